@@ -1,0 +1,58 @@
+# Helpers every folder's CMakeLists.txt uses. Sources are the *.cpp of the
+# folder itself (not of sub-folders, which are targets of their own).
+
+set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(ORV_WERROR)
+  list(APPEND ORV_WARNINGS -Werror)
+endif()
+
+add_library(orv_options INTERFACE)
+target_compile_options(orv_options INTERFACE ${ORV_WARNINGS})
+target_include_directories(orv_options INTERFACE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR})
+target_compile_definitions(orv_options INTERFACE
+  ORV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  $<$<NOT:$<CONFIG:Release>>:ORV_DEVELOPMENT=1>)
+if(ORV_SANITIZE)
+  target_compile_options(orv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
+  target_link_options(orv_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# orv_library(NAME name [DEPS targets...]) : static library of this folder.
+function(orv_library)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${A_NAME} STATIC ${srcs})
+    target_link_libraries(${A_NAME} PUBLIC orv_options ${A_DEPS})
+  else()
+    add_library(${A_NAME} INTERFACE)
+    target_link_libraries(${A_NAME} INTERFACE orv_options ${A_DEPS})
+  endif()
+endfunction()
+
+# orv_test(NAME name [DEPS targets...]) : one GoogleTest program of this folder,
+# its cases discovered by ctest so they run in parallel.
+function(orv_test)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${A_NAME} ${srcs})
+  target_link_libraries(${A_NAME} PRIVATE orv_options ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${A_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+# orv_bench(NAME name [DEPS targets...]) : a Google Benchmark program, bench_<name>.
+function(orv_bench)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(bench_${A_NAME} ${srcs})
+  target_link_libraries(bench_${A_NAME} PRIVATE orv_options ${A_DEPS} benchmark::benchmark)
+endfunction()
+
+# orv_program(NAME name [DEPS targets...]) : an application of this folder.
+function(orv_program)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${A_NAME} ${srcs})
+  target_link_libraries(${A_NAME} PRIVATE orv_options ${A_DEPS})
+endfunction()
