@@ -3,6 +3,7 @@
 #include "TestAssets.hpp"
 #include "TestFiles.hpp"
 #include "engine/data/Resources.hpp"
+#include "log/CaptureSink.hpp"
 
 namespace engine::test {
 namespace {
@@ -37,6 +38,11 @@ TEST_F(ResourcesTest, LoadedAssetsAreSharedWithinAWorldAndSeparateAcrossWorlds) 
 }
 
 TEST_F(ResourcesTest, BadPathsGiveNullAndAFailedLoadIsTriedAgain) {
+  {
+    logging::Capture capture;
+    EXPECT_EQ(Resources::Load<OtherAsset>("Configs/_NonCloud/NetworkConfig"), nullptr);
+    EXPECT_TRUE(capture.Contains(logging::Level::Error, "Configs/_NonCloud/NetworkConfig"));
+  }
   for (const char* path : {"Nothing/Here", "", "../Resources/Configs/A", "/abs", "a//b", "a/./b", "C:x", "a\\b"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Resources::Load<OtherAsset>(path), nullptr);
@@ -51,6 +57,16 @@ TEST_F(ResourcesTest, BadPathsGiveNullAndAFailedLoadIsTriedAgain) {
 
   files_.WriteResource("Late/List", R"([1, 2])");
   EXPECT_EQ(Resources::Load<OtherAsset>("Late/List"), nullptr);
+}
+
+TEST_F(ResourcesTest, AFieldOfTheWrongKindInAFileIsLoggedWithFileAndField) {
+  files_.WriteResource("Configs/Bad", R"({"count": "many", "title": "kept"})");
+  logging::Capture capture;
+  auto asset = Resources::Load<EveryKind>("Configs/Bad");
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(asset->count, 7);
+  EXPECT_EQ(asset->title, "kept");
+  EXPECT_TRUE(capture.Contains("Resources/Configs/Bad.json: field 'count': expected an integer, got a string"));
 }
 
 TEST_F(ResourcesTest, TheFileNamesItsClassAndLoadsThroughABase) {
