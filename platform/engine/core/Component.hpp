@@ -7,6 +7,7 @@
 
 #include "engine/core/Arg.hpp"
 #include "engine/core/ComponentType.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/Trackable.hpp"
 
 namespace engine {
@@ -17,6 +18,7 @@ class World;
 class ObjectRegistry;
 class CopyMap;
 class Component;
+class RoutineScheduler;
 void Destroy(Component* component, float delay);
 void DestroyImmediate(Component* component);
 Object* Instantiate(const Object& original, Transform* parent);
@@ -60,8 +62,32 @@ class Component : public Trackable {
   T* GetComponentInParent(bool includeInactive = false) const;
   bool CompareTag(std::string_view tag) const;
 
-  // Calls a method registered by name on this component only.
+  // Calls a method registered by name on this component only (a routine
+  // method is started). False when the type has no such method.
   bool CallMethod(std::string_view name, const Arg& arg = {});
+  bool CallEntry(const MethodEntry& method, const Arg& arg);
+
+  // Routines. Starting runs the routine at once up to its first wait; it is
+  // refused (invalid handle, log line) while the object is inactive. Routines
+  // end when the object is switched off or destroyed, not when the component
+  // is disabled.
+  RoutineHandle StartRoutine(Routine routine);
+  // A routine method registered by name (ComponentType::Method).
+  RoutineHandle StartRoutine(std::string_view name, const Arg& arg = {});
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutine(std::string_view name);  // every running one of that name
+  void StopRoutine(const Routine& routine);
+  void StopAllRoutines();
+  bool IsRunning(RoutineHandle handle) const;
+
+  // Timed invocation of a registered method, in game time. Pending calls die
+  // with the component (not when it is disabled).
+  bool Invoke(std::string_view method, float delay);
+  bool InvokeRepeating(std::string_view method, float delay, float rate);
+  void CancelInvoke(std::string_view method);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view method) const;
+  bool IsInvoking() const;
 
   // Lifecycle hooks.
   virtual void OnCreate() {}
@@ -97,6 +123,8 @@ class Component : public Trackable {
   friend Object* Instantiate(const Object&, Transform*);
 
   static constexpr std::uint32_t kNone = 0xffffffffu;
+  RoutineScheduler& Scheduler() const;
+  bool CanRunRoutines() const;
 
   Object* object_ = nullptr;
   const ComponentType* type_ = nullptr;

@@ -415,7 +415,7 @@ void ObjectRegistry::RequestDestroy(Component& c, float delay) {
 }
 
 void ObjectRegistry::RunDueDestroys() {
-  const double now = world_->GetTime().time + 1e-9;
+  const double now = world_->GetTime().time + 1e-5;  // float frame deltas add up
   // OnDestroy may ask for more destruction; what is due goes this frame too.
   for (bool again = true; again;) {
     again = false;
