@@ -32,6 +32,13 @@ struct TempFolder {
   std::filesystem::path path;
 };
 
+// Appending, not "k" + to_string(k): GCC 12 warns falsely on the latter at -O3.
+std::string Key(int k) {
+  std::string key("k");
+  key += std::to_string(k);
+  return key;
+}
+
 StoredSettingsDef At(const std::string& path) {
   StoredSettingsDef def;
   def.path = path;
@@ -215,7 +222,7 @@ TEST(StoredSettingsFile, SurvivesAKilledProcess) {
     close(pipeFds[0]);
     StoredSettings s(At(file));
     for (int generation = 1;; ++generation) {
-      for (int k = 0; k < kKeys; ++k) s.SetInt("k" + std::to_string(k), generation);
+      for (int k = 0; k < kKeys; ++k) s.SetInt(Key(k), generation);
       s.SetString("blob", std::string(4096, static_cast<char>('a' + generation % 26)));
       if (!s.Save()) _exit(3);
       if (generation == 1 || generation == 5) {
@@ -239,7 +246,7 @@ TEST(StoredSettingsFile, SurvivesAKilledProcess) {
   StoredSettings s(At(file));
   const int generation = s.GetInt("k0", -1);
   EXPECT_GE(generation, 5);
-  for (int k = 0; k < kKeys; ++k) EXPECT_EQ(s.GetInt("k" + std::to_string(k), -1), generation) << k;
+  for (int k = 0; k < kKeys; ++k) EXPECT_EQ(s.GetInt(Key(k), -1), generation) << k;
   EXPECT_EQ(s.GetString("blob"), std::string(4096, static_cast<char>('a' + generation % 26)));
   EXPECT_LT(s.GetInt("unsaved", -1), generation);
 }
