@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.hpp"
 #include "engine/data/StoredSettings.hpp"
@@ -249,6 +250,46 @@ TEST(StoredSettingsFile, SurvivesAKilledProcess) {
   for (int k = 0; k < kKeys; ++k) EXPECT_EQ(s.GetInt(Key(k), -1), generation) << k;
   EXPECT_EQ(s.GetString("blob"), std::string(4096, static_cast<char>('a' + generation % 26)));
   EXPECT_LT(s.GetInt("unsaved", -1), generation);
+}
+
+// Four processes: two per profile. Different profiles never meet; the two on
+// one profile take turns on its file and neither loses a save.
+TEST(StoredSettingsFile, ProcessesRunSideBySide) {
+  TempFolder dir;
+  constexpr int kSaves = 20;
+  std::vector<pid_t> children;
+  for (int c = 0; c < 4; ++c) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      StoredSettingsDef def = At(dir.File(c < 2 ? "a.db" : "b.db"));
+      def.busyTimeoutMs = 5000;
+      for (int i = 0; i < kSaves; ++i) {
+        // Reopening reads what the other process saved meanwhile.
+        StoredSettings s(def);
+        std::string key("c");
+        key += std::to_string(c);
+        key += '_';
+        key += std::to_string(i);
+        s.SetInt(key, i);
+        if (!s.Save()) _exit(2);
+      }
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  StoredSettings a(At(dir.File("a.db")));
+  StoredSettings b(At(dir.File("b.db")));
+  EXPECT_EQ(a.Count(), 2u * kSaves);
+  EXPECT_EQ(b.Count(), 2u * kSaves);
+  EXPECT_EQ(a.GetInt("c1_19", -1), 19);
+  EXPECT_FALSE(a.HasKey("c2_0"));
+  EXPECT_EQ(b.GetInt("c3_7", -1), 7);
 }
 
 TEST(StoredSettingsWorld, IsAPerWorldService) {
