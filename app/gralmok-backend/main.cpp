@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
     return 1;
   }
-  baas::HttpServer server(service, baas::HttpServerDef{opt.host, opt.port, opt.threads, 10});
+  baas::HttpServer server(service, baas::HttpServerDef{opt.host, opt.port, opt.threads, 10, 2});
   if (!server.Start(error)) {
     std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
     return 1;

@@ -21,6 +21,8 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
   s.set_read_timeout(def_.readTimeoutSeconds, 0);
   s.set_write_timeout(def_.readTimeoutSeconds, 0);
   s.set_keep_alive_max_count(100000);
+  s.set_keep_alive_timeout(std::max(1, def_.keepAliveSeconds));
+  s.set_tcp_nodelay(true);
   Service* svc = service_.get();
   s.Post(std::string(kDispatchPath), [svc](const httplib::Request& req, httplib::Response& res) {
     int httpStatus = 200;

@@ -15,6 +15,8 @@ struct HttpServerDef {
   int port = 0;  // 0 picks a free port
   int threads = 8;
   int readTimeoutSeconds = 10;
+  // How long an idle kept-alive connection is held; Stop waits for it.
+  int keepAliveSeconds = 2;
 };
 
 class HttpServer {

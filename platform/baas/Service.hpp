@@ -3,6 +3,7 @@
 // player statistics, server time and the store's product list. It answers
 // packets (Protocol.hpp) and is safe to call from many threads at once; the
 // HTTP server and the in-process transport both call Handle.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +54,11 @@ class Service {
   std::int64_t Now() const;
   Storage& GetStorage() { return *storage_; }
 
+  // After Stop the service answers nothing: the in-process transport then
+  // fails every exchange as if the service were unreachable.
+  void Stop() { stopped_ = true; }
+  bool Stopped() const { return stopped_; }
+
  private:
   struct Context;
   Service(ServiceDef def, std::unique_ptr<Storage> storage);
@@ -85,6 +91,7 @@ class Service {
 
   ServiceDef def_;
   std::unique_ptr<Storage> storage_;
+  std::atomic<bool> stopped_{false};
   // The last answered packet of each session, so that a packet the client
   // sends again after a lost answer is not applied twice.
   struct Answered {

@@ -9,7 +9,7 @@ namespace baas {
 ExchangeResult InProcessTransport::Exchange(const Packet& packet, std::chrono::milliseconds) {
   ExchangeResult r;
   std::shared_ptr<Service> service = service_.lock();
-  if (!service) {
+  if (!service || service->Stopped()) {
     r.error = "the in-process service is not running";
     return r;
   }
@@ -26,6 +26,7 @@ struct HttpTransport::Impl {
 
 HttpTransport::HttpTransport(std::string url) : url_(std::move(url)), impl_(std::make_unique<Impl>(url_)) {
   impl_->client.set_keep_alive(true);
+  impl_->client.set_tcp_nodelay(true);
 }
 
 HttpTransport::~HttpTransport() = default;

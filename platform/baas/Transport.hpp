@@ -30,8 +30,8 @@ class Transport {
   virtual void Cancel() {}
 };
 
-// Calls the service directly. Holds it weakly: once the service is gone,
-// every exchange fails as an unreachable service would.
+// Calls the service directly. Once the service is gone or stopped, every
+// exchange fails as an unreachable service would.
 class InProcessTransport final : public Transport {
  public:
   explicit InProcessTransport(std::weak_ptr<Service> service) : service_(std::move(service)) {}
