@@ -123,7 +123,8 @@ void Client::ResetStoredAuthenticationType() { stored_->Delete(Key("authenticati
 
 // ---- queueing -------------------------------------------------------------------
 
-void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, FailureCallback fail, Kind kind) {
+void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, FailureCallback fail, Kind kind,
+                     std::vector<std::pair<std::string, std::string>> rawObjects) {
   if (shutDown_) {
     if (fail) fail(status::kClientNetworkError, reason::kClientShutDown,
                    FailureText(status::kClientNetworkError, reason::kClientShutDown, "the client has shut down"));
@@ -137,6 +138,7 @@ void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, 
   Call c;
   c.message.operation = std::string(operation);
   c.message.data = std::move(data);
+  c.message.rawObjects = std::move(rawObjects);
   c.ok = std::move(ok);
   c.fail = std::move(fail);
   c.kind = kind;
@@ -151,10 +153,8 @@ void Client::EnqueueRefused(std::string failureText, SuccessCallback ok, Failure
   refused_.push_back(std::move(c));
 }
 
-bool Client::ParseObject(const std::string& text, json& out) {
-  if (text.size() > limit::kMaxEntityDataBytes) return false;
-  out = json::parse(text, nullptr, false);
-  return !out.is_discarded() && out.is_object();
+bool Client::CheckObject(const std::string& text) {
+  return text.size() <= limit::kMaxEntityDataBytes && IsJsonObjectText(text);
 }
 
 json Client::ClientInfo() const {
@@ -239,25 +239,18 @@ std::string NotAnObject(const char* what) {
 void Client::CreateGlobalEntityWithIndexedId(const std::string& entityType, const std::string& indexedId,
                                              std::int64_t timeToLive, const std::string& aclJson,
                                              const std::string& dataJson, SuccessCallback ok, FailureCallback fail) {
-  json acl;
-  json data;
-  if (!ParseObject(aclJson, acl)) return EnqueueRefused(NotAnObject("acl"), std::move(ok), std::move(fail));
-  if (!ParseObject(dataJson, data)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
+  if (!CheckObject(aclJson)) return EnqueueRefused(NotAnObject("acl"), std::move(ok), std::move(fail));
+  if (!CheckObject(dataJson)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
   Enqueue(op::kCreateGlobalEntity,
-          json{{"entityType", entityType},
-               {"entityIndexedId", indexedId},
-               {"timeToLive", timeToLive},
-               {"acl", std::move(acl)},
-               {"data", std::move(data)}},
-          std::move(ok), std::move(fail));
+          json{{"entityType", entityType}, {"entityIndexedId", indexedId}, {"timeToLive", timeToLive}},
+          std::move(ok), std::move(fail), Kind::Plain, {{"acl", aclJson}, {"data", dataJson}});
 }
 
 void Client::UpdateGlobalEntity(const std::string& entityId, std::int64_t version, const std::string& dataJson,
                                 SuccessCallback ok, FailureCallback fail) {
-  json data;
-  if (!ParseObject(dataJson, data)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
-  Enqueue(op::kUpdateGlobalEntity, json{{"entityId", entityId}, {"version", version}, {"data", std::move(data)}},
-          std::move(ok), std::move(fail));
+  if (!CheckObject(dataJson)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
+  Enqueue(op::kUpdateGlobalEntity, json{{"entityId", entityId}, {"version", version}}, std::move(ok),
+          std::move(fail), Kind::Plain, {{"data", dataJson}});
 }
 
 void Client::ReadPlayerEntity(const std::string& entityType, SuccessCallback ok, FailureCallback fail) {
@@ -267,13 +260,10 @@ void Client::ReadPlayerEntity(const std::string& entityType, SuccessCallback ok,
 void Client::UpdatePlayerEntity(const std::string& entityType, const std::string& dataJson,
                                 const std::string& aclJson, std::int64_t version, SuccessCallback ok,
                                 FailureCallback fail) {
-  json acl;
-  json data;
-  if (!ParseObject(aclJson, acl)) return EnqueueRefused(NotAnObject("acl"), std::move(ok), std::move(fail));
-  if (!ParseObject(dataJson, data)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
-  Enqueue(op::kUpdateSingletonEntity,
-          json{{"entityType", entityType}, {"version", version}, {"acl", std::move(acl)}, {"data", std::move(data)}},
-          std::move(ok), std::move(fail));
+  if (!CheckObject(aclJson)) return EnqueueRefused(NotAnObject("acl"), std::move(ok), std::move(fail));
+  if (!CheckObject(dataJson)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
+  Enqueue(op::kUpdateSingletonEntity, json{{"entityType", entityType}, {"version", version}}, std::move(ok),
+          std::move(fail), Kind::Plain, {{"acl", aclJson}, {"data", dataJson}});
 }
 
 void Client::ReadEntity(const std::string& entityId, SuccessCallback ok, FailureCallback fail) {
@@ -282,10 +272,9 @@ void Client::ReadEntity(const std::string& entityId, SuccessCallback ok, Failure
 
 void Client::UpdateEntity(const std::string& entityId, std::int64_t version, const std::string& dataJson,
                           SuccessCallback ok, FailureCallback fail) {
-  json data;
-  if (!ParseObject(dataJson, data)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
-  Enqueue(op::kUpdateEntity, json{{"entityId", entityId}, {"version", version}, {"data", std::move(data)}},
-          std::move(ok), std::move(fail));
+  if (!CheckObject(dataJson)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
+  Enqueue(op::kUpdateEntity, json{{"entityId", entityId}, {"version", version}}, std::move(ok), std::move(fail),
+          Kind::Plain, {{"data", dataJson}});
 }
 
 void Client::UpdatePlayerStatistics(const std::map<std::string, std::string>& statistics, SuccessCallback ok,
@@ -314,7 +303,7 @@ void Client::StartNextPacket() {
   while (!queue_.empty() && inFlight_.size() < limit::kMaxMessagesPerPacket) {
     Call& c = queue_.front();
     authenticates |= c.kind == Kind::Authenticate;
-    packet.messages.push_back(c.message);
+    packet.messages.push_back(std::move(c.message));
     inFlight_.push_back(std::move(c));
     queue_.pop_front();
   }

@@ -137,10 +137,10 @@ class Client {
   struct Shared;
 
   void Enqueue(std::string_view operation, nlohmann::json data, SuccessCallback ok, FailureCallback fail,
-               Kind kind = Kind::Plain);
+               Kind kind = Kind::Plain, std::vector<std::pair<std::string, std::string>> rawObjects = {});
   void EnqueueRefused(std::string failureText, SuccessCallback ok, FailureCallback fail);
-  // Parses a JSON object text into `out`; false when it is not one.
-  static bool ParseObject(const std::string& text, nlohmann::json& out);
+  // True when the text is one JSON object within the size bound.
+  static bool CheckObject(const std::string& text);
   nlohmann::json ClientInfo() const;
   void StartNextPacket();
   void Deliver(Call& call, const std::string& response);

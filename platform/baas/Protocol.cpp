@@ -38,13 +38,190 @@ ResponseParts ReadResponseParts(std::string_view text) {
   return parts;
 }
 
+namespace {
+
+// A strict JSON checker that builds nothing: large documents pass through the
+// service as text, and this is the check that keeps that text well formed
+// (valid UTF-8 included, nesting bounded).
+class JsonChecker {
+ public:
+  explicit JsonChecker(std::string_view t) : p_(t.data()), end_(t.data() + t.size()) {}
+
+  bool Object() {
+    Space();
+    if (p_ == end_ || *p_ != '{') return false;
+    if (!Value(0)) return false;
+    Space();
+    return p_ == end_;
+  }
+
+ private:
+  static constexpr int kMaxDepth = 128;
+
+  void Space() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
+  }
+  bool Literal(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+    p_ += word.size();
+    return true;
+  }
+  bool Value(int depth) {
+    if (depth > kMaxDepth) return false;
+    Space();
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return Members(depth);
+      case '[': return Elements(depth);
+      case '"': return String();
+      case 't': return Literal("true");
+      case 'f': return Literal("false");
+      case 'n': return Literal("null");
+      default: return Number();
+    }
+  }
+  bool Members(int depth) {
+    ++p_;
+    Space();
+    if (p_ != end_ && *p_ == '}') return ++p_, true;
+    for (;;) {
+      Space();
+      if (p_ == end_ || *p_ != '"' || !String()) return false;
+      Space();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      if (!Value(depth + 1)) return false;
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == '}') return ++p_, true;
+      if (*p_ != ',') return false;
+      ++p_;
+    }
+  }
+  bool Elements(int depth) {
+    ++p_;
+    Space();
+    if (p_ != end_ && *p_ == ']') return ++p_, true;
+    for (;;) {
+      if (!Value(depth + 1)) return false;
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == ']') return ++p_, true;
+      if (*p_ != ',') return false;
+      ++p_;
+    }
+  }
+  static bool Hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+  bool String() {
+    ++p_;
+    while (p_ != end_) {
+      const auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') return ++p_, true;
+      if (c < 0x20) return false;
+      if (c == '\\') {
+        if (++p_ == end_) return false;
+        const char e = *p_;
+        if (e == 'u') {
+          if (end_ - p_ < 5 || !Hex(p_[1]) || !Hex(p_[2]) || !Hex(p_[3]) || !Hex(p_[4])) return false;
+          p_ += 5;
+          continue;
+        }
+        if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't') return false;
+        ++p_;
+        continue;
+      }
+      if (c < 0x80) {
+        ++p_;
+        continue;
+      }
+      if (!Utf8()) return false;
+    }
+    return false;
+  }
+  // One multi-byte UTF-8 sequence, shortest form, no surrogates, at most U+10FFFF.
+  bool Utf8() {
+    const auto c = static_cast<unsigned char>(*p_);
+    int n = 0;
+    unsigned cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1Fu;
+    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0Fu;
+    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07u;
+    else return false;
+    if (end_ - p_ <= n) return false;
+    for (int i = 1; i <= n; ++i) {
+      const auto k = static_cast<unsigned char>(p_[i]);
+      if ((k & 0xC0u) != 0x80u) return false;
+      cp = (cp << 6) | (k & 0x3Fu);
+    }
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF))) {
+      return false;
+    }
+    p_ += n + 1;
+    return true;
+  }
+  static bool Digit(char c) { return c >= '0' && c <= '9'; }
+  bool Number() {
+    if (p_ != end_ && *p_ == '-') ++p_;
+    if (p_ == end_) return false;
+    if (*p_ == '0') {
+      ++p_;
+    } else if (Digit(*p_)) {
+      while (p_ != end_ && Digit(*p_)) ++p_;
+    } else {
+      return false;
+    }
+    if (p_ != end_ && *p_ == '.') {
+      ++p_;
+      if (p_ == end_ || !Digit(*p_)) return false;
+      while (p_ != end_ && Digit(*p_)) ++p_;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !Digit(*p_)) return false;
+      while (p_ != end_ && Digit(*p_)) ++p_;
+    }
+    return true;
+  }
+
+  const char* p_;
+  const char* end_;
+};
+
+}  // namespace
+
+bool IsJsonObjectText(std::string_view text) { return JsonChecker(text).Object(); }
+
 std::string EncodePacket(const Packet& packet) {
-  json j;
-  j["sessionId"] = packet.sessionId;
-  j["packetId"] = packet.packetId;
-  json& messages = j["messages"] = json::array();
-  for (const Message& m : packet.messages) messages.push_back(json{{"operation", m.operation}, {"data", m.data}});
-  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::string out = "{\"sessionId\":";
+  out += json(packet.sessionId).dump();
+  out += ",\"packetId\":";
+  out += std::to_string(packet.packetId);
+  out += ",\"messages\":[";
+  for (std::size_t i = 0; i < packet.messages.size(); ++i) {
+    const Message& m = packet.messages[i];
+    if (i) out += ',';
+    out += "{\"operation\":";
+    out += json(m.operation).dump(-1, ' ', false, json::error_handler_t::replace);
+    out += ",\"data\":";
+    std::string data = m.data.is_object() ? m.data.dump(-1, ' ', false, json::error_handler_t::replace) : "{}";
+    if (!m.rawObjects.empty()) {
+      data.pop_back();
+      bool empty = data.size() == 1;
+      for (const auto& [key, text] : m.rawObjects) {
+        if (!empty) data += ',';
+        empty = false;
+        data += json(key).dump();
+        data += ':';
+        data += text;
+      }
+      data += '}';
+    }
+    out += data;
+    out += '}';
+  }
+  out += "]}";
+  return out;
 }
 
 DecodedPacket DecodePacket(std::string_view body) {

@@ -144,7 +144,15 @@ inline constexpr std::size_t kMaxAppId = 64;
 struct Message {
   std::string operation;
   nlohmann::json data = nlohmann::json::object();
+  // Arguments of `data` that are already JSON object texts (entity data and
+  // access rules), checked by the sender and carried as they are, so a large
+  // document is not parsed into a tree and printed again on its way. On the
+  // wire they are members of "data" like any other.
+  std::vector<std::pair<std::string, std::string>> rawObjects;
 };
+
+// True when `text` is one JSON object (checked without building a tree).
+bool IsJsonObjectText(std::string_view text);
 
 struct Packet {
   std::string sessionId;

@@ -157,9 +157,24 @@ bool PasswordAcceptable(std::string_view p) {
          std::all_of(p.begin(), p.end(), [](unsigned char c) { return c >= '!' && c <= '~'; });
 }
 
-// Entity data and access rules arrive as JSON objects; they are stored as text.
-bool ReadObjectText(const json& d, const char* key, std::size_t maxBytes, const char* fallback, std::string& out,
+// Entity data and access rules arrive as JSON objects, or as object texts
+// from an in-process client; they are stored as text.
+bool ReadObjectText(const Message& m, const char* key, std::size_t maxBytes, const char* fallback, std::string& out,
                     std::string& failure) {
+  for (const auto& [name, text] : m.rawObjects) {
+    if (name != key) continue;
+    if (text.size() > maxBytes) {
+      failure = Fail(reason::kRequestTooLarge, std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
+      return false;
+    }
+    if (!IsJsonObjectText(text)) {
+      failure = Fail(reason::kBadRequest, std::string(key) + " must be a JSON object");
+      return false;
+    }
+    out = text;
+    return true;
+  }
+  const json& d = m.data;
   auto it = d.find(key);
   if (it == d.end() || it->is_null()) {
     if (!fallback) {
@@ -181,15 +196,13 @@ bool ReadObjectText(const json& d, const char* key, std::size_t maxBytes, const 
   return true;
 }
 
-bool ReadAcl(const json& d, std::string& out, std::string& failure) {
-  if (!ReadObjectText(d, "acl", limit::kMaxAclBytes, R"({"other":0})", out, failure)) return false;
-  auto it = d.find("acl");
-  if (it != d.end() && it->is_object()) {
-    auto other = it->find("other");
-    if (other != it->end() && (!other->is_number_integer() || other->get<int>() < 0 || other->get<int>() > 2)) {
-      failure = Fail(reason::kBadRequest, "acl.other must be 0, 1 or 2");
-      return false;
-    }
+bool ReadAcl(const Message& m, std::string& out, std::string& failure) {
+  if (!ReadObjectText(m, "acl", limit::kMaxAclBytes, R"({"other":0})", out, failure)) return false;
+  const json acl = json::parse(out, nullptr, false);
+  auto other = acl.find("other");
+  if (other != acl.end() && (!other->is_number_integer() || other->get<int>() < 0 || other->get<int>() > 2)) {
+    failure = Fail(reason::kBadRequest, "acl.other must be 0, 1 or 2");
+    return false;
   }
   return true;
 }
@@ -413,12 +426,12 @@ std::string Service::Dispatch(Context& ctx, const Message& m) {
   if (o == op::kLogout) return Logout(ctx);
   if (o == op::kReadServerTime) return SuccessText(json{{"server_time", ctx.now}});
   if (o == op::kListGlobalEntitiesByIndexedId) return ListGlobalEntities(ctx, d);
-  if (o == op::kCreateGlobalEntity) return CreateGlobalEntity(ctx, d);
-  if (o == op::kUpdateGlobalEntity) return UpdateGlobalEntity(ctx, d);
+  if (o == op::kCreateGlobalEntity) return CreateGlobalEntity(ctx, m);
+  if (o == op::kUpdateGlobalEntity) return UpdateGlobalEntity(ctx, m);
   if (o == op::kReadSingletonEntity) return ReadSingletonEntity(ctx, d);
-  if (o == op::kUpdateSingletonEntity) return UpdateSingletonEntity(ctx, d);
+  if (o == op::kUpdateSingletonEntity) return UpdateSingletonEntity(ctx, m);
   if (o == op::kReadEntity) return ReadEntity(ctx, d);
-  if (o == op::kUpdateEntity) return UpdateEntity(ctx, d);
+  if (o == op::kUpdateEntity) return UpdateEntity(ctx, m);
   if (o == op::kUpdateStatistics) return UpdateStatistics(ctx, d);
   if (o == op::kReadStatistics) return ReadStatistics(ctx);
   return SuccessText(json{{"productInventory", def_.products}});
@@ -682,14 +695,15 @@ std::string Service::ListGlobalEntities(Context& ctx, const json& d) {
   return SuccessTextRaw("{\"entityListCount\":" + std::to_string(count) + ",\"entityList\":[" + items + "]}");
 }
 
-std::string Service::CreateGlobalEntity(Context& ctx, const json& d) {
+std::string Service::CreateGlobalEntity(Context& ctx, const Message& m) {
+  const json& d = m.data;
   if (!ctx.session->isAdmin) return Fail(reason::kForbidden, "only the administrator writes global entities");
   Entity e;
   std::string failure;
   if (!ReadName(d, "entityType", limit::kMaxEntityType, e.entityType, failure) ||
       !ReadString(d, "entityIndexedId", limit::kMaxIndexedId, true, e.indexedId, failure) ||
-      !ReadInt(d, "timeToLive", 0, 0, std::int64_t{1} << 52, e.timeToLive, failure) || !ReadAcl(d, e.aclText, failure) ||
-      !ReadObjectText(d, "data", limit::kMaxEntityDataBytes, nullptr, e.dataText, failure)) {
+      !ReadInt(d, "timeToLive", 0, 0, std::int64_t{1} << 52, e.timeToLive, failure) || !ReadAcl(m, e.aclText, failure) ||
+      !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, e.dataText, failure)) {
     return failure;
   }
   e.entityId = NewId();
@@ -700,7 +714,8 @@ std::string Service::CreateGlobalEntity(Context& ctx, const json& d) {
   return SuccessTextRaw(EntityText(e));
 }
 
-std::string Service::UpdateGlobalEntity(Context& ctx, const json& d) {
+std::string Service::UpdateGlobalEntity(Context& ctx, const Message& m) {
+  const json& d = m.data;
   if (!ctx.session->isAdmin) return Fail(reason::kForbidden, "only the administrator writes global entities");
   std::string entityId;
   std::int64_t version = -1;
@@ -708,7 +723,7 @@ std::string Service::UpdateGlobalEntity(Context& ctx, const json& d) {
   std::string failure;
   if (!ReadName(d, "entityId", limit::kMaxEntityId, entityId, failure) ||
       !ReadInt(d, "version", -1, -1, INT64_MAX, version, failure) ||
-      !ReadObjectText(d, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
+      !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
     return failure;
   }
   auto current = storage_->GetEntity(entityId, ctx.now);
@@ -727,15 +742,16 @@ std::string Service::ReadSingletonEntity(Context& ctx, const json& d) {
   return e ? SuccessTextRaw(EntityText(*e)) : SuccessTextRaw("null");
 }
 
-std::string Service::UpdateSingletonEntity(Context& ctx, const json& d) {
+std::string Service::UpdateSingletonEntity(Context& ctx, const Message& m) {
+  const json& d = m.data;
   std::string type;
   std::string dataText;
   std::string aclText;
   std::int64_t version = -1;
   std::string failure;
   if (!ReadName(d, "entityType", limit::kMaxEntityType, type, failure) ||
-      !ReadInt(d, "version", -1, -1, INT64_MAX, version, failure) || !ReadAcl(d, aclText, failure) ||
-      !ReadObjectText(d, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
+      !ReadInt(d, "version", -1, -1, INT64_MAX, version, failure) || !ReadAcl(m, aclText, failure) ||
+      !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
     return failure;
   }
   Entity out;
@@ -766,14 +782,15 @@ std::string Service::ReadEntity(Context& ctx, const json& d) {
   return SuccessTextRaw(EntityText(*e));
 }
 
-std::string Service::UpdateEntity(Context& ctx, const json& d) {
+std::string Service::UpdateEntity(Context& ctx, const Message& m) {
+  const json& d = m.data;
   std::string entityId;
   std::int64_t version = -1;
   std::string dataText;
   std::string failure;
   if (!ReadName(d, "entityId", limit::kMaxEntityId, entityId, failure) ||
       !ReadInt(d, "version", -1, -1, INT64_MAX, version, failure) ||
-      !ReadObjectText(d, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
+      !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
     return failure;
   }
   auto e = storage_->GetEntity(entityId, ctx.now);

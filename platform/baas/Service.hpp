@@ -75,12 +75,12 @@ class Service {
   std::string UpdatePlayerName(Context& ctx, const nlohmann::json& d);
   std::string Logout(Context& ctx);
   std::string ListGlobalEntities(Context& ctx, const nlohmann::json& d);
-  std::string CreateGlobalEntity(Context& ctx, const nlohmann::json& d);
-  std::string UpdateGlobalEntity(Context& ctx, const nlohmann::json& d);
+  std::string CreateGlobalEntity(Context& ctx, const Message& m);
+  std::string UpdateGlobalEntity(Context& ctx, const Message& m);
   std::string ReadSingletonEntity(Context& ctx, const nlohmann::json& d);
-  std::string UpdateSingletonEntity(Context& ctx, const nlohmann::json& d);
+  std::string UpdateSingletonEntity(Context& ctx, const Message& m);
   std::string ReadEntity(Context& ctx, const nlohmann::json& d);
-  std::string UpdateEntity(Context& ctx, const nlohmann::json& d);
+  std::string UpdateEntity(Context& ctx, const Message& m);
   std::string UpdateStatistics(Context& ctx, const nlohmann::json& d);
   std::string ReadStatistics(Context& ctx);
 
