@@ -70,6 +70,18 @@ void CharacterMover::Depenetrate() {
   }
 }
 
+bool CharacterMover::EdgeIsGround(const RaycastHit& hit, LayerMask mask) const {
+  // The round bottom meets the edge of a step with a slanted normal; the
+  // face just beyond the edge tells whether it can be stood on.
+  glm::vec3 out = Flat(hit.point - (position_ + def_.centre));
+  const float len = glm::length(out);
+  if (len < 1e-4f) return false;
+  out *= 0.02f / len;
+  const auto ground =
+      world_.Raycast(hit.point + out + kUp * 0.05f, -kUp, 0.1f, mask, QueryTriggers::Ignore);
+  return ground && ground->body != body_ && Walkable(ground->normal);
+}
+
 void CharacterMover::Slide(glm::vec3 motion, Pass pass, float snapExtra) {
   const ShapeDef shape = Capsule();
   const LayerMask mask = Mask();
@@ -88,8 +100,11 @@ void CharacterMover::Slide(glm::vec3 motion, Pass pass, float snapExtra) {
       position_ += motion;
       return;
     }
-    const float travel = std::clamp(hit->distance - skin, 0.0f, length + extra);
-    const bool walkable = Walkable(hit->normal);
+    // Keep the skin as a gap across the surface, not along the motion, so
+    // a slide along that surface starts clear of it.
+    const float across = std::max(std::abs(glm::dot(dir, hit->normal)), 0.25f);
+    const float travel = std::clamp(hit->distance - skin / across, 0.0f, length + extra);
+    const bool walkable = Walkable(hit->normal) || (pass == Pass::Down && EdgeIsGround(*hit, mask));
     if (travel > length && !(pass == Pass::Down && walkable)) {
       // Only the snap reach found something, and not ground: no snap.
       position_ += motion;
@@ -144,6 +159,26 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
   const bool walking = glm::dot(horizontal, horizontal) > 1e-10f;
   const float stepUp = walking && (wasGrounded || displacement.y <= 0.0f) ? std::max(def_.stepOffset, 0.0f) : 0.0f;
 
+  const glm::vec3 beforeMove = position_;
+  Passes(displacement, horizontal, walking, stepUp, wasGrounded);
+  if (stepUp > 0.0f && !IsGrounded()) {
+    // A step that does not end on ground is no step (the foot of a steep
+    // slope, the edge of a drop): move again without it.
+    position_ = beforeMove;
+    flags_ = kCollisionNone;
+    hits_.clear();
+    Passes(displacement, horizontal, walking, 0.0f, wasGrounded);
+  }
+
+  SyncBody();
+  velocity_ = dt > 0.0f ? (position_ - start) / dt : glm::vec3(0.0f);
+  if (listener_)
+    for (const ControllerHit& h : hits_) listener_(h);
+  return flags_;
+}
+
+void CharacterMover::Passes(glm::vec3 displacement, glm::vec3 horizontal, bool walking, float stepUp,
+                            bool wasGrounded) {
   // Up: the rise of the step and any upward motion.
   const float up = stepUp + std::max(displacement.y, 0.0f);
   const float beforeUp = position_.y;
@@ -158,12 +193,6 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
   const float down = stepped + std::max(-displacement.y, 0.0f);
   const float snap = wasGrounded && displacement.y <= 0.0f ? std::max(def_.stepOffset, 0.0f) : 0.0f;
   if (down > 0.0f || snap > 0.0f) Slide(-kUp * std::max(down, 1e-4f), Pass::Down, snap);
-
-  SyncBody();
-  velocity_ = dt > 0.0f ? (position_ - start) / dt : glm::vec3(0.0f);
-  if (listener_)
-    for (const ControllerHit& h : hits_) listener_(h);
-  return flags_;
 }
 
 bool CharacterMover::SimpleMove(glm::vec3 speed, float dt) {

@@ -79,7 +79,9 @@ class CharacterMover {
   LayerMask Mask() const;
   void Depenetrate();
   void Slide(glm::vec3 motion, Pass pass, float snapExtra);
+  void Passes(glm::vec3 displacement, glm::vec3 horizontal, bool walking, float stepUp, bool wasGrounded);
   bool Walkable(glm::vec3 normal) const;
+  bool EdgeIsGround(const RaycastHit& hit, LayerMask mask) const;
   void SyncBody();
 
   PhysicsWorld& world_;
