@@ -44,6 +44,7 @@ bool CharacterMover::Walkable(glm::vec3 normal) const {
 
 void CharacterMover::SetDef(const CharacterMoverDef& def) {
   def_ = def;
+  overlapCheck_ = true;
   world_.SetShape(body_, Capsule());
   world_.SetLayer(body_, def_.layer);
   SyncBody();
@@ -56,6 +57,7 @@ void CharacterMover::SetEnabled(bool enabled) {
 
 void CharacterMover::SetPosition(glm::vec3 position) {
   position_ = position;
+  overlapCheck_ = true;
   SyncBody();
 }
 
@@ -104,6 +106,7 @@ void CharacterMover::Slide(glm::vec3 motion, Pass pass, float snapExtra) {
     // a slide along that surface starts clear of it.
     const float across = std::max(std::abs(glm::dot(dir, hit->normal)), 0.25f);
     const float travel = std::clamp(hit->distance - skin / across, 0.0f, length + extra);
+    if (hit->distance <= 1e-4f) overlapCheck_ = true;
     const bool walkable = Walkable(hit->normal) || (pass == Pass::Down && EdgeIsGround(*hit, mask));
     if (travel > length && !(pass == Pass::Down && walkable)) {
       // Only the snap reach found something, and not ground: no snap.
@@ -153,7 +156,13 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
     flags_ = wasGrounded ? kCollisionBelow : kCollisionNone;
     return flags_;
   }
-  Depenetrate();
+  // Pushing out of overlaps costs a query per nearby body, so it runs when
+  // something hints at one (a placement, a sweep that starts touching) and
+  // every few moves for bodies that moved into the capsule.
+  if (overlapCheck_ || (++moveCount_ % 8) == 0) {
+    overlapCheck_ = false;
+    Depenetrate();
+  }
 
   const glm::vec3 horizontal = Flat(displacement);
   const bool walking = glm::dot(horizontal, horizontal) > 1e-10f;

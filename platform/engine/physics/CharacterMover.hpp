@@ -92,6 +92,8 @@ class CharacterMover {
   glm::vec3 velocity_{0.0f};
   float verticalSpeed_ = 0.0f;
   bool enabled_ = true;
+  bool overlapCheck_ = true;
+  std::uint32_t moveCount_ = 0;
   HitListener listener_;
   std::vector<ControllerHit> hits_;
 };
