@@ -6,7 +6,8 @@
 
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
-#include "orvane/common/TextAsset.hpp"
+#include "engine/data/Asset.hpp"
+#include "engine/data/Resources.hpp"
 
 namespace orvane::common {
 namespace {
@@ -55,7 +56,13 @@ std::string LocaleLanguage() {
 void LocalizationController::Initialize() {
   LocalizationState& s = State();
   s.language = Lower(s.systemLanguage ? *s.systemLanguage : LocaleLanguage());
-  s.csvFile = s.loader ? s.loader(kResourcePath) : TextAsset::Load(kResourcePath);
+  if (s.loader) {
+    s.csvFile = s.loader(kResourcePath);
+  } else if (const auto asset = engine::Resources::Load<engine::TextAsset>(kResourcePath)) {
+    s.csvFile = asset->text;
+  } else {
+    s.csvFile.reset();
+  }
   if (!s.csvFile) {
     logging::Error(kTag, "csv localization file is NULL!");
     return;

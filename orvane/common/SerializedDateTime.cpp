@@ -1,6 +1,6 @@
 #include "orvane/common/SerializedDateTime.hpp"
 
-#include <fmt/format.h>
+#include "text/DateText.hpp"
 
 #include <cmath>
 
@@ -35,14 +35,8 @@ std::int64_t SerializedDateTime::LocalMillisecondsSince1970() const {
 }
 
 std::string SerializedDateTime::ToString() const {
-  std::string text =
-      DateTimeHelper::ToText(DateTimeHelper::getDateTimeFromMillisecondsSince1970(millisecondsSince1970)) + " GMT";
-  if (timeZone > 0.0f) {
-    text += fmt::format("+{}", timeZone);
-  } else if (timeZone < 0.0f) {
-    text += fmt::format("{}", timeZone);
-  }
-  return text;
+  const DateTime date = DateTimeHelper::getDateTimeFromMillisecondsSince1970(millisecondsSince1970);
+  return text::DateText::WithZone(DateTimeHelper::getMillisecondsSince1970FromDateTime(date), timeZone);
 }
 
 }  // namespace orvane::common

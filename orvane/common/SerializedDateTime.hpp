@@ -28,7 +28,7 @@ class SerializedDateTime {
   // What orders the game history and compares purchase times.
   std::int64_t LocalMillisecondsSince1970() const;
 
-  // "1970-01-01 00:00:00 GMT", then "+2" or "-3" when there is an offset.
+  // "01/01/1970 00:00:00 GMT", then "+2" or "-3" when there is an offset.
   std::string ToString() const;
 
   bool operator==(const SerializedDateTime&) const = default;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "text/Regex.hpp"
+
 #include <string>
 #include <vector>
 
@@ -69,6 +71,34 @@ TEST(LocalizationTable, CrlfFilesLeaveNoCarriageReturnInCells) {
       EXPECT_EQ(crlf.Cell(x, y)->find('\r'), std::string::npos);
     }
     EXPECT_EQ(*crlf.Cell(3, y), "");
+  }
+}
+
+}  // namespace
+}  // namespace orvane::common
+
+namespace orvane::common {
+namespace {
+
+// The field rules are those of the pattern the table format was defined by;
+// the tokenizer must split every line exactly as the pattern's matches do.
+TEST(LocalizationTable, SplitsLikeTheFieldPatternOnEveryShortLine) {
+  const auto compiled = text::Regex::Compile(R"re((((?<x>(?=[,\r\n]+))|"(?<x>([^"]|"")+)"|(?<x>[^,\r\n]+)),?))re",
+                                             text::RegexOptions::ExplicitCapture);
+  ASSERT_TRUE(compiled.Ok());
+  const char alphabet[] = {'a', ',', '"', '\r', 'b'};
+  std::string line;
+  // Every line of up to 7 characters over the alphabet.
+  for (std::size_t length = 0; length <= 7; ++length) {
+    std::size_t total = 1;
+    for (std::size_t i = 0; i < length; ++i) total *= std::size(alphabet);
+    for (std::size_t n = 0; n < total; ++n) {
+      line.clear();
+      for (std::size_t i = 0, v = n; i < length; ++i, v /= std::size(alphabet)) line.push_back(alphabet[v % std::size(alphabet)]);
+      std::vector<std::string> expected;
+      for (const text::RegexMatch& m : compiled.regex.Matches(line)) expected.emplace_back(m.GroupValue("x"));
+      ASSERT_EQ(Fields(line), expected) << testing::PrintToString(line);
+    }
   }
 }
 

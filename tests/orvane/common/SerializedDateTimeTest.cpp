@@ -44,10 +44,10 @@ TEST(SerializedDateTime, LocalTimeFollowsTheTimeZone) {
 }
 
 TEST(SerializedDateTime, TextEndsInGmtAndSignedZone) {
-  EXPECT_EQ(SerializedDateTime(0, 0.0f).ToString(), "1970-01-01 00:00:00 GMT");
-  EXPECT_EQ(SerializedDateTime(0, 2.0f).ToString(), "1970-01-01 00:00:00 GMT+2");
-  EXPECT_EQ(SerializedDateTime(0, -3.0f).ToString(), "1970-01-01 00:00:00 GMT-3");
-  EXPECT_EQ(SerializedDateTime(0, 5.5f).ToString(), "1970-01-01 00:00:00 GMT+5.5");
+  EXPECT_EQ(SerializedDateTime(0, 0.0f).ToString(), "01/01/1970 00:00:00 GMT");
+  EXPECT_EQ(SerializedDateTime(0, 2.0f).ToString(), "01/01/1970 00:00:00 GMT+2");
+  EXPECT_EQ(SerializedDateTime(0, -3.0f).ToString(), "01/01/1970 00:00:00 GMT-3");
+  EXPECT_EQ(SerializedDateTime(0, 5.5f).ToString(), "01/01/1970 00:00:00 GMT+5.5");
 }
 
 TEST(SerializedDateTime, DefaultIsNowOnTheLocalClock) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/World.hpp"
+#include "engine/data/Resources.hpp"
 #include "orvane/common/ColorUtils.hpp"
 #include "orvane/common/FloatRounding.hpp"
 #include "orvane/common/GlobalAppConfig.hpp"
@@ -98,6 +101,21 @@ TEST(VersionUtils, IndexesDottedVersions) {
   }
   EXPECT_EQ(VersionUtils::FullVersion("1.2.3", "b"), "1.2.3.0.b");
   EXPECT_EQ(VersionUtils::FullVersion("1.2.3", ""), "1.2.3");
+}
+
+TEST(GlobalAppConfig, ShippedAssetOrAnEmptyOne) {
+  {
+    engine::World world;
+    engine::World::Scope scope(world);
+    EXPECT_EQ(GlobalAppConfig::Instance().Version(), "1.0.0");
+    EXPECT_EQ(GlobalAppConfig::Instance().IndexedVersion(), 1000000);
+    EXPECT_EQ(&GlobalAppConfig::Instance(), &GlobalAppConfig::Instance());
+  }
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Resources::Current().SetDataRoot(std::filesystem::temp_directory_path() / "orv-no-such-data");
+  EXPECT_EQ(GlobalAppConfig::Instance().Version(), "");
+  EXPECT_EQ(GlobalAppConfig::Instance().Name(), "GlobalAppConfig");
 }
 
 TEST(VersionUtils, BuildNameSuffixesOnTheRunningVersion) {
