@@ -364,7 +364,7 @@ void RoomClient::Service() {
   if (open && now >= nextPing_) {
     nextPing_ = now + def_.pingInterval;
     std::size_t at;
-    Begin(Channel::Reliable, at, Msg::Ping).W().F64(now);
+    Begin(Channel::Reliable, at, Msg::Ping).F64(now);
     End(Channel::Reliable, at);
   }
   if (room_ && now >= nextSerialize_) {
@@ -386,7 +386,7 @@ void RoomClient::PollTransport(double now) {
         everConnected_ = true;
         lastHeard_ = now;
         std::size_t at;
-        ByteWriter& w = Begin(Channel::Reliable, at, Msg::Hello).W();
+        ByteWriter w = Begin(Channel::Reliable, at, Msg::Hello);
         w.U16(protocol::kVersion);
         w.Str16(version_);
         w.Str16(def_.userId);
@@ -475,7 +475,7 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
       timeSamples_.clear();
       nextPing_ = 0;
       std::size_t at;
-      Begin(Channel::Reliable, at, Msg::Ping).W().F64(Now());
+      Begin(Channel::Reliable, at, Msg::Ping).F64(Now());
       End(Channel::Reliable, at);
       Flush();
       return true;
@@ -822,7 +822,7 @@ bool RoomClient::ReadyForOp(const char* what) const {
 bool RoomClient::JoinLobby(const LobbyRef& lobby) {
   if (offline_ || !ReadyForOp("JoinLobby") || room_) return false;
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::JoinLobby).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::JoinLobby);
   w.Str16(lobby.name.substr(0, 64));
   w.U8(static_cast<std::uint8_t>(lobby.type));
   return End(Channel::Reliable, at);
@@ -873,7 +873,7 @@ bool RoomClient::CreateRoom(std::string_view name, const RoomOptions& options, c
     return true;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::CreateRoom).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::CreateRoom);
   w.Str16(name);
   w.Str16(lobby.name.substr(0, 64));
   w.U8(static_cast<std::uint8_t>(lobby.type));
@@ -905,7 +905,7 @@ bool RoomClient::JoinRoom(std::string_view name) {
     return false;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::JoinRoom).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::JoinRoom);
   w.Str16(name);
   if (!ValueCodec::WriteTable(w, localProps_, &types_)) {
     outReliable_.resize(at - 1);
@@ -935,7 +935,7 @@ bool RoomClient::JoinRandomRoom(const JoinRandomDef& def) {
     return false;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::JoinRandom).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::JoinRandom);
   w.Str16(def.lobby.name.substr(0, 64));
   w.U8(static_cast<std::uint8_t>(def.lobby.type));
   w.Str16(def.sqlFilter);
@@ -957,7 +957,7 @@ bool RoomClient::LeaveRoom(bool willComeBack) {
     return true;
   }
   std::size_t at;
-  Begin(Channel::Reliable, at, Msg::LeaveRoom).W().U8(willComeBack ? 1 : 0);
+  Begin(Channel::Reliable, at, Msg::LeaveRoom).U8(willComeBack ? 1 : 0);
   return End(Channel::Reliable, at);
 }
 
@@ -998,7 +998,7 @@ bool RoomClient::SetRoomProperties(const PropertyTable& props, const PropertyTab
     return true;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::SetRoomProps).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::SetRoomProps);
   bool ok = ValueCodec::WriteTable(w, props, &types_);
   w.U8(expected ? 1 : 0);
   if (expected) ok = ok && ValueCodec::WriteTable(w, *expected, &types_);
@@ -1031,7 +1031,7 @@ bool RoomClient::SetPlayerProperties(int actor, const PropertyTable& props, cons
     return true;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::SetPlayerProps).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::SetPlayerProps);
   w.I32(actor);
   bool ok = ValueCodec::WriteTable(w, props, &types_);
   w.U8(expected ? 1 : 0);
@@ -1062,7 +1062,7 @@ bool RoomClient::SetRoomOpen(bool open) {
     return true;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::SetRoomFlags).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::SetRoomFlags);
   w.U8(1);
   w.U8(open ? 1 : 0);
   w.U8(0);
@@ -1076,7 +1076,7 @@ bool RoomClient::SetRoomVisible(bool visible) {
     return true;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::SetRoomFlags).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::SetRoomFlags);
   w.U8(2);
   w.U8(0);
   w.U8(visible ? 1 : 0);
@@ -1107,7 +1107,7 @@ bool RoomClient::Rpc(NetworkView& view, std::string_view method, RpcTarget targe
     return true;
   }
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::Rpc).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::Rpc);
   w.I32(view.ViewId());
   w.Str16(method);
   w.U8(static_cast<std::uint8_t>(target));
@@ -1144,7 +1144,7 @@ bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, const Raise
   if (options.targetActors.size() > 64) return false;
   const Channel ch = reliable ? Channel::Reliable : Channel::Unreliable;
   std::size_t at;
-  ByteWriter& w = Begin(ch, at, Msg::RaiseEvent).W();
+  ByteWriter w = Begin(ch, at, Msg::RaiseEvent);
   w.U8(code);
   w.U8(static_cast<std::uint8_t>(options.receivers));
   w.U8(options.interestGroup);
@@ -1165,7 +1165,7 @@ void RoomClient::SetInterestGroups(const std::vector<std::uint8_t>& remove, cons
   groups_.set(0);
   if (!room_ || offline_) return;
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::ChangeGroups).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::ChangeGroups);
   w.U8(0);
   w.U16(static_cast<std::uint16_t>(std::min<std::size_t>(remove.size(), 256)));
   for (std::size_t i = 0; i < remove.size() && i < 256; ++i) w.U8(remove[i]);
@@ -1232,7 +1232,7 @@ void RoomClient::ReleaseViewId(int viewId) {
 void RoomClient::SendViewOwner(int viewId, int owner) {
   if (!room_ || offline_ || viewId <= 0) return;
   std::size_t at;
-  ByteWriter& w = Begin(Channel::Reliable, at, Msg::SetViewOwner).W();
+  ByteWriter w = Begin(Channel::Reliable, at, Msg::SetViewOwner);
   w.I32(viewId);
   w.I32(owner);
   End(Channel::Reliable, at);
@@ -1241,7 +1241,7 @@ void RoomClient::SendViewOwner(int viewId, int owner) {
 void RoomClient::SendRequestOwnership(int viewId) {
   if (!room_ || offline_ || viewId <= 0) return;
   std::size_t at;
-  Begin(Channel::Reliable, at, Msg::RequestOwnership).W().I32(viewId);
+  Begin(Channel::Reliable, at, Msg::RequestOwnership).I32(viewId);
   End(Channel::Reliable, at);
 }
 
@@ -1294,7 +1294,7 @@ void RoomClient::SerializeViews() {
       open = false;
     }
     if (!open) {
-      ByteWriter& w = Begin(ch, at, Msg::Serialize).W();
+      ByteWriter w = Begin(ch, at, Msg::Serialize);
       w.F64(now);
       countAt = w.Placeholder16();
       n = 0;
@@ -1319,12 +1319,12 @@ void RoomClient::SerializeViews() {
 
 // ---------------------------------------------------------------- sending
 
-protocol::PacketBuilder RoomClient::Begin(Channel channel, std::size_t& at, Msg kind) {
+ByteWriter RoomClient::Begin(Channel channel, std::size_t& at, Msg kind) {
   std::vector<std::uint8_t>& buf = channel == Channel::Reliable ? outReliable_ : outUnreliable_;
   if (channel == Channel::Unreliable) unreliableStarts_.push_back(buf.size());
   protocol::PacketBuilder b(buf);
   at = b.Begin(kind);
-  return b;
+  return ByteWriter(buf);
 }
 
 bool RoomClient::End(Channel channel, std::size_t at) {

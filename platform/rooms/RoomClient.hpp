@@ -195,7 +195,7 @@ class RoomClient {
   void Flush();
 
   // Outgoing messages, batched until the next send.
-  protocol::PacketBuilder Begin(Channel channel, std::size_t& at, Msg kind);
+  ByteWriter Begin(Channel channel, std::size_t& at, Msg kind);
   bool End(Channel channel, std::size_t at);
   void SendViewOwner(int viewId, int owner);
   void SendRequestOwnership(int viewId);
