@@ -10,6 +10,9 @@ namespace {
 constexpr std::string_view kTag = "data";
 // Templates nested in templates deeper than this are taken for a cycle.
 constexpr int kMaxTemplateDepth = 16;
+// One build makes at most this many objects, so a file whose templates
+// multiply each other cannot exhaust memory.
+constexpr std::size_t kMaxObjects = 200000;
 }  // namespace
 
 // The ids of one template instance or scene file: ids are local to the file
@@ -105,6 +108,11 @@ Object* ObjectTreeBuilder::BuildInstance(const TemplateNode& node, Transform* pa
 
 Object* ObjectTreeBuilder::BuildNode(const TemplateNode& node, Transform* parent, std::size_t scope, int depth,
                                      bool isRoot) {
+  if (built_ >= kMaxObjects) {
+    if (!overLimit_) Problem(node.name, "more than " + std::to_string(kMaxObjects) + " objects; the rest is left out");
+    overLimit_ = true;
+    return nullptr;
+  }
   Object* o = Object::Create(world_, node.name, parent);
   ++built_;
   if (isRoot) {

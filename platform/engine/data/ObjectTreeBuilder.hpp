@@ -71,6 +71,7 @@ class ObjectTreeBuilder {
   std::vector<bool> rootActive_;
   std::vector<std::shared_ptr<const Template>> keepAlive_;
   std::size_t built_ = 0;
+  bool overLimit_ = false;
 };
 
 }  // namespace engine

@@ -224,18 +224,22 @@ void Scenes::Complete(Job& job) {
   if (it == records_.end()) return;  // unloaded meanwhile
 
   if (job.op->mode_ == LoadMode::Single) {
+    // The new scene is active before the old ones go, so what their last
+    // hooks and the new scene's first hooks create lands in it.
+    SetActiveHandle(handle);
     std::vector<int> others;
     for (const Record& r : records_)
       if (r.handle != handle && r.loaded) others.push_back(r.handle);
     for (int h : others) UnloadNow(h);
     // Objects made before any scene was loaded, in no named scene.
     world_.Objects().DestroyScene(0);
+  } else if (const Record* active = Find(active_); !active || !active->loaded) {
+    SetActiveHandle(handle);
   }
 
   job.builder->Finish();  // fields set, then the scene's objects switched on
   for (Record& r : records_)
     if (r.handle == handle) r.loaded = true;
-  if (job.op->mode_ == LoadMode::Single || !Find(active_) || !Find(active_)->loaded) SetActiveHandle(handle);
   logging::Info(kTag, "Scene '{}' loaded ({} objects)", Scene(handle).Name(), job.builder->ObjectsBuilt());
   sceneLoaded_.Invoke(Scene(handle), job.op->mode_);
   job.op->Finish(false);

@@ -8,6 +8,7 @@
 #include "log/CaptureSink.hpp"
 
 namespace engine::test {
+ENGINE_COMPONENT(Spawner);
 namespace {
 
 struct ForestSettings {
@@ -30,7 +31,7 @@ class ScenesTest : public ::testing::Test {
         {"template": "Templates/Tree", "name": "Pine", "active": false},
         {"name": "Ground", "children": [{"name": "Rock"}, {"name": "Moss"}]}
       ]})");
-    files_.Write("Scenes/Town.json", R"({"objects": [{"name": "Well"}]})");
+    files_.Write("Scenes/Town.json", R"({"objects": [{"name": "Well", "components": [{"type": "Spawner"}]}]})");
     files_.Write("Scenes/BuildList.json", R"({"scenes": ["Empty", "Forest", "Town"]})");
     files_.Write("Scenes/Empty.json", R"({"objects": []})");
     Resources::Of(world_).SetDataRoot(files_.Root());
@@ -103,6 +104,19 @@ TEST_F(ScenesTest, AdditiveLoadAndUnloadKeepObjectsMarkedToStay) {
   EXPECT_EQ(scenes_.LoadedAt(0).Name(), "Forest");
   EXPECT_EQ(events_, (std::vector<std::string>{"loaded Forest single", "loaded Town additive", "unloaded Forest",
                                                "unloaded Town", "loaded Forest single"}));
+}
+
+TEST_F(ScenesTest, WhatANewScenesObjectsCreateBelongsToIt) {
+  scenes_.Load("Forest");
+  Step();
+  const Scene town = scenes_.Load("Town");
+  Step();
+  Object* spawned = FindObject("SpawnedOnCreate");
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(scenes_.SceneOf(*spawned), town);
+  scenes_.Load("Forest");
+  Step();
+  EXPECT_EQ(FindObject("SpawnedOnCreate"), nullptr);
 }
 
 TEST_F(ScenesTest, ASpreadLoadReportsProgressAndCompletesOnce) {

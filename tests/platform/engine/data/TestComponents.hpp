@@ -36,4 +36,11 @@ class Health : public Component {
   ENGINE_FIELDS(Health, max, head, mover, eye, parts, drop)
 };
 
+// Makes an object when it is created, as scene singletons do.
+class Spawner : public Component {
+ public:
+  void OnCreate() override { Object::Create("SpawnedOnCreate"); }
+  ENGINE_FIELDS(Spawner)
+};
+
 }  // namespace engine::test
