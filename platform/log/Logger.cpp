@@ -1,6 +1,7 @@
 #include "log/Logger.hpp"
 
 #include <spdlog/details/log_msg.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -35,6 +36,19 @@ spdlog::level::level_enum ToSpd(Level level) {
   return spdlog::level::off;
 }
 
+// "[tag] " for a tagged line, nothing for the engine's own lines.
+class TagFlag final : public spdlog::custom_flag_formatter {
+ public:
+  void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& dest) override {
+    if (msg.logger_name.size() == 0) return;
+    dest.push_back('[');
+    dest.append(msg.logger_name.data(), msg.logger_name.data() + msg.logger_name.size());
+    dest.push_back(']');
+    dest.push_back(' ');
+  }
+  std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<TagFlag>(); }
+};
+
 }  // namespace
 
 Logger::Logger(LoggerDef def)
@@ -42,7 +56,9 @@ Logger::Logger(LoggerDef def)
   if (def.console) {
     auto console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     // The tag travels as spdlog's logger name.
-    console->set_pattern("[%H:%M:%S.%e] [%l] [%n] %v");
+    auto formatter = std::make_unique<spdlog::pattern_formatter>();
+    formatter->add_flag<TagFlag>('*').set_pattern("[%H:%M:%S.%e] [%l] %*%v");
+    console->set_formatter(std::move(formatter));
     AddSink(std::move(console));
   }
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "settings";
+constexpr std::string_view kNanMarker = "NaN";
 
 bool IsCorruption(int rc) {
   const int primary = rc & 0xFF;
@@ -195,6 +197,14 @@ StoredSettingsStatus StoredSettings::Load() {
         e.s.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
         break;
       }
+      case SQLITE_BLOB:
+        if (std::string_view(static_cast<const char*>(sqlite3_column_blob(select, 1)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(select, 1))) == kNanMarker) {
+          e.kind = Kind::Float;
+          e.f = std::numeric_limits<float>::quiet_NaN();
+          break;
+        }
+        [[fallthrough]];
       default:
         logging::Warn(kTag, "setting \"{}\" holds no int, float or string; ignored", key);
         continue;
@@ -295,7 +305,13 @@ StoredSettingsStatus StoredSettings::Save() {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     switch (e.kind) {
       case Kind::Int: sqlite3_bind_int(upsert_, 2, e.i); break;
-      case Kind::Float: sqlite3_bind_double(upsert_, 2, static_cast<double>(e.f)); break;
+      case Kind::Float:
+        // SQLite turns a NaN into NULL; keep it as a marker instead.
+        if (std::isnan(e.f))
+          sqlite3_bind_blob(upsert_, 2, kNanMarker.data(), static_cast<int>(kNanMarker.size()), SQLITE_STATIC);
+        else
+          sqlite3_bind_double(upsert_, 2, static_cast<double>(e.f));
+        break;
       case Kind::String:
         sqlite3_bind_text(upsert_, 2, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
         break;

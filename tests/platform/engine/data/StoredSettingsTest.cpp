@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,7 @@ TEST(StoredSettingsFile, SavedChangesSurviveReopeningDeletesToo) {
     s.SetString("s", std::string("with\0nul and 'quotes'", 21));
     s.SetInt("gone", 1);
     s.SetInt("key'); DROP TABLE settings; --", 9);
+    s.SetFloat("nan", std::nanf(""));
     ASSERT_TRUE(s.Save());
     EXPECT_EQ(s.PendingChanges(), 0u);
     s.DeleteKey("gone");
@@ -103,6 +105,7 @@ TEST(StoredSettingsFile, SavedChangesSurviveReopeningDeletesToo) {
   EXPECT_EQ(again.GetString("s"), std::string("with\0nul and 'quotes'", 21));
   EXPECT_FALSE(again.HasKey("gone"));
   EXPECT_EQ(again.GetInt("key'); DROP TABLE settings; --"), 9);
+  EXPECT_TRUE(std::isnan(again.GetFloat("nan", 0.0f)));
   again.DeleteAll();
   again.SetString("after", "x");  // set after a delete-all in the same save
   ASSERT_TRUE(again.Save());
