@@ -25,13 +25,20 @@ bool EqualsLower(std::string_view lowered, std::string_view tag) {
 
 spdlog::level::level_enum ToSpd(Level level) {
   switch (level) {
-    case Level::Trace: return spdlog::level::trace;
-    case Level::Debug: return spdlog::level::debug;
-    case Level::Info: return spdlog::level::info;
-    case Level::Warn: return spdlog::level::warn;
-    case Level::Error: return spdlog::level::err;
-    case Level::Critical: return spdlog::level::critical;
-    case Level::Off: break;
+    case Level::Trace:
+      return spdlog::level::trace;
+    case Level::Debug:
+      return spdlog::level::debug;
+    case Level::Info:
+      return spdlog::level::info;
+    case Level::Warn:
+      return spdlog::level::warn;
+    case Level::Error:
+      return spdlog::level::err;
+    case Level::Critical:
+      return spdlog::level::critical;
+    case Level::Off:
+      break;
   }
   return spdlog::level::off;
 }
@@ -51,8 +58,7 @@ class TagFlag final : public spdlog::custom_flag_formatter {
 
 }  // namespace
 
-Logger::Logger(LoggerDef def)
-    : level_(static_cast<int>(def.level)), tagsOnByDefault_(def.tagsOnByDefault) {
+Logger::Logger(LoggerDef def) : level_(static_cast<int>(def.level)), tagsOnByDefault_(def.tagsOnByDefault) {
   if (def.console) {
     auto console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     // The tag travels as spdlog's logger name.
@@ -87,7 +93,8 @@ void Logger::SetTagEnabled(std::string_view tag, bool enabled) {
   lowered.reserve(tag.size());
   for (char c : tag) lowered.push_back(Lower(c));
   std::unique_lock lock(mutex_);
-  auto it = std::find_if(switches_.begin(), switches_.end(), [&](const TagSwitch& s) { return s.tag == lowered; });
+  auto it =
+      std::find_if(switches_.begin(), switches_.end(), [&](const TagSwitch& s) { return s.tag == lowered; });
   if (it != switches_.end())
     it->enabled = enabled;
   else

@@ -64,8 +64,10 @@ TEST(StoredSettingsValues, GetSetHasAndKindsInMemory) {
     const char* key;
     bool intFallback, floatFallback, stringFallback;
   };
-  const Case cases[] = {{"selectedQuality", false, true, true}, {"volume", true, false, true},
-                        {"playerSave", true, true, false}, {"absent", true, true, true}};
+  const Case cases[] = {{"selectedQuality", false, true, true},
+                        {"volume", true, false, true},
+                        {"playerSave", true, true, false},
+                        {"absent", true, true, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(s.GetInt(c.key, -7) == -7, c.intFallback) << c.key;
     EXPECT_EQ(s.GetFloat(c.key, -7.0f) == -7.0f, c.floatFallback) << c.key;
@@ -116,7 +118,10 @@ TEST(StoredSettingsFile, SavedChangesSurviveReopeningDeletesToo) {
 
 TEST(StoredSettingsFile, ClosingSavesPendingChangesAndOpeningAnotherDropsThem) {
   TempFolder dir;
-  { StoredSettings s(At(dir.File("a.db"))); s.SetInt("kept", 5); }
+  {
+    StoredSettings s(At(dir.File("a.db")));
+    s.SetInt("kept", 5);
+  }
   StoredSettings s(At(dir.File("a.db")));
   EXPECT_EQ(s.GetInt("kept"), 5);
   s.SetInt("dropped", 1);
