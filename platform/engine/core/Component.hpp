@@ -222,7 +222,10 @@ ComponentType& ComponentType::AddMethod(std::string_view name, F bound) {
     e.routine = invoke;
   else
     e.call = [invoke](Component& c, const Arg& arg) { (void)invoke(c, arg); };
-  methods_.insert_or_assign(e.name, std::move(e));
+  e.accepts = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  auto [it, added] = methods_.insert_or_assign(e.name, std::move(e));
+  (void)added;
+  IndexMethod(it->second);
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/ComponentType.hpp"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <typeinfo>
@@ -13,6 +14,8 @@ namespace {
 struct Names {
   std::mutex mutex;
   std::map<std::string, ComponentType*, std::less<>> byName;
+  // Every registered method by name, so a derived type finds its bases' ones.
+  std::map<std::string, std::vector<const MethodEntry*>, std::less<>> methods;
 };
 
 // Type descriptions are process-wide like the types themselves.
@@ -72,6 +75,25 @@ const MethodEntry* ComponentType::FindMethod(std::string_view name) const {
   if (it != methods_.end()) return &it->second;
   for (const ComponentType* base : bases_)
     if (const MethodEntry* m = base->FindMethod(name)) return m;
+  return nullptr;
+}
+
+void ComponentType::IndexMethod(const MethodEntry& e) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  auto& list = names.methods[e.name];
+  if (std::find(list.begin(), list.end(), &e) == list.end()) list.push_back(&e);
+}
+
+const MethodEntry* ComponentType::FindMethodFor(const Component& c, std::string_view name) {
+  if (c.type_)
+    if (const MethodEntry* m = c.type_->FindMethod(name)) return m;
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  auto it = names.methods.find(name);
+  if (it == names.methods.end()) return nullptr;
+  for (const MethodEntry* m : it->second)
+    if (m->accepts && m->accepts(c)) return m;
   return nullptr;
 }
 

@@ -28,6 +28,7 @@ struct MethodEntry {
   std::string name;
   std::function<void(Component&, const Arg&)> call;  // null for routines
   std::function<Routine(Component&, const Arg&)> routine;  // null for plain methods
+  bool (*accepts)(const Component&) = nullptr;  // whether a component is of the declaring type
 };
 
 struct StringHash {
@@ -85,6 +86,9 @@ class ComponentType {
   template <class B>
   ComponentType& Base();
   const MethodEntry* FindMethod(std::string_view name) const;
+  // The method for this component: its type's own, those of declared bases,
+  // then any registered for a class it derives from.
+  static const MethodEntry* FindMethodFor(const Component& c, std::string_view name);
 
   // Set by whoever knows the type's reference fields (the data layer): points
   // references into a copied tree at the copies.
@@ -99,6 +103,7 @@ class ComponentType {
   template <class T, class R, class... P, class F>
   ComponentType& AddMethod(std::string_view name, F bound);
   static void ReportBadArg(const Component& c, const std::string& method, const Arg& arg);
+  static void IndexMethod(const MethodEntry& e);
 
   std::string name_;
   std::type_index type_;

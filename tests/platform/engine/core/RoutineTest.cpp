@@ -350,4 +350,15 @@ TEST_F(RoutineTest, MessagesByNameReachComponentsAndChildren) {
   EXPECT_NE(Only().find("named9"), std::string::npos);
 }
 
+class SubRunner : public Runner {};
+
+TEST_F(RoutineTest, DerivedTypesAnswerToTheirBasesMethods) {
+  auto* sub = Object::Create("sub")->AddComponent<SubRunner>();
+  EXPECT_EQ(sub->GetObject().SendMessage("Take", 4), 1);
+  EXPECT_EQ(sub->lastArg, 4);
+  EXPECT_TRUE(sub->Invoke("Ping", 0.0f));
+  Steps(1);
+  EXPECT_EQ(sub->calls, 2);
+}
+
 }  // namespace
