@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <string>
 #include <new>
+#include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
@@ -68,8 +68,9 @@ void Report(benchmark::State& state, const char* what, std::uint64_t allocations
   const double perFrame = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   AllocationFigures()[what] = perFrame;
   state.counters["allocs_per_frame"] = perFrame;
-  state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(items) * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_item"] =
+      benchmark::Counter(static_cast<double>(items) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FrameWith10kFrameComponents(benchmark::State& state) {

@@ -108,7 +108,8 @@ bool Component::InvokeRepeating(std::string_view method, float delay, float rate
     return false;
   }
   if (!object_ || destroying_) return false;
-  if (rate <= 0.0f) logging::Warn("engine", "'{}' on '{}' repeats at rate {}: once per frame", method, Name(), rate);
+  if (rate <= 0.0f)
+    logging::Warn("engine", "'{}' on '{}' repeats at rate {}: once per frame", method, Name(), rate);
   return Scheduler().Invoke(*this, *m, delay, true, rate);
 }
 
@@ -118,7 +119,9 @@ void Component::CancelInvoke(std::string_view method) {
 void Component::CancelInvoke() {
   if (object_) Scheduler().CancelInvokes(*this);
 }
-bool Component::IsInvoking(std::string_view method) const { return object_ && Scheduler().IsInvoking(*this, method); }
+bool Component::IsInvoking(std::string_view method) const {
+  return object_ && Scheduler().IsInvoking(*this, method);
+}
 bool Component::IsInvoking() const { return object_ && Scheduler().IsInvoking(*this); }
 
 }  // namespace engine

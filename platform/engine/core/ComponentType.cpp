@@ -25,7 +25,8 @@ Names& Registry() {
 }
 
 const char* ArgKind(const Arg& arg) {
-  static const char* const kinds[] = {"nothing", "bool", "int", "float", "double", "string", "vector", "object", "component"};
+  static const char* const kinds[] = {"nothing", "bool",   "int",    "float",    "double",
+                                      "string",  "vector", "object", "component"};
   return kinds[arg.Get().index()];
 }
 
@@ -41,7 +42,8 @@ void ComponentType::RegisterName(ComponentType& t, std::string_view name) {
   std::lock_guard lock(names.mutex);
   auto it = names.byName.find(name);
   if (it != names.byName.end()) {
-    if (it->second != &t) logging::Warn("engine", "component type name '{}' is already registered; kept the first", name);
+    if (it->second != &t)
+      logging::Warn("engine", "component type name '{}' is already registered; kept the first", name);
     return;
   }
   if (t.name_.empty()) t.name_.assign(name);
@@ -98,8 +100,8 @@ const MethodEntry* ComponentType::FindMethodFor(const Component& c, std::string_
 }
 
 void ComponentType::ReportBadArg(const Component& c, const std::string& method, const Arg& arg) {
-  logging::Warn("engine", "{}.{} on '{}' cannot take a {} argument; not called", c.Type().Name(), method, c.Name(),
-                ArgKind(arg));
+  logging::Warn("engine", "{}.{} on '{}' cannot take a {} argument; not called", c.Type().Name(), method,
+                c.Name(), ArgKind(arg));
 }
 
 }  // namespace engine

@@ -26,9 +26,9 @@ enum HookBit : std::uint8_t { kHookFixedStep = 1, kHookFrame = 2, kHookLateFrame
 // routines started by name).
 struct MethodEntry {
   std::string name;
-  std::function<void(Component&, const Arg&)> call;  // null for routines
+  std::function<void(Component&, const Arg&)> call;        // null for routines
   std::function<Routine(Component&, const Arg&)> routine;  // null for plain methods
-  bool (*accepts)(const Component&) = nullptr;  // whether a component is of the declaring type
+  bool (*accepts)(const Component&) = nullptr;             // whether a component is of the declaring type
 };
 
 struct StringHash {
@@ -129,21 +129,21 @@ using FirstParam = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>
 
 // Registers a component type by its simple class name, with a factory and a
 // copier. Put it next to the type, in its .cpp, in the type's namespace.
-#define ENGINE_COMPONENT(Type)                                                          \
+#define ENGINE_COMPONENT(Type)                                                               \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __LINE__) = \
       ::engine::ComponentType::Register<Type>(::engine::detail::SimpleTypeName(#Type))
 
 // The same under a name of your choice.
-#define ENGINE_COMPONENT_NAMED(Type, name)                                              \
+#define ENGINE_COMPONENT_NAMED(Type, name)                                                   \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __LINE__) = \
       ::engine::ComponentType::Register<Type>(name)
 
 // Registers Type::Fn callable by the name "Fn".
-#define ENGINE_METHOD(Type, Fn)                                                     \
+#define ENGINE_METHOD(Type, Fn)                                                           \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __LINE__) = \
       (::engine::ComponentType::Of<Type>().Method(#Fn, &Type::Fn), true)
 
 // Registers Type::Fn callable by another name.
-#define ENGINE_METHOD_AS(Type, name, Fn)                                            \
+#define ENGINE_METHOD_AS(Type, name, Fn)                                                  \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __LINE__) = \
       (::engine::ComponentType::Of<Type>().Method(name, &Type::Fn), true)

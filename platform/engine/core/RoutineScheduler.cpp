@@ -25,7 +25,7 @@ class FrameCache {
  public:
   static constexpr std::size_t kGranule = 64;
   static constexpr std::size_t kClasses = 32;  // up to 2 KiB
-  static constexpr std::size_t kKeep = 4096;    // blocks kept per class
+  static constexpr std::size_t kKeep = 4096;   // blocks kept per class
 
   void* Take(std::size_t size) {
     const std::size_t c = ClassOf(size);
@@ -105,7 +105,9 @@ void Routine::Drop() {
 }
 
 bool Routine::Done() const { return h_ && h_.promise().done; }
-bool Routine::Running() const { return h_ && h_.promise().task && h_.promise().task->live && !h_.promise().task->stopped; }
+bool Routine::Running() const {
+  return h_ && h_.promise().task && h_.promise().task->live && !h_.promise().task->stopped;
+}
 
 std::coroutine_handle<> Routine::promise_type::Final::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
@@ -335,7 +337,8 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
       PushTimed(seconds_, {time.time + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
       break;
     case WaitKind::SecondsRealtime:
-      PushTimed(realtime_, {time.realtimeSinceStartup + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
+      PushTimed(realtime_,
+                {time.realtimeSinceStartup + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
       break;
     case WaitKind::EndOfFrame:
       endOfFrame_.push_back({t.slot, t.generation, 0});
@@ -441,7 +444,8 @@ void RoutineScheduler::Clear() {
 // ---------------------------------------------------------------------------
 // Timed invocation
 
-bool RoutineScheduler::Invoke(Component& owner, const MethodEntry& method, float delay, bool repeating, float rate) {
+bool RoutineScheduler::Invoke(Component& owner, const MethodEntry& method, float delay, bool repeating,
+                              float rate) {
   std::uint32_t slot;
   if (!freeCalls_.empty()) {
     slot = freeCalls_.back();
@@ -459,7 +463,8 @@ bool RoutineScheduler::Invoke(Component& owner, const MethodEntry& method, float
   c.nextInOwner = owner.firstInvoke_;
   owner.firstInvoke_ = slot;
   ++invokesPending_;
-  PushTimed(invokes_, {world_->GetTime().time + std::max(0.0f, delay), seq_++, Frame() + 1, slot, c.generation});
+  PushTimed(invokes_,
+            {world_->GetTime().time + std::max(0.0f, delay), seq_++, Frame() + 1, slot, c.generation});
   return true;
 }
 
@@ -509,7 +514,8 @@ void RoutineScheduler::RunInvokes() {
     std::pop_heap(invokes_.begin(), invokes_.end(), LaterCmp{});
     Timed e = invokes_.back();
     invokes_.pop_back();
-    if (e.slot >= calls_.size() || !calls_[e.slot].live || calls_[e.slot].generation != e.generation) continue;
+    if (e.slot >= calls_.size() || !calls_[e.slot].live || calls_[e.slot].generation != e.generation)
+      continue;
     if (e.readyFrame > frame) {
       deferred_.push_back(e);
       continue;

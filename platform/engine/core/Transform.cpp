@@ -93,14 +93,18 @@ void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
 }
 
-glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::Rotation() const {
+  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(const glm::quat& q) {
   const glm::quat n = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * n) : n;
 }
 
-glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::LossyScale() const {
+  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   SetPosition(p);
@@ -109,7 +113,8 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {
   const glm::vec3 r = glm::radians(d);
-  return glm::normalize(glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward));
+  return glm::normalize(glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) *
+                        glm::angleAxis(r.z, kForward));
 }
 
 glm::vec3 Transform::ToEuler(const glm::quat& q) {
@@ -168,13 +173,19 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
     localRotation_ = glm::normalize(localRotation_ * r);
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f)); }
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f));
+}
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
   return glm::vec3(WorldToLocal() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
-glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::vec3(LocalToWorld() * glm::vec4(v, 0.0f)); }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+  return glm::inverse(Rotation()) * d;
+}
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+  return glm::vec3(LocalToWorld() * glm::vec4(v, 0.0f));
+}
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
   return glm::vec3(WorldToLocal() * glm::vec4(v, 0.0f));
 }

@@ -29,8 +29,8 @@ TEST(Callbacks, AddingAndRemovingDuringInvokeIsSafe) {
   engine::CallbackId second = 0;
   list.Add([&] {
     out += "1";
-    list.Remove(second);                  // not called this time
-    list.Add([&] { out += "n"; });        // first called next time
+    list.Remove(second);            // not called this time
+    list.Add([&] { out += "n"; });  // first called next time
   });
   second = list.Add([&] { out += "2"; });
   list.Add([&] {
