@@ -172,10 +172,15 @@ const std::vector<Object*>& AllObjects(World& world);
 World& CurrentWorld();
 template <class T>
 T* Cast(Component* c) {
-  if constexpr (std::is_same_v<T, Component>)
+  if constexpr (std::is_same_v<T, Component>) {
     return c;
-  else
+  } else {
+    if (!c) return nullptr;
+    // Interfaces that are not components are found by cross-cast.
+    if constexpr (std::is_base_of_v<Component, T>)
+      if (&c->Type() == &ComponentType::Of<T>()) return static_cast<T*>(c);  // the common exact match
     return dynamic_cast<T*>(c);
+  }
 }
 }  // namespace detail
 

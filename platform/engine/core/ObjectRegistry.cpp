@@ -265,6 +265,11 @@ void ObjectRegistry::Propagate(Object& o) {
 bool ObjectRegistry::Reparent(Transform& t, Transform* parent, bool keepWorldPose) {
   if (parent == t.parent_) return true;
   Object& o = *t.object_;
+  if (o.destroying_ || (parent && parent->object_->destroying_)) {
+    // A tree being torn down keeps its shape until it is gone.
+    logging::Warn(kTag, "'{}' cannot change parent while it or its new parent is being destroyed", o.Name());
+    return false;
+  }
   if (parent) {
     if (&parent->GetObject().GetWorld() != world_) {
       logging::Error(kTag, "'{}' cannot be parented to '{}' of another world", o.Name(),

@@ -44,15 +44,22 @@ class FrameCache {
     }
     ::operator delete(p);
   }
-  ~FrameCache() {
-    for (auto& list : free_)
-      for (void* p : list) ::operator delete(p);
-  }
+  ~FrameCache();
 
  private:
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
   std::array<std::vector<void*>, kClasses> free_;
 };
+
+// Frames freed after the thread's cache is gone (a world outliving it) go
+// straight back to the allocator.
+thread_local bool tCacheGone = false;
+
+FrameCache::~FrameCache() {
+  tCacheGone = true;
+  for (auto& list : free_)
+    for (void* p : list) ::operator delete(p);
+}
 
 FrameCache& Cache() {
   thread_local FrameCache cache;
@@ -133,8 +140,17 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-void* Routine::promise_type::operator new(std::size_t size) { return Cache().Take(size); }
-void Routine::promise_type::operator delete(void* p, std::size_t size) { Cache().Give(p, size); }
+// Blocks from the cache are rounded up to their class; both paths free with
+// the plain operator delete, so a block may end in either.
+void* Routine::promise_type::operator new(std::size_t size) {
+  return tCacheGone ? ::operator new(size) : Cache().Take(size);
+}
+void Routine::promise_type::operator delete(void* p, std::size_t size) {
+  if (tCacheGone)
+    ::operator delete(p);
+  else
+    Cache().Give(p, size);
+}
 
 std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) {
   RoutineTask* t = parent.promise().task;

@@ -22,6 +22,13 @@ float Wrap360(float deg) {
 }
 }  // namespace
 
+// A zero or broken rotation (from bad data) becomes no rotation, not NaN.
+static glm::quat SafeNormalize(const glm::quat& q) {
+  const float len = glm::length(q);
+  if (!(len > 1e-8f) || !std::isfinite(len)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  return q / len;
+}
+
 LifeBlock* AcquireLifeOf(const Transform& t) { return t.GetObject().AcquireLife(); }
 
 bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -65,6 +72,8 @@ std::size_t Transform::SiblingIndex() const {
   return static_cast<std::size_t>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
+void Transform::SetLocalRotation(const glm::quat& q) { localRotation_ = SafeNormalize(q); }
+
 void Transform::SetSiblingIndex(std::size_t index) {
   if (!parent_) return;
   auto& s = parent_->children_;
@@ -98,8 +107,8 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& q) {
-  const glm::quat n = glm::normalize(q);
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * n) : n;
+  const glm::quat n = SafeNormalize(q);
+  localRotation_ = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n;
 }
 
 glm::vec3 Transform::LossyScale() const {
