@@ -133,8 +133,7 @@ const Scenario kScenarios[] = {
      [](engine::World& w) {
        Recorder* a = Object::Create("a")->AddComponent<Recorder>("a");
        a->onFrame = [](Recorder& self) {
-         if (!self.GetComponent<Recorder>() || self.GetObject().ComponentCount() == 1)
-           self.GetObject().AddComponent<Recorder>("n");
+         if (self.GetObject().ComponentCount() == 1) self.GetObject().AddComponent<Recorder>("n");
        };
        Frame(w);
        a->onFrame = nullptr;
