@@ -188,6 +188,7 @@ ComponentType& ComponentType::Of() {
       t->assigner_ = [](Component& to, const Component& from) {
         static_cast<T&>(to) = static_cast<const T&>(from);
       };
+    IndexType(*t);
     return t;
   }();
   return *type;

@@ -16,6 +16,8 @@ struct Names {
   std::map<std::string, ComponentType*, std::less<>> byName;
   // Every registered method by name, so a derived type finds its bases' ones.
   std::map<std::string, std::vector<const MethodEntry*>, std::less<>> methods;
+  std::map<std::type_index, const ComponentType*> byType;
+  ComponentType::Remapper defaultRemapper;
 };
 
 // Type descriptions are process-wide like the types themselves.
@@ -79,6 +81,27 @@ const MethodEntry* ComponentType::FindMethod(std::string_view name) const {
     if (const MethodEntry* m = base->FindMethod(name)) return m;
   return nullptr;
 }
+
+void ComponentType::IndexType(ComponentType& t) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  names.byType.emplace(t.type_, &t);
+}
+
+const ComponentType* ComponentType::Find(std::type_index type) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  auto it = names.byType.find(type);
+  return it == names.byType.end() ? nullptr : it->second;
+}
+
+void ComponentType::SetDefaultRemapper(Remapper r) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  names.defaultRemapper = std::move(r);
+}
+
+const ComponentType::Remapper& ComponentType::DefaultRemapper() { return Registry().defaultRemapper; }
 
 void ComponentType::IndexMethod(const MethodEntry& e) {
   Names& names = Registry();

@@ -59,6 +59,8 @@ class ComponentType {
   static bool Register(std::string_view name);
   // A registered type by name, or nullptr.
   static const ComponentType* Find(std::string_view name);
+  // Any known type (registered, or used through Of<T>) by C++ type, or nullptr.
+  static const ComponentType* Find(std::type_index type);
   static std::vector<const ComponentType*> AllRegistered();
 
   const std::string& Name() const { return name_; }
@@ -94,6 +96,10 @@ class ComponentType {
   // references into a copied tree at the copies.
   void SetRemapper(Remapper r) { remapper_ = std::move(r); }
   const Remapper& GetRemapper() const { return remapper_; }
+  // Used for every type that has no remapper of its own (the data layer's
+  // field reflection can serve all types at once). Set while the program starts.
+  static void SetDefaultRemapper(Remapper r);
+  static const Remapper& DefaultRemapper();
 
  private:
   ComponentType(std::type_index t, std::uint8_t hooks) : type_(t), hooks_(hooks) {}
@@ -104,6 +110,7 @@ class ComponentType {
   ComponentType& AddMethod(std::string_view name, F bound);
   static void ReportBadArg(const Component& c, const std::string& method, const Arg& arg);
   static void IndexMethod(const MethodEntry& e);
+  static void IndexType(ComponentType& t);
 
   std::string name_;
   std::type_index type_;

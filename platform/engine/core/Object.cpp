@@ -176,7 +176,9 @@ Object* Instantiate(const Object& original, Transform* parent) {
       }
     }
     for (Component* c : copies) {
-      if (const auto& remap = c->Type().GetRemapper()) remap(*c, map);
+      const auto& own = c->Type().GetRemapper();
+      const auto& remap = own ? own : ComponentType::DefaultRemapper();
+      if (remap) remap(*c, map);
       c->RemapRefs(map);
     }
   }

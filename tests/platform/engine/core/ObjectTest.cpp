@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <typeindex>
 
 #include "Recorder.hpp"
 #include "engine/core/CopyMap.hpp"
@@ -269,6 +270,28 @@ TEST_F(ObjectTest, InstantiateRunsAllCreateHooksBeforeAnyEnable) {
   Object::Create("kid", &root->GetTransform())->AddComponent<Recorder>("b");
   engine::Instantiate(*root)->SetActive(true);
   EXPECT_EQ(w.Service<HookLog>().Joined(), "a.create b.create a.enable b.enable");
+}
+
+class Pointer : public engine::Component {
+ public:
+  Ref<Object> at;
+};
+
+TEST_F(ObjectTest, RemappersFromOutsideRunOnCopies) {
+  ASSERT_EQ(engine::ComponentType::Find(std::type_index(typeid(Pointer))), nullptr) << "not used yet";
+  Object* root = Object::Create("root");
+  Object* kid = Object::Create("kid", &root->GetTransform());
+  root->AddComponent<Pointer>()->at = kid;
+  ASSERT_NE(engine::ComponentType::Find(std::type_index(typeid(Pointer))), nullptr);
+  int calls = 0;
+  engine::ComponentType::SetDefaultRemapper([&](engine::Component& c, const engine::CopyMap& map) {
+    ++calls;
+    if (auto* p = dynamic_cast<Pointer*>(&c)) map.Remap(p->at);
+  });
+  Object* copy = engine::Instantiate(*root);
+  engine::ComponentType::SetDefaultRemapper(nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(copy->GetComponent<Pointer>()->at.Get(), &copy->GetTransform().Child(0)->GetObject());
 }
 
 TEST_F(ObjectTest, ComponentsByRegisteredName) {
