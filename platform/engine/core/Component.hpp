@@ -244,6 +244,19 @@ ComponentType& ComponentType::Method(std::string_view name, R (T::*fn)(P...) con
                                [fn](T& self, P... p) -> R { return (self.*fn)(std::forward<P>(p)...); });
 }
 
+// Registers a method callable by name on the type that declares it (found on
+// its derived types too): RegisterMethod("footstep1", &Steps::Footstep).
+template <class T, class R, class... P>
+bool RegisterMethod(std::string_view name, R (T::*fn)(P...)) {
+  ComponentType::Of<T>().Method(name, fn);
+  return true;
+}
+template <class T, class R, class... P>
+bool RegisterMethod(std::string_view name, R (T::*fn)(P...) const) {
+  ComponentType::Of<T>().Method(name, fn);
+  return true;
+}
+
 template <class B>
 ComponentType& ComponentType::Base() {
   bases_.push_back(&Of<B>());

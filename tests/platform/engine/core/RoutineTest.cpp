@@ -356,7 +356,12 @@ TEST_F(RoutineTest, MessagesByNameReachComponentsAndChildren) {
   EXPECT_NE(Only().find("named9"), std::string::npos);
 }
 
-class SubRunner : public Runner {};
+class SubRunner : public Runner {
+ public:
+  int footsteps = 0;
+  void Footstep() { ++footsteps; }
+};
+[[maybe_unused]] const bool kFootstep = engine::RegisterMethod("footstep1", &SubRunner::Footstep);
 
 TEST_F(RoutineTest, DerivedTypesAnswerToTheirBasesMethods) {
   auto* sub = Object::Create("sub")->AddComponent<SubRunner>();
@@ -365,6 +370,8 @@ TEST_F(RoutineTest, DerivedTypesAnswerToTheirBasesMethods) {
   EXPECT_TRUE(sub->Invoke("Ping", 0.0f));
   Steps(1);
   EXPECT_EQ(sub->calls, 2);
+  EXPECT_EQ(sub->GetObject().SendMessage("footstep1"), 1);
+  EXPECT_EQ(sub->footsteps, 1);
 }
 
 }  // namespace
