@@ -353,6 +353,13 @@ void RoomClient::Service() {
     retired_.reset();
     return;
   }
+  if (state_ == ConnectionState::Connecting && now - lastHeard_ > def_.connectTimeout) {
+    logging::Warn(kTag, "no answer from region {} in {:.1f} s", region_, def_.connectTimeout);
+    retired_ = std::move(transport_);
+    OnTransportDisconnected(true);
+    retired_.reset();
+    return;
+  }
   if (open && now - lastHeard_ > def_.timeout) {
     logging::Warn(kTag, "no word from the server for {:.1f} s", now - lastHeard_);
     refusedCause_ = DisconnectCause::ClientTimeout;
