@@ -152,7 +152,7 @@ class RoomServer {
 
   // Sending: messages are appended to per-peer batches flushed at the end of
   // Update.
-  std::vector<std::uint8_t>& Out(Peer& peer, Channel channel);
+  std::vector<std::uint8_t>& Out(Peer& peer, Channel channel, std::size_t adding);
   void SendBytes(Peer& peer, Channel channel, const std::uint8_t* data, std::size_t size);
   void SendOpFailed(Peer& peer, Msg op, std::int16_t code, const std::string& message);
   void SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message, int exceptActor = 0);

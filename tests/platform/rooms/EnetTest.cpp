@@ -1,4 +1,5 @@
 // The core scenarios again, over UDP on the loopback interface.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,7 +32,7 @@ struct EnetRig {
     ClientDef def;
     def.userId = name;
     def.nickname = name;
-    def.regions = {{"eu", "127.0.0.1:" + std::to_string(port)}};
+    def.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
     def.connector = EnetClientTransport::Connector();
     auto c = std::make_unique<C>();
     c->client = std::make_unique<RoomClient>(def);
@@ -156,7 +157,7 @@ TEST(OverEnet, NobodyListeningIsAFailedConnection) {
     port = probe.Port();
   }
   ClientDef def;
-  def.regions = {{"eu", "127.0.0.1:" + std::to_string(port)}};
+  def.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
   def.connector = EnetClientTransport::Connector();
   def.connectTimeout = 1.0;
   RoomClient c(def);
