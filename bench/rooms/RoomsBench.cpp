@@ -5,7 +5,9 @@
 // 33 ms) and bytes per second per client, up and down.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -79,8 +81,7 @@ struct Player {
   std::vector<std::unique_ptr<Mover>> movers;
 };
 
-// Puts players[first..first+8) into one room and gives every one of them
-// the 8 x 20 views of the room.
+// Puts players[first..first+8) into one room.
 template <class PumpFn>
 bool FillRoom(std::vector<Player>& players, std::size_t first, const std::string& name, PumpFn pump) {
   RoomOptions o;
@@ -96,6 +97,11 @@ bool FillRoom(std::vector<Player>& players, std::size_t first, const std::string
         return true;
       }))
     return false;
+  return true;
+}
+
+// Gives each of players[first..first+8) the 8 x 20 views of its room.
+void AddViews(std::vector<Player>& players, std::size_t first) {
   for (std::size_t i = first; i < first + kPlayersPerRoom; ++i) {
     Player& p = players[i];
     for (int owner = 1; owner <= kPlayersPerRoom; ++owner) {
@@ -112,7 +118,6 @@ bool FillRoom(std::vector<Player>& players, std::size_t first, const std::string
       }
     }
   }
-  return true;
 }
 
 void InProcess(benchmark::State& state) {
@@ -154,6 +159,7 @@ void InProcess(benchmark::State& state) {
     state.SkipWithError("could not set up the room");
     return;
   }
+  AddViews(players, 0);
   for (int i = 0; i < 30; ++i) tick();  // warm up
 
   const auto statsBefore = net.GetStats();
@@ -189,6 +195,7 @@ void OverEnet(benchmark::State& state) {
     state.SkipWithError("cannot listen");
     return;
   }
+  EnetServerTransport* socket = transport.get();
   const std::uint16_t port = transport->Port();
   ServerDef sd;
   RoomServer server(sd, std::move(transport));
@@ -207,7 +214,7 @@ void OverEnet(benchmark::State& state) {
     players[i].client->ConnectToRegion("eu", "bench");
   }
   auto pump = [&](const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < end) {
       if (done()) return true;
       server.Update();
@@ -230,42 +237,59 @@ void OverEnet(benchmark::State& state) {
       return;
     }
   }
-  std::uint64_t outBefore = 0, inBefore = 0;
-  for (auto& p : players) {
-    outBefore += p.client->Stats().bytesOut;
-    inBefore += p.client->Stats().bytesIn;
+  for (int r = 0; r < roomCount; ++r) AddViews(players, static_cast<std::size_t>(r * kPlayersPerRoom));
+  // The clients stand for phones: they run on threads of their own, each
+  // pumping its share 30 times a second, so the server's thread is measured
+  // alone.
+  const unsigned workers = std::min<unsigned>(8, static_cast<unsigned>(total));
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  for (unsigned w = 0; w < workers; ++w) {
+    threads.emplace_back([&, w] {
+      auto next = std::chrono::steady_clock::now();
+      while (!stop.load()) {
+        for (std::size_t i = w; i < total; i += workers) players[i].client->Service();
+        next += std::chrono::microseconds(1000000 / kRate);
+        std::this_thread::sleep_until(next);
+      }
+    });
   }
+  auto serveFor = [&](double seconds) {
+    double busy = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      const auto t0 = std::chrono::steady_clock::now();
+      server.Update();
+      busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      socket->Wait(1);
+    }
+    return busy;
+  };
+  serveFor(1.0);  // traffic settles
+  std::uint64_t upBefore = server.Stats().bytesIn, downBefore = server.Stats().bytesOut;
   const auto start = std::chrono::steady_clock::now();
   double serverSeconds = 0;
   std::int64_t ticks = 0;
-  auto nextTick = start;
   for (auto _ : state) {
-    // One tick of 1/30 s: every client sends, the server relays, the clients receive.
-    for (auto& p : players) p.client->Service();
-    const auto t0 = std::chrono::steady_clock::now();
-    server.Update();
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    serverSeconds += s;
-    state.SetIterationTime(s);
+    const double busy = serveFor(1.0 / kRate);
+    serverSeconds += busy;
+    state.SetIterationTime(busy);
     ++ticks;
-    nextTick += std::chrono::microseconds(1000000 / kRate);
-    while (std::chrono::steady_clock::now() < nextTick) {
-      server.Update();  // keep the sockets drained while waiting
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::uint64_t out = 0, in = 0;
-  for (auto& p : players) {
-    out += p.client->Stats().bytesOut;
-    in += p.client->Stats().bytesIn;
-  }
+  const std::uint64_t up = server.Stats().bytesIn - upBefore, down = server.Stats().bytesOut - downBefore;
+  stop = true;
+  for (auto& t : threads) t.join();
+  std::uint64_t received = 0;
+  for (auto& m : players[0].movers) received += static_cast<std::uint64_t>(m->received);
   state.counters["rooms"] = roomCount;
   state.counters["server_ms_per_tick"] = serverSeconds / static_cast<double>(ticks) * 1e3;
-  state.counters["server_us_per_client_tick"] = serverSeconds / static_cast<double>(ticks) / static_cast<double>(total) * 1e6;
+  state.counters["server_us_per_client_tick"] =
+      serverSeconds / static_cast<double>(ticks) / static_cast<double>(total) * 1e6;
   state.counters["server_core_share"] = serverSeconds / wall;
-  state.counters["up_bytes_per_s_per_client"] = static_cast<double>(out - outBefore) / wall / static_cast<double>(total);
-  state.counters["down_bytes_per_s_per_client"] = static_cast<double>(in - inBefore) / wall / static_cast<double>(total);
+  state.counters["up_bytes_per_s_per_client"] = static_cast<double>(up) / wall / static_cast<double>(total);
+  state.counters["down_bytes_per_s_per_client"] = static_cast<double>(down) / wall / static_cast<double>(total);
+  state.counters["updates_received_by_one_client"] = static_cast<double>(received);
 }
 BENCHMARK(OverEnet)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(90);
 

@@ -55,6 +55,10 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxPeer
     ReleaseEnet();
     return;
   }
+  // Many peers' datagrams arrive between two services; room to queue them
+  // (the kernel caps this at its own maximum).
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
   ENetAddress bound{};
   if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
 }

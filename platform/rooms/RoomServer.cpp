@@ -136,6 +136,16 @@ void RoomServer::Update() {
         break;
     }
   }
+  // Housekeeping ten times a second is plenty and keeps a busy loop cheap.
+  if (now - lastHousekeeping_ >= 0.1) {
+    lastHousekeeping_ = now;
+    Housekeeping(now);
+  }
+  SendRoomLists(now);
+  FlushAll();
+}
+
+void RoomServer::Housekeeping(double now) {
   std::vector<PeerId> silent;
   for (auto& [id, p] : peers_) {
     if (p->hello ? now - p->lastHeard > def_.peerTimeout : now - p->connectedAt > def_.helloTimeout)
@@ -149,8 +159,6 @@ void RoomServer::Update() {
     }
   }
   ExpireInactive(now);
-  SendRoomLists(now);
-  FlushAll();
 }
 
 void RoomServer::OnConnected(PeerId id) {

@@ -146,6 +146,7 @@ class RoomServer {
   void UpdateLobbyProps(Room& room);
   int ViewOwner(const Room& room, std::int32_t viewId) const;
   bool InGroup(const Room& room, int actor, std::uint8_t group) const;
+  void Housekeeping(double now);
   void ExpireInactive(double now);
   void SendRoomLists(double now);
   void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
@@ -168,6 +169,7 @@ class RoomServer {
   std::vector<std::uint8_t> scratch2_;
   ServerStats stats_;
   double lastRoomList_ = 0;
+  double lastHousekeeping_ = -1;
   std::uint64_t roomCounter_ = 0;
   std::uint64_t creationCounter_ = 0;
 };
