@@ -142,6 +142,8 @@ void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, 
   c.ok = std::move(ok);
   c.fail = std::move(fail);
   c.kind = kind;
+  c.startsBundle = bundleClosed_;
+  bundleClosed_ = false;
   queue_.push_back(std::move(c));
 }
 
@@ -302,6 +304,7 @@ void Client::StartNextPacket() {
   bool authenticates = false;
   while (!queue_.empty() && inFlight_.size() < limit::kMaxMessagesPerPacket) {
     Call& c = queue_.front();
+    if (c.startsBundle && !inFlight_.empty()) break;
     authenticates |= c.kind == Kind::Authenticate;
     packet.messages.push_back(std::move(c.message));
     inFlight_.push_back(std::move(c));
@@ -320,6 +323,10 @@ void Client::StartNextPacket() {
   shared_->timeouts = std::move(timeouts);
   shared_->hasJob = true;
   shared_->wake.notify_one();
+}
+
+void Client::CloseBundle() {
+  if (!queue_.empty()) bundleClosed_ = true;
 }
 
 void Client::SendQueued() { StartNextPacket(); }

@@ -116,6 +116,9 @@ class Client {
   std::string GetStoredAuthenticationType() const;
   void ResetStoredAuthenticationType();
 
+  // Ends the current bundle: calls made after this go in a later packet than
+  // the calls queued before it.
+  void CloseBundle();
   // Sends what is queued now instead of at the next frame.
   void SendQueued();
   // Delivers finished calls' callbacks and sends the next packet. Main thread.
@@ -132,6 +135,7 @@ class Client {
     SuccessCallback ok;
     FailureCallback fail;
     Kind kind = Kind::Plain;
+    bool startsBundle = false;
     std::string localFailure;  // refused before sending: this failure text
   };
   struct Shared;
@@ -158,6 +162,7 @@ class Client {
   std::string profileId_;
   std::uint64_t nextPacketId_ = 1;
   std::deque<Call> queue_;
+  bool bundleClosed_ = false;
   std::vector<Call> inFlight_;
   std::vector<Call> refused_;  // answered locally, delivered at the next Poll
   std::shared_ptr<Shared> shared_;

@@ -232,12 +232,14 @@ DecodedPacket DecodePacket(std::string_view body) {
     out.error = "request larger than " + std::to_string(limit::kMaxRequestBytes) + " bytes";
     return out;
   }
-  json j = json::parse(body, nullptr, false);
-  if (j.is_discarded()) {
-    out.error = "request is not JSON";
+  // Checked before parsing: the checker bounds the nesting, which the tree's
+  // recursive printer would otherwise turn into a stack overflow.
+  if (!IsJsonObjectText(body)) {
+    out.error = "request is not a JSON object (or nests deeper than 128 levels)";
     return out;
   }
-  if (!j.is_object()) {
+  json j = json::parse(body, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
     out.error = "request is not a JSON object";
     return out;
   }
@@ -313,6 +315,10 @@ std::string EncodePacketResponse(std::uint64_t packetId, const std::vector<std::
 
 bool DecodePacketResponse(std::string_view body, std::size_t expected, std::vector<std::string>& responses,
                           std::string& error) {
+  if (!IsJsonObjectText(body)) {
+    error = "response is not a JSON object";
+    return false;
+  }
   json j = json::parse(body, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     error = "response is not a JSON object";

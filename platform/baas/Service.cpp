@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kTag = "baas";
 constexpr std::size_t kMaxAnsweredSessions = 10000;
+constexpr std::int64_t kSweepIntervalMs = 10 * 60 * 1000;
 
 // A failure response; `status` follows from the reason.
 std::string Fail(int reasonCode, std::string_view message) {
@@ -358,6 +359,11 @@ std::vector<std::string> Service::Handle(const Packet& packet) {
   Context ctx;
   ctx.token = packet.sessionId;
   ctx.now = Now();
+  // Expired sessions are swept now and then rather than on every packet.
+  std::int64_t last = lastSweep_.load();
+  if (ctx.now - last > kSweepIntervalMs && lastSweep_.compare_exchange_strong(last, ctx.now)) {
+    storage_->DeleteExpiredSessions(ctx.now);
+  }
   const std::string answeredKey = packet.sessionId.empty() ? std::string() : Secrets::TokenDigest(packet.sessionId);
   if (!answeredKey.empty() && packet.packetId != 0) {
     std::lock_guard lock(answeredMutex_);
