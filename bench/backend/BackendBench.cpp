@@ -78,11 +78,12 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
     state.SkipWithError("cannot authenticate");
     return;
   }
-  const json doc = Document();
+  // The write as the client sends it: the document as its text.
   baas::Packet write;
   write.sessionId = session;
   write.messages.push_back(baas::Message{std::string(baas::op::kUpdateSingletonEntity),
-                                         {{"entityType", "playerSave"}, {"version", -1}, {"acl", {{"other", 1}}}, {"data", doc}}});
+                                         {{"entityType", "playerSave"}, {"version", -1}},
+                                         {{"acl", R"({"other":1})"}, {"data", Document().dump()}}});
   baas::Packet read;
   read.sessionId = session;
   read.messages.push_back(baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}});
@@ -93,7 +94,10 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
     auto w = transport.Exchange(write, std::chrono::seconds(10));
     read.packetId = packetId++;
     auto r = transport.Exchange(read, std::chrono::seconds(10));
-    if (!w.delivered || !r.delivered || r.responses[0].size() < 20 * 1024) ++failures;
+    if (!w.delivered || !r.delivered || w.responses[0].find("\"version\"") == std::string::npos ||
+        r.responses[0].size() < 20 * 1024) {
+      ++failures;
+    }
     benchmark::DoNotOptimize(r);
   }
   state.counters["requests_per_second"] =

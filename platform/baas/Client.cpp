@@ -349,6 +349,11 @@ void Client::Deliver(Call& call, const std::string& response) {
     return;
   }
   const ResponseParts parts = ReadResponseParts(response);
+  if (parts.status == status::kOk) {
+    // A success in another key order than the service's own.
+    if (call.ok) call.ok(response);
+    return;
+  }
   if (parts.reasonCode == reason::kSessionExpired) sessionId_.clear();
   if (call.fail) call.fail(parts.status, parts.reasonCode, response);
 }

@@ -222,7 +222,8 @@ std::string NewId() {
 }
 
 // The entity's response form, with the stored texts spliced in unparsed.
-std::string EntityText(const Entity& e) {
+// Answers to writes leave the document out: the writer has it already.
+std::string EntityText(const Entity& e, bool withData = true) {
   json meta;
   meta["entityId"] = e.entityId;
   meta["entityType"] = e.entityType;
@@ -237,8 +238,10 @@ std::string EntityText(const Entity& e) {
   out.reserve(out.size() + e.dataText.size() + e.aclText.size() + 24);
   out += ",\"acl\":";
   out += e.aclText;
-  out += ",\"data\":";
-  out += e.dataText;
+  if (withData) {
+    out += ",\"data\":";
+    out += e.dataText;
+  }
   out += '}';
   return out;
 }
@@ -717,7 +720,7 @@ std::string Service::CreateGlobalEntity(Context& ctx, const Message& m) {
   e.createdAt = e.updatedAt = ctx.now;
   const StoreStatus st = storage_->CreateGlobalEntity(e);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(e));
+  return SuccessTextRaw(EntityText(e, false));
 }
 
 std::string Service::UpdateGlobalEntity(Context& ctx, const Message& m) {
@@ -737,7 +740,7 @@ std::string Service::UpdateGlobalEntity(Context& ctx, const Message& m) {
   Entity out;
   const StoreStatus st = storage_->UpdateEntityData(entityId, version, dataText, ctx.now, out);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(out));
+  return SuccessTextRaw(EntityText(out, false));
 }
 
 std::string Service::ReadSingletonEntity(Context& ctx, const json& d) {
@@ -769,7 +772,7 @@ std::string Service::UpdateSingletonEntity(Context& ctx, const Message& m) {
                                         out);
   }
   if (st != StoreStatus::Ok) return StoreFailure(st == StoreStatus::Duplicate ? StoreStatus::Conflict : st);
-  return SuccessTextRaw(EntityText(out));
+  return SuccessTextRaw(EntityText(out, false));
 }
 
 std::string Service::ReadEntity(Context& ctx, const json& d) {
@@ -808,7 +811,7 @@ std::string Service::UpdateEntity(Context& ctx, const Message& m) {
   Entity out;
   const StoreStatus st = storage_->UpdateEntityData(entityId, version, dataText, ctx.now, out);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(out));
+  return SuccessTextRaw(EntityText(out, false));
 }
 
 // ---- statistics ------------------------------------------------------------------
