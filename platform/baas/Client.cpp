@@ -59,7 +59,7 @@ Client::Client(engine::World* world, ClientDef def, std::shared_ptr<Service> inP
   if (world_) hookId_ = world_->AddPhaseHook(engine::Phase::DeliverMessages, [this] { Poll(); });
 }
 
-Client::Client(engine::World* world, ClientDef def, std::shared_ptr<Transport> transport,
+Client::Client(engine::World* world, std::shared_ptr<Transport> transport, ClientDef def,
                std::shared_ptr<KeyValueStore> stored)
     : Client(world, std::move(def), std::shared_ptr<Service>(), std::move(stored)) {
   transport_ = std::move(transport);

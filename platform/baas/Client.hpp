@@ -52,9 +52,10 @@ class Client {
   // URL. `stored` keeps the ids between runs (in memory when null).
   Client(engine::World* world, ClientDef def, std::shared_ptr<Service> inProcess = nullptr,
          std::shared_ptr<KeyValueStore> stored = nullptr);
-  // For tests: any transport.
-  Client(engine::World* world, ClientDef def, std::shared_ptr<Transport> transport,
-         std::shared_ptr<KeyValueStore> stored);
+  // Over a transport of the caller's (tests, other carriers); the settings'
+  // URL is then unused.
+  Client(engine::World* world, std::shared_ptr<Transport> transport, ClientDef def,
+         std::shared_ptr<KeyValueStore> stored = nullptr);
   ~Client();
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;

@@ -33,7 +33,7 @@ class ClientRules : public ::testing::Test {
     transport_ = std::make_shared<ScriptedTransport>(backend_->SharedService());
     ClientDef def;
     def.packetTimeoutsSeconds = {1, 1};
-    client_ = std::make_unique<Client>(&world_, def, transport_, std::make_shared<MemoryKeyValueStore>());
+    client_ = std::make_unique<Client>(&world_, transport_, def, std::make_shared<MemoryKeyValueStore>());
   }
   std::shared_ptr<Outcome> Track() { return outs_.emplace_back(std::make_shared<Outcome>()); }
   void Frames(int n) {
