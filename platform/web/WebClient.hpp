@@ -70,7 +70,8 @@ class WebClient {
   void EnsureWorkers();
   void WorkerLoop();
   void Deliver();  // main thread, DeliverMessages phase
-  static void Perform(WebRequest& r, const WebSettings& settings);
+  void Perform(WebRequest& r, const WebSettings& settings);
+  void StopTransfers(bool all);  // all, or those of aborted requests
 
   WebSettings settings_;
   engine::World* world_ = nullptr;
@@ -84,6 +85,13 @@ class WebClient {
   std::vector<std::shared_ptr<WebRequest>> finished_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
+  // Transfers under way, so an abort or shutdown need not wait for a time-out.
+  struct Active {
+    WebRequest* request;
+    void* client;  // the transfer's HTTP client
+  };
+  std::mutex activeMutex_;
+  std::vector<Active> active_;
 };
 
 }  // namespace web

@@ -131,6 +131,22 @@ TEST_F(WebClientTest, AbortedRequestCompletesWithoutItsCallback) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(WebClientTest, ShutdownStopsTransfersThatWaitOnTheNetwork) {
+  std::shared_ptr<web::WebRequest> slow;
+  {
+    engine::World other;
+    engine::World::Scope s(other);
+    web::RequestDef patient;
+    patient.timeoutSeconds = 60.0f;
+    slow = other.Service<web::WebClient>().Download(server_.Url("/slow"), patient);
+    for (int i = 0; i < 20; ++i) {
+      other.Step(0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }  // must not wait for the minute (the server holds the answer for 5 s)
+  EXPECT_FALSE(slow->IsDone());  // never delivered: its world is gone
+}
+
 TEST_F(WebClientTest, FormPostGivesResponseTextAndEncodesFields) {
   auto post = Client().PostForm(server_.Url("/form"), {{"name", "a b&c"}, {"score", "7"}});
   StepUntilDone(*post);
