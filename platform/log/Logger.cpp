@@ -52,12 +52,13 @@ Logger::~Logger() = default;
 Logger& Logger::Default() {
   // The one process-wide logger: standard error is process-wide too. Worlds
   // and tests that need their own switches or sinks use a Scope.
-  static Logger logger([] {
+  // Never destroyed, so code running during static destruction can still log.
+  static Logger* const logger = new Logger([] {
     LoggerDef def;
     if (const char* env = std::getenv("ORV_LOG_LEVEL")) def.level = ParseLevel(env, def.level);
     return def;
   }());
-  return logger;
+  return *logger;
 }
 
 Logger& Logger::Current() { return tCurrent ? *tCurrent : Default(); }

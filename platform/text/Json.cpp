@@ -387,6 +387,51 @@ std::string Json::Dump() const {
   return writer.Take();
 }
 
+namespace {
+
+void DumpIndented(const Json& value, int indent, int depth, std::string& out) {
+  const auto newline = [&](int level) {
+    out.push_back('\n');
+    out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(level), ' ');
+  };
+  if (value.IsObject() && value.Count() > 0) {
+    out.push_back('{');
+    bool first = true;
+    for (const auto& [name, member] : value.Members()) {
+      if (!first) out.push_back(',');
+      first = false;
+      newline(depth + 1);
+      JsonWriter::AppendQuoted(out, name);
+      out += ": ";
+      DumpIndented(member, indent, depth + 1, out);
+    }
+    newline(depth);
+    out.push_back('}');
+  } else if (value.IsArray() && value.Count() > 0) {
+    out.push_back('[');
+    bool first = true;
+    for (const Json& element : value.Elements()) {
+      if (!first) out.push_back(',');
+      first = false;
+      newline(depth + 1);
+      DumpIndented(element, indent, depth + 1, out);
+    }
+    newline(depth);
+    out.push_back(']');
+  } else {
+    out += value.Dump();
+  }
+}
+
+}  // namespace
+
+std::string Json::Dump(int indent) const {
+  if (indent <= 0) return Dump();
+  std::string out;
+  DumpIndented(*this, std::min(indent, 16), 0, out);
+  return out;
+}
+
 bool Json::operator==(const Json& other) const { return value_ == other.value_; }
 
 }  // namespace text

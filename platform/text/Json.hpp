@@ -102,6 +102,9 @@ class Json {
 
   // Compact text (no white space between tokens).
   std::string Dump() const;
+  // Indented text for files people read: one member or element per line,
+  // `indent` spaces per level, empty containers as {} and []. 0 is compact.
+  std::string Dump(int indent) const;
 
   bool operator==(const Json& other) const;
 

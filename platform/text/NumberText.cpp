@@ -44,7 +44,7 @@ void RoundTo(Decimal& d, int fraction) {
   const long keep = static_cast<long>(d.point) + fraction;
   if (keep >= static_cast<long>(d.digits.size())) return;
   if (keep < 0) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.point = 1;
     return;
   }
@@ -68,7 +68,7 @@ void RoundTo(Decimal& d, int fraction) {
   }
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   if (d.digits.empty()) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.point = 1;
   }
 }

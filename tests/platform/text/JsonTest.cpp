@@ -221,4 +221,12 @@ TEST(JsonRoundTrip, CompactDocumentsComeBackUnchanged) {
   EXPECT_EQ(ParseOk(docs[0]).Dump(), docs[0]);
 }
 
+TEST(JsonRoundTrip, IndentedTextReadsBackTheSame) {
+  const Json v = ParseOk(R"({"a":1,"b":[true,{"c":"x"}],"e":{},"f":[]})");
+  EXPECT_EQ(v.Dump(2), "{\n  \"a\": 1,\n  \"b\": [\n    true,\n    {\n      \"c\": \"x\"\n    }\n  ],\n"
+                       "  \"e\": {},\n  \"f\": []\n}");
+  EXPECT_EQ(ParseOk(v.Dump(4)), v);
+  EXPECT_EQ(v.Dump(0), v.Dump());
+}
+
 }  // namespace

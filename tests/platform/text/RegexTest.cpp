@@ -193,9 +193,15 @@ TEST(RegexCacheTest, SharedBetweenThreads) {
   for (int t = 0; t < 6; ++t) {
     threads.emplace_back([&cache, &hits, t] {
       for (int i = 0; i < 200; ++i) {
-        const std::string pattern = "x" + std::to_string(i % 7) + "\\d";
+        const std::string digit = std::to_string(i % 7);
+        std::string pattern("x");
+        pattern += digit;
+        pattern += "\\d";
+        std::string subject("ax");
+        subject += digit;
+        subject += '5';
         const auto r = cache.Get(pattern);
-        if (r.Ok() && r.regex.IsMatch("ax" + std::to_string(i % 7) + "5")) ++hits[t];
+        if (r.Ok() && r.regex.IsMatch(subject)) ++hits[t];
       }
     });
   }
