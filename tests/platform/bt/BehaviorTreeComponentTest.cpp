@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Resources.hpp"
 
 namespace {
 
@@ -130,6 +133,34 @@ TEST_F(BehaviorTreeComponentTest, DestroyedObjectEndsItsTree) {
   Frame();
   ASSERT_FALSE(log_.empty());
   EXPECT_EQ(log_.back(), "t@wolf:end");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BehaviorTreeComponentTest, TreesLoadAsResourcesByPath) {
+  const auto root = std::filesystem::path(::testing::TempDir()) / "bt_resources";
+  std::filesystem::create_directories(root / "Resources" / "AI");
+  {
+    std::ofstream(root / "Resources" / "AI" / "Wolf.json")
+        << R"({"$type": "BehaviorTree", "name": "Wolf", "root": {"task": "Test/Probe"}})";
+    std::ofstream(root / "Resources" / "AI" / "Broken.json") << R"({"root": {"type": "Nope"}})";
+  }
+  auto& resources = engine::Resources::Current();
+  resources.SetDataRoot(root);
+  const auto wolf = engine::Resources::Load<bt::TreeAsset>("AI/Wolf");
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_EQ(wolf->Name(), "Wolf");
+  EXPECT_EQ(engine::Resources::Load<bt::TreeAsset>("AI/Wolf"), wolf);  // one shared asset
+  EXPECT_EQ(engine::Resources::Load<bt::TreeAsset>("AI/Broken"), nullptr);
+
+  engine::Object* o = engine::Object::Create("wolf");
+  auto* runner = o->AddComponent<bt::BehaviorTreeComponent>();
+  runner->SetExternalBehavior(wolf);
+  Frame();
+  EXPECT_EQ(log_.front(), "Wolf@wolf:start");
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
