@@ -16,6 +16,7 @@
 
 #include "engine/core/World.hpp"
 #include "web/Reachability.hpp"
+#include "web/Texture.hpp"
 #include "web/WebRequest.hpp"
 #include "web/WebSettings.hpp"
 
@@ -61,6 +62,11 @@ class WebClient {
   // address that is not an http, https or store link.
   bool OpenUrl(std::string_view url);
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+  // A downloaded PNG or JPEG within the settings' picture limits.
+  DecodeResult DecodePicture(std::span<const std::uint8_t> bytes) const {
+    return web::DecodePicture(bytes, PictureLimits{settings_.maxPictureSide, settings_.maxPicturePixels});
+  }
 
   const WebSettings& Settings() const { return settings_; }
   std::size_t PendingCount() const { return inFlight_.size(); }

@@ -112,6 +112,15 @@ TEST_F(WebClientTest, FailuresComeBackAsErrorTexts) {
   EXPECT_NE(badScheme->Error().find("unsupported scheme"), std::string::npos);
 }
 
+TEST_F(WebClientTest, DownloadedCorruptPictureFailsToDecode) {
+  auto bytes = Client().Download(server_.Url("/bytes.bin"));
+  StepUntilDone(*bytes);
+  ASSERT_TRUE(bytes->Succeeded());
+  const web::DecodeResult r = Client().DecodePicture(bytes->Bytes());
+  EXPECT_FALSE(r.Ok());
+  EXPECT_TRUE(r.texture.rgba.empty());
+}
+
 TEST_F(WebClientTest, ResponseOverTheSizeLimitFails) {
   web::WebSettings s;
   s.maxResponseBytes = 1000;
