@@ -85,7 +85,7 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
   EXPECT_EQ(holder->GetSaveHolder<CommonSaveHolder>()->saveCreationTime, 5);
   EXPECT_EQ(holder->GetSaveHolder<GlobalLinksConfig>(), nullptr);
 
-  EXPECT_EQ(LinksProvider::GetFacebookAppLink(), "fb://page/changed");
+  EXPECT_EQ(LinksProvider::GetFacebookAppLink(), "https://fb.com/changed");
   EXPECT_EQ(LinksProvider::GetTwitterPageLink(), "t");
   EXPECT_EQ(LinksProvider::GetAppStoreLink(),
             "https://play.google.com/store/apps/details?id=" + std::string(LinksProvider::kBundleIdentifier));

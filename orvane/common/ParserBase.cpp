@@ -1,0 +1,17 @@
+#include "orvane/common/ParserBase.hpp"
+
+#include "log/Log.hpp"
+#include "engine/core/ComponentType.hpp"
+
+namespace orvane::common {
+
+std::string ParserBase::ExportPlayerData() {
+  logging::Info("cloud", "ExportPlayerData BASE");
+  return {};
+}
+
+void ParserBase::ImportPlayerData(std::string_view /*document*/) { logging::Info("cloud", "ImportPlayerData BASE"); }
+
+ENGINE_COMPONENT(ParserBase);
+
+}  // namespace orvane::common
