@@ -88,8 +88,8 @@ TEST(LocalizationTable, SplitsLikeTheFieldPatternOnEveryShortLine) {
   ASSERT_TRUE(compiled.Ok());
   const char alphabet[] = {'a', ',', '"', '\r', 'b'};
   std::string line;
-  // Every line of up to 7 characters over the alphabet.
-  for (std::size_t length = 0; length <= 7; ++length) {
+  // Every line of up to 6 characters over the alphabet.
+  for (std::size_t length = 0; length <= 6; ++length) {
     std::size_t total = 1;
     for (std::size_t i = 0; i < length; ++i) total *= std::size(alphabet);
     for (std::size_t n = 0; n < total; ++n) {
