@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/data/Fields.hpp"
 #include "engine/core/Component.hpp"
 
 namespace orvane::common {
@@ -17,6 +18,8 @@ class CryptTester : public engine::Component {
   std::string input2;
   std::string output2;
   std::string input3;
+
+  ENGINE_FIELDS(CryptTester, crypt, input1, output1, input2, output2, input3)
 };
 
 }  // namespace orvane::common

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/Fields.hpp"
 #include "engine/core/Component.hpp"
 #include "orvane/common/ILocalize.hpp"
 
@@ -22,6 +23,8 @@ class Localize : public engine::Component {
 
   std::string key;
   std::vector<std::string> availableStrings;
+
+  ENGINE_FIELDS(Localize, key, availableStrings)
 
  private:
   void Refresh();

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/Fields.hpp"
 #include "engine/core/Ref.hpp"
 #include "orvane/common/AnalyticsConnector.hpp"
 #include "orvane/common/ParserBase.hpp"
@@ -36,6 +37,8 @@ class PlayerDataProcessor : public SingletonBehaviour<PlayerDataProcessor> {
   std::string versionValue;
   std::string version;
   std::vector<int> key;
+
+  ENGINE_FIELDS(PlayerDataProcessor, outerFieldName, baseFieldName, versionKey, versionValue, version, key)
 
  private:
   engine::Ref<AnalyticsConnector> analyticsConnector_;
