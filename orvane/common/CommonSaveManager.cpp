@@ -1,13 +1,14 @@
 #include "orvane/common/CommonSaveManager.hpp"
 
-#include "orvane/common/CommonDataHolder.hpp"
 #include "engine/core/ComponentType.hpp"
+#include "orvane/common/CommonDataHolder.hpp"
 
 namespace orvane::common {
 
 CommonSaveHolder* CommonSaveManager::SaveHolder() {
   if (!saveHolder_) {
-    if (CommonDataHolder* holder = CommonDataHolder::Instance()) saveHolder_ = holder->GetSaveHolder<CommonSaveHolder>();
+    if (CommonDataHolder* holder = CommonDataHolder::Instance())
+      saveHolder_ = holder->GetSaveHolder<CommonSaveHolder>();
   }
   return saveHolder_;
 }

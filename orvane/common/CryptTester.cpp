@@ -1,7 +1,7 @@
 #include "orvane/common/CryptTester.hpp"
 
-#include "orvane/common/SimplestCrypt.hpp"
 #include "engine/core/ComponentType.hpp"
+#include "orvane/common/SimplestCrypt.hpp"
 
 namespace orvane::common {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/data/Fields.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
 
 namespace orvane::common {
 

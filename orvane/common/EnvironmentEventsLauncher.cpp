@@ -1,7 +1,7 @@
 #include "orvane/common/EnvironmentEventsLauncher.hpp"
 
-#include "orvane/common/Messenger.hpp"
 #include "engine/core/ComponentType.hpp"
+#include "orvane/common/Messenger.hpp"
 
 namespace orvane::common {
 

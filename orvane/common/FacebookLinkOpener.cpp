@@ -1,10 +1,10 @@
 #include "orvane/common/FacebookLinkOpener.hpp"
 
+#include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "orvane/common/LinksProvider.hpp"
 #include "web/WebClient.hpp"
-#include "engine/core/ComponentType.hpp"
 
 namespace orvane::common {
 

@@ -1,16 +1,20 @@
 #include "orvane/common/GlobalLinksController.hpp"
 
+#include "engine/core/ComponentType.hpp"
 #include "orvane/common/LinksProvider.hpp"
 #include "web/WebClient.hpp"
-#include "engine/core/ComponentType.hpp"
 
 namespace orvane::common {
 
-void GlobalLinksController::OpenMoreGames() { web::WebClient::Get().OpenUrl(LinksProvider::GetMoreGamesLink()); }
+void GlobalLinksController::OpenMoreGames() {
+  web::WebClient::Get().OpenUrl(LinksProvider::GetMoreGamesLink());
+}
 void GlobalLinksController::OpenPrivacyPolicy() {
   web::WebClient::Get().OpenUrl(LinksProvider::GetPrivacyPolicyLink());
 }
-void GlobalLinksController::OpenTwitterPage() { web::WebClient::Get().OpenUrl(LinksProvider::GetTwitterPageLink()); }
+void GlobalLinksController::OpenTwitterPage() {
+  web::WebClient::Get().OpenUrl(LinksProvider::GetTwitterPageLink());
+}
 
 ENGINE_COMPONENT(GlobalLinksController);
 

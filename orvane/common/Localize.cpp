@@ -1,10 +1,10 @@
 #include "orvane/common/Localize.hpp"
 
+#include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/LocalizationController.hpp"
-#include "engine/core/ComponentType.hpp"
 
 namespace orvane::common {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/Fields.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
 #include "orvane/common/ILocalize.hpp"
 
 namespace orvane::common {

@@ -1,7 +1,7 @@
 #include "orvane/common/ParserBase.hpp"
 
-#include "log/Log.hpp"
 #include "engine/core/ComponentType.hpp"
+#include "log/Log.hpp"
 
 namespace orvane::common {
 
@@ -10,7 +10,9 @@ std::string ParserBase::ExportPlayerData() {
   return {};
 }
 
-void ParserBase::ImportPlayerData(std::string_view /*document*/) { logging::Info("cloud", "ImportPlayerData BASE"); }
+void ParserBase::ImportPlayerData(std::string_view /*document*/) {
+  logging::Info("cloud", "ImportPlayerData BASE");
+}
 
 ENGINE_COMPONENT(ParserBase);
 

@@ -1,10 +1,10 @@
 #include "orvane/common/PlayerDataProcessor.hpp"
 
+#include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/CryptPrefs.hpp"
 #include "orvane/common/ShiftCipher.hpp"
-#include "engine/core/ComponentType.hpp"
 
 namespace orvane::common {
 

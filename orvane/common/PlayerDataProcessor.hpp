@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/Fields.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/data/Fields.hpp"
 #include "orvane/common/AnalyticsConnector.hpp"
 #include "orvane/common/ParserBase.hpp"
 #include "orvane/common/SingletonBehaviour.hpp"

@@ -13,7 +13,9 @@ engine::StoredSettings& Store() { return engine::World::Get().Service<engine::St
 
 bool PrefsStore::HasKey(std::string_view key) { return Store().HasKey(key); }
 int PrefsStore::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
-float PrefsStore::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
+  return Store().GetFloat(key, defaultValue);
+}
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);
 }

@@ -21,7 +21,8 @@ class SafeFloat {
   static constexpr int kDecimals = 4;
 
   SafeFloat() : value_(Mask(0.0f)) {}
-  SafeFloat(float v) : value_(Mask(FloatTruncation::TruncateDecimals(v, kDecimals))) {}  // NOLINT: like a float
+  SafeFloat(float v)
+      : value_(Mask(FloatTruncation::TruncateDecimals(v, kDecimals))) {}  // NOLINT: like a float
 
   float Value() const { return Unmask(value_); }
   void SetValue(float v) { value_ = Mask(FloatTruncation::TruncateDecimals(v, kDecimals)); }

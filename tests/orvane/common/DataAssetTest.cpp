@@ -59,10 +59,12 @@ TEST_F(DataAssetTest, LoadsOnceByItsPathAndLogsEveryFailedLoad) {
   engine::Resources::Current().SetDataRoot(root_);
   EXPECT_EQ(TuningHolder::Misplaced(), nullptr);
   EXPECT_EQ(TuningHolder::Misplaced(), nullptr);
-  EXPECT_EQ(log_.Count(logging::Level::Error,
-                       "Asset: TuningHolder not found at path: Tuning/Nowhere. Create one or change a path in proper "
-                       "script."),
-            2u);
+  EXPECT_EQ(
+      log_.Count(
+          logging::Level::Error,
+          "Asset: TuningHolder not found at path: Tuning/Nowhere. Create one or change a path in proper "
+          "script."),
+      2u);
 }
 
 TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {

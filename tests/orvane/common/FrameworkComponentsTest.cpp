@@ -107,7 +107,8 @@ TEST_F(FrameworkTest, CommonSaveManagerHandsOutTheHoldersSave) {
 TEST_F(FrameworkTest, EnvironmentLauncherAnnouncesLoadAndUnload) {
   std::vector<std::string> heard;
   Messenger<>::AddListener(EnvironmentEventsLauncher::kSceneLoaded, [&] { heard.emplace_back("loaded"); });
-  Messenger<>::AddListener(EnvironmentEventsLauncher::kSceneUnloaded, [&] { heard.emplace_back("unloaded"); });
+  Messenger<>::AddListener(EnvironmentEventsLauncher::kSceneUnloaded,
+                           [&] { heard.emplace_back("unloaded"); });
   engine::Object* o = engine::Object::Create("environment");
   o->AddComponent<EnvironmentEventsLauncher>();
   EXPECT_TRUE(heard.empty());
@@ -204,9 +205,10 @@ TEST_F(FrameworkTest, LinkButtonsOpenTheConfiguredAddresses) {
   c->OpenMoreGames();
   c->OpenPrivacyPolicy();
   c->OpenTwitterPage();
-  EXPECT_EQ(web::WebClient::Get().OpenedUrls(),
-            (std::vector<std::string>{LinksProvider::GetMoreGamesLink(), LinksProvider::GetPrivacyPolicyLink(),
-                                      LinksProvider::GetTwitterPageLink()}));
+  EXPECT_EQ(
+      web::WebClient::Get().OpenedUrls(),
+      (std::vector<std::string>{LinksProvider::GetMoreGamesLink(), LinksProvider::GetPrivacyPolicyLink(),
+                                LinksProvider::GetTwitterPageLink()}));
 }
 
 // Enciphered entries survive a restart: a new world on the same file reads them.

@@ -90,7 +90,9 @@ class HealthMediator : public AbstractMediator<Health> {
     ++subscribes;
     Messenger<>::AddListener("OnCharacterRespawn", this, &HealthMediator::OnRespawn);
   }
-  void Unsubscribe() override { Messenger<>::RemoveListener("OnCharacterRespawn", this, &HealthMediator::OnRespawn); }
+  void Unsubscribe() override {
+    Messenger<>::RemoveListener("OnCharacterRespawn", this, &HealthMediator::OnRespawn);
+  }
 
  private:
   void OnRespawn() { ++heard; }
