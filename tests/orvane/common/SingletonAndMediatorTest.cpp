@@ -129,3 +129,23 @@ TEST_F(SingletonTest, MediatorLogsEachMissAndFindsALateComponent) {
 
 }  // namespace
 }  // namespace orvane::common
+
+namespace orvane::common {
+namespace {
+
+// Mediators unsubscribe while their world shuts down; that must stay quiet.
+TEST(MediatorTeardown, WorldShutdownUnsubscribesWithoutErrors) {
+  logging::Capture log;
+  {
+    engine::World world;
+    engine::World::Scope scope(world);
+    engine::Object* o = engine::Object::Create("character");
+    o->AddComponent<Health>();
+    o->AddComponent<HealthMediator>();
+    world.Step(0.02f);
+  }
+  EXPECT_EQ(log.Count(logging::Level::Error, ""), 0u);
+}
+
+}  // namespace
+}  // namespace orvane::common
