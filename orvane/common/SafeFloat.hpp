@@ -27,7 +27,7 @@ class SafeFloat {
   float Value() const { return Unmask(value_); }
   void SetValue(float v) { value_ = Mask(FloatTruncation::TruncateDecimals(v, kDecimals)); }
 
-  // Value in the shortest decimal text that reads back as the same float.
+  // Value in the platform's default decimal text of a float.
   std::string ToString() const;
 
  private:
