@@ -179,6 +179,12 @@ void NavCrowd::Move(NavAgentId id, glm::vec3 velocity) {
   crowd_->requestMoveVelocity(id.index, &velocity.x);
 }
 
+void NavCrowd::SetVelocity(NavAgentId id, glm::vec3 velocity) {
+  if (!Get(id)) return;
+  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtVcopy(ag->vel, &velocity.x);
+}
+
 float NavCrowd::ComputeRemaining(int index) const {
   const dtCrowdAgent* ag = crowd_->getAgent(index);
   const Slot& s = slots_[static_cast<std::size_t>(index)];

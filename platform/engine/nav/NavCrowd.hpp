@@ -61,6 +61,8 @@ class NavCrowd {
   bool Warp(NavAgentId id, glm::vec3 position);
   // Steers by a velocity instead of a destination.
   void Move(NavAgentId id, glm::vec3 velocity);
+  // Sets the current velocity; the agent keeps its path and steers on from it.
+  void SetVelocity(NavAgentId id, glm::vec3 velocity);
 
   void Update(float dt);
 

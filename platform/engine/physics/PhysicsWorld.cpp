@@ -937,8 +937,11 @@ void PhysicsWorld::WakeUp(BodyId id) {
   s->rb->activate(true);
 }
 
-void PhysicsWorld::Step(float dt) {
+void PhysicsWorld::Simulate(float dt) {
   if (dt > 0.0f) impl_->world.stepSimulation(dt, 0, dt);
+}
+
+void PhysicsWorld::ReportContacts() {
   impl_->CollectPairs();
   impl_->DiffPairs();
   if (!listener_) return;

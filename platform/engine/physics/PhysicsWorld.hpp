@@ -126,7 +126,13 @@ class PhysicsWorld {
   using ContactListener = std::function<void(const ContactEvent&)>;
   void SetContactListener(ContactListener listener) { listener_ = std::move(listener); }
   // Simulates dt seconds, then reports contact and trigger pairs.
-  void Step(float dt);
+  void Step(float dt) {
+    Simulate(dt);
+    ReportContacts();
+  }
+  // The two halves of Step, for callers that act in between.
+  void Simulate(float dt);
+  void ReportContacts();
 
   // ---- Queries ------------------------------------------------------------
   // Directions need not be normalised; a zero direction finds nothing.

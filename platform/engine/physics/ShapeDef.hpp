@@ -25,6 +25,11 @@ struct ShapeDef {
   int axis = 1;          // capsule: 0 = x, 1 = y, 2 = z
   std::shared_ptr<const TriangleMesh> mesh;  // mesh: static bodies only
 
+  bool operator==(const ShapeDef& o) const {
+    return kind == o.kind && centre == o.centre && size == o.size && radius == o.radius && height == o.height &&
+           axis == o.axis && mesh == o.mesh;
+  }
+
   static ShapeDef Box(glm::vec3 size, glm::vec3 centre = glm::vec3(0.0f)) {
     ShapeDef s;
     s.kind = ShapeKind::Box;
