@@ -20,6 +20,7 @@ Collider& Collider::operator=(const Collider& o) {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
+  if (GetObject().ComponentCount() <= 1) return nullptr;  // only this collider: the common static case
   if (Rigidbody* rb = GetComponent<Rigidbody>(); rb && rb->IsActiveAndEnabled()) return rb;
   return nullptr;
 }
@@ -31,8 +32,10 @@ BodyKind Collider::WantedKind() const {
     return BodyKind::Kinematic;  // more colliders of the body follow it
   }
   // Under a moving body, a collider follows it and still reports contacts.
-  const Transform* parent = GetTransform().Parent();
-  if (parent && GetObject().GetComponentInParent<Rigidbody>()) return BodyKind::Kinematic;
+  if (const Transform* parent = GetTransform().Parent()) {
+    Rigidbody* above = parent->GetObject().GetComponentInParent<Rigidbody>();
+    if (above && above->IsActiveAndEnabled()) return BodyKind::Kinematic;
+  }
   return BodyKind::Static;
 }
 

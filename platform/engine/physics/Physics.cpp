@@ -203,10 +203,9 @@ int Physics::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<
 
 void Physics::OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& out, LayerMask mask,
                             QueryTriggers t) const {
-  std::vector<BodyId> ids;
-  bodies_.OverlapSphere(centre, radius, ids, mask, t);
+  bodies_.OverlapSphere(centre, radius, overlapScratch_, mask, t);
   out.clear();
-  for (BodyId id : ids)
+  for (BodyId id : overlapScratch_)
     if (Collider* c = ColliderOf(id)) out.push_back(c);
 }
 

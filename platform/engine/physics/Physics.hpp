@@ -100,6 +100,7 @@ class Physics {
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> freeEntries_;
   mutable std::vector<BodyId> scratch_;
+  mutable std::vector<BodyId> overlapScratch_;
   mutable std::vector<RaycastHit> rayScratch_;
   World* world_ = nullptr;
 };

@@ -622,7 +622,20 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     cb.mask = mask;
     cb.hitTriggers = HitTriggers(triggers);
     cb.ignore = ignore;
-    world.convexSweepTest(shape, from, to, cb, 0.0f);
+    // Candidates from the bounds of the whole sweep, then an exact cast
+    // against each: cheaper than Bullet's broadphase ray walk for the short
+    // sweeps characters make.
+    btVector3 aMin, aMax, bMin, bMax;
+    shape->getAabb(from, aMin, aMax);
+    shape->getAabb(to, bMin, bMax);
+    aMin.setMin(bMin);
+    aMax.setMax(bMax);
+    ForEachCandidate(aMin, aMax, [&](const btCollisionObject* o) {
+      if (!Accept(o, mask, cb.hitTriggers, ignore)) return;
+      auto* obj = const_cast<btCollisionObject*>(o);
+      btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(), cb,
+                                          0.0f);
+    });
     if (!cb.hasHit() || !cb.m_hitCollisionObject) return std::nullopt;
     RaycastHit hit;
     hit.distance = cb.m_closestHitFraction * dist;

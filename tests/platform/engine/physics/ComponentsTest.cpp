@@ -154,6 +154,30 @@ TEST_F(PhysicsObjects, QueriesFindCollidersOnNamedLayers) {
   EXPECT_EQ(physics.OverlapSphere({10.9f, 1, 0}, 0.05f, found, characters), 1) << "radius doubled";
 }
 
+TEST_F(PhysicsObjects, CopiesGetTheirOwnBodiesAndInactiveObjectsNone) {
+  Physics& physics = Physics::Current();
+  Object* crate = Object::Create("crate");
+  crate->GetTransform().SetPosition({0, 5, 0});
+  crate->AddComponent<BoxCollider>()->size = {2, 2, 2};
+  Object* copy = Instantiate(*crate);
+  copy->GetTransform().SetPosition({4, 5, 0});
+  physics.SyncTransforms();
+  Collider* found[4];
+  ASSERT_EQ(physics.OverlapSphere({0, 5, 0}, 0.5f, found), 1);
+  EXPECT_EQ(&found[0]->GetObject(), crate);
+  ASSERT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 1);
+  EXPECT_EQ(&found[0]->GetObject(), copy);
+  EXPECT_EQ(found[0]->Shape(glm::vec3(1.0f)).size, glm::vec3(2.0f)) << "fields copied";
+
+  copy->SetActive(false);
+  EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 0);
+  copy->SetActive(true);
+  EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 1);
+  Destroy(copy);
+  Run(1);
+  EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 0);
+}
+
 TEST_F(PhysicsObjects, ControllerReportsHitsAndStaysGrounded) {
   Floor();
   Object* wall = Object::Create("wall");
