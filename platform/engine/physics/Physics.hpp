@@ -36,6 +36,11 @@ class Physics {
   PhysicsWorld& Bodies() { return bodies_; }
   const PhysicsWorld& Bodies() const { return bodies_; }
   PhysicsLayers& Layers() { return bodies_.Layers(); }
+  // Changes the layer matrix and lets existing bodies follow it.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true) {
+    bodies_.Layers().SetIgnoreCollision(a, b, ignore);
+    bodies_.RefreshLayerMatrix();
+  }
   LayerMask GetMask(std::initializer_list<std::string_view> names) const { return bodies_.Layers().GetMask(names); }
 
   // Brings every collider's body to its object's transform now (done before

@@ -601,8 +601,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     return count;
   }
 
+  // With skipStartOverlaps, bodies the shape already overlaps where it
+  // starts are not hit (they are overlaps, not obstacles ahead).
   std::optional<RaycastHit> Sweep(const btConvexShape* shape, const btTransform& from, glm::vec3 direction,
-                                  float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore) const {
+                                  float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore,
+                                  bool skipStartOverlaps) const {
     const glm::vec3 dir = SafeNormalize(direction);
     if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     const float dist = std::min(maxDistance, kMaxQueryDistance);
@@ -632,6 +635,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     aMax.setMax(bMax);
     ForEachCandidate(aMin, aMax, [&](const btCollisionObject* o) {
       if (!Accept(o, mask, cb.hitTriggers, ignore)) return;
+      if (skipStartOverlaps && Overlaps(Of(o), shape, from)) return;
       auto* obj = const_cast<btCollisionObject*>(o);
       btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(), cb,
                                           0.0f);
@@ -1054,7 +1058,7 @@ void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDi
 std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                                    float maxDistance, LayerMask mask, QueryTriggers triggers) const {
   btSphereShape sphere(std::max(radius, 1e-4f));
-  return impl_->Sweep(&sphere, bt::T(origin, glm::quat(1, 0, 0, 0)), direction, maxDistance, mask, triggers, {});
+  return impl_->Sweep(&sphere, bt::T(origin, glm::quat(1, 0, 0, 0)), direction, maxDistance, mask, triggers, {}, true);
 }
 
 namespace {
@@ -1073,14 +1077,14 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(glm::vec3 p1, glm::vec3 p2, 
   float half = 0.0f;
   const btTransform pose = CapsulePose(p1, p2, half);
   btCapsuleShape capsule(std::max(radius, 1e-4f), 2.0f * half);
-  return impl_->Sweep(&capsule, pose, direction, maxDistance, mask, triggers, {});
+  return impl_->Sweep(&capsule, pose, direction, maxDistance, mask, triggers, {}, true);
 }
 
 std::optional<RaycastHit> PhysicsWorld::BoxCast(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation,
                                                 glm::vec3 direction, float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) const {
   btBoxShape box(V(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
-  return impl_->Sweep(&box, bt::T(centre, glm::normalize(rotation)), direction, maxDistance, mask, triggers, {});
+  return impl_->Sweep(&box, bt::T(centre, glm::normalize(rotation)), direction, maxDistance, mask, triggers, {}, true);
 }
 
 int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<BodyId> out, LayerMask mask,
@@ -1195,7 +1199,7 @@ std::optional<RaycastHit> PhysicsWorld::ShapeCast(const ShapeDef& shape, glm::ve
   QueryShape q(shape);
   if (!q.shape) return std::nullopt;
   const btTransform t = bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
-  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore);
+  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore, false);
 }
 
 glm::vec3 PhysicsWorld::ShapeDepenetration(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,

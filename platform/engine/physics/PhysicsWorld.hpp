@@ -142,6 +142,7 @@ class PhysicsWorld {
   // All hits, nearest first, into `out` (cleared; reuse it to avoid allocating).
   void RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::vector<RaycastHit>& out,
                   LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+  // Casts do not hit bodies the shape already overlaps where it starts.
   std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                        LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseGlobal) const;

@@ -103,6 +103,9 @@ TEST_F(QueryScene, CastsReportDistanceOfFirstContact) {
   EXPECT_NEAR(box->distance, 2.0f, 0.05f);
   EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {1, 0, 0}, 1.5f, props));
   EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {-1, 0, 0}, 10, props));
+  // Starting inside the prop: it is an overlap, not an obstacle ahead.
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {1, 0, 0}, 10, props));
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {-1, 0, 0}, 10, props));
 }
 
 TEST_F(QueryScene, OverlapsFillTheCallersBufferWithMaskAndTriggers) {
