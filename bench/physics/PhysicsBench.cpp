@@ -8,12 +8,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <new>
 #include <random>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -58,9 +57,15 @@ void BuildStaticScene(PhysicsWorld& w) {
     BodyDef d;
     const float s = size(rng);
     switch (i % 3) {
-      case 0: d.shape = ShapeDef::Box({s, s, s}); break;
-      case 1: d.shape = ShapeDef::Sphere(s * 0.5f); break;
-      default: d.shape = ShapeDef::Capsule(s * 0.3f, s * 1.5f); break;
+      case 0:
+        d.shape = ShapeDef::Box({s, s, s});
+        break;
+      case 1:
+        d.shape = ShapeDef::Sphere(s * 0.5f);
+        break;
+      default:
+        d.shape = ShapeDef::Capsule(s * 0.3f, s * 1.5f);
+        break;
     }
     d.position = {pos(rng), s * 0.5f, pos(rng)};
     d.layer = (i % 2) ? kStaticLayer : kPropLayer;
@@ -93,7 +98,8 @@ void BM_CharacterMoversStep(benchmark::State& state) {
   for (auto _ : state) {
     for (std::size_t i = 0; i < movers.size(); ++i) {
       // Turn now and then so they keep meeting obstacles.
-      if ((frame + static_cast<long long>(i)) % 100 == 0) velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
+      if ((frame + static_cast<long long>(i)) % 100 == 0)
+        velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
       movers[i]->SimpleMove(velocity[i], dt);
     }
     w.Step(dt);
@@ -120,8 +126,12 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
     const float s = size(rng);
     o->GetTransform().SetPosition({pos(rng), s * 0.5f, pos(rng)});
     switch (i % 3) {
-      case 0: o->AddComponent<BoxCollider>()->size = glm::vec3(s); break;
-      case 1: o->AddComponent<SphereCollider>()->radius = s * 0.5f; break;
+      case 0:
+        o->AddComponent<BoxCollider>()->size = glm::vec3(s);
+        break;
+      case 1:
+        o->AddComponent<SphereCollider>()->radius = s * 0.5f;
+        break;
       default: {
         auto* c = o->AddComponent<CapsuleCollider>();
         c->radius = s * 0.3f;
@@ -150,7 +160,8 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
   const long long before = gAllocations.load();
   for (auto _ : state) {
     for (std::size_t i = 0; i < controllers.size(); ++i) {
-      if ((frame + static_cast<long long>(i)) % 100 == 0) velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
+      if ((frame + static_cast<long long>(i)) % 100 == 0)
+        velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
       controllers[i]->SimpleMove(velocity[i]);
     }
     world.Step(0.02f);  // one fixed step per frame

@@ -15,9 +15,17 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 }
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
-    : Component(o), speed(o.speed), angularSpeed(o.angularSpeed), acceleration(o.acceleration),
-      stoppingDistance(o.stoppingDistance), autoBraking(o.autoBraking), radius(o.radius), height(o.height),
-      baseOffset(o.baseOffset), obstacleAvoidance(o.obstacleAvoidance), updatePosition(o.updatePosition),
+    : Component(o),
+      speed(o.speed),
+      angularSpeed(o.angularSpeed),
+      acceleration(o.acceleration),
+      stoppingDistance(o.stoppingDistance),
+      autoBraking(o.autoBraking),
+      radius(o.radius),
+      height(o.height),
+      baseOffset(o.baseOffset),
+      obstacleAvoidance(o.obstacleAvoidance),
+      updatePosition(o.updatePosition),
       updateRotation(o.updateRotation) {}
 
 NavMeshAgent& NavMeshAgent::operator=(const NavMeshAgent& o) {
@@ -130,7 +138,9 @@ bool NavMeshAgent::SetDestination(glm::vec3 destination) {
   return true;
 }
 
-glm::vec3 NavMeshAgent::Destination() const { return hasDestination_ ? destination_ : GetTransform().Position(); }
+glm::vec3 NavMeshAgent::Destination() const {
+  return hasDestination_ ? destination_ : GetTransform().Position();
+}
 
 void NavMeshAgent::ResetPath() {
   hasDestination_ = false;
@@ -139,7 +149,9 @@ void NavMeshAgent::ResetPath() {
 
 bool NavMeshAgent::PathPending() const { return crowd_ && crowd_->PathPending(id_); }
 bool NavMeshAgent::HasPath() const { return crowd_ && crowd_->HasPath(id_); }
-NavPathStatus NavMeshAgent::PathStatus() const { return crowd_ ? crowd_->PathStatus(id_) : NavPathStatus::Invalid; }
+NavPathStatus NavMeshAgent::PathStatus() const {
+  return crowd_ ? crowd_->PathStatus(id_) : NavPathStatus::Invalid;
+}
 float NavMeshAgent::RemainingDistance() const { return crowd_ ? crowd_->RemainingDistance(id_) : 0.0f; }
 glm::vec3 NavMeshAgent::Velocity() const { return crowd_ ? crowd_->Velocity(id_) : velocity_; }
 
@@ -148,8 +160,12 @@ void NavMeshAgent::SetVelocity(glm::vec3 velocity) {
   if (crowd_) crowd_->SetVelocity(id_, velocity);
 }
 
-glm::vec3 NavMeshAgent::DesiredVelocity() const { return crowd_ ? crowd_->DesiredVelocity(id_) : glm::vec3(0.0f); }
-glm::vec3 NavMeshAgent::SteeringTarget() const { return crowd_ ? crowd_->SteeringTarget(id_) : NextPosition(); }
+glm::vec3 NavMeshAgent::DesiredVelocity() const {
+  return crowd_ ? crowd_->DesiredVelocity(id_) : glm::vec3(0.0f);
+}
+glm::vec3 NavMeshAgent::SteeringTarget() const {
+  return crowd_ ? crowd_->SteeringTarget(id_) : NextPosition();
+}
 
 glm::vec3 NavMeshAgent::NextPosition() const {
   return crowd_ ? crowd_->Position(id_) + kUp * baseOffset : GetTransform().Position();

@@ -1,6 +1,7 @@
 #include "engine/nav/Navigation.hpp"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -8,8 +9,6 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "log/Log.hpp"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -57,10 +56,15 @@ bool Navigation::BuildFromScene(const NavMeshBuildSettings& settings, std::strin
     const ShapeDef* shape = bodies.Shape(c->Body());
     if (!shape) continue;
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), bodies.Position(c->Body())) *
-                           glm::mat4_cast(bodies.Rotation(c->Body())) * glm::translate(glm::mat4(1.0f), shape->centre);
+                           glm::mat4_cast(bodies.Rotation(c->Body())) *
+                           glm::translate(glm::mat4(1.0f), shape->centre);
     switch (shape->kind) {
-      case ShapeKind::Box: geometry.AddBox(shape->size, pose); break;
-      case ShapeKind::Sphere: geometry.AddBox(glm::vec3(shape->radius * 2.0f), pose); break;
+      case ShapeKind::Box:
+        geometry.AddBox(shape->size, pose);
+        break;
+      case ShapeKind::Sphere:
+        geometry.AddBox(glm::vec3(shape->radius * 2.0f), pose);
+        break;
       case ShapeKind::Capsule: {
         glm::vec3 size(shape->radius * 2.0f);
         size[shape->axis] = std::max(shape->height, shape->radius * 2.0f);
@@ -74,7 +78,8 @@ bool Navigation::BuildFromScene(const NavMeshBuildSettings& settings, std::strin
   }
   auto mesh = NavMesh::Build(geometry, settings, error);
   if (!mesh) {
-    logging::Warn("nav", "navigation mesh not built: {}", error ? *error : std::string("no walkable geometry"));
+    logging::Warn("nav", "navigation mesh not built: {}",
+                  error ? *error : std::string("no walkable geometry"));
     return false;
   }
   SetMesh(std::shared_ptr<NavMesh>(std::move(mesh)));

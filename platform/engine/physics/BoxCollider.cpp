@@ -4,6 +4,8 @@ namespace engine {
 
 ENGINE_COMPONENT(BoxCollider);
 
-ShapeDef BoxCollider::Shape(glm::vec3 scale) const { return ShapeDef::Box(glm::abs(size * scale), center * scale); }
+ShapeDef BoxCollider::Shape(glm::vec3 scale) const {
+  return ShapeDef::Box(glm::abs(size * scale), center * scale);
+}
 
 }  // namespace engine

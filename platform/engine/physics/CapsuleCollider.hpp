@@ -13,7 +13,8 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
   CapsuleCollider() = default;
-  CapsuleCollider(const CapsuleCollider& o) : Collider(o), radius(o.radius), height(o.height), direction(o.direction) {}
+  CapsuleCollider(const CapsuleCollider& o)
+      : Collider(o), radius(o.radius), height(o.height), direction(o.direction) {}
   CapsuleCollider& operator=(const CapsuleCollider& o) {
     Collider::operator=(o);
     radius = o.radius;

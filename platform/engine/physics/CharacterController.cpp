@@ -13,8 +13,13 @@ namespace engine {
 ENGINE_COMPONENT(CharacterController);
 
 CharacterController::CharacterController(const CharacterController& o)
-    : Collider(o), height(o.height), radius(o.radius), slopeLimit(o.slopeLimit), stepOffset(o.stepOffset),
-      skinWidth(o.skinWidth), minMoveDistance(o.minMoveDistance) {}
+    : Collider(o),
+      height(o.height),
+      radius(o.radius),
+      slopeLimit(o.slopeLimit),
+      stepOffset(o.stepOffset),
+      skinWidth(o.skinWidth),
+      minMoveDistance(o.minMoveDistance) {}
 
 CharacterController& CharacterController::operator=(const CharacterController& o) {
   Collider::operator=(o);
@@ -78,9 +83,9 @@ void CharacterController::Sync() {
   if (!mover_) return;
   const CharacterMoverDef d = MakeDef();
   const CharacterMoverDef& cur = mover_->Def();
-  if (d.height != cur.height || d.radius != cur.radius || d.centre != cur.centre || d.slopeLimit != cur.slopeLimit ||
-      d.stepOffset != cur.stepOffset || d.skinWidth != cur.skinWidth || d.minMoveDistance != cur.minMoveDistance ||
-      d.layer != cur.layer)
+  if (d.height != cur.height || d.radius != cur.radius || d.centre != cur.centre ||
+      d.slopeLimit != cur.slopeLimit || d.stepOffset != cur.stepOffset || d.skinWidth != cur.skinWidth ||
+      d.minMoveDistance != cur.minMoveDistance || d.layer != cur.layer)
     mover_->SetDef(d);
   if (physics_->Bodies().Trigger(body_) != isTrigger) physics_->Bodies().SetTrigger(body_, isTrigger);
   // The game placed the object: the capsule goes with it.

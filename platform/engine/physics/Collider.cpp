@@ -8,7 +8,10 @@
 namespace engine {
 
 Collider::Collider(const Collider& o)
-    : Component(o), isTrigger(o.isTrigger), center(o.center), material(o.material),
+    : Component(o),
+      isTrigger(o.isTrigger),
+      center(o.center),
+      material(o.material),
       navigationStatic(o.navigationStatic) {}
 
 Collider& Collider::operator=(const Collider& o) {

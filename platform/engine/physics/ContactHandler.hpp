@@ -1,7 +1,6 @@
 #pragma once
-#include <span>
-
 #include <glm/glm.hpp>
+#include <span>
 
 #include "engine/physics/PhysicsWorld.hpp"
 

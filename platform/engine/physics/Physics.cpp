@@ -46,7 +46,8 @@ std::uint64_t Physics::Register(Collider* collider) {
 void Physics::Unregister(std::uint64_t key) {
   const auto index = static_cast<std::uint32_t>(key & 0xffffffffu);
   const auto generation = static_cast<std::uint32_t>(key >> 32);
-  if (index >= entries_.size() || entries_[index].generation != generation || !entries_[index].collider) return;
+  if (index >= entries_.size() || entries_[index].generation != generation || !entries_[index].collider)
+    return;
   entries_[index].collider = nullptr;
   freeEntries_.push_back(index);
 }
@@ -58,7 +59,9 @@ Collider* Physics::ColliderOf(std::uint64_t user) const {
   return entries_[index].collider;
 }
 
-Collider* Physics::ColliderOf(BodyId body) const { return bodies_.Exists(body) ? ColliderOf(bodies_.User(body)) : nullptr; }
+Collider* Physics::ColliderOf(BodyId body) const {
+  return bodies_.Exists(body) ? ColliderOf(bodies_.User(body)) : nullptr;
+}
 
 void Physics::SyncTransforms() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -94,9 +97,15 @@ void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip) 
   if (e.trigger) {
     ForEachHandler(o, [&](ContactHandler& h) {
       switch (e.phase) {
-        case ContactPhase::Enter: h.OnTriggerEnter(other); break;
-        case ContactPhase::Stay: h.OnTriggerStay(other); break;
-        case ContactPhase::Exit: h.OnTriggerExit(other); break;
+        case ContactPhase::Enter:
+          h.OnTriggerEnter(other);
+          break;
+        case ContactPhase::Stay:
+          h.OnTriggerStay(other);
+          break;
+        case ContactPhase::Exit:
+          h.OnTriggerExit(other);
+          break;
       }
     });
     return;
@@ -113,9 +122,15 @@ void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip) 
   c.contacts = std::span<const ContactPoint>(points, static_cast<std::size_t>(e.pointCount));
   ForEachHandler(o, [&](ContactHandler& h) {
     switch (e.phase) {
-      case ContactPhase::Enter: h.OnCollisionEnter(c); break;
-      case ContactPhase::Stay: h.OnCollisionStay(c); break;
-      case ContactPhase::Exit: h.OnCollisionExit(c); break;
+      case ContactPhase::Enter:
+        h.OnCollisionEnter(c);
+        break;
+      case ContactPhase::Stay:
+        h.OnCollisionStay(c);
+        break;
+      case ContactPhase::Exit:
+        h.OnCollisionExit(c);
+        break;
     }
   });
 }
@@ -135,22 +150,22 @@ void Physics::Dispatch(const ContactEvent& e) {
 
 ColliderHit Physics::ToColliderHit(const RaycastHit& h) const { return ColliderHit{ColliderOf(h.user), h}; }
 
-std::optional<ColliderHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
-                                            QueryTriggers t) const {
+std::optional<ColliderHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                            LayerMask mask, QueryTriggers t) const {
   auto h = bodies_.Raycast(origin, direction, maxDistance, mask, t);
   if (!h) return std::nullopt;
   return ToColliderHit(*h);
 }
 
-void Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::vector<ColliderHit>& out,
-                         LayerMask mask, QueryTriggers t) const {
+void Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                         std::vector<ColliderHit>& out, LayerMask mask, QueryTriggers t) const {
   bodies_.RaycastAll(origin, direction, maxDistance, rayScratch_, mask, t);
   out.clear();
   for (const RaycastHit& h : rayScratch_) out.push_back(ToColliderHit(h));
 }
 
-std::optional<ColliderHit> Physics::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                                               LayerMask mask, QueryTriggers t) const {
+std::optional<ColliderHit> Physics::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                               float maxDistance, LayerMask mask, QueryTriggers t) const {
   auto h = bodies_.SphereCast(origin, radius, direction, maxDistance, mask, t);
   if (!h) return std::nullopt;
   return ToColliderHit(*h);
@@ -175,7 +190,8 @@ namespace {
 int ToColliders(const Physics& p, std::span<const BodyId> bodies, int n, std::span<Collider*> out) {
   int written = 0;
   for (int i = 0; i < n && static_cast<std::size_t>(written) < out.size(); ++i)
-    if (Collider* c = p.ColliderOf(bodies[static_cast<std::size_t>(i)])) out[static_cast<std::size_t>(written++)] = c;
+    if (Collider* c = p.ColliderOf(bodies[static_cast<std::size_t>(i)]))
+      out[static_cast<std::size_t>(written++)] = c;
   return written;
 }
 }  // namespace
@@ -194,8 +210,8 @@ int Physics::OverlapBox(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotat
   return ToColliders(*this, ids, bodies_.OverlapBox(centre, halfExtents, rotation, ids, mask, t), out);
 }
 
-int Physics::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<Collider*> out, LayerMask mask,
-                            QueryTriggers t) const {
+int Physics::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<Collider*> out,
+                            LayerMask mask, QueryTriggers t) const {
   if (scratch_.size() < out.size()) scratch_.resize(out.size());
   const std::span<BodyId> ids(scratch_.data(), out.size());
   return ToColliders(*this, ids, bodies_.OverlapCapsule(p1, p2, radius, ids, mask, t), out);
@@ -210,7 +226,8 @@ void Physics::OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider
 }
 
 std::optional<Penetration> Physics::ComputePenetration(const Collider& a, glm::vec3 posA, glm::quat rotA,
-                                                       const Collider& b, glm::vec3 posB, glm::quat rotB) const {
+                                                       const Collider& b, glm::vec3 posB,
+                                                       glm::quat rotB) const {
   return bodies_.ComputePenetration(a.Body(), posA, rotA, b.Body(), posB, rotB);
 }
 

@@ -41,7 +41,9 @@ class Physics {
     bodies_.Layers().SetIgnoreCollision(a, b, ignore);
     bodies_.RefreshLayerMatrix();
   }
-  LayerMask GetMask(std::initializer_list<std::string_view> names) const { return bodies_.Layers().GetMask(names); }
+  LayerMask GetMask(std::initializer_list<std::string_view> names) const {
+    return bodies_.Layers().GetMask(names);
+  }
 
   // Brings every collider's body to its object's transform now (done before
   // each fixed step anyway); call after moving objects to query at once.
@@ -54,24 +56,26 @@ class Physics {
 
   // Queries answering with colliders.
   std::optional<ColliderHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                     LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
+                                     LayerMask mask = kAllLayers,
+                                     QueryTriggers t = QueryTriggers::UseGlobal) const;
   void RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::vector<ColliderHit>& out,
                   LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
-  std::optional<ColliderHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                                        LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
+  std::optional<ColliderHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                        float maxDistance, LayerMask mask = kAllLayers,
+                                        QueryTriggers t = QueryTriggers::UseGlobal) const;
   std::optional<ColliderHit> CapsuleCast(glm::vec3 p1, glm::vec3 p2, float radius, glm::vec3 direction,
                                          float maxDistance, LayerMask mask = kAllLayers,
                                          QueryTriggers t = QueryTriggers::UseGlobal) const;
-  std::optional<ColliderHit> BoxCast(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation, glm::vec3 direction,
-                                     float maxDistance, LayerMask mask = kAllLayers,
+  std::optional<ColliderHit> BoxCast(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation,
+                                     glm::vec3 direction, float maxDistance, LayerMask mask = kAllLayers,
                                      QueryTriggers t = QueryTriggers::UseGlobal) const;
   // Into the caller's buffer, allocating nothing; returns how many it wrote.
   int OverlapSphere(glm::vec3 centre, float radius, std::span<Collider*> out, LayerMask mask = kAllLayers,
                     QueryTriggers t = QueryTriggers::UseGlobal) const;
   int OverlapBox(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation, std::span<Collider*> out,
                  LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
-  int OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<Collider*> out, LayerMask mask = kAllLayers,
-                     QueryTriggers t = QueryTriggers::UseGlobal) const;
+  int OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<Collider*> out,
+                     LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
   // Every collider found (the vector is cleared first).
   void OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& out, LayerMask mask = kAllLayers,
                      QueryTriggers t = QueryTriggers::UseGlobal) const;
@@ -85,8 +89,8 @@ class Physics {
   }
   // How far and which way `a` placed at (posA, rotA) must move to leave `b`
   // placed at (posB, rotB).
-  std::optional<Penetration> ComputePenetration(const Collider& a, glm::vec3 posA, glm::quat rotA, const Collider& b,
-                                                glm::vec3 posB, glm::quat rotB) const;
+  std::optional<Penetration> ComputePenetration(const Collider& a, glm::vec3 posA, glm::quat rotA,
+                                                const Collider& b, glm::vec3 posB, glm::quat rotB) const;
 
   // Used by colliders: a key that finds them again from their bodies.
   std::uint64_t Register(Collider* collider);

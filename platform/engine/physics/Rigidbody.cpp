@@ -13,8 +13,13 @@ namespace engine {
 ENGINE_COMPONENT(Rigidbody);
 
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o), mass(o.mass), drag(o.drag), angularDrag(o.angularDrag), useGravity(o.useGravity),
-      isKinematic(o.isKinematic), constraints(o.constraints) {}
+    : Component(o),
+      mass(o.mass),
+      drag(o.drag),
+      angularDrag(o.angularDrag),
+      useGravity(o.useGravity),
+      isKinematic(o.isKinematic),
+      constraints(o.constraints) {}
 
 Rigidbody& Rigidbody::operator=(const Rigidbody& o) {
   mass = o.mass;
@@ -96,10 +101,18 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
   PhysicsWorld& w = *World();
   const float m = std::max(mass, 1e-4f);
   switch (mode) {
-    case ForceMode::Force: w.AddForce(b, force); break;
-    case ForceMode::Acceleration: w.AddForce(b, force * m); break;
-    case ForceMode::Impulse: w.AddImpulse(b, force); break;
-    case ForceMode::VelocityChange: w.AddImpulse(b, force * m); break;
+    case ForceMode::Force:
+      w.AddForce(b, force);
+      break;
+    case ForceMode::Acceleration:
+      w.AddForce(b, force * m);
+      break;
+    case ForceMode::Impulse:
+      w.AddImpulse(b, force);
+      break;
+    case ForceMode::VelocityChange:
+      w.AddImpulse(b, force * m);
+      break;
   }
 }
 

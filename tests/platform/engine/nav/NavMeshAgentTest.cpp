@@ -1,9 +1,8 @@
-#include "engine/nav/NavMeshAgent.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/Navigation.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -60,7 +59,8 @@ TEST_F(NavObjects, AgentWalksRoundTheWallAndStopsShortOfItsDestination) {
   EXPECT_GT(left, 1.2f);
   EXPECT_LE(left, 1.55f);
   // It turned to face where it walked.
-  EXPECT_GT(std::abs(animal->GetTransform().Forward().x) + std::abs(animal->GetTransform().Forward().z), 0.9f);
+  EXPECT_GT(std::abs(animal->GetTransform().Forward().x) + std::abs(animal->GetTransform().Forward().z),
+            0.9f);
 
   // Manual control: the object stays where the game keeps it.
   agent->updatePosition = false;

@@ -1,10 +1,9 @@
-#include "engine/nav/NavMesh.hpp"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/nav/NavCrowd.hpp"
+#include "engine/nav/NavMesh.hpp"
 
 namespace engine {
 namespace {

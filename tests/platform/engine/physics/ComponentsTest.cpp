@@ -31,7 +31,9 @@ class HookLog : public Component, public ContactHandler {
   void OnControllerHit(const ControllerColliderHit& hit) override {
     if (hit.collider) log.push_back("controller hit " + hit.collider->Name());
   }
-  int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+  }
 };
 
 class PhysicsObjects : public ::testing::Test {

@@ -1,8 +1,8 @@
-#include "engine/physics/PhysicsWorld.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
 namespace {
