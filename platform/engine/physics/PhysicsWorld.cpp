@@ -44,6 +44,7 @@ struct PairRecord {
   BodyId a, b;
   std::uint64_t userA = 0, userB = 0;
   bool trigger = false;
+  bool reported = false;  // its Enter reached the listener
   int pointCount = 0;
   ContactPoint points[ContactEvent::kMaxPoints];
 };
@@ -375,6 +376,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     for (std::size_t i = 0; i < previous.size(); ++i) {
       PairRecord& p = previous[i];
       if (p.a.index == index || p.b.index == index) {
+        if (!p.reported) continue;  // never entered, so it does not exit
         ContactEvent e;
         e.phase = ContactPhase::Exit;
         e.trigger = p.trigger;
@@ -457,6 +459,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     current.resize(out);
   }
 
+  void MarkReported(std::uint64_t key) {
+    auto it = std::lower_bound(previous.begin(), previous.end(), key,
+                               [](const PairRecord& p, std::uint64_t k) { return p.key < k; });
+    if (it != previous.end() && it->key == key) it->reported = true;
+  }
+
   static ContactEvent EventOf(const PairRecord& p, ContactPhase phase) {
     ContactEvent e;
     e.phase = phase;
@@ -482,7 +490,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         // The same slots may now hold other bodies (destroyed and reused):
         // that is an exit of the old pair and an enter of the new one.
         if (current[i].a == previous[j].a && current[i].b == previous[j].b) {
-          events.push_back(EventOf(current[i], ContactPhase::Stay));
+          // A pair whose Enter was skipped enters now.
+          current[i].reported = previous[j].reported;
+          events.push_back(
+              EventOf(current[i], previous[j].reported ? ContactPhase::Stay : ContactPhase::Enter));
         } else {
           events.push_back(EventOf(previous[j], ContactPhase::Exit));
           events.push_back(EventOf(current[i], ContactPhase::Enter));
@@ -974,12 +985,16 @@ void PhysicsWorld::Simulate(float dt) {
 void PhysicsWorld::ReportContacts() {
   impl_->CollectPairs();
   impl_->DiffPairs();
-  if (!listener_) return;
-  // Events of bodies destroyed by an earlier listener call were sent as
-  // Exit already; skip what is left of them.
+  if (!listener_) {
+    for (PairRecord& p : impl_->previous) p.reported = true;
+    return;
+  }
+  // Events of bodies switched off or destroyed by an earlier listener call
+  // were sent as Exit already; skip what is left of them.
   for (std::size_t i = 0; i < impl_->events.size(); ++i) {
     const ContactEvent e = impl_->events[i];
-    if (e.phase != ContactPhase::Exit && (!Exists(e.a) || !Exists(e.b))) continue;
+    if (e.phase != ContactPhase::Exit && (!Enabled(e.a) || !Enabled(e.b))) continue;
+    if (e.phase == ContactPhase::Enter) impl_->MarkReported(PairKey(e.a.index, e.b.index));
     listener_(e);
   }
 }

@@ -258,6 +258,19 @@ TEST_F(TriggerScene, SwitchingOffOrDestroyingSendsExitAtOnce) {
   EXPECT_EQ(rec.Count(ContactPhase::Exit), 2);
 }
 
+TEST_F(TriggerScene, BodyDestroyedByAHookGetsNoMoreEventsThatStep) {
+  AddBox(w, {0.5f, 1, 0}, {2, 2, 2}, 0, true);  // a second trigger where the first is
+  w.SetContactListener([this](const ContactEvent& e) {
+    rec.log.push_back({e.phase, e.trigger, e.a, e.b});
+    if (e.phase == ContactPhase::Enter) w.DestroyBody(mover);
+  });
+  MoveTo(0);
+  EXPECT_EQ(rec.Count(ContactPhase::Enter), 1);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 1);
+  w.Step(0.02f);
+  EXPECT_EQ(rec.log.size(), 2u);
+}
+
 TEST_F(TriggerScene, StaticBodiesDoNotReportWithEachOther) {
   AddBox(w, {0, 1, 0}, {1, 1, 1}, 0);  // a static box inside the static trigger
   MoveTo(-5);
