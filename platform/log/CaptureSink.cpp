@@ -5,13 +5,20 @@ namespace {
 
 Level FromSpd(spdlog::level::level_enum level) {
   switch (level) {
-    case spdlog::level::trace: return Level::Trace;
-    case spdlog::level::debug: return Level::Debug;
-    case spdlog::level::info: return Level::Info;
-    case spdlog::level::warn: return Level::Warn;
-    case spdlog::level::err: return Level::Error;
-    case spdlog::level::critical: return Level::Critical;
-    default: break;
+    case spdlog::level::trace:
+      return Level::Trace;
+    case spdlog::level::debug:
+      return Level::Debug;
+    case spdlog::level::info:
+      return Level::Info;
+    case spdlog::level::warn:
+      return Level::Warn;
+    case spdlog::level::err:
+      return Level::Error;
+    case spdlog::level::critical:
+      return Level::Critical;
+    default:
+      break;
   }
   return Level::Off;
 }

@@ -8,7 +8,9 @@
 namespace logging {
 
 bool Enabled(Level level, std::string_view tag) { return Logger::Current().Enabled(level, tag); }
-void Write(Level level, std::string_view tag, std::string_view text) { Logger::Current().Write(level, tag, text); }
+void Write(Level level, std::string_view tag, std::string_view text) {
+  Logger::Current().Write(level, tag, text);
+}
 
 void SetLevel(Level level) { Logger::Current().SetLevel(level); }
 Level GetLevel() { return Logger::Current().GetLevel(); }
@@ -17,13 +19,20 @@ bool TagEnabled(std::string_view tag) { return Logger::Current().TagEnabled(tag)
 
 std::string_view LevelName(Level level) {
   switch (level) {
-    case Level::Trace: return "trace";
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warn: return "warn";
-    case Level::Error: return "error";
-    case Level::Critical: return "critical";
-    case Level::Off: break;
+    case Level::Trace:
+      return "trace";
+    case Level::Debug:
+      return "debug";
+    case Level::Info:
+      return "info";
+    case Level::Warn:
+      return "warn";
+    case Level::Error:
+      return "error";
+    case Level::Critical:
+      return "critical";
+    case Level::Off:
+      break;
   }
   return "off";
 }
@@ -36,13 +45,13 @@ Level ParseLevel(std::string_view name, Level fallback) {
     Level level;
   };
   static constexpr std::array<Entry, 8> kNames{{{"trace", Level::Trace},
-                                                 {"debug", Level::Debug},
-                                                 {"info", Level::Info},
-                                                 {"warn", Level::Warn},
-                                                 {"warning", Level::Warn},
-                                                 {"error", Level::Error},
-                                                 {"critical", Level::Critical},
-                                                 {"off", Level::Off}}};
+                                                {"debug", Level::Debug},
+                                                {"info", Level::Info},
+                                                {"warn", Level::Warn},
+                                                {"warning", Level::Warn},
+                                                {"error", Level::Error},
+                                                {"critical", Level::Critical},
+                                                {"off", Level::Off}}};
   for (const Entry& e : kNames)
     if (e.name == lower) return e.level;
   return fallback;

@@ -1,6 +1,7 @@
 #include "log/Logger.hpp"
 
 #include <spdlog/details/log_msg.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -24,25 +25,46 @@ bool EqualsLower(std::string_view lowered, std::string_view tag) {
 
 spdlog::level::level_enum ToSpd(Level level) {
   switch (level) {
-    case Level::Trace: return spdlog::level::trace;
-    case Level::Debug: return spdlog::level::debug;
-    case Level::Info: return spdlog::level::info;
-    case Level::Warn: return spdlog::level::warn;
-    case Level::Error: return spdlog::level::err;
-    case Level::Critical: return spdlog::level::critical;
-    case Level::Off: break;
+    case Level::Trace:
+      return spdlog::level::trace;
+    case Level::Debug:
+      return spdlog::level::debug;
+    case Level::Info:
+      return spdlog::level::info;
+    case Level::Warn:
+      return spdlog::level::warn;
+    case Level::Error:
+      return spdlog::level::err;
+    case Level::Critical:
+      return spdlog::level::critical;
+    case Level::Off:
+      break;
   }
   return spdlog::level::off;
 }
 
+// "[tag] " for a tagged line, nothing for the engine's own lines.
+class TagFlag final : public spdlog::custom_flag_formatter {
+ public:
+  void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& dest) override {
+    if (msg.logger_name.size() == 0) return;
+    dest.push_back('[');
+    dest.append(msg.logger_name.data(), msg.logger_name.data() + msg.logger_name.size());
+    dest.push_back(']');
+    dest.push_back(' ');
+  }
+  std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<TagFlag>(); }
+};
+
 }  // namespace
 
-Logger::Logger(LoggerDef def)
-    : level_(static_cast<int>(def.level)), tagsOnByDefault_(def.tagsOnByDefault) {
+Logger::Logger(LoggerDef def) : level_(static_cast<int>(def.level)), tagsOnByDefault_(def.tagsOnByDefault) {
   if (def.console) {
     auto console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     // The tag travels as spdlog's logger name.
-    console->set_pattern("[%H:%M:%S.%e] [%l] [%n] %v");
+    auto formatter = std::make_unique<spdlog::pattern_formatter>();
+    formatter->add_flag<TagFlag>('*').set_pattern("[%H:%M:%S.%e] [%l] %*%v");
+    console->set_formatter(std::move(formatter));
     AddSink(std::move(console));
   }
 }
@@ -71,7 +93,8 @@ void Logger::SetTagEnabled(std::string_view tag, bool enabled) {
   lowered.reserve(tag.size());
   for (char c : tag) lowered.push_back(Lower(c));
   std::unique_lock lock(mutex_);
-  auto it = std::find_if(switches_.begin(), switches_.end(), [&](const TagSwitch& s) { return s.tag == lowered; });
+  auto it =
+      std::find_if(switches_.begin(), switches_.end(), [&](const TagSwitch& s) { return s.tag == lowered; });
   if (it != switches_.end())
     it->enabled = enabled;
   else

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::int64_t kMsPerDay = 86'400'000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days since 1970-01-01 of a civil date, and back (Gregorian, proleptic).
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -39,7 +41,8 @@ void Pad(std::string& out, std::int64_t value, int width) {
     value = -value;
   }
   const std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < width)
+    out.append(static_cast<std::size_t>(width) - digits.size(), '0');
   out += digits;
 }
 
@@ -95,8 +98,9 @@ std::int64_t DateText::ToMilliseconds(const CivilTime& t) {
   const std::int64_t year = t.year + FloorDiv(monthIndex, 12);
   const int month = static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12) + 1;
   const std::int64_t days = DaysFromCivil(year, month, 1) + (t.day - 1);
-  return days * kMsPerDay + static_cast<std::int64_t>(t.hour) * 3'600'000 + static_cast<std::int64_t>(t.minute) * 60'000 +
-         static_cast<std::int64_t>(t.second) * 1000 + t.millisecond;
+  return days * kMsPerDay + static_cast<std::int64_t>(t.hour) * 3'600'000 +
+         static_cast<std::int64_t>(t.minute) * 60'000 + static_cast<std::int64_t>(t.second) * 1000 +
+         t.millisecond;
 }
 
 std::string DateText::Default(const CivilTime& t) {

@@ -28,10 +28,14 @@ struct DateText {
   // The default text of a date and time: "MM/dd/yyyy HH:mm:ss", as
   // "01/01/1970 00:00:00".
   static std::string Default(const CivilTime& time);
-  static std::string Default(std::int64_t millisecondsSince1970) { return Default(FromMilliseconds(millisecondsSince1970)); }
+  static std::string Default(std::int64_t millisecondsSince1970) {
+    return Default(FromMilliseconds(millisecondsSince1970));
+  }
   // ISO 8601 with milliseconds and a Z: "1970-01-01T00:00:00.000Z".
   static std::string Iso(const CivilTime& time);
-  static std::string Iso(std::int64_t millisecondsSince1970) { return Iso(FromMilliseconds(millisecondsSince1970)); }
+  static std::string Iso(std::int64_t millisecondsSince1970) {
+    return Iso(FromMilliseconds(millisecondsSince1970));
+  }
 
   // A stored date with its time-zone offset in hours: the default text of
   // the count, " GMT", then the offset when it is not 0 ("+2", "-3", "+5.5").

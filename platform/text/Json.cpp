@@ -203,7 +203,8 @@ JsonParseResult Json::Parse(std::string_view text) {
   TreeBuilder builder(result.value);
   bool ok = false;
   try {
-    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true);
+    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                                   true);
   } catch (const std::exception& e) {
     builder.errorMessage_ = e.what();
   }
@@ -229,16 +230,22 @@ const Json& Json::NullValue() {
 
 JsonKind Json::Kind() const {
   switch (value_.index()) {
-    case 0: return JsonKind::Null;
-    case 1: return JsonKind::Object;
-    case 2: return JsonKind::Array;
-    case 3: return JsonKind::String;
+    case 0:
+      return JsonKind::Null;
+    case 1:
+      return JsonKind::Object;
+    case 2:
+      return JsonKind::Array;
+    case 3:
+      return JsonKind::String;
     case 4: {
       const std::int64_t v = std::get<std::int64_t>(value_);
       return (v >= kIntMin && v <= kIntMax) ? JsonKind::Int : JsonKind::Long;
     }
-    case 5: return JsonKind::Double;
-    case 6: return JsonKind::Bool;
+    case 5:
+      return JsonKind::Double;
+    case 6:
+      return JsonKind::Bool;
   }
   return JsonKind::Null;
 }
@@ -330,7 +337,8 @@ std::size_t Json::Count() const {
 std::optional<std::string> Json::Text() const {
   char buf[32];
   switch (value_.index()) {
-    case 3: return std::get<std::string>(value_);
+    case 3:
+      return std::get<std::string>(value_);
     case 4: {
       const auto res = std::to_chars(buf, buf + sizeof buf, std::get<std::int64_t>(value_));
       return std::string(buf, res.ptr);
@@ -339,8 +347,10 @@ std::optional<std::string> Json::Text() const {
       const auto res = std::to_chars(buf, buf + sizeof buf, std::get<double>(value_));
       return std::string(buf, res.ptr);
     }
-    case 6: return std::string(std::get<bool>(value_) ? "True" : "False");
-    default: return std::nullopt;
+    case 6:
+      return std::string(std::get<bool>(value_) ? "True" : "False");
+    default:
+      return std::nullopt;
   }
 }
 

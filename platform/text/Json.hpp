@@ -109,8 +109,8 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
-  using Storage = std::variant<std::monostate, std::vector<Member>, std::vector<Json>, std::string, std::int64_t,
-                               double, bool>;
+  using Storage = std::variant<std::monostate, std::vector<Member>, std::vector<Json>, std::string,
+                               std::int64_t, double, bool>;
   static const Json& NullValue();
   friend class JsonWriter;
   Storage value_;

@@ -54,13 +54,27 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
       continue;
     }
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           out += "\\u00";
@@ -194,12 +208,17 @@ JsonWriter& JsonWriter::Null() {
 
 JsonWriter& JsonWriter::Value(const Json& value) {
   switch (value.Kind()) {
-    case JsonKind::Null: return Null();
-    case JsonKind::Bool: return Bool(value.AsBool());
+    case JsonKind::Null:
+      return Null();
+    case JsonKind::Bool:
+      return Bool(value.AsBool());
     case JsonKind::Int:
-    case JsonKind::Long: return Int(value.AsLong());
-    case JsonKind::Double: return Number(value.AsDouble());
-    case JsonKind::String: return String(value.StringView());
+    case JsonKind::Long:
+      return Int(value.AsLong());
+    case JsonKind::Double:
+      return Number(value.AsDouble());
+    case JsonKind::String:
+      return String(value.StringView());
     case JsonKind::Array:
       ArrayStart();
       for (const Json& e : value.Elements()) Value(e);

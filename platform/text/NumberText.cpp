@@ -22,9 +22,10 @@ Decimal ToDecimal(T value, int precision = -1) {
   Decimal d;
   d.negative = std::signbit(value);
   char buf[64];
-  const auto res = precision < 0 ? std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific)
-                                 : std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                                 std::chars_format::scientific, precision);
+  const auto res =
+      precision < 0
+          ? std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific)
+          : std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, precision);
   const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t e = s.find('e');
   for (std::size_t i = 0; i < e; ++i)
@@ -147,7 +148,9 @@ std::optional<std::string> NonFinite(T value) {
 }
 
 std::string_view Trim(std::string_view s) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  const auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   while (!s.empty() && space(s.front())) s.remove_prefix(1);
   while (!s.empty() && space(s.back())) s.remove_suffix(1);
   return s;
@@ -195,7 +198,8 @@ std::optional<T> ParseReal(std::string_view text) {
   if (res.ec == std::errc::result_out_of_range) {
     // Too small to hold reads as zero; too large fails.
     double wide = 0;
-    const auto again = std::from_chars(text.data(), text.data() + text.size(), wide, std::chars_format::general);
+    const auto again =
+        std::from_chars(text.data(), text.data() + text.size(), wide, std::chars_format::general);
     if (again.ec == std::errc() && std::fabs(wide) < 1.0) {
       value = static_cast<T>(wide);
     } else {
@@ -259,7 +263,9 @@ std::string NumberText::FromDouble(double value) {
 }
 
 std::optional<int> NumberText::ParseInt(std::string_view text) { return ParseInteger<int>(text); }
-std::optional<std::int64_t> NumberText::ParseLong(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+std::optional<std::int64_t> NumberText::ParseLong(std::string_view text) {
+  return ParseInteger<std::int64_t>(text);
+}
 std::optional<float> NumberText::ParseFloat(std::string_view text) { return ParseReal<float>(text); }
 std::optional<double> NumberText::ParseDouble(std::string_view text) { return ParseReal<double>(text); }
 

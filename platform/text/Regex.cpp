@@ -154,15 +154,16 @@ RegexCompileResult Regex::Compile(std::string_view pattern, RegexOptions options
 
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(), flags, &errorCode,
-                                   &errorOffset, nullptr);
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.data()), source.size(), flags,
+                                   &errorCode, &errorOffset, nullptr);
   if (!code) {
     PCRE2_UCHAR buffer[256];
     const int n = pcre2_get_error_message(errorCode, buffer, sizeof buffer);
     RegexError error;
     error.message = n > 0 ? std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n))
                           : "pattern does not compile";
-    error.offset = origin.empty() ? errorOffset : origin[std::min<std::size_t>(errorOffset, origin.size() - 1)];
+    error.offset =
+        origin.empty() ? errorOffset : origin[std::min<std::size_t>(errorOffset, origin.size() - 1)];
     result.error = std::move(error);
     return result;
   }
@@ -274,7 +275,9 @@ RegexMatch Regex::LastMatchBefore(std::string_view subject, std::size_t end) con
   return best;
 }
 
-bool Regex::IsMatch(std::string_view subject) const { return Attempt(subject, 0, subject.size(), false).Success(); }
+bool Regex::IsMatch(std::string_view subject) const {
+  return Attempt(subject, 0, subject.size(), false).Success();
+}
 
 RegexMatch Regex::Match(std::string_view subject, std::size_t start) const {
   if (HasOption(Options(), RegexOptions::RightToLeft)) return LastMatchBefore(subject, subject.size());

@@ -28,8 +28,8 @@ enum class RegexOptions : std::uint32_t {
   Compiled = 8,         // accepted; patterns are always compiled once
   Singleline = 16,      // . matches a line feed too
   IgnorePatternWhitespace = 32,
-  RightToLeft = 64,  // search from the end: Match finds the last match
-  ECMAScript = 256,  // \w and \d match ASCII only
+  RightToLeft = 64,        // search from the end: Match finds the last match
+  ECMAScript = 256,        // \w and \d match ASCII only
   CultureInvariant = 512,  // accepted; case folding never depends on a locale
 };
 constexpr RegexOptions operator|(RegexOptions a, RegexOptions b) {
@@ -39,7 +39,9 @@ constexpr bool HasOption(RegexOptions set, RegexOptions flag) {
   return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
 }
 // Options from their stored numeric form; unknown bits are ignored.
-constexpr RegexOptions RegexOptionsFromBits(std::uint32_t bits) { return static_cast<RegexOptions>(bits & 0x37Fu); }
+constexpr RegexOptions RegexOptionsFromBits(std::uint32_t bits) {
+  return static_cast<RegexOptions>(bits & 0x37Fu);
+}
 
 struct RegexError {
   std::string message;
@@ -107,8 +109,9 @@ class Regex {
   // Whether the pattern matches anywhere in the subject (the pattern is not
   // anchored unless it anchors itself). False when the step limit is hit.
   bool IsMatch(std::string_view subject) const;
-  // The first match at or after `start`; with RightToLeft, the last match:
-  // the one ending nearest the end, and of those the longest.
+  // The first match at or after `start`. With RightToLeft the whole subject
+  // is searched from its end (`start` is not used) and the last match comes
+  // back: the one ending nearest the end, and of those the longest.
   RegexMatch Match(std::string_view subject, std::size_t start = 0) const;
   // Every non-overlapping match, in search order (from the end with
   // RightToLeft). Stops at the first attempt that hits the step limit.

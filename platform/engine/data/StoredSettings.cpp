@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "settings";
+constexpr std::string_view kNanMarker = "NaN";
 
 bool IsCorruption(int rc) {
   const int primary = rc & 0xFF;
@@ -76,7 +78,8 @@ StoredSettings::StoredSettings(StoredSettingsDef def) {
 
 StoredSettings::~StoredSettings() {
   if (Persistent() && PendingChanges() > 0) {
-    if (const auto status = Save(); !status) logging::Error(kTag, "settings not saved at close: {}", status.message);
+    if (const auto status = Save(); !status)
+      logging::Error(kTag, "settings not saved at close: {}", status.message);
   }
   Close();
 }
@@ -126,9 +129,9 @@ StoredSettingsStatus StoredSettings::Open(const StoredSettingsDef& def) {
 }
 
 bool StoredSettings::MoveAside() {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const std::string target = def_.path + ".corrupt-" + std::to_string(stamp);
   std::error_code ec;
   std::filesystem::rename(def_.path, target, ec);
@@ -145,7 +148,8 @@ bool StoredSettings::MoveAside() {
 
 StoredSettingsStatus StoredSettings::OpenFile() {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(def_.path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return Failure(db_, "cannot open " + def_.path);
+  if (sqlite3_open_v2(def_.path.c_str(), &db_, flags, nullptr) != SQLITE_OK)
+    return Failure(db_, "cannot open " + def_.path);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, def_.busyTimeoutMs);
   // WAL: a commit is one append to the log, so a cut-off write never touches
@@ -195,6 +199,14 @@ StoredSettingsStatus StoredSettings::Load() {
         e.s.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
         break;
       }
+      case SQLITE_BLOB:
+        if (std::string_view(static_cast<const char*>(sqlite3_column_blob(select, 1)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(select, 1))) == kNanMarker) {
+          e.kind = Kind::Float;
+          e.f = std::numeric_limits<float>::quiet_NaN();
+          break;
+        }
+        [[fallthrough]];
       default:
         logging::Warn(kTag, "setting \"{}\" holds no int, float or string; ignored", key);
         continue;
@@ -265,7 +277,9 @@ void StoredSettings::DeleteAll() {
   clearAll_ = true;
 }
 
-std::size_t StoredSettings::PendingChanges() const { return dirtyCount_ + deleted_.size() + (clearAll_ ? 1 : 0); }
+std::size_t StoredSettings::PendingChanges() const {
+  return dirtyCount_ + deleted_.size() + (clearAll_ ? 1 : 0);
+}
 
 StoredSettingsStatus StoredSettings::Save() {
   if (!db_) {
@@ -294,8 +308,17 @@ StoredSettingsStatus StoredSettings::Save() {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     switch (e.kind) {
-      case Kind::Int: sqlite3_bind_int(upsert_, 2, e.i); break;
-      case Kind::Float: sqlite3_bind_double(upsert_, 2, static_cast<double>(e.f)); break;
+      case Kind::Int:
+        sqlite3_bind_int(upsert_, 2, e.i);
+        break;
+      case Kind::Float:
+        // SQLite turns a NaN into NULL; keep it as a marker instead.
+        if (std::isnan(e.f))
+          sqlite3_bind_blob(upsert_, 2, kNanMarker.data(), static_cast<int>(kNanMarker.size()),
+                            SQLITE_STATIC);
+        else
+          sqlite3_bind_double(upsert_, 2, static_cast<double>(e.f));
+        break;
       case Kind::String:
         sqlite3_bind_text(upsert_, 2, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
         break;

@@ -10,6 +10,7 @@
 //   world.EmplaceService<engine::StoredSettings>(*engine::StoredSettingsDef::ForProfile("default"));
 // Each profile is its own file, so processes with different profiles run
 // side by side; two processes sharing a profile take turns on the file.
+// Like the rest of a world, a store is used from its world's thread.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -25,9 +25,12 @@ TEST_F(LoggerLevels, LinesBelowTheLevelAreDropped) {
     bool written;
   };
   const Case cases[] = {
-      {logging::Level::Info, logging::Level::Debug, false}, {logging::Level::Info, logging::Level::Info, true},
-      {logging::Level::Info, logging::Level::Error, true},  {logging::Level::Error, logging::Level::Warn, false},
-      {logging::Level::Off, logging::Level::Critical, false}, {logging::Level::Trace, logging::Level::Trace, true},
+      {logging::Level::Info, logging::Level::Debug, false},
+      {logging::Level::Info, logging::Level::Info, true},
+      {logging::Level::Info, logging::Level::Error, true},
+      {logging::Level::Error, logging::Level::Warn, false},
+      {logging::Level::Off, logging::Level::Critical, false},
+      {logging::Level::Trace, logging::Level::Trace, true},
   };
   for (const Case& c : cases) {
     capture.Clear();

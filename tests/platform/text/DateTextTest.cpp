@@ -47,8 +47,14 @@ TEST(DateTextParse, ReadsWhatItWritesAndRejectsBadFields) {
   EXPECT_EQ(DateText::ParseDefault(DateText::Default(t)), noMs);
   EXPECT_EQ(DateText::ParseIso("2024-02-29"), (CivilTime{2024, 2, 29}));
   EXPECT_EQ(DateText::ParseIso("2024-02-29 10:00:00"), (CivilTime{2024, 2, 29, 10}));
-  const char* bad[] = {"2023-02-29", "2024-13-01", "2024-01-01T24:00:00", "2024-1-01", "2024-01-01T10:00",
-                       "2024-01-01T10:00:00.5Z", "garbage", ""};
+  const char* bad[] = {"2023-02-29",
+                       "2024-13-01",
+                       "2024-01-01T24:00:00",
+                       "2024-1-01",
+                       "2024-01-01T10:00",
+                       "2024-01-01T10:00:00.5Z",
+                       "garbage",
+                       ""};
   for (const char* b : bad) EXPECT_FALSE(DateText::ParseIso(b).has_value()) << b;
   EXPECT_FALSE(DateText::ParseDefault("02/30/2024 00:00:00").has_value());
   EXPECT_FALSE(DateText::ParseDefault("01/01/1970 00:00:00 GMT").has_value());

@@ -166,9 +166,8 @@ TEST(JsonWriterTest, StreamsCompactTextWithKeyObjectsAndEmptyLists) {
   w.MemberName("Flags").ArrayStart().String("True").Bool(false).Null().Number(0.25).ArrayEnd();
   w.ObjectEnd();
   EXPECT_TRUE(w.Complete());
-  EXPECT_EQ(w.Text(),
-            R"({"Key":{"DiriziKey":1234567890123},"Name":"say \"hi\"\\\n\u0001","Empty":[],)"
-            R"("Flags":["True",false,null,0.25]})");
+  EXPECT_EQ(w.Text(), R"({"Key":{"DiriziKey":1234567890123},"Name":"say \"hi\"\\\n\u0001","Empty":[],)"
+                      R"("Flags":["True",false,null,0.25]})");
   EXPECT_TRUE(Json::Parse(w.Text()).Ok());
 }
 
@@ -223,8 +222,9 @@ TEST(JsonRoundTrip, CompactDocumentsComeBackUnchanged) {
 
 TEST(JsonRoundTrip, IndentedTextReadsBackTheSame) {
   const Json v = ParseOk(R"({"a":1,"b":[true,{"c":"x"}],"e":{},"f":[]})");
-  EXPECT_EQ(v.Dump(2), "{\n  \"a\": 1,\n  \"b\": [\n    true,\n    {\n      \"c\": \"x\"\n    }\n  ],\n"
-                       "  \"e\": {},\n  \"f\": []\n}");
+  EXPECT_EQ(v.Dump(2),
+            "{\n  \"a\": 1,\n  \"b\": [\n    true,\n    {\n      \"c\": \"x\"\n    }\n  ],\n"
+            "  \"e\": {},\n  \"f\": []\n}");
   EXPECT_EQ(ParseOk(v.Dump(4)), v);
   EXPECT_EQ(v.Dump(0), v.Dump());
 }

@@ -16,12 +16,23 @@ TEST(NumberTextWrite, FloatsInGeneralFormWithSevenDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0f, "0"},         {-0.0f, "0"},          {3.0f, "3"},
-      {1.5f, "1.5"},       {-2.25f, "-2.25"},     {0.1f, "0.1"},
-      {1.0f / 3.0f, "0.3333333"}, {123456.7f, "123456.7"}, {1234567.0f, "1234567"},
-      {12345678.0f, "1.234568E+07"}, {1e7f, "1E+07"}, {0.0001f, "0.0001"},
-      {0.00001f, "1E-05"}, {1.5e-10f, "1.5E-10"}, {3.4028235e38f, "3.402823E+38"},
-      {16777215.0f, "1.677722E+07"}, {100.0f, "100"},
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {3.0f, "3"},
+      {1.5f, "1.5"},
+      {-2.25f, "-2.25"},
+      {0.1f, "0.1"},
+      {1.0f / 3.0f, "0.3333333"},
+      {123456.7f, "123456.7"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {1e7f, "1E+07"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {1.5e-10f, "1.5E-10"},
+      {3.4028235e38f, "3.402823E+38"},
+      {16777215.0f, "1.677722E+07"},
+      {100.0f, "100"},
       {std::numeric_limits<float>::infinity(), "Infinity"},
       {-std::numeric_limits<float>::infinity(), "-Infinity"},
   };
@@ -41,7 +52,8 @@ TEST(NumberTextWrite, DoublesIntegersAndBooleans) {
 }
 
 TEST(NumberTextWrite, EveryWrittenFloatReadsBackToTheSameFloat) {
-  const float values[] = {0.1f, 1.0f / 3.0f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, 12345678.0f, -7.77777e-7f};
+  const float values[] = {0.1f,   1.0f / 3.0f, 3.4028235e38f, 1.17549435e-38f,
+                          1e-45f, 12345678.0f, -7.77777e-7f};
   for (float v : values) {
     // Seven digits identify a float up to a few units in the last place.
     const auto back = NumberText::ParseFloat(NumberText::FromFloat(v));
@@ -130,7 +142,8 @@ TEST(NumberTextFormats, NumberPercentAndFixedTable) {
       {1.5, "", "1.5"},
       {1.5, "Q9", "1.5"},
   };
-  for (const Case& c : cases) EXPECT_EQ(NumberText::Format(c.value, c.format), c.text) << c.value << " " << c.format;
+  for (const Case& c : cases)
+    EXPECT_EQ(NumberText::Format(c.value, c.format), c.text) << c.value << " " << c.format;
 }
 
 TEST(NumberTextFormats, FloatsRoundOnTheirOwnDigits) {

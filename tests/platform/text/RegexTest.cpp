@@ -54,7 +54,11 @@ TEST(RegexOptionsTable, EachOptionChangesWhatMatches) {
       {"\\w+", O::None, "\xC5\xBC\xC3\xB3\xC5\x82w!", "\xC5\xBC\xC3\xB3\xC5\x82w"},
       {"\\w+", O::None, "e\xCC\x81!", "e\xCC\x81"},
       {"\\w+", O::None, "a\xC2\xB2", "a"},
-      {"\\w+", O::None, "a\xE2\x80\xBF" "b", "a\xE2\x80\xBF" "b"},
+      {"\\w+", O::None,
+       "a\xE2\x80\xBF"
+       "b",
+       "a\xE2\x80\xBF"
+       "b"},
       {"\\w+", O::ECMAScript, "\xC5\xBC\xC3\xB3\xC5\x82w", "w"},
       {"[\\w.-]+@", O::None, " first.l\xC3\xA4st-x@host", "first.l\xC3\xA4st-x@"},
       {"\\W", O::None, "a_b c", " "},
@@ -134,7 +138,9 @@ TEST(RegexMatching, MatchesAreNonOverlappingInSearchOrder) {
 
 TEST(RegexMatching, InvalidUtf8SubjectsAreMatchedAroundTheBadBytes) {
   const Regex word = CompileOk("\\w+");
-  EXPECT_EQ(Values(word.Matches("ab\xFF" "cd")), (std::vector<std::string>{"ab", "cd"}));
+  EXPECT_EQ(Values(word.Matches("ab\xFF"
+                                "cd")),
+            (std::vector<std::string>{"ab", "cd"}));
 }
 
 TEST(RegexErrors, PatternsThatDoNotCompileGiveAnError) {

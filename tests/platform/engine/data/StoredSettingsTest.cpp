@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,8 +64,10 @@ TEST(StoredSettingsValues, GetSetHasAndKindsInMemory) {
     const char* key;
     bool intFallback, floatFallback, stringFallback;
   };
-  const Case cases[] = {{"selectedQuality", false, true, true}, {"volume", true, false, true},
-                        {"playerSave", true, true, false}, {"absent", true, true, true}};
+  const Case cases[] = {{"selectedQuality", false, true, true},
+                        {"volume", true, false, true},
+                        {"playerSave", true, true, false},
+                        {"absent", true, true, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(s.GetInt(c.key, -7) == -7, c.intFallback) << c.key;
     EXPECT_EQ(s.GetFloat(c.key, -7.0f) == -7.0f, c.floatFallback) << c.key;
@@ -91,6 +94,7 @@ TEST(StoredSettingsFile, SavedChangesSurviveReopeningDeletesToo) {
     s.SetString("s", std::string("with\0nul and 'quotes'", 21));
     s.SetInt("gone", 1);
     s.SetInt("key'); DROP TABLE settings; --", 9);
+    s.SetFloat("nan", std::nanf(""));
     ASSERT_TRUE(s.Save());
     EXPECT_EQ(s.PendingChanges(), 0u);
     s.DeleteKey("gone");
@@ -103,6 +107,7 @@ TEST(StoredSettingsFile, SavedChangesSurviveReopeningDeletesToo) {
   EXPECT_EQ(again.GetString("s"), std::string("with\0nul and 'quotes'", 21));
   EXPECT_FALSE(again.HasKey("gone"));
   EXPECT_EQ(again.GetInt("key'); DROP TABLE settings; --"), 9);
+  EXPECT_TRUE(std::isnan(again.GetFloat("nan", 0.0f)));
   again.DeleteAll();
   again.SetString("after", "x");  // set after a delete-all in the same save
   ASSERT_TRUE(again.Save());
@@ -113,7 +118,10 @@ TEST(StoredSettingsFile, SavedChangesSurviveReopeningDeletesToo) {
 
 TEST(StoredSettingsFile, ClosingSavesPendingChangesAndOpeningAnotherDropsThem) {
   TempFolder dir;
-  { StoredSettings s(At(dir.File("a.db"))); s.SetInt("kept", 5); }
+  {
+    StoredSettings s(At(dir.File("a.db")));
+    s.SetInt("kept", 5);
+  }
   StoredSettings s(At(dir.File("a.db")));
   EXPECT_EQ(s.GetInt("kept"), 5);
   s.SetInt("dropped", 1);
