@@ -1,7 +1,8 @@
 # Helpers every folder's CMakeLists.txt uses. Sources are the *.cpp of the
 # folder itself (not of sub-folders, which are targets of their own).
 
-set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# -Wno-restrict: GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 and above.
+set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)
 endif()

@@ -1,0 +1,65 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "rooms/Transport.hpp"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace rooms {
+
+// UDP between processes, over ENet: channel 0 carries the reliable ordered
+// traffic, channel 1 the unreliable sequenced traffic.
+class EnetServerTransport final : public ServerTransport {
+ public:
+  // Listens on the port (0: any free port; see Port()). Check Ok().
+  explicit EnetServerTransport(std::uint16_t port, std::size_t maxPeers = 4000, const std::string& bindHost = "");
+  ~EnetServerTransport() override;
+
+  bool Ok() const { return host_ != nullptr; }
+  std::uint16_t Port() const { return port_; }
+
+  bool Poll(TransportEvent& out) override;
+  void Send(PeerId peer, Channel channel, const std::uint8_t* data, std::size_t size) override;
+  void Flush() override;
+  void Disconnect(PeerId peer) override;
+  double Now() const override;
+  // Waits up to `milliseconds` for traffic; for a server loop that sleeps.
+  void Wait(std::uint32_t milliseconds);
+
+ private:
+  _ENetHost* host_ = nullptr;
+  std::uint16_t port_ = 0;
+  std::unordered_map<PeerId, _ENetPeer*> peers_;
+  PeerId nextId_ = 1;
+  std::chrono::steady_clock::time_point start_;
+  bool waitingEvent_ = false;
+};
+
+class EnetClientTransport final : public ClientTransport {
+ public:
+  EnetClientTransport(const std::string& host, std::uint16_t port);
+  ~EnetClientTransport() override;
+
+  bool Poll(TransportEvent& out) override;
+  void Send(Channel channel, const std::uint8_t* data, std::size_t size) override;
+  void Flush() override;
+  void Disconnect() override;
+
+  // Opens transports to "host:port" addresses.
+  static ClientConnector Connector();
+
+ private:
+  _ENetHost* host_ = nullptr;
+  _ENetPeer* peer_ = nullptr;
+  bool acquired_ = false;
+  bool connected_ = false;
+  bool failed_ = false;
+  bool reported_ = false;
+};
+
+}  // namespace rooms

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "rooms/Transport.hpp"
+
+namespace rooms {
+
+// Faults of an in-process link. Latency and jitter apply to both channels
+// (reliable traffic keeps its order); loss, duplication and reordering only
+// to unreliable traffic, which then behaves as a sequenced channel does: a
+// packet older than one already delivered is dropped.
+struct FaultDef {
+  double latency = 0.0;       // one way, seconds
+  double jitter = 0.0;        // extra delay drawn from [0, jitter)
+  double loss = 0.0;          // probability
+  double duplicate = 0.0;     // probability
+  double reorder = 0.0;       // probability that a packet is held back
+  double reorderDelay = 0.05; // by this long
+};
+
+// An in-process network: servers listen on names ("eu"), clients connect to
+// them, and packets travel on a virtual clock that the test or the game
+// advances in lockstep with its worlds. Faults are drawn from one seeded
+// generator, so a run repeats exactly. The network must outlive every
+// transport made from it.
+class LoopbackNetwork {
+ public:
+  explicit LoopbackNetwork(std::uint64_t seed = 1);
+  ~LoopbackNetwork();
+  LoopbackNetwork(const LoopbackNetwork&) = delete;
+  LoopbackNetwork& operator=(const LoopbackNetwork&) = delete;
+
+  double Now() const { return now_; }
+  void Advance(double seconds) { now_ += seconds; }
+  std::function<double()> Clock() const;
+
+  // Null when the address is already taken.
+  std::unique_ptr<ServerTransport> Listen(const std::string& address);
+  // A link to a listening address; a connection to nothing reports
+  // Disconnected. The tag names the link for Cut.
+  std::unique_ptr<ClientTransport> Connect(const std::string& address, const std::string& tag = {});
+  ClientConnector Connector(std::string tag = {});
+
+  void SetFaults(const FaultDef& faults) { defaultFaults_ = faults; }
+  void SetFaults(const std::string& address, const FaultDef& faults) { addressFaults_[address] = faults; }
+  // Silences every link of the tag both ways, without any notice to either
+  // side, as a client whose network vanished.
+  void Cut(const std::string& tag, bool cut = true);
+
+  struct Stats {
+    std::uint64_t packets = 0;
+    std::uint64_t bytes = 0;
+    std::uint64_t toServerBytes = 0;
+    std::uint64_t toClientBytes = 0;
+    std::uint64_t dropped = 0;
+  };
+  const Stats& GetStats() const { return stats_; }
+
+  struct Link;
+  struct Listener;
+  class ServerSide;
+  class ClientSide;
+
+ private:
+  friend class ServerSide;
+  friend class ClientSide;
+  const FaultDef& FaultsFor(const std::string& address) const;
+  // Queues a packet on one direction of a link, applying the faults.
+  void Transmit(Link& link, bool toServer, Channel channel, const std::uint8_t* data, std::size_t size);
+  void Control(Link& link, bool toServer, int control);
+  double Draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
+
+  double now_ = 0.0;
+  std::mt19937_64 rng_;
+  FaultDef defaultFaults_;
+  std::map<std::string, FaultDef> addressFaults_;
+  std::map<std::string, std::shared_ptr<Listener>> listeners_;
+  std::map<std::string, bool> cutTags_;
+  std::uint64_t nextOrder_ = 0;
+  Stats stats_;
+};
+
+}  // namespace rooms

@@ -1,0 +1,177 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "rooms/PropertyTable.hpp"
+#include "rooms/DisconnectCause.hpp"
+#include "rooms/Protocol.hpp"
+#include "rooms/Transport.hpp"
+#include "rooms/ValueCodec.hpp"
+
+namespace rooms {
+
+// Everything a server is made from; each member has a usable default.
+struct ServerDef {
+  std::string region = "eu";
+  std::uint64_t seed = 1;          // room names and random matchmaking
+  double serverTimeOffset = 1000;  // server time = transport clock + this
+  // Limits.
+  std::size_t maxPeers = 5000;            // concurrent users; more are refused
+  std::size_t maxRooms = 10000;
+  int maxPlayersPerRoom = 64;             // a room asking for more (or 0) gets this
+  std::size_t maxRoomProperties = 4096;
+  std::size_t maxPlayerProperties = 256;
+  std::size_t maxLobbyKeys = 32;
+  std::size_t maxKeyLength = 64;
+  std::size_t maxNameLength = 64;         // room, lobby, user and method names
+  std::size_t maxFilterLength = 512;
+  std::size_t maxEventTargets = 64;
+  std::size_t maxRoomListEntries = 200;
+  // Time.
+  double peerTimeout = 10.0;              // silent this long: dropped
+  double helloTimeout = 5.0;              // connected without a handshake this long: dropped
+  double defaultPlayerTtl = 60.0;         // a dropped player may rejoin for this long
+  double roomListInterval = 1.0;
+  // Abuse.
+  double messagesPerSecond = 2000;        // token bucket per peer
+  double messageBurst = 4000;
+  int malformedLimit = 8;                 // malformed packets within the window: disconnected
+  double malformedWindow = 10.0;
+  int rateStrikeLimit = 500;              // messages refused by the rate limit within the window
+  DecodeLimits decodeLimits;
+};
+
+struct ServerStats {
+  std::uint64_t packetsIn = 0;
+  std::uint64_t bytesIn = 0;
+  std::uint64_t packetsOut = 0;
+  std::uint64_t bytesOut = 0;
+  std::uint64_t malformed = 0;             // packets dropped as malformed
+  std::uint64_t rateLimited = 0;           // messages dropped by the rate limit
+  std::uint64_t refused = 0;               // requests refused (acting as another, not the owner, ...)
+  std::uint64_t serializeDropped = 0;      // serialisation entries from a non-owner
+  std::uint64_t peersDropped = 0;          // disconnected for abuse
+  std::uint64_t timeouts = 0;
+};
+
+// The authoritative room server of one region. It owns rooms, their
+// properties, actor numbers, the master client, view ownership and the order
+// of everything it relays. It trusts no client: every packet is parsed with
+// bounds checks, a malformed one is dropped, logged and counted, and a peer
+// that keeps sending them is disconnected.
+class RoomServer {
+ public:
+  RoomServer(ServerDef def, std::unique_ptr<ServerTransport> transport);
+  ~RoomServer();
+  RoomServer(const RoomServer&) = delete;
+  RoomServer& operator=(const RoomServer&) = delete;
+
+  // Receives, runs timers and sends. Call it often (every frame of the
+  // in-process loop, every millisecond or so for a real socket).
+  void Update();
+  // Tells every peer goodbye and closes them.
+  void Shutdown();
+
+  double ServerTime() const;
+  const ServerStats& Stats() const { return stats_; }
+  const ServerDef& Def() const { return def_; }
+  std::size_t PeerCount() const { return peers_.size(); }
+  std::size_t RoomCount() const { return rooms_.size(); }
+
+  // A read-only look at a room, for tests and tools.
+  struct RoomSnapshot {
+    std::string name;
+    bool open = false;
+    bool visible = false;
+    int maxPlayers = 0;
+    int master = 0;
+    PropertyTable properties;
+    std::vector<int> activeActors;
+    std::vector<int> inactiveActors;
+  };
+  std::vector<RoomSnapshot> Rooms() const;
+
+  struct Room;
+  struct Peer;
+  struct Lobby;
+
+ private:
+  using Msg = protocol::Msg;
+
+  // Peers.
+  Peer* FindPeer(PeerId id);
+  void OnConnected(PeerId id);
+  void OnDisconnected(PeerId id, bool timedOut);
+  void DropPeer(Peer& peer, DisconnectCause cause, const char* why);
+  void OnPacket(Peer& peer, Channel channel, const std::vector<std::uint8_t>& data);
+  // False when the message is malformed.
+  bool OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& body);
+  void Malformed(Peer& peer, const char* what);
+  bool TakeToken(Peer& peer);
+
+  // Handlers; each returns false for a malformed body.
+  bool OnHello(Peer& peer, ByteReader& r);
+  bool OnPing(Peer& peer, ByteReader& r);
+  bool OnJoinLobby(Peer& peer, ByteReader& r);
+  bool OnCreateRoom(Peer& peer, ByteReader& r);
+  bool OnJoinRoom(Peer& peer, ByteReader& r);
+  bool OnJoinRandom(Peer& peer, ByteReader& r);
+  bool OnLeaveRoom(Peer& peer, ByteReader& r);
+  bool OnSetRoomProps(Peer& peer, ByteReader& r);
+  bool OnSetPlayerProps(Peer& peer, ByteReader& r);
+  bool OnSetRoomFlags(Peer& peer, ByteReader& r);
+  bool OnRpc(Peer& peer, ByteReader& r);
+  bool OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r);
+  bool OnSerialize(Peer& peer, Channel channel, ByteReader& r);
+  bool OnChangeGroups(Peer& peer, ByteReader& r);
+  bool OnSetViewOwner(Peer& peer, ByteReader& r);
+  bool OnRequestOwnership(Peer& peer, ByteReader& r);
+
+  // Rooms.
+  bool ReadTable(ByteReader& r, PropertyTable& out);
+  bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
+  Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
+  Room* FindRoom(const std::string& version, const std::string& name);
+  void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created);
+  void LeaveRoom(Peer& peer, bool keepInactive);
+  void RemoveActor(Room& room, int actor);
+  void ElectMaster(Room& room);
+  void CloseRoomIfEmpty(Room& room);
+  void UpdateLobbyProps(Room& room);
+  int ViewOwner(const Room& room, std::int32_t viewId) const;
+  bool InGroup(const Room& room, int actor, std::uint8_t group) const;
+  void Housekeeping(double now);
+  void ExpireInactive(double now);
+  void SendRoomLists(double now);
+  void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
+
+  // Sending: messages are appended to per-peer batches flushed at the end of
+  // Update.
+  std::vector<std::uint8_t>& Out(Peer& peer, Channel channel, std::size_t adding);
+  void SendBytes(Peer& peer, Channel channel, const std::uint8_t* data, std::size_t size);
+  void SendOpFailed(Peer& peer, Msg op, std::int16_t code, const std::string& message);
+  void SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message, int exceptActor = 0);
+  void FlushAll();
+
+  ServerDef def_;
+  std::unique_ptr<ServerTransport> transport_;
+  std::mt19937_64 rng_;
+  std::unordered_map<PeerId, std::unique_ptr<Peer>> peers_;
+  std::map<std::string, std::unique_ptr<Room>> rooms_;     // by version + '\n' + name
+  std::map<std::string, std::unique_ptr<Lobby>> lobbies_;  // by version + '\n' + lobby name
+  std::vector<std::uint8_t> scratch_;
+  std::vector<std::uint8_t> scratch2_;
+  ServerStats stats_;
+  double lastRoomList_ = 0;
+  double lastHousekeeping_ = -1;
+  std::uint64_t roomCounter_ = 0;
+  std::uint64_t creationCounter_ = 0;
+};
+
+}  // namespace rooms

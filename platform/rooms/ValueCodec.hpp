@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+#include "rooms/ByteReader.hpp"
+#include "rooms/ByteWriter.hpp"
+#include "rooms/CustomTypes.hpp"
+#include "rooms/PropertyTable.hpp"
+#include "rooms/Value.hpp"
+
+namespace rooms {
+
+// Bounds on what a decoded value may hold. Every count and length read from
+// the wire is checked against these and against the bytes actually left, so
+// a hostile packet can neither overrun the buffer nor make us allocate much.
+struct DecodeLimits {
+  std::uint32_t maxDepth = 8;              // arrays and tables inside one another
+  std::uint32_t maxStringLength = 16384;   // bytes of one string
+  std::uint32_t maxBytesLength = 1u << 20; // bytes of one byte array
+  std::uint32_t maxElements = 1u << 16;    // values in one decoded tree
+};
+
+// Writes and reads values in the wire format: a one-byte kind (the
+// ValueKind number) followed by the value, multi-byte numbers big-endian.
+//   string: u16 length + UTF-8    bytes: u32 length + bytes
+//   array:  u16 count + values    table: u16 count + (u16-length key, value)
+//   custom: u8 code + u16 length + the type's bytes
+class ValueCodec {
+ public:
+  // False when the value cannot be encoded (a string or array too long, a
+  // custom object whose type is not registered); the writer then holds a
+  // partial value and the caller drops the whole message.
+  static bool Write(ByteWriter& w, const Value& v, const CustomTypes* types);
+  static bool Read(ByteReader& r, Value& out, const CustomTypes* types, const DecodeLimits& limits);
+  // Checks that a well-formed value follows and steps over it, building
+  // nothing. The server uses it to relay payloads it does not interpret.
+  static bool Skip(ByteReader& r, const DecodeLimits& limits);
+  // A table written as a value of kind Table, without boxing it first.
+  static bool WriteTable(ByteWriter& w, const PropertyTable& t, const CustomTypes* types);
+  // An array written as a value of kind Array, and read back into a vector.
+  static bool WriteArray(ByteWriter& w, const Value::Array& a, const CustomTypes* types);
+  static bool ReadArray(ByteReader& r, Value::Array& out, const CustomTypes* types, const DecodeLimits& limits);
+  // A value that must be a table; false for any other kind.
+  static bool ReadTable(ByteReader& r, PropertyTable& out, const CustomTypes* types, const DecodeLimits& limits);
+
+ private:
+  static bool ReadTableBody(ByteReader& r, PropertyTable& out, const CustomTypes* types, const DecodeLimits& limits,
+                            std::uint32_t depth, std::uint32_t& elements);
+  static bool ReadAt(ByteReader& r, Value& out, const CustomTypes* types, const DecodeLimits& limits,
+                     std::uint32_t depth, std::uint32_t& elements);
+  static bool SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements);
+};
+
+}  // namespace rooms

@@ -1,0 +1,266 @@
+// Connection, regions, time-outs, rejoin, the message queue switch and the
+// offline mode.
+#include <gtest/gtest.h>
+
+#include "RoomsHarness.hpp"
+#include "rooms/ErrorCode.hpp"
+
+using namespace rooms;
+using roomstest::Harness;
+using roomstest::TestClient;
+
+TEST(Connection, ReachesTheMasterServerThroughItsStatesAndSynchronisesTime) {
+  Harness h;
+  FaultDef slow;
+  slow.latency = 0.05;
+  h.Net().SetFaults(slow);
+  TestClient& a = h.AddClient("a");
+  EXPECT_EQ(a->State(), ConnectionState::Disconnected);
+  ASSERT_TRUE(a->ConnectToRegion("eu", "1.0"));
+  EXPECT_EQ(a->State(), ConnectionState::Connecting);
+  EXPECT_FALSE(a->ConnectToRegion("eu", "1.0"));  // already under way
+  ASSERT_TRUE(h.StepUntil([&] { return a->IsConnectedAndReady(); }));
+  EXPECT_EQ(a.rec.log, (std::vector<std::string>{"ConnectedToService", "ConnectedToMaster"}));
+  EXPECT_EQ(a->CurrentRegion(), "eu");
+  h.StepSeconds(3);
+  EXPECT_NEAR(a->ServerTime(), h.Server().ServerTime(), 0.03);
+  EXPECT_NEAR(a->Ping(), 100, 25);
+}
+
+TEST(Connection, ConnectingToNothingOrAnUnknownRegionFailsWithACause) {
+  Harness h;
+  ClientDef def;
+  def.regions = {{"eu", "eu"}, {"us", "nobody-listens"}};
+  TestClient& a = h.AddClient("a", def);
+  a->ConnectToRegion("mars", "1.0");
+  h.Step(3);
+  EXPECT_EQ(a.rec.log, (std::vector<std::string>{"FailedToConnect", "Disconnected"}));
+  EXPECT_EQ(a.rec.causes.back(), DisconnectCause::InvalidRegion);
+  a->ConnectToRegion("us", "1.0");
+  ASSERT_TRUE(h.StepUntil([&] { return a.rec.Count("FailedToConnect") == 2; }));
+  EXPECT_EQ(a.rec.causes.back(), DisconnectCause::ExceptionOnConnect);
+  EXPECT_EQ(a->State(), ConnectionState::Disconnected);
+  // An empty enabled-region set leaves nothing to connect to.
+  a->SetEnabledRegions(0);
+  a->ConnectToBestRegion("1.0");
+  h.Step(3);
+  EXPECT_EQ(a.rec.causes.back(), DisconnectCause::InvalidRegion);
+}
+
+TEST(Connection, BestRegionIsMeasuredStoredAndMeasuredAgainOnceCleared) {
+  Harness h({"eu", "us", "asia"});
+  FaultDef far, near;
+  far.latency = 0.08;
+  near.latency = 0.01;
+  h.Net().SetFaults("eu", far);
+  h.Net().SetFaults("us", near);
+  h.Net().SetFaults("asia", far);
+  MemorySettingsStore store;
+  ClientDef def;
+  def.settings = &store;
+  TestClient& a = h.AddClient("a", def);
+  a->SetEnabledRegions(Regions::Flag("eu") | Regions::Flag("us"));
+  ASSERT_TRUE(a->ConnectToBestRegion("1.0"));
+  ASSERT_TRUE(h.StepUntil([&] { return a->IsConnectedAndReady(); }));
+  EXPECT_EQ(a->CurrentRegion(), "us");
+  EXPECT_EQ(store.GetString("rooms.bestRegion"), std::optional<std::string>("us"));
+
+  // The stored choice is used as long as it stays enabled.
+  a->Disconnect();
+  ASSERT_TRUE(h.StepUntil([&] { return a->State() == ConnectionState::Disconnected; }));
+  h.Net().SetFaults("us", far);
+  h.Net().SetFaults("eu", near);
+  a->ConnectToBestRegion("1.0");
+  ASSERT_TRUE(h.StepUntil([&] { return a->IsConnectedAndReady(); }));
+  EXPECT_EQ(a->CurrentRegion(), "us");
+
+  a->Disconnect();
+  ASSERT_TRUE(h.StepUntil([&] { return a->State() == ConnectionState::Disconnected; }));
+  a->ClearStoredBestRegion();
+  EXPECT_FALSE(store.GetString("rooms.bestRegion").has_value());
+  a->ConnectToBestRegion("1.0");
+  ASSERT_TRUE(h.StepUntil([&] { return a->IsConnectedAndReady(); }));
+  EXPECT_EQ(a->CurrentRegion(), "eu");
+}
+
+TEST(Connection, AClientThatGoesSilentIsRemovedAndTheOthersAreTold) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
+  a->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  b->JoinRoom("r");
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom() && a->CurrentRoom()->PlayerCount() == 2; }));
+  h.Net().Cut("a");
+  h.StepSeconds(12);
+  EXPECT_EQ(b.rec.left, std::vector<int>{1});
+  EXPECT_EQ(b.rec.masters, std::vector<int>{2});
+  EXPECT_TRUE(b->IsMasterClient());
+  EXPECT_GE(h.Server().Stats().timeouts, 1u);
+  // The silent side finds out too, with the cause.
+  EXPECT_TRUE(a.rec.Has("LeftRoom"));
+  EXPECT_TRUE(a.rec.Has("ConnectionFail"));
+  EXPECT_EQ(a.rec.causes.back(), DisconnectCause::ClientTimeout);
+  EXPECT_EQ(a->State(), ConnectionState::Disconnected);
+}
+
+TEST(Connection, ARejoinGetsBackTheActorNumberAndProperties) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
+  a->CreateRoom("", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  const std::string name = a->CurrentRoom()->name;
+  b->JoinRoom(name);
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  a->SetPlayerProperties(2, PropertyTable{{"T", std::uint8_t{1}}});
+  ASSERT_TRUE(h.StepUntil([&] { return b->LocalPlayer()->properties.Contains("T"); }));
+
+  b->Disconnect();  // as before a store purchase
+  ASSERT_TRUE(h.StepUntil([&] { return b->State() == ConnectionState::Disconnected; }));
+  EXPECT_TRUE(b.rec.Has("LeftRoom"));
+  h.Step(5);
+  EXPECT_EQ(a.rec.left, std::vector<int>{2});
+  EXPECT_EQ(b->LastRoomName(), name);
+
+  ASSERT_TRUE(h.Connect(b));
+  ASSERT_TRUE(b->RejoinRoom(b->LastRoomName()));
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  EXPECT_EQ(b->LocalActor(), 2);
+  EXPECT_EQ(b->LocalPlayer()->properties.Get<std::uint8_t>("T", 0), 1);
+  h.Step(5);
+  EXPECT_EQ(a.rec.entered, (std::vector<int>{2, 2}));
+
+  // A player that left on purpose comes back as a new actor, with only the
+  // properties it brings.
+  b->LeaveRoom();
+  ASSERT_TRUE(h.StepUntil([&] { return !b->InRoom() && b->IsConnectedAndReady(); }));
+  b->ClearLocalPlayerProperties();
+  b->JoinRoom(name);
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  EXPECT_EQ(b->LocalActor(), 3);
+  EXPECT_FALSE(b->LocalPlayer()->properties.Contains("T"));
+}
+
+TEST(Connection, HeldMessagesWaitAndComeInTheirOrder) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
+  a->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  // As the room flow does: stop delivery as soon as the room is joined.
+  struct Pause : ClientListener {
+    RoomClient* c;
+    void OnJoinedRoom() override { c->SetMessageQueueRunning(false); }
+  } pause;
+  pause.c = b.client.get();
+  b->AddListener(&pause);
+  b->JoinRoom("r");
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  std::vector<int> got;
+  b->AddEventHandler([&](std::uint8_t code, const Value&, int) { got.push_back(code); });
+  for (std::uint8_t code = 0; code < 5; ++code) {
+    a->RaiseEvent(code, Value(), RaiseOptions{}, true);
+    a->SetRoomProperties(PropertyTable{{"k", std::int32_t{code}}});
+  }
+  h.Step(30);
+  EXPECT_TRUE(got.empty());
+  EXPECT_FALSE(b->CurrentRoom()->properties.Contains("k"));
+  b->SetMessageQueueRunning(true);
+  h.Step(2);
+  EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(b->CurrentRoom()->properties.Get<std::int32_t>("k", -1), 4);
+}
+
+TEST(Connection, OfflineRoomsAreLocalAndSendNothing) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  ASSERT_TRUE(a->SetOfflineMode(true));
+  h.Step();
+  EXPECT_TRUE(a.rec.Has("ConnectedToMaster"));
+  EXPECT_TRUE(a->IsConnectedAndReady());
+  EXPECT_FALSE(a->JoinRandomRoom(JoinRandomDef{}));
+  h.Step();
+  EXPECT_TRUE(a.rec.Has("RandomJoinFailed"));
+  ASSERT_TRUE(a->CreateRoom("", RoomOptions{}));
+  h.Step();
+  EXPECT_TRUE(a.rec.Has("JoinedRoom"));
+  EXPECT_TRUE(a->IsMasterClient());
+  EXPECT_EQ(a->LocalActor(), 1);
+  NetworkView v;
+  v.SetViewId(a->AllocateViewId());
+  a->RegisterView(v);
+  v.SetOwner(1);
+  int calls = 0;
+  v.AddRpc("Ping", [&](const Value::Array&, const MessageInfo&) { ++calls; });
+  v.Rpc("Ping", RpcTarget::AllViaServer);
+  v.Rpc("Ping", RpcTarget::Others);
+  EXPECT_EQ(calls, 1);
+  a->SetRoomProperties(PropertyTable{{"C0", std::int32_t{1}}});
+  EXPECT_EQ(a->CurrentRoom()->properties.Get<std::int32_t>("C0", 0), 1);
+  EXPECT_EQ(a.rec.roomChanges.size(), 1u);
+  h.Step(30);
+  EXPECT_EQ(h.Net().GetStats().packets, 0u);
+  EXPECT_FALSE(a->ConnectToRegion("eu", "1.0"));
+}
+
+TEST(Connection, TheConcurrentUserLimitRefusesTheNextUser) {
+  rooms::LoopbackNetwork net;
+  ServerDef def;
+  def.maxPeers = 1;
+  RoomServer server(def, net.Listen("eu"));
+  auto make = [&](const std::string& name, roomstest::Recorder& rec) {
+    ClientDef cd;
+    cd.userId = name;
+    cd.regions = {{"eu", "eu"}};
+    cd.connector = net.Connector(name);
+    cd.clock = net.Clock();
+    auto c = std::make_unique<RoomClient>(cd);
+    c->AddListener(&rec);
+    c->ConnectToRegion("eu", "1.0");
+    return c;
+  };
+  roomstest::Recorder ra, rb;
+  auto a = make("a", ra);
+  auto b = make("b", rb);
+  for (int i = 0; i < 60; ++i) {
+    net.Advance(1.0 / 60);
+    server.Update();
+    a->Service();
+    if (i > 10) b->Service();
+  }
+  EXPECT_TRUE(a->IsConnectedAndReady());
+  EXPECT_TRUE(rb.Has("MaxCcuReached"));
+  EXPECT_TRUE(rb.Has("ConnectionFail") || rb.Has("FailedToConnect"));
+  EXPECT_EQ(rb.causes.back(), DisconnectCause::MaxCcuReached);
+  EXPECT_EQ(b->State(), ConnectionState::Disconnected);
+}
+
+TEST(Connection, LobbyListsRoomsWithTheirListedProperties) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
+  const LobbyRef lobby{"mainSqlLobby", LobbyType::Sql};
+  b->JoinLobby(lobby);
+  ASSERT_TRUE(h.StepUntil([&] { return b->InLobby(); }));
+  RoomOptions o;
+  o.customProperties.Set("C0", std::int32_t{2}).Set("secret", "x");
+  o.lobbyProperties = {"C0"};
+  a->CreateRoom("listed", o, lobby);
+  ASSERT_TRUE(h.StepUntil([&] { return !b->RoomList().empty(); }, 3.0));
+  const RoomInfo& info = b->RoomList().front();
+  EXPECT_EQ(info.name, "listed");
+  EXPECT_EQ(info.playerCount, 1);
+  EXPECT_EQ(info.lobbyProperties.Get<std::int32_t>("C0", 0), 2);
+  EXPECT_FALSE(info.lobbyProperties.Contains("secret"));
+  // Only listed properties take part in a filter.
+  JoinRandomDef def{lobby, "secret = 'x'", 0, Matchmaking::FillRoom};
+  b->JoinRandomRoom(def);
+  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("RandomJoinFailed"); }));
+  b->LeaveLobby();
+  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("LeftLobby"); }));
+}

@@ -1,0 +1,289 @@
+// Matchmaking, rooms, master hand-over, properties and check-and-set, over
+// the in-process transport.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "RoomsHarness.hpp"
+#include "rooms/ErrorCode.hpp"
+
+using namespace rooms;
+using roomstest::Harness;
+using roomstest::TestClient;
+
+namespace {
+
+const LobbyRef kLobby{"mainSqlLobby", LobbyType::Sql};
+
+RoomOptions GameRoom(int mode, int difficulty, bool open) {
+  RoomOptions o;
+  o.maxPlayers = 8;
+  o.isOpen = open;
+  o.isVisible = true;
+  o.customProperties.Set("C0", std::int32_t{mode}).Set("C1", std::int32_t{difficulty});
+  o.lobbyProperties = {"C0", "C1"};
+  return o;
+}
+
+// The game's road into a room: a random join by filter, and a new room
+// (with an open flag) when nothing matches.
+void JoinOrCreate(Harness& h, TestClient& c, const std::string& filter, int mode, int difficulty, bool open = true) {
+  JoinRandomDef def;
+  def.lobby = kLobby;
+  def.sqlFilter = filter;
+  def.matchmaking = Matchmaking::Serial;
+  const std::size_t before = c.rec.log.size();
+  ASSERT_TRUE(c->JoinRandomRoom(def));
+  ASSERT_TRUE(h.StepUntil([&] {
+    for (std::size_t i = before; i < c.rec.log.size(); ++i)
+      if (c.rec.log[i] == "JoinedRoom" || c.rec.log[i] == "RandomJoinFailed") return true;
+    return false;
+  }));
+  if (c->InRoom()) return;
+  ASSERT_TRUE(c->CreateRoom("", GameRoom(mode, difficulty, open), kLobby));
+  ASSERT_TRUE(h.StepUntil([&] { return c->InRoom(); }));
+}
+
+}  // namespace
+
+TEST(RoomFlow, TwoClientsMeetByFilterAndACreatedRoomStaysClosedUntilOpened) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  ASSERT_TRUE(h.Connect(a));
+  ASSERT_TRUE(h.Connect(b));
+  const std::string filter = "(C0 = 1) AND ((C1 = 3) OR (C1 = -1))";
+
+  JoinOrCreate(h, a, filter, 1, 3, /*open=*/false);
+  EXPECT_TRUE(a.rec.Has("RandomJoinFailed"));
+  EXPECT_EQ(a.rec.failures.front(), ErrorCode::kNoMatchFound);
+  EXPECT_TRUE(a.rec.Has("CreatedRoom"));
+  const std::string name = a->CurrentRoom()->name;
+  EXPECT_FALSE(name.empty());  // the server named it
+  EXPECT_FALSE(a->CurrentRoom()->isOpen);
+  EXPECT_TRUE(a->IsMasterClient());
+
+  // Visible but closed: the filter finds nothing yet, so b makes its own.
+  JoinRandomDef def{kLobby, filter, 0, Matchmaking::Serial};
+  b->JoinRandomRoom(def);
+  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("RandomJoinFailed"); }));
+
+  a->SetRoomOpen(true);
+  h.Step(10);
+  JoinOrCreate(h, b, filter, 1, 3);
+  ASSERT_TRUE(b->InRoom());
+  EXPECT_EQ(b->CurrentRoom()->name, name);
+  EXPECT_EQ(b->LocalActor(), 2);
+  EXPECT_EQ(b->CurrentRoom()->masterActor, 1);
+  h.Step(5);
+  ASSERT_EQ(a->CurrentRoom()->PlayerCount(), 2);
+  EXPECT_EQ(a.rec.entered, std::vector<int>{2});
+  EXPECT_EQ(a->FindPlayer(2)->nickname, "b");
+  EXPECT_EQ(b->FindPlayer(1)->userId, "a");
+  EXPECT_EQ(b->CurrentRoom()->properties.Get<std::int32_t>("C1", 0), 3);
+}
+
+TEST(RoomFlow, EightClientsFillOneRoomAndAnUnmatchedFilterMakesAnother) {
+  Harness h;
+  std::vector<TestClient*> cs;
+  for (int i = 0; i < 9; ++i) cs.push_back(&h.AddClient(fmt::format("p{}", i)));
+  for (auto* c : cs) ASSERT_TRUE(h.Connect(*c));
+  for (int i = 0; i < 8; ++i) JoinOrCreate(h, *cs[i], "(C0 = 2) AND ((C1 = 5) OR (C1 = -1))", 2, 5);
+  const std::string name = cs[0]->client->CurrentRoom()->name;
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(cs[i]->client->InRoom());
+    EXPECT_EQ(cs[i]->client->CurrentRoom()->name, name);
+    EXPECT_EQ(cs[i]->client->LocalActor(), i + 1);
+  }
+  h.Step(5);
+  EXPECT_EQ(cs[0]->client->CurrentRoom()->PlayerCount(), 8);
+  // The room is full; a ninth with the same filter gets a room of its own,
+  // and so does a filter over another mode.
+  JoinOrCreate(h, *cs[8], "(C0 = 2) AND ((C1 = 5) OR (C1 = -1))", 2, 5);
+  EXPECT_NE(cs[8]->client->CurrentRoom()->name, name);
+  EXPECT_EQ(h.Server().RoomCount(), 2u);
+}
+
+TEST(RoomFlow, JoinByNameReportsFullAndMissingRoomsWithTheirCodes) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  TestClient& c = h.AddClient("c");
+  for (auto* x : {&a, &b, &c}) ASSERT_TRUE(h.Connect(*x));
+  RoomOptions o;
+  o.maxPlayers = 2;
+  a->CreateRoom("duo", o);
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  b->JoinRoom("duo");
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  c->JoinRoom("duo");
+  ASSERT_TRUE(h.StepUntil([&] { return c.rec.Has("JoinRoomFailed"); }));
+  EXPECT_EQ(c.rec.failures.back(), ErrorCode::kRoomFull);
+  c->JoinRoom("nowhere");
+  ASSERT_TRUE(h.StepUntil([&] { return c.rec.Count("JoinRoomFailed") == 2; }));
+  EXPECT_EQ(c.rec.failures.back(), ErrorCode::kRoomNotFound);
+  c->CreateRoom("duo", o);
+  ASSERT_TRUE(h.StepUntil([&] { return c.rec.Has("CreateRoomFailed"); }));
+  EXPECT_EQ(c.rec.failures.back(), ErrorCode::kRoomNameTaken);
+}
+
+TEST(RoomFlow, ClientsOfDifferentVersionsNeverMeet) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  ASSERT_TRUE(h.Connect(a, "1.0"));
+  ASSERT_TRUE(h.Connect(b, "2.0"));
+  a->CreateRoom("same-name", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  b->JoinRoom("same-name");
+  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("JoinRoomFailed"); }));
+  EXPECT_EQ(b.rec.failures.back(), ErrorCode::kRoomNotFound);
+  JoinRandomDef def;
+  b->JoinRandomRoom(def);
+  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("RandomJoinFailed"); }));
+}
+
+TEST(RoomFlow, MasterIsHandedToTheLowestActorWhenItLeaves) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  TestClient& c = h.AddClient("c");
+  for (auto* x : {&a, &b, &c}) ASSERT_TRUE(h.Connect(*x));
+  a->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  for (auto* x : {&b, &c}) {
+    (*x)->JoinRoom("r");
+    ASSERT_TRUE(h.StepUntil([&] { return (*x)->InRoom(); }));
+  }
+  ASSERT_TRUE(a->IsMasterClient());
+  a->LeaveRoom();
+  ASSERT_TRUE(h.StepUntil([&] { return !a->InRoom() && b->IsMasterClient(); }));
+  h.Step(3);
+  EXPECT_TRUE(a.rec.Has("LeftRoom"));
+  EXPECT_EQ(b.rec.masters, std::vector<int>{2});
+  EXPECT_EQ(c.rec.masters, std::vector<int>{2});
+  EXPECT_EQ(c.rec.left, std::vector<int>{1});
+  EXPECT_FALSE(c->IsMasterClient());
+  EXPECT_EQ(c->MasterClient()->actorNumber, 2);
+}
+
+struct PropsRoom {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  TestClient& c = h.AddClient("c");
+  PropsRoom() {
+    for (auto* x : {&a, &b, &c}) EXPECT_TRUE(h.Connect(*x));
+    a->CreateRoom("r", RoomOptions{});
+    EXPECT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+    for (auto* x : {&b, &c}) {
+      (*x)->JoinRoom("r");
+      EXPECT_TRUE(h.StepUntil([&] { return (*x)->InRoom(); }));
+    }
+    h.Step(3);
+  }
+};
+
+TEST(RoomProperties, ExactlyOneOfTwoCompetingCheckAndSetWritersWins) {
+  PropsRoom r;
+  // The master's one-request table set-up of hundreds of keys.
+  PropertyTable init;
+  for (int id = 101; id <= 999; ++id) init.Set(fmt::format("v{}", id), std::int16_t{-1});
+  r.a->SetRoomProperties(init);
+  ASSERT_TRUE(r.h.StepUntil([&] { return r.c->CurrentRoom()->properties.Size() == 899u; }));
+
+  // b and c both believe v101 is free and claim it in the same frame.
+  const PropertyTable expected{{"v101", std::int16_t{-1}}};
+  r.b->SetRoomProperties(PropertyTable{{"v101", std::int16_t{2}}}, &expected);
+  r.c->SetRoomProperties(PropertyTable{{"v101", std::int16_t{3}}}, &expected);
+  r.h.Step(20);
+  const int winners = (r.b.rec.Has("PropertiesRejected") ? 0 : 1) + (r.c.rec.Has("PropertiesRejected") ? 0 : 1);
+  EXPECT_EQ(winners, 1);
+  const std::int16_t v = r.a->CurrentRoom()->properties.Get<std::int16_t>("v101", 0);
+  EXPECT_TRUE(v == 2 || v == 3);
+  for (auto* x : {&r.a, &r.b, &r.c}) {
+    EXPECT_EQ((*x)->CurrentRoom()->properties.Get<std::int16_t>("v101", 0), v);
+    // The change reached everyone once, the loser included; the set-up too.
+    EXPECT_EQ(x->rec.roomChanges.size(), 2u);
+  }
+  // A check against a key that does not exist never succeeds.
+  const PropertyTable missing{{"nokey", std::int32_t{1}}};
+  r.b->SetRoomProperties(PropertyTable{{"nokey", std::int32_t{2}}}, &missing);
+  r.h.Step(10);
+  EXPECT_FALSE(r.a->CurrentRoom()->properties.Contains("nokey"));
+}
+
+TEST(RoomProperties, ChangesReachEveryoneInTheOrderTheServerAppliedThem) {
+  PropsRoom r;
+  for (int i = 0; i < 5; ++i) {
+    r.a->SetRoomProperties(PropertyTable{{"k", std::int32_t{i * 2}}});
+    r.b->SetRoomProperties(PropertyTable{{"k", std::int32_t{i * 2 + 1}}});
+    r.h.Step();
+  }
+  r.h.Step(20);
+  auto seq = [](const roomstest::Recorder& rec) {
+    std::vector<int> s;
+    for (const auto& t : rec.roomChanges) s.push_back(t.Get<std::int32_t>("k", -1));
+    return s;
+  };
+  ASSERT_EQ(seq(r.a.rec).size(), 10u);
+  EXPECT_EQ(seq(r.a.rec), seq(r.b.rec));
+  EXPECT_EQ(seq(r.a.rec), seq(r.c.rec));
+  // A value of each kind the game stores comes back as that exact kind.
+  PropertyTable kinds;
+  kinds.Set("i", std::int32_t{7}).Set("s", std::int16_t{-3}).Set("b", std::uint8_t{250});
+  kinds.Set("d", 12.5).Set("t", true).Set("str", "red").Set("v", glm::vec3(1, 2, 3)).Set("by", Bytes{1, 2});
+  r.c->SetRoomProperties(kinds);
+  r.h.Step(20);
+  const PropertyTable& p = r.a->CurrentRoom()->properties;
+  EXPECT_EQ(p.Get<std::int32_t>("i", 0), 7);
+  EXPECT_EQ(p.Get<std::int16_t>("s", 0), -3);
+  EXPECT_EQ(p.Get<std::uint8_t>("b", 0), 250);
+  EXPECT_EQ(p.Get<std::int32_t>("b", -1), -1);  // a byte never reads as an int
+  EXPECT_EQ(p.Get<double>("d", 0), 12.5);
+  EXPECT_EQ(p.Get<std::string>("str", ""), "red");
+  EXPECT_EQ(p.Get<glm::vec3>("v", glm::vec3(0)), glm::vec3(1, 2, 3));
+  EXPECT_EQ(p.Get<Bytes>("by", {}), (Bytes{1, 2}));
+  // A null value removes a key.
+  r.c->SetRoomProperties(PropertyTable{{"i", Value()}});
+  r.h.Step(20);
+  EXPECT_FALSE(r.b->CurrentRoom()->properties.Contains("i"));
+}
+
+TEST(RoomProperties, OnlyTheMasterSetsAnotherPlayersProperties) {
+  PropsRoom r;
+  r.b->SetPlayerProperties(3, PropertyTable{{"T", std::uint8_t{2}}});
+  r.h.Step(20);
+  EXPECT_TRUE(r.b.rec.Has("PropertiesRejected"));
+  EXPECT_EQ(r.b.rec.failures.back(), ErrorCode::kInvalidOperation);
+  EXPECT_FALSE(r.c->LocalPlayer()->properties.Contains("T"));
+  EXPECT_EQ(r.h.Server().Stats().refused, 1u);
+
+  r.a->SetPlayerProperties(3, PropertyTable{{"T", std::uint8_t{2}}});
+  r.b->SetPlayerProperties(2, PropertyTable{{"S", std::int32_t{40}}});
+  r.h.Step(20);
+  EXPECT_EQ(r.c->LocalPlayer()->properties.Get<std::uint8_t>("T", 0), 2);
+  EXPECT_EQ(r.a->FindPlayer(2)->properties.Get<std::int32_t>("S", 0), 40);
+  // Every client, the writer included, was told about both, with the player.
+  for (auto* x : {&r.a, &r.b, &r.c}) {
+    ASSERT_EQ(x->rec.playerChanges.size(), 2u);
+    EXPECT_EQ(x->rec.playerChanges[0].first, 3);
+    EXPECT_TRUE(x->rec.playerChanges[0].second.Contains("T"));
+  }
+}
+
+TEST(RoomProperties, APlayersPropertiesGoWithItsJoinAndAreClearedOnRequest) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
+  b->SetPlayerProperties(0, PropertyTable{{"E", std::int32_t{5}}});
+  EXPECT_EQ(b->LocalPlayer()->properties.Get<std::int32_t>("E", 0), 5);
+  a->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  b->JoinRoom("r");
+  ASSERT_TRUE(h.StepUntil([&] { return a->FindPlayer(2) != nullptr; }));
+  EXPECT_EQ(a->FindPlayer(2)->properties.Get<std::int32_t>("E", 0), 5);
+  b->ClearLocalPlayerProperties();
+  h.Step(20);
+  EXPECT_FALSE(a->FindPlayer(2)->properties.Contains("E"));
+}
