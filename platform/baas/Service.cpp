@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kTag = "baas";
 constexpr std::size_t kMaxAnsweredSessions = 10000;
+constexpr std::size_t kMaxAnsweredBytes = 16 * 1024;
 constexpr std::int64_t kSweepIntervalMs = 10 * 60 * 1000;
 
 // A failure response; `status` follows from the reason.
@@ -402,7 +403,18 @@ std::vector<std::string> Service::Handle(const Packet& packet) {
   std::vector<std::string> responses;
   responses.reserve(packet.messages.size());
   for (const Message& m : packet.messages) responses.push_back(Dispatch(ctx, m));
-  if (!answeredKey.empty() && packet.packetId != 0 && ctx.newToken.empty()) {
+  // Only packets that change something need their answers kept (a resent
+  // read is simply read again), and answers to changes are small.
+  const bool changes = std::any_of(packet.messages.begin(), packet.messages.end(), [](const Message& m) {
+    const std::string_view o = m.operation;
+    return o != op::kReadServerTime && o != op::kListGlobalEntitiesByIndexedId &&
+           o != op::kReadSingletonEntity && o != op::kReadEntity && o != op::kReadStatistics &&
+           o != op::kReadProducts;
+  });
+  std::size_t answerBytes = 0;
+  for (const std::string& r : responses) answerBytes += r.size();
+  if (changes && answerBytes <= kMaxAnsweredBytes && !answeredKey.empty() && packet.packetId != 0 &&
+      ctx.newToken.empty()) {
     std::lock_guard lock(answeredMutex_);
     if (answered_.size() >= kMaxAnsweredSessions) answered_.clear();
     Answered& a = answered_[answeredKey];
