@@ -70,6 +70,8 @@ class RoomClient {
   RoomClient(const RoomClient&) = delete;
   RoomClient& operator=(const RoomClient&) = delete;
 
+  // Runs Service in the world's deliver-messages phase. The world must
+  // outlive the attachment; as a service of that world it does.
   void AttachToWorld(engine::World& world);
   void DetachFromWorld();
   void Service();

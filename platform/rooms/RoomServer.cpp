@@ -127,7 +127,8 @@ RoomServer::Peer* RoomServer::FindPeer(PeerId id) {
 void RoomServer::Update() {
   const double now = transport_->Now();
   TransportEvent e;
-  while (transport_->Poll(e)) {
+  // Bounded, so that under a flood the server still sends and keeps time.
+  for (std::size_t handled = 0; handled < def_.maxEventsPerUpdate && transport_->Poll(e); ++handled) {
     switch (e.type) {
       case TransportEvent::Type::Connected: OnConnected(e.peer); break;
       case TransportEvent::Type::Disconnected: OnDisconnected(e.peer, e.timedOut); break;

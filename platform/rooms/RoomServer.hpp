@@ -44,6 +44,7 @@ struct ServerDef {
   int malformedLimit = 8;                 // malformed packets within the window: disconnected
   double malformedWindow = 10.0;
   int rateStrikeLimit = 500;              // messages refused by the rate limit within the window
+  std::size_t maxEventsPerUpdate = 20000;
   DecodeLimits decodeLimits;
 };
 

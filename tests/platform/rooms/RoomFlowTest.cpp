@@ -287,3 +287,22 @@ TEST(RoomProperties, APlayersPropertiesGoWithItsJoinAndAreClearedOnRequest) {
   h.Step(20);
   EXPECT_FALSE(a->FindPlayer(2)->properties.Contains("E"));
 }
+
+TEST(RoomFlow, SerialMatchmakingSpreadsPlayersOverMatchingRooms) {
+  Harness h;
+  std::vector<TestClient*> cs;
+  for (int i = 0; i < 6; ++i) cs.push_back(&h.AddClient(fmt::format("s{}", i)));
+  for (auto* c : cs) ASSERT_TRUE(h.Connect(*c));
+  for (int i = 0; i < 2; ++i) {
+    (*cs[i])->CreateRoom(fmt::format("room{}", i), GameRoom(1, 3, true), kLobby);
+    ASSERT_TRUE(h.StepUntil([&] { return (*cs[i])->InRoom(); }));
+  }
+  for (int i = 2; i < 6; ++i) {
+    JoinRandomDef def{kLobby, "C0 = 1", 0, Matchmaking::Serial};
+    (*cs[i])->JoinRandomRoom(def);
+    ASSERT_TRUE(h.StepUntil([&] { return (*cs[i])->InRoom(); }));
+  }
+  h.Step(5);
+  EXPECT_EQ((*cs[0])->CurrentRoom()->PlayerCount(), 3);
+  EXPECT_EQ((*cs[1])->CurrentRoom()->PlayerCount(), 3);
+}
