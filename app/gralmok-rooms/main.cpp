@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "log/Log.hpp"
-#include "rooms/EnetTransport.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace {

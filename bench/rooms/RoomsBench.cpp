@@ -18,7 +18,8 @@
 #include <fmt/format.h>
 
 #include "log/Log.hpp"
-#include "rooms/EnetTransport.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
 #include "rooms/LoopbackNetwork.hpp"
 #include "rooms/NetworkView.hpp"
 #include "rooms/RoomClient.hpp"

@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "RoomsHarness.hpp"
-#include "rooms/EnetTransport.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
 #include "rooms/ErrorCode.hpp"
 
 using namespace rooms;
