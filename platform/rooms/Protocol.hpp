@@ -28,7 +28,7 @@ enum class Msg : std::uint8_t {
   JoinLobby = 3,       // str lobby, u8 lobbyType
   LeaveLobby = 4,      //
   CreateRoom = 5,      // str name, str lobby, u8 lobbyType, RoomOptions, table playerProps
-  JoinRoom = 6,        // str name, table playerProps
+  JoinRoom = 6,        // str name, table playerProps, str rejoinToken
   JoinRandom = 7,      // str lobby, u8 lobbyType, str filter, u8 expectedMaxPlayers, u8 matchmaking, table playerProps
   LeaveRoom = 8,       // u8 willComeBack
   SetRoomProps = 9,    // table props, u8 hasExpected, [table expected]
@@ -51,7 +51,7 @@ enum class Msg : std::uint8_t {
   RoomList = 69,       // u16 n, n x (str name, u8 players, u8 maxPlayers, u8 open, table lobbyProps)
   OpFailed = 70,       // u8 Msg of the request, i16 code, str message
   JoinedRoom = 71,     // u8 created, str name, i32 localActor, i32 master, u8 maxPlayers, u8 open, u8 visible,
-                       // table props, u16 k, k x str lobbyKey, u16 n, n x Player
+                       // table props, u16 k, k x str lobbyKey, u16 n, n x Player, str rejoinToken
   PlayerEntered = 72,  // Player
   PlayerLeft = 73,     // i32 actor, u8 inactive
   MasterChanged = 74,  // i32 actor

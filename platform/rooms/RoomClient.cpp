@@ -755,7 +755,9 @@ bool RoomClient::OnJoinedRoom(ByteReader& r) {
     p->isLocal = p->actorNumber == local;
     room->players.push_back(std::move(p));
   }
-  if (!r.AtEnd()) return false;
+  const std::string token(r.Str16(64));
+  if (!r.Ok() || !r.AtEnd()) return false;
+  rejoinToken_ = token;
   std::sort(room->players.begin(), room->players.end(),
             [](const auto& a, const auto& b) { return a->actorNumber < b->actorNumber; });
   pending_ = Pending::None;
@@ -920,6 +922,7 @@ bool RoomClient::JoinRoom(std::string_view name) {
     outReliable_.resize(at - 1);
     return false;
   }
+  w.Str16(name == lastRoomName_ ? rejoinToken_ : std::string());
   if (!End(Channel::Reliable, at)) return false;
   pending_ = Pending::Join;
   return true;

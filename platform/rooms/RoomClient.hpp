@@ -255,6 +255,7 @@ class RoomClient {
   std::vector<RoomInfo> roomList_;
   std::unique_ptr<Room> room_;
   std::string lastRoomName_;
+  std::string rejoinToken_;  // lets the server tell our rejoin from someone using our user id
   int localActor_ = 0;
   Pending pending_ = Pending::None;
   PropertyTable localProps_;          // properties of the local player outside a room

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <random>
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
@@ -46,8 +47,10 @@ struct Actor {
   std::string userId;
   std::string nickname;
   PropertyTable props;
+  std::size_t propsBytes = 0;
   double inactiveSince = 0;
   std::bitset<256> groups;
+  std::string token;  // proves a rejoin is this player's own
 };
 }  // namespace
 
@@ -61,6 +64,7 @@ struct RoomServer::Room {
   bool visible = true;
   double playerTtl = 0;
   PropertyTable props;
+  std::size_t propsBytes = 0;
   std::vector<std::string> lobbyKeys;
   PropertyTable lobbyProps;
   std::vector<Actor> actors;  // by actor number, ascending
@@ -399,6 +403,28 @@ bool RoomServer::ValidTable(const PropertyTable& t, std::size_t maxKeys) const {
   return true;
 }
 
+std::size_t RoomServer::EntrySize(const std::string& key, const Value& value) {
+  scratch2_.clear();
+  ByteWriter w(scratch2_);
+  ValueCodec::Write(w, value, nullptr);
+  return key.size() + 2 + scratch2_.size();
+}
+
+std::size_t RoomServer::SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes) {
+  std::size_t size = current;
+  for (const auto& e : changes) {
+    if (const Value* old = table.Find(e.key)) size -= std::min(size, EntrySize(e.key, *old));
+    if (!e.value.IsNull()) size += EntrySize(e.key, e.value);
+  }
+  return size;
+}
+
+std::string RoomServer::NewToken() {
+  // Unpredictable, unlike the seeded generator that names rooms.
+  std::random_device rd;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", rd(), rd(), rd(), rd());
+}
+
 RoomServer::Lobby& RoomServer::LobbyFor(const std::string& version, const std::string& name,
                                         protocol::LobbyType type) {
   const std::string key = Key(version, name.empty() ? std::string("default") : name);
@@ -462,6 +488,11 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   room->open = (flags & 1) != 0;
   room->visible = (flags & 2) != 0;
   room->playerTtl = ttlMs < 0 ? def_.defaultPlayerTtl : ttlMs / 1000.0;
+  room->propsBytes = SizeAfterMerge(room->props, 0, props);
+  if (room->propsBytes > def_.maxRoomPropertyBytes) {
+    SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kInvalidArguments, "room properties too large");
+    return true;
+  }
   for (const auto& e : props)
     if (!e.value.IsNull()) room->props.Set(e.key, e.value);
   for (auto& k : lobbyKeys)
@@ -474,20 +505,22 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   rooms_[ref.key] = std::move(room);
   UpdateLobbyProps(ref);
   logging::Info(kTag, "room {} created by {} (max {} players)", ref.name, peer.userId, ref.maxPlayers);
-  EnterRoom(peer, ref, std::move(playerProps), true);
+  EnterRoom(peer, ref, std::move(playerProps), true, {});
   return true;
 }
 
 bool RoomServer::OnJoinRoom(Peer& peer, ByteReader& r) {
   const std::string name(r.Str16(def_.maxNameLength));
   PropertyTable playerProps;
-  if (!r.Ok() || !ReadTable(r, playerProps) || !r.AtEnd()) return false;
+  if (!r.Ok() || !ReadTable(r, playerProps)) return false;
+  const std::string token(r.Str16(64));
+  if (!r.Ok() || !r.AtEnd()) return false;
   Room* room = FindRoom(peer.version, name);
   if (!room) {
     SendOpFailed(peer, Msg::JoinRoom, ErrorCode::kRoomNotFound, "Game does not exist");
     return true;
   }
-  EnterRoom(peer, *room, std::move(playerProps), false);
+  EnterRoom(peer, *room, std::move(playerProps), false, token);
   return true;
 }
 
@@ -538,7 +571,7 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
       chosen = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(rng_)];
       break;
   }
-  EnterRoom(peer, *chosen, std::move(playerProps), false);
+  EnterRoom(peer, *chosen, std::move(playerProps), false, {});
   return true;
 }
 
@@ -551,7 +584,8 @@ void WritePlayer(ByteWriter& w, const Actor& a) {
 }
 }  // namespace
 
-void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created) {
+void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created,
+                           const std::string& token) {
   const Msg op = created ? Msg::CreateRoom : Msg::JoinRoom;
   if (peer.room) {
     SendOpFailed(peer, op, ErrorCode::kNotAllowedNow, "already in a room");
@@ -562,6 +596,14 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     if (a.userId == peer.userId) actor = &a;
   if (actor && actor->active) {
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "this user is already in the room");
+    return;
+  }
+  if (actor && actor->token != token) {
+    // The user id alone is anybody's to claim; only the connection that was
+    // in the room holds the token.
+    stats_.refused++;
+    logging::Warn(kTag, "rejoin of {} to room {} refused: wrong token", peer.userId, room.name);
+    SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "rejoin not allowed");
     return;
   }
   if (actor) {
@@ -581,11 +623,14 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
       SendOpFailed(peer, op, ErrorCode::kRoomFull, "Game full");
       return;
     }
-    if (!ValidTable(playerProps, def_.maxPlayerProperties)) {
+    const std::size_t bytes = SizeAfterMerge(PropertyTable{}, 0, playerProps);
+    if (!ValidTable(playerProps, def_.maxPlayerProperties) || bytes > def_.maxPlayerPropertyBytes) {
       SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "bad player properties");
       return;
     }
     Actor a;
+    a.propsBytes = bytes;
+    a.token = NewToken();
     a.number = room.nextActor++;
     a.peer = peer.id;
     a.userId = peer.userId;
@@ -624,6 +669,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
   w.U16(static_cast<std::uint16_t>(room.ActiveCount()));
   for (const Actor& a : room.actors)
     if (a.active) WritePlayer(w, a);
+  w.Str16(room.FindActor(number)->token);
   if (!b.End(at)) {
     logging::Error(kTag, "room {} state does not fit one message", room.name);
   }
@@ -764,10 +810,12 @@ bool RoomServer::OnSetRoomProps(Peer& peer, ByteReader& r) {
   }
   std::size_t added = 0;
   for (const auto& e : props) added += (!e.value.IsNull() && !room->props.Contains(e.key)) ? 1 : 0;
-  if (room->props.Size() + added > def_.maxRoomProperties) {
+  const std::size_t bytes = SizeAfterMerge(room->props, room->propsBytes, props);
+  if (room->props.Size() + added > def_.maxRoomProperties || bytes > def_.maxRoomPropertyBytes) {
     SendOpFailed(peer, Msg::SetRoomProps, ErrorCode::kInvalidArguments, "too many room properties");
     return true;
   }
+  room->propsBytes = bytes;
   room->props.Merge(props);
   bool listed = false;
   for (const auto& e : props)
@@ -821,10 +869,12 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
   }
   std::size_t added = 0;
   for (const auto& e : props) added += (!e.value.IsNull() && !actor->props.Contains(e.key)) ? 1 : 0;
-  if (actor->props.Size() + added > def_.maxPlayerProperties) {
+  const std::size_t bytes = SizeAfterMerge(actor->props, actor->propsBytes, props);
+  if (actor->props.Size() + added > def_.maxPlayerProperties || bytes > def_.maxPlayerPropertyBytes) {
     SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kInvalidArguments, "too many player properties");
     return true;
   }
+  actor->propsBytes = bytes;
   actor->props.Merge(props);
   scratch_.clear();
   protocol::PacketBuilder b(scratch_);

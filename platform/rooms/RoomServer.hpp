@@ -27,6 +27,8 @@ struct ServerDef {
   int maxPlayersPerRoom = 64;             // a room asking for more (or 0) gets this
   std::size_t maxRoomProperties = 4096;
   std::size_t maxPlayerProperties = 256;
+  std::size_t maxRoomPropertyBytes = 256 * 1024;   // encoded size of all of a room's properties
+  std::size_t maxPlayerPropertyBytes = 16 * 1024;
   std::size_t maxLobbyKeys = 32;
   std::size_t maxKeyLength = 64;
   std::size_t maxNameLength = 64;         // room, lobby, user and method names
@@ -137,9 +139,13 @@ class RoomServer {
   // Rooms.
   bool ReadTable(ByteReader& r, PropertyTable& out);
   bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
+  // What the table's encoded size would be after merging `changes` in.
+  std::size_t SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes);
+  std::size_t EntrySize(const std::string& key, const Value& value);
+  static std::string NewToken();
   Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
   Room* FindRoom(const std::string& version, const std::string& name);
-  void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created);
+  void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created, const std::string& token);
   void LeaveRoom(Peer& peer, bool keepInactive);
   void RemoveActor(Room& room, int actor);
   void ElectMaster(Room& room);

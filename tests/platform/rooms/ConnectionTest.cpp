@@ -126,6 +126,16 @@ TEST(Connection, ARejoinGetsBackTheActorNumberAndProperties) {
   EXPECT_EQ(a.rec.left, std::vector<int>{2});
   EXPECT_EQ(b->LastRoomName(), name);
 
+  // Someone else presenting b's user id does not get b's place.
+  ClientDef impostorDef;
+  impostorDef.userId = "b";
+  TestClient& impostor = h.AddClient("impostor", impostorDef);
+  ASSERT_TRUE(h.Connect(impostor));
+  impostor->JoinRoom(name);
+  ASSERT_TRUE(h.StepUntil([&] { return impostor.rec.Has("JoinRoomFailed"); }));
+  EXPECT_EQ(impostor.rec.failures.back(), ErrorCode::kInvalidOperation);
+  EXPECT_FALSE(impostor->InRoom());
+
   ASSERT_TRUE(h.Connect(b));
   ASSERT_TRUE(b->RejoinRoom(b->LastRoomName()));
   ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));

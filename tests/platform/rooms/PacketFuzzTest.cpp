@@ -99,6 +99,7 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
   const Bytes join = Message(Msg::JoinRoom, [&](ByteWriter& w) {
     w.Str16("r");
     table(w);
+    w.Str16("");
   });
   const std::vector<Bytes> seeds = {
       Message(Msg::SetRoomProps, [&](ByteWriter& w) { table(w); w.U8(1); table(w); }),

@@ -306,3 +306,22 @@ TEST(RoomFlow, SerialMatchmakingSpreadsPlayersOverMatchingRooms) {
   EXPECT_EQ((*cs[0])->CurrentRoom()->PlayerCount(), 3);
   EXPECT_EQ((*cs[1])->CurrentRoom()->PlayerCount(), 3);
 }
+
+TEST(RoomProperties, ARoomsPropertiesCannotGrowWithoutBound) {
+  PropsRoom r;
+  const std::string big(15000, 'x');
+  for (int i = 0; i < 30; ++i) {
+    r.b->SetRoomProperties(PropertyTable{{fmt::format("blob{}", i), Value(big)}});
+    r.h.Step(2);
+  }
+  r.h.Step(10);
+  EXPECT_TRUE(r.b.rec.Has("PropertiesRejected"));
+  const std::size_t kept = r.a->CurrentRoom()->properties.Size();
+  EXPECT_GT(kept, 10u);
+  EXPECT_LT(kept, 20u);
+  // Replacing a value does not count it twice.
+  r.b->SetRoomProperties(PropertyTable{{"blob0", Value(big)}});
+  const std::size_t rejected = r.b.rec.Count("PropertiesRejected");
+  r.h.Step(10);
+  EXPECT_EQ(r.b.rec.Count("PropertiesRejected"), static_cast<int>(rejected));
+}
