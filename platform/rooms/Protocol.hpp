@@ -43,7 +43,7 @@ enum class Msg : std::uint8_t {
   Bye = 18,            //
 
   // server -> client
-  Welcome = 64,        // f64 serverTime, str region
+  Welcome = 64,        // f64 serverTime, str region, str userId
   Pong = 65,           // f64 clientTime, f64 serverTime
   Refused = 66,        // u8 DisconnectCause, str message (the server then disconnects)
   LobbyJoined = 67,    // str lobby
