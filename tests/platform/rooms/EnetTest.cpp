@@ -136,6 +136,23 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
   EXPECT_EQ(seenA, seenB);
   EXPECT_TRUE(pa.got.empty());
 
+  // b takes the view over; from then on a reads b's updates.
+  va.SetOwnership(OwnershipOption::Takeover);
+  vb.SetOwnership(OwnershipOption::Takeover);
+  vb.RequestOwnership();
+  ASSERT_TRUE(rig.PumpUntil([&] { return va.OwnerActor() == 2 && vb.OwnerActor() == 2; }));
+  pb.x = 7.0f;
+  ASSERT_TRUE(rig.PumpUntil([&] { return !pa.got.empty() && pa.got.back() == 7.0f; }));
+
+  // Interest groups: in a group a does not listen to, b's updates stop.
+  vb.SetGroup(40);
+  rig.PumpFor(0.2);
+  const std::size_t before = pa.got.size();
+  rig.PumpFor(0.3);
+  EXPECT_EQ(pa.got.size(), before);
+  a.client->SetInterestGroups({}, {40});
+  ASSERT_TRUE(rig.PumpUntil([&] { return pa.got.size() > before; }));
+
   // A rejoin after a disconnect keeps the actor.
   b.client->Disconnect();
   ASSERT_TRUE(rig.PumpUntil([&] { return b.client->State() == ConnectionState::Disconnected; }));
