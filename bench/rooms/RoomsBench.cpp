@@ -4,7 +4,7 @@
 // 100 rooms of 8 clients within one core over ENet, i.e. a tick under
 // 33 ms) and bytes per second per client, up and down.
 #include <benchmark/benchmark.h>
-
+#include <fmt/format.h>
 #include <time.h>
 
 #include <atomic>
@@ -14,8 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "log/Log.hpp"
 #include "rooms/EnetClientTransport.hpp"
@@ -188,7 +186,8 @@ void InProcess(benchmark::State& state) {
   }
   const auto stats = net.GetStats();
   const double seconds = static_cast<double>(ticks) * dt;
-  state.counters["server_us_per_client_tick"] = serverSeconds / static_cast<double>(ticks) / kPlayersPerRoom * 1e6;
+  state.counters["server_us_per_client_tick"] =
+      serverSeconds / static_cast<double>(ticks) / kPlayersPerRoom * 1e6;
   state.counters["up_bytes_per_s_per_client"] =
       static_cast<double>(stats.toServerBytes - statsBefore.toServerBytes) / seconds / kPlayersPerRoom;
   state.counters["down_bytes_per_s_per_client"] =
@@ -298,10 +297,17 @@ void OverEnet(benchmark::State& state) {
   state.counters["server_core_share"] = serverSeconds / wall;
   state.counters["server_us_per_client_tick"] = serverSeconds / clientTicks * 1e6;
   state.counters["up_bytes_per_s_per_client"] = static_cast<double>(up) / wall / static_cast<double>(total);
-  state.counters["down_bytes_per_s_per_client"] = static_cast<double>(down) / wall / static_cast<double>(total);
+  state.counters["down_bytes_per_s_per_client"] =
+      static_cast<double>(down) / wall / static_cast<double>(total);
   state.counters["updates_received_by_one_client"] = static_cast<double>(received);
 }
-BENCHMARK(OverEnet)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(90);
+BENCHMARK(OverEnet)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(90);
 
 }  // namespace
 

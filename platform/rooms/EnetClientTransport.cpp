@@ -72,7 +72,8 @@ bool EnetClientTransport::Poll(TransportEvent& out) {
         out.type = TransportEvent::Type::Disconnected;
         out.timedOut = true;
         return true;
-      case ENET_EVENT_TYPE_NONE: break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
     }
   }
   return false;

@@ -9,7 +9,8 @@ constexpr const char* kTag = "rooms";
 PeerId IdOf(ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 }  // namespace
 
-EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxPeers, const std::string& bindHost)
+EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxPeers,
+                                         const std::string& bindHost)
     : start_(std::chrono::steady_clock::now()) {
   if (!enetlib::Acquire()) return;
   ENetAddress address{};
@@ -80,7 +81,8 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
         out.timedOut = true;
         return true;
       }
-      case ENET_EVENT_TYPE_NONE: break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
     }
   }
   return false;

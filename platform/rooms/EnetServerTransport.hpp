@@ -17,7 +17,8 @@ namespace rooms {
 class EnetServerTransport final : public ServerTransport {
  public:
   // Listens on the port (0: any free port; see Port()). Check Ok().
-  explicit EnetServerTransport(std::uint16_t port, std::size_t maxPeers = 4000, const std::string& bindHost = "");
+  explicit EnetServerTransport(std::uint16_t port, std::size_t maxPeers = 4000,
+                               const std::string& bindHost = "");
   ~EnetServerTransport() override;
 
   bool Ok() const { return host_ != nullptr; }

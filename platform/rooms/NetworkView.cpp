@@ -49,14 +49,17 @@ void NetworkView::RemoveObserved(Serializable* s) {
   observed_.erase(std::remove(observed_.begin(), observed_.end(), s), observed_.end());
 }
 
-void NetworkView::AddRpc(std::string method, RpcHandler handler) { rpcs_[std::move(method)] = std::move(handler); }
+void NetworkView::AddRpc(std::string method, RpcHandler handler) {
+  rpcs_[std::move(method)] = std::move(handler);
+}
 
 void NetworkView::RemoveRpc(std::string_view method) {
   auto it = rpcs_.find(method);
   if (it != rpcs_.end()) rpcs_.erase(it);
 }
 
-bool NetworkView::Rpc(std::string_view method, RpcTarget target, Value::Array args, const RpcOptions& options) {
+bool NetworkView::Rpc(std::string_view method, RpcTarget target, Value::Array args,
+                      const RpcOptions& options) {
   if (!client_) {
     logging::Warn("rooms", "remote call {} on a view without a client", method);
     return false;

@@ -134,8 +134,12 @@ void RoomServer::Update() {
   // Bounded, so that under a flood the server still sends and keeps time.
   for (std::size_t handled = 0; handled < def_.maxEventsPerUpdate && transport_->Poll(e); ++handled) {
     switch (e.type) {
-      case TransportEvent::Type::Connected: OnConnected(e.peer); break;
-      case TransportEvent::Type::Disconnected: OnDisconnected(e.peer, e.timedOut); break;
+      case TransportEvent::Type::Connected:
+        OnConnected(e.peer);
+        break;
+      case TransportEvent::Type::Disconnected:
+        OnDisconnected(e.peer, e.timedOut);
+        break;
       case TransportEvent::Type::Received:
         if (Peer* p = FindPeer(e.peer)) OnPacket(*p, e.channel, e.data);
         break;
@@ -277,9 +281,12 @@ bool RoomServer::TakeToken(Peer& peer) {
 bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r) {
   if (!peer.hello && kind != Msg::Hello && kind != Msg::Ping && kind != Msg::Bye) return false;
   switch (kind) {
-    case Msg::Hello: return OnHello(peer, r);
-    case Msg::Ping: return OnPing(peer, r);
-    case Msg::JoinLobby: return OnJoinLobby(peer, r);
+    case Msg::Hello:
+      return OnHello(peer, r);
+    case Msg::Ping:
+      return OnPing(peer, r);
+    case Msg::JoinLobby:
+      return OnJoinLobby(peer, r);
     case Msg::LeaveLobby: {
       if (!r.AtEnd()) return false;
       if (peer.lobby) {
@@ -293,19 +300,32 @@ bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r)
       SendBytes(peer, Channel::Reliable, scratch_.data(), scratch_.size());
       return true;
     }
-    case Msg::CreateRoom: return OnCreateRoom(peer, r);
-    case Msg::JoinRoom: return OnJoinRoom(peer, r);
-    case Msg::JoinRandom: return OnJoinRandom(peer, r);
-    case Msg::LeaveRoom: return OnLeaveRoom(peer, r);
-    case Msg::SetRoomProps: return OnSetRoomProps(peer, r);
-    case Msg::SetPlayerProps: return OnSetPlayerProps(peer, r);
-    case Msg::SetRoomFlags: return OnSetRoomFlags(peer, r);
-    case Msg::Rpc: return OnRpc(peer, r);
-    case Msg::RaiseEvent: return OnRaiseEvent(peer, channel, r);
-    case Msg::Serialize: return OnSerialize(peer, channel, r);
-    case Msg::ChangeGroups: return OnChangeGroups(peer, r);
-    case Msg::SetViewOwner: return OnSetViewOwner(peer, r);
-    case Msg::RequestOwnership: return OnRequestOwnership(peer, r);
+    case Msg::CreateRoom:
+      return OnCreateRoom(peer, r);
+    case Msg::JoinRoom:
+      return OnJoinRoom(peer, r);
+    case Msg::JoinRandom:
+      return OnJoinRandom(peer, r);
+    case Msg::LeaveRoom:
+      return OnLeaveRoom(peer, r);
+    case Msg::SetRoomProps:
+      return OnSetRoomProps(peer, r);
+    case Msg::SetPlayerProps:
+      return OnSetPlayerProps(peer, r);
+    case Msg::SetRoomFlags:
+      return OnSetRoomFlags(peer, r);
+    case Msg::Rpc:
+      return OnRpc(peer, r);
+    case Msg::RaiseEvent:
+      return OnRaiseEvent(peer, channel, r);
+    case Msg::Serialize:
+      return OnSerialize(peer, channel, r);
+    case Msg::ChangeGroups:
+      return OnChangeGroups(peer, r);
+    case Msg::SetViewOwner:
+      return OnSetViewOwner(peer, r);
+    case Msg::RequestOwnership:
+      return OnRequestOwnership(peer, r);
     case Msg::Bye: {
       if (!r.AtEnd()) return false;
       const PeerId id = peer.id;
@@ -314,7 +334,8 @@ bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r)
       OnDisconnected(id, false);
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -410,7 +431,8 @@ std::size_t RoomServer::EntrySize(const std::string& key, const Value& value) {
   return key.size() + 2 + scratch2_.size();
 }
 
-std::size_t RoomServer::SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes) {
+std::size_t RoomServer::SizeAfterMerge(const PropertyTable& table, std::size_t current,
+                                       const PropertyTable& changes) {
   std::size_t size = current;
   for (const auto& e : changes) {
     if (const Value* old = table.Find(e.key)) size -= std::min(size, EntrySize(e.key, *old));
@@ -484,7 +506,8 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   room->name = name;
   room->version = peer.version;
   room->key = Key(peer.version, name);
-  room->maxPlayers = (maxPlayers == 0 || maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom : maxPlayers;
+  room->maxPlayers =
+      (maxPlayers == 0 || maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom : maxPlayers;
   room->open = (flags & 1) != 0;
   room->visible = (flags & 2) != 0;
   room->playerTtl = ttlMs < 0 ? def_.defaultPlayerTtl : ttlMs / 1000.0;
@@ -565,8 +588,11 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
   }
   Room* chosen = candidates.front();
   switch (static_cast<protocol::Matchmaking>(mode)) {
-    case protocol::Matchmaking::FillRoom: break;
-    case protocol::Matchmaking::Serial: chosen = candidates[it->second->serialCursor++ % candidates.size()]; break;
+    case protocol::Matchmaking::FillRoom:
+      break;
+    case protocol::Matchmaking::Serial:
+      chosen = candidates[it->second->serialCursor++ % candidates.size()];
+      break;
     case protocol::Matchmaking::Random:
       chosen = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(rng_)];
       break;
@@ -769,9 +795,10 @@ void RoomServer::ExpireInactive(double now) {
   for (auto& [key, room] : rooms_) {
     auto& v = room->actors;
     const std::size_t before = v.size();
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](const Actor& a) { return !a.active && now - a.inactiveSince > room->playerTtl; }),
-            v.end());
+    v.erase(
+        std::remove_if(v.begin(), v.end(),
+                       [&](const Actor& a) { return !a.active && now - a.inactiveSince > room->playerTtl; }),
+        v.end());
     if (v.size() != before && room->lobby) room->lobby->dirty = true;
     if (v.empty()) emptied.push_back(room.get());
   }
@@ -928,7 +955,8 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
   {
     ByteReader peek = r;
     const std::uint8_t tag = peek.U8();
-    if (tag != static_cast<std::uint8_t>(ValueKind::Array) && tag != static_cast<std::uint8_t>(ValueKind::Null))
+    if (tag != static_cast<std::uint8_t>(ValueKind::Array) &&
+        tag != static_cast<std::uint8_t>(ValueKind::Null))
       return false;
   }
   if (!ValueCodec::Skip(r, def_.decodeLimits) || !r.AtEnd()) return false;
@@ -955,10 +983,18 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
     bool send = false;
     switch (rpcTarget) {
       case protocol::RpcTarget::All:
-      case protocol::RpcTarget::Others: send = !self; break;
-      case protocol::RpcTarget::AllViaServer: send = true; break;
-      case protocol::RpcTarget::MasterClient: send = a.number == room->master; break;
-      case protocol::RpcTarget::Player: send = a.number == targetActor; break;
+      case protocol::RpcTarget::Others:
+        send = !self;
+        break;
+      case protocol::RpcTarget::AllViaServer:
+        send = true;
+        break;
+      case protocol::RpcTarget::MasterClient:
+        send = a.number == room->master;
+        break;
+      case protocol::RpcTarget::Player:
+        send = a.number == targetActor;
+        break;
     }
     if (!send) continue;
     if (!self && useGroups && !a.groups.test(group)) continue;
@@ -997,10 +1033,18 @@ bool RoomServer::OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r) {
     const bool self = a.number == peer.actor;
     bool send = false;
     switch (rec) {
-      case protocol::Receivers::Others: send = !self; break;
-      case protocol::Receivers::All: send = true; break;
-      case protocol::Receivers::MasterClient: send = a.number == room->master; break;
-      case protocol::Receivers::Actors: send = std::find(targets.begin(), targets.end(), a.number) != targets.end(); break;
+      case protocol::Receivers::Others:
+        send = !self;
+        break;
+      case protocol::Receivers::All:
+        send = true;
+        break;
+      case protocol::Receivers::MasterClient:
+        send = a.number == room->master;
+        break;
+      case protocol::Receivers::Actors:
+        send = std::find(targets.begin(), targets.end(), a.number) != targets.end();
+        break;
     }
     if (!send) continue;
     if (!self && !a.groups.test(group)) continue;
@@ -1122,11 +1166,13 @@ bool RoomServer::OnSetViewOwner(Peer& peer, ByteReader& r) {
   // Views below the first player range are room objects whose owner the
   // game arbitrates through room state, so any player may move them; a
   // player's own views move only by their owner or the master client.
-  const bool allowed = peer.actor == current || peer.actor == room->master || view < protocol::kViewIdsPerActor;
+  const bool allowed =
+      peer.actor == current || peer.actor == room->master || view < protocol::kViewIdsPerActor;
   if (!allowed || (owner > 0 && !room->FindActive(owner))) {
     stats_.refused++;
     logging::Warn(kTag, "actor {} may not give view {} to {}: refused", peer.actor, view, owner);
-    SendOpFailed(peer, Msg::SetViewOwner, ErrorCode::kInvalidOperation, "not allowed to change this view's owner");
+    SendOpFailed(peer, Msg::SetViewOwner, ErrorCode::kInvalidOperation,
+                 "not allowed to change this view's owner");
     return true;
   }
   if (owner == current) return true;
@@ -1201,7 +1247,8 @@ void RoomServer::SendRoomLists(double now) {
 
 std::vector<std::uint8_t>& RoomServer::Out(Peer& peer, Channel channel, std::size_t adding) {
   std::vector<std::uint8_t>& out = channel == Channel::Reliable ? peer.outReliable : peer.outUnreliable;
-  const std::size_t limit = channel == Channel::Reliable ? protocol::kMaxPacket : protocol::kMaxUnreliablePacket;
+  const std::size_t limit =
+      channel == Channel::Reliable ? protocol::kMaxPacket : protocol::kMaxUnreliablePacket;
   if (!out.empty() && out.size() + adding > limit) {
     transport_->Send(peer.id, channel, out.data(), out.size());
     stats_.packetsOut++;
@@ -1227,7 +1274,8 @@ void RoomServer::SendOpFailed(Peer& peer, Msg op, std::int16_t code, const std::
   SendBytes(peer, Channel::Reliable, buf.data(), buf.size());
 }
 
-void RoomServer::SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message, int exceptActor) {
+void RoomServer::SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message,
+                            int exceptActor) {
   for (const Actor& a : room.actors) {
     if (!a.active || a.number == exceptActor) continue;
     if (Peer* p = FindPeer(a.peer)) SendBytes(*p, channel, message.data(), message.size());

@@ -78,7 +78,8 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
   auto& b = rig.Add("b");
   a.client->ConnectToRegion("eu", "1.0");
   b.client->ConnectToRegion("eu", "1.0");
-  ASSERT_TRUE(rig.PumpUntil([&] { return a.client->IsConnectedAndReady() && b.client->IsConnectedAndReady(); }));
+  ASSERT_TRUE(
+      rig.PumpUntil([&] { return a.client->IsConnectedAndReady() && b.client->IsConnectedAndReady(); }));
 
   const LobbyRef lobby{"mainSqlLobby", LobbyType::Sql};
   const JoinRandomDef find{lobby, "(C0 = 1) AND ((C1 = 3) OR (C1 = -1))", 0, Matchmaking::Serial};
@@ -98,7 +99,8 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
   const PropertyTable expected{{"v101", std::int16_t{-1}}};
   a.client->SetRoomProperties(PropertyTable{{"v101", std::int16_t{1}}}, &expected);
   b.client->SetRoomProperties(PropertyTable{{"v101", std::int16_t{2}}}, &expected);
-  ASSERT_TRUE(rig.PumpUntil([&] { return a.rec.Has("PropertiesRejected") || b.rec.Has("PropertiesRejected"); }));
+  ASSERT_TRUE(
+      rig.PumpUntil([&] { return a.rec.Has("PropertiesRejected") || b.rec.Has("PropertiesRejected"); }));
   rig.PumpFor(0.2);
   EXPECT_NE(a.rec.Has("PropertiesRejected"), b.rec.Has("PropertiesRejected"));
   EXPECT_EQ(a.client->CurrentRoom()->properties.Get<std::int16_t>("v101", 0),
@@ -117,7 +119,8 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
         got.push_back(s.Read<float>(-1));
     }
   } pa, pb;
-  for (auto [v, c, log, pos] : {std::tuple{&va, a.client.get(), &seenA, &pa}, std::tuple{&vb, b.client.get(), &seenB, &pb}}) {
+  for (auto [v, c, log, pos] :
+       {std::tuple{&va, a.client.get(), &seenA, &pa}, std::tuple{&vb, b.client.get(), &seenB, &pb}}) {
     v->SetViewId(1001);
     c->RegisterView(*v);
     v->SetOwner(1);
@@ -132,7 +135,8 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
     rig.Pump();
   }
   pa.x = 4.5f;
-  ASSERT_TRUE(rig.PumpUntil([&] { return seenA.size() == 10 && seenB.size() == 10 && !pb.got.empty() && pb.got.back() == 4.5f; }));
+  ASSERT_TRUE(rig.PumpUntil(
+      [&] { return seenA.size() == 10 && seenB.size() == 10 && !pb.got.empty() && pb.got.back() == 4.5f; }));
   EXPECT_EQ(seenA, seenB);
   EXPECT_TRUE(pa.got.empty());
 

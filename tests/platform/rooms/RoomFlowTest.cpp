@@ -26,7 +26,8 @@ RoomOptions GameRoom(int mode, int difficulty, bool open) {
 
 // The game's road into a room: a random join by filter, and a new room
 // (with an open flag) when nothing matches.
-void JoinOrCreate(Harness& h, TestClient& c, const std::string& filter, int mode, int difficulty, bool open = true) {
+void JoinOrCreate(Harness& h, TestClient& c, const std::string& filter, int mode, int difficulty,
+                  bool open = true) {
   JoinRandomDef def;
   def.lobby = kLobby;
   def.sqlFilter = filter;
@@ -196,7 +197,8 @@ TEST(RoomProperties, ExactlyOneOfTwoCompetingCheckAndSetWritersWins) {
   r.b->SetRoomProperties(PropertyTable{{"v101", std::int16_t{2}}}, &expected);
   r.c->SetRoomProperties(PropertyTable{{"v101", std::int16_t{3}}}, &expected);
   r.h.Step(20);
-  const int winners = (r.b.rec.Has("PropertiesRejected") ? 0 : 1) + (r.c.rec.Has("PropertiesRejected") ? 0 : 1);
+  const int winners =
+      (r.b.rec.Has("PropertiesRejected") ? 0 : 1) + (r.c.rec.Has("PropertiesRejected") ? 0 : 1);
   EXPECT_EQ(winners, 1);
   const std::int16_t v = r.a->CurrentRoom()->properties.Get<std::int16_t>("v101", 0);
   EXPECT_TRUE(v == 2 || v == 3);

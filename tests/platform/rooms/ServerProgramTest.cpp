@@ -28,8 +28,8 @@ TEST(ServerProgram, ServesAClientAndStopsOnASignal) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    execl(program.c_str(), program.c_str(), "--bind", "127.0.0.1", "--region", fmt::format("us={}", port).c_str(),
-          static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), "--bind", "127.0.0.1", "--region",
+          fmt::format("us={}", port).c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   ClientDef def;
