@@ -24,9 +24,10 @@ void NetworkView::SetOwner(int actor) {
   owner_ = actor;
   if (!client_ || !client_->InRoom() || client_->OfflineMode() || viewId_ <= 0) return;
   const int local = client_->LocalActor();
-  // Only the sides of a change tell the server; everyone else who mirrors
-  // the same decision would only repeat it.
-  if (previous == local || actor == local || (previous <= 0 && client_->IsMasterClient()))
+  // Only the sides of a change tell the server: everyone else who mirrors
+  // the same decision would only repeat it, and a mirror that is behind
+  // would undo a newer change.
+  if (previous == local || actor == local)
     client_->SendViewOwner(viewId_, actor);
 }
 
