@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/ObjectRegistry.hpp"
+
 namespace engine {
 namespace {
 thread_local World* tCurrent = nullptr;
@@ -14,10 +16,14 @@ thread_local World* tCurrent = nullptr;
 World::World(WorldDef def) : def_(std::move(def)), random_(def_.seed) {
   time_.fixedDeltaTime = def_.fixedDeltaTime;
   startedAt_ = lastStep_ = std::chrono::steady_clock::now();
+  objects_ = std::make_unique<ObjectRegistry>(*this);
+  driver_ = objects_.get();
 }
 
 World::~World() {
   Scope scope(*this);
+  // Objects go first: their OnDestroy may still use services.
+  objects_->DestroyAll();
   // Services may reach others while shutting down, so each stays findable
   // until its own turn comes.
   while (!creationOrder_.empty()) {
@@ -27,6 +33,27 @@ World::~World() {
       if (s == last.get()) s = nullptr;
     last.reset();
   }
+  objects_->DestroyAll();  // anything a service made while shutting down
+  driver_ = nullptr;
+  objects_.reset();
+}
+
+void World::SetFrameDriver(FrameDriver* driver) { driver_ = driver ? driver : objects_.get(); }
+
+void World::SetPaused(bool paused) {
+  paused_ = paused;
+  objects_->SendAppPause(paused);
+}
+
+void World::SetFocused(bool focused) {
+  focused_ = focused;
+  objects_->SendAppFocus(focused);
+}
+
+void World::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  objects_->SendAppQuit();
 }
 
 World* World::Current() { return tCurrent; }
@@ -97,6 +124,7 @@ void World::Step(float dt) {
   ++time_.frameCount;
 
   RunPhase(Phase::DeliverMessages);
+  if (driver_) driver_->BeginFrame();
 
   // Fixed steps catch the fixed clock up with the game clock.
   const double eps = 1e-9;
@@ -107,6 +135,7 @@ void World::Step(float dt) {
       RunPhase(Phase::BeforeFixedStep);
       if (driver_) driver_->FixedStep();
       RunPhase(Phase::AfterFixedStep);
+      if (driver_) driver_->AfterFixedStep();
       time_.inFixedStep = false;
     }
   }

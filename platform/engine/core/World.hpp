@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class ObjectRegistry;
+
 // Where in a frame a platform service wants to run. A frame is, in order:
 // deliver messages -> fixed steps -> frame hooks -> routines and invocations
 // -> late frame hooks -> presentation -> end of frame.
@@ -21,7 +23,7 @@ enum class Phase : std::uint8_t {
   AfterFixedStep,   // once per fixed step, after them (physics simulate, contacts)
   BeforeFrame,
   AfterFrame,
-  AfterLateFrame,   // animation, audio, cameras
+  AfterLateFrame,  // animation, audio, cameras
   EndOfFrame,
   Count
 };
@@ -82,16 +84,38 @@ class World {
   HookId AddPhaseHook(Phase phase, std::function<void()> hook);
   void RemovePhaseHook(HookId id);
 
-  // Filled in by the object layer: it runs the components' hooks of a frame.
+  // Runs the components' hooks of a frame. The world's own object registry is
+  // the driver unless another one is set (nullptr restores it).
   struct FrameDriver {
     virtual ~FrameDriver() = default;
+    virtual void BeginFrame() {}  // before the fixed steps: OnStart of new components
     virtual void FixedStep() = 0;
+    virtual void AfterFixedStep() {}  // after the AfterFixedStep phase
     virtual void Frame() = 0;
     virtual void Routines() = 0;
     virtual void LateFrame() = 0;
     virtual void EndOfFrame() = 0;
   };
-  void SetFrameDriver(FrameDriver* driver) { driver_ = driver; }
+  void SetFrameDriver(FrameDriver* driver);
+
+  // The objects of this world.
+  ObjectRegistry& Objects() { return *objects_; }
+  const ObjectRegistry& Objects() const { return *objects_; }
+
+  // Application events. Pausing and focus changes reach every component that
+  // is switched on (OnAppPause, OnAppFocus); Quit sends OnAppQuit once and
+  // raises QuitRequested() for the program's loop.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  void SetFocused(bool focused);
+  bool Focused() const { return focused_; }
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  void SetRunInBackground(bool run) { runInBackground_ = run; }
+  bool RunInBackground() const { return runInBackground_; }
+  // Whether the program should keep stepping: not paused, and focused unless
+  // it runs in the background.
+  bool ShouldRunFrames() const { return !paused_ && (focused_ || runInBackground_); }
 
  private:
   struct ServiceBase {
@@ -116,7 +140,7 @@ class World {
   Random random_;
   std::chrono::steady_clock::time_point startedAt_;
   std::chrono::steady_clock::time_point lastStep_;
-  std::vector<ServiceBase*> slots_;                       // by service slot
+  std::vector<ServiceBase*> slots_;  // by service slot
   std::vector<std::unique_ptr<ServiceBase>> creationOrder_;
   struct Hook {
     HookId id;
@@ -127,7 +151,12 @@ class World {
   std::vector<std::unique_ptr<Hook>> hooks_[static_cast<std::size_t>(Phase::Count)];
   bool hooksRemoved_ = false;
   HookId nextHookId_ = 1;
+  std::unique_ptr<ObjectRegistry> objects_;
   FrameDriver* driver_ = nullptr;
+  bool paused_ = false;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+  bool runInBackground_ = false;
 };
 
 template <class T>

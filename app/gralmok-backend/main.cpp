@@ -1,0 +1,121 @@
+// The backend service over HTTP on a loopback port:
+//   gralmok-backend --port 8080 --db FILE [--settings FILE] [--host 127.0.0.1]
+// Stops cleanly (open requests answered, storage closed) on SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <pthread.h>
+
+#include "baas/HttpServer.hpp"
+#include "baas/ServiceSettings.hpp"
+#include "baas/SqliteStorage.hpp"
+
+namespace {
+
+struct Options {
+  int port = 8080;
+  std::string db = "gralmok-backend.sqlite";
+  std::string settings;
+  std::string host = "127.0.0.1";
+  int threads = 8;
+};
+
+void Usage() {
+  std::puts(
+      "usage: gralmok-backend [--port N] [--db FILE] [--settings FILE] [--host ADDRESS] [--threads N]\n"
+      "  --port N         port to listen on (default 8080; 0 picks a free one)\n"
+      "  --db FILE        SQLite file of the storage (default gralmok-backend.sqlite)\n"
+      "  --settings FILE  JSON settings: appId, minimumAppVersion, adminEmail, adminPassword,\n"
+      "                   sessionLifetimeSeconds, products\n"
+      "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
+      "  environment: GRALMOK_BACKEND_ADMIN_EMAIL, GRALMOK_BACKEND_ADMIN_PASSWORD");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "gralmok-backend: %s needs a value\n", a.c_str());
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      Usage();
+      std::exit(0);
+    }
+    const char* v = value();
+    if (!v) return false;
+    if (a == "--port") {
+      char* end = nullptr;
+      const long p = std::strtol(v, &end, 10);
+      if (!end || *end || p < 0 || p > 65535) {
+        std::fprintf(stderr, "gralmok-backend: bad port %s\n", v);
+        return false;
+      }
+      o.port = static_cast<int>(p);
+    } else if (a == "--db") {
+      o.db = v;
+    } else if (a == "--settings") {
+      o.settings = v;
+    } else if (a == "--host") {
+      o.host = v;
+    } else if (a == "--threads") {
+      o.threads = std::max(1, std::atoi(v));
+    } else {
+      std::fprintf(stderr, "gralmok-backend: unknown option %s\n", a.c_str());
+      Usage();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!Parse(argc, argv, opt)) return 2;
+
+  // Signals are taken by sigwait below, on this thread only; every thread
+  // started afterwards inherits the block.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  std::string error;
+  baas::ServiceDef def;
+  if (!baas::ReadServiceSettings(opt.settings, def, error)) {
+    std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
+    return 1;
+  }
+  auto storage = baas::SqliteStorage::Open(baas::SqliteStorageDef{opt.db, {}}, error);
+  if (!storage) {
+    std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
+    return 1;
+  }
+  auto service = baas::Service::Create(std::move(def), std::move(storage), error);
+  if (!service) {
+    std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
+    return 1;
+  }
+  baas::HttpServer server(service, baas::HttpServerDef{opt.host, opt.port, opt.threads, 10, 2});
+  if (!server.Start(error)) {
+    std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("gralmok-backend: listening on %s, storage %s\n", server.Url().c_str(), opt.db.c_str());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&signals, &received);
+  std::printf("gralmok-backend: signal %d, stopping\n", received);
+  server.Stop();
+  std::printf("gralmok-backend: stopped\n");
+  return 0;
+}

@@ -1,0 +1,204 @@
+// Player-entity write and read of a 20 KB document: through the HTTP server
+// on loopback with 8 clients in parallel (goal: 5,000 requests per second),
+// and through the client and the in-process service (goal: under 100 us per
+// request).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "baas/Client.hpp"
+#include "baas/HttpServer.hpp"
+#include "baas/Service.hpp"
+#include "baas/SqliteStorage.hpp"
+#include "log/Log.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+struct Backend {
+  std::filesystem::path dir;
+  std::shared_ptr<baas::Service> service;
+  std::unique_ptr<baas::HttpServer> server;
+};
+
+Backend& Shared() {
+  static Backend b = [] {
+    Backend s;
+    s.dir = std::filesystem::temp_directory_path() / ("baas-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(s.dir);
+    std::string error;
+    auto storage = baas::SqliteStorage::Open(baas::SqliteStorageDef{(s.dir / "bench.sqlite").string(), {}}, error);
+    baas::ServiceDef def;
+    def.hashCost = baas::HashCost::Minimum;
+    s.service = baas::Service::Create(def, std::move(storage), error);
+    s.server = std::make_unique<baas::HttpServer>(s.service, baas::HttpServerDef{"127.0.0.1", 0, 16, 10, 2});
+    if (!s.server->Start(error)) std::fprintf(stderr, "bench: %s\n", error.c_str());
+    return s;
+  }();
+  return b;
+}
+
+// A save-like document of about 20 KB.
+json Document() {
+  json d = json::object();
+  std::size_t size = 2;
+  for (int i = 0; size < 20 * 1024; ++i) {
+    json item = {{"StatName", "counter_" + std::to_string(i)}, {"StatValue", std::to_string(i * 7919)}};
+    const std::string key = "stat_" + std::to_string(i);
+    size += key.size() + item.dump().size() + 4;
+    d[key] = std::move(item);
+  }
+  return d;
+}
+
+std::string Authenticate(baas::Transport& t, const std::string& device) {
+  baas::Packet p;
+  p.packetId = 1;
+  p.messages.push_back(baas::Message{std::string(baas::op::kAuthenticateAnonymous),
+                                     {{"appId", "gralmok"}, {"anonymousId", device}}});
+  auto r = t.Exchange(p, std::chrono::seconds(10));
+  if (!r.delivered) return {};
+  return json::parse(r.responses[0])["data"].value("sessionId", "");
+}
+
+void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
+  Backend& b = Shared();
+  baas::HttpTransport transport(b.server->Url());
+  const std::string session = Authenticate(transport, "bench-http-" + std::to_string(state.thread_index()));
+  if (session.empty()) {
+    state.SkipWithError("cannot authenticate");
+    return;
+  }
+  // The write as the client sends it: the document as its text.
+  baas::Packet write;
+  write.sessionId = session;
+  write.messages.push_back(baas::Message{std::string(baas::op::kUpdateSingletonEntity),
+                                         {{"entityType", "playerSave"}, {"version", -1}},
+                                         {{"acl", R"({"other":1})"}, {"data", Document().dump()}}});
+  baas::Packet read;
+  read.sessionId = session;
+  read.messages.push_back(baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}});
+  std::uint64_t packetId = 2;
+  std::int64_t failures = 0;
+  for (auto _ : state) {
+    write.packetId = packetId++;
+    auto w = transport.Exchange(write, std::chrono::seconds(10));
+    read.packetId = packetId++;
+    auto r = transport.Exchange(read, std::chrono::seconds(10));
+    if (!w.delivered || !r.delivered || w.responses[0].find("\"version\"") == std::string::npos ||
+        r.responses[0].size() < 20 * 1024) {
+      ++failures;
+    }
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * 2), benchmark::Counter::kIsRate);
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_HttpPlayerEntityWriteRead)->Threads(8)->UseRealTime()->MinTime(3.0);
+
+// The same traffic through the game's client over HTTP: queue, worker
+// thread, callbacks delivered by Poll on the calling thread.
+void BM_HttpClientPlayerEntityWriteRead(benchmark::State& state) {
+  Backend& b = Shared();
+  baas::ClientDef def;
+  def.serviceUrl = b.server->Url();
+  auto stored = std::make_shared<baas::MemoryKeyValueStore>();
+  stored->Set("baas.anonymousId", "bench-client-" + std::to_string(state.thread_index()));
+  baas::Client client(nullptr, def, nullptr, stored);
+  client.Initialize();
+  int done = 0;
+  std::int64_t failures = 0;
+  auto ok = [&](const std::string&) { ++done; };
+  auto fail = [&](int, int, const std::string&) {
+    ++done;
+    ++failures;
+  };
+  auto waitFor = [&](int n) {
+    while (done < n) {
+      client.Poll();
+      if (done < n) std::this_thread::yield();
+    }
+  };
+  client.AuthenticateAnonymous(true, ok, fail);
+  waitFor(1);
+  if (failures) {
+    state.SkipWithError("cannot authenticate");
+    return;
+  }
+  const std::string doc = Document().dump();
+  for (auto _ : state) {
+    done = 0;
+    client.UpdatePlayerEntity("playerSave", doc, R"({"other":1})", -1, ok, fail);
+    client.SendQueued();
+    waitFor(1);
+    client.ReadPlayerEntity("playerSave", ok, fail);
+    client.SendQueued();
+    waitFor(2);
+  }
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * 2), benchmark::Counter::kIsRate);
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_HttpClientPlayerEntityWriteRead)->Threads(8)->UseRealTime()->MinTime(3.0);
+
+// The full client path: queue, send in-process, deliver the callback in Poll.
+void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {
+  Backend& b = Shared();
+  baas::ClientDef def;
+  baas::Client client(nullptr, def, b.service, nullptr);
+  client.Initialize();
+  bool authed = false;
+  client.AuthenticateAnonymous(true, [&](const std::string&) { authed = true; }, [](int, int, const std::string&) {});
+  client.Poll();
+  if (!authed) {
+    state.SkipWithError("cannot authenticate");
+    return;
+  }
+  const std::string doc = Document().dump();
+  int done = 0;
+  std::int64_t failures = 0;
+  auto ok = [&](const std::string&) { ++done; };
+  auto fail = [&](int, int, const std::string&) {
+    ++done;
+    ++failures;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    done = 0;
+    client.UpdatePlayerEntity("playerSave", doc, R"({"other":1})", -1, ok, fail);
+    client.Poll();
+    client.ReadPlayerEntity("playerSave", ok, fail);
+    client.Poll();
+    if (done != 2) ++failures;
+  }
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["us_per_request"] = us / static_cast<double>(std::max<std::int64_t>(1, state.iterations() * 2));
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_InProcessClientPlayerEntityWriteRead)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Shared();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Shared().server->Stop();
+  std::error_code ec;
+  std::filesystem::remove_all(Shared().dir, ec);
+  return 0;
+}

@@ -1,0 +1,101 @@
+// The counting operator new below pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/World.hpp"
+#include "orvane/common/Messenger.hpp"
+#include "orvane/common/SafeFloat.hpp"
+#include "orvane/common/SafeInt.hpp"
+
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+}  // namespace
+
+// Counts every allocation of the program, so a benchmark can show that its
+// steady state allocates nothing.
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using orvane::common::Messenger;
+using orvane::common::SafeFloat;
+using orvane::common::SafeInt;
+
+struct Target {
+  float total = 0.0f;
+  void OnDamaged(int id, float amount) { total += amount + static_cast<float>(id); }
+};
+
+void BM_BroadcastTwoArgsToTenListeners(benchmark::State& state) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  Target targets[10];
+  for (Target& t : targets) Messenger<int, float>::AddListener("OnCharacterDamaged", &t, &Target::OnDamaged);
+  Messenger<int, float>::Broadcast("OnCharacterDamaged", 1, 2.0f);  // warm
+  const std::uint64_t before = gAllocations.load();
+  for (auto _ : state) {
+    Messenger<int, float>::Broadcast("OnCharacterDamaged", 1, 2.0f);
+  }
+  state.counters["allocs_per_broadcast"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+  benchmark::DoNotOptimize(targets[9].total);
+}
+BENCHMARK(BM_BroadcastTwoArgsToTenListeners);
+
+void BM_SafeIntReadWrite(benchmark::State& state) {
+  SafeInt value(17);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    value.SetValue(value.Value() + 1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SafeIntReadWrite);
+
+// Each write depends on the previous read: the latency of the chain.
+void BM_SafeFloatReadWrite(benchmark::State& state) {
+  SafeFloat value(1.25f);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    value.SetValue(value.Value() + 0.5f);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SafeFloatReadWrite);
+
+// Writes of independent values, the way stats and parameters are filled.
+void BM_SafeFloatWrite(benchmark::State& state) {
+  float inputs[64];
+  for (int i = 0; i < 64; ++i) inputs[i] = 0.37f * static_cast<float>(i) + 1.0f;
+  SafeFloat values[64];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    values[i & 63].SetValue(inputs[i & 63]);
+    ++i;
+  }
+  benchmark::DoNotOptimize(values);
+}
+BENCHMARK(BM_SafeFloatWrite);
+
+void BM_SafeFloatRead(benchmark::State& state) {
+  SafeFloat value(1.25f);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(value.Value());
+  }
+}
+BENCHMARK(BM_SafeFloatRead);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,85 @@
+#include "baas/HttpServer.hpp"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "log/Log.hpp"
+
+namespace baas {
+
+struct HttpServer::Impl {
+  httplib::Server server;
+};
+
+HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
+    : service_(std::move(service)), def_(std::move(def)), impl_(std::make_unique<Impl>()) {
+  httplib::Server& s = impl_->server;
+  const int threads = std::max(1, def_.threads);
+  s.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+  s.set_payload_max_length(limit::kMaxRequestBytes);
+  s.set_read_timeout(def_.readTimeoutSeconds, 0);
+  s.set_write_timeout(def_.readTimeoutSeconds, 0);
+  s.set_keep_alive_max_count(100000);
+  s.set_keep_alive_timeout(std::max(1, def_.keepAliveSeconds));
+  s.set_tcp_nodelay(true);
+  Service* svc = service_.get();
+  s.Post(std::string(kDispatchPath), [svc](const httplib::Request& req, httplib::Response& res) {
+    int httpStatus = 200;
+    res.set_content(svc->HandleBody(req.body, httpStatus), "application/json");
+    res.status = httpStatus;
+  });
+  s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return;  // the service's own failure answer
+    // Oversized bodies and unknown paths still get an answer in the service's form.
+    const int reasonCode = res.status == 413 ? reason::kRequestTooLarge : reason::kBadRequest;
+    res.set_content(FailureText(res.status, reasonCode, res.status == 413 ? "request too large" : "no such resource"),
+                    "application/json");
+  });
+}
+
+HttpServer::~HttpServer() { Stop(); }
+
+bool HttpServer::Bind(std::string& error) {
+  httplib::Server& s = impl_->server;
+  if (def_.host != "127.0.0.1" && def_.host != "localhost" && def_.host != "::1") {
+    // Plain HTTP carries session tokens and passwords; beyond this machine it
+    // belongs behind a TLS-terminating proxy.
+    logging::Warn("baas", "listening on {} without TLS: keep it behind a TLS proxy", def_.host);
+  }
+  if (def_.port == 0) {
+    port_ = s.bind_to_any_port(def_.host);
+  } else {
+    port_ = s.bind_to_port(def_.host, def_.port) ? def_.port : -1;
+  }
+  if (port_ <= 0) {
+    error = "cannot listen on " + def_.host + ":" + std::to_string(def_.port);
+    port_ = 0;
+    return false;
+  }
+  return true;
+}
+
+bool HttpServer::Start(std::string& error) {
+  if (!Bind(error)) return false;
+  thread_ = std::thread([this] { impl_->server.listen_after_bind(); });
+  // Stop only takes effect on a running server, so wait until it runs.
+  while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  logging::Info("baas", "backend serving on {}", Url());
+  return true;
+}
+
+bool HttpServer::Run(std::string& error) {
+  if (!Bind(error)) return false;
+  logging::Info("baas", "backend serving on {}", Url());
+  return impl_->server.listen_after_bind();
+}
+
+void HttpServer::Stop() {
+  impl_->server.stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string HttpServer::Url() const { return "http://" + def_.host + ":" + std::to_string(port_); }
+
+}  // namespace baas

@@ -1,0 +1,49 @@
+#pragma once
+// The backend service over HTTP on a loopback address: POST kDispatchPath
+// with a packet, answered with the packet's responses (Protocol.hpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "baas/Service.hpp"
+
+namespace baas {
+
+struct HttpServerDef {
+  std::string host = "127.0.0.1";
+  int port = 0;  // 0 picks a free port
+  int threads = 8;
+  int readTimeoutSeconds = 10;
+  // How long an idle kept-alive connection is held; Stop waits for it.
+  int keepAliveSeconds = 2;
+};
+
+class HttpServer {
+ public:
+  HttpServer(std::shared_ptr<Service> service, HttpServerDef def = {});
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  // Binds and starts serving on a thread of its own; false with `error` set
+  // when the address cannot be bound.
+  bool Start(std::string& error);
+  // Serves on the calling thread until Stop (from another thread or a signal
+  // watcher). False when it could not bind.
+  bool Run(std::string& error);
+  void Stop();
+  int Port() const { return port_; }
+  std::string Url() const;
+
+ private:
+  struct Impl;
+  bool Bind(std::string& error);
+  std::shared_ptr<Service> service_;
+  HttpServerDef def_;
+  std::unique_ptr<Impl> impl_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+}  // namespace baas

@@ -1,0 +1,696 @@
+#include "baas/SqliteStorage.hpp"
+
+#include <sqlite3.h>
+
+#include "log/Log.hpp"
+
+namespace baas {
+
+namespace {
+
+constexpr std::string_view kTag = "baas";
+
+const char* const kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS profiles(
+  profile_id TEXT PRIMARY KEY,
+  created_at INTEGER NOT NULL,
+  last_login INTEGER NOT NULL DEFAULT 0,
+  previous_login INTEGER NOT NULL DEFAULT 0,
+  login_count INTEGER NOT NULL DEFAULT 0,
+  player_name TEXT NOT NULL DEFAULT '',
+  email TEXT NOT NULL DEFAULT '',
+  language TEXT NOT NULL DEFAULT '',
+  country TEXT NOT NULL DEFAULT '',
+  time_zone_offset REAL NOT NULL DEFAULT 0,
+  ab_testing_id INTEGER NOT NULL DEFAULT 0,
+  experience_level INTEGER NOT NULL DEFAULT 0,
+  experience_points INTEGER NOT NULL DEFAULT 0,
+  amount_spent REAL NOT NULL DEFAULT 0,
+  is_admin INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS identities(
+  kind INTEGER NOT NULL,
+  external_id TEXT NOT NULL,
+  profile_id TEXT NOT NULL REFERENCES profiles(profile_id),
+  secret_hash TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY(kind, external_id));
+CREATE INDEX IF NOT EXISTS identities_by_profile ON identities(profile_id);
+CREATE TABLE IF NOT EXISTS sessions(
+  token_hash TEXT PRIMARY KEY,
+  profile_id TEXT NOT NULL,
+  is_admin INTEGER NOT NULL,
+  created_at INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS entities(
+  entity_id TEXT PRIMARY KEY,
+  owner_id TEXT,
+  entity_type TEXT NOT NULL,
+  indexed_id TEXT,
+  version INTEGER NOT NULL,
+  acl TEXT NOT NULL,
+  data TEXT NOT NULL,
+  time_to_live INTEGER NOT NULL DEFAULT 0,
+  expires_at INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL,
+  updated_at INTEGER NOT NULL);
+CREATE UNIQUE INDEX IF NOT EXISTS entities_global ON entities(indexed_id) WHERE owner_id IS NULL;
+CREATE UNIQUE INDEX IF NOT EXISTS entities_single ON entities(owner_id, entity_type) WHERE owner_id IS NOT NULL;
+CREATE TABLE IF NOT EXISTS statistics(
+  profile_id TEXT NOT NULL,
+  name TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  PRIMARY KEY(profile_id, name));
+CREATE TABLE IF NOT EXISTS password_resets(
+  email TEXT NOT NULL,
+  token_hash TEXT NOT NULL,
+  expires_at INTEGER NOT NULL,
+  PRIMARY KEY(email, token_hash));
+CREATE TABLE IF NOT EXISTS outbox(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recipient TEXT NOT NULL,
+  subject TEXT NOT NULL,
+  body TEXT NOT NULL,
+  created_at INTEGER NOT NULL);
+)SQL";
+
+const char* const kEntityColumns =
+    "entity_id, IFNULL(owner_id,''), entity_type, IFNULL(indexed_id,''), version, acl, data, time_to_live, "
+    "created_at, updated_at";
+
+std::string Text(sqlite3_stmt* st, int col) {
+  const unsigned char* p = sqlite3_column_text(st, col);
+  return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
+           : std::string();
+}
+
+}  // namespace
+
+const char* ToString(StoreStatus s) {
+  switch (s) {
+    case StoreStatus::Ok: return "ok";
+    case StoreStatus::NotFound: return "not found";
+    case StoreStatus::Conflict: return "version conflict";
+    case StoreStatus::Duplicate: return "duplicate";
+    case StoreStatus::Error: return "storage error";
+  }
+  return "?";
+}
+
+// Binds parameters to a cached statement and resets it when done, so a
+// statement never stays half-stepped.
+class SqliteStorage::Statement {
+ public:
+  explicit Statement(sqlite3_stmt* st) : st_(st) {}
+  ~Statement() {
+    if (st_) {
+      sqlite3_reset(st_);
+      sqlite3_clear_bindings(st_);
+    }
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool Valid() const { return st_ != nullptr; }
+  Statement& Bind(const std::string& v) {
+    sqlite3_bind_text(st_, ++index_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& BindOptional(const std::string& v) {
+    if (v.empty()) {
+      sqlite3_bind_null(st_, ++index_);
+      return *this;
+    }
+    return Bind(v);
+  }
+  Statement& Bind(std::int64_t v) {
+    sqlite3_bind_int64(st_, ++index_, v);
+    return *this;
+  }
+  Statement& Bind(double v) {
+    sqlite3_bind_double(st_, ++index_, v);
+    return *this;
+  }
+  // SQLITE_ROW, SQLITE_DONE or an error code.
+  int Step() { return sqlite3_step(st_); }
+  sqlite3_stmt* Raw() const { return st_; }
+
+ private:
+  sqlite3_stmt* st_;
+  int index_ = 0;
+};
+
+SqliteStorage::SqliteStorage(SqliteStorageDef def) : def_(std::move(def)) {}
+
+SqliteStorage::~SqliteStorage() {
+  for (auto& [sql, st] : statements_) sqlite3_finalize(st);
+  if (db_) sqlite3_close(db_);
+}
+
+std::unique_ptr<SqliteStorage> SqliteStorage::Open(const SqliteStorageDef& def, std::string& error) {
+  std::unique_ptr<SqliteStorage> s(new SqliteStorage(def));
+  if (!s->Init(error)) return nullptr;
+  return s;
+}
+
+bool SqliteStorage::Init(std::string& error) {
+  const int rc = sqlite3_open_v2(def_.path.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    error = "cannot open " + def_.path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 5000);
+  // WAL keeps readers off the writer's back and makes a commit one append;
+  // NORMAL sync keeps every commit across a crash of the process.
+  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA foreign_keys=ON") ||
+      !Exec(kSchema)) {
+    error = std::string("cannot prepare the schema: ") + sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
+}
+
+bool SqliteStorage::Exec(const char* sql) {
+  char* msg = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+    logging::Error(kTag, "sqlite: {} ({})", msg ? msg : "?", sql);
+    sqlite3_free(msg);
+    return false;
+  }
+  return true;
+}
+
+sqlite3_stmt* SqliteStorage::Prepare(const char* sql) {
+  if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+    logging::Error(kTag, "sqlite prepare: {} ({})", sqlite3_errmsg(db_), sql);
+    return nullptr;
+  }
+  statements_.emplace(sql, st);
+  return st;
+}
+
+StoreStatus SqliteStorage::Fail(const char* what) {
+  logging::Error(kTag, "sqlite {}: {}", what, sqlite3_errmsg(db_));
+  return StoreStatus::Error;
+}
+
+namespace {
+// BEGIN IMMEDIATE ... COMMIT, rolled back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(sqlite3* db) : db_(db) {
+    ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~Transaction() {
+    if (ok_ && !done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  bool Began() const { return ok_; }
+  bool Commit() {
+    done_ = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return done_;
+  }
+
+ private:
+  sqlite3* db_;
+  bool ok_ = false;
+  bool done_ = false;
+};
+
+bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
+}  // namespace
+
+// ---- accounts ---------------------------------------------------------------
+
+StoreStatus SqliteStorage::CreateProfileWithIdentity(const Profile& p, const Identity& id) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  if (!tx.Began()) return Fail("begin");
+  {
+    Statement st(Prepare(
+        "INSERT INTO profiles(profile_id, created_at, player_name, email, language, country, time_zone_offset, "
+        "ab_testing_id, is_admin) VALUES(?,?,?,?,?,?,?,?,?)"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(p.profileId).Bind(p.createdAt).Bind(p.playerName).Bind(p.emailAddress).Bind(p.languageCode);
+    st.Bind(p.countryCode).Bind(p.timeZoneOffset).Bind(p.abTestingId).Bind(std::int64_t{p.isAdmin ? 1 : 0});
+    const int rc = st.Step();
+    if (IsConstraint(rc)) return StoreStatus::Duplicate;
+    if (rc != SQLITE_DONE) return Fail("insert profile");
+  }
+  {
+    Statement st(Prepare("INSERT INTO identities(kind, external_id, profile_id, secret_hash) VALUES(?,?,?,?)"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(std::int64_t{static_cast<int>(id.kind)}).Bind(id.externalId).Bind(p.profileId).Bind(id.secretHash);
+    const int rc = st.Step();
+    if (IsConstraint(rc)) return StoreStatus::Duplicate;
+    if (rc != SQLITE_DONE) return Fail("insert identity");
+  }
+  return tx.Commit() ? StoreStatus::Ok : Fail("commit");
+}
+
+StoreStatus SqliteStorage::AddIdentity(const Identity& id) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("INSERT INTO identities(kind, external_id, profile_id, secret_hash) VALUES(?,?,?,?)"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(std::int64_t{static_cast<int>(id.kind)}).Bind(id.externalId).Bind(id.profileId).Bind(id.secretHash);
+  const int rc = st.Step();
+  if (IsConstraint(rc)) return StoreStatus::Duplicate;
+  return rc == SQLITE_DONE ? StoreStatus::Ok : Fail("add identity");
+}
+
+std::optional<Identity> SqliteStorage::FindIdentity(IdentityKind kind, const std::string& externalId) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("SELECT profile_id, secret_hash FROM identities WHERE kind=? AND external_id=?"));
+  if (!st.Valid()) return std::nullopt;
+  st.Bind(std::int64_t{static_cast<int>(kind)}).Bind(externalId);
+  if (st.Step() != SQLITE_ROW) return std::nullopt;
+  Identity id;
+  id.kind = kind;
+  id.externalId = externalId;
+  id.profileId = Text(st.Raw(), 0);
+  id.secretHash = Text(st.Raw(), 1);
+  return id;
+}
+
+std::vector<Identity> SqliteStorage::IdentitiesOf(const std::string& profileId) {
+  std::lock_guard lock(mutex_);
+  std::vector<Identity> out;
+  Statement st(Prepare("SELECT kind, external_id, secret_hash FROM identities WHERE profile_id=? ORDER BY kind"));
+  if (!st.Valid()) return out;
+  st.Bind(profileId);
+  while (st.Step() == SQLITE_ROW) {
+    Identity id;
+    id.kind = sqlite3_column_int(st.Raw(), 0) == 1 ? IdentityKind::Email : IdentityKind::Anonymous;
+    id.externalId = Text(st.Raw(), 1);
+    id.secretHash = Text(st.Raw(), 2);
+    id.profileId = profileId;
+    out.push_back(std::move(id));
+  }
+  return out;
+}
+
+StoreStatus SqliteStorage::SetIdentitySecret(IdentityKind kind, const std::string& externalId,
+                                             const std::string& secretHash) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("UPDATE identities SET secret_hash=? WHERE kind=? AND external_id=?"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(secretHash).Bind(std::int64_t{static_cast<int>(kind)}).Bind(externalId);
+  if (st.Step() != SQLITE_DONE) return Fail("set secret");
+  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+}
+
+StoreStatus SqliteStorage::MoveAnonymousIdentities(const std::string& fromProfile, const std::string& toProfile) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("UPDATE identities SET profile_id=? WHERE profile_id=? AND kind=0"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(toProfile).Bind(fromProfile);
+  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("move identities");
+}
+
+std::optional<Profile> SqliteStorage::GetProfileLocked(const std::string& profileId) {
+  Statement st(Prepare(
+      "SELECT created_at, last_login, previous_login, login_count, player_name, email, language, country, "
+      "time_zone_offset, ab_testing_id, experience_level, experience_points, amount_spent, is_admin "
+      "FROM profiles WHERE profile_id=?"));
+  if (!st.Valid()) return std::nullopt;
+  st.Bind(profileId);
+  if (st.Step() != SQLITE_ROW) return std::nullopt;
+  sqlite3_stmt* r = st.Raw();
+  Profile p;
+  p.profileId = profileId;
+  p.createdAt = sqlite3_column_int64(r, 0);
+  p.lastLogin = sqlite3_column_int64(r, 1);
+  p.previousLogin = sqlite3_column_int64(r, 2);
+  p.loginCount = sqlite3_column_int64(r, 3);
+  p.playerName = Text(r, 4);
+  p.emailAddress = Text(r, 5);
+  p.languageCode = Text(r, 6);
+  p.countryCode = Text(r, 7);
+  p.timeZoneOffset = sqlite3_column_double(r, 8);
+  p.abTestingId = sqlite3_column_int64(r, 9);
+  p.experienceLevel = sqlite3_column_int64(r, 10);
+  p.experiencePoints = sqlite3_column_int64(r, 11);
+  p.amountSpent = sqlite3_column_double(r, 12);
+  p.isAdmin = sqlite3_column_int(r, 13) != 0;
+  return p;
+}
+
+std::optional<Profile> SqliteStorage::GetProfile(const std::string& profileId) {
+  std::lock_guard lock(mutex_);
+  return GetProfileLocked(profileId);
+}
+
+std::optional<Profile> SqliteStorage::RecordLogin(const std::string& profileId, std::int64_t now,
+                                                  const std::string& languageCode, const std::string& countryCode,
+                                                  double timeZoneOffset) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  if (!tx.Began()) {
+    Fail("begin");
+    return std::nullopt;
+  }
+  {
+    Statement st(Prepare(
+        "UPDATE profiles SET previous_login=last_login, last_login=?, login_count=login_count+1, "
+        "language=?, country=?, time_zone_offset=? WHERE profile_id=?"));
+    if (!st.Valid()) return std::nullopt;
+    st.Bind(now).Bind(languageCode).Bind(countryCode).Bind(timeZoneOffset).Bind(profileId);
+    if (st.Step() != SQLITE_DONE) {
+      Fail("record login");
+      return std::nullopt;
+    }
+    if (sqlite3_changes(db_) == 0) return std::nullopt;
+  }
+  auto p = GetProfileLocked(profileId);
+  if (!p || !tx.Commit()) return std::nullopt;
+  return p;
+}
+
+StoreStatus SqliteStorage::SetPlayerName(const std::string& profileId, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("UPDATE profiles SET player_name=? WHERE profile_id=?"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(name).Bind(profileId);
+  if (st.Step() != SQLITE_DONE) return Fail("set name");
+  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+}
+
+StoreStatus SqliteStorage::SetEmailAddress(const std::string& profileId, const std::string& email) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("UPDATE profiles SET email=? WHERE profile_id=?"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(email).Bind(profileId);
+  if (st.Step() != SQLITE_DONE) return Fail("set email");
+  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+}
+
+StoreStatus SqliteStorage::SetAdmin(const std::string& profileId, bool isAdmin) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("UPDATE profiles SET is_admin=? WHERE profile_id=?"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(std::int64_t{isAdmin ? 1 : 0}).Bind(profileId);
+  if (st.Step() != SQLITE_DONE) return Fail("set admin");
+  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+}
+
+// ---- sessions ---------------------------------------------------------------
+
+StoreStatus SqliteStorage::CreateSession(const Session& s) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare(
+      "INSERT INTO sessions(token_hash, profile_id, is_admin, created_at, expires_at) VALUES(?,?,?,?,?)"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(s.tokenHash).Bind(s.profileId).Bind(std::int64_t{s.isAdmin ? 1 : 0}).Bind(s.createdAt).Bind(s.expiresAt);
+  const int rc = st.Step();
+  if (IsConstraint(rc)) return StoreStatus::Duplicate;
+  return rc == SQLITE_DONE ? StoreStatus::Ok : Fail("create session");
+}
+
+std::optional<Session> SqliteStorage::FindSession(const std::string& tokenHash) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("SELECT profile_id, is_admin, created_at, expires_at FROM sessions WHERE token_hash=?"));
+  if (!st.Valid()) return std::nullopt;
+  st.Bind(tokenHash);
+  if (st.Step() != SQLITE_ROW) return std::nullopt;
+  Session s;
+  s.tokenHash = tokenHash;
+  s.profileId = Text(st.Raw(), 0);
+  s.isAdmin = sqlite3_column_int(st.Raw(), 1) != 0;
+  s.createdAt = sqlite3_column_int64(st.Raw(), 2);
+  s.expiresAt = sqlite3_column_int64(st.Raw(), 3);
+  return s;
+}
+
+StoreStatus SqliteStorage::ExtendSession(const std::string& tokenHash, std::int64_t expiresAt) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("UPDATE sessions SET expires_at=? WHERE token_hash=?"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(expiresAt).Bind(tokenHash);
+  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("extend session");
+}
+
+StoreStatus SqliteStorage::DeleteSession(const std::string& tokenHash) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("DELETE FROM sessions WHERE token_hash=?"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(tokenHash);
+  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("delete session");
+}
+
+StoreStatus SqliteStorage::DeleteExpiredSessions(std::int64_t now) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("DELETE FROM sessions WHERE expires_at<=?"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(now);
+  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("delete sessions");
+}
+
+// ---- entities ---------------------------------------------------------------
+
+std::optional<Entity> SqliteStorage::ReadEntityRow(sqlite3_stmt* r) {
+  Entity e;
+  e.entityId = Text(r, 0);
+  e.ownerId = Text(r, 1);
+  e.entityType = Text(r, 2);
+  e.indexedId = Text(r, 3);
+  e.version = sqlite3_column_int64(r, 4);
+  e.aclText = Text(r, 5);
+  e.dataText = Text(r, 6);
+  e.timeToLive = sqlite3_column_int64(r, 7);
+  e.createdAt = sqlite3_column_int64(r, 8);
+  e.updatedAt = sqlite3_column_int64(r, 9);
+  return e;
+}
+
+StoreStatus SqliteStorage::CreateGlobalEntity(const Entity& e) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare(
+      "INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, time_to_live, "
+      "expires_at, created_at, updated_at) VALUES(?,NULL,?,?,?,?,?,?,?,?,?)"));
+  if (!st.Valid()) return StoreStatus::Error;
+  const std::int64_t expires = e.timeToLive > 0 ? e.createdAt + e.timeToLive : 0;
+  st.Bind(e.entityId).Bind(e.entityType).Bind(e.indexedId).Bind(e.version).Bind(e.aclText).Bind(e.dataText);
+  st.Bind(e.timeToLive).Bind(expires).Bind(e.createdAt).Bind(e.updatedAt);
+  const int rc = st.Step();
+  if (IsConstraint(rc)) return StoreStatus::Duplicate;
+  return rc == SQLITE_DONE ? StoreStatus::Ok : Fail("create entity");
+}
+
+std::vector<Entity> SqliteStorage::ListGlobalEntitiesByIndexedId(const std::string& indexedId,
+                                                                 std::size_t maxResults, std::int64_t now) {
+  static const std::string sql = std::string("SELECT ") + kEntityColumns +
+                                 " FROM entities WHERE owner_id IS NULL AND indexed_id=? AND "
+                                 "(expires_at=0 OR expires_at>?) ORDER BY created_at LIMIT ?";
+  std::lock_guard lock(mutex_);
+  std::vector<Entity> out;
+  Statement st(Prepare(sql.c_str()));
+  if (!st.Valid()) return out;
+  st.Bind(indexedId).Bind(now).Bind(static_cast<std::int64_t>(maxResults));
+  while (st.Step() == SQLITE_ROW) out.push_back(*ReadEntityRow(st.Raw()));
+  return out;
+}
+
+std::optional<Entity> SqliteStorage::GetEntityLocked(const std::string& entityId, std::int64_t now) {
+  static const std::string sql = std::string("SELECT ") + kEntityColumns +
+                                 " FROM entities WHERE entity_id=? AND (expires_at=0 OR expires_at>?)";
+  Statement st(Prepare(sql.c_str()));
+  if (!st.Valid()) return std::nullopt;
+  st.Bind(entityId).Bind(now);
+  if (st.Step() != SQLITE_ROW) return std::nullopt;
+  return ReadEntityRow(st.Raw());
+}
+
+std::optional<Entity> SqliteStorage::GetEntity(const std::string& entityId, std::int64_t now) {
+  std::lock_guard lock(mutex_);
+  return GetEntityLocked(entityId, now);
+}
+
+StoreStatus SqliteStorage::UpdateEntityData(const std::string& entityId, std::int64_t expectedVersion,
+                                            const std::string& dataText, std::int64_t now, Entity& out) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  if (!tx.Began()) return Fail("begin");
+  auto current = GetEntityLocked(entityId, now);
+  if (!current) return StoreStatus::NotFound;
+  if (expectedVersion != -1 && expectedVersion != current->version) return StoreStatus::Conflict;
+  {
+    // The version in the WHERE clause makes the check and the write one step.
+    Statement st(Prepare("UPDATE entities SET data=?, version=version+1, updated_at=? WHERE entity_id=? AND version=?"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(dataText).Bind(now).Bind(entityId).Bind(current->version);
+    if (st.Step() != SQLITE_DONE) return Fail("update entity");
+    if (sqlite3_changes(db_) != 1) return StoreStatus::Conflict;
+  }
+  if (def_.beforeEntityCommit) def_.beforeEntityCommit();
+  if (!tx.Commit()) return Fail("commit");
+  out = *current;
+  out.dataText = dataText;
+  out.version = current->version + 1;
+  out.updatedAt = now;
+  return StoreStatus::Ok;
+}
+
+std::optional<Entity> SqliteStorage::ReadSingletonEntity(const std::string& ownerId, const std::string& entityType,
+                                                         std::int64_t now) {
+  static const std::string sql = std::string("SELECT ") + kEntityColumns +
+                                 " FROM entities WHERE owner_id=? AND entity_type=? AND (expires_at=0 OR expires_at>?)";
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare(sql.c_str()));
+  if (!st.Valid()) return std::nullopt;
+  st.Bind(ownerId).Bind(entityType).Bind(now);
+  if (st.Step() != SQLITE_ROW) return std::nullopt;
+  return ReadEntityRow(st.Raw());
+}
+
+StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, const std::string& entityType,
+                                                const std::string& newEntityId, const std::string& dataText,
+                                                const std::string& aclText, std::int64_t expectedVersion,
+                                                std::int64_t now, Entity& out) {
+  static const std::string selectSql = std::string("SELECT ") + kEntityColumns +
+                                       " FROM entities WHERE owner_id=? AND entity_type=?";
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  if (!tx.Began()) return Fail("begin");
+  std::optional<Entity> current;
+  {
+    Statement st(Prepare(selectSql.c_str()));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(ownerId).Bind(entityType);
+    if (st.Step() == SQLITE_ROW) current = ReadEntityRow(st.Raw());
+  }
+  if (!current) {
+    if (expectedVersion != -1 && expectedVersion != 0) return StoreStatus::Conflict;
+    Statement st(Prepare(
+        "INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, time_to_live, "
+        "expires_at, created_at, updated_at) VALUES(?,?,?,NULL,1,?,?,0,0,?,?)"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(newEntityId).Bind(ownerId).Bind(entityType).Bind(aclText).Bind(dataText).Bind(now).Bind(now);
+    const int rc = st.Step();
+    if (IsConstraint(rc)) return StoreStatus::Duplicate;
+    if (rc != SQLITE_DONE) return Fail("insert entity");
+    out = Entity{newEntityId, ownerId, entityType, {}, 1, aclText, dataText, 0, now, now};
+  } else {
+    if (expectedVersion != -1 && expectedVersion != current->version) return StoreStatus::Conflict;
+    Statement st(Prepare(
+        "UPDATE entities SET data=?, acl=?, version=version+1, updated_at=?, expires_at=0, time_to_live=0 "
+        "WHERE entity_id=? AND version=?"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(dataText).Bind(aclText).Bind(now).Bind(current->entityId).Bind(current->version);
+    if (st.Step() != SQLITE_DONE) return Fail("update entity");
+    if (sqlite3_changes(db_) != 1) return StoreStatus::Conflict;
+    out = *current;
+    out.dataText = dataText;
+    out.aclText = aclText;
+    out.version = current->version + 1;
+    out.updatedAt = now;
+    out.timeToLive = 0;
+  }
+  if (def_.beforeEntityCommit) def_.beforeEntityCommit();
+  return tx.Commit() ? StoreStatus::Ok : Fail("commit");
+}
+
+// ---- statistics -------------------------------------------------------------
+
+StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId, const std::vector<StatisticChange>& changes,
+                                           std::map<std::string, std::int64_t>& after) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  if (!tx.Began()) return Fail("begin");
+  std::map<std::string, std::int64_t> values;
+  for (const StatisticChange& c : changes) {
+    std::int64_t value = 0;
+    bool present = false;
+    if (auto it = values.find(c.name); it != values.end()) {
+      value = it->second;
+      present = true;
+    } else {
+      Statement st(Prepare("SELECT value FROM statistics WHERE profile_id=? AND name=?"));
+      if (!st.Valid()) return StoreStatus::Error;
+      st.Bind(profileId).Bind(c.name);
+      if (st.Step() == SQLITE_ROW) {
+        value = sqlite3_column_int64(st.Raw(), 0);
+        present = true;
+      }
+    }
+    if (c.operation == "SET") {
+      value = c.value;
+    } else if (c.operation == "INC") {
+      // Wraps like the game's own counters instead of overflowing.
+      value = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) + static_cast<std::uint64_t>(c.value));
+    } else if (c.operation == "MAX") {
+      value = present ? std::max(value, c.value) : c.value;
+    } else if (c.operation == "MIN") {
+      value = present ? std::min(value, c.value) : c.value;
+    } else {
+      return StoreStatus::Error;
+    }
+    values[c.name] = value;
+  }
+  for (const auto& [name, value] : values) {
+    Statement st(Prepare(
+        "INSERT INTO statistics(profile_id, name, value) VALUES(?,?,?) "
+        "ON CONFLICT(profile_id, name) DO UPDATE SET value=excluded.value"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(profileId).Bind(name).Bind(value);
+    if (st.Step() != SQLITE_DONE) return Fail("write statistic");
+  }
+  if (!tx.Commit()) return Fail("commit");
+  after = std::move(values);
+  return StoreStatus::Ok;
+}
+
+std::map<std::string, std::int64_t> SqliteStorage::ReadStatistics(const std::string& profileId) {
+  std::lock_guard lock(mutex_);
+  std::map<std::string, std::int64_t> out;
+  Statement st(Prepare("SELECT name, value FROM statistics WHERE profile_id=?"));
+  if (!st.Valid()) return out;
+  st.Bind(profileId);
+  while (st.Step() == SQLITE_ROW) out[Text(st.Raw(), 0)] = sqlite3_column_int64(st.Raw(), 1);
+  return out;
+}
+
+// ---- password resets ----------------------------------------------------------
+
+StoreStatus SqliteStorage::RecordPasswordReset(const std::string& email, const std::string& tokenHash,
+                                               std::int64_t expiresAt, const Mail& mail) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(db_);
+  if (!tx.Began()) return Fail("begin");
+  {
+    Statement st(Prepare("INSERT INTO password_resets(email, token_hash, expires_at) VALUES(?,?,?)"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(email).Bind(tokenHash).Bind(expiresAt);
+    if (st.Step() != SQLITE_DONE) return Fail("record reset");
+  }
+  {
+    Statement st(Prepare("INSERT INTO outbox(recipient, subject, body, created_at) VALUES(?,?,?,?)"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(mail.recipient).Bind(mail.subject).Bind(mail.body).Bind(mail.createdAt);
+    if (st.Step() != SQLITE_DONE) return Fail("record mail");
+  }
+  return tx.Commit() ? StoreStatus::Ok : Fail("commit");
+}
+
+bool SqliteStorage::ConsumePasswordReset(const std::string& email, const std::string& tokenHash, std::int64_t now) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("DELETE FROM password_resets WHERE email=? AND token_hash=? AND expires_at>?"));
+  if (!st.Valid()) return false;
+  st.Bind(email).Bind(tokenHash).Bind(now);
+  return st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+std::vector<Mail> SqliteStorage::MailsTo(const std::string& recipient) {
+  std::lock_guard lock(mutex_);
+  std::vector<Mail> out;
+  Statement st(Prepare("SELECT subject, body, created_at FROM outbox WHERE recipient=? ORDER BY id"));
+  if (!st.Valid()) return out;
+  st.Bind(recipient);
+  while (st.Step() == SQLITE_ROW) {
+    out.push_back(Mail{recipient, Text(st.Raw(), 0), Text(st.Raw(), 1), sqlite3_column_int64(st.Raw(), 2)});
+  }
+  return out;
+}
+
+}  // namespace baas

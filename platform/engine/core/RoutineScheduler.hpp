@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+
+class World;
+class Component;
+struct MethodEntry;
+
+// Runs the routines and timed invocations of one world's components. Timed
+// waits sit in heaps ordered by due time, so a frame costs little more than the
+// routines that are actually due. Stale entries (stopped routines, cancelled
+// calls) are recognised by a generation and skipped.
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(World& world);
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  // Runs routine at once up to its first wait. An invalid handle when the
+  // routine has ended (also when it ends in that first run).
+  RoutineHandle Start(Component& owner, Routine routine, const std::string* name = nullptr);
+  void Stop(RoutineHandle handle);
+  void Stop(Component& owner, RoutineHandle handle);
+  void Stop(Component& owner, std::string_view name);  // every run of that name
+  void Stop(Component& owner, const Routine& routine);
+  void StopAll(Component& owner);
+  bool IsRunning(RoutineHandle handle) const;
+  std::size_t RunningCount() const { return running_; }
+
+  // Timed invocation of a registered method. rate > 0 repeats; a rate of zero
+  // or less repeats once per frame.
+  bool Invoke(Component& owner, const MethodEntry& method, float delay, bool repeating, float rate);
+  void CancelInvoke(Component& owner, std::string_view name);
+  void CancelInvokes(Component& owner);
+  bool IsInvoking(const Component& owner, std::string_view name) const;
+  bool IsInvoking(const Component& owner) const;
+  std::size_t PendingInvokeCount() const { return invokesPending_; }
+
+  void RunFixedStep();
+  void RunFrame();
+  void RunEndOfFrame();
+  // Ends every routine and drops every call.
+  void Clear();
+
+  // For the waits.
+  void Park(RoutineTask& task, WaitKind kind, double seconds);
+
+ private:
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  struct Timed {
+    double due;
+    std::uint64_t seq;
+    std::uint64_t readyFrame;
+    std::uint32_t slot;
+    std::uint32_t generation;
+  };
+  struct Parked {
+    std::uint32_t slot;
+    std::uint32_t generation;
+    std::uint64_t readyFrame;
+  };
+  struct Call {
+    Component* owner = nullptr;
+    const MethodEntry* method = nullptr;
+    double rate = 0.0;
+    std::uint32_t generation = 0;
+    std::uint32_t nextInOwner = kNone;
+    bool repeating = false;
+    bool live = false;
+  };
+
+  RoutineTask* Valid(std::uint32_t slot, std::uint32_t generation) const;
+  void Resume(RoutineTask& t);
+  void Release(RoutineTask& t);
+  void StopTask(RoutineTask& t);
+  void Unlink(RoutineTask& t);
+  void RunHeap(std::vector<Timed>& heap, double now);
+  void RunParked(std::vector<Parked>& list, std::vector<Parked>& spare, bool checkReady);
+  void RunInvokes();
+  void KillCall(std::uint32_t slot);
+  void PushTimed(std::vector<Timed>& heap, const Timed& t);
+  std::uint64_t Frame() const;
+
+  World* world_;
+  std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  std::vector<std::uint32_t> freeTasks_;
+  std::size_t running_ = 0;
+  std::vector<Timed> seconds_, realtime_, invokes_, deferred_;
+  std::vector<Parked> frame_, frameSpare_, predicate_, predicateSpare_, endOfFrame_, endSpare_, fixed_,
+      fixedSpare_;
+  std::vector<Call> calls_;
+  std::vector<std::uint32_t> freeCalls_;
+  std::size_t invokesPending_ = 0;
+  std::uint64_t seq_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+#include <cstddef>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Trackable.hpp"
+
+namespace engine {
+
+class Object;
+
+// Position, rotation and scale of an object and its place in the hierarchy.
+// Every object has exactly one; it lives and dies with its object.
+// Axes: forward is +Z, right is +X, up is +Y; Euler angles are in degrees and
+// apply Z, then X, then Y.
+class Transform {
+ public:
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Object& GetObject() const { return *object_; }
+
+  // Hierarchy.
+  Transform* Parent() const { return parent_; }
+  // Refused (with a log line) when it would make a cycle or cross worlds.
+  bool SetParent(Transform* parent, bool keepWorldPose = true);
+  std::size_t ChildCount() const { return children_.size(); }
+  Transform* Child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  // A descendant by a path of child names separated by '/', or nullptr.
+  Transform* Find(std::string_view path) const;
+  Transform& Root();
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  std::size_t SiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+
+  // Local pose, relative to the parent.
+  const glm::vec3& LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  const glm::quat& LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& q);
+  const glm::vec3& LocalScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  glm::vec3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  // World pose.
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& p);
+  glm::quat Rotation() const;
+  void SetRotation(const glm::quat& q);
+  glm::vec3 EulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  // World scale as far as a scale can describe it (exact without skew).
+  glm::vec3 LossyScale() const;
+  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+  glm::vec3 Forward() const;
+  glm::vec3 Right() const;
+  glm::vec3 Up() const;
+  void SetForward(const glm::vec3& direction);
+
+  void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+  void LookAt(const Transform& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+  void Translate(const glm::vec3& delta, bool inWorldSpace = false);
+  void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
+
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 LocalToWorld() const;
+  glm::mat4 WorldToLocal() const;
+  glm::vec3 TransformPoint(const glm::vec3& p) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+  // Directions ignore scale; vectors (below) do not.
+  glm::vec3 TransformDirection(const glm::vec3& d) const;
+  glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+  glm::vec3 TransformVector(const glm::vec3& v) const;
+  glm::vec3 InverseTransformVector(const glm::vec3& v) const;
+
+  static glm::quat FromEuler(const glm::vec3& degrees);
+  static glm::vec3 ToEuler(const glm::quat& q);
+
+ private:
+  friend class Object;
+  friend class ObjectRegistry;
+  explicit Transform(Object& o) : object_(&o) {}
+
+  Object* object_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+// A Ref<Transform> lives as long as the transform's object.
+LifeBlock* AcquireLifeOf(const Transform& t);
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+#include "engine/nav/NavCrowd.hpp"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+glm::vec3 G(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
+}  // namespace
+
+NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : mesh_(mesh) {
+  maxAgents = std::max(maxAgents, 1);
+  crowd_ = dtAllocCrowd();
+  crowd_->init(maxAgents, maxAgentRadius, mesh_.Native());
+  dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+  avoid.velBias = 0.5f;
+  avoid.adaptiveDivs = 5;
+  avoid.adaptiveRings = 2;
+  avoid.adaptiveDepth = 2;
+  crowd_->setObstacleAvoidanceParams(0, &avoid);
+  slots_.resize(static_cast<std::size_t>(maxAgents));
+}
+
+NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+
+NavCrowd::Slot* NavCrowd::Get(NavAgentId id) {
+  if (id.index < 0 || static_cast<std::size_t>(id.index) >= slots_.size()) return nullptr;
+  Slot& s = slots_[static_cast<std::size_t>(id.index)];
+  return s.used && s.generation == id.generation ? &s : nullptr;
+}
+
+const NavCrowd::Slot* NavCrowd::Get(NavAgentId id) const { return const_cast<NavCrowd*>(this)->Get(id); }
+
+bool NavCrowd::Valid(NavAgentId id) const { return Get(id) != nullptr; }
+
+void NavCrowd::ApplyParams(int index, const NavAgentParams& p) {
+  dtCrowdAgentParams ap{};
+  ap.radius = std::max(p.radius, 0.01f);
+  ap.height = std::max(p.height, 0.01f);
+  ap.maxAcceleration = std::max(p.acceleration, 0.0f);
+  ap.maxSpeed = std::max(p.speed, 0.0f);
+  ap.collisionQueryRange = ap.radius * 12.0f;
+  ap.pathOptimizationRange = ap.radius * 30.0f;
+  ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  if (p.avoidance) ap.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  ap.obstacleAvoidanceType = 0;
+  ap.separationWeight = 2.0f;
+  crowd_->updateAgentParameters(index, &ap);
+}
+
+NavAgentId NavCrowd::Add(glm::vec3 position, const NavAgentParams& params) {
+  dtCrowdAgentParams ap{};
+  ap.radius = std::max(params.radius, 0.01f);
+  ap.height = std::max(params.height, 0.01f);
+  const int index = crowd_->addAgent(&position.x, &ap);
+  if (index < 0) return {};
+  Slot& s = slots_[static_cast<std::size_t>(index)];
+  s = Slot{s.generation + 1, true, params};
+  ApplyParams(index, params);
+  ++count_;
+  return NavAgentId{index, s.generation};
+}
+
+void NavCrowd::Remove(NavAgentId id) {
+  Slot* s = Get(id);
+  if (!s) return;
+  crowd_->removeAgent(id.index);
+  s->used = false;
+  --count_;
+}
+
+void NavCrowd::SetParams(NavAgentId id, const NavAgentParams& params) {
+  Slot* s = Get(id);
+  if (!s) return;
+  s->params = params;
+  ApplyParams(id.index, params);
+}
+
+const NavAgentParams* NavCrowd::Params(NavAgentId id) const {
+  const Slot* s = Get(id);
+  return s ? &s->params : nullptr;
+}
+
+bool NavCrowd::Request(int index, Slot& slot) {
+  const glm::vec3 ext = mesh_.SearchExtents();
+  dtPolyRef ref = 0;
+  float nearest[3];
+  mesh_.Query()->findNearestPoly(&slot.destination.x, &ext.x, &mesh_.Filter(), &ref, nearest);
+  if (!ref) return false;
+  return crowd_->requestMoveTarget(index, ref, nearest);
+}
+
+bool NavCrowd::SetDestination(NavAgentId id, glm::vec3 destination) {
+  Slot* s = Get(id);
+  if (!s) return false;
+  s->destination = destination;
+  s->hasDestination = true;
+  s->arrived = false;
+  s->remaining = 0.0f;
+  if (s->stopped) return true;
+  if (!Request(id.index, *s)) {
+    s->hasDestination = false;
+    return false;
+  }
+  return true;
+}
+
+glm::vec3 NavCrowd::Destination(NavAgentId id) const {
+  const Slot* s = Get(id);
+  return s && s->hasDestination ? s->destination : Position(id);
+}
+
+bool NavCrowd::HasDestination(NavAgentId id) const {
+  const Slot* s = Get(id);
+  return s && s->hasDestination;
+}
+
+void NavCrowd::ClearDestination(NavAgentId id) {
+  Slot* s = Get(id);
+  if (!s) return;
+  s->hasDestination = false;
+  s->arrived = false;
+  crowd_->resetMoveTarget(id.index);
+}
+
+void NavCrowd::Stop(NavAgentId id) {
+  Slot* s = Get(id);
+  if (!s || s->stopped) return;
+  s->stopped = true;
+  crowd_->resetMoveTarget(id.index);
+}
+
+void NavCrowd::Resume(NavAgentId id) {
+  Slot* s = Get(id);
+  if (!s || !s->stopped) return;
+  s->stopped = false;
+  if (s->hasDestination && !s->arrived) Request(id.index, *s);
+}
+
+bool NavCrowd::Stopped(NavAgentId id) const {
+  const Slot* s = Get(id);
+  return s && s->stopped;
+}
+
+bool NavCrowd::Warp(NavAgentId id, glm::vec3 position) {
+  Slot* s = Get(id);
+  if (!s) return false;
+  const glm::vec3 ext = mesh_.SearchExtents();
+  dtPolyRef ref = 0;
+  float nearest[3];
+  mesh_.Query()->findNearestPoly(&position.x, &ext.x, &mesh_.Filter(), &ref, nearest);
+  if (!ref) return false;
+  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  ag->corridor.reset(ref, nearest);
+  ag->boundary.reset();
+  ag->partial = false;
+  ag->topologyOptTime = 0;
+  ag->targetReplanTime = 0;
+  ag->nneis = 0;
+  ag->ncorners = 0;
+  dtVset(ag->dvel, 0, 0, 0);
+  dtVset(ag->nvel, 0, 0, 0);
+  dtVset(ag->vel, 0, 0, 0);
+  dtVcopy(ag->npos, nearest);
+  ag->desiredSpeed = 0;
+  ag->state = DT_CROWDAGENT_STATE_WALKING;
+  ag->targetState = DT_CROWDAGENT_TARGET_NONE;
+  if (s->hasDestination && !s->stopped && !s->arrived) Request(id.index, *s);
+  return true;
+}
+
+void NavCrowd::Move(NavAgentId id, glm::vec3 velocity) {
+  Slot* s = Get(id);
+  if (!s) return;
+  s->hasDestination = false;
+  crowd_->requestMoveVelocity(id.index, &velocity.x);
+}
+
+void NavCrowd::SetVelocity(NavAgentId id, glm::vec3 velocity) {
+  if (!Get(id)) return;
+  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtVcopy(ag->vel, &velocity.x);
+}
+
+float NavCrowd::ComputeRemaining(int index) const {
+  const dtCrowdAgent* ag = crowd_->getAgent(index);
+  const Slot& s = slots_[static_cast<std::size_t>(index)];
+  if (ag->ncorners == 0) return glm::distance(G(ag->npos), s.destination);
+  float total = 0.0f;
+  glm::vec3 at = G(ag->npos);
+  for (int i = 0; i < ag->ncorners; ++i) {
+    const glm::vec3 c = G(&ag->cornerVerts[i * 3]);
+    total += glm::distance(at, c);
+    at = c;
+  }
+  if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
+    total += glm::distance(at, G(ag->targetPos));
+  return total;
+}
+
+void NavCrowd::Update(float dt) {
+  if (dt <= 0.0f || count_ == 0) return;
+  crowd_->update(dt, nullptr);
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.used || !s.hasDestination || s.stopped || s.arrived) continue;
+    const int index = static_cast<int>(i);
+    dtCrowdAgent* ag = crowd_->getEditableAgent(index);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+    s.remaining = ComputeRemaining(index);
+    const bool atEnd = ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
+    const float arriveWithin = std::max(s.params.stoppingDistance, 0.01f);
+    if (atEnd && s.remaining <= arriveWithin) {
+      s.arrived = true;
+      crowd_->resetMoveTarget(index);
+      dtVset(ag->vel, 0, 0, 0);
+      dtVset(ag->dvel, 0, 0, 0);
+    } else if (!s.params.autoBraking && atEnd) {
+      // Keep full speed up to the stop instead of easing in.
+      const float speed = dtVlen(ag->vel);
+      if (speed > 1e-4f && speed < ag->params.maxSpeed) {
+        const float scale =
+            std::min(ag->params.maxSpeed / speed, 1.0f + ag->params.maxAcceleration * dt / speed);
+        dtVscale(ag->vel, ag->vel, scale);
+      }
+    }
+  }
+}
+
+glm::vec3 NavCrowd::Position(NavAgentId id) const {
+  return Get(id) ? G(crowd_->getAgent(id.index)->npos) : glm::vec3(0.0f);
+}
+
+glm::vec3 NavCrowd::Velocity(NavAgentId id) const {
+  return Get(id) ? G(crowd_->getAgent(id.index)->vel) : glm::vec3(0.0f);
+}
+
+glm::vec3 NavCrowd::DesiredVelocity(NavAgentId id) const {
+  return Get(id) ? G(crowd_->getAgent(id.index)->dvel) : glm::vec3(0.0f);
+}
+
+float NavCrowd::RemainingDistance(NavAgentId id) const {
+  const Slot* s = Get(id);
+  if (!s || !s->hasDestination) return 0.0f;
+  return s->remaining;
+}
+
+bool NavCrowd::PathPending(NavAgentId id) const {
+  const Slot* s = Get(id);
+  if (!s || !s->hasDestination || s->stopped || s->arrived) return false;
+  const unsigned char t = crowd_->getAgent(id.index)->targetState;
+  return t == DT_CROWDAGENT_TARGET_REQUESTING || t == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         t == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavCrowd::HasPath(NavAgentId id) const {
+  const Slot* s = Get(id);
+  return s && s->hasDestination && !PathPending(id) &&
+         crowd_->getAgent(id.index)->corridor.getPathCount() > 0;
+}
+
+NavPathStatus NavCrowd::PathStatus(NavAgentId id) const {
+  const Slot* s = Get(id);
+  if (!s || !s->hasDestination) return NavPathStatus::Invalid;
+  const dtCrowdAgent* ag = crowd_->getAgent(id.index);
+  if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavPathStatus::Invalid;
+  return ag->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+}
+
+bool NavCrowd::OnMesh(NavAgentId id) const {
+  return Get(id) && crowd_->getAgent(id.index)->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
+glm::vec3 NavCrowd::SteeringTarget(NavAgentId id) const {
+  if (!Get(id)) return glm::vec3(0.0f);
+  const dtCrowdAgent* ag = crowd_->getAgent(id.index);
+  return ag->ncorners > 0 ? G(ag->cornerVerts) : G(ag->npos);
+}
+
+}  // namespace engine

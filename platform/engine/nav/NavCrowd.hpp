@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/NavMesh.hpp"
+
+class dtCrowd;
+
+namespace engine {
+
+struct NavAgentParams {
+  float radius = 0.5f;
+  float height = 2.0f;
+  float speed = 3.5f;         // metres per second
+  float acceleration = 8.0f;  // metres per second squared
+  float stoppingDistance = 0.0f;
+  // Slow down over the last stretch of a path (two radii) instead of
+  // arriving at full speed.
+  bool autoBraking = true;
+  bool avoidance = true;  // steer round the other agents
+};
+
+struct NavAgentId {
+  int index = -1;
+  std::uint32_t generation = 0;
+  explicit operator bool() const { return index >= 0; }
+  friend bool operator==(NavAgentId, NavAgentId) = default;
+};
+
+// Agents walking one navigation mesh together, steering round each other.
+class NavCrowd {
+ public:
+  explicit NavCrowd(const NavMesh& mesh, int maxAgents = 256, float maxAgentRadius = 2.0f);
+  ~NavCrowd();
+  NavCrowd(const NavCrowd&) = delete;
+  NavCrowd& operator=(const NavCrowd&) = delete;
+
+  const NavMesh& Mesh() const { return mesh_; }
+  // An agent at the mesh point nearest `position`; an empty id when the
+  // crowd is full. An agent placed off the mesh is not on it until warped.
+  NavAgentId Add(glm::vec3 position, const NavAgentParams& params);
+  void Remove(NavAgentId id);
+  bool Valid(NavAgentId id) const;
+  int Count() const { return count_; }
+
+  void SetParams(NavAgentId id, const NavAgentParams& params);
+  const NavAgentParams* Params(NavAgentId id) const;
+  // False when no mesh point lies near the destination.
+  bool SetDestination(NavAgentId id, glm::vec3 destination);
+  glm::vec3 Destination(NavAgentId id) const;
+  bool HasDestination(NavAgentId id) const;
+  void ClearDestination(NavAgentId id);
+  // Stop keeps the destination; Resume heads for it again.
+  void Stop(NavAgentId id);
+  void Resume(NavAgentId id);
+  bool Stopped(NavAgentId id) const;
+  // Moves the agent to the mesh point nearest `position` at once.
+  bool Warp(NavAgentId id, glm::vec3 position);
+  // Steers by a velocity instead of a destination.
+  void Move(NavAgentId id, glm::vec3 velocity);
+  // Sets the current velocity; the agent keeps its path and steers on from it.
+  void SetVelocity(NavAgentId id, glm::vec3 velocity);
+
+  void Update(float dt);
+
+  glm::vec3 Position(NavAgentId id) const;
+  glm::vec3 Velocity(NavAgentId id) const;
+  glm::vec3 DesiredVelocity(NavAgentId id) const;
+  // Along the path to the destination; 0 without one.
+  float RemainingDistance(NavAgentId id) const;
+  bool PathPending(NavAgentId id) const;
+  bool HasPath(NavAgentId id) const;
+  NavPathStatus PathStatus(NavAgentId id) const;
+  bool OnMesh(NavAgentId id) const;
+  // The next corner the agent walks to.
+  glm::vec3 SteeringTarget(NavAgentId id) const;
+
+ private:
+  struct Slot {
+    std::uint32_t generation = 0;
+    bool used = false;
+    NavAgentParams params;
+    glm::vec3 destination{0.0f};
+    bool hasDestination = false;
+    bool stopped = false;
+    bool arrived = false;
+    float remaining = 0.0f;
+  };
+  Slot* Get(NavAgentId id);
+  const Slot* Get(NavAgentId id) const;
+  void ApplyParams(int index, const NavAgentParams& p);
+  bool Request(int index, Slot& slot);
+  float ComputeRemaining(int index) const;
+
+  const NavMesh& mesh_;
+  dtCrowd* crowd_ = nullptr;
+  std::vector<Slot> slots_;
+  int count_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,1262 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/physics/BulletIncludes.hpp"
+#include "log/Log.hpp"
+
+namespace engine {
+
+using bt::G;
+using bt::V;
+
+namespace {
+
+constexpr float kMaxQueryDistance = 1.0e5f;
+// Manifold points closer than this count as touching.
+constexpr float kTouchDistance = 0.01f;
+
+struct BodySlot {
+  std::uint32_t generation = 0;
+  bool alive = false;
+  BodyDef def;
+  bool inWorld = false;
+  bool valid = false;  // has a usable shape
+  btTransform offset = btTransform::getIdentity();
+  std::unique_ptr<btCollisionShape> core;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<btScalar> meshVertices;
+  std::vector<int> meshIndices;
+  std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+  std::unique_ptr<btRigidBody> rb;
+
+  btCollisionShape* Outer() const {
+    return compound ? static_cast<btCollisionShape*>(compound.get()) : core.get();
+  }
+  btTransform CoreTransform() const { return rb->getWorldTransform() * offset; }
+};
+
+struct PairRecord {
+  std::uint64_t key = 0;
+  BodyId a, b;
+  std::uint64_t userA = 0, userB = 0;
+  bool trigger = false;
+  bool reported = false;  // its Enter reached the listener
+  int pointCount = 0;
+  ContactPoint points[ContactEvent::kMaxPoints];
+};
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
+
+glm::vec3 SafeNormalize(glm::vec3 v) {
+  const float l = glm::length(v);
+  return l > 1e-8f ? v / l : glm::vec3(0.0f);
+}
+
+// Nearest point to p on triangle abc.
+btVector3 ClosestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
+  const btVector3 ab = b - a, ac = c - a, ap = p - a;
+  const btScalar d1 = ab.dot(ap), d2 = ac.dot(ap);
+  if (d1 <= 0 && d2 <= 0) return a;
+  const btVector3 bp = p - b;
+  const btScalar d3 = ab.dot(bp), d4 = ac.dot(bp);
+  if (d3 >= 0 && d4 <= d3) return b;
+  const btScalar vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+  const btVector3 cp = p - c;
+  const btScalar d5 = ab.dot(cp), d6 = ac.dot(cp);
+  if (d6 >= 0 && d5 <= d6) return c;
+  const btScalar vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+  const btScalar va = d3 * d6 - d5 * d4;
+  if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  const btScalar denom = 1 / (va + vb + vc);
+  return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+btVector3 ClosestOnSegment(const btVector3& p, const btVector3& a, const btVector3& b) {
+  const btVector3 ab = b - a;
+  const btScalar len2 = ab.length2();
+  if (len2 <= 1e-12f) return a;
+  const btScalar t = std::clamp<btScalar>((p - a).dot(ab) / len2, 0, 1);
+  return a + ab * t;
+}
+
+float CapsuleHalfSegment(const ShapeDef& s) { return std::max(0.0f, s.height * 0.5f - s.radius); }
+
+btVector3 AxisVector(int axis) {
+  return axis == 0 ? btVector3(1, 0, 0) : axis == 2 ? btVector3(0, 0, 1) : btVector3(0, 1, 0);
+}
+
+// A convex query shape built on the stack.
+struct QueryShape {
+  btSphereShape sphere{0.5f};
+  btCapsuleShape capsuleY{0.5f, 1.0f};
+  btCapsuleShapeX capsuleX{0.5f, 1.0f};
+  btCapsuleShapeZ capsuleZ{0.5f, 1.0f};
+  btBoxShape box{btVector3(0.5f, 0.5f, 0.5f)};
+  btConvexShape* shape = nullptr;
+
+  explicit QueryShape(const ShapeDef& s) {
+    switch (s.kind) {
+      case ShapeKind::Sphere:
+        sphere = btSphereShape(std::max(s.radius, 1e-4f));
+        shape = &sphere;
+        break;
+      case ShapeKind::Capsule: {
+        const float r = std::max(s.radius, 1e-4f);
+        const float h = 2.0f * CapsuleHalfSegment(s);
+        if (s.axis == 0) {
+          capsuleX = btCapsuleShapeX(r, h);
+          shape = &capsuleX;
+        } else if (s.axis == 2) {
+          capsuleZ = btCapsuleShapeZ(r, h);
+          shape = &capsuleZ;
+        } else {
+          capsuleY = btCapsuleShape(r, h);
+          shape = &capsuleY;
+        }
+        break;
+      }
+      case ShapeKind::Box:
+        box = btBoxShape(V(glm::max(s.size * 0.5f, glm::vec3(1e-4f))));
+        shape = &box;
+        break;
+      case ShapeKind::Mesh:
+        shape = nullptr;
+        break;
+    }
+  }
+};
+
+// Signed distance between convex shapes: negative when they overlap.
+bool ConvexOverlap(const btConvexShape* a, const btTransform& ta, const btConvexShape* b,
+                   const btTransform& tb) {
+  btGjkEpaSolver2::sResults r;
+  const btVector3 guess = tb.getOrigin() - ta.getOrigin();
+  if (!btGjkEpaSolver2::Distance(a, ta, b, tb, guess.fuzzyZero() ? btVector3(1, 0, 0) : guess, r))
+    return true;
+  return r.distance <= a->getMargin() + b->getMargin();
+}
+
+// Penetration of a into b as a push for a; false when apart.
+bool ConvexPenetration(const btConvexShape* a, const btTransform& ta, const btConvexShape* b,
+                       const btTransform& tb, btVector3& push) {
+  if (!ConvexOverlap(a, ta, b, tb)) return false;
+  btGjkEpaSolver2::sResults r;
+  btVector3 guess = ta.getOrigin() - tb.getOrigin();
+  if (guess.fuzzyZero()) guess = btVector3(0, 1, 0);
+  if (!btGjkEpaSolver2::Penetration(a, ta, b, tb, guess, r)) return false;
+  // witnesses[0] is the deepest point of a inside b, witnesses[1] its exit
+  // point on b: moving a by their difference separates them.
+  push = r.witnesses[1] - r.witnesses[0];
+  return push.length2() > 1e-12f;
+}
+
+template <class F>
+struct TriangleVisitor : btTriangleCallback {
+  explicit TriangleVisitor(F& f) : fn(f) {}
+  F& fn;
+  void processTriangle(btVector3* tri, int, int) override { fn(tri); }
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl : btOverlapFilterCallback {
+  PhysicsWorld& owner;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::vector<BodySlot> slots;
+  std::vector<std::uint32_t> freeSlots;
+  std::size_t aliveCount = 0;
+  std::vector<PairRecord> current, previous;
+  std::vector<ContactEvent> events;
+  mutable btAlignedObjectArray<const btDbvtNode*> nodeStack;
+
+  explicit Impl(PhysicsWorld& o) : owner(o) {
+    world.setForceUpdateAllAabbs(false);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+    nodeStack.reserve(256);
+  }
+
+  ~Impl() override {
+    for (auto& s : slots)
+      if (s.inWorld) world.removeRigidBody(s.rb.get());
+  }
+
+  BodySlot* Get(BodyId id) {
+    if (!id || id.index >= slots.size()) return nullptr;
+    BodySlot& s = slots[id.index];
+    return (s.alive && s.generation == id.generation) ? &s : nullptr;
+  }
+  const BodySlot* Get(BodyId id) const { return const_cast<Impl*>(this)->Get(id); }
+  BodySlot& Of(const btCollisionObject* o) { return slots[static_cast<std::size_t>(o->getUserIndex())]; }
+  const BodySlot& Of(const btCollisionObject* o) const {
+    return slots[static_cast<std::size_t>(o->getUserIndex())];
+  }
+  BodyId IdOf(const btCollisionObject* o) const {
+    const auto index = static_cast<std::uint32_t>(o->getUserIndex());
+    return BodyId{index, slots[index].generation};
+  }
+
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const BodySlot& a = Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const BodySlot& b = Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!owner.layers_.Collide(a.def.layer, b.def.layer)) return false;
+    const bool aMoves = a.def.kind != BodyKind::Static, bMoves = b.def.kind != BodyKind::Static;
+    if (!aMoves && !bMoves) return false;
+    if (a.def.trigger || b.def.trigger) return true;
+    // Kinematic bodies only touch dynamic ones; against static ones they
+    // neither collide nor report.
+    return a.def.kind == BodyKind::Dynamic || b.def.kind == BodyKind::Dynamic;
+  }
+
+  bool Accept(const btCollisionObject* o, LayerMask mask, bool hitTriggers, BodyId ignore) const {
+    const int index = o->getUserIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) return false;
+    const BodySlot& s = slots[static_cast<std::size_t>(index)];
+    if (!s.alive || !s.inWorld) return false;
+    if (ignore && ignore.index == static_cast<std::uint32_t>(index)) return false;
+    if (!PhysicsLayers::InMask(s.def.layer, mask)) return false;
+    return hitTriggers || !s.def.trigger;
+  }
+
+  bool HitTriggers(QueryTriggers t) const {
+    return t == QueryTriggers::Collide || (t == QueryTriggers::UseGlobal && owner.def_.queriesHitTriggers);
+  }
+
+  void BuildShape(BodySlot& s) {
+    s.compound.reset();
+    s.core.reset();
+    s.meshArray.reset();
+    s.meshVertices.clear();
+    s.meshIndices.clear();
+    s.valid = true;
+    const ShapeDef& d = s.def.shape;
+    switch (d.kind) {
+      case ShapeKind::Box:
+        s.core = std::make_unique<btBoxShape>(V(glm::max(glm::abs(d.size) * 0.5f, glm::vec3(1e-4f))));
+        break;
+      case ShapeKind::Sphere:
+        s.core = std::make_unique<btSphereShape>(std::max(std::abs(d.radius), 1e-4f));
+        break;
+      case ShapeKind::Capsule: {
+        const float r = std::max(std::abs(d.radius), 1e-4f);
+        const float h = 2.0f * CapsuleHalfSegment(d);
+        if (d.axis == 0)
+          s.core = std::make_unique<btCapsuleShapeX>(r, h);
+        else if (d.axis == 2)
+          s.core = std::make_unique<btCapsuleShapeZ>(r, h);
+        else
+          s.core = std::make_unique<btCapsuleShape>(r, h);
+        break;
+      }
+      case ShapeKind::Mesh: {
+        const TriangleMesh* m = d.mesh.get();
+        const std::size_t triCount = m ? m->indices.size() / 3 : 0;
+        bool ok = triCount > 0;
+        if (ok)
+          for (std::uint32_t i : m->indices)
+            if (i >= m->vertices.size()) ok = false;
+        if (!ok) {
+          logging::Warn("physics", "mesh collider without valid triangles; it collides with nothing");
+          s.valid = false;
+          s.core = std::make_unique<btSphereShape>(1e-4f);
+          break;
+        }
+        s.meshVertices.reserve(m->vertices.size() * 3);
+        for (const glm::vec3& v : m->vertices) {
+          s.meshVertices.push_back(v.x);
+          s.meshVertices.push_back(v.y);
+          s.meshVertices.push_back(v.z);
+        }
+        s.meshIndices.assign(m->indices.begin(),
+                             m->indices.begin() + static_cast<std::ptrdiff_t>(triCount * 3));
+        s.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(triCount), s.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
+            static_cast<int>(m->vertices.size()), s.meshVertices.data(),
+            3 * static_cast<int>(sizeof(btScalar)));
+        s.core = std::make_unique<btBvhTriangleMeshShape>(s.meshArray.get(), true);
+        break;
+      }
+    }
+    s.offset = btTransform(btQuaternion::getIdentity(), V(d.centre));
+    if (d.centre != glm::vec3(0.0f)) {
+      s.compound = std::make_unique<btCompoundShape>(false, 1);
+      s.compound->addChildShape(s.offset, s.core.get());
+    }
+  }
+
+  void ApplyProps(BodySlot& s) {
+    btRigidBody& rb = *s.rb;
+    BodyDef& d = s.def;
+    if (d.shape.kind == ShapeKind::Mesh && d.kind == BodyKind::Dynamic) {
+      logging::Warn("physics", "a mesh collider cannot be dynamic; it is made kinematic");
+      d.kind = BodyKind::Kinematic;
+    }
+    rb.setCollisionShape(s.Outer());
+    if (d.kind == BodyKind::Dynamic) {
+      const float mass = std::max(d.mass, 1e-4f);
+      btVector3 inertia(0, 0, 0);
+      s.Outer()->calculateLocalInertia(mass, inertia);
+      rb.setMassProps(mass, inertia);
+    } else {
+      rb.setMassProps(0, btVector3(0, 0, 0));
+    }
+    rb.updateInertiaTensor();
+    int flags = rb.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (d.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (d.kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (d.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rb.setCollisionFlags(flags);
+    rb.setFriction(d.material.friction);
+    rb.setRestitution(d.material.bounciness);
+    // Drag as a coefficient: v' = v / (1 + drag dt) ~ v (1 - damping)^dt.
+    rb.setDamping(1.0f - std::exp(-std::max(0.0f, d.drag)), 1.0f - std::exp(-std::max(0.0f, d.angularDrag)));
+    rb.setLinearFactor(btVector3((d.freeze & kFreezePositionX) ? 0 : 1, (d.freeze & kFreezePositionY) ? 0 : 1,
+                                 (d.freeze & kFreezePositionZ) ? 0 : 1));
+    rb.setAngularFactor(btVector3((d.freeze & kFreezeRotationX) ? 0 : 1,
+                                  (d.freeze & kFreezeRotationY) ? 0 : 1,
+                                  (d.freeze & kFreezeRotationZ) ? 0 : 1));
+    if (d.useGravity)
+      rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    else
+      rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.setGravity(d.useGravity && d.kind == BodyKind::Dynamic ? world.getGravity() : btVector3(0, 0, 0));
+    if (d.kind == BodyKind::Kinematic)
+      rb.forceActivationState(DISABLE_DEACTIVATION);
+    else if (d.kind == BodyKind::Dynamic)
+      rb.forceActivationState(ACTIVE_TAG);
+    if (d.kind != BodyKind::Dynamic) {
+      rb.setLinearVelocity(btVector3(0, 0, 0));
+      rb.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+      // Factors only filter forces and impulses: clear frozen motion too.
+      rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
+      rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
+    }
+  }
+
+  void Remove(BodySlot& s) {
+    if (!s.inWorld) return;
+    world.removeRigidBody(s.rb.get());
+    s.inWorld = false;
+  }
+
+  void Insert(BodySlot& s) {
+    if (s.inWorld || !s.def.enabled || !s.valid) return;
+    world.addRigidBody(s.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (s.def.kind == BodyKind::Kinematic) s.rb->forceActivationState(DISABLE_DEACTIVATION);
+    s.inWorld = true;
+  }
+
+  void Reinsert(BodySlot& s) {
+    const btVector3 v = s.rb->getLinearVelocity(), w = s.rb->getAngularVelocity();
+    Remove(s);
+    ApplyProps(s);
+    if (s.def.kind == BodyKind::Dynamic) {
+      s.rb->setLinearVelocity(v);
+      s.rb->setAngularVelocity(w);
+    }
+    Insert(s);
+  }
+
+  // Sends Exit now for every reported pair that holds the body, so both
+  // sides hear of it while the body's owner still exists.
+  void ExitPairsOf(std::uint32_t index) {
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+      PairRecord& p = previous[i];
+      if (p.a.index == index || p.b.index == index) {
+        if (!p.reported) continue;  // never entered, so it does not exit
+        ContactEvent e;
+        e.phase = ContactPhase::Exit;
+        e.trigger = p.trigger;
+        e.a = p.a;
+        e.b = p.b;
+        e.userA = p.userA;
+        e.userB = p.userB;
+        pendingExits.push_back(e);
+      } else {
+        previous[keep++] = previous[i];
+      }
+    }
+    previous.resize(keep);
+    FlushExits();
+  }
+
+  std::vector<ContactEvent> pendingExits;
+  bool flushing = false;
+  void FlushExits() {
+    if (flushing) return;  // the outer flush delivers what nested calls add
+    flushing = true;
+    for (std::size_t i = 0; i < pendingExits.size(); ++i) {
+      const ContactEvent e = pendingExits[i];
+      if (owner.listener_) owner.listener_(e);
+    }
+    pendingExits.clear();
+    flushing = false;
+  }
+
+  void CollectPairs() {
+    current.clear();
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const int count = m->getNumContacts();
+      if (count == 0) continue;
+      const auto* o0 = m->getBody0();
+      const auto* o1 = m->getBody1();
+      const auto i0 = static_cast<std::uint32_t>(o0->getUserIndex());
+      const auto i1 = static_cast<std::uint32_t>(o1->getUserIndex());
+      if (i0 == i1) continue;
+      const bool swap = i0 > i1;
+      PairRecord p;
+      p.key = swap ? PairKey(i1, i0) : PairKey(i0, i1);
+      const BodySlot& s0 = slots[i0];
+      const BodySlot& s1 = slots[i1];
+      p.trigger = s0.def.trigger || s1.def.trigger;
+      p.a = swap ? BodyId{i1, s1.generation} : BodyId{i0, s0.generation};
+      p.b = swap ? BodyId{i0, s0.generation} : BodyId{i1, s1.generation};
+      p.userA = swap ? s1.def.user : s0.def.user;
+      p.userB = swap ? s0.def.user : s1.def.user;
+      bool touching = false;
+      for (int c = 0; c < count; ++c) {
+        const btManifoldPoint& pt = m->getContactPoint(c);
+        if (pt.getDistance() > kTouchDistance) continue;
+        touching = true;
+        if (p.trigger || p.pointCount >= ContactEvent::kMaxPoints) continue;
+        ContactPoint& cp = p.points[p.pointCount++];
+        // Bullet's normal points from body 1 to body 0.
+        const glm::vec3 normal = G(pt.m_normalWorldOnB);
+        cp.normal = swap ? -normal : normal;
+        cp.point = G(swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+        cp.separation = pt.getDistance();
+      }
+      if (touching) current.push_back(p);
+    }
+    std::sort(current.begin(), current.end(),
+              [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
+    // Compound children give one manifold each: merge them.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < current.size(); ++i) {
+      if (out > 0 && current[out - 1].key == current[i].key) {
+        PairRecord& into = current[out - 1];
+        for (int c = 0; c < current[i].pointCount && into.pointCount < ContactEvent::kMaxPoints; ++c)
+          into.points[into.pointCount++] = current[i].points[c];
+      } else {
+        current[out++] = current[i];
+      }
+    }
+    current.resize(out);
+  }
+
+  void MarkReported(std::uint64_t key) {
+    auto it = std::lower_bound(previous.begin(), previous.end(), key,
+                               [](const PairRecord& p, std::uint64_t k) { return p.key < k; });
+    if (it != previous.end() && it->key == key) it->reported = true;
+  }
+
+  static ContactEvent EventOf(const PairRecord& p, ContactPhase phase) {
+    ContactEvent e;
+    e.phase = phase;
+    e.trigger = p.trigger;
+    e.a = p.a;
+    e.b = p.b;
+    e.userA = p.userA;
+    e.userB = p.userB;
+    e.pointCount = p.pointCount;
+    for (int i = 0; i < p.pointCount; ++i) e.points[i] = p.points[i];
+    return e;
+  }
+
+  void DiffPairs() {
+    events.clear();
+    std::size_t i = 0, j = 0;
+    while (i < current.size() || j < previous.size()) {
+      if (j >= previous.size() || (i < current.size() && current[i].key < previous[j].key)) {
+        events.push_back(EventOf(current[i++], ContactPhase::Enter));
+      } else if (i >= current.size() || previous[j].key < current[i].key) {
+        events.push_back(EventOf(previous[j++], ContactPhase::Exit));
+      } else {
+        // The same slots may now hold other bodies (destroyed and reused):
+        // that is an exit of the old pair and an enter of the new one.
+        if (current[i].a == previous[j].a && current[i].b == previous[j].b) {
+          // A pair whose Enter was skipped enters now.
+          current[i].reported = previous[j].reported;
+          events.push_back(
+              EventOf(current[i], previous[j].reported ? ContactPhase::Stay : ContactPhase::Enter));
+        } else {
+          events.push_back(EventOf(previous[j], ContactPhase::Exit));
+          events.push_back(EventOf(current[i], ContactPhase::Enter));
+        }
+        ++i;
+        ++j;
+      }
+    }
+    std::swap(current, previous);
+  }
+
+  template <class Fn>
+  void ForEachCandidate(const btVector3& min, const btVector3& max, Fn&& fn) const {
+    struct Collide : btDbvt::ICollide {
+      Fn* f;
+      void Process(const btDbvtNode* n) override {
+        auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
+        (*f)(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      }
+    } collide;
+    collide.f = &fn;
+    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    broadphase.m_sets[0].collideTVNoStackAlloc(broadphase.m_sets[0].m_root, volume, nodeStack, collide);
+    broadphase.m_sets[1].collideTVNoStackAlloc(broadphase.m_sets[1].m_root, volume, nodeStack, collide);
+  }
+
+  // Nearest point of the body to p, in world space.
+  btVector3 Closest(const BodySlot& s, const btVector3& p, btScalar searchRadius) const {
+    const btTransform t = s.CoreTransform();
+    const btVector3 local = t.invXform(p);
+    const ShapeDef& d = s.def.shape;
+    btVector3 c = local;
+    switch (d.kind) {
+      case ShapeKind::Box: {
+        const btVector3 h = V(glm::abs(d.size) * 0.5f);
+        c.setValue(std::clamp(local.x(), -h.x(), h.x()), std::clamp(local.y(), -h.y(), h.y()),
+                   std::clamp(local.z(), -h.z(), h.z()));
+        break;
+      }
+      case ShapeKind::Sphere: {
+        const btScalar r = std::abs(d.radius);
+        if (local.length2() > r * r) c = local.normalized() * r;
+        break;
+      }
+      case ShapeKind::Capsule: {
+        const btVector3 axis = AxisVector(d.axis) * CapsuleHalfSegment(d);
+        const btVector3 q = ClosestOnSegment(local, -axis, axis);
+        const btVector3 off = local - q;
+        const btScalar r = std::abs(d.radius);
+        if (off.length2() > r * r) c = q + off.normalized() * r;
+        break;
+      }
+      case ShapeKind::Mesh: {
+        btScalar best = BT_LARGE_FLOAT;
+        btVector3 bestPoint = local;
+        const btVector3 ext(searchRadius, searchRadius, searchRadius);
+        auto onTriangle = [&](btVector3* tri) {
+          const btVector3 q = ClosestOnTriangle(local, tri[0], tri[1], tri[2]);
+          const btScalar d2 = (q - local).length2();
+          if (d2 < best) {
+            best = d2;
+            bestPoint = q;
+          }
+        };
+        TriangleVisitor<decltype(onTriangle)> visit(onTriangle);
+        static_cast<btBvhTriangleMeshShape*>(s.core.get())
+            ->processAllTriangles(&visit, local - ext, local + ext);
+        c = bestPoint;
+        break;
+      }
+    }
+    return t * c;
+  }
+
+  // Whether a convex query shape at qt overlaps the body.
+  bool Overlaps(const BodySlot& s, const btConvexShape* q, const btTransform& qt) const {
+    const btTransform t = s.CoreTransform();
+    if (s.def.shape.kind != ShapeKind::Mesh)
+      return ConvexOverlap(q, qt, static_cast<btConvexShape*>(s.core.get()), t);
+    btVector3 qmin, qmax;
+    q->getAabb(t.inverse() * qt, qmin, qmax);
+    bool hit = false;
+    auto onTriangle = [&](btVector3* tri) {
+      if (hit) return;
+      btTriangleShape triangle(tri[0], tri[1], tri[2]);
+      triangle.setMargin(0);
+      if (ConvexOverlap(q, qt, &triangle, t)) hit = true;
+    };
+    TriangleVisitor<decltype(onTriangle)> visit(onTriangle);
+    static_cast<btBvhTriangleMeshShape*>(s.core.get())->processAllTriangles(&visit, qmin, qmax);
+    return hit;
+  }
+
+  // Push that moves the convex shape at qt out of the body.
+  bool Push(const BodySlot& s, const btConvexShape* q, const btTransform& qt, btVector3& push) const {
+    const btTransform t = s.CoreTransform();
+    if (s.def.shape.kind != ShapeKind::Mesh)
+      return ConvexPenetration(q, qt, static_cast<btConvexShape*>(s.core.get()), t, push);
+    btVector3 qmin, qmax;
+    q->getAabb(t.inverse() * qt, qmin, qmax);
+    btScalar deepest = 0;
+    auto onTriangle = [&](btVector3* tri) {
+      btTriangleShape triangle(tri[0], tri[1], tri[2]);
+      triangle.setMargin(0);
+      btVector3 p;
+      if (ConvexPenetration(q, qt, &triangle, t, p) && p.length2() > deepest) {
+        deepest = p.length2();
+        push = p;
+      }
+    };
+    TriangleVisitor<decltype(onTriangle)> visit(onTriangle);
+    static_cast<btBvhTriangleMeshShape*>(s.core.get())->processAllTriangles(&visit, qmin, qmax);
+    return deepest > 0;
+  }
+
+  template <class Test>
+  int Overlap(const btVector3& min, const btVector3& max, std::span<BodyId> out, LayerMask mask,
+              QueryTriggers triggers, Test&& test) const {
+    const bool hitTriggers = HitTriggers(triggers);
+    int count = 0;
+    ForEachCandidate(min, max, [&](const btCollisionObject* o) {
+      if (static_cast<std::size_t>(count) >= out.size()) return;
+      if (!Accept(o, mask, hitTriggers, BodyId{})) return;
+      const BodySlot& s = Of(o);
+      if (!test(s)) return;
+      out[static_cast<std::size_t>(count++)] = IdOf(o);
+    });
+    return count;
+  }
+
+  // With skipStartOverlaps, bodies the shape already overlaps where it
+  // starts are not hit (they are overlaps, not obstacles ahead).
+  std::optional<RaycastHit> Sweep(const btConvexShape* shape, const btTransform& from, glm::vec3 direction,
+                                  float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore,
+                                  bool skipStartOverlaps) const {
+    const glm::vec3 dir = SafeNormalize(direction);
+    if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+    const float dist = std::min(maxDistance, kMaxQueryDistance);
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + V(dir * dist));
+    struct Cb : btCollisionWorld::ClosestConvexResultCallback {
+      using ClosestConvexResultCallback::ClosestConvexResultCallback;
+      const Impl* impl = nullptr;
+      LayerMask mask = 0;
+      bool hitTriggers = false;
+      BodyId ignore;
+      bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers,
+                            ignore);
+      }
+    } cb(from.getOrigin(), to.getOrigin());
+    cb.impl = this;
+    cb.mask = mask;
+    cb.hitTriggers = HitTriggers(triggers);
+    cb.ignore = ignore;
+    // Candidates from the bounds of the whole sweep, then an exact cast
+    // against each: cheaper than Bullet's broadphase ray walk for the short
+    // sweeps characters make.
+    btVector3 aMin, aMax, bMin, bMax;
+    shape->getAabb(from, aMin, aMax);
+    shape->getAabb(to, bMin, bMax);
+    aMin.setMin(bMin);
+    aMax.setMax(bMax);
+    ForEachCandidate(aMin, aMax, [&](const btCollisionObject* o) {
+      if (!Accept(o, mask, cb.hitTriggers, ignore)) return;
+      if (skipStartOverlaps && Overlaps(Of(o), shape, from)) return;
+      auto* obj = const_cast<btCollisionObject*>(o);
+      btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(),
+                                          obj->getWorldTransform(), cb, 0.0f);
+    });
+    if (!cb.hasHit() || !cb.m_hitCollisionObject) return std::nullopt;
+    RaycastHit hit;
+    hit.distance = cb.m_closestHitFraction * dist;
+    hit.point = G(cb.m_hitPointWorld);
+    hit.normal = SafeNormalize(G(cb.m_hitNormalWorld));
+    hit.body = IdOf(cb.m_hitCollisionObject);
+    hit.user = Of(cb.m_hitCollisionObject).def.user;
+    return hit;
+  }
+};
+
+PhysicsWorld::PhysicsWorld(PhysicsWorldDef def) : def_(def), impl_(std::make_unique<Impl>(*this)) {
+  impl_->world.setGravity(V(def_.gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::RefreshLayerMatrix() {
+  for (auto& s : impl_->slots)
+    if (s.alive && s.inWorld) {
+      impl_->Remove(s);
+      impl_->Insert(s);
+    }
+}
+
+glm::vec3 PhysicsWorld::Gravity() const { return G(impl_->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(glm::vec3 g) {
+  def_.gravity = g;
+  impl_->world.setGravity(V(g));
+  for (auto& s : impl_->slots)
+    if (s.alive && s.def.kind == BodyKind::Dynamic && s.def.useGravity) s.rb->setGravity(V(g));
+}
+
+BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
+  std::uint32_t index;
+  if (!impl_->freeSlots.empty()) {
+    index = impl_->freeSlots.back();
+    impl_->freeSlots.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(impl_->slots.size());
+    impl_->slots.emplace_back();
+  }
+  BodySlot& s = impl_->slots[index];
+  s.generation = s.generation + 1;
+  if (s.generation == 0) s.generation = 1;
+  s.alive = true;
+  s.def = def;
+  s.inWorld = false;
+  impl_->BuildShape(s);
+  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.Outer());
+  s.rb = std::make_unique<btRigidBody>(info);
+  s.rb->setUserIndex(static_cast<int>(index));
+  s.rb->setWorldTransform(bt::T(def.position, glm::normalize(def.rotation)));
+  impl_->ApplyProps(s);
+  impl_->Insert(s);
+  ++impl_->aliveCount;
+  return BodyId{index, s.generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+  BodySlot* s = impl_->Get(id);
+  if (!s) return;
+  impl_->Remove(*s);
+  s->alive = false;
+  impl_->ExitPairsOf(id.index);
+  s = &impl_->slots[id.index];  // listeners may have created bodies
+  s->rb.reset();
+  s->compound.reset();
+  s->core.reset();
+  s->meshArray.reset();
+  s->def.shape.mesh.reset();
+  impl_->freeSlots.push_back(id.index);
+  --impl_->aliveCount;
+}
+
+bool PhysicsWorld::Exists(BodyId id) const { return impl_->Get(id) != nullptr; }
+std::size_t PhysicsWorld::BodyCount() const { return impl_->aliveCount; }
+
+void PhysicsWorld::SetShape(BodyId id, const ShapeDef& shape) {
+  BodySlot* s = impl_->Get(id);
+  if (!s) return;
+  impl_->Remove(*s);
+  s->def.shape = shape;
+  impl_->BuildShape(*s);
+  impl_->ApplyProps(*s);
+  impl_->Insert(*s);
+}
+
+const ShapeDef* PhysicsWorld::Shape(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? &s->def.shape : nullptr;
+}
+
+void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.enabled == enabled) return;
+  s->def.enabled = enabled;
+  if (enabled) {
+    impl_->Insert(*s);
+  } else {
+    impl_->Remove(*s);
+    impl_->ExitPairsOf(id.index);
+  }
+}
+
+bool PhysicsWorld::Enabled(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s && s->def.enabled;
+}
+
+void PhysicsWorld::SetTrigger(BodyId id, bool trigger) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.trigger == trigger) return;
+  s->def.trigger = trigger;
+  impl_->Reinsert(*s);
+}
+
+bool PhysicsWorld::Trigger(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s && s->def.trigger;
+}
+
+void PhysicsWorld::SetLayer(BodyId id, int layer) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.layer == layer) return;
+  if (layer < 0 || layer >= kLayerCount) {
+    logging::Warn("physics", "layer {} out of range; the body keeps layer {}", layer, s->def.layer);
+    return;
+  }
+  s->def.layer = layer;
+  if (s->inWorld) {
+    impl_->Remove(*s);
+    impl_->Insert(*s);
+  }
+}
+
+int PhysicsWorld::Layer(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? s->def.layer : -1;
+}
+
+void PhysicsWorld::SetKind(BodyId id, BodyKind kind) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind == kind) return;
+  s->def.kind = kind;
+  impl_->Reinsert(*s);
+}
+
+BodyKind PhysicsWorld::Kind(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? s->def.kind : BodyKind::Static;
+}
+
+void PhysicsWorld::SetMaterial(BodyId id, PhysicsMaterial material) {
+  BodySlot* s = impl_->Get(id);
+  if (!s) return;
+  s->def.material = material;
+  s->rb->setFriction(material.friction);
+  s->rb->setRestitution(material.bounciness);
+}
+
+std::uint64_t PhysicsWorld::User(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? s->def.user : 0;
+}
+
+void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
+  BodySlot* s = impl_->Get(id);
+  if (!s) return;
+  const btTransform t = bt::T(position, glm::normalize(rotation));
+  s->rb->setWorldTransform(t);
+  s->rb->setInterpolationWorldTransform(t);
+  s->def.position = position;
+  s->def.rotation = rotation;
+  if (s->inWorld) {
+    impl_->world.updateSingleAabb(s->rb.get());
+    if (s->def.kind == BodyKind::Dynamic) s->rb->activate(true);
+  }
+}
+
+glm::vec3 PhysicsWorld::Position(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? G(s->rb->getWorldTransform().getOrigin()) : glm::vec3(0.0f);
+}
+
+glm::quat PhysicsWorld::Rotation(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? G(s->rb->getWorldTransform().getRotation()) : glm::quat(1, 0, 0, 0);
+}
+
+void PhysicsWorld::Bounds(BodyId id, glm::vec3& min, glm::vec3& max) const {
+  const BodySlot* s = impl_->Get(id);
+  if (!s) {
+    min = max = glm::vec3(0.0f);
+    return;
+  }
+  btVector3 a, b;
+  s->Outer()->getAabb(s->rb->getWorldTransform(), a, b);
+  min = G(a);
+  max = G(b);
+}
+
+glm::vec3 PhysicsWorld::ClosestPoint(BodyId id, glm::vec3 p) const {
+  const BodySlot* s = impl_->Get(id);
+  if (!s) return p;
+  return G(impl_->Closest(*s, V(p), BT_LARGE_FLOAT));
+}
+
+void PhysicsWorld::SetMass(BodyId id, float mass) {
+  BodySlot* s = impl_->Get(id);
+  if (!s) return;
+  s->def.mass = mass;
+  if (s->def.kind == BodyKind::Dynamic) impl_->Reinsert(*s);
+}
+
+float PhysicsWorld::Mass(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? s->def.mass : 0.0f;
+}
+
+void PhysicsWorld::SetDrag(BodyId id, float drag, float angularDrag) {
+  BodySlot* s = impl_->Get(id);
+  if (!s) return;
+  s->def.drag = drag;
+  s->def.angularDrag = angularDrag;
+  s->rb->setDamping(1.0f - std::exp(-std::max(0.0f, drag)), 1.0f - std::exp(-std::max(0.0f, angularDrag)));
+}
+
+void PhysicsWorld::SetUseGravity(BodyId id, bool on) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.useGravity == on) return;
+  s->def.useGravity = on;
+  impl_->ApplyProps(*s);
+}
+
+void PhysicsWorld::SetFreeze(BodyId id, std::uint32_t freeze) {
+  BodySlot* s = impl_->Get(id);
+  if (!s) return;
+  s->def.freeze = freeze;
+  impl_->ApplyProps(*s);
+}
+
+glm::vec3 PhysicsWorld::Velocity(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? G(s->rb->getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+void PhysicsWorld::SetVelocity(BodyId id, glm::vec3 v) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->setLinearVelocity(V(v) * s->rb->getLinearFactor());
+  s->rb->activate(true);
+}
+
+glm::vec3 PhysicsWorld::AngularVelocity(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? G(s->rb->getAngularVelocity()) : glm::vec3(0.0f);
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyId id, glm::vec3 w) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->setAngularVelocity(V(w) * s->rb->getAngularFactor());
+  s->rb->activate(true);
+}
+
+void PhysicsWorld::AddForce(BodyId id, glm::vec3 force) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->applyCentralForce(V(force));
+  s->rb->activate(true);
+}
+
+void PhysicsWorld::AddImpulse(BodyId id, glm::vec3 impulse) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->applyCentralImpulse(V(impulse));
+  s->rb->activate(true);
+}
+
+void PhysicsWorld::AddTorque(BodyId id, glm::vec3 torque) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->applyTorque(V(torque));
+  s->rb->activate(true);
+}
+
+void PhysicsWorld::AddForceAtPosition(BodyId id, glm::vec3 force, glm::vec3 point) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->applyForce(V(force), V(point) - s->rb->getCenterOfMassPosition());
+  s->rb->activate(true);
+}
+
+bool PhysicsWorld::Sleeping(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s && s->def.kind == BodyKind::Dynamic && s->rb->getActivationState() == ISLAND_SLEEPING;
+}
+
+void PhysicsWorld::Sleep(BodyId id) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->setLinearVelocity(btVector3(0, 0, 0));
+  s->rb->setAngularVelocity(btVector3(0, 0, 0));
+  s->rb->setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::WakeUp(BodyId id) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.kind != BodyKind::Dynamic) return;
+  s->rb->activate(true);
+}
+
+void PhysicsWorld::Simulate(float dt) {
+  if (dt > 0.0f) impl_->world.stepSimulation(dt, 0, dt);
+}
+
+void PhysicsWorld::ReportContacts() {
+  impl_->CollectPairs();
+  impl_->DiffPairs();
+  if (!listener_) {
+    for (PairRecord& p : impl_->previous) p.reported = true;
+    return;
+  }
+  // Events of bodies switched off or destroyed by an earlier listener call
+  // were sent as Exit already; skip what is left of them.
+  for (std::size_t i = 0; i < impl_->events.size(); ++i) {
+    const ContactEvent e = impl_->events[i];
+    if (e.phase != ContactPhase::Exit && (!Enabled(e.a) || !Enabled(e.b))) continue;
+    if (e.phase == ContactPhase::Enter) impl_->MarkReported(PairKey(e.a.index, e.b.index));
+    listener_(e);
+  }
+}
+
+// ---- Queries --------------------------------------------------------------
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                LayerMask mask, QueryTriggers triggers) const {
+  const glm::vec3 dir = SafeNormalize(direction);
+  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+  const float dist = std::min(maxDistance, kMaxQueryDistance);
+  const btVector3 from = V(origin), to = V(origin + dir * dist);
+  struct Cb : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+    const Impl* impl = nullptr;
+    LayerMask mask = 0;
+    bool hitTriggers = false;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers,
+                          BodyId{});
+    }
+  } cb(from, to);
+  cb.impl = impl_.get();
+  cb.mask = mask;
+  cb.hitTriggers = impl_->HitTriggers(triggers);
+  impl_->world.rayTest(from, to, cb);
+  if (!cb.hasHit()) return std::nullopt;
+  RaycastHit hit;
+  hit.distance = cb.m_closestHitFraction * dist;
+  hit.point = G(cb.m_hitPointWorld);
+  hit.normal = SafeNormalize(G(cb.m_hitNormalWorld));
+  hit.body = impl_->IdOf(cb.m_collisionObject);
+  hit.user = impl_->Of(cb.m_collisionObject).def.user;
+  return hit;
+}
+
+void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                              std::vector<RaycastHit>& out, LayerMask mask, QueryTriggers triggers) const {
+  out.clear();
+  const glm::vec3 dir = SafeNormalize(direction);
+  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return;
+  const float dist = std::min(maxDistance, kMaxQueryDistance);
+  struct Cb : btCollisionWorld::RayResultCallback {
+    const Impl* impl = nullptr;
+    LayerMask mask = 0;
+    bool hitTriggers = false;
+    glm::vec3 origin{0.0f}, dir{0.0f};
+    float dist = 0.0f;
+    std::vector<RaycastHit>* out = nullptr;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers,
+                          BodyId{});
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      const BodyId id = impl->IdOf(r.m_collisionObject);
+      const float d = r.m_hitFraction * dist;
+      const glm::vec3 n = normalInWorldSpace
+                              ? G(r.m_hitNormalLocal)
+                              : G(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+      // One hit per body: a mesh reports every triangle it crosses.
+      for (RaycastHit& h : *out)
+        if (h.body == id) {
+          if (d < h.distance) {
+            h.distance = d;
+            h.point = origin + dir * d;
+            h.normal = SafeNormalize(n);
+          }
+          return m_closestHitFraction;
+        }
+      RaycastHit h;
+      h.body = id;
+      h.user = impl->Of(r.m_collisionObject).def.user;
+      h.distance = d;
+      h.point = origin + dir * d;
+      h.normal = SafeNormalize(n);
+      out->push_back(h);
+      m_collisionObject = r.m_collisionObject;
+      return m_closestHitFraction;
+    }
+  } cb;
+  cb.impl = impl_.get();
+  cb.mask = mask;
+  cb.hitTriggers = impl_->HitTriggers(triggers);
+  cb.origin = origin;
+  cb.dir = dir;
+  cb.dist = dist;
+  cb.out = &out;
+  impl_->world.rayTest(V(origin), V(origin + dir * dist), cb);
+  std::sort(out.begin(), out.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                   float maxDistance, LayerMask mask,
+                                                   QueryTriggers triggers) const {
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  return impl_->Sweep(&sphere, bt::T(origin, glm::quat(1, 0, 0, 0)), direction, maxDistance, mask, triggers,
+                      {}, true);
+}
+
+namespace {
+// A capsule shape and its pose from the centres of its two caps.
+btTransform CapsulePose(glm::vec3 p1, glm::vec3 p2, float& halfSegment) {
+  const glm::vec3 axis = p2 - p1;
+  halfSegment = glm::length(axis) * 0.5f;
+  const glm::vec3 up = halfSegment > 1e-6f ? axis / (2.0f * halfSegment) : glm::vec3(0, 1, 0);
+  const glm::quat q = glm::rotation(glm::vec3(0, 1, 0), up);
+  return bt::T((p1 + p2) * 0.5f, q);
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::CapsuleCast(glm::vec3 p1, glm::vec3 p2, float radius,
+                                                    glm::vec3 direction, float maxDistance, LayerMask mask,
+                                                    QueryTriggers triggers) const {
+  float half = 0.0f;
+  const btTransform pose = CapsulePose(p1, p2, half);
+  btCapsuleShape capsule(std::max(radius, 1e-4f), 2.0f * half);
+  return impl_->Sweep(&capsule, pose, direction, maxDistance, mask, triggers, {}, true);
+}
+
+std::optional<RaycastHit> PhysicsWorld::BoxCast(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation,
+                                                glm::vec3 direction, float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) const {
+  btBoxShape box(V(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
+  return impl_->Sweep(&box, bt::T(centre, glm::normalize(rotation)), direction, maxDistance, mask, triggers,
+                      {}, true);
+}
+
+int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<BodyId> out, LayerMask mask,
+                                QueryTriggers triggers) const {
+  if (!(radius >= 0.0f)) return 0;
+  const btVector3 c = V(centre);
+  const btVector3 ext(radius, radius, radius);
+  const btScalar r2 = radius * radius;
+  return impl_->Overlap(c - ext, c + ext, out, mask, triggers, [&](const BodySlot& s) {
+    return (impl_->Closest(s, c, radius) - c).length2() <= r2;
+  });
+}
+
+void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<BodyId>& out, LayerMask mask,
+                                 QueryTriggers triggers) const {
+  out.resize(std::max<std::size_t>(out.capacity(), 64));
+  for (;;) {
+    const int n = OverlapSphere(centre, radius, std::span<BodyId>(out), mask, triggers);
+    if (static_cast<std::size_t>(n) < out.size()) {
+      out.resize(static_cast<std::size_t>(n));
+      return;
+    }
+    out.resize(out.size() * 2);
+  }
+}
+
+int PhysicsWorld::OverlapBox(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation,
+                             std::span<BodyId> out, LayerMask mask, QueryTriggers triggers) const {
+  btBoxShape box(V(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
+  const btTransform t = bt::T(centre, glm::normalize(rotation));
+  btVector3 min, max;
+  box.getAabb(t, min, max);
+  return impl_->Overlap(min, max, out, mask, triggers,
+                        [&](const BodySlot& s) { return impl_->Overlaps(s, &box, t); });
+}
+
+int PhysicsWorld::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<BodyId> out,
+                                 LayerMask mask, QueryTriggers triggers) const {
+  float half = 0.0f;
+  const btTransform t = CapsulePose(p1, p2, half);
+  btCapsuleShape capsule(std::max(radius, 1e-4f), 2.0f * half);
+  btVector3 min, max;
+  capsule.getAabb(t, min, max);
+  return impl_->Overlap(min, max, out, mask, triggers,
+                        [&](const BodySlot& s) { return impl_->Overlaps(s, &capsule, t); });
+}
+
+bool PhysicsWorld::CheckSphere(glm::vec3 centre, float radius, LayerMask mask, QueryTriggers triggers) const {
+  BodyId one[1];
+  return OverlapSphere(centre, radius, std::span<BodyId>(one), mask, triggers) > 0;
+}
+
+bool PhysicsWorld::CheckCapsule(glm::vec3 p1, glm::vec3 p2, float radius, LayerMask mask,
+                                QueryTriggers triggers) const {
+  BodyId one[1];
+  return OverlapCapsule(p1, p2, radius, std::span<BodyId>(one), mask, triggers) > 0;
+}
+
+std::optional<Penetration> PhysicsWorld::ComputePenetration(BodyId a, glm::vec3 posA, glm::quat rotA,
+                                                            BodyId b, glm::vec3 posB, glm::quat rotB) const {
+  const BodySlot* sa = impl_->Get(a);
+  const BodySlot* sb = impl_->Get(b);
+  if (!sa || !sb || !sa->valid || !sb->valid) return std::nullopt;
+  // A mesh can only be the second shape: swap and turn the push round.
+  bool flip = false;
+  if (sa->def.shape.kind == ShapeKind::Mesh) {
+    if (sb->def.shape.kind == ShapeKind::Mesh) return std::nullopt;
+    std::swap(sa, sb);
+    std::swap(posA, posB);
+    std::swap(rotA, rotB);
+    flip = true;
+  }
+  const btTransform ta = bt::T(posA, glm::normalize(rotA)) * sa->offset;
+  // Place B where asked by a copy of its transform.
+  struct Placed {
+    const BodySlot* s;
+    btTransform t;
+  } pb{sb, bt::T(posB, glm::normalize(rotB))};
+  btVector3 push(0, 0, 0);
+  const auto* qa = static_cast<const btConvexShape*>(sa->core.get());
+  bool hit;
+  if (sb->def.shape.kind == ShapeKind::Mesh) {
+    const btTransform tb = pb.t * sb->offset;
+    btVector3 qmin, qmax;
+    qa->getAabb(tb.inverse() * ta, qmin, qmax);
+    btScalar deepest = 0;
+    auto onTriangle = [&](btVector3* tri) {
+      btTriangleShape triangle(tri[0], tri[1], tri[2]);
+      triangle.setMargin(0);
+      btVector3 p;
+      if (ConvexPenetration(qa, ta, &triangle, tb, p) && p.length2() > deepest) {
+        deepest = p.length2();
+        push = p;
+      }
+    };
+    TriangleVisitor<decltype(onTriangle)> visit(onTriangle);
+    static_cast<btBvhTriangleMeshShape*>(sb->core.get())->processAllTriangles(&visit, qmin, qmax);
+    hit = deepest > 0;
+  } else {
+    hit =
+        ConvexPenetration(qa, ta, static_cast<const btConvexShape*>(sb->core.get()), pb.t * sb->offset, push);
+  }
+  if (!hit) return std::nullopt;
+  if (flip) push = -push;
+  Penetration p;
+  p.distance = push.length();
+  p.direction = G(push) / p.distance;
+  return p;
+}
+
+std::optional<RaycastHit> PhysicsWorld::ShapeCast(const ShapeDef& shape, glm::vec3 position,
+                                                  glm::quat rotation, glm::vec3 direction, float maxDistance,
+                                                  LayerMask mask, QueryTriggers triggers,
+                                                  BodyId ignore) const {
+  QueryShape q(shape);
+  if (!q.shape) return std::nullopt;
+  const btTransform t =
+      bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
+  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore, false);
+}
+
+glm::vec3 PhysicsWorld::ShapeDepenetration(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,
+                                           LayerMask mask, BodyId ignore) const {
+  QueryShape q(shape);
+  if (!q.shape) return glm::vec3(0.0f);
+  const btTransform t =
+      bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
+  btVector3 min, max;
+  q.shape->getAabb(t, min, max);
+  btVector3 total(0, 0, 0);
+  impl_->ForEachCandidate(min, max, [&](const btCollisionObject* o) {
+    if (!impl_->Accept(o, mask, false, ignore)) return;
+    btVector3 push;
+    if (impl_->Push(impl_->Of(o), q.shape, t, push)) total += push;
+  });
+  return G(total);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The store's record of transactions, one JSON line per change in a file of
+// the user's data folder. A transaction is "approved" when the player is
+// charged and "delivered" once the game's result callback has run; a restart
+// finds undelivered ones and hands them over instead of charging again.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace store {
+
+struct Transaction {
+  std::string id;
+  std::string productId;
+  bool delivered = false;
+};
+
+class TransactionLog {
+ public:
+  TransactionLog() = default;
+  explicit TransactionLog(std::filesystem::path file);
+
+  // Reads the file; unreadable lines are logged and skipped (the rest is kept).
+  void Load();
+  // Appends one line and flushes it before returning. False when the disk
+  // refused it (logged): the caller must not treat the purchase as recorded.
+  bool Approve(const Transaction& t);
+  bool MarkDelivered(std::string_view transactionId);
+
+  const Transaction* Find(std::string_view transactionId) const;
+  const Transaction* FindUndelivered(std::string_view productId) const;
+  const std::vector<Transaction>& All() const { return transactions_; }
+  // An id not used by any recorded transaction, also across restarts.
+  std::string NextId();
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  bool AppendLine(const std::string& line);
+
+  std::filesystem::path file_;
+  std::vector<Transaction> transactions_;
+  std::uint64_t lastNumber_ = 0;
+};
+
+}  // namespace store

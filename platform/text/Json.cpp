@@ -1,0 +1,447 @@
+#include "text/Json.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "text/JsonWriter.hpp"
+
+namespace text {
+namespace {
+
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+
+void Locate(std::string_view text, std::size_t position, JsonError& error) {
+  error.position = std::min(position, text.size());
+  error.line = 1;
+  error.column = 1;
+  for (std::size_t i = 0; i < error.position; ++i) {
+    if (text[i] == '\n') {
+      ++error.line;
+      error.column = 1;
+    } else {
+      ++error.column;
+    }
+  }
+}
+
+// Offset of the opening bracket that goes one level past `limit`.
+std::size_t FindTooDeep(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return i;
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return text.size();
+}
+
+// Builds our tree from nlohmann's parse events, so the library's exceptions
+// and its own value type stay inside this file.
+class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit TreeBuilder(Json& root) : root_(root) {}
+
+  bool null() override { return Put(Json()); }
+  bool boolean(bool v) override { return Put(Json::Bool(v)); }
+  bool number_integer(number_integer_t v) override { return Put(Json::Int(v)); }
+  bool number_unsigned(number_unsigned_t v) override {
+    if (v <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
+      return Put(Json::Int(static_cast<std::int64_t>(v)));
+    return Put(Json::Number(static_cast<double>(v)));
+  }
+  bool number_float(number_float_t v, const string_t&) override { return Put(Json::Number(v)); }
+  bool string(string_t& v) override { return Put(Json::String(v)); }
+  bool binary(binary_t&) override { return false; }  // not produced by the text parser
+
+  bool start_object(std::size_t) override { return Open(Json::Object()); }
+  bool key(string_t& name) override {
+    pendingKey_ = std::move(name);
+    return true;
+  }
+  bool end_object() override {
+    DropDuplicates(const_cast<std::vector<Json::Member>&>(stack_.back()->Members()));
+    stack_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return Open(Json::Array()); }
+  bool end_array() override {
+    stack_.pop_back();
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    errorPosition_ = position;
+    std::string message = ex.what();
+    // Drop the library's "[json.exception.parse_error.101] parse error at line 1, column 2: " prefix.
+    if (const auto colon = message.find(": "); colon != std::string::npos) message.erase(0, colon + 2);
+    errorMessage_ = std::move(message);
+    return false;
+  }
+
+  bool tooDeep = false;
+  std::size_t errorPosition_ = 0;
+  std::string errorMessage_;
+
+ private:
+  Json* Put(Json value) {
+    if (stack_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& top = *stack_.back();
+    if (top.IsArray()) return &top.Append(std::move(value));
+    // Members are appended in order; duplicates are settled at the object's end.
+    auto& members = const_cast<std::vector<Json::Member>&>(top.Members());
+    members.emplace_back(std::move(pendingKey_), std::move(value));
+    return &members.back().second;
+  }
+  bool Open(Json container) {
+    if (stack_.size() >= Json::kMaxDepth) {
+      tooDeep = true;
+      return false;
+    }
+    stack_.push_back(Put(std::move(container)));
+    return true;
+  }
+  // A repeated member name keeps its first place and its last value.
+  static void DropDuplicates(std::vector<Json::Member>& members) {
+    const std::size_t n = members.size();
+    if (n < 2) return;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> firstOf(n);  // index of the first member with the same name
+    bool any = false;
+    if (n <= 16) {
+      for (std::size_t i = 0; i < n; ++i) {
+        firstOf[i] = i;
+        for (std::size_t j = 0; j < i; ++j)
+          if (members[j].first == members[i].first) {
+            firstOf[i] = j;
+            any = true;
+            break;
+          }
+      }
+    } else {
+      std::unordered_map<std::string_view, std::size_t> seen;
+      seen.reserve(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        const auto [it, inserted] = seen.emplace(members[i].first, i);
+        firstOf[i] = it->second;
+        any |= !inserted;
+      }
+    }
+    if (!any) return;
+    std::vector<std::size_t> lastOf(n, kNone);
+    for (std::size_t i = 0; i < n; ++i) lastOf[firstOf[i]] = i;
+    std::vector<Json::Member> kept;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (firstOf[i] != i) continue;
+      kept.emplace_back(std::move(members[i].first), std::move(members[lastOf[i]].second));
+    }
+    members = std::move(kept);
+  }
+
+  Json& root_;
+  std::vector<Json*> stack_;
+  std::string pendingKey_;
+};
+
+}  // namespace
+
+std::string JsonError::ToString() const {
+  return message + " (line " + std::to_string(line) + ", column " + std::to_string(column) + ", offset " +
+         std::to_string(position) + ")";
+}
+
+Json Json::Object() {
+  Json j;
+  j.value_.emplace<std::vector<Member>>();
+  return j;
+}
+Json Json::Array() {
+  Json j;
+  j.value_.emplace<std::vector<Json>>();
+  return j;
+}
+Json Json::String(std::string_view value) {
+  Json j;
+  j.value_.emplace<std::string>(value);
+  return j;
+}
+Json Json::Int(std::int64_t value) {
+  Json j;
+  j.value_.emplace<std::int64_t>(value);
+  return j;
+}
+Json Json::Number(double value) {
+  Json j;
+  j.value_.emplace<double>(value);
+  return j;
+}
+Json Json::Bool(bool value) {
+  Json j;
+  j.value_.emplace<bool>(value);
+  return j;
+}
+
+JsonParseResult Json::Parse(std::string_view text) {
+  JsonParseResult result;
+  TreeBuilder builder(result.value);
+  bool ok = false;
+  try {
+    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                                   true);
+  } catch (const std::exception& e) {
+    builder.errorMessage_ = e.what();
+  }
+  if (ok) return result;
+  JsonError error;
+  if (builder.tooDeep) {
+    error.message = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+    Locate(text, FindTooDeep(text, kMaxDepth), error);
+  } else {
+    error.message = builder.errorMessage_.empty() ? "malformed JSON" : builder.errorMessage_;
+    // The library counts the offending character as read.
+    Locate(text, builder.errorPosition_ > 0 ? builder.errorPosition_ - 1 : 0, error);
+  }
+  result.value = Json();
+  result.error = std::move(error);
+  return result;
+}
+
+const Json& Json::NullValue() {
+  static const Json kNull;  // immutable
+  return kNull;
+}
+
+JsonKind Json::Kind() const {
+  switch (value_.index()) {
+    case 0:
+      return JsonKind::Null;
+    case 1:
+      return JsonKind::Object;
+    case 2:
+      return JsonKind::Array;
+    case 3:
+      return JsonKind::String;
+    case 4: {
+      const std::int64_t v = std::get<std::int64_t>(value_);
+      return (v >= kIntMin && v <= kIntMax) ? JsonKind::Int : JsonKind::Long;
+    }
+    case 5:
+      return JsonKind::Double;
+    case 6:
+      return JsonKind::Bool;
+  }
+  return JsonKind::Null;
+}
+
+const Json* Json::Find(std::string_view name) const {
+  const auto* members = std::get_if<std::vector<Member>>(&value_);
+  if (!members) return nullptr;
+  for (const Member& m : *members)
+    if (m.first == name) return &m.second;
+  return nullptr;
+}
+
+Json* Json::Find(std::string_view name) { return const_cast<Json*>(std::as_const(*this).Find(name)); }
+
+const Json& Json::operator[](std::string_view name) const {
+  const Json* found = Find(name);
+  return found ? *found : NullValue();
+}
+
+Json& Json::Set(std::string_view name, Json value) {
+  if (IsNull()) value_.emplace<std::vector<Member>>();
+  auto* members = std::get_if<std::vector<Member>>(&value_);
+  if (!members) {
+    static thread_local Json detached;
+    detached = Json();
+    return detached;
+  }
+  for (Member& m : *members)
+    if (m.first == name) {
+      m.second = std::move(value);
+      return m.second;
+    }
+  members->emplace_back(std::string(name), std::move(value));
+  return members->back().second;
+}
+
+bool Json::Remove(std::string_view name) {
+  auto* members = std::get_if<std::vector<Member>>(&value_);
+  if (!members) return false;
+  return std::erase_if(*members, [&](const Member& m) { return m.first == name; }) > 0;
+}
+
+const std::vector<Json::Member>& Json::Members() const {
+  static const std::vector<Member> kNone;
+  const auto* members = std::get_if<std::vector<Member>>(&value_);
+  return members ? *members : kNone;
+}
+
+const Json& Json::operator[](std::size_t index) const {
+  const auto* elements = std::get_if<std::vector<Json>>(&value_);
+  if (!elements || index >= elements->size()) return NullValue();
+  return (*elements)[index];
+}
+
+const Json& Json::operator[](int index) const {
+  return index < 0 ? NullValue() : (*this)[static_cast<std::size_t>(index)];
+}
+
+Json* Json::At(std::size_t index) {
+  auto* elements = std::get_if<std::vector<Json>>(&value_);
+  if (!elements || index >= elements->size()) return nullptr;
+  return &(*elements)[index];
+}
+
+Json& Json::Append(Json value) {
+  if (IsNull()) value_.emplace<std::vector<Json>>();
+  auto* elements = std::get_if<std::vector<Json>>(&value_);
+  if (!elements) {
+    static thread_local Json detached;
+    detached = Json();
+    return detached;
+  }
+  elements->push_back(std::move(value));
+  return elements->back();
+}
+
+const std::vector<Json>& Json::Elements() const {
+  static const std::vector<Json> kNone;
+  const auto* elements = std::get_if<std::vector<Json>>(&value_);
+  return elements ? *elements : kNone;
+}
+
+std::size_t Json::Count() const {
+  if (const auto* m = std::get_if<std::vector<Member>>(&value_)) return m->size();
+  if (const auto* e = std::get_if<std::vector<Json>>(&value_)) return e->size();
+  return 0;
+}
+
+std::optional<std::string> Json::Text() const {
+  char buf[32];
+  switch (value_.index()) {
+    case 3:
+      return std::get<std::string>(value_);
+    case 4: {
+      const auto res = std::to_chars(buf, buf + sizeof buf, std::get<std::int64_t>(value_));
+      return std::string(buf, res.ptr);
+    }
+    case 5: {
+      const auto res = std::to_chars(buf, buf + sizeof buf, std::get<double>(value_));
+      return std::string(buf, res.ptr);
+    }
+    case 6:
+      return std::string(std::get<bool>(value_) ? "True" : "False");
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string_view Json::StringView() const {
+  const auto* s = std::get_if<std::string>(&value_);
+  return s ? std::string_view(*s) : std::string_view();
+}
+
+std::int64_t Json::AsLong(std::int64_t fallback) const {
+  if (const auto* i = std::get_if<std::int64_t>(&value_)) return *i;
+  if (const auto* d = std::get_if<double>(&value_)) {
+    if (*d != *d) return fallback;
+    if (*d >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
+    if (*d <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(*d);
+  }
+  return fallback;
+}
+
+int Json::AsInt(int fallback) const {
+  if (!IsNumber()) return fallback;
+  return static_cast<int>(std::clamp(AsLong(fallback), kIntMin, kIntMax));
+}
+
+double Json::AsDouble(double fallback) const {
+  if (const auto* d = std::get_if<double>(&value_)) return *d;
+  if (const auto* i = std::get_if<std::int64_t>(&value_)) return static_cast<double>(*i);
+  return fallback;
+}
+
+bool Json::AsBool(bool fallback) const {
+  const auto* b = std::get_if<bool>(&value_);
+  return b ? *b : fallback;
+}
+
+std::string Json::AsString(std::string_view fallback) const {
+  const auto* s = std::get_if<std::string>(&value_);
+  return s ? *s : std::string(fallback);
+}
+
+std::string Json::Dump() const {
+  JsonWriter writer;
+  writer.Value(*this);
+  return writer.Take();
+}
+
+namespace {
+
+void DumpIndented(const Json& value, int indent, int depth, std::string& out) {
+  const auto newline = [&](int level) {
+    out.push_back('\n');
+    out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(level), ' ');
+  };
+  if (value.IsObject() && value.Count() > 0) {
+    out.push_back('{');
+    bool first = true;
+    for (const auto& [name, member] : value.Members()) {
+      if (!first) out.push_back(',');
+      first = false;
+      newline(depth + 1);
+      JsonWriter::AppendQuoted(out, name);
+      out += ": ";
+      DumpIndented(member, indent, depth + 1, out);
+    }
+    newline(depth);
+    out.push_back('}');
+  } else if (value.IsArray() && value.Count() > 0) {
+    out.push_back('[');
+    bool first = true;
+    for (const Json& element : value.Elements()) {
+      if (!first) out.push_back(',');
+      first = false;
+      newline(depth + 1);
+      DumpIndented(element, indent, depth + 1, out);
+    }
+    newline(depth);
+    out.push_back(']');
+  } else {
+    out += value.Dump();
+  }
+}
+
+}  // namespace
+
+std::string Json::Dump(int indent) const {
+  if (indent <= 0) return Dump();
+  std::string out;
+  DumpIndented(*this, std::min(indent, 16), 0, out);
+  return out;
+}
+
+bool Json::operator==(const Json& other) const { return value_ == other.value_; }
+
+}  // namespace text

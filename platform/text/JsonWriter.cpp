@@ -1,0 +1,250 @@
+#include "text/JsonWriter.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "text/Json.hpp"
+
+namespace text {
+namespace {
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when invalid.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  if (c < 0x80) return 1;
+  std::size_t len;
+  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + len > s.size()) return 0;
+  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+  for (std::size_t k = 2; k < len; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  return len;
+}
+
+}  // namespace
+
+void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  for (std::size_t i = 0; i < value.size();) {
+    const unsigned char c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x80) {
+      const std::size_t len = Utf8SequenceLength(value, i);
+      if (len == 0) {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out.append(value.substr(i, len));
+        i += len;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 0xF]);
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+    ++i;
+  }
+  out.push_back('"');
+}
+
+void JsonWriter::Fail(std::string_view what) {
+  if (error_.empty()) error_ = std::string(what);
+}
+
+bool JsonWriter::BeginValue(const char* what) {
+  if (!Ok()) return false;
+  if (stack_.empty()) {
+    if (wroteRoot_) {
+      Fail(std::string("a second top-level value: ") + what);
+      return false;
+    }
+    wroteRoot_ = true;
+    return true;
+  }
+  Frame& top = stack_.back();
+  if (top.isObject) {
+    if (!top.nameWritten) {
+      Fail(std::string("a value without a member name: ") + what);
+      return false;
+    }
+    top.nameWritten = false;
+    return true;
+  }
+  if (top.hasItems) out_.push_back(',');
+  top.hasItems = true;
+  return true;
+}
+
+JsonWriter& JsonWriter::ObjectStart() {
+  if (BeginValue("object")) {
+    out_.push_back('{');
+    stack_.push_back({true});
+  }
+  return *this;
+}
+
+JsonWriter& JsonWriter::ObjectEnd() {
+  if (!Ok()) return *this;
+  if (stack_.empty() || !stack_.back().isObject || stack_.back().nameWritten) {
+    Fail("an object end out of place");
+    return *this;
+  }
+  stack_.pop_back();
+  out_.push_back('}');
+  return *this;
+}
+
+JsonWriter& JsonWriter::ArrayStart() {
+  if (BeginValue("array")) {
+    out_.push_back('[');
+    stack_.push_back({false});
+  }
+  return *this;
+}
+
+JsonWriter& JsonWriter::ArrayEnd() {
+  if (!Ok()) return *this;
+  if (stack_.empty() || stack_.back().isObject) {
+    Fail("an array end out of place");
+    return *this;
+  }
+  stack_.pop_back();
+  out_.push_back(']');
+  return *this;
+}
+
+JsonWriter& JsonWriter::MemberName(std::string_view name) {
+  if (!Ok()) return *this;
+  if (stack_.empty() || !stack_.back().isObject || stack_.back().nameWritten) {
+    Fail("a member name outside an object");
+    return *this;
+  }
+  Frame& top = stack_.back();
+  if (top.hasItems) out_.push_back(',');
+  top.hasItems = true;
+  top.nameWritten = true;
+  AppendQuoted(out_, name);
+  out_.push_back(':');
+  return *this;
+}
+
+JsonWriter& JsonWriter::String(std::string_view value) {
+  if (BeginValue("string")) AppendQuoted(out_, value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::Int(std::int64_t value) {
+  if (BeginValue("integer")) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    out_.append(buf, res.ptr);
+  }
+  return *this;
+}
+
+JsonWriter& JsonWriter::Number(double value) {
+  if (!BeginValue("number")) return *this;
+  if (!std::isfinite(value)) {
+    out_ += "null";
+    return *this;
+  }
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out_.append(buf, res.ptr);
+  return *this;
+}
+
+JsonWriter& JsonWriter::Bool(bool value) {
+  if (BeginValue("boolean")) out_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonWriter& JsonWriter::Null() {
+  if (BeginValue("null")) out_ += "null";
+  return *this;
+}
+
+JsonWriter& JsonWriter::Value(const Json& value) {
+  switch (value.Kind()) {
+    case JsonKind::Null:
+      return Null();
+    case JsonKind::Bool:
+      return Bool(value.AsBool());
+    case JsonKind::Int:
+    case JsonKind::Long:
+      return Int(value.AsLong());
+    case JsonKind::Double:
+      return Number(value.AsDouble());
+    case JsonKind::String:
+      return String(value.StringView());
+    case JsonKind::Array:
+      ArrayStart();
+      for (const Json& e : value.Elements()) Value(e);
+      return ArrayEnd();
+    case JsonKind::Object:
+      ObjectStart();
+      for (const auto& [name, member] : value.Members()) {
+        MemberName(name);
+        Value(member);
+      }
+      return ObjectEnd();
+  }
+  return *this;
+}
+
+std::string JsonWriter::Take() {
+  std::string result = std::move(out_);
+  Clear();
+  return result;
+}
+
+void JsonWriter::Clear() {
+  out_.clear();
+  stack_.clear();
+  wroteRoot_ = false;
+  error_.clear();
+}
+
+}  // namespace text

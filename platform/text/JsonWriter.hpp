@@ -1,0 +1,61 @@
+#pragma once
+// A streaming writer of compact JSON text. Commas and quoting are its job;
+// the caller says what comes next. A call out of place (a value inside an
+// object without a member name, an end that does not match its start) is
+// ignored and leaves the writer not Ok, never throws.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+class Json;
+
+class JsonWriter {
+ public:
+  JsonWriter& ObjectStart();
+  JsonWriter& ObjectEnd();
+  JsonWriter& ArrayStart();
+  JsonWriter& ArrayEnd();
+  JsonWriter& MemberName(std::string_view name);
+
+  JsonWriter& String(std::string_view value);
+  JsonWriter& Int(std::int64_t value);
+  // Shortest text that reads back to the same double; NaN and infinities,
+  // which JSON cannot hold, are written as null.
+  JsonWriter& Number(double value);
+  JsonWriter& Bool(bool value);
+  JsonWriter& Null();
+  JsonWriter& Value(const Json& value);
+
+  // No misuse so far.
+  bool Ok() const { return error_.empty(); }
+  const std::string& ErrorText() const { return error_; }
+  // One whole value has been written and every container is closed.
+  bool Complete() const { return Ok() && stack_.empty() && wroteRoot_; }
+
+  const std::string& Text() const { return out_; }
+  std::string Take();
+  void Clear();
+
+  // Appends `value` as a quoted JSON string. Bytes that are not valid UTF-8
+  // become U+FFFD so the output is always valid JSON.
+  static void AppendQuoted(std::string& out, std::string_view value);
+
+ private:
+  struct Frame {
+    bool isObject;
+    bool hasItems = false;
+    bool nameWritten = false;
+  };
+  bool BeginValue(const char* what);
+  void Fail(std::string_view what);
+
+  std::string out_;
+  std::vector<Frame> stack_;
+  bool wroteRoot_ = false;
+  std::string error_;
+};
+
+}  // namespace text

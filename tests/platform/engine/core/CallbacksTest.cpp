@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Callbacks.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+
+namespace {
+
+TEST(Callbacks, InvokeInOrderAddedAndRemoveUnknownDoesNothing) {
+  engine::Callbacks<int> list;
+  std::string out;
+  list.Add([&](int v) { out += "a" + std::to_string(v); });
+  const engine::CallbackId b = list.Add([&](int v) { out += "b" + std::to_string(v); });
+  list.Add([&](int v) { out += "c" + std::to_string(v); });
+  list.Invoke(1);
+  list.Remove(b);
+  list.Remove(b);
+  list.Remove(12345);
+  list.Invoke(2);
+  EXPECT_EQ(out, "a1b1c1a2c2");
+  EXPECT_EQ(list.Count(), 2u);
+}
+
+TEST(Callbacks, AddingAndRemovingDuringInvokeIsSafe) {
+  engine::Callbacks<> list;
+  std::string out;
+  engine::CallbackId second = 0;
+  list.Add([&] {
+    out += "1";
+    list.Remove(second);            // not called this time
+    list.Add([&] { out += "n"; });  // first called next time
+  });
+  second = list.Add([&] { out += "2"; });
+  list.Add([&] {
+    out += "3";
+    list.Clear();  // clears, itself included, while running
+  });
+  list.Invoke();
+  EXPECT_EQ(out, "13");
+  EXPECT_TRUE(list.Empty());
+  list.Invoke();
+  EXPECT_EQ(out, "13");
+}
+
+struct Listener : engine::Component {
+  int heard = 0;
+  mutable int peeked = 0;
+  void Hear(int v) { heard += v; }
+  void Peek(int) const { ++peeked; }
+};
+
+TEST(Callbacks, MemberOfADestroyedComponentIsDropped) {
+  engine::World w;
+  engine::World::Scope scope(w);
+  auto* l = engine::Object::Create("l")->AddComponent<Listener>();
+  engine::Callbacks<int> list;
+  list.Add(l, &Listener::Hear);
+  list.Add(static_cast<const Listener*>(l), &Listener::Peek);
+  list.Invoke(2);
+  EXPECT_EQ(l->heard, 2);
+  EXPECT_EQ(l->peeked, 1);
+  engine::DestroyImmediate(l);
+  w.Step(0.02f);
+  list.Invoke(5);  // would be a use after free without the owner check
+  EXPECT_TRUE(list.Empty());
+  engine::Callbacks<int> copy = list;
+  EXPECT_TRUE(copy.Empty()) << "copies never carry listeners";
+}
+
+}  // namespace

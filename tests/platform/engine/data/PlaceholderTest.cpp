@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-namespace engine { int LibraryVersion(); }
-TEST(EngineDataLibrary, Links) { EXPECT_EQ(engine::LibraryVersion(), 1); }

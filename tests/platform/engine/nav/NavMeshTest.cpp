@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/nav/NavCrowd.hpp"
+#include "engine/nav/NavMesh.hpp"
+
+namespace engine {
+namespace {
+
+// A 20 m floor with a wall across its middle (x = -0.5..0.5, z = -6..6) and a
+// separate platform 10 m up that no path reaches.
+NavGeometry Scene() {
+  NavGeometry g;
+  g.AddQuad({0, 0, 0}, 20, 20);
+  g.AddBox({1, 2, 12}, glm::translate(glm::mat4(1.0f), glm::vec3(0, 1, 0)));
+  g.AddQuad({30, 10, 0}, 6, 6);
+  return g;
+}
+
+class NavScene : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    mesh_ = NavMesh::Build(Scene(), NavMeshBuildSettings{}, &error).release();
+    ASSERT_NE(mesh_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete mesh_;
+    mesh_ = nullptr;
+  }
+  static NavMesh* mesh_;
+};
+NavMesh* NavScene::mesh_ = nullptr;
+
+TEST_F(NavScene, SamplesNearestPointWithinDistance) {
+  struct Case {
+    const char* name;
+    glm::vec3 p;
+    float maxDistance;
+    bool found;
+  };
+  const Case cases[] = {
+      {"on the floor", {-5, 0, 3}, 0.5f, true},
+      {"a little above the floor", {-5, 0.8f, 3}, 1.0f, true},
+      {"high above the floor", {-5, 6, 3}, 1.0f, false},
+      {"beyond the floor's edge", {14, 0, 0}, 2.0f, false},
+      {"inside the wall, searching far enough", {0, 0, 0}, 1.5f, true},
+      {"inside the wall, searching too little", {0, 0, 0}, 0.5f, false},
+      {"negative distance", {-5, 0, 3}, -1.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto hit = mesh_->SamplePosition(c.p, c.maxDistance);
+    EXPECT_EQ(hit.has_value(), c.found);
+    if (hit) {
+      EXPECT_LE(glm::distance(*hit, c.p), c.maxDistance);
+    }
+  }
+  // The floor is eroded by the agent radius round the wall.
+  const auto byWall = mesh_->SamplePosition({0, 0, 0}, 1.5f);
+  ASSERT_TRUE(byWall);
+  EXPECT_NEAR(std::abs(byWall->x), 1.0f, 0.25f);
+}
+
+TEST_F(NavScene, PathsGoRoundTheWallOrReportWhyNot) {
+  const NavPath path = mesh_->CalculatePath({-5, 0, 0}, {5, 0, 0});
+  ASSERT_EQ(path.status, NavPathStatus::Complete);
+  ASSERT_GE(path.corners.size(), 3u);
+  EXPECT_NEAR(path.corners.front().x, -5.0f, 0.2f);
+  EXPECT_NEAR(path.corners.back().x, 5.0f, 0.2f);
+  EXPECT_GT(path.Length(), 2.0f * std::sqrt(25.0f + 36.0f));
+  for (const glm::vec3& c : path.corners) EXPECT_TRUE(std::abs(c.x) >= 0.9f || std::abs(c.z) >= 6.4f);
+
+  EXPECT_EQ(mesh_->CalculatePath({-5, 0, 0}, {30, 10, 0}).status, NavPathStatus::Partial);
+  EXPECT_EQ(mesh_->CalculatePath({-5, 0, 0}, {60, 0, 0}).status, NavPathStatus::Invalid);
+  EXPECT_EQ(mesh_->CalculatePath({-50, 0, 0}, {5, 0, 0}).status, NavPathStatus::Invalid);
+}
+
+TEST_F(NavScene, RaycastStopsAtTheWall) {
+  const NavRaycastHit blocked = mesh_->Raycast({-5, 0, 0}, {5, 0, 0});
+  EXPECT_TRUE(blocked.hit);
+  EXPECT_NEAR(blocked.position.x, -1.0f, 0.25f);
+  EXPECT_NEAR(blocked.normal.x, -1.0f, 0.1f);
+  EXPECT_NEAR(blocked.distance, 4.0f, 0.3f);
+  const NavRaycastHit open = mesh_->Raycast({-5, 0, -8}, {5, 0, -8});
+  EXPECT_FALSE(open.hit);
+  EXPECT_NEAR(open.position.x, 5.0f, 1e-3f);
+}
+
+TEST_F(NavScene, StoredMeshLoadsAndBadBytesAreRefused) {
+  const std::vector<std::uint8_t> bytes = mesh_->Save();
+  std::string error;
+  auto loaded = NavMesh::Load(bytes, &error);
+  ASSERT_NE(loaded, nullptr) << error;
+  EXPECT_EQ(loaded->PolygonCount(), mesh_->PolygonCount());
+  EXPECT_EQ(loaded->CalculatePath({-5, 0, 0}, {5, 0, 0}).corners.size(),
+            mesh_->CalculatePath({-5, 0, 0}, {5, 0, 0}).corners.size());
+
+  std::vector<std::uint8_t> flipped = bytes;
+  flipped[flipped.size() / 2] ^= 0x5a;
+  std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 3));
+  std::vector<std::uint8_t> garbage(200, 0x7f);
+  for (const auto* bad : {&flipped, &cut, &garbage}) {
+    error.clear();
+    EXPECT_EQ(NavMesh::Load(*bad, &error), nullptr);
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_EQ(NavMesh::Load({}, &error), nullptr);
+}
+
+TEST(NavBuild, GeometryWithoutWalkableSurfaceIsRefused) {
+  std::string error;
+  EXPECT_EQ(NavMesh::Build(NavGeometry{}, {}, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  NavGeometry wallOnly;
+  wallOnly.AddBox({0.2f, 5, 5});
+  EXPECT_EQ(NavMesh::Build(wallOnly, {}, &error), nullptr);
+  NavGeometry badIndex;
+  badIndex.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  badIndex.indices = {0, 1, 7};
+  EXPECT_EQ(NavMesh::Build(badIndex, {}, &error), nullptr);
+}
+
+TEST_F(NavScene, AgentWalksRoundTheWallAndStopsShort) {
+  NavCrowd crowd(*mesh_);
+  NavAgentParams params;
+  params.stoppingDistance = 1.0f;
+  const NavAgentId agent = crowd.Add({-5, 0, 0}, params);
+  ASSERT_TRUE(agent);
+  EXPECT_TRUE(crowd.OnMesh(agent));
+  const glm::vec3 goal(5, 0, 0);
+  ASSERT_TRUE(crowd.SetDestination(agent, goal));
+  EXPECT_TRUE(crowd.PathPending(agent));
+  bool throughWall = false;
+  int frames = 0;
+  for (; frames < 600; ++frames) {
+    crowd.Update(0.05f);
+    const glm::vec3 p = crowd.Position(agent);
+    if (std::abs(p.x) < 0.5f && std::abs(p.z) < 6.0f) throughWall = true;
+    if (!crowd.PathPending(agent) && crowd.RemainingDistance(agent) <= params.stoppingDistance &&
+        glm::length(crowd.Velocity(agent)) < 1e-3f)
+      break;
+  }
+  EXPECT_LT(frames, 600) << "never arrived";
+  EXPECT_FALSE(throughWall);
+  const float left = glm::distance(crowd.Position(agent), goal);
+  EXPECT_GT(left, 0.7f);
+  EXPECT_LE(left, 1.05f);
+  EXPECT_EQ(crowd.PathStatus(agent), NavPathStatus::Complete);
+}
+
+TEST_F(NavScene, StopResumeAndWarp) {
+  NavCrowd crowd(*mesh_);
+  const NavAgentId agent = crowd.Add({-5, 0, -8}, {});
+  ASSERT_TRUE(crowd.SetDestination(agent, {5, 0, -8}));
+  for (int i = 0; i < 20; ++i) crowd.Update(0.05f);
+  crowd.Stop(agent);
+  for (int i = 0; i < 40; ++i) crowd.Update(0.05f);
+  const glm::vec3 stoppedAt = crowd.Position(agent);
+  crowd.Update(0.05f);
+  EXPECT_LT(glm::distance(crowd.Position(agent), stoppedAt), 1e-3f);
+  EXPECT_TRUE(crowd.HasDestination(agent));
+  crowd.Resume(agent);
+  for (int i = 0; i < 10; ++i) crowd.Update(0.05f);
+  EXPECT_GT(crowd.Position(agent).x, stoppedAt.x + 0.5f);
+
+  EXPECT_TRUE(crowd.Warp(agent, {-8, 0, 8}));
+  EXPECT_NEAR(crowd.Position(agent).x, -8.0f, 0.2f);
+  EXPECT_FALSE(crowd.Warp(agent, {60, 0, 0})) << "nowhere near the mesh";
+  EXPECT_FALSE(crowd.SetDestination(agent, {60, 0, 0}));
+  crowd.Remove(agent);
+  EXPECT_FALSE(crowd.Valid(agent));
+  EXPECT_EQ(crowd.Count(), 0);
+}
+
+TEST_F(NavScene, AgentsPassingEachOtherKeepApart) {
+  NavCrowd crowd(*mesh_);
+  const NavAgentId a = crowd.Add({-8, 0, -8}, {});
+  const NavAgentId b = crowd.Add({-2, 0, -8}, {});
+  crowd.SetDestination(a, {-2, 0, -8});
+  crowd.SetDestination(b, {-8, 0, -8});
+  float closest = 100.0f;
+  for (int i = 0; i < 120; ++i) {
+    crowd.Update(0.05f);
+    closest = std::min(closest, glm::distance(crowd.Position(a), crowd.Position(b)));
+  }
+  EXPECT_GT(closest, 0.8f);
+  EXPECT_LT(glm::distance(crowd.Position(a), glm::vec3(-2, 0, -8)), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(NavScene, WithoutAutoBrakingTheAgentArrivesSooner) {
+  auto framesToArrive = [](NavMesh& mesh, bool autoBraking) {
+    NavCrowd crowd(mesh);
+    NavAgentParams params;
+    params.autoBraking = autoBraking;
+    params.stoppingDistance = 0.2f;
+    const NavAgentId agent = crowd.Add({-8, 0, -8}, params);
+    crowd.SetDestination(agent, {-2, 0, -8});
+    for (int frame = 0; frame < 400; ++frame) {
+      crowd.Update(0.05f);
+      if (!crowd.PathPending(agent) && crowd.RemainingDistance(agent) <= 0.2f && frame > 0) return frame;
+    }
+    return 400;
+  };
+  const int braking = framesToArrive(*mesh_, true);
+  const int rolling = framesToArrive(*mesh_, false);
+  EXPECT_LT(braking, 400);
+  EXPECT_LT(rolling, braking);
+}
+
+}  // namespace
+}  // namespace engine

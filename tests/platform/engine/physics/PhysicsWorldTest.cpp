@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kGround = 8, kEnemy = 9, kProps = 10;
+
+BodyId AddBox(PhysicsWorld& w, glm::vec3 pos, glm::vec3 size, int layer, bool trigger = false,
+              BodyKind kind = BodyKind::Static) {
+  BodyDef d;
+  d.shape = ShapeDef::Box(size);
+  d.position = pos;
+  d.layer = layer;
+  d.trigger = trigger;
+  d.kind = kind;
+  return w.CreateBody(d);
+}
+
+BodyId AddSphere(PhysicsWorld& w, glm::vec3 pos, float r, int layer, bool trigger = false,
+                 BodyKind kind = BodyKind::Static) {
+  BodyDef d;
+  d.shape = ShapeDef::Sphere(r);
+  d.position = pos;
+  d.layer = layer;
+  d.trigger = trigger;
+  d.kind = kind;
+  return w.CreateBody(d);
+}
+
+class QueryScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w.Layers().SetLayerName(kGround, "Ground");
+    w.Layers().SetLayerName(kEnemy, "Enemy");
+    w.Layers().SetLayerName(kProps, "Props");
+    floor = AddBox(w, {0, -0.5f, 0}, {40, 1, 40}, kGround);
+    enemy = AddSphere(w, {0, 1, 5}, 0.5f, kEnemy);
+    enemyTrigger = AddSphere(w, {0, 1, 5}, 1.5f, kEnemy, true);
+    prop = AddBox(w, {3, 0.5f, 0}, {1, 1, 1}, kProps);
+    w.Step(0.02f);
+  }
+  PhysicsWorld w;
+  BodyId floor, enemy, enemyTrigger, prop;
+};
+
+TEST_F(QueryScene, LayerNamesBuildMasksAndRejectDuplicates) {
+  EXPECT_EQ(w.Layers().NameToLayer("Enemy"), kEnemy);
+  EXPECT_EQ(w.Layers().NameToLayer("Missing"), -1);
+  EXPECT_EQ(w.Layers().GetMask({"Ground", "Enemy", "Missing"}), (1u << kGround) | (1u << kEnemy));
+  EXPECT_FALSE(w.Layers().SetLayerName(3, "Enemy"));
+  EXPECT_FALSE(w.Layers().SetLayerName(32, "X"));
+  EXPECT_EQ(w.Layers().LayerToName(-1), "");
+}
+
+TEST_F(QueryScene, RaycastFollowsMaskAndTriggerChoice) {
+  const LayerMask ground = w.Layers().GetMask({"Ground"});
+  const LayerMask enemies = w.Layers().GetMask({"Enemy"});
+  auto hit = w.Raycast({0, 5, 0}, {0, -1, 0}, 100, ground);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->body, floor);
+  EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
+  EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f);
+  EXPECT_FALSE(w.Raycast({0, 5, 0}, {0, -1, 0}, 100, enemies));
+  EXPECT_FALSE(w.Raycast({0, 5, 0}, {0, -1, 0}, 4.9f, ground)) << "beyond the distance";
+  EXPECT_FALSE(w.Raycast({0, 5, 0}, {0, 0, 0}, 100)) << "zero direction";
+
+  // Along +z at the enemy's height: the trigger shell first unless ignored.
+  auto withTriggers = w.Raycast({0, 1, 0}, {0, 0, 1}, 20, enemies, QueryTriggers::Collide);
+  ASSERT_TRUE(withTriggers);
+  EXPECT_EQ(withTriggers->body, enemyTrigger);
+  EXPECT_NEAR(withTriggers->distance, 3.5f, 1e-2f);
+  auto solidOnly = w.Raycast({0, 1, 0}, {0, 0, 1}, 20, enemies, QueryTriggers::Ignore);
+  ASSERT_TRUE(solidOnly);
+  EXPECT_EQ(solidOnly->body, enemy);
+  EXPECT_NEAR(solidOnly->distance, 4.5f, 1e-2f);
+  w.SetQueriesHitTriggers(false);
+  EXPECT_EQ(w.Raycast({0, 1, 0}, {0, 0, 1}, 20, enemies)->body, enemy);
+
+  std::vector<RaycastHit> all;
+  w.RaycastAll({0, 1, 0}, {0, 0, 1}, 20, all, kAllLayers, QueryTriggers::Collide);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].body, enemyTrigger);
+  EXPECT_EQ(all[1].body, enemy);
+}
+
+TEST_F(QueryScene, CastsReportDistanceOfFirstContact) {
+  const LayerMask props = w.Layers().GetMask({"Props"});
+  // The prop's near face is at x = 2.5.
+  auto sphere = w.SphereCast({0, 0.5f, 0}, 0.5f, {1, 0, 0}, 10, props);
+  ASSERT_TRUE(sphere);
+  EXPECT_EQ(sphere->body, prop);
+  EXPECT_NEAR(sphere->distance, 2.0f, 0.02f);
+  EXPECT_NEAR(sphere->normal.x, -1.0f, 1e-2f);
+  auto capsule = w.CapsuleCast({0, 0.3f, 0}, {0, 0.7f, 0}, 0.25f, {1, 0, 0}, 10, props);
+  ASSERT_TRUE(capsule);
+  EXPECT_NEAR(capsule->distance, 2.25f, 0.02f);
+  auto box = w.BoxCast({0, 0.5f, 0}, {0.5f, 0.25f, 0.25f}, glm::quat(1, 0, 0, 0), {1, 0, 0}, 10, props);
+  ASSERT_TRUE(box);
+  EXPECT_NEAR(box->distance, 2.0f, 0.05f);
+  EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {1, 0, 0}, 1.5f, props));
+  EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {-1, 0, 0}, 10, props));
+  // Starting inside the prop: it is an overlap, not an obstacle ahead.
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {1, 0, 0}, 10, props));
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {-1, 0, 0}, 10, props));
+}
+
+TEST_F(QueryScene, OverlapsFillTheCallersBufferWithMaskAndTriggers) {
+  const LayerMask enemies = w.Layers().GetMask({"Enemy"});
+  BodyId buffer[8];
+  // 1.2 from the enemy's centre: inside the trigger shell, outside the body.
+  EXPECT_EQ(w.OverlapSphere({0, 1, 3.8f}, 0.1f, buffer, enemies, QueryTriggers::Collide), 1);
+  EXPECT_EQ(buffer[0], enemyTrigger);
+  EXPECT_EQ(w.OverlapSphere({0, 1, 3.8f}, 0.1f, buffer, enemies, QueryTriggers::Ignore), 0);
+  EXPECT_EQ(w.OverlapSphere({0, 1, 3.8f}, 0.8f, buffer, enemies, QueryTriggers::Ignore), 1);
+  EXPECT_EQ(w.OverlapSphere({0, 1, 3.8f}, 0.8f, buffer, kAllLayers, QueryTriggers::Collide), 2);
+  // A box's corner region: the sphere's bounds overlap but the sphere does not.
+  EXPECT_EQ(w.OverlapSphere({3.9f, 1.4f, 0.9f}, 0.3f, buffer, w.Layers().GetMask({"Props"})), 0);
+  // A buffer of one stops at one.
+  EXPECT_EQ(w.OverlapSphere({0, 0.5f, 2}, 10, std::span<BodyId>(buffer, 1), kAllLayers), 1);
+
+  EXPECT_EQ(w.OverlapBox({3, 0.6f, 0.6f}, {0.5f, 0.5f, 0.2f}, glm::quat(1, 0, 0, 0), buffer, kAllLayers), 1);
+  EXPECT_EQ(w.OverlapBox({3, 0.6f, 0.8f}, {0.5f, 0.5f, 0.2f}, glm::quat(1, 0, 0, 0), buffer, kAllLayers), 0);
+  EXPECT_EQ(w.OverlapCapsule({3, 1.3f, -1.2f}, {3, 1.3f, 1.2f}, 0.6f, buffer, kAllLayers), 1);
+  EXPECT_EQ(w.OverlapCapsule({3, 1.7f, -1.2f}, {3, 1.7f, 1.2f}, 0.6f, buffer, kAllLayers), 0);
+  EXPECT_TRUE(w.CheckSphere({3, 1.2f, 0}, 0.3f));
+  EXPECT_FALSE(w.CheckSphere({3, 1.6f, 0}, 0.3f));
+  EXPECT_TRUE(w.CheckCapsule({0, 1, 3.2f}, {0, 1, 4.2f}, 0.4f, enemies, QueryTriggers::Ignore));
+
+  w.SetEnabled(enemy, false);
+  EXPECT_EQ(w.OverlapSphere({0, 1, 5}, 0.1f, buffer, enemies, QueryTriggers::Ignore), 0) << "switched off";
+}
+
+TEST_F(QueryScene, PenetrationPushesTheFirstBodyOut) {
+  BodyDef d;
+  d.shape = ShapeDef::Sphere(1.0f);
+  const BodyId a = w.CreateBody(d);
+  const BodyId b = w.CreateBody(d);
+  const glm::quat id(1, 0, 0, 0);
+  auto p = w.ComputePenetration(a, {0.5f, 10, 0}, id, b, {0, 10, 0}, id);
+  ASSERT_TRUE(p);
+  EXPECT_NEAR(p->direction.x, 1.0f, 1e-2f);
+  EXPECT_NEAR(p->distance, 1.5f, 2e-2f);
+  EXPECT_FALSE(w.ComputePenetration(a, {2.5f, 10, 0}, id, b, {0, 10, 0}, id));
+
+  // A mesh as the first body: the push is turned round.
+  auto mesh = std::make_shared<TriangleMesh>();
+  mesh->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  mesh->indices = {0, 2, 1, 0, 3, 2};
+  BodyDef md;
+  md.shape = ShapeDef::Mesh(mesh);
+  const BodyId ground = w.CreateBody(md);
+  auto up = w.ComputePenetration(a, {0, 20.8f, 0}, id, ground, {0, 20, 0}, id);
+  ASSERT_TRUE(up);
+  EXPECT_NEAR(up->direction.y, 1.0f, 1e-2f);
+  EXPECT_NEAR(up->distance, 0.2f, 2e-2f);
+  auto down = w.ComputePenetration(ground, {0, 20, 0}, id, a, {0, 20.8f, 0}, id);
+  ASSERT_TRUE(down);
+  EXPECT_NEAR(down->direction.y, -1.0f, 1e-2f);
+}
+
+TEST_F(QueryScene, BoundsAndClosestPoint) {
+  glm::vec3 min, max;
+  w.Bounds(prop, min, max);
+  EXPECT_NEAR(min.x, 2.5f, 0.05f);
+  EXPECT_NEAR(max.y, 1.0f, 0.05f);
+  const glm::vec3 c = w.ClosestPoint(prop, {10, 0.5f, 0});
+  EXPECT_NEAR(c.x, 3.5f, 1e-4f);
+  const glm::vec3 inside = w.ClosestPoint(prop, {3, 0.5f, 0});
+  EXPECT_NEAR(inside.x, 3.0f, 1e-4f);
+  const glm::vec3 s = w.ClosestPoint(enemy, {0, 1, 0});
+  EXPECT_NEAR(s.z, 4.5f, 1e-4f);
+}
+
+TEST(PhysicsLayerMatrix, IgnoredLayersPassThroughEachOther) {
+  PhysicsWorld w;
+  AddBox(w, {0, -0.5f, 0}, {20, 1, 20}, 1);
+  BodyDef ball;
+  ball.shape = ShapeDef::Sphere(0.5f);
+  ball.kind = BodyKind::Dynamic;
+  ball.position = {0, 2, 0};
+  ball.layer = 2;
+  const BodyId falls = w.CreateBody(ball);
+  ball.position = {3, 2, 0};
+  ball.layer = 3;
+  const BodyId rests = w.CreateBody(ball);
+  w.Layers().SetIgnoreCollision(1, 2, true);
+  w.RefreshLayerMatrix();
+  for (int i = 0; i < 100; ++i) w.Step(0.02f);
+  EXPECT_LT(w.Position(falls).y, -1.0f);
+  EXPECT_NEAR(w.Position(rests).y, 0.5f, 0.05f);
+}
+
+struct Recorder {
+  struct Entry {
+    ContactPhase phase;
+    bool trigger;
+    BodyId a, b;
+  };
+  std::vector<Entry> log;
+  int Count(ContactPhase phase) const {
+    int n = 0;
+    for (const auto& e : log) n += e.phase == phase;
+    return n;
+  }
+  void Attach(PhysicsWorld& w) {
+    w.SetContactListener([this](const ContactEvent& e) { log.push_back({e.phase, e.trigger, e.a, e.b}); });
+  }
+};
+
+class TriggerScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rec.Attach(w);
+    trigger = AddBox(w, {0, 1, 0}, {2, 2, 2}, 0, true);
+    BodyDef d;
+    d.shape = ShapeDef::Capsule(0.4f, 1.8f);
+    d.kind = BodyKind::Kinematic;
+    d.position = {-5, 1, 0};
+    mover = w.CreateBody(d);
+  }
+  void MoveTo(float x) {
+    w.SetPose(mover, {x, 1, 0}, glm::quat(1, 0, 0, 0));
+    w.Step(0.02f);
+  }
+  PhysicsWorld w;
+  Recorder rec;
+  BodyId trigger, mover;
+};
+
+TEST_F(TriggerScene, EnterStayExitWhenMovingThrough) {
+  for (float x = -5; x <= 5; x += 0.5f) MoveTo(x);
+  EXPECT_EQ(rec.Count(ContactPhase::Enter), 1);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 1);
+  EXPECT_GT(rec.Count(ContactPhase::Stay), 3);
+  ASSERT_FALSE(rec.log.empty());
+  EXPECT_TRUE(rec.log.front().trigger);
+  EXPECT_EQ(rec.log.front().phase, ContactPhase::Enter);
+  EXPECT_EQ(rec.log.back().phase, ContactPhase::Exit);
+}
+
+TEST_F(TriggerScene, SwitchingOffOrDestroyingSendsExitAtOnce) {
+  MoveTo(0);
+  ASSERT_EQ(rec.Count(ContactPhase::Enter), 1);
+  w.SetEnabled(trigger, false);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 1) << "sent by the switch itself";
+  MoveTo(0.1f);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 1) << "no second exit";
+  w.SetEnabled(trigger, true);
+  MoveTo(0);
+  EXPECT_EQ(rec.Count(ContactPhase::Enter), 2);
+  w.DestroyBody(mover);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 2);
+  w.Step(0.02f);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 2);
+}
+
+TEST_F(TriggerScene, BodyDestroyedByAHookGetsNoMoreEventsThatStep) {
+  AddBox(w, {0.5f, 1, 0}, {2, 2, 2}, 0, true);  // a second trigger where the first is
+  w.SetContactListener([this](const ContactEvent& e) {
+    rec.log.push_back({e.phase, e.trigger, e.a, e.b});
+    if (e.phase == ContactPhase::Enter) w.DestroyBody(mover);
+  });
+  MoveTo(0);
+  EXPECT_EQ(rec.Count(ContactPhase::Enter), 1);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 1);
+  w.Step(0.02f);
+  EXPECT_EQ(rec.log.size(), 2u);
+}
+
+TEST_F(TriggerScene, StaticBodiesDoNotReportWithEachOther) {
+  AddBox(w, {0, 1, 0}, {1, 1, 1}, 0);  // a static box inside the static trigger
+  MoveTo(-5);
+  EXPECT_TRUE(rec.log.empty());
+}
+
+TEST(PhysicsContacts, FallingBodyTouchesTheFloorWithUpwardNormal) {
+  PhysicsWorld w;
+  Recorder rec;
+  std::vector<ContactEvent> enters;
+  w.SetContactListener([&](const ContactEvent& e) {
+    if (e.phase == ContactPhase::Enter) enters.push_back(e);
+  });
+  const BodyId floor = AddBox(w, {0, -0.5f, 0}, {20, 1, 20}, 0);
+  BodyDef ball;
+  ball.shape = ShapeDef::Sphere(0.5f);
+  ball.kind = BodyKind::Dynamic;
+  ball.position = {0, 2, 0};
+  const BodyId b = w.CreateBody(ball);
+  for (int i = 0; i < 200; ++i) w.Step(0.02f);
+  ASSERT_EQ(enters.size(), 1u);
+  const ContactEvent& e = enters[0];
+  EXPECT_FALSE(e.trigger);
+  ASSERT_GT(e.pointCount, 0);
+  EXPECT_EQ(e.a, floor);
+  EXPECT_EQ(e.b, b);
+  EXPECT_NEAR(e.points[0].normal.y, -1.0f, 1e-2f) << "from the ball towards the floor";
+  EXPECT_NEAR(w.Position(b).y, 0.5f, 0.05f);
+  EXPECT_TRUE(w.Sleeping(b)) << "a resting body falls asleep";
+}
+
+TEST(PhysicsBodies, RigidBodySettings) {
+  PhysicsWorld w;
+  BodyDef d;
+  d.shape = ShapeDef::Box({1, 1, 1});
+  d.kind = BodyKind::Dynamic;
+  d.mass = 2.0f;
+  d.useGravity = false;
+  const BodyId b = w.CreateBody(d);
+  w.AddImpulse(b, {4, 0, 0});
+  EXPECT_NEAR(w.Velocity(b).x, 2.0f, 1e-4f);
+  w.Step(0.02f);
+  EXPECT_NEAR(w.Position(b).x, 0.04f, 1e-3f);
+  EXPECT_NEAR(w.Position(b).y, 0.0f, 1e-5f) << "no gravity";
+  w.SetFreeze(b, kFreezePositionX);
+  w.SetVelocity(b, {3, 0, 0});
+  w.Step(0.02f);
+  EXPECT_NEAR(w.Position(b).x, 0.04f, 1e-3f) << "frozen along x";
+  w.SetFreeze(b, kFreezeNone);
+  w.SetUseGravity(b, true);
+  w.SetVelocity(b, {0, 0, 0});
+  w.Step(0.1f);
+  EXPECT_LT(w.Velocity(b).y, -0.9f);
+  w.SetKind(b, BodyKind::Kinematic);
+  w.Step(0.1f);
+  EXPECT_EQ(w.Velocity(b), glm::vec3(0.0f));
+  w.DestroyBody(b);
+  EXPECT_FALSE(w.Exists(b));
+  const BodyId again = w.CreateBody(d);
+  EXPECT_EQ(again.index, b.index);
+  EXPECT_NE(again, b) << "a reused slot gets a new id";
+  EXPECT_FALSE(w.Exists(b));
+}
+
+TEST(PhysicsBodies, EmptyMeshIsRejectedWithoutCrashing) {
+  PhysicsWorld w;
+  auto mesh = std::make_shared<TriangleMesh>();
+  mesh->vertices = {{0, 0, 0}};
+  mesh->indices = {0, 1, 2};  // out of range
+  BodyDef d;
+  d.shape = ShapeDef::Mesh(mesh);
+  const BodyId b = w.CreateBody(d);
+  EXPECT_TRUE(w.Exists(b));
+  EXPECT_FALSE(w.Raycast({0, 1, 0}, {0, -1, 0}, 5));
+  w.Step(0.02f);
+}
+
+}  // namespace
+}  // namespace engine

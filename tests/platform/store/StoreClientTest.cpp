@@ -1,0 +1,232 @@
+#include "store/StoreClient.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using store::PurchaseError;
+using store::PurchaseOutcome;
+using store::PurchaseResult;
+
+constexpr const char* kGems = "com.orvane.gralmok.gems1";
+
+// One run of the game: a world with its store client on a shared data folder.
+struct GameRun {
+  explicit GameRun(const std::filesystem::path& folder) {
+    store::StoreDef def;
+    def.dataFolder = folder;
+    client = &world.EmplaceService<store::StoreClient>(def);
+    client->Settings().connectDelaySeconds = 0.1f;
+    client->Settings().responseDelaySeconds = 0.5f;
+    client->Settings().timeoutSeconds = 5.0f;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(0.1f);
+  }
+  void Connect() {
+    bool ok = false;
+    client->Connect([&](const store::ConnectResult& r) { ok = r.success; });
+    Frames(2);
+    ASSERT_TRUE(ok);
+  }
+  // Buys and steps until the answer; counts callbacks.
+  PurchaseResult Buy(const char* id, int frames = 10) {
+    PurchaseResult result;
+    calls = 0;
+    client->Purchase(id, [&](const PurchaseResult& r) {
+      result = r;
+      ++calls;
+    });
+    EXPECT_EQ(calls, 0) << "answered inside the call";
+    Frames(frames);
+    return result;
+  }
+
+  engine::World world;
+  engine::World::Scope scope{world};
+  store::StoreClient* client = nullptr;
+  int calls = 0;
+};
+
+class StoreClientTest : public ::testing::Test {
+ protected:
+  StoreClientTest() {
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+  }
+  ~StoreClientTest() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(StoreClientTest, EachPurchaseOutcomeAnswersOnceWithItsResult) {
+  struct Case {
+    PurchaseOutcome outcome;
+    bool success;
+    PurchaseError error;
+    int frames;  // enough for the answer (the time-out takes 5 s)
+  };
+  const Case cases[] = {
+      {PurchaseOutcome::Succeed, true, PurchaseError::None, 10},
+      {PurchaseOutcome::Fail, false, PurchaseError::Failed, 10},
+      {PurchaseOutcome::Cancel, false, PurchaseError::Cancelled, 10},
+      {PurchaseOutcome::TimeOut, false, PurchaseError::TimedOut, 60},
+  };
+  GameRun run(folder_);
+  run.Connect();
+  for (const Case& c : cases) {
+    run.client->SetNextOutcome(c.outcome);
+    const PurchaseResult r = run.Buy(kGems, c.frames);
+    EXPECT_EQ(run.calls, 1) << ToString(c.outcome);
+    EXPECT_EQ(r.success, c.success) << ToString(c.outcome);
+    EXPECT_EQ(r.error, c.error) << ToString(c.outcome);
+    EXPECT_EQ(r.productId, kGems);
+    EXPECT_EQ(r.transactionId.empty(), !c.success);
+    EXPECT_FALSE(run.client->PurchaseOpen());
+  }
+  EXPECT_EQ(run.client->Transactions().All().size(), 1u);
+}
+
+TEST_F(StoreClientTest, TimedOutPurchaseWaitsForTheTimeLimit) {
+  GameRun run(folder_);
+  run.Connect();
+  run.client->SetNextOutcome(PurchaseOutcome::TimeOut);
+  int calls = 0;
+  run.client->Purchase(kGems, [&](const PurchaseResult&) { ++calls; });
+  run.Frames(45);  // 4.5 s of 5
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(run.client->PurchaseOpen());
+  run.Frames(10);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(StoreClientTest, RefusedRequestsStillAnswerOnce) {
+  GameRun run(folder_);
+  EXPECT_EQ(run.Buy(kGems).error, PurchaseError::NotConnected);
+  run.Connect();
+  EXPECT_EQ(run.Buy("no.such.product").error, PurchaseError::UnknownProduct);
+
+  PurchaseResult first, second;
+  run.client->Purchase(kGems, [&](const PurchaseResult& r) { first = r; });
+  run.client->Purchase(kGems, [&](const PurchaseResult& r) { second = r; });
+  run.Frames(10);
+  EXPECT_TRUE(first.success);
+  EXPECT_EQ(second.error, PurchaseError::Busy);
+}
+
+TEST_F(StoreClientTest, FailedConnectionCanBeRetried) {
+  GameRun run(folder_);
+  run.client->Settings().connectSucceeds = false;
+  int answers = 0;
+  bool ok = true;
+  run.client->Connect([&](const store::ConnectResult& r) {
+    ok = r.success;
+    ++answers;
+  });
+  run.Frames(3);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(run.client->IsConnected());
+  run.client->Settings().connectSucceeds = true;
+  run.Connect();
+  EXPECT_TRUE(run.client->IsConnected());
+}
+
+TEST_F(StoreClientTest, RestartAfterADeliveredPurchaseDoesNotDeliverItAgain) {
+  std::string firstId;
+  {
+    GameRun run(folder_);
+    run.Connect();
+    firstId = run.Buy(kGems).transactionId;
+    ASSERT_FALSE(firstId.empty());
+  }
+  GameRun run(folder_);
+  int recovered = 0;
+  run.client->SetRecoveredPurchaseHandler([&](const PurchaseResult&) { ++recovered; });
+  run.Connect();
+  run.Frames(3);
+  EXPECT_EQ(recovered, 0);
+  ASSERT_NE(run.client->Transactions().Find(firstId), nullptr);
+  EXPECT_TRUE(run.client->Transactions().Find(firstId)->delivered);
+  const PurchaseResult again = run.Buy(kGems);
+  EXPECT_TRUE(again.success);
+  EXPECT_NE(again.transactionId, firstId);  // ids never repeat across runs
+}
+
+TEST_F(StoreClientTest, PaymentInterruptedBeforeDeliveryIsHandedOverOnceAfterRestart) {
+  std::string paidId;
+  {
+    GameRun run(folder_);
+    run.Connect();
+    run.client->Purchase(kGems, [](const PurchaseResult&) { FAIL() << "the run ended before the answer"; });
+    run.Frames(1);  // charged and recorded, answer still on its way
+    ASSERT_EQ(run.client->Transactions().All().size(), 1u);
+    paidId = run.client->Transactions().All()[0].id;
+  }
+  {
+    // Buying the same product again delivers the earlier payment, not a new charge.
+    GameRun run(folder_);
+    run.Connect();
+    const PurchaseResult r = run.Buy(kGems);
+    EXPECT_TRUE(r.success);
+    EXPECT_EQ(r.transactionId, paidId);
+    EXPECT_EQ(run.client->Transactions().All().size(), 1u);
+  }
+  GameRun run(folder_);
+  int recovered = 0;
+  run.client->SetRecoveredPurchaseHandler([&](const PurchaseResult&) { ++recovered; });
+  run.Connect();
+  EXPECT_EQ(recovered, 0);
+}
+
+TEST_F(StoreClientTest, RecoveredPurchaseGoesToTheHandlerOnce) {
+  {
+    GameRun run(folder_);
+    run.Connect();
+    run.client->Purchase(kGems, [](const PurchaseResult&) {});
+    run.Frames(1);
+  }
+  for (int restart = 0; restart < 2; ++restart) {
+    GameRun run(folder_);
+    std::vector<PurchaseResult> recovered;
+    run.client->SetRecoveredPurchaseHandler([&](const PurchaseResult& r) { recovered.push_back(r); });
+    run.Connect();
+    run.Frames(2);
+    ASSERT_EQ(recovered.size(), restart == 0 ? 1u : 0u);
+    if (restart == 0) {
+      EXPECT_TRUE(recovered[0].success);
+      EXPECT_EQ(recovered[0].productId, kGems);
+    }
+  }
+}
+
+TEST_F(StoreClientTest, CorruptTransactionLinesAreSkippedAndTheRestKept) {
+  {
+    GameRun run(folder_);
+    run.Connect();
+    ASSERT_TRUE(run.Buy(kGems).success);
+  }
+  {
+    std::ofstream out(folder_ / "transactions.jsonl", std::ios::app);
+    out << "{not json\n" << R"({"state":"approved"})" << "\n";
+  }
+  GameRun run(folder_);
+  EXPECT_EQ(run.client->Transactions().All().size(), 1u);
+  EXPECT_TRUE(run.client->Transactions().All()[0].delivered);
+}
+
+TEST(StoreCatalogue, ShippedCatalogueAndSettingsLoad) {
+  const store::Catalogue c = store::Catalogue::Load(store::Catalogue::DefaultFile());
+  ASSERT_EQ(c.Products().size(), 6u);
+  ASSERT_NE(c.Find(kGems), nullptr);
+  EXPECT_FLOAT_EQ(c.Find(kGems)->price, 0.99f);
+  EXPECT_TRUE(store::Catalogue::Load("/nonexistent.json").Products().empty());
+  EXPECT_EQ(store::StoreSettings::Load(store::StoreSettings::DefaultFile()).purchaseOutcome,
+            PurchaseOutcome::Succeed);
+}
+
+}  // namespace

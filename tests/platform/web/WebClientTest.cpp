@@ -1,0 +1,185 @@
+#include "web/WebClient.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A loopback server on a free port, stopped with the fixture.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Get("/hello.txt", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("hello there", "text/plain");
+    });
+    server_.Get("/bytes.bin", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string("\x00\x01\xfe\xff", 4), "application/octet-stream");
+    });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(5000, 'x'), "text/plain");
+    });
+    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
+      res.set_content("late", "text/plain");
+    });
+    server_.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content("name=" + req.get_param_value("name") + ";score=" + req.get_param_value("score"),
+                      "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~LoopbackServer() {
+    {
+      std::lock_guard lock(mutex_);
+      release_ = true;
+    }
+    released_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
+};
+
+class WebClientTest : public ::testing::Test {
+ protected:
+  // Steps the world until the request is done (bounded, in case of a fault).
+  void StepUntilDone(const web::WebRequest& r) {
+    for (int i = 0; i < 5000 && !r.IsDone(); ++i) {
+      world_.Step(0.016f);
+      if (!r.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  web::WebClient& Client() { return world_.Service<web::WebClient>(); }
+
+  engine::World world_;
+  engine::World::Scope scope_{world_};
+  // Last, so it stops first and releases any handler a worker still waits on.
+  LoopbackServer server_;
+};
+
+TEST_F(WebClientTest, DownloadGivesTextAndBytesOnTheMainThread) {
+  int callbacks = 0;
+  auto text = Client().Download(server_.Url("/hello.txt"), {}, [&](const web::WebRequest& r) {
+    EXPECT_EQ(engine::World::Current(), &world_);
+    EXPECT_EQ(r.Text(), "hello there");
+    ++callbacks;
+  });
+  auto bytes = Client().Download(server_.Url("/bytes.bin"));
+  EXPECT_FALSE(text->IsDone());  // never completes inside the call
+  StepUntilDone(*text);
+  StepUntilDone(*bytes);
+  ASSERT_TRUE(text->Succeeded()) << text->Error();
+  EXPECT_EQ(text->StatusCode(), 200);
+  EXPECT_EQ(callbacks, 1);
+  ASSERT_TRUE(bytes->Succeeded()) << bytes->Error();
+  ASSERT_EQ(bytes->Bytes().size(), 4u);
+  EXPECT_EQ(bytes->Bytes()[3], 0xff);
+  EXPECT_EQ(Client().PendingCount(), 0u);
+}
+
+TEST_F(WebClientTest, FailuresComeBackAsErrorTexts) {
+  web::RequestDef shortLimit;
+  shortLimit.timeoutSeconds = 0.2f;
+  auto slow = Client().Download(server_.Url("/slow"), shortLimit);
+  auto missing = Client().Download(server_.Url("/missing"));
+  auto badScheme = Client().Download("file:///etc/passwd");
+  StepUntilDone(*slow);
+  StepUntilDone(*missing);
+  StepUntilDone(*badScheme);
+  EXPECT_NE(slow->Error().find("timed out"), std::string::npos) << slow->Error();
+  EXPECT_TRUE(slow->Text().empty());
+  EXPECT_EQ(missing->StatusCode(), 404);
+  EXPECT_NE(missing->Error().find("404"), std::string::npos);
+  EXPECT_NE(badScheme->Error().find("unsupported scheme"), std::string::npos);
+}
+
+TEST_F(WebClientTest, DownloadedCorruptPictureFailsToDecode) {
+  auto bytes = Client().Download(server_.Url("/bytes.bin"));
+  StepUntilDone(*bytes);
+  ASSERT_TRUE(bytes->Succeeded());
+  const web::DecodeResult r = Client().DecodePicture(bytes->Bytes());
+  EXPECT_FALSE(r.Ok());
+  EXPECT_TRUE(r.texture.rgba.empty());
+}
+
+TEST_F(WebClientTest, ResponseOverTheSizeLimitFails) {
+  web::WebSettings s;
+  s.maxResponseBytes = 1000;
+  web::WebClient& client = world_.EmplaceService<web::WebClient>(s);
+  auto big = client.Download(server_.Url("/big"));
+  StepUntilDone(*big);
+  EXPECT_NE(big->Error().find("larger than"), std::string::npos) << big->Error();
+}
+
+TEST_F(WebClientTest, AbortedRequestCompletesWithoutItsCallback) {
+  bool called = false;
+  auto slow = Client().Download(server_.Url("/slow"), {}, [&](const web::WebRequest&) { called = true; });
+  slow->Abort();
+  world_.Step(0.016f);
+  EXPECT_TRUE(slow->IsDone());
+  EXPECT_EQ(slow->Error(), "aborted");
+  EXPECT_FALSE(called);
+}
+
+TEST_F(WebClientTest, ShutdownStopsTransfersThatWaitOnTheNetwork) {
+  std::shared_ptr<web::WebRequest> slow;
+  {
+    engine::World other;
+    engine::World::Scope s(other);
+    web::RequestDef patient;
+    patient.timeoutSeconds = 60.0f;
+    slow = other.Service<web::WebClient>().Download(server_.Url("/slow"), patient);
+    for (int i = 0; i < 20; ++i) {
+      other.Step(0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }  // must not wait for the minute (the server holds the answer for 5 s)
+  EXPECT_FALSE(slow->IsDone());  // never delivered: its world is gone
+}
+
+TEST_F(WebClientTest, FormPostGivesResponseTextAndEncodesFields) {
+  auto post = Client().PostForm(server_.Url("/form"), {{"name", "a b&c"}, {"score", "7"}});
+  StepUntilDone(*post);
+  ASSERT_TRUE(post->Succeeded()) << post->Error();
+  EXPECT_EQ(post->Text(), "name=a b&c;score=7");
+}
+
+TEST_F(WebClientTest, BlockingDownloadAndReachabilitySetting) {
+  const web::WebResponse ok = Client().DownloadBlocking(server_.Url("/hello.txt"));
+  EXPECT_TRUE(ok.Ok());
+  EXPECT_EQ(ok.status, 200);
+  EXPECT_EQ(ok.body, "hello there");
+
+  EXPECT_EQ(Client().InternetReachability(), web::Reachability::ReachableViaLocalAreaNetwork);  // shipped
+  Client().SetInternetReachability(web::Reachability::NotReachable);
+  EXPECT_EQ(Client().InternetReachability(), web::Reachability::NotReachable);
+}
+
+TEST_F(WebClientTest, OpenUrlRecordsOnlyWebAndStoreAddresses) {
+  EXPECT_TRUE(Client().OpenUrl("https://example.org/page"));
+  EXPECT_TRUE(Client().OpenUrl("market://details?id=x"));
+  EXPECT_FALSE(Client().OpenUrl("file:///etc/passwd"));
+  EXPECT_FALSE(Client().OpenUrl("javascript:alert(1)"));
+  EXPECT_EQ(Client().OpenedUrls(), (std::vector<std::string>{"https://example.org/page", "market://details?id=x"}));
+}
+
+}  // namespace
