@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/data/Fields.hpp"
 #include "engine/physics/ShapeDef.hpp"
 
 namespace engine {
@@ -22,6 +23,7 @@ enum class BodyKind : std::uint8_t { Static, Kinematic, Dynamic };
 struct PhysicsMaterial {
   float friction = 0.6f;
   float bounciness = 0.0f;
+  ENGINE_FIELDS(PhysicsMaterial, friction, bounciness)
 };
 
 // Axes a dynamic body may not move or turn along.
