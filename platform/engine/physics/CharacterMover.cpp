@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "log/Log.hpp"
+
 namespace engine {
 
 namespace {
@@ -150,6 +152,10 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
   flags_ = kCollisionNone;
   hits_.clear();
   if (!enabled_) return flags_;
+  if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z)) {
+    logging::Warn("physics", "character move by a displacement that is not finite ignored");
+    return flags_;
+  }
   if (glm::length(displacement) < def_.minMoveDistance) {
     velocity_ = glm::vec3(0.0f);
     flags_ = wasGrounded ? kCollisionBelow : kCollisionNone;
