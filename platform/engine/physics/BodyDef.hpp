@@ -55,6 +55,9 @@ struct BodyDef {
   std::uint32_t freeze = kFreezeNone;
   // Whatever the owner wants to find again from a hit or a contact.
   std::uint64_t user = 0;
+  // Bodies of one group (one object's colliders) never touch each other, and
+  // a query made for one of them skips them all. 0: no group.
+  std::uint64_t group = 0;
 };
 
 }  // namespace engine

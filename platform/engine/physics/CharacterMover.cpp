@@ -25,6 +25,7 @@ CharacterMover::CharacterMover(PhysicsWorld& world, const CharacterMoverDef& def
   body.position = position_;
   body.layer = def_.layer;
   body.user = def_.user;
+  body.group = def_.group;
   body_ = world_.CreateBody(body);
 }
 

@@ -214,6 +214,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     const BodySlot& a = Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const BodySlot& b = Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!owner.layers_.Collide(a.def.layer, b.def.layer)) return false;
+    if (a.def.group != 0 && a.def.group == b.def.group) return false;
     const bool aMoves = a.def.kind != BodyKind::Static, bMoves = b.def.kind != BodyKind::Static;
     if (!aMoves && !bMoves) return false;
     if (a.def.trigger || b.def.trigger) return true;
@@ -227,7 +228,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) return false;
     const BodySlot& s = slots[static_cast<std::size_t>(index)];
     if (!s.alive || !s.inWorld) return false;
-    if (ignore && ignore.index == static_cast<std::uint32_t>(index)) return false;
+    if (ignore) {
+      if (ignore.index == static_cast<std::uint32_t>(index)) return false;
+      const std::uint64_t group = slots[ignore.index].def.group;
+      if (group != 0 && group == s.def.group) return false;
+    }
     if (!PhysicsLayers::InMask(s.def.layer, mask)) return false;
     return hitTriggers || !s.def.trigger;
   }
