@@ -15,7 +15,8 @@ void CommonDataHolder::EnsureInitialized() {
       logging::Error("cloud", "CommonDataHolder: config '{}' is missing", config.Path());
       continue;
     }
-    if (std::shared_ptr<engine::Asset> copy = engine::Resources::Copy(*asset)) configInstances.push_back(copy);
+    if (std::shared_ptr<engine::Asset> copy = engine::Resources::Copy(*asset))
+      configInstances.push_back(copy);
   }
   saveInstance = playerSave.Clone();
 }

@@ -40,8 +40,8 @@ class Messenger {
   }
   // Any other callable (a lambda): remove it by the returned id.
   template <class F>
-    requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>)
-  static MessengerStatus AddListener(std::string_view eventType, F&& handler) {
+  requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>) static MessengerStatus
+      AddListener(std::string_view eventType, F&& handler) {
     using R = std::invoke_result_t<F&, Args...>;
     HandlerKey key;
     key.byId = true;
@@ -53,7 +53,8 @@ class Messenger {
     return Table().RemoveListener(eventType, SignatureOf<R(Args...)>(), HandlerKey::Of(nullptr, handler));
   }
   template <class Owner, class R>
-  static MessengerStatus RemoveListener(std::string_view eventType, Owner* owner, R (Owner::*handler)(Args...)) {
+  static MessengerStatus RemoveListener(std::string_view eventType, Owner* owner,
+                                        R (Owner::*handler)(Args...)) {
     return Table().RemoveListener(eventType, SignatureOf<R(Args...)>(), HandlerKey::Of(owner, handler));
   }
   static MessengerStatus RemoveListener(std::string_view eventType, ListenerId id) {
@@ -71,13 +72,13 @@ class Messenger {
 
   // Calls every function handler of the name; each result goes to returnCall.
   template <class R, class ReturnCall>
-    requires std::is_invocable_v<ReturnCall&, R>
+  requires std::is_invocable_v<ReturnCall&, R>
   static MessengerStatus Broadcast(std::string_view eventType, Args... args, ReturnCall&& returnCall) {
     MessengerInternal& table = Table();
     return BroadcastReplyIn<R>(table, eventType, table.DefaultMode(), returnCall, args...);
   }
   template <class R, class ReturnCall>
-    requires std::is_invocable_v<ReturnCall&, R>
+  requires std::is_invocable_v<ReturnCall&, R>
   static MessengerStatus Broadcast(std::string_view eventType, Args... args, ReturnCall&& returnCall,
                                    MessengerMode mode) {
     return BroadcastReplyIn<R>(Table(), eventType, mode, returnCall, args...);
@@ -104,8 +105,8 @@ class Messenger {
   }
 
   template <class R, class ReturnCall>
-  static MessengerStatus BroadcastReplyIn(MessengerInternal& table, std::string_view eventType, MessengerMode mode,
-                                          ReturnCall& returnCall, Args&... args) {
+  static MessengerStatus BroadcastReplyIn(MessengerInternal& table, std::string_view eventType,
+                                          MessengerMode mode, ReturnCall& returnCall, Args&... args) {
     MessengerStatus status;
     const MessengerInternal::Snapshot snapshot =
         table.GetInvocationList(eventType, SignatureOf<R(Args...)>(), mode, status);

@@ -40,14 +40,16 @@ MessengerInternal::HandlerList& MessengerInternal::Writable(Entry& entry) {
   return *entry.handlers;
 }
 
-MessengerStatus MessengerInternal::AddListener(std::string_view eventType, const MessengerSignature& signature,
-                                               HandlerKey key, std::shared_ptr<const void> call) {
+MessengerStatus MessengerInternal::AddListener(std::string_view eventType,
+                                               const MessengerSignature& signature, HandlerKey key,
+                                               std::shared_ptr<const void> call) {
   auto it = table_.find(eventType);
   if (it != table_.end() && it->second.signature != &signature) {
-    return Fail(MessengerError::ListenerException,
-                fmt::format("Attempting to add listener with inconsistent signature for event type {}. Current "
-                            "listeners have type {} and listener being added has type {}",
-                            eventType, it->second.signature->name, signature.name));
+    return Fail(
+        MessengerError::ListenerException,
+        fmt::format("Attempting to add listener with inconsistent signature for event type {}. Current "
+                    "listeners have type {} and listener being added has type {}",
+                    eventType, it->second.signature->name, signature.name));
   }
   if (it == table_.end()) it = table_.emplace(std::string(eventType), Entry{&signature, nullptr}).first;
   const ListenerId id = nextId_++;
@@ -58,7 +60,8 @@ MessengerStatus MessengerInternal::AddListener(std::string_view eventType, const
   return status;
 }
 
-MessengerStatus MessengerInternal::RemoveListener(std::string_view eventType, const MessengerSignature& signature,
+MessengerStatus MessengerInternal::RemoveListener(std::string_view eventType,
+                                                  const MessengerSignature& signature,
                                                   const HandlerKey& key) {
   auto it = table_.find(eventType);
   if (it == table_.end()) {
@@ -69,15 +72,17 @@ MessengerStatus MessengerInternal::RemoveListener(std::string_view eventType, co
   }
   Entry& entry = it->second;
   if (!entry.handlers || entry.handlers->empty()) {
-    return Fail(MessengerError::ListenerException,
-                fmt::format("Attempting to remove listener with for event type {} but current listener is null.",
-                            eventType));
+    return Fail(
+        MessengerError::ListenerException,
+        fmt::format("Attempting to remove listener with for event type {} but current listener is null.",
+                    eventType));
   }
   if (entry.signature != &signature) {
-    return Fail(MessengerError::ListenerException,
-                fmt::format("Attempting to remove listener with inconsistent signature for event type {}. Current "
-                            "listeners have type {} and listener being removed has type {}",
-                            eventType, entry.signature->name, signature.name));
+    return Fail(
+        MessengerError::ListenerException,
+        fmt::format("Attempting to remove listener with inconsistent signature for event type {}. Current "
+                    "listeners have type {} and listener being removed has type {}",
+                    eventType, entry.signature->name, signature.name));
   }
   const HandlerList& current = *entry.handlers;
   for (std::size_t i = current.size(); i-- > 0;) {

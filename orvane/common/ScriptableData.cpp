@@ -6,7 +6,8 @@ namespace orvane::common {
 
 ScriptableData ScriptableData::Clone() const {
   ScriptableData copy;
-  if (const engine::Asset* asset = scriptableObject.Get()) copy.scriptableObject = engine::Resources::Copy(*asset);
+  if (const engine::Asset* asset = scriptableObject.Get())
+    copy.scriptableObject = engine::Resources::Copy(*asset);
   copy.objectKey = objectKey;
   copy.parsable = parsable;
   return copy;

@@ -95,8 +95,8 @@ TEST(VersionUtils, IndexesDottedVersions) {
                         Case{"1.2.3.4.5", 1020304}, Case{"3", 3000000}}) {
     EXPECT_EQ(VersionUtils::IndexVersion(c.version), c.index) << c.version;
   }
-  for (const Case& c : {Case{"1.2.3", 1020300}, Case{"1.0", 1000000}, Case{"1.2.0.4", 1020004},
-                        Case{"1.2.3.4", 1020304}}) {
+  for (const Case& c :
+       {Case{"1.2.3", 1020300}, Case{"1.0", 1000000}, Case{"1.2.0.4", 1020004}, Case{"1.2.3.4", 1020304}}) {
     EXPECT_EQ(VersionUtils::VersionFromIndex(c.index), c.version);
   }
   EXPECT_EQ(VersionUtils::FullVersion("1.2.3", "b"), "1.2.3.0.b");
