@@ -219,16 +219,23 @@ void BM_CrowdOf100Agents(benchmark::State& state) {
     agents.push_back(crowd.Add(p.value_or(glm::vec3(0.0f)), {}));
     crowd.SetDestination(agents.back(), {pos(rng), 0, pos(rng)});
   }
-  long long frames = 0;
+  long long frames = 0, arrivals = 0;
+  double speedSum = 0.0;
   const long long before = gAllocations.load();
   for (auto _ : state) {
     crowd.Update(1.0f / 30.0f);
-    for (NavAgentId a : agents)
-      if (!crowd.PathPending(a) && crowd.RemainingDistance(a) < 0.5f)
+    for (NavAgentId a : agents) {
+      speedSum += glm::length(crowd.Velocity(a));
+      if (!crowd.PathPending(a) && crowd.RemainingDistance(a) < 0.5f) {
         crowd.SetDestination(a, {pos(rng), 0, pos(rng)});
+        ++arrivals;
+      }
+    }
     ++frames;
   }
   state.counters["polys"] = mesh->PolygonCount();
+  state.counters["arrivals"] = double(arrivals);
+  state.counters["mean speed"] = speedSum / double(std::max<long long>(frames, 1) * 100);
   state.counters["allocs/frame"] =
       benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(frames, 1)));
 }

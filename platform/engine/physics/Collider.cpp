@@ -54,6 +54,9 @@ void Collider::CreateBody() {
   d.trigger = lastTrigger_ = isTrigger;
   d.material = lastMaterial_ = material;
   d.user = key_;
+  // One group per moving body: its object's colliders and its children's.
+  const Rigidbody* owner = GetObject().GetComponentInParent<Rigidbody>();
+  d.group = owner ? owner->GetObject().InstanceId() : GetObject().InstanceId();
   if (Rigidbody* rb = AttachedRigidbody(); rb && rb->PrimaryCollider() == this) rb->Describe(d);
   body_ = physics_->Bodies().CreateBody(d);
 }

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
@@ -22,6 +23,7 @@ class Collider : public Component {
   PhysicsMaterial material;
   // Part of the static geometry a navigation mesh is built from.
   bool navigationStatic = false;
+  ENGINE_FIELDS(Collider, isTrigger, center, material, navigationStatic)
 
   // The shape in the object's axes, scaled by the object's world scale.
   virtual ShapeDef Shape(glm::vec3 scale) const = 0;
