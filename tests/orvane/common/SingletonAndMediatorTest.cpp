@@ -24,13 +24,13 @@ class SingletonTest : public ::testing::Test {
 };
 
 TEST_F(SingletonTest, HasInstanceNeverCreatesAndInstanceCreatesOnce) {
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   EXPECT_EQ(engine::FindObject("ScoreManager"), nullptr);
   ScoreManager* made = ScoreManager::Instance();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetObject().Name(), "ScoreManager");
   EXPECT_EQ(ScoreManager::Instance(), made);
-  EXPECT_TRUE(ScoreManager::HasInstance());
+  EXPECT_TRUE(ScoreManager::hasInstance());
   std::vector<ScoreManager*> all;
   engine::FindAll(all);
   EXPECT_EQ(all.size(), 1u);
@@ -39,7 +39,7 @@ TEST_F(SingletonTest, HasInstanceNeverCreatesAndInstanceCreatesOnce) {
 TEST_F(SingletonTest, PlacedInstanceIsFoundNotDuplicated) {
   engine::Object* placed = engine::Object::Create("Placed");
   ScoreManager* manager = placed->AddComponent<ScoreManager>();
-  EXPECT_TRUE(ScoreManager::HasInstance());
+  EXPECT_TRUE(ScoreManager::hasInstance());
   EXPECT_EQ(ScoreManager::Instance(), manager);
   EXPECT_EQ(engine::FindObject("ScoreManager"), nullptr);
 }
@@ -51,13 +51,13 @@ TEST_F(SingletonTest, AccessAfterDestroyGivesAFreshInstance) {
   first->score = 5;
   engine::Destroy(&first->GetObject());
   world_.Step(0.02f);
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   ScoreManager* second = ScoreManager::Instance();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->score, 0);
 
   engine::DestroyImmediate(second);  // the component alone, at once
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   EXPECT_NE(ScoreManager::Instance(), nullptr);
 }
 
@@ -69,7 +69,7 @@ TEST(SingletonWorlds, EachWorldHasItsOwn) {
     inA = ScoreManager::Instance();
   }
   engine::World::Scope s(b);
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   EXPECT_NE(ScoreManager::Instance(), inA);
 }
 
