@@ -149,3 +149,34 @@ TEST(MediatorTeardown, WorldShutdownUnsubscribesWithoutErrors) {
 
 }  // namespace
 }  // namespace orvane::common
+
+namespace orvane::common {
+namespace {
+
+class Careless : public engine::Component {
+ public:
+  int* calls = nullptr;
+  void OnPing() { ++*calls; }
+  int Answer() { return 42; }
+};
+ENGINE_COMPONENT(Careless);
+
+// A component destroyed without removing its handlers is never called again.
+TEST_F(SingletonTest, HandlersOfADestroyedComponentAreSkipped) {
+  int calls = 0;
+  Careless* c = engine::Object::Create("careless")->AddComponent<Careless>();
+  c->calls = &calls;
+  Messenger<>::AddListener("ping", c, &Careless::OnPing);
+  Messenger<>::AddListener("ask", c, &Careless::Answer);
+  Messenger<>::Broadcast("ping");
+  EXPECT_EQ(calls, 1);
+  engine::DestroyImmediate(&c->GetObject());
+  Messenger<>::Broadcast("ping");
+  int replies = 0;
+  Messenger<>::Broadcast<int>("ask", [&](int) { ++replies; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(replies, 0);
+}
+
+}  // namespace
+}  // namespace orvane::common
