@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -78,11 +79,12 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
     state.SkipWithError("cannot authenticate");
     return;
   }
-  const json doc = Document();
+  // The write as the client sends it: the document as its text.
   baas::Packet write;
   write.sessionId = session;
   write.messages.push_back(baas::Message{std::string(baas::op::kUpdateSingletonEntity),
-                                         {{"entityType", "playerSave"}, {"version", -1}, {"acl", {{"other", 1}}}, {"data", doc}}});
+                                         {{"entityType", "playerSave"}, {"version", -1}},
+                                         {{"acl", R"({"other":1})"}, {"data", Document().dump()}}});
   baas::Packet read;
   read.sessionId = session;
   read.messages.push_back(baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}});
@@ -93,7 +95,10 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
     auto w = transport.Exchange(write, std::chrono::seconds(10));
     read.packetId = packetId++;
     auto r = transport.Exchange(read, std::chrono::seconds(10));
-    if (!w.delivered || !r.delivered || r.responses[0].size() < 20 * 1024) ++failures;
+    if (!w.delivered || !r.delivered || w.responses[0].find("\"version\"") == std::string::npos ||
+        r.responses[0].size() < 20 * 1024) {
+      ++failures;
+    }
     benchmark::DoNotOptimize(r);
   }
   state.counters["requests_per_second"] =
@@ -101,6 +106,51 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
   state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_HttpPlayerEntityWriteRead)->Threads(8)->UseRealTime()->MinTime(3.0);
+
+// The same traffic through the game's client over HTTP: queue, worker
+// thread, callbacks delivered by Poll on the calling thread.
+void BM_HttpClientPlayerEntityWriteRead(benchmark::State& state) {
+  Backend& b = Shared();
+  baas::ClientDef def;
+  def.serviceUrl = b.server->Url();
+  auto stored = std::make_shared<baas::MemoryKeyValueStore>();
+  stored->Set("baas.anonymousId", "bench-client-" + std::to_string(state.thread_index()));
+  baas::Client client(nullptr, def, nullptr, stored);
+  client.Initialize();
+  int done = 0;
+  std::int64_t failures = 0;
+  auto ok = [&](const std::string&) { ++done; };
+  auto fail = [&](int, int, const std::string&) {
+    ++done;
+    ++failures;
+  };
+  auto waitFor = [&](int n) {
+    while (done < n) {
+      client.Poll();
+      if (done < n) std::this_thread::yield();
+    }
+  };
+  client.AuthenticateAnonymous(true, ok, fail);
+  waitFor(1);
+  if (failures) {
+    state.SkipWithError("cannot authenticate");
+    return;
+  }
+  const std::string doc = Document().dump();
+  for (auto _ : state) {
+    done = 0;
+    client.UpdatePlayerEntity("playerSave", doc, R"({"other":1})", -1, ok, fail);
+    client.SendQueued();
+    waitFor(1);
+    client.ReadPlayerEntity("playerSave", ok, fail);
+    client.SendQueued();
+    waitFor(2);
+  }
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * 2), benchmark::Counter::kIsRate);
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_HttpClientPlayerEntityWriteRead)->Threads(8)->UseRealTime()->MinTime(3.0);
 
 // The full client path: queue, send in-process, deliver the callback in Poll.
 void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {

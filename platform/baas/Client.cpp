@@ -59,7 +59,7 @@ Client::Client(engine::World* world, ClientDef def, std::shared_ptr<Service> inP
   if (world_) hookId_ = world_->AddPhaseHook(engine::Phase::DeliverMessages, [this] { Poll(); });
 }
 
-Client::Client(engine::World* world, ClientDef def, std::shared_ptr<Transport> transport,
+Client::Client(engine::World* world, std::shared_ptr<Transport> transport, ClientDef def,
                std::shared_ptr<KeyValueStore> stored)
     : Client(world, std::move(def), std::shared_ptr<Service>(), std::move(stored)) {
   transport_ = std::move(transport);
@@ -142,6 +142,8 @@ void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, 
   c.ok = std::move(ok);
   c.fail = std::move(fail);
   c.kind = kind;
+  c.startsBundle = bundleClosed_;
+  bundleClosed_ = false;
   queue_.push_back(std::move(c));
 }
 
@@ -302,6 +304,7 @@ void Client::StartNextPacket() {
   bool authenticates = false;
   while (!queue_.empty() && inFlight_.size() < limit::kMaxMessagesPerPacket) {
     Call& c = queue_.front();
+    if (c.startsBundle && !inFlight_.empty()) break;
     authenticates |= c.kind == Kind::Authenticate;
     packet.messages.push_back(std::move(c.message));
     inFlight_.push_back(std::move(c));
@@ -320,6 +323,10 @@ void Client::StartNextPacket() {
   shared_->timeouts = std::move(timeouts);
   shared_->hasJob = true;
   shared_->wake.notify_one();
+}
+
+void Client::CloseBundle() {
+  if (!queue_.empty()) bundleClosed_ = true;
 }
 
 void Client::SendQueued() { StartNextPacket(); }
@@ -342,6 +349,11 @@ void Client::Deliver(Call& call, const std::string& response) {
     return;
   }
   const ResponseParts parts = ReadResponseParts(response);
+  if (parts.status == status::kOk) {
+    // A success in another key order than the service's own.
+    if (call.ok) call.ok(response);
+    return;
+  }
   if (parts.reasonCode == reason::kSessionExpired) sessionId_.clear();
   if (call.fail) call.fail(parts.status, parts.reasonCode, response);
 }

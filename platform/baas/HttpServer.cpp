@@ -42,6 +42,11 @@ HttpServer::~HttpServer() { Stop(); }
 
 bool HttpServer::Bind(std::string& error) {
   httplib::Server& s = impl_->server;
+  if (def_.host != "127.0.0.1" && def_.host != "localhost" && def_.host != "::1") {
+    // Plain HTTP carries session tokens and passwords; beyond this machine it
+    // belongs behind a TLS-terminating proxy.
+    logging::Warn("baas", "listening on {} without TLS: keep it behind a TLS proxy", def_.host);
+  }
   if (def_.port == 0) {
     port_ = s.bind_to_any_port(def_.host);
   } else {

@@ -32,7 +32,9 @@
 //   player.updateName: {"playerName"}
 //   time.read: {"server_time"}
 //   globalEntity.listByIndexedId: {"entityList": [<entity>...], "entityListCount"}
-//   globalEntity.create, globalEntity.update, entity.*: <entity>  (entity.readSingleton: null when none)
+//   entity.read, entity.readSingleton: <entity>  (readSingleton: null when the player has none)
+//   globalEntity.create, globalEntity.update, entity.update, entity.updateSingleton:
+//     <entity> without "data" (the writer has the document already)
 //   statistics.update, statistics.read: {"statistics": {"name": value, ...}}
 //   store.products: {"productInventory": [...]}
 //   <entity> = {"entityId","entityType","entityIndexedId","version","data","acl",

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kTag = "baas";
 constexpr std::size_t kMaxAnsweredSessions = 10000;
+constexpr std::int64_t kSweepIntervalMs = 10 * 60 * 1000;
 
 // A failure response; `status` follows from the reason.
 std::string Fail(int reasonCode, std::string_view message) {
@@ -221,7 +222,8 @@ std::string NewId() {
 }
 
 // The entity's response form, with the stored texts spliced in unparsed.
-std::string EntityText(const Entity& e) {
+// Answers to writes leave the document out: the writer has it already.
+std::string EntityText(const Entity& e, bool withData = true) {
   json meta;
   meta["entityId"] = e.entityId;
   meta["entityType"] = e.entityType;
@@ -236,8 +238,10 @@ std::string EntityText(const Entity& e) {
   out.reserve(out.size() + e.dataText.size() + e.aclText.size() + 24);
   out += ",\"acl\":";
   out += e.aclText;
-  out += ",\"data\":";
-  out += e.dataText;
+  if (withData) {
+    out += ",\"data\":";
+    out += e.dataText;
+  }
   out += '}';
   return out;
 }
@@ -358,6 +362,11 @@ std::vector<std::string> Service::Handle(const Packet& packet) {
   Context ctx;
   ctx.token = packet.sessionId;
   ctx.now = Now();
+  // Expired sessions are swept now and then rather than on every packet.
+  std::int64_t last = lastSweep_.load();
+  if (ctx.now - last > kSweepIntervalMs && lastSweep_.compare_exchange_strong(last, ctx.now)) {
+    storage_->DeleteExpiredSessions(ctx.now);
+  }
   const std::string answeredKey = packet.sessionId.empty() ? std::string() : Secrets::TokenDigest(packet.sessionId);
   if (!answeredKey.empty() && packet.packetId != 0) {
     std::lock_guard lock(answeredMutex_);
@@ -711,7 +720,7 @@ std::string Service::CreateGlobalEntity(Context& ctx, const Message& m) {
   e.createdAt = e.updatedAt = ctx.now;
   const StoreStatus st = storage_->CreateGlobalEntity(e);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(e));
+  return SuccessTextRaw(EntityText(e, false));
 }
 
 std::string Service::UpdateGlobalEntity(Context& ctx, const Message& m) {
@@ -731,7 +740,7 @@ std::string Service::UpdateGlobalEntity(Context& ctx, const Message& m) {
   Entity out;
   const StoreStatus st = storage_->UpdateEntityData(entityId, version, dataText, ctx.now, out);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(out));
+  return SuccessTextRaw(EntityText(out, false));
 }
 
 std::string Service::ReadSingletonEntity(Context& ctx, const json& d) {
@@ -763,7 +772,7 @@ std::string Service::UpdateSingletonEntity(Context& ctx, const Message& m) {
                                         out);
   }
   if (st != StoreStatus::Ok) return StoreFailure(st == StoreStatus::Duplicate ? StoreStatus::Conflict : st);
-  return SuccessTextRaw(EntityText(out));
+  return SuccessTextRaw(EntityText(out, false));
 }
 
 std::string Service::ReadEntity(Context& ctx, const json& d) {
@@ -802,7 +811,7 @@ std::string Service::UpdateEntity(Context& ctx, const Message& m) {
   Entity out;
   const StoreStatus st = storage_->UpdateEntityData(entityId, version, dataText, ctx.now, out);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(out));
+  return SuccessTextRaw(EntityText(out, false));
 }
 
 // ---- statistics ------------------------------------------------------------------

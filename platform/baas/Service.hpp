@@ -92,6 +92,7 @@ class Service {
   ServiceDef def_;
   std::unique_ptr<Storage> storage_;
   std::atomic<bool> stopped_{false};
+  std::atomic<std::int64_t> lastSweep_{0};
   // The last answered packet of each session, so that a packet the client
   // sends again after a lost answer is not applied twice.
   struct Answered {

@@ -55,6 +55,10 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxPeer
     ReleaseEnet();
     return;
   }
+  // Many peers' datagrams arrive between two services; room to queue them
+  // (the kernel caps this at its own maximum).
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
   ENetAddress bound{};
   if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
 }
@@ -75,6 +79,9 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
       case ENET_EVENT_TYPE_CONNECT: {
         const PeerId id = nextId_++;
         ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+        // The room layer paces its own traffic (send rates, the unreliable
+        // limit); ENet's throttle would drop unreliable packets on top.
+        enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
         peers_[id] = ev.peer;
         out = TransportEvent{};
         out.type = TransportEvent::Type::Connected;
@@ -188,6 +195,7 @@ bool EnetClientTransport::Poll(TransportEvent& out) {
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT:
         connected_ = true;
+        enet_peer_throttle_configure(peer_, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
         // Once connected, the usual (longer) time-out applies.
         enet_peer_timeout(peer_, 0, 5000, 15000);
         out = TransportEvent{};

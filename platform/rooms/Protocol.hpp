@@ -16,6 +16,9 @@ namespace protocol {
 
 constexpr std::uint16_t kVersion = 1;
 constexpr std::size_t kMaxPacket = 60000;  // a batch is flushed before it grows past this
+// Unreliable batches stay within one datagram: a lost fragment would lose
+// the whole batch, and a fragmented one is not sent unreliably at all.
+constexpr std::size_t kMaxUnreliablePacket = 1200;
 constexpr std::int32_t kViewIdsPerActor = 1000;
 
 enum class Msg : std::uint8_t {

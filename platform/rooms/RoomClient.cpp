@@ -353,6 +353,13 @@ void RoomClient::Service() {
     retired_.reset();
     return;
   }
+  if (state_ == ConnectionState::Connecting && now - lastHeard_ > def_.connectTimeout) {
+    logging::Warn(kTag, "no answer from region {} in {:.1f} s", region_, def_.connectTimeout);
+    retired_ = std::move(transport_);
+    OnTransportDisconnected(true);
+    retired_.reset();
+    return;
+  }
   if (open && now - lastHeard_ > def_.timeout) {
     logging::Warn(kTag, "no word from the server for {:.1f} s", now - lastHeard_);
     refusedCause_ = DisconnectCause::ClientTimeout;
@@ -367,14 +374,16 @@ void RoomClient::Service() {
     Begin(Channel::Reliable, at, Msg::Ping).F64(now);
     End(Channel::Reliable, at);
   }
-  if (room_ && now >= nextSerialize_) {
-    nextSerialize_ = now + 1.0 / serializationRate_;
-    SerializeViews();
-  }
-  if (now >= nextSend_) {
-    nextSend_ = now + 1.0 / sendRate_;
-    Flush();
-  }
+  // Timers keep their phase, so a caller that pumps at exactly the rate
+  // does not skip every other turn; after a stall they start afresh.
+  auto due = [now](double& next, double interval) {
+    if (now < next) return false;
+    next += interval;
+    if (next <= now) next = now + interval;
+    return true;
+  };
+  if (room_ && due(nextSerialize_, 1.0 / serializationRate_)) SerializeViews();
+  if (due(nextSend_, 1.0 / sendRate_)) Flush();
 }
 
 void RoomClient::PollTransport(double now) {
@@ -1364,9 +1373,20 @@ void RoomClient::Flush() {
     outReliable_.clear();
   }
   if (!outUnreliable_.empty()) {
-    transport_->Send(Channel::Unreliable, outUnreliable_.data(), outUnreliable_.size());
-    stats_.packetsOut++;
-    stats_.bytesOut += outUnreliable_.size();
+    // Cut at message boundaries into datagram-sized packets.
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= unreliableStarts_.size(); ++i) {
+      const std::size_t end = i < unreliableStarts_.size() ? unreliableStarts_[i] : outUnreliable_.size();
+      const std::size_t next = i + 1 < unreliableStarts_.size() ? unreliableStarts_[i + 1] : outUnreliable_.size();
+      if (i == unreliableStarts_.size() || (end > begin && next - begin > protocol::kMaxUnreliablePacket)) {
+        if (end > begin) {
+          transport_->Send(Channel::Unreliable, outUnreliable_.data() + begin, end - begin);
+          stats_.packetsOut++;
+          stats_.bytesOut += end - begin;
+        }
+        begin = end;
+      }
+    }
     outUnreliable_.clear();
   }
   unreliableStarts_.clear();

@@ -40,6 +40,7 @@ struct ClientDef {
   SettingsStore* settings = nullptr;  // default: kept in memory
   std::string bestRegionKey = "rooms.bestRegion";
   double timeout = 10.0;            // no word from the server this long: connection failed
+  double connectTimeout = 5.0;      // no answer to a connect this long: connect failed
   double pingInterval = 1.0;
   int probePings = 3;               // pings per region when measuring the best one
   double probeTimeout = 3.0;

@@ -136,6 +136,16 @@ void RoomServer::Update() {
         break;
     }
   }
+  // Housekeeping ten times a second is plenty and keeps a busy loop cheap.
+  if (now - lastHousekeeping_ >= 0.1) {
+    lastHousekeeping_ = now;
+    Housekeeping(now);
+  }
+  SendRoomLists(now);
+  FlushAll();
+}
+
+void RoomServer::Housekeeping(double now) {
   std::vector<PeerId> silent;
   for (auto& [id, p] : peers_) {
     if (p->hello ? now - p->lastHeard > def_.peerTimeout : now - p->connectedAt > def_.helloTimeout)
@@ -149,8 +159,6 @@ void RoomServer::Update() {
     }
   }
   ExpireInactive(now);
-  SendRoomLists(now);
-  FlushAll();
 }
 
 void RoomServer::OnConnected(PeerId id) {
@@ -1005,7 +1013,10 @@ bool RoomServer::OnSerialize(Peer& peer, Channel channel, ByteReader& r) {
     if (!a.active || a.number == peer.actor) continue;
     Peer* p = FindPeer(a.peer);
     if (!p) continue;
-    std::vector<std::uint8_t>& out = Out(*p, channel);
+    std::size_t bytes = 19;
+    for (std::size_t i = 0; i < count; ++i)
+      if (a.groups.test(entry(i).group)) bytes += entry(i).size;
+    std::vector<std::uint8_t>& out = Out(*p, channel, bytes);
     const std::size_t mark = out.size();
     protocol::PacketBuilder b(out);
     const std::size_t at = b.Begin(Msg::SerializeData);
@@ -1137,9 +1148,10 @@ void RoomServer::SendRoomLists(double now) {
 
 // ---------------------------------------------------------------- sending
 
-std::vector<std::uint8_t>& RoomServer::Out(Peer& peer, Channel channel) {
+std::vector<std::uint8_t>& RoomServer::Out(Peer& peer, Channel channel, std::size_t adding) {
   std::vector<std::uint8_t>& out = channel == Channel::Reliable ? peer.outReliable : peer.outUnreliable;
-  if (out.size() > protocol::kMaxPacket) {
+  const std::size_t limit = channel == Channel::Reliable ? protocol::kMaxPacket : protocol::kMaxUnreliablePacket;
+  if (!out.empty() && out.size() + adding > limit) {
     transport_->Send(peer.id, channel, out.data(), out.size());
     stats_.packetsOut++;
     stats_.bytesOut += out.size();
@@ -1149,7 +1161,7 @@ std::vector<std::uint8_t>& RoomServer::Out(Peer& peer, Channel channel) {
 }
 
 void RoomServer::SendBytes(Peer& peer, Channel channel, const std::uint8_t* data, std::size_t size) {
-  std::vector<std::uint8_t>& out = Out(peer, channel);
+  std::vector<std::uint8_t>& out = Out(peer, channel, size);
   out.insert(out.end(), data, data + size);
 }
 

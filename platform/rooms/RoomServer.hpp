@@ -146,13 +146,14 @@ class RoomServer {
   void UpdateLobbyProps(Room& room);
   int ViewOwner(const Room& room, std::int32_t viewId) const;
   bool InGroup(const Room& room, int actor, std::uint8_t group) const;
+  void Housekeeping(double now);
   void ExpireInactive(double now);
   void SendRoomLists(double now);
   void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
 
   // Sending: messages are appended to per-peer batches flushed at the end of
   // Update.
-  std::vector<std::uint8_t>& Out(Peer& peer, Channel channel);
+  std::vector<std::uint8_t>& Out(Peer& peer, Channel channel, std::size_t adding);
   void SendBytes(Peer& peer, Channel channel, const std::uint8_t* data, std::size_t size);
   void SendOpFailed(Peer& peer, Msg op, std::int16_t code, const std::string& message);
   void SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message, int exceptActor = 0);
@@ -168,6 +169,7 @@ class RoomServer {
   std::vector<std::uint8_t> scratch2_;
   ServerStats stats_;
   double lastRoomList_ = 0;
+  double lastHousekeeping_ = -1;
   std::uint64_t roomCounter_ = 0;
   std::uint64_t creationCounter_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/ComponentType.hpp"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <typeinfo>
@@ -13,6 +14,10 @@ namespace {
 struct Names {
   std::mutex mutex;
   std::map<std::string, ComponentType*, std::less<>> byName;
+  // Every registered method by name, so a derived type finds its bases' ones.
+  std::map<std::string, std::vector<const MethodEntry*>, std::less<>> methods;
+  std::map<std::type_index, const ComponentType*> byType;
+  ComponentType::Remapper defaultRemapper;
 };
 
 // Type descriptions are process-wide like the types themselves.
@@ -22,7 +27,8 @@ Names& Registry() {
 }
 
 const char* ArgKind(const Arg& arg) {
-  static const char* const kinds[] = {"nothing", "bool", "int", "float", "double", "string", "vector", "object", "component"};
+  static const char* const kinds[] = {"nothing", "bool",   "int",    "float",    "double",
+                                      "string",  "vector", "object", "component"};
   return kinds[arg.Get().index()];
 }
 
@@ -38,7 +44,8 @@ void ComponentType::RegisterName(ComponentType& t, std::string_view name) {
   std::lock_guard lock(names.mutex);
   auto it = names.byName.find(name);
   if (it != names.byName.end()) {
-    if (it->second != &t) logging::Warn("engine", "component type name '{}' is already registered; kept the first", name);
+    if (it->second != &t)
+      logging::Warn("engine", "component type name '{}' is already registered; kept the first", name);
     return;
   }
   if (t.name_.empty()) t.name_.assign(name);
@@ -75,9 +82,49 @@ const MethodEntry* ComponentType::FindMethod(std::string_view name) const {
   return nullptr;
 }
 
+void ComponentType::IndexType(ComponentType& t) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  names.byType.emplace(t.type_, &t);
+}
+
+const ComponentType* ComponentType::Find(std::type_index type) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  auto it = names.byType.find(type);
+  return it == names.byType.end() ? nullptr : it->second;
+}
+
+void ComponentType::SetDefaultRemapper(Remapper r) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  names.defaultRemapper = std::move(r);
+}
+
+const ComponentType::Remapper& ComponentType::DefaultRemapper() { return Registry().defaultRemapper; }
+
+void ComponentType::IndexMethod(const MethodEntry& e) {
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  auto& list = names.methods[e.name];
+  if (std::find(list.begin(), list.end(), &e) == list.end()) list.push_back(&e);
+}
+
+const MethodEntry* ComponentType::FindMethodFor(const Component& c, std::string_view name) {
+  if (c.type_)
+    if (const MethodEntry* m = c.type_->FindMethod(name)) return m;
+  Names& names = Registry();
+  std::lock_guard lock(names.mutex);
+  auto it = names.methods.find(name);
+  if (it == names.methods.end()) return nullptr;
+  for (const MethodEntry* m : it->second)
+    if (m->accepts && m->accepts(c)) return m;
+  return nullptr;
+}
+
 void ComponentType::ReportBadArg(const Component& c, const std::string& method, const Arg& arg) {
-  logging::Warn("engine", "{}.{} on '{}' cannot take a {} argument; not called", c.Type().Name(), method, c.Name(),
-                ArgKind(arg));
+  logging::Warn("engine", "{}.{} on '{}' cannot take a {} argument; not called", c.Type().Name(), method,
+                c.Name(), ArgKind(arg));
 }
 
 }  // namespace engine

@@ -45,6 +45,20 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string IndexSuffix(std::size_t index) {
+  std::string s(1, '[');
+  s += std::to_string(index);
+  s += ']';
+  return s;
+}
+
+std::string KeySuffix(std::string_view key) {
+  std::string s(1, '[');
+  s += key;
+  s += ']';
+  return s;
+}
+
 double ShortestDouble(float f) {
   if (!std::isfinite(f)) return static_cast<double>(f);
   char buf[64];
@@ -165,6 +179,20 @@ nlohmann::json WriteRecord(void* value, void (*reflect)(void*, FieldVisitor&), W
   RecordWriter writer(ctx);
   reflect(value, writer);
   return std::move(writer.out);
+}
+
+void RemapRecord(void* value, void (*reflect)(void*, FieldVisitor&), const CopyMap& map) {
+  class Remapper final : public FieldVisitor {
+   public:
+    explicit Remapper(const CopyMap& m) : map_(m) {}
+    void Visit(std::string_view, void* v, const Codec& codec) override {
+      if (codec.remap) codec.remap(v, map_);
+    }
+
+   private:
+    const CopyMap& map_;
+  } remapper(map);
+  reflect(value, remapper);
 }
 
 bool ReadComponents(const nlohmann::json& in, float* out, std::size_t count, const char* const* names) {

@@ -29,6 +29,8 @@ namespace engine {
 template <class T>
 struct CodecTraits;  // Read(json, T&, ReadContext&) -> ReadStatus; Write(const T&, json&, WriteContext&); kKind
 
+// Kinds that may hold object references define
+// `static bool Remap(T&, const CopyMap&)` (false: nothing to remap in it).
 template <class T>
 const Codec& CodecFor() {
   static const Codec codec{
@@ -38,7 +40,13 @@ const Codec& CodecFor() {
       [](const void* v, nlohmann::json& out, WriteContext& c) {
         CodecTraits<T>::Write(*static_cast<const T*>(v), out, c);
       },
-      CodecTraits<T>::kKind};
+      CodecTraits<T>::kKind,
+      [] {
+        void (*remap)(void*, const CopyMap&) = nullptr;
+        if constexpr (requires(T& t, const CopyMap& m) { CodecTraits<T>::Remap(t, m); })
+          remap = [](void* v, const CopyMap& m) { CodecTraits<T>::Remap(*static_cast<T*>(v), m); };
+        return remap;
+      }()};
   return codec;
 }
 
@@ -50,12 +58,16 @@ bool ReadElement(const nlohmann::json& in, void* value, const Codec& codec, Read
 void ReadRecord(const nlohmann::json& in, void* value, void (*reflect)(void*, FieldVisitor&),
                 ReadContext& ctx);
 nlohmann::json WriteRecord(void* value, void (*reflect)(void*, FieldVisitor&), WriteContext& ctx);
+void RemapRecord(void* value, void (*reflect)(void*, FieldVisitor&), const CopyMap& map);
 // A float written with the fewest digits that read back to the same float, so
 // that 0.1f is stored as 0.1 and a read-write round trip keeps the text.
 double ShortestDouble(float f);
 bool ReadNumber(const nlohmann::json& in, double& out);
 const char* JsonKindName(const nlohmann::json& in);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// "[3]" and "[key]", the field-path parts of list and map elements.
+std::string IndexSuffix(std::size_t index);
+std::string KeySuffix(std::string_view key);
 
 template <class T>
 void Reflect(void* p, FieldVisitor& v) {
@@ -241,6 +253,7 @@ struct CodecTraits<T> {
     // Reflection hands out mutable references; writing never changes them.
     out = detail::WriteRecord(const_cast<T*>(&v), &detail::Reflect<T>, ctx);
   }
+  static void Remap(T& v, const CopyMap& map) { detail::RemapRecord(&v, &detail::Reflect<T>, map); }
 };
 
 // ---- containers ------------------------------------------------------------
@@ -252,12 +265,11 @@ struct CodecTraits<std::vector<T, A>> {
     if (!in.is_array()) return ReadStatus::WrongKind;
     std::vector<T, A> result;
     result.reserve(in.size());
-    std::string suffix;
     for (std::size_t i = 0; i < in.size(); ++i) {
       T element{};
-      suffix = "[" + std::to_string(i) + "]";
       // A bad element is dropped; the others still arrive.
-      if (detail::ReadElement(in[i], &element, CodecFor<T>(), ctx, suffix)) result.push_back(std::move(element));
+      if (detail::ReadElement(in[i], &element, CodecFor<T>(), ctx, detail::IndexSuffix(i)))
+        result.push_back(std::move(element));
     }
     v = std::move(result);
     return ReadStatus::Ok;
@@ -275,6 +287,12 @@ struct CodecTraits<std::vector<T, A>> {
       out.push_back(std::move(e));
     }
   }
+  static void Remap(std::vector<T, A>& v, const CopyMap& map) {
+    if constexpr (!std::is_same_v<T, bool>) {
+      if (const auto remap = CodecFor<T>().remap)
+        for (auto& e : v) remap(&e, map);
+    }
+  }
 };
 
 template <class T, std::size_t N>
@@ -288,7 +306,7 @@ struct CodecTraits<std::array<T, N>> {
     }
     std::array<T, N> result = v;
     for (std::size_t i = 0; i < N; ++i)
-      detail::ReadElement(in[i], &result[i], CodecFor<T>(), ctx, "[" + std::to_string(i) + "]");
+      detail::ReadElement(in[i], &result[i], CodecFor<T>(), ctx, detail::IndexSuffix(i));
     v = std::move(result);
     return ReadStatus::Ok;
   }
@@ -299,6 +317,10 @@ struct CodecTraits<std::array<T, N>> {
       CodecTraits<T>::Write(e, j, ctx);
       out.push_back(std::move(j));
     }
+  }
+  static void Remap(std::array<T, N>& v, const CopyMap& map) {
+    if (const auto remap = CodecFor<T>().remap)
+      for (auto& e : v) remap(&e, map);
   }
 };
 
@@ -348,7 +370,7 @@ struct MapCodec {
         continue;
       }
       V value{};
-      if (ReadElement(it.value(), &value, CodecFor<V>(), ctx, "[" + it.key() + "]"))
+      if (ReadElement(it.value(), &value, CodecFor<V>(), ctx, KeySuffix(it.key())))
         result.insert_or_assign(std::move(*key), std::move(value));
     }
     v = std::move(result);
@@ -361,6 +383,10 @@ struct MapCodec {
       CodecTraits<V>::Write(value, j, ctx);
       out[MapKey<K>::Text(k)] = std::move(j);
     }
+  }
+  static void Remap(M& v, const CopyMap& map) {
+    if (const auto remap = CodecFor<V>().remap)
+      for (auto& [k, value] : v) remap(&value, map);
   }
 };
 }  // namespace detail
@@ -388,6 +414,9 @@ struct CodecTraits<std::optional<T>> {
       CodecTraits<T>::Write(*v, out, ctx);
     else
       out = nullptr;
+  }
+  static void Remap(std::optional<T>& v, const CopyMap& map) {
+    if (const auto remap = CodecFor<T>().remap; remap && v) remap(&*v, map);
   }
 };
 

@@ -15,6 +15,7 @@ namespace engine {
 class Object;
 class Component;
 class Resources;
+class CopyMap;
 
 // Finds the objects and components a template or scene names by id, so that
 // reference fields can point inside the tree being built.
@@ -61,6 +62,9 @@ struct Codec {
   ReadStatus (*read)(const nlohmann::json& in, void* value, ReadContext& ctx);
   void (*write)(const void* value, nlohmann::json& out, WriteContext& ctx);
   const char* kind;  // what the field expects, for problem lines ("a number")
+  // Points object references into a copied tree at the copies; null for
+  // kinds that hold no object references.
+  void (*remap)(void* value, const CopyMap& map) = nullptr;
 };
 
 template <class T>

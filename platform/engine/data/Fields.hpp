@@ -20,6 +20,7 @@
 
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Codecs.hpp"
+#include "engine/data/RefCodec.hpp"
 #include "engine/data/TypeRegistry.hpp"
 
 // ---- argument iteration -----------------------------------------------------

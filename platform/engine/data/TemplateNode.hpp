@@ -42,6 +42,7 @@ struct TemplateNode {
   std::string name = "Object";
   std::string tag;
   int layer = 0;
+  std::string layerName;  // "layer": "Water" names a layer instead of its number
   bool active = true;
   std::string id;
   glm::vec3 position{0.0f};

@@ -179,6 +179,12 @@ void NavCrowd::Move(NavAgentId id, glm::vec3 velocity) {
   crowd_->requestMoveVelocity(id.index, &velocity.x);
 }
 
+void NavCrowd::SetVelocity(NavAgentId id, glm::vec3 velocity) {
+  if (!Get(id)) return;
+  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtVcopy(ag->vel, &velocity.x);
+}
+
 float NavCrowd::ComputeRemaining(int index) const {
   const dtCrowdAgent* ag = crowd_->getAgent(index);
   const Slot& s = slots_[static_cast<std::size_t>(index)];
@@ -190,7 +196,8 @@ float NavCrowd::ComputeRemaining(int index) const {
     total += glm::distance(at, c);
     at = c;
   }
-  if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) total += glm::distance(at, G(ag->targetPos));
+  if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
+    total += glm::distance(at, G(ag->targetPos));
   return total;
 }
 
@@ -215,7 +222,8 @@ void NavCrowd::Update(float dt) {
       // Keep full speed up to the stop instead of easing in.
       const float speed = dtVlen(ag->vel);
       if (speed > 1e-4f && speed < ag->params.maxSpeed) {
-        const float scale = std::min(ag->params.maxSpeed / speed, 1.0f + ag->params.maxAcceleration * dt / speed);
+        const float scale =
+            std::min(ag->params.maxSpeed / speed, 1.0f + ag->params.maxAcceleration * dt / speed);
         dtVscale(ag->vel, ag->vel, scale);
       }
     }
@@ -250,7 +258,8 @@ bool NavCrowd::PathPending(NavAgentId id) const {
 
 bool NavCrowd::HasPath(NavAgentId id) const {
   const Slot* s = Get(id);
-  return s && s->hasDestination && !PathPending(id) && crowd_->getAgent(id.index)->corridor.getPathCount() > 0;
+  return s && s->hasDestination && !PathPending(id) &&
+         crowd_->getAgent(id.index)->corridor.getPathCount() > 0;
 }
 
 NavPathStatus NavCrowd::PathStatus(NavAgentId id) const {

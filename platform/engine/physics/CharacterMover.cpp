@@ -79,8 +79,7 @@ bool CharacterMover::EdgeIsGround(const RaycastHit& hit, LayerMask mask) const {
   const float len = glm::length(out);
   if (len < 1e-4f) return false;
   out *= 0.02f / len;
-  const auto ground =
-      world_.Raycast(hit.point + out + kUp * 0.05f, -kUp, 0.1f, mask, QueryTriggers::Ignore);
+  const auto ground = world_.Raycast(hit.point + out + kUp * 0.05f, -kUp, 0.1f, mask, QueryTriggers::Ignore);
   return ground && ground->body != body_ && Walkable(ground->normal);
 }
 
@@ -166,7 +165,8 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
 
   const glm::vec3 horizontal = Flat(displacement);
   const bool walking = glm::dot(horizontal, horizontal) > 1e-10f;
-  const float stepUp = walking && (wasGrounded || displacement.y <= 0.0f) ? std::max(def_.stepOffset, 0.0f) : 0.0f;
+  const float stepUp =
+      walking && (wasGrounded || displacement.y <= 0.0f) ? std::max(def_.stepOffset, 0.0f) : 0.0f;
 
   const glm::vec3 beforeMove = position_;
   Passes(displacement, horizontal, walking, stepUp, wasGrounded);

@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/BodyDef.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
@@ -126,7 +125,13 @@ class PhysicsWorld {
   using ContactListener = std::function<void(const ContactEvent&)>;
   void SetContactListener(ContactListener listener) { listener_ = std::move(listener); }
   // Simulates dt seconds, then reports contact and trigger pairs.
-  void Step(float dt);
+  void Step(float dt) {
+    Simulate(dt);
+    ReportContacts();
+  }
+  // The two halves of Step, for callers that act in between.
+  void Simulate(float dt);
+  void ReportContacts();
 
   // ---- Queries ------------------------------------------------------------
   // Directions need not be normalised; a zero direction finds nothing.
@@ -136,6 +141,7 @@ class PhysicsWorld {
   // All hits, nearest first, into `out` (cleared; reuse it to avoid allocating).
   void RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::vector<RaycastHit>& out,
                   LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+  // Casts do not hit bodies the shape already overlaps where it starts.
   std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                        LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseGlobal) const;

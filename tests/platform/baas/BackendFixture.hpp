@@ -175,6 +175,7 @@ class Backend {
     if (service_) service_->Stop();
   }
   Service& Svc() { return *service_; }
+  std::shared_ptr<Service> SharedService() const { return service_; }
   Mode GetMode() const { return mode_; }
 
  private:

@@ -1,5 +1,6 @@
 // Matchmaking, rooms, master hand-over, properties and check-and-set, over
 // the in-process transport.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "RoomsHarness.hpp"
@@ -84,7 +85,7 @@ TEST(RoomFlow, TwoClientsMeetByFilterAndACreatedRoomStaysClosedUntilOpened) {
 TEST(RoomFlow, EightClientsFillOneRoomAndAnUnmatchedFilterMakesAnother) {
   Harness h;
   std::vector<TestClient*> cs;
-  for (int i = 0; i < 9; ++i) cs.push_back(&h.AddClient("p" + std::to_string(i)));
+  for (int i = 0; i < 9; ++i) cs.push_back(&h.AddClient(fmt::format("p{}", i)));
   for (auto* c : cs) ASSERT_TRUE(h.Connect(*c));
   for (int i = 0; i < 8; ++i) JoinOrCreate(h, *cs[i], "(C0 = 2) AND ((C1 = 5) OR (C1 = -1))", 2, 5);
   const std::string name = cs[0]->client->CurrentRoom()->name;
@@ -186,7 +187,7 @@ TEST(RoomProperties, ExactlyOneOfTwoCompetingCheckAndSetWritersWins) {
   PropsRoom r;
   // The master's one-request table set-up of hundreds of keys.
   PropertyTable init;
-  for (int id = 101; id <= 999; ++id) init.Set("v" + std::to_string(id), std::int16_t{-1});
+  for (int id = 101; id <= 999; ++id) init.Set(fmt::format("v{}", id), std::int16_t{-1});
   r.a->SetRoomProperties(init);
   ASSERT_TRUE(r.h.StepUntil([&] { return r.c->CurrentRoom()->properties.Size() == 899u; }));
 

@@ -21,6 +21,15 @@ struct Measurements {
   ENGINE_FIELDS(Measurements, scale, offset)
 };
 
+// An enum declared inside a class.
+struct Gait {
+  enum class Mode { Walk, Trot, Gallop };
+  ENGINE_ENUM_IN_CLASS(Mode, Walk, Trot, Gallop)
+  Mode mode = Mode::Walk;
+  std::map<Mode, float> speeds;
+  ENGINE_FIELDS(Gait, mode, speeds)
+};
+
 class OtherAsset : public Asset {
  public:
   int value = 0;

@@ -1,8 +1,8 @@
-#include "engine/physics/PhysicsWorld.hpp"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
 namespace {
@@ -103,6 +103,9 @@ TEST_F(QueryScene, CastsReportDistanceOfFirstContact) {
   EXPECT_NEAR(box->distance, 2.0f, 0.05f);
   EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {1, 0, 0}, 1.5f, props));
   EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {-1, 0, 0}, 10, props));
+  // Starting inside the prop: it is an overlap, not an obstacle ahead.
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {1, 0, 0}, 10, props));
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {-1, 0, 0}, 10, props));
 }
 
 TEST_F(QueryScene, OverlapsFillTheCallersBufferWithMaskAndTriggers) {
@@ -253,6 +256,19 @@ TEST_F(TriggerScene, SwitchingOffOrDestroyingSendsExitAtOnce) {
   EXPECT_EQ(rec.Count(ContactPhase::Exit), 2);
   w.Step(0.02f);
   EXPECT_EQ(rec.Count(ContactPhase::Exit), 2);
+}
+
+TEST_F(TriggerScene, BodyDestroyedByAHookGetsNoMoreEventsThatStep) {
+  AddBox(w, {0.5f, 1, 0}, {2, 2, 2}, 0, true);  // a second trigger where the first is
+  w.SetContactListener([this](const ContactEvent& e) {
+    rec.log.push_back({e.phase, e.trigger, e.a, e.b});
+    if (e.phase == ContactPhase::Enter) w.DestroyBody(mover);
+  });
+  MoveTo(0);
+  EXPECT_EQ(rec.Count(ContactPhase::Enter), 1);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 1);
+  w.Step(0.02f);
+  EXPECT_EQ(rec.log.size(), 2u);
 }
 
 TEST_F(TriggerScene, StaticBodiesDoNotReportWithEachOther) {
