@@ -57,12 +57,14 @@ class Collider : public Component {
 
  private:
   BodyKind WantedKind() const;
+  std::uint64_t WantedGroup() const;
   void CreateBody();
 
   ShapeDef applied_;
   glm::vec3 lastPosition_{0.0f};
   glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   int lastLayer_ = -1;
+  std::uint64_t lastGroup_ = 0;
   bool lastTrigger_ = false;
   BodyKind lastKind_ = BodyKind::Static;
   PhysicsMaterial lastMaterial_;

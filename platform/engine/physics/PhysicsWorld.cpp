@@ -835,6 +835,16 @@ BodyKind PhysicsWorld::Kind(BodyId id) const {
   return s ? s->def.kind : BodyKind::Static;
 }
 
+void PhysicsWorld::SetGroup(BodyId id, std::uint64_t group) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.group == group) return;
+  s->def.group = group;
+  if (s->inWorld) {  // pairs are filtered when they form
+    impl_->Remove(*s);
+    impl_->Insert(*s);
+  }
+}
+
 void PhysicsWorld::SetMaterial(BodyId id, PhysicsMaterial material) {
   BodySlot* s = impl_->Get(id);
   if (!s) return;

@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
@@ -54,6 +55,34 @@ TEST(PhysicsFields, StoredFieldsShapeTheBodies) {
   EXPECT_EQ(bodies.Kind(box->Body()), BodyKind::Kinematic);
   EXPECT_EQ(bodies.Shape(box->Body())->size, glm::vec3(2, 1, 3));
   EXPECT_EQ(bodies.Shape(capsule->Body())->axis, 2);
+}
+
+TEST(PhysicsFields, TemplateInstancesFallAsBodies) {
+  World world;
+  World::Scope scope(world);
+  const auto doc = nlohmann::json::parse(R"({
+    "name": "Crate",
+    "transform": {"position": [0, 3, 0]},
+    "components": [
+      {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}},
+      {"type": "Rigidbody", "fields": {"mass": 2}}
+    ],
+    "children": [{"name": "Floor", "transform": {"position": [0, -4, 0]},
+                  "components": [{"type": "BoxCollider", "fields": {"size": [20, 1, 20]}}]}]})");
+  Template t;
+  ReadReport report;
+  ReadContext ctx;
+  ctx.report = &report;
+  ASSERT_TRUE(Template::FillAsset(t, doc, ctx));
+  ASSERT_TRUE(report.Ok()) << report.problems.front();
+  Object* crate = Instantiate(t);
+  ASSERT_NE(crate, nullptr);
+  Object* floor = crate->GetTransform().Child(0) ? &crate->GetTransform().Child(0)->GetObject() : nullptr;
+  ASSERT_NE(floor, nullptr);
+  floor->GetTransform().SetParent(nullptr);  // the floor stays while the crate falls
+  for (int i = 0; i < 150; ++i) world.Step(0.02f);
+  EXPECT_NEAR(crate->GetTransform().Position().y, 0.0f, 0.1f) << "resting on the floor's top at -0.5";
+  EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody>()->mass, 2.0f);
 }
 
 }  // namespace
