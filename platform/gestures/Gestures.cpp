@@ -42,11 +42,11 @@ Gestures::Finger* Gestures::Find(int id) {
   return nullptr;
 }
 
-MoveGesture Gestures::MoveOf(const Finger& f) const {
+MoveGesture Gestures::MoveOf(const Finger& f, glm::vec2 last) const {
   MoveGesture m;
   m.startPosition = f.start;
   m.position = f.position;
-  m.delta = f.position - f.lastEventPosition;
+  m.delta = f.position - last;
   m.totalDelta = f.position - f.start;
   m.elapsed = f.elapsed;
   m.fingerId = f.id;
@@ -54,9 +54,8 @@ MoveGesture Gestures::MoveOf(const Finger& f) const {
 }
 
 void Gestures::EndMoves(Finger& f) {
-  const MoveGesture m = MoveOf(f);
-  if (f.dragging) onDragEnd.Invoke(m);
-  if (f.swiping) onSwipeEnd.Invoke(m);
+  if (f.dragging) onDragEnd.Invoke(MoveOf(f, f.lastDragPosition));
+  if (f.swiping) onSwipeEnd.Invoke(MoveOf(f, f.lastSwipePosition));
   f.dragging = f.swiping = false;
 }
 
@@ -71,7 +70,7 @@ void Gestures::Process(const std::vector<engine::Touch>& touches, float dt, doub
       }
       *f = Finger{};
       f->id = t.fingerId;
-      f->start = f->position = f->lastEventPosition = t.position;
+      f->start = f->position = f->lastDragPosition = f->lastSwipePosition = t.position;
       if (t.phase == TouchPhase::Began) continue;
     }
     f->position = t.position;
@@ -104,17 +103,19 @@ void Gestures::Process(const std::vector<engine::Touch>& touches, float dt, doub
     }
     if (!f->dragging && travelled > settings.dragThreshold) {
       f->dragging = true;
-      onDragStart.Invoke(MoveOf(*f));
+      onDragStart.Invoke(MoveOf(*f, f->lastDragPosition));
     }
     if (!f->swiping && travelled > settings.swipeThreshold) {
       f->swiping = true;
-      onSwipeStart.Invoke(MoveOf(*f));
+      onSwipeStart.Invoke(MoveOf(*f, f->lastSwipePosition));
     }
-    if ((f->dragging || f->swiping) && f->position != f->lastEventPosition) {
-      const MoveGesture m = MoveOf(*f);
-      if (f->dragging) onDrag.Invoke(m);
-      if (f->swiping) onSwipe.Invoke(m);
-      f->lastEventPosition = f->position;
+    if (f->dragging && f->position != f->lastDragPosition) {
+      onDrag.Invoke(MoveOf(*f, f->lastDragPosition));
+      f->lastDragPosition = f->position;
+    }
+    if (f->swiping && f->position != f->lastSwipePosition) {
+      onSwipe.Invoke(MoveOf(*f, f->lastSwipePosition));
+      f->lastSwipePosition = f->position;
     }
   }
 

@@ -65,7 +65,8 @@ class Gestures {
     int id = 0;
     glm::vec2 start{0.0f};
     glm::vec2 position{0.0f};
-    glm::vec2 lastEventPosition{0.0f};
+    glm::vec2 lastDragPosition{0.0f};   // drags and swipes start at different distances
+    glm::vec2 lastSwipePosition{0.0f};
     float elapsed = 0.0f;
     bool moved = false;      // went past the tap distance
     bool longTapped = false;
@@ -74,7 +75,7 @@ class Gestures {
     bool multi = false;      // part of a two-finger gesture
   };
   Finger* Find(int id);
-  MoveGesture MoveOf(const Finger& f) const;
+  MoveGesture MoveOf(const Finger& f, glm::vec2 last) const;
   void EndMoves(Finger& f);
   void TwoFingers(float dt);
   void EndTwoFingers();

@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/core/Callbacks.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/ui/PointerHandler.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
+
+namespace engine::ui {
+
+class RectTransform;
+
+// A viewport (its own rectangle) over a larger content rectangle that drags
+// move, kept inside the viewport's edges.
+class ScrollRect : public Component, public PointerHandler {
+ public:
+  Ref<RectTransform> content;
+  bool horizontal = true;
+  bool vertical = true;
+  Callbacks<glm::vec2> onValueChanged;
+
+  // 0..1 per axis: (0, 0) shows the content's bottom-left, (0, 1) its top.
+  glm::vec2 NormalizedPosition() const;
+  void SetNormalizedPosition(glm::vec2 n);
+  glm::vec2 ContentPosition() const;
+
+  bool WantsPointer(PointerEventType type) const override;
+  void OnPointer(PointerEventType type, const PointerEvent& e) override;
+
+  ENGINE_FIELDS(ScrollRect, horizontal, vertical)
+
+ private:
+  // How far the content can move from its first position, per axis.
+  glm::vec2 Range() const;
+  void Clamp();
+};
+
+}  // namespace engine::ui
