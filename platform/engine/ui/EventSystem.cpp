@@ -52,8 +52,9 @@ std::size_t EventSystem::TargetCount() {
 }
 
 void EventSystem::Refresh() {
-  const std::uint64_t frame = world_.GetTime().frameCount;
-  if (!dirty_ && frame == builtFrame_) return;
+  // The screen's size changes every canvas's rectangle.
+  const Screen& screen = Screen::Of(world_);
+  if (!dirty_ && screen.Width() == builtWidth_ && screen.Height() == builtHeight_) return;
   rebuilding_ = true;
   targets_.clear();
   // Root canvases in sorting order; a nested canvas belongs to its root's pass.
@@ -65,27 +66,70 @@ void EventSystem::Refresh() {
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : roots)
     if (c->IsActiveAndEnabled()) Visit(c->GetObject(), c->CanvasRect(), c->ScaleFactor(), true);
-  builtFrame_ = frame;
+  builtWidth_ = screen.Width();
+  builtHeight_ = screen.Height();
   dirty_ = false;
   rebuilding_ = false;
 }
 
 void EventSystem::Visit(Object& o, const Rect& parent, float scale, bool blocks) {
   if (!o.ActiveInHierarchy()) return;
-  if (const UIRoot* root = o.GetComponent<UIRoot>(); root && root->IsActiveAndEnabled() && !root->IsOn()) return;
+  // One pass over the components: exact types by their description, the
+  // families (graphics, layouts) by a cast only when the rest did not match.
+  static const ComponentType& kRoot = ComponentType::Of<UIRoot>();
+  static const ComponentType& kRect = ComponentType::Of<RectTransform>();
+  static const ComponentType& kCanvas = ComponentType::Of<Canvas>();
+  static const ComponentType& kGroup = ComponentType::Of<CanvasGroup>();
+  const RectTransform* rt = nullptr;
+  const CanvasGroup* group = nullptr;
+  LayoutGroup* layout = nullptr;
+  bool isCanvas = false;
+  const std::size_t firstTarget = targets_.size();
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+    Component* c = o.ComponentAt(i);
+    const ComponentType* type = &c->Type();
+    if (type == &kRect) {
+      rt = static_cast<const RectTransform*>(c);
+    } else if (type == &kCanvas) {
+      isCanvas = true;
+    } else if (type == &kGroup) {
+      if (c->IsActiveAndEnabled()) group = static_cast<const CanvasGroup*>(c);
+    } else if (type == &kRoot) {
+      if (c->IsActiveAndEnabled() && !static_cast<const UIRoot*>(c)->IsOn()) {
+        targets_.resize(firstTarget);
+        return;
+      }
+    } else {
+      const Kind kind = KindOf(*c);
+      if (kind == Kind::Graphic) {
+        auto* g = static_cast<Graphic*>(c);
+        if (g->IsActiveAndEnabled() && g->raycastTarget) targets_.push_back({g, {}, scale});
+      } else if (kind == Kind::Layout && c->IsActiveAndEnabled()) {
+        layout = static_cast<LayoutGroup*>(c);
+      }
+    }
+  }
   Rect rect = parent;
-  const RectTransform* rt = o.GetComponent<RectTransform>();
-  if (rt && !o.GetComponent<Canvas>()) rect = rt->RectIn(parent);
-  if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
-    blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
-  if (LayoutGroup* layout = o.GetComponent<LayoutGroup>(); layout && layout->IsActiveAndEnabled())
-    layout->ApplyIn(rect);
-  if (blocks)
-    for (std::size_t i = 0; i < o.ComponentCount(); ++i)
-      if (auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i)); g && g->IsActiveAndEnabled() && g->raycastTarget)
-        targets_.push_back({g, rect, scale});
+  if (rt && !isCanvas) rect = rt->RectIn(parent);
+  if (group) blocks = (group->ignoreParentGroups || blocks) && group->blocksRaycasts;
+  if (!blocks) targets_.resize(firstTarget);
+  for (std::size_t i = firstTarget; i < targets_.size(); ++i) targets_[i].rect = rect;
+  if (layout) layout->ApplyIn(rect);
   const Transform& t = o.GetTransform();
   for (std::size_t i = 0; i < t.ChildCount(); ++i) Visit(t.Child(i)->GetObject(), rect, scale, blocks);
+}
+
+EventSystem::Kind EventSystem::KindOf(Component& c) {
+  const ComponentType* type = &c.Type();
+  for (const auto& [t, k] : kinds_)
+    if (t == type) return k;
+  Kind k = Kind::Other;
+  if (dynamic_cast<Graphic*>(&c))
+    k = Kind::Graphic;
+  else if (dynamic_cast<LayoutGroup*>(&c))
+    k = Kind::Layout;
+  kinds_.emplace_back(type, k);
+  return k;
 }
 
 const EventSystem::Target* EventSystem::Hit(glm::vec2 screen) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Component;
+class ComponentType;
 }
 
 namespace engine::ui {
@@ -61,8 +62,10 @@ class EventSystem {
   void Backspace();
   void Submit();  // ends the edit of the focused field
 
-  // Something changed the interface's layout; the next event finds targets
-  // again. Frames do it by themselves.
+  // Something changed the interface; the next event finds its targets again.
+  // The controls mark it themselves when they are switched on or off, when a
+  // rectangle, group or root changes, and the screen's size is watched; code
+  // that moves a control to another parent without any of these calls it.
   void MarkDirty() {
     if (!rebuilding_) dirty_ = true;
   }
@@ -87,6 +90,9 @@ class EventSystem {
     Ref<Component> dragHandler;
     Ref<Component> hovered;
   };
+  enum class Kind : std::uint8_t { Other, Graphic, Layout };
+  // What a component type is to the routing, found once per type.
+  Kind KindOf(Component& c);
   void Refresh();
   void Visit(Object& o, const Rect& parent, float scale, bool blocks);
   const Target* Hit(glm::vec2 screen);
@@ -100,9 +106,11 @@ class EventSystem {
   World::HookId hook_ = 0;
   std::vector<Canvas*> canvases_;
   std::vector<Target> targets_;
+  std::vector<std::pair<const ComponentType*, Kind>> kinds_;  // few types: a scan beats hashing
   std::vector<Pointer> pointers_;
   Ref<Component> focused_;
-  std::uint64_t builtFrame_ = ~0ull;
+  int builtWidth_ = 0;
+  int builtHeight_ = 0;
   bool dirty_ = true;
   bool rebuilding_ = false;
   bool mouseWasDown_ = false;
