@@ -9,7 +9,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(AnimationPlayer);
 
 void AnimationPlayer::OnEnable() {
   AnimationSystem::Of(GetWorld()).Add(*this);

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationSystem.hpp"
 
+#include "engine/anim/AnimationComponents.hpp"
 #include "engine/anim/AnimationPlayer.hpp"
 #include "engine/anim/Animator.hpp"
 
@@ -49,6 +50,7 @@ void AnimationSystem::CompactList(std::vector<T*>& list, std::size_t& holes) {
 }
 
 AnimationSystem::AnimationSystem(World& world) : world_(world) {
+  RegisterAnimationComponents();
   hook_ = world_.AddPhaseHook(Phase::AfterLateFrame, [this] { Step(world_.GetTime().deltaTime); });
 }
 

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(Animator);
 
 int Animator::StringToHash(std::string_view name) {
   std::uint32_t h = 2166136261u;

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(AudioListener);
 
 void AudioListener::OnEnable() {
   AudioSystem& audio = AudioSystem::Of(GetWorld());

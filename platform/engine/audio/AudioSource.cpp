@@ -9,7 +9,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(AudioSource);
 
 void AudioSource::OnEnable() {
   AudioSystem::Of(GetWorld()).Add(*this);

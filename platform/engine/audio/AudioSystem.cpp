@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioComponents.hpp"
 #include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Object.hpp"
@@ -14,6 +15,7 @@ constexpr std::size_t kHistoryLimit = 4096;
 }  // namespace
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
+  RegisterAudioComponents();
   hook_ = world_.AddPhaseHook(Phase::AfterLateFrame, [this] { Step(world_.GetTime().unscaledDeltaTime); });
 }
 

@@ -12,7 +12,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(Camera);
 
 Camera* Camera::Main() {
   World* w = World::Current();

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(ParticleSystem);
 
 void ParticleSystem::OnEnable() {
   RenderSystem::Of(GetWorld()).Add(*this);

@@ -4,6 +4,5 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(Projector);
 
 }  // namespace engine

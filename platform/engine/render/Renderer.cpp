@@ -6,7 +6,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(Renderer);
 
 bool Bounds::Contains(const glm::vec3& p) const {
   const glm::vec3 lo = Min(), hi = Max();

@@ -4,7 +4,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(Button);
 
 void Button::OnClicked(const PointerEvent&) {
   if (pressable) onClick.Invoke();

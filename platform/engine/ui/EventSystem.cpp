@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/ui/UiComponents.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/input/Input.hpp"
@@ -23,6 +24,7 @@ void MarkLayoutDirty(const Component& c) {
 }
 
 EventSystem::EventSystem(World& world) : world_(world) {
+  RegisterComponents();
   Input::Of(world);
   hook_ = world_.AddPhaseHook(Phase::BeforeFrame, [this] {
     if (readInput) ReadInput();

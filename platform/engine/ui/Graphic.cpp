@@ -6,7 +6,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(Graphic);
 
 void Graphic::SetRaycastTarget(bool v) {
   raycastTarget = v;

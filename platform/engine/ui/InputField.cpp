@@ -5,7 +5,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(InputField);
 
 namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

@@ -8,9 +8,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(GridLayoutGroup);
-ENGINE_COMPONENT(HorizontalLayoutGroup);
-ENGINE_COMPONENT(VerticalLayoutGroup);
 
 void LayoutGroup::Apply() {
   const RectTransform* rt = GetComponent<RectTransform>();

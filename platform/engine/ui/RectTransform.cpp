@@ -7,7 +7,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(RectTransform);
 
 void RectTransform::Changed() { MarkLayoutDirty(*this); }
 void RectTransform::OnEnable() { Changed(); }

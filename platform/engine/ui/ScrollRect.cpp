@@ -7,7 +7,11 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(ScrollRect);
+
+void ScrollRect::OnCreate() {
+  if (content || contentPath.empty()) return;
+  if (Transform* t = GetTransform().Find(contentPath)) content = t->GetObject().GetComponent<RectTransform>();
+}
 
 // The content's anchored position moves from 0 (top-left aligned) to
 // -(content - viewport) on x and +(content - viewport) on y.

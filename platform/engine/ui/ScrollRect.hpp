@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Callbacks.hpp"
@@ -16,6 +18,9 @@ class RectTransform;
 class ScrollRect : public Component, public PointerHandler {
  public:
   Ref<RectTransform> content;
+  // Where a template's scroll view finds its content when none was set: a
+  // path of child names under the view.
+  std::string contentPath = "Content";
   bool horizontal = true;
   bool vertical = true;
   Callbacks<glm::vec2> onValueChanged;
@@ -28,7 +33,9 @@ class ScrollRect : public Component, public PointerHandler {
   bool WantsPointer(PointerEventType type) const override;
   void OnPointer(PointerEventType type, const PointerEvent& e) override;
 
-  ENGINE_FIELDS(ScrollRect, horizontal, vertical)
+  void OnCreate() override;
+
+  ENGINE_FIELDS(ScrollRect, contentPath, horizontal, vertical)
 
  private:
   // How far the content can move from its first position, per axis.

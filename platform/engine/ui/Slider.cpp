@@ -8,7 +8,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(Slider);
 
 void Slider::SetValue(float v, bool notify) {
   if (!std::isfinite(v)) return;

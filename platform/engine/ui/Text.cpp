@@ -5,9 +5,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(Text);
-ENGINE_COMPONENT(Text3D);
-ENGINE_COMPONENT(Outline);
 
 std::string Text::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
 std::string Text3D::DisplayedText() const { return richText ? RichText::Strip(text) : text; }

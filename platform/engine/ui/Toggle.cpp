@@ -7,8 +7,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(Toggle);
-ENGINE_COMPONENT(ToggleGroup);
 
 void Toggle::SetIsOn(bool on, bool notify) {
   if (on == isOn_) return;
@@ -25,6 +23,11 @@ void Toggle::SetGroup(ToggleGroup* group) {
     group->Register(*this);
     if (isOn_) group->NotifyOn(*this);
   }
+}
+
+void Toggle::OnCreate() {
+  if (groupInParent && !group_)
+    if (auto* g = GetComponentInParent<ToggleGroup>(true)) SetGroup(g);
 }
 
 void Toggle::OnDestroy() {

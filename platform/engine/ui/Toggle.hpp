@@ -17,9 +17,13 @@ class Toggle : public Selectable {
   ToggleGroup* Group() const { return group_.Get(); }
   void SetGroup(ToggleGroup* group);
 
+  // A template's toggle joins the nearest group above it when this is set.
+  bool groupInParent = false;
+
+  void OnCreate() override;
   void OnDestroy() override;
 
-  ENGINE_FIELDS_WITH_BASE(Toggle, Selectable, isOn_)
+  ENGINE_FIELDS_WITH_BASE(Toggle, Selectable, isOn_, groupInParent)
 
  protected:
   void OnClicked(const PointerEvent&) override;

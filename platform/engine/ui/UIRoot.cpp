@@ -5,7 +5,6 @@
 
 namespace engine::ui {
 
-ENGINE_COMPONENT(UIRoot);
 
 void UIRoot::SetOn(bool on) {
   on_ = on;

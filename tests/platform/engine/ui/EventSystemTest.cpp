@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -13,9 +14,12 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RichText.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "engine/ui/UIRoot.hpp"
+#include "engine/ui/UiComponents.hpp"
 
 namespace ui = engine::ui;
 
@@ -194,6 +198,67 @@ TEST(RichText, TagsAreStrippedAndBrokenOnesKept) {
   ASSERT_TRUE(runs[1].color.has_value());
   EXPECT_EQ(runs[1].color->g, 0.0f);
   EXPECT_FALSE(runs[2].bold);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(UiFixture, HoverEntersAndExitsAndSlidersFollowTheDrag) {
+  auto* slider = Control("Volume", {0, 0}, {200, 20})->AddComponent<ui::Slider>();
+  slider->minValue = 0;
+  slider->maxValue = 10;
+  slider->wholeNumbers = true;
+  std::vector<float> values;
+  slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+  auto& events = ui::EventSystem::Of(world);
+  events.PointerMove({400, 300});
+  EXPECT_TRUE(slider->IsHighlighted());
+  events.PointerMove({400, 100});
+  EXPECT_FALSE(slider->IsHighlighted());
+  events.Drag({320, 300}, {480, 300}, 4);  // from 2/10 to 9/10 of its width
+  EXPECT_FLOAT_EQ(slider->Value(), 9.0f);
+  ASSERT_FALSE(values.empty());
+  EXPECT_FLOAT_EQ(values.front(), 2.0f);
+}
+
+TEST_F(UiFixture, TemplatesCarryControlsThatClicksReachByPath) {
+  const auto json = nlohmann::json::parse(R"({
+    "name": "Popup",
+    "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 300]}},
+                   {"type": "CanvasGroup"}, {"type": "ToggleGroup"}],
+    "children": [
+      {"name": "Ok", "components": [
+         {"type": "RectTransform", "fields": {"anchoredPosition": [0, -100], "sizeDelta": [120, 40]}},
+         {"type": "Image", "fields": {"sprite": "button_green", "color": [0, 1, 0, 1]}},
+         {"type": "Button", "fields": {"pressable": true}}]},
+      {"name": "Sound", "components": [
+         {"type": "RectTransform", "fields": {"anchoredPosition": [0, 50], "sizeDelta": [40, 40]}},
+         {"type": "Image"}, {"type": "Toggle", "fields": {"groupInParent": true, "isOn": true}}]},
+      {"name": "Title", "components": [
+         {"type": "RectTransform"}, {"type": "Text", "fields": {"text": "<b>Hello</b>", "raycastTarget": false}}]}]})");
+  ui::RegisterComponents();
+  engine::Template t;
+  engine::ReadContext ctx;
+  ASSERT_TRUE(engine::Template::FillAsset(t, json, ctx));
+  engine::Object* popup = engine::Instantiate(t, &canvas->GetTransform());
+  ASSERT_NE(popup, nullptr);
+  auto* ok = popup->GetTransform().Find("Ok")->GetObject().GetComponent<ui::Button>();
+  ASSERT_NE(ok, nullptr);
+  int clicks = 0;
+  ok->onClick.Add([&] { ++clicks; });
+  auto& events = ui::EventSystem::Of(world);
+  EXPECT_EQ(events.ClickPath("Canvas/Popup/Ok"), &ok->GetObject());
+  EXPECT_EQ(clicks, 1);
+  auto* sound = popup->GetTransform().Find("Sound")->GetObject().GetComponent<ui::Toggle>();
+  EXPECT_EQ(sound->Group(), popup->GetComponent<ui::ToggleGroup>());
+  EXPECT_TRUE(sound->IsOn());
+  EXPECT_EQ(popup->GetTransform().Find("Title")->GetObject().GetComponent<ui::Text>()->DisplayedText(), "Hello");
+  // The whole popup greyed out by its group.
+  popup->GetComponent<ui::CanvasGroup>()->SetInteractable(false);
+  events.ClickPath("Canvas/Popup/Ok");
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
