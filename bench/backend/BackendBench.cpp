@@ -3,19 +3,19 @@
 // and through the client and the in-process service (goal: under 100 us per
 // request).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
 
 #include "baas/Client.hpp"
 #include "baas/HttpServer.hpp"
+#include "baas/HttpTransport.hpp"
 #include "baas/Service.hpp"
 #include "baas/SqliteStorage.hpp"
 #include "log/Log.hpp"
@@ -36,7 +36,8 @@ Backend& Shared() {
     s.dir = std::filesystem::temp_directory_path() / ("baas-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(s.dir);
     std::string error;
-    auto storage = baas::SqliteStorage::Open(baas::SqliteStorageDef{(s.dir / "bench.sqlite").string(), {}}, error);
+    auto storage =
+        baas::SqliteStorage::Open(baas::SqliteStorageDef{(s.dir / "bench.sqlite").string(), {}}, error);
     baas::ServiceDef def;
     def.hashCost = baas::HashCost::Minimum;
     s.service = baas::Service::Create(def, std::move(storage), error);
@@ -78,14 +79,16 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
     state.SkipWithError("cannot authenticate");
     return;
   }
-  const json doc = Document();
+  // The write as the client sends it: the document as its text.
   baas::Packet write;
   write.sessionId = session;
   write.messages.push_back(baas::Message{std::string(baas::op::kUpdateSingletonEntity),
-                                         {{"entityType", "playerSave"}, {"version", -1}, {"acl", {{"other", 1}}}, {"data", doc}}});
+                                         {{"entityType", "playerSave"}, {"version", -1}},
+                                         {{"acl", R"({"other":1})"}, {"data", Document().dump()}}});
   baas::Packet read;
   read.sessionId = session;
-  read.messages.push_back(baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}});
+  read.messages.push_back(
+      baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}});
   std::uint64_t packetId = 2;
   std::int64_t failures = 0;
   for (auto _ : state) {
@@ -93,7 +96,10 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
     auto w = transport.Exchange(write, std::chrono::seconds(10));
     read.packetId = packetId++;
     auto r = transport.Exchange(read, std::chrono::seconds(10));
-    if (!w.delivered || !r.delivered || r.responses[0].size() < 20 * 1024) ++failures;
+    if (!w.delivered || !r.delivered || w.responses[0].find("\"version\"") == std::string::npos ||
+        r.responses[0].size() < 20 * 1024) {
+      ++failures;
+    }
     benchmark::DoNotOptimize(r);
   }
   state.counters["requests_per_second"] =
@@ -102,6 +108,51 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_HttpPlayerEntityWriteRead)->Threads(8)->UseRealTime()->MinTime(3.0);
 
+// The same traffic through the game's client over HTTP: queue, worker
+// thread, callbacks delivered by Poll on the calling thread.
+void BM_HttpClientPlayerEntityWriteRead(benchmark::State& state) {
+  Backend& b = Shared();
+  baas::ClientDef def;
+  def.serviceUrl = b.server->Url();
+  auto stored = std::make_shared<baas::MemoryKeyValueStore>();
+  stored->Set("baas.anonymousId", "bench-client-" + std::to_string(state.thread_index()));
+  baas::Client client(nullptr, def, nullptr, stored);
+  client.Initialize();
+  int done = 0;
+  std::int64_t failures = 0;
+  auto ok = [&](const std::string&) { ++done; };
+  auto fail = [&](int, int, const std::string&) {
+    ++done;
+    ++failures;
+  };
+  auto waitFor = [&](int n) {
+    while (done < n) {
+      client.Poll();
+      if (done < n) std::this_thread::yield();
+    }
+  };
+  client.AuthenticateAnonymous(true, ok, fail);
+  waitFor(1);
+  if (failures) {
+    state.SkipWithError("cannot authenticate");
+    return;
+  }
+  const std::string doc = Document().dump();
+  for (auto _ : state) {
+    done = 0;
+    client.UpdatePlayerEntity("playerSave", doc, R"({"other":1})", -1, ok, fail);
+    client.SendQueued();
+    waitFor(1);
+    client.ReadPlayerEntity("playerSave", ok, fail);
+    client.SendQueued();
+    waitFor(2);
+  }
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * 2), benchmark::Counter::kIsRate);
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_HttpClientPlayerEntityWriteRead)->Threads(8)->UseRealTime()->MinTime(3.0);
+
 // The full client path: queue, send in-process, deliver the callback in Poll.
 void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {
   Backend& b = Shared();
@@ -109,7 +160,8 @@ void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {
   baas::Client client(nullptr, def, b.service, nullptr);
   client.Initialize();
   bool authed = false;
-  client.AuthenticateAnonymous(true, [&](const std::string&) { authed = true; }, [](int, int, const std::string&) {});
+  client.AuthenticateAnonymous(
+      true, [&](const std::string&) { authed = true; }, [](int, int, const std::string&) {});
   client.Poll();
   if (!authed) {
     state.SkipWithError("cannot authenticate");
@@ -132,9 +184,11 @@ void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {
     client.Poll();
     if (done != 2) ++failures;
   }
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  const double us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   state.SetItemsProcessed(state.iterations() * 2);
-  state.counters["us_per_request"] = us / static_cast<double>(std::max<std::int64_t>(1, state.iterations() * 2));
+  state.counters["us_per_request"] =
+      us / static_cast<double>(std::max<std::int64_t>(1, state.iterations() * 2));
   state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_InProcessClientPlayerEntityWriteRead)->UseRealTime()->MinTime(2.0);

@@ -87,6 +87,20 @@ void BM_SafeFloatWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SafeFloatWrite);
 
+// Values with more than four decimals take the slow path of the cut.
+void BM_SafeFloatWriteLongFraction(benchmark::State& state) {
+  float inputs[64];
+  for (int i = 0; i < 64; ++i) inputs[i] = 0.1234567f * static_cast<float>(i + 1) + 1.0f;
+  SafeFloat values[64];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    values[i & 63].SetValue(inputs[i & 63]);
+    ++i;
+  }
+  benchmark::DoNotOptimize(values);
+}
+BENCHMARK(BM_SafeFloatWriteLongFraction);
+
 void BM_SafeFloatRead(benchmark::State& state) {
   SafeFloat value(1.25f);
   for (auto _ : state) {

@@ -8,15 +8,21 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <new>
 #include <random>
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
 #include "engine/nav/NavCrowd.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/CharacterController.hpp"
 #include "engine/physics/CharacterMover.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -51,9 +57,15 @@ void BuildStaticScene(PhysicsWorld& w) {
     BodyDef d;
     const float s = size(rng);
     switch (i % 3) {
-      case 0: d.shape = ShapeDef::Box({s, s, s}); break;
-      case 1: d.shape = ShapeDef::Sphere(s * 0.5f); break;
-      default: d.shape = ShapeDef::Capsule(s * 0.3f, s * 1.5f); break;
+      case 0:
+        d.shape = ShapeDef::Box({s, s, s});
+        break;
+      case 1:
+        d.shape = ShapeDef::Sphere(s * 0.5f);
+        break;
+      default:
+        d.shape = ShapeDef::Capsule(s * 0.3f, s * 1.5f);
+        break;
     }
     d.position = {pos(rng), s * 0.5f, pos(rng)};
     d.layer = (i % 2) ? kStaticLayer : kPropLayer;
@@ -86,7 +98,8 @@ void BM_CharacterMoversStep(benchmark::State& state) {
   for (auto _ : state) {
     for (std::size_t i = 0; i < movers.size(); ++i) {
       // Turn now and then so they keep meeting obstacles.
-      if ((frame + static_cast<long long>(i)) % 100 == 0) velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
+      if ((frame + static_cast<long long>(i)) % 100 == 0)
+        velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
       movers[i]->SimpleMove(velocity[i], dt);
     }
     w.Step(dt);
@@ -96,6 +109,68 @@ void BM_CharacterMoversStep(benchmark::State& state) {
       benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(frame, 1)));
 }
 BENCHMARK(BM_CharacterMoversStep)->Unit(benchmark::kMillisecond);
+
+// The same through objects and components: the world's fixed step syncs
+// 2,200 colliders with their transforms, simulates and reports contacts.
+void BM_CharacterControllersFixedStep(benchmark::State& state) {
+  World world(WorldDef{.fixedDeltaTime = 0.02f});
+  World::Scope scope(world);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> pos(-kArea * 0.5f, kArea * 0.5f);
+  std::uniform_real_distribution<float> size(0.5f, 2.5f);
+  Object* floor = Object::Create("floor");
+  floor->GetTransform().SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>()->size = {kArea + 20, 1, kArea + 20};
+  for (int i = 0; i < 2000; ++i) {
+    Object* o = Object::Create("static");
+    const float s = size(rng);
+    o->GetTransform().SetPosition({pos(rng), s * 0.5f, pos(rng)});
+    switch (i % 3) {
+      case 0:
+        o->AddComponent<BoxCollider>()->size = glm::vec3(s);
+        break;
+      case 1:
+        o->AddComponent<SphereCollider>()->radius = s * 0.5f;
+        break;
+      default: {
+        auto* c = o->AddComponent<CapsuleCollider>();
+        c->radius = s * 0.3f;
+        c->height = s * 1.5f;
+      }
+    }
+  }
+  std::vector<CharacterController*> controllers;
+  std::vector<glm::vec3> velocity;
+  std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+  for (int i = 0; i < 200; ++i) {
+    Object* o = Object::Create("character");
+    o->SetLayer(kCharacterLayer);
+    o->GetTransform().SetPosition({pos(rng) * 0.9f, 0.05f, pos(rng) * 0.9f});
+    auto* cc = o->AddComponent<CharacterController>();
+    cc->center = {0, 1, 0};
+    controllers.push_back(cc);
+    const float a = angle(rng);
+    velocity.emplace_back(std::cos(a) * 5.0f, 0.0f, std::sin(a) * 5.0f);
+  }
+  for (int i = 0; i < 50; ++i) {
+    for (auto* cc : controllers) cc->SimpleMove({0, 0, 0});
+    world.Step(0.02f);
+  }
+  long long frame = 0;
+  const long long before = gAllocations.load();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+      if ((frame + static_cast<long long>(i)) % 100 == 0)
+        velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
+      controllers[i]->SimpleMove(velocity[i]);
+    }
+    world.Step(0.02f);  // one fixed step per frame
+    ++frame;
+  }
+  state.counters["allocs/step"] =
+      benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(frame, 1)));
+}
+BENCHMARK(BM_CharacterControllersFixedStep)->Unit(benchmark::kMillisecond);
 
 void BM_OverlapSphereWithMask(benchmark::State& state) {
   PhysicsWorld w;
@@ -144,16 +219,23 @@ void BM_CrowdOf100Agents(benchmark::State& state) {
     agents.push_back(crowd.Add(p.value_or(glm::vec3(0.0f)), {}));
     crowd.SetDestination(agents.back(), {pos(rng), 0, pos(rng)});
   }
-  long long frames = 0;
+  long long frames = 0, arrivals = 0;
+  double speedSum = 0.0;
   const long long before = gAllocations.load();
   for (auto _ : state) {
     crowd.Update(1.0f / 30.0f);
-    for (NavAgentId a : agents)
-      if (!crowd.PathPending(a) && crowd.RemainingDistance(a) < 0.5f)
+    for (NavAgentId a : agents) {
+      speedSum += glm::length(crowd.Velocity(a));
+      if (!crowd.PathPending(a) && crowd.RemainingDistance(a) < 0.5f) {
         crowd.SetDestination(a, {pos(rng), 0, pos(rng)});
+        ++arrivals;
+      }
+    }
     ++frames;
   }
   state.counters["polys"] = mesh->PolygonCount();
+  state.counters["arrivals"] = double(arrivals);
+  state.counters["mean speed"] = speedSum / double(std::max<long long>(frames, 1) * 100);
   state.counters["allocs/frame"] =
       benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(frames, 1)));
 }

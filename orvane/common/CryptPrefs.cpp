@@ -33,8 +33,10 @@ std::optional<std::string> ReadEntry(std::string_view key, const std::string& st
   std::optional<std::string> plain = Cipher().Open(sealed, storedKey);
   if (!plain) {
     // The value is not shown: it may be what the cipher protects.
-    logging::Error(kTag, "Crypt.Prefs: entry '{}' fails its check (corrupt or written under another secret); "
-                         "the default is used and the entry is kept", key);
+    logging::Error(kTag,
+                   "Crypt.Prefs: entry '{}' fails its check (corrupt or written under another secret); "
+                   "the default is used and the entry is kept",
+                   key);
   }
   return plain;
 }
@@ -50,8 +52,8 @@ std::optional<T> ParseNumber(std::string_view text) {
 template <class T>
 T NumberFromCryptedString(std::string_view function, const std::string& storedKey, const std::string& plain) {
   if (std::optional<T> v = ParseNumber<T>(plain)) return *v;
-  logging::Error(kTag, "Crypt.Prefs:{} Cannot parse:{},decrypted:({} characters, not shown)", function, storedKey,
-                 plain.size());
+  logging::Error(kTag, "Crypt.Prefs:{} Cannot parse:{},decrypted:({} characters, not shown)", function,
+                 storedKey, plain.size());
   return T{0};
 }
 

@@ -19,7 +19,7 @@ std::int64_t DateTimeHelper::getMillisecondsSince1970FromDateTime(DateTime datet
 }
 
 std::int64_t DateTimeHelper::getMillisecondsSince1970FromDateTimeWithTimeZone(DateTime datetime,
-                                                                               float timeZoneOffset) {
+                                                                              float timeZoneOffset) {
   if (Year(datetime) < 1971) return 0;
   const auto shift = milliseconds(std::llround(static_cast<double>(timeZoneOffset) * 3600000.0));
   return getMillisecondsSince1970FromDateTime(datetime + shift);
@@ -35,9 +35,10 @@ DateTime DateTimeHelper::LocalNow() {
 
 DateTime DateTimeHelper::MakeDateTime(int year, unsigned month, unsigned day, unsigned hour, unsigned minute,
                                       unsigned second, unsigned millisecond) {
-  const std::chrono::sys_days date = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
-  return DateTime(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) + std::chrono::seconds(second) +
-         milliseconds(millisecond);
+  const std::chrono::sys_days date =
+      std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+  return DateTime(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+         std::chrono::seconds(second) + milliseconds(millisecond);
 }
 
 int DateTimeHelper::Year(DateTime datetime) {
@@ -50,8 +51,8 @@ std::string DateTimeHelper::ToText(DateTime datetime) {
   const std::chrono::year_month_day ymd(days);
   const std::chrono::hh_mm_ss<milliseconds> time(datetime - days);
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
-                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), time.hours().count(),
-                     time.minutes().count(), time.seconds().count());
+                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                     time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
 }  // namespace orvane::common

@@ -17,7 +17,8 @@ class DateTimeHelper {
   static DateTime getDateTimeFromMillisecondsSince1970(std::int64_t milliseconds);
   static std::int64_t getMillisecondsSince1970FromDateTime(DateTime datetime);
   // 0 for any date before 1971, whatever the offset.
-  static std::int64_t getMillisecondsSince1970FromDateTimeWithTimeZone(DateTime datetime, float timeZoneOffset);
+  static std::int64_t getMillisecondsSince1970FromDateTimeWithTimeZone(DateTime datetime,
+                                                                       float timeZoneOffset);
 
   // The device's local wall clock, counted as if it were UTC.
   static DateTime LocalNow();

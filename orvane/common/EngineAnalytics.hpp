@@ -12,8 +12,9 @@ class EngineAnalytics {
   static bool SendCustomEvent(std::string_view name, const analytics::Parameters& parameters);
   // The receipt and signature prove a purchase to the store; they are not
   // analytics data and are neither sent on nor logged.
-  static bool SendTransaction(std::string_view productId, analytics::Decimal amount, std::string_view currency,
-                              std::string_view receipt, std::string_view signature);
+  static bool SendTransaction(std::string_view productId, analytics::Decimal amount,
+                              std::string_view currency, std::string_view receipt,
+                              std::string_view signature);
 };
 
 }  // namespace orvane::common

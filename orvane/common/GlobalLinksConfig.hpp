@@ -11,14 +11,15 @@ namespace orvane::common {
 // configuration document and reached through the cloud data holder.
 class GlobalLinksConfig : public engine::Asset {
  public:
-  static constexpr std::string_view ANDROID_APP_LINK_PREFIX = "https://play.google.com/store/apps/details?id=";
+  static constexpr std::string_view ANDROID_APP_LINK_PREFIX =
+      "https://play.google.com/store/apps/details?id=";
   static constexpr std::string_view ANDROID_APP_LINK_POSTFIX = "";
   static constexpr std::string_view IOS_APP_LINK_PREFIX = "https://apps.apple.com/app/id";
   static constexpr std::string_view IOS_APP_LINK_POSTFIX = "";
-  static constexpr std::string_view ANDROID_FACEBOOK_APP_PREFIX = "fb://page/";
-  static constexpr std::string_view IOS_FACEBOOK_APP_PREFIX = "fb://profile/";
+  static constexpr std::string_view ANDROID_FACEBOOK_APP_PREFIX = "https://fb.com/";
+  static constexpr std::string_view IOS_FACEBOOK_APP_PREFIX = "https://fb.com/profile.php?id=";
 
-#define ORV_LINK_PROPERTY(Name, field) \
+#define ORV_LINK_PROPERTY(Name, field)              \
   const std::string& Name() const { return field; } \
   void Set##Name(std::string_view value) { field = value; }
   ORV_LINK_PROPERTY(FacebookAppID, facebookAppID)

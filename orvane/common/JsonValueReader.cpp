@@ -1,8 +1,8 @@
 #include "orvane/common/JsonValueReader.hpp"
 
-#include <cctype>
-#include <charconv>
-#include <cstdlib>
+#include <type_traits>
+
+#include "text/NumberText.hpp"
 
 namespace orvane::common {
 namespace {
@@ -16,20 +16,14 @@ const Json* Member(const Json* json, std::string_view key) {
   return json->Find(key);
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
-  return s;
-}
-
 template <class T>
 T ParseIntegerOrZero(const Json& value) {
   const std::string text = value.Text().value_or("");
-  const std::string_view s = Trim(text);
-  T out = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return (ec == std::errc() && end == s.data() + s.size()) ? out : T{0};
+  if constexpr (std::is_same_v<T, int>) {
+    return text::NumberText::ParseInt(text).value_or(0);
+  } else {
+    return text::NumberText::ParseLong(text).value_or(0);
+  }
 }
 
 template <class T>
@@ -64,10 +58,7 @@ float JsonValueReader::GetValue(const Json* json, std::string_view key, float de
   if (!m || m->IsNull()) return defaultValue;
   if (m->IsDouble() || m->IsInt()) return static_cast<float>(m->AsDouble());
   if (!m->IsString()) return defaultValue;
-  const std::string_view s = Trim(m->StringView());
-  float out = 0.0f;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return (ec == std::errc() && end == s.data() + s.size()) ? out : 0.0f;
+  return text::NumberText::ParseFloat(m->StringView()).value_or(0.0f);
 }
 
 bool JsonValueReader::GetValue(const Json* json, std::string_view key, bool defaultValue) {

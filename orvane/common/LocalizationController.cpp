@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "engine/core/World.hpp"
-#include "log/Log.hpp"
 #include "engine/data/Asset.hpp"
 #include "engine/data/Resources.hpp"
+#include "log/Log.hpp"
 
 namespace orvane::common {
 namespace {
@@ -36,10 +36,10 @@ std::string Lower(std::string_view s) {
 // The language of the process locale, by its English name.
 std::string LocaleLanguage() {
   static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-      {"en", "English"},   {"de", "German"},   {"fr", "French"},   {"es", "Spanish"},    {"it", "Italian"},
-      {"pt", "Portuguese"}, {"ru", "Russian"}, {"pl", "Polish"},   {"nl", "Dutch"},      {"tr", "Turkish"},
-      {"ja", "Japanese"},  {"ko", "Korean"},   {"zh", "Chinese"},  {"cs", "Czech"},      {"sv", "Swedish"},
-      {"uk", "Ukrainian"}, {"ar", "Arabic"},   {"hu", "Hungarian"}, {"fi", "Finnish"},   {"da", "Danish"}};
+      {"en", "English"},    {"de", "German"},  {"fr", "French"},    {"es", "Spanish"}, {"it", "Italian"},
+      {"pt", "Portuguese"}, {"ru", "Russian"}, {"pl", "Polish"},    {"nl", "Dutch"},   {"tr", "Turkish"},
+      {"ja", "Japanese"},   {"ko", "Korean"},  {"zh", "Chinese"},   {"cs", "Czech"},   {"sv", "Swedish"},
+      {"uk", "Ukrainian"},  {"ar", "Arabic"},  {"hu", "Hungarian"}, {"fi", "Finnish"}, {"da", "Danish"}};
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(var);
     if (!value || !*value) continue;
@@ -112,7 +112,8 @@ std::string LocalizationController::SearchForKey(std::string_view key, int langu
   for (std::size_t y = 0; y + 1 < table.Height(); ++y) {
     const std::string* cell = table.Cell(0, y);
     if (!cell || Lower(*cell) != wanted) continue;  // an empty line has no key cell
-    const std::string* text = languageIndex < 0 ? nullptr : table.Cell(static_cast<std::size_t>(languageIndex), y);
+    const std::string* text =
+        languageIndex < 0 ? nullptr : table.Cell(static_cast<std::size_t>(languageIndex), y);
     if (!text) {
       logging::Error(kTag, "Localization key ({}) has no text in column {}", key, languageIndex);
       return std::string(key);

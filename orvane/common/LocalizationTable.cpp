@@ -80,7 +80,8 @@ LocalizationTable LocalizationTable::Parse(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t feed = text.find('\n', start);
-    const std::string_view line = text.substr(start, feed == std::string_view::npos ? text.npos : feed - start);
+    const std::string_view line =
+        text.substr(start, feed == std::string_view::npos ? text.npos : feed - start);
     std::vector<std::string>& row = table.rows_.emplace_back();
     for (std::string_view field : SplitLine(line)) row.push_back(UndoubleQuotes(field));
     widest = std::max(widest, row.size());

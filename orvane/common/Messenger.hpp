@@ -19,6 +19,10 @@ namespace orvane::common {
 // which hands each result to the reply callback before the next handler runs.
 // Listeners are removed by the same function pointer, the same (object,
 // member function) pair, or the id returned when a callable was added.
+// Owners remove their handlers themselves (mediators do it on disable); a
+// member handler of an engine object or component that was destroyed first
+// is skipped rather than called. A lambda capturing an owner is the owner's
+// to remove.
 template <class... Args>
 class Messenger {
   static_assert(sizeof...(Args) <= 3, "the bus carries at most three arguments");
@@ -33,15 +37,18 @@ class Messenger {
   }
   template <class Owner, class R>
   static MessengerStatus AddListener(std::string_view eventType, Owner* owner, R (Owner::*handler)(Args...)) {
+    engine::Trackable* tracked = nullptr;
+    if constexpr (std::is_base_of_v<engine::Trackable, Owner>) tracked = owner;
     return Table().AddListener(eventType, SignatureOf<R(Args...)>(), HandlerKey::Of(owner, handler),
                                Wrap<R>([owner, handler](Args... args) -> R {
                                  return (owner->*handler)(std::forward<Args>(args)...);
-                               }));
+                               }),
+                               tracked);
   }
   // Any other callable (a lambda): remove it by the returned id.
   template <class F>
-    requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>)
-  static MessengerStatus AddListener(std::string_view eventType, F&& handler) {
+  requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>) static MessengerStatus
+      AddListener(std::string_view eventType, F&& handler) {
     using R = std::invoke_result_t<F&, Args...>;
     HandlerKey key;
     key.byId = true;
@@ -53,7 +60,8 @@ class Messenger {
     return Table().RemoveListener(eventType, SignatureOf<R(Args...)>(), HandlerKey::Of(nullptr, handler));
   }
   template <class Owner, class R>
-  static MessengerStatus RemoveListener(std::string_view eventType, Owner* owner, R (Owner::*handler)(Args...)) {
+  static MessengerStatus RemoveListener(std::string_view eventType, Owner* owner,
+                                        R (Owner::*handler)(Args...)) {
     return Table().RemoveListener(eventType, SignatureOf<R(Args...)>(), HandlerKey::Of(owner, handler));
   }
   static MessengerStatus RemoveListener(std::string_view eventType, ListenerId id) {
@@ -71,13 +79,13 @@ class Messenger {
 
   // Calls every function handler of the name; each result goes to returnCall.
   template <class R, class ReturnCall>
-    requires std::is_invocable_v<ReturnCall&, R>
+  requires std::is_invocable_v<ReturnCall&, R>
   static MessengerStatus Broadcast(std::string_view eventType, Args... args, ReturnCall&& returnCall) {
     MessengerInternal& table = Table();
     return BroadcastReplyIn<R>(table, eventType, table.DefaultMode(), returnCall, args...);
   }
   template <class R, class ReturnCall>
-    requires std::is_invocable_v<ReturnCall&, R>
+  requires std::is_invocable_v<ReturnCall&, R>
   static MessengerStatus Broadcast(std::string_view eventType, Args... args, ReturnCall&& returnCall,
                                    MessengerMode mode) {
     return BroadcastReplyIn<R>(Table(), eventType, mode, returnCall, args...);
@@ -98,20 +106,20 @@ class Messenger {
         table.GetInvocationList(eventType, SignatureOf<void(Args...)>(), mode, status);
     if (!snapshot) return status;
     for (const MessengerInternal::Handler& h : *snapshot) {
-      (*static_cast<const std::function<void(Args...)>*>(h.call.get()))(args...);
+      if (h.Callable()) (*static_cast<const std::function<void(Args...)>*>(h.call.get()))(args...);
     }
     return status;
   }
 
   template <class R, class ReturnCall>
-  static MessengerStatus BroadcastReplyIn(MessengerInternal& table, std::string_view eventType, MessengerMode mode,
-                                          ReturnCall& returnCall, Args&... args) {
+  static MessengerStatus BroadcastReplyIn(MessengerInternal& table, std::string_view eventType,
+                                          MessengerMode mode, ReturnCall& returnCall, Args&... args) {
     MessengerStatus status;
     const MessengerInternal::Snapshot snapshot =
         table.GetInvocationList(eventType, SignatureOf<R(Args...)>(), mode, status);
     if (!snapshot) return status;
     for (const MessengerInternal::Handler& h : *snapshot) {
-      returnCall((*static_cast<const std::function<R(Args...)>*>(h.call.get()))(args...));
+      if (h.Callable()) returnCall((*static_cast<const std::function<R(Args...)>*>(h.call.get()))(args...));
     }
     return status;
   }

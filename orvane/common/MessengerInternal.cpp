@@ -40,25 +40,33 @@ MessengerInternal::HandlerList& MessengerInternal::Writable(Entry& entry) {
   return *entry.handlers;
 }
 
-MessengerStatus MessengerInternal::AddListener(std::string_view eventType, const MessengerSignature& signature,
-                                               HandlerKey key, std::shared_ptr<const void> call) {
+MessengerStatus MessengerInternal::AddListener(std::string_view eventType,
+                                               const MessengerSignature& signature, HandlerKey key,
+                                               std::shared_ptr<const void> call, engine::Trackable* owner) {
   auto it = table_.find(eventType);
   if (it != table_.end() && it->second.signature != &signature) {
-    return Fail(MessengerError::ListenerException,
-                fmt::format("Attempting to add listener with inconsistent signature for event type {}. Current "
-                            "listeners have type {} and listener being added has type {}",
-                            eventType, it->second.signature->name, signature.name));
+    return Fail(
+        MessengerError::ListenerException,
+        fmt::format("Attempting to add listener with inconsistent signature for event type {}. Current "
+                    "listeners have type {} and listener being added has type {}",
+                    eventType, it->second.signature->name, signature.name));
   }
   if (it == table_.end()) it = table_.emplace(std::string(eventType), Entry{&signature, nullptr}).first;
   const ListenerId id = nextId_++;
   if (key.byId) key = HandlerKey::OfId(id);
-  Writable(it->second).push_back(Handler{key, id, std::move(call)});
+  Handler handler{key, id, std::move(call)};
+  if (owner) {
+    handler.owner = engine::Ref<engine::Trackable>(owner);
+    handler.watchesOwner = true;
+  }
+  Writable(it->second).push_back(std::move(handler));
   MessengerStatus status;
   status.id = id;
   return status;
 }
 
-MessengerStatus MessengerInternal::RemoveListener(std::string_view eventType, const MessengerSignature& signature,
+MessengerStatus MessengerInternal::RemoveListener(std::string_view eventType,
+                                                  const MessengerSignature& signature,
                                                   const HandlerKey& key) {
   auto it = table_.find(eventType);
   if (it == table_.end()) {
@@ -69,15 +77,17 @@ MessengerStatus MessengerInternal::RemoveListener(std::string_view eventType, co
   }
   Entry& entry = it->second;
   if (!entry.handlers || entry.handlers->empty()) {
-    return Fail(MessengerError::ListenerException,
-                fmt::format("Attempting to remove listener with for event type {} but current listener is null.",
-                            eventType));
+    return Fail(
+        MessengerError::ListenerException,
+        fmt::format("Attempting to remove listener with for event type {} but current listener is null.",
+                    eventType));
   }
   if (entry.signature != &signature) {
-    return Fail(MessengerError::ListenerException,
-                fmt::format("Attempting to remove listener with inconsistent signature for event type {}. Current "
-                            "listeners have type {} and listener being removed has type {}",
-                            eventType, entry.signature->name, signature.name));
+    return Fail(
+        MessengerError::ListenerException,
+        fmt::format("Attempting to remove listener with inconsistent signature for event type {}. Current "
+                    "listeners have type {} and listener being removed has type {}",
+                    eventType, entry.signature->name, signature.name));
   }
   const HandlerList& current = *entry.handlers;
   for (std::size_t i = current.size(); i-- > 0;) {

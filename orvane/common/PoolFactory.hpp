@@ -17,9 +17,12 @@ class PoolFactory {
   template <class T>
   static std::shared_ptr<ObjectPool<T>> GetPool(PoolType poolType) {
     switch (poolType) {
-      case PoolType::MultiInstance: return MultiInstancePool<T>::Instance();
-      case PoolType::SingleInstance: return SingleInstancePool<T>::Instance();
-      case PoolType::Fake: return FakePool<T>::Instance();
+      case PoolType::MultiInstance:
+        return MultiInstancePool<T>::Instance();
+      case PoolType::SingleInstance:
+        return SingleInstancePool<T>::Instance();
+      case PoolType::Fake:
+        return FakePool<T>::Instance();
     }
     return nullptr;
   }

@@ -41,8 +41,8 @@ void PrefsCipher::SetSecret(std::string_view secret) {
 
 std::string PrefsCipher::StoredKey(std::string_view name) const {
   std::array<unsigned char, 24> hash{};
-  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(name.data()), name.size(),
-                     nameKey_.data(), nameKey_.size());
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(name.data()),
+                     name.size(), nameKey_.data(), nameKey_.size());
   return std::string(kStoredKeyPrefix) + ToBase64(hash.data(), hash.size());
 }
 

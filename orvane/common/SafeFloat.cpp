@@ -1,9 +1,9 @@
 #include "orvane/common/SafeFloat.hpp"
 
-#include <fmt/format.h>
+#include "text/NumberText.hpp"
 
 namespace orvane::common {
 
-std::string SafeFloat::ToString() const { return fmt::format("{}", Value()); }
+std::string SafeFloat::ToString() const { return text::NumberText::FromFloat(Value()); }
 
 }  // namespace orvane::common

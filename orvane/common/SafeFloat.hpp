@@ -21,12 +21,13 @@ class SafeFloat {
   static constexpr int kDecimals = 4;
 
   SafeFloat() : value_(Mask(0.0f)) {}
-  SafeFloat(float v) : value_(Mask(FloatTruncation::TruncateDecimals(v, kDecimals))) {}  // NOLINT: like a float
+  SafeFloat(float v)
+      : value_(Mask(FloatTruncation::TruncateDecimals(v, kDecimals))) {}  // NOLINT: like a float
 
   float Value() const { return Unmask(value_); }
   void SetValue(float v) { value_ = Mask(FloatTruncation::TruncateDecimals(v, kDecimals)); }
 
-  // Value in the shortest decimal text that reads back as the same float.
+  // Value in the platform's default decimal text of a float.
   std::string ToString() const;
 
  private:

@@ -1,8 +1,8 @@
 #include "orvane/common/SerializedDateTime.hpp"
 
-#include "text/DateText.hpp"
-
 #include <cmath>
+
+#include "text/DateText.hpp"
 
 namespace orvane::common {
 namespace {
@@ -11,7 +11,8 @@ float OffsetMilliseconds(float timeZone) { return timeZone * 3600000.0f; }
 }  // namespace
 
 SerializedDateTime::SerializedDateTime()
-    : millisecondsSince1970(DateTimeHelper::getMillisecondsSince1970FromDateTime(DateTimeHelper::LocalNow())) {}
+    : millisecondsSince1970(
+          DateTimeHelper::getMillisecondsSince1970FromDateTime(DateTimeHelper::LocalNow())) {}
 
 SerializedDateTime::SerializedDateTime(std::int64_t milliseconds, float tz)
     : millisecondsSince1970(milliseconds), timeZone(tz) {}

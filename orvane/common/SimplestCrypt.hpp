@@ -11,8 +11,8 @@ namespace orvane::common {
 class SimplestCrypt {
  public:
   using Key = std::array<int, 31>;
-  static constexpr Key kDefaultKey = {17, 83, 5,  61, 38, 92, 14, 70, 29, 3,  56, 88, 41, 9,  66, 23,
-                                      79, 47, 1,  34, 90, 12, 58, 75, 27, 44, 6,  63, 81, 19, 52};
+  static constexpr Key kDefaultKey = {17, 83, 5, 61, 38, 92, 14, 70, 29, 3,  56, 88, 41, 9,  66, 23,
+                                      79, 47, 1, 34, 90, 12, 58, 75, 27, 44, 6,  63, 81, 19, 52};
 
   static std::string Encrypt(std::string_view source);
   static std::string Decrypt(std::string_view source);

@@ -23,7 +23,8 @@ class SingletonDataAsset : public engine::Asset {
     if (!slot.instance) {
       slot.instance = engine::Resources::Load<T>(path);
       if (!slot.instance) {
-        logging::Error("resources", "Asset: {} not found at path: {}. Create one or change a path in proper script.",
+        logging::Error("resources",
+                       "Asset: {} not found at path: {}. Create one or change a path in proper script.",
                        SimpleTypeName(typeid(T)), path);
       }
     }

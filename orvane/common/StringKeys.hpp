@@ -46,11 +46,50 @@ struct StringKeys {
   static constexpr std::string_view This_User_Already_Exists = "This user already exists";
   static constexpr std::string_view Successfully_Logged_In = "Successfully logged in";
   static constexpr std::string_view Successfully_Created_Account = "Successfully created account";
-  static constexpr std::string_view You_Have_Been_Successfully_Logged_Out = "You have been successfully logged out";
+  static constexpr std::string_view You_Have_Been_Successfully_Logged_Out =
+      "You have been successfully logged out";
 
   // Every key above, for tools that offer keys.
-  static constexpr std::array<std::string_view, 40> kAll = {
-      Play, Level, Main_Character_Name, Social, Settings, male, female, Enter_name, Enter_text, Customize, Attributes, Skills, Facebook, Twitter, More_Games, Quality_Level, very_low, low, medium, high, very_high, Sound, Music, Log_In, Experience, Hunted_animals, Killed_enemies, Account, LVL, SkillName, SkillDescription, MaxLevel, Please_Enter_Valid_Email, Password_Must_Be, Password_Can_Contain, Password_Do_Not_Match, This_User_Already_Exists, Successfully_Logged_In, Successfully_Created_Account, You_Have_Been_Successfully_Logged_Out};
+  static constexpr std::array<std::string_view, 40> kAll = {Play,
+                                                            Level,
+                                                            Main_Character_Name,
+                                                            Social,
+                                                            Settings,
+                                                            male,
+                                                            female,
+                                                            Enter_name,
+                                                            Enter_text,
+                                                            Customize,
+                                                            Attributes,
+                                                            Skills,
+                                                            Facebook,
+                                                            Twitter,
+                                                            More_Games,
+                                                            Quality_Level,
+                                                            very_low,
+                                                            low,
+                                                            medium,
+                                                            high,
+                                                            very_high,
+                                                            Sound,
+                                                            Music,
+                                                            Log_In,
+                                                            Experience,
+                                                            Hunted_animals,
+                                                            Killed_enemies,
+                                                            Account,
+                                                            LVL,
+                                                            SkillName,
+                                                            SkillDescription,
+                                                            MaxLevel,
+                                                            Please_Enter_Valid_Email,
+                                                            Password_Must_Be,
+                                                            Password_Can_Contain,
+                                                            Password_Do_Not_Match,
+                                                            This_User_Already_Exists,
+                                                            Successfully_Logged_In,
+                                                            Successfully_Created_Account,
+                                                            You_Have_Been_Successfully_Logged_Out};
 };
 
 }  // namespace orvane::common

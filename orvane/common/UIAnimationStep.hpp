@@ -29,12 +29,14 @@ class UIAnimationStep {
  public:
   // t from 0 to 1: fade, then move (z = 0), then scale, each when its flag is set.
   static void Apply(const UIAnimationState& state, float t, const UIAnimationTarget& target) {
-    if (state.fade && target.alpha) *target.alpha = state.startAlpha + (state.endAlpha - state.startAlpha) * t;
+    if (state.fade && target.alpha)
+      *target.alpha = state.startAlpha + (state.endAlpha - state.startAlpha) * t;
     if (state.move && target.localPosition) {
       const glm::vec2 p = state.startPosition + (state.endPosition - state.startPosition) * t;
       *target.localPosition = glm::vec3(p, 0.0f);
     }
-    if (state.scale && target.localScale) *target.localScale = state.startScale + (state.endScale - state.startScale) * t;
+    if (state.scale && target.localScale)
+      *target.localScale = state.startScale + (state.endScale - state.startScale) * t;
   }
 };
 

@@ -19,7 +19,8 @@ int VersionUtils::IndexVersion(std::string_view version) {
   std::size_t start = 0;
   for (int i = 0; i < 4; ++i) {
     const std::size_t dot = version.find('.', start);
-    const std::string_view part = version.substr(start, dot == std::string_view::npos ? version.npos : dot - start);
+    const std::string_view part =
+        version.substr(start, dot == std::string_view::npos ? version.npos : dot - start);
     double x = 0.0;
     const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), x);
     if (ec != std::errc() || end != part.data() + part.size() || !std::isfinite(x)) {
@@ -30,8 +31,8 @@ int VersionUtils::IndexVersion(std::string_view version) {
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int VersionUtils::CurrentIndexedVersion() { return IndexVersion(GlobalAppConfig::Instance().Version()); }
@@ -64,10 +65,12 @@ std::string VersionUtils::PlatformName() { return "android"; }
 std::string VersionUtils::PlatformSuffix() { return "_" + PlatformName(); }
 std::string VersionUtils::VersionSuffix() { return fmt::format("_{}", CurrentIndexedVersion()); }
 
-std::string VersionUtils::BuildNameSuffix(bool withVersion, bool withPlatform, std::string_view platformOverride) {
+std::string VersionUtils::BuildNameSuffix(bool withVersion, bool withPlatform,
+                                          std::string_view platformOverride) {
   std::string suffix;
   if (withVersion) suffix += VersionSuffix();
-  if (withPlatform) suffix += platformOverride.empty() ? PlatformSuffix() : "_" + std::string(platformOverride);
+  if (withPlatform)
+    suffix += platformOverride.empty() ? PlatformSuffix() : "_" + std::string(platformOverride);
   return suffix;
 }
 

@@ -34,13 +34,23 @@ Decimal Decimal::FromFloat(float value) {
 
 std::string Decimal::ToString() const {
   const bool negative = units < 0;
-  std::string digits = std::to_string(negative ? -units : units);
-  if (scale > 0) {
-    if (digits.size() <= static_cast<std::size_t>(scale))
-      digits.insert(0, static_cast<std::size_t>(scale) + 1 - digits.size(), '0');
-    digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
+  const std::uint64_t magnitude =
+      negative ? static_cast<std::uint64_t>(-(units + 1)) + 1 : static_cast<std::uint64_t>(units);
+  const std::string digits = fmt::format("{}", magnitude);
+  const std::size_t fraction = scale > 0 ? static_cast<std::size_t>(scale) : 0;
+  std::string out = negative ? "-" : "";
+  if (digits.size() <= fraction) {
+    out += "0.";
+    out.append(fraction - digits.size(), '0');
+    out += digits;
+  } else {
+    out.append(digits, 0, digits.size() - fraction);
+    if (fraction > 0) {
+      out += '.';
+      out.append(digits, digits.size() - fraction, fraction);
+    }
   }
-  return negative ? "-" + digits : digits;
+  return out;
 }
 
 double Decimal::ToDouble() const { return std::strtod(ToString().c_str(), nullptr); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "baas/KeyValueStore.hpp"
+#include "baas/MemoryKeyValueStore.hpp"
 #include "baas/Protocol.hpp"
 #include "baas/Transport.hpp"
 
@@ -52,9 +53,10 @@ class Client {
   // URL. `stored` keeps the ids between runs (in memory when null).
   Client(engine::World* world, ClientDef def, std::shared_ptr<Service> inProcess = nullptr,
          std::shared_ptr<KeyValueStore> stored = nullptr);
-  // For tests: any transport.
-  Client(engine::World* world, ClientDef def, std::shared_ptr<Transport> transport,
-         std::shared_ptr<KeyValueStore> stored);
+  // Over a transport of the caller's (tests, other carriers); the settings'
+  // URL is then unused.
+  Client(engine::World* world, std::shared_ptr<Transport> transport, ClientDef def,
+         std::shared_ptr<KeyValueStore> stored = nullptr);
   ~Client();
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
@@ -95,8 +97,9 @@ class Client {
   void ReadPlayerEntity(const std::string& entityType, SuccessCallback ok, FailureCallback fail);
   // Creates the player's entity of that type or replaces it; version -1
   // writes whatever the stored version.
-  void UpdatePlayerEntity(const std::string& entityType, const std::string& dataJson, const std::string& aclJson,
-                          std::int64_t version, SuccessCallback ok, FailureCallback fail);
+  void UpdatePlayerEntity(const std::string& entityType, const std::string& dataJson,
+                          const std::string& aclJson, std::int64_t version, SuccessCallback ok,
+                          FailureCallback fail);
   void ReadEntity(const std::string& entityId, SuccessCallback ok, FailureCallback fail);
   void UpdateEntity(const std::string& entityId, std::int64_t version, const std::string& dataJson,
                     SuccessCallback ok, FailureCallback fail);
@@ -116,6 +119,9 @@ class Client {
   std::string GetStoredAuthenticationType() const;
   void ResetStoredAuthenticationType();
 
+  // Ends the current bundle: calls made after this go in a later packet than
+  // the calls queued before it.
+  void CloseBundle();
   // Sends what is queued now instead of at the next frame.
   void SendQueued();
   // Delivers finished calls' callbacks and sends the next packet. Main thread.
@@ -132,6 +138,7 @@ class Client {
     SuccessCallback ok;
     FailureCallback fail;
     Kind kind = Kind::Plain;
+    bool startsBundle = false;
     std::string localFailure;  // refused before sending: this failure text
   };
   struct Shared;
@@ -158,6 +165,7 @@ class Client {
   std::string profileId_;
   std::uint64_t nextPacketId_ = 1;
   std::deque<Call> queue_;
+  bool bundleClosed_ = false;
   std::vector<Call> inFlight_;
   std::vector<Call> refused_;  // answered locally, delivered at the next Poll
   std::shared_ptr<Shared> shared_;

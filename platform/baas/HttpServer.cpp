@@ -33,8 +33,9 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
     if (!res.body.empty()) return;  // the service's own failure answer
     // Oversized bodies and unknown paths still get an answer in the service's form.
     const int reasonCode = res.status == 413 ? reason::kRequestTooLarge : reason::kBadRequest;
-    res.set_content(FailureText(res.status, reasonCode, res.status == 413 ? "request too large" : "no such resource"),
-                    "application/json");
+    res.set_content(
+        FailureText(res.status, reasonCode, res.status == 413 ? "request too large" : "no such resource"),
+        "application/json");
   });
 }
 
@@ -42,6 +43,11 @@ HttpServer::~HttpServer() { Stop(); }
 
 bool HttpServer::Bind(std::string& error) {
   httplib::Server& s = impl_->server;
+  if (def_.host != "127.0.0.1" && def_.host != "localhost" && def_.host != "::1") {
+    // Plain HTTP carries session tokens and passwords; beyond this machine it
+    // belongs behind a TLS-terminating proxy.
+    logging::Warn("baas", "listening on {} without TLS: keep it behind a TLS proxy", def_.host);
+  }
   if (def_.port == 0) {
     port_ = s.bind_to_any_port(def_.host);
   } else {

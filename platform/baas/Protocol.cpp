@@ -33,8 +33,10 @@ ResponseParts ReadResponseParts(std::string_view text) {
     return parts;
   }
   if (auto it = j.find("status"); it != j.end() && it->is_number_integer()) parts.status = it->get<int>();
-  if (auto it = j.find("reason_code"); it != j.end() && it->is_number_integer()) parts.reasonCode = it->get<int>();
-  if (auto it = j.find("status_message"); it != j.end() && it->is_string()) parts.message = it->get<std::string>();
+  if (auto it = j.find("reason_code"); it != j.end() && it->is_number_integer())
+    parts.reasonCode = it->get<int>();
+  if (auto it = j.find("status_message"); it != j.end() && it->is_string())
+    parts.message = it->get<std::string>();
   return parts;
 }
 
@@ -55,14 +57,151 @@ class JsonChecker {
     return p_ == end_;
   }
 
+  struct RawSpan {
+    std::size_t message;
+    std::string_view key;
+    std::string_view text;
+  };
+  // Checks a whole packet and finds the object texts of "data" and "acl" in
+  // every message's "data", so they need not be parsed into a tree.
+  bool PacketRawSpans(std::vector<RawSpan>& spans) {
+    Space();
+    if (p_ == end_ || *p_ != '{') return false;
+    int messageLists = 0;
+    const bool ok = ForEachMember(0, [&](std::string_view key, int d1) {
+      if (key != "messages" || Peek() != '[') return Value(d1);
+      if (++messageLists > 1) return false;  // spans must belong to the one list that is read
+      return ForEachElement(d1, [&](std::size_t index, int d2) {
+        if (Peek() != '{') return Value(d2);
+        return ForEachMember(d2, [&](std::string_view k2, int d3) {
+          if (k2 != "data" || Peek() != '{') return Value(d3);
+          return ForEachMember(d3, [&](std::string_view k3, int d4) {
+            const char* start = p_;
+            if (!Value(d4)) return false;
+            if ((k3 == "data" || k3 == "acl") && *start == '{') {
+              spans.push_back(
+                  RawSpan{index, k3, std::string_view(start, static_cast<std::size_t>(p_ - start))});
+            }
+            return true;
+          });
+        });
+      });
+    });
+    Space();
+    return ok && p_ == end_;
+  }
+
+  // Checks a whole object and gives the texts of the elements of its member
+  // `arrayKey` (which must be an array) without building anything.
+  bool ObjectWithArray(std::string_view arrayKey, std::vector<std::string_view>& elements, bool& found) {
+    found = false;
+    Space();
+    if (p_ == end_ || *p_ != '{') return false;
+    ++p_;
+    Space();
+    if (p_ != end_ && *p_ == '}') return ++p_, Space(), p_ == end_;
+    for (;;) {
+      Space();
+      const char* keyStart = p_;
+      if (p_ == end_ || *p_ != '"' || !String()) return false;
+      const std::string_view key(keyStart + 1, static_cast<std::size_t>(p_ - keyStart - 2));
+      Space();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      Space();
+      if (key == arrayKey && p_ != end_ && *p_ == '[') {
+        found = true;
+        elements.clear();
+        ++p_;
+        Space();
+        if (p_ != end_ && *p_ == ']') {
+          ++p_;
+        } else {
+          for (;;) {
+            Space();
+            const char* start = p_;
+            if (!Value(1)) return false;
+            elements.emplace_back(start, static_cast<std::size_t>(p_ - start));
+            Space();
+            if (p_ == end_) return false;
+            if (*p_ == ']') {
+              ++p_;
+              break;
+            }
+            if (*p_ != ',') return false;
+            ++p_;
+          }
+        }
+      } else if (!Value(1)) {
+        return false;
+      }
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == '}') {
+        ++p_;
+        Space();
+        return p_ == end_;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+    }
+  }
+
  private:
   static constexpr int kMaxDepth = 128;
+
+  char Peek() {
+    Space();
+    return p_ == end_ ? '\0' : *p_;
+  }
+  // At '{': calls f(key, depth) with the position at each member's value; f consumes it.
+  template <class F>
+  bool ForEachMember(int depth, F&& f) {
+    if (depth > kMaxDepth) return false;
+    ++p_;
+    Space();
+    if (p_ != end_ && *p_ == '}') return ++p_, true;
+    for (;;) {
+      Space();
+      const char* keyStart = p_;
+      if (p_ == end_ || *p_ != '"' || !String()) return false;
+      const std::string_view key(keyStart + 1, static_cast<std::size_t>(p_ - keyStart - 2));
+      Space();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      Space();
+      if (!f(key, depth + 1)) return false;
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == '}') return ++p_, true;
+      if (*p_ != ',') return false;
+      ++p_;
+    }
+  }
+  // At '[': calls f(index, depth) at each element; f consumes it.
+  template <class F>
+  bool ForEachElement(int depth, F&& f) {
+    if (depth > kMaxDepth) return false;
+    ++p_;
+    Space();
+    if (p_ != end_ && *p_ == ']') return ++p_, true;
+    for (std::size_t i = 0;; ++i) {
+      Space();
+      if (!f(i, depth + 1)) return false;
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == ']') return ++p_, true;
+      if (*p_ != ',') return false;
+      ++p_;
+    }
+  }
 
   void Space() {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
   }
   bool Literal(std::string_view word) {
-    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+      return false;
     p_ += word.size();
     return true;
   }
@@ -71,13 +210,20 @@ class JsonChecker {
     Space();
     if (p_ == end_) return false;
     switch (*p_) {
-      case '{': return Members(depth);
-      case '[': return Elements(depth);
-      case '"': return String();
-      case 't': return Literal("true");
-      case 'f': return Literal("false");
-      case 'n': return Literal("null");
-      default: return Number();
+      case '{':
+        return Members(depth);
+      case '[':
+        return Elements(depth);
+      case '"':
+        return String();
+      case 't':
+        return Literal("true");
+      case 'f':
+        return Literal("false");
+      case 'n':
+        return Literal("null");
+      default:
+        return Number();
     }
   }
   bool Members(int depth) {
@@ -111,7 +257,9 @@ class JsonChecker {
       ++p_;
     }
   }
-  static bool Hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+  static bool Hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  }
   bool String() {
     ++p_;
     while (p_ != end_) {
@@ -126,7 +274,8 @@ class JsonChecker {
           p_ += 5;
           continue;
         }
-        if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't') return false;
+        if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
+          return false;
         ++p_;
         continue;
       }
@@ -143,17 +292,22 @@ class JsonChecker {
     const auto c = static_cast<unsigned char>(*p_);
     int n = 0;
     unsigned cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1Fu;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0Fu;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07u;
-    else return false;
+    if (c >= 0xC2 && c <= 0xDF)
+      n = 1, cp = c & 0x1Fu;
+    else if (c >= 0xE0 && c <= 0xEF)
+      n = 2, cp = c & 0x0Fu;
+    else if (c >= 0xF0 && c <= 0xF4)
+      n = 3, cp = c & 0x07u;
+    else
+      return false;
     if (end_ - p_ <= n) return false;
     for (int i = 1; i <= n; ++i) {
       const auto k = static_cast<unsigned char>(p_[i]);
       if ((k & 0xC0u) != 0x80u) return false;
       cp = (cp << 6) | (k & 0x3Fu);
     }
-    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF))) {
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 3 && (cp < 0x10000 || cp > 0x10FFFF))) {
       return false;
     }
     p_ += n + 1;
@@ -204,7 +358,8 @@ std::string EncodePacket(const Packet& packet) {
     out += "{\"operation\":";
     out += json(m.operation).dump(-1, ' ', false, json::error_handler_t::replace);
     out += ",\"data\":";
-    std::string data = m.data.is_object() ? m.data.dump(-1, ' ', false, json::error_handler_t::replace) : "{}";
+    std::string data =
+        m.data.is_object() ? m.data.dump(-1, ' ', false, json::error_handler_t::replace) : "{}";
     if (!m.rawObjects.empty()) {
       data.pop_back();
       bool empty = data.size() == 1;
@@ -232,12 +387,29 @@ DecodedPacket DecodePacket(std::string_view body) {
     out.error = "request larger than " + std::to_string(limit::kMaxRequestBytes) + " bytes";
     return out;
   }
-  json j = json::parse(body, nullptr, false);
-  if (j.is_discarded()) {
-    out.error = "request is not JSON";
+  // Checked before parsing: the checker bounds the nesting, which the tree's
+  // recursive printer would otherwise turn into a stack overflow. It also
+  // finds the entity documents, which stay text: only the rest is parsed.
+  std::vector<JsonChecker::RawSpan> spans;
+  if (!JsonChecker(body).PacketRawSpans(spans)) {
+    out.error = "request is not a JSON object (or nests deeper than 128 levels)";
     return out;
   }
-  if (!j.is_object()) {
+  std::string reduced;
+  std::string_view toParse = body;
+  if (!spans.empty()) {
+    reduced.reserve(512);
+    const char* at = body.data();
+    for (const auto& span : spans) {
+      reduced.append(at, span.text.data());
+      reduced += "{}";
+      at = span.text.data() + span.text.size();
+    }
+    reduced.append(at, body.data() + body.size());
+    toParse = reduced;
+  }
+  json j = json::parse(toParse, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
     out.error = "request is not a JSON object";
     return out;
   }
@@ -291,6 +463,12 @@ DecodedPacket DecodePacket(std::string_view body) {
     }
     out.packet.messages.push_back(std::move(msg));
   }
+  for (const auto& span : spans) {
+    if (span.message >= out.packet.messages.size()) continue;
+    Message& m = out.packet.messages[span.message];
+    m.data.erase(std::string(span.key));
+    m.rawObjects.emplace_back(std::string(span.key), std::string(span.text));
+  }
   out.ok = true;
   return out;
 }
@@ -313,31 +491,40 @@ std::string EncodePacketResponse(std::uint64_t packetId, const std::vector<std::
 
 bool DecodePacketResponse(std::string_view body, std::size_t expected, std::vector<std::string>& responses,
                           std::string& error) {
-  json j = json::parse(body, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // Split as text: a 20 KB document in an answer is not parsed and printed
+  // again just to be handed on.
+  std::vector<std::string_view> elements;
+  bool found = false;
+  if (!JsonChecker(body).ObjectWithArray("responses", elements, found)) {
     error = "response is not a JSON object";
     return false;
   }
-  auto it = j.find("responses");
-  if (it == j.end() || !it->is_array() || it->size() != expected) {
+  if (!found || elements.size() != expected) {
     error = "response does not answer every message";
     return false;
   }
   responses.clear();
   responses.reserve(expected);
-  for (const json& r : *it) {
-    if (!r.is_object()) {
+  constexpr std::string_view kSuccessPrefix = "{\"status\":200,\"data\":";
+  for (std::string_view e : elements) {
+    if (e.empty() || e.front() != '{') {
       error = "a response is not an object";
       return false;
     }
-    // Re-written in the service's own key order, so a success is known by its first bytes.
+    if (e.substr(0, kSuccessPrefix.size()) == kSuccessPrefix) {
+      responses.emplace_back(e);
+      continue;
+    }
+    // Another key order: re-written in the service's own, so a success is
+    // known by its first bytes.
+    const json r = json::parse(e, nullptr, false);
     auto st = r.find("status");
     if (st != r.end() && st->is_number_integer() && st->get<int>() == status::kOk) {
       auto d = r.find("data");
-      responses.push_back(
-          SuccessTextRaw(d == r.end() ? std::string("null") : d->dump(-1, ' ', false, json::error_handler_t::replace)));
+      responses.push_back(SuccessTextRaw(
+          d == r.end() ? std::string("null") : d->dump(-1, ' ', false, json::error_handler_t::replace)));
     } else {
-      responses.push_back(r.dump(-1, ' ', false, json::error_handler_t::replace));
+      responses.emplace_back(e);
     }
   }
   return true;

@@ -63,7 +63,7 @@ bool SharedVariables::SetBool(std::string_view name, bool value) {
   return v != nullptr;
 }
 
-bool SharedVariables::SetTransform(std::string_view name, TransformRef value) {
+bool SharedVariables::SetTransform(std::string_view name, engine::Transform* value) {
   Variable* v = Find(name, VariableType::Transform);
   if (v) v->transformValue = value;
   return v != nullptr;
@@ -74,9 +74,9 @@ float SharedVariables::GetFloat(std::string_view name, float fallback) const {
   return (v && v->type == VariableType::Float) ? v->floatValue : fallback;
 }
 
-TransformRef SharedVariables::GetTransform(std::string_view name) const {
+engine::Transform* SharedVariables::GetTransform(std::string_view name) const {
   const Variable* v = Find(name);
-  return (v && v->type == VariableType::Transform) ? v->transformValue : nullptr;
+  return (v && v->type == VariableType::Transform) ? v->transformValue.Get() : nullptr;
 }
 
 }  // namespace bt

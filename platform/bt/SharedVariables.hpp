@@ -21,7 +21,7 @@ struct Variable {
   float floatValue = 0.0f;
   int intValue = 0;
   bool boolValue = false;
-  TransformRef transformValue = nullptr;
+  TransformRef transformValue;
 };
 
 class SharedVariables {
@@ -37,9 +37,9 @@ class SharedVariables {
   bool SetFloat(std::string_view name, float value);
   bool SetInt(std::string_view name, int value);
   bool SetBool(std::string_view name, bool value);
-  bool SetTransform(std::string_view name, TransformRef value);
+  bool SetTransform(std::string_view name, engine::Transform* value);
   float GetFloat(std::string_view name, float fallback = 0.0f) const;
-  TransformRef GetTransform(std::string_view name) const;
+  engine::Transform* GetTransform(std::string_view name) const;
 
  private:
   std::vector<Variable> variables_;
@@ -83,8 +83,8 @@ using SharedBool = Shared<bool>;
 
 class SharedTransform : public Shared<TransformRef> {
  public:
-  engine::Transform* Get() const { return Value(); }
-  explicit operator bool() const { return Value() != nullptr; }
+  engine::Transform* Get() const { return Value().Get(); }
+  explicit operator bool() const { return Value().Get() != nullptr; }
 };
 
 }  // namespace bt

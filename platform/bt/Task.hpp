@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "bt/Status.hpp"
+#include "bt/TaskFields.hpp"
 #include "bt/TransformRef.hpp"
 
 namespace bt {
 
 class BehaviorTree;
-class TaskFields;
 
 enum class TaskKind : std::uint8_t { Action, Conditional };
 

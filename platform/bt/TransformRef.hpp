@@ -1,12 +1,15 @@
 #pragma once
-// What a shared transform variable holds: a reference to an engine transform.
+// What a shared transform variable holds: a weak reference to an engine
+// transform, which reads as null once its object is destroyed.
+#include "engine/core/Ref.hpp"
+#include "engine/core/Transform.hpp"
+
 namespace engine {
-class Transform;
 class Object;
 }  // namespace engine
 
 namespace bt {
 
-using TransformRef = engine::Transform*;
+using TransformRef = engine::Ref<engine::Transform>;
 
 }  // namespace bt

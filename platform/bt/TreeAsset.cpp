@@ -99,62 +99,59 @@ struct Reader {
 TreeAssetResult TreeAsset::Parse(std::string_view json, std::string_view sourceName) {
   TreeAssetResult result;
   const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-  const std::string where(sourceName);
-  if (j.is_discarded() || !j.is_object()) {
-    result.error = where + ": not a JSON object";
-    return result;
-  }
   auto asset = std::make_shared<TreeAsset>();
-  asset->name_ = where;
-  if (auto n = j.find("name"); n != j.end() && n->is_string()) asset->name_ = n->get<std::string>();
+  result.error = Read(j, sourceName, *asset);
+  if (result.error.empty()) result.asset = std::move(asset);
+  return result;
+}
+
+bool TreeAsset::FillAsset(TreeAsset& asset, const nlohmann::json& j, engine::ReadContext& ctx) {
+  const std::string error = Read(j, asset.ResourcePath().empty() ? ctx.file : asset.ResourcePath(), asset);
+  if (error.empty()) return true;
+  ctx.Problem(error);
+  return false;
+}
+
+std::string TreeAsset::Read(const nlohmann::json& j, std::string_view sourceName, TreeAsset& into) {
+  const std::string where(sourceName);
+  if (j.is_discarded() || !j.is_object()) return where + ": not a JSON object";
+  TreeAsset parsed;
+  parsed.name_ = where;
+  if (auto n = j.find("name"); n != j.end() && n->is_string()) parsed.name_ = n->get<std::string>();
   if (auto r = j.find("restartWhenComplete"); r != j.end() && r->is_boolean())
-    asset->restartWhenComplete_ = r->get<bool>();
+    parsed.restartWhenComplete_ = r->get<bool>();
   if (auto vars = j.find("variables"); vars != j.end()) {
-    if (!vars->is_array()) {
-      result.error = where + ": \"variables\" must be an array";
-      return result;
-    }
+    if (!vars->is_array()) return where + ": \"variables\" must be an array";
     for (const auto& v : *vars) {
       Variable var;
       if (!v.is_object() || !v.contains("name") || !v["name"].is_string() || !v.contains("type") ||
-          !v["type"].is_string() || !ParseVariableType(v["type"].get<std::string>(), var.type)) {
-        result.error = where + ": a variable needs a \"name\" and a \"type\" (Float, Int, Bool, Transform)";
-        return result;
-      }
+          !v["type"].is_string() || !ParseVariableType(v["type"].get<std::string>(), var.type))
+        return where + ": a variable needs a \"name\" and a \"type\" (Float, Int, Bool, Transform)";
       var.name = v["name"].get<std::string>();
-      for (const Variable& other : asset->variables_)
-        if (other.name == var.name) {
-          result.error = where + ": variable '" + var.name + "' declared twice";
-          return result;
-        }
+      for (const Variable& other : parsed.variables_)
+        if (other.name == var.name) return where + ": variable '" + var.name + "' declared twice";
       if (auto value = v.find("value"); value != v.end()) {
         const bool ok = (var.type == VariableType::Float && value->is_number()) ||
                         (var.type == VariableType::Int && value->is_number_integer()) ||
                         (var.type == VariableType::Bool && value->is_boolean());
-        if (!ok) {
-          result.error = where + ": variable '" + var.name + "' has a value of the wrong kind";
-          return result;
-        }
+        if (!ok) return where + ": variable '" + var.name + "' has a value of the wrong kind";
         if (var.type == VariableType::Float) var.floatValue = value->get<float>();
         if (var.type == VariableType::Int) var.intValue = value->get<int>();
         if (var.type == VariableType::Bool) var.boolValue = value->get<bool>();
       }
-      asset->variables_.push_back(std::move(var));
+      parsed.variables_.push_back(std::move(var));
     }
   }
   auto root = j.find("root");
-  if (root == j.end()) {
-    result.error = where + ": no \"root\" node";
-    return result;
-  }
-  Reader reader{asset->nodes_, {}};
+  if (root == j.end()) return where + ": no \"root\" node";
+  Reader reader{parsed.nodes_, {}};
   int rootIndex = -1;
-  if (!reader.ReadNode(*root, where, 0, rootIndex)) {
-    result.error = reader.error;
-    return result;
-  }
-  result.asset = std::move(asset);
-  return result;
+  if (!reader.ReadNode(*root, where, 0, rootIndex)) return reader.error;
+  into.name_ = std::move(parsed.name_);
+  into.restartWhenComplete_ = parsed.restartWhenComplete_;
+  into.variables_ = std::move(parsed.variables_);
+  into.nodes_ = std::move(parsed.nodes_);
+  return {};
 }
 
 TreeAssetResult TreeAsset::LoadFile(const std::filesystem::path& file) {

@@ -26,6 +26,8 @@
 #include <nlohmann/json.hpp>
 
 #include "bt/SharedVariables.hpp"
+#include "engine/data/Asset.hpp"
+#include "engine/data/FieldVisitor.hpp"
 
 namespace bt {
 
@@ -50,13 +52,21 @@ struct TreeAssetResult {
   std::string error;  // empty on success
 };
 
-class TreeAsset {
+// Also a resource: engine::Resources::Load<bt::TreeAsset>("AI/Wolf") reads
+// data/Resources/AI/Wolf.json (whose "$type", if given, is "BehaviorTree"),
+// and data assets can refer to trees by path.
+class TreeAsset : public engine::Asset {
  public:
   static constexpr int kMaxDepth = 64;
   static constexpr std::size_t kMaxNodes = 4096;
+  static constexpr const char* kStoredName = "BehaviorTree";
 
   static TreeAssetResult Parse(std::string_view json, std::string_view sourceName = "tree");
   static TreeAssetResult LoadFile(const std::filesystem::path& file);
+  // Fills `into` from a parsed document; the error, or empty.
+  static std::string Read(const nlohmann::json& j, std::string_view sourceName, TreeAsset& into);
+  // How Resources fills one from its file.
+  static bool FillAsset(TreeAsset& asset, const nlohmann::json& j, engine::ReadContext& ctx);
 
   const std::string& Name() const { return name_; }
   bool RestartWhenComplete() const { return restartWhenComplete_; }

@@ -1,14 +1,11 @@
 #include "web/DataFolder.hpp"
 
-#include <cstdlib>
+#include "engine/data/StoredSettings.hpp"
 
 namespace web {
 
 std::filesystem::path PersistentDataFolder() {
-  if (const char* v = std::getenv("ORV_USER_DATA"); v && *v) return v;
-  if (const char* v = std::getenv("XDG_DATA_HOME"); v && *v) return std::filesystem::path(v) / "gralmok";
-  if (const char* v = std::getenv("HOME"); v && *v)
-    return std::filesystem::path(v) / ".local" / "share" / "gralmok";
+  if (auto home = engine::StoredSettings::DataHome()) return *home;
   return "userdata";
 }
 

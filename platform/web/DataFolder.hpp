@@ -5,8 +5,9 @@
 
 namespace web {
 
-// ORV_USER_DATA when set, else $XDG_DATA_HOME/gralmok, else
-// $HOME/.local/share/gralmok, else "./userdata". Not created here.
+// The user's data folder of the stored settings ($ORV_DATA_HOME, else
+// $XDG_DATA_HOME/gralmok, else ~/.local/share/gralmok), or "./userdata" when
+// there is none. Not created here.
 std::filesystem::path PersistentDataFolder();
 
 }  // namespace web

@@ -79,8 +79,15 @@ struct Outcome {
   std::string error;
 };
 
+// Lets another thread stop a transfer that is waiting on the network.
+struct ActiveRegistry {
+  std::function<void(httplib::Client*)> add;
+  std::function<void(httplib::Client*)> remove;
+};
+
 Outcome Run(std::string_view url, WebRequest::Method method, const std::vector<FormField>& form,
-            const RequestDef& def, const WebSettings& settings, const std::atomic<bool>* aborted) {
+            const RequestDef& def, const WebSettings& settings, const std::atomic<bool>* aborted,
+            const ActiveRegistry* registry = nullptr) {
   Outcome o;
   ParsedUrl parsed;
   if (!ParseUrl(url, parsed, o.error)) return o;
@@ -103,6 +110,19 @@ Outcome Run(std::string_view url, WebRequest::Method method, const std::vector<F
       return o;
     }
     headers.emplace(k, v);
+  }
+
+  struct Registration {
+    const ActiveRegistry* r;
+    httplib::Client* c;
+    ~Registration() {
+      if (r) r->remove(c);
+    }
+  } registration{registry, &client};
+  if (registry) registry->add(&client);
+  if (aborted && aborted->load()) {
+    o.error = "aborted";
+    return o;
   }
 
   bool tooLarge = false;
@@ -170,6 +190,7 @@ WebClient::~WebClient() {
     for (auto& r : inFlight_) r->aborted_ = true;
   }
   wake_.notify_all();
+  StopTransfers(true);
   for (auto& t : workers_) t.join();
   if (world_ && hook_) world_->RemovePhaseHook(hook_);
 }
@@ -219,7 +240,16 @@ void WebClient::EnsureWorkers() {
 }
 
 void WebClient::Perform(WebRequest& r, const WebSettings& settings) {
-  Outcome o = Run(r.url_, r.method_, r.form_, r.def_, settings, &r.aborted_);
+  const ActiveRegistry registry{
+      [this, &r](httplib::Client* c) {
+        std::lock_guard lock(activeMutex_);
+        active_.push_back({&r, c});
+      },
+      [this](httplib::Client* c) {
+        std::lock_guard lock(activeMutex_);
+        std::erase_if(active_, [c](const Active& a) { return a.client == c; });
+      }};
+  Outcome o = Run(r.url_, r.method_, r.form_, r.def_, settings, &r.aborted_, &registry);
   r.pendingStatus_ = o.status;
   r.pendingError_ = std::move(o.error);
   r.pendingBody_ = std::move(o.body);
@@ -243,7 +273,14 @@ void WebClient::WorkerLoop() {
   }
 }
 
+void WebClient::StopTransfers(bool all) {
+  std::lock_guard lock(activeMutex_);
+  for (const Active& a : active_)
+    if (all || a.request->aborted_) static_cast<httplib::Client*>(a.client)->stop();
+}
+
 void WebClient::Deliver() {
+  StopTransfers(false);
   std::vector<std::shared_ptr<WebRequest>> done;
   {
     std::lock_guard lock(mutex_);

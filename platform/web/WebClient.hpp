@@ -16,6 +16,7 @@
 
 #include "engine/core/World.hpp"
 #include "web/Reachability.hpp"
+#include "web/Texture.hpp"
 #include "web/WebRequest.hpp"
 #include "web/WebSettings.hpp"
 
@@ -62,6 +63,11 @@ class WebClient {
   bool OpenUrl(std::string_view url);
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
+  // A downloaded PNG or JPEG within the settings' picture limits.
+  DecodeResult DecodePicture(std::span<const std::uint8_t> bytes) const {
+    return web::DecodePicture(bytes, PictureLimits{settings_.maxPictureSide, settings_.maxPicturePixels});
+  }
+
   const WebSettings& Settings() const { return settings_; }
   std::size_t PendingCount() const { return inFlight_.size(); }
 
@@ -70,7 +76,8 @@ class WebClient {
   void EnsureWorkers();
   void WorkerLoop();
   void Deliver();  // main thread, DeliverMessages phase
-  static void Perform(WebRequest& r, const WebSettings& settings);
+  void Perform(WebRequest& r, const WebSettings& settings);
+  void StopTransfers(bool all);  // all, or those of aborted requests
 
   WebSettings settings_;
   engine::World* world_ = nullptr;
@@ -84,6 +91,13 @@ class WebClient {
   std::vector<std::shared_ptr<WebRequest>> finished_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
+  // Transfers under way, so an abort or shutdown need not wait for a time-out.
+  struct Active {
+    WebRequest* request;
+    void* client;  // the transfer's HTTP client
+  };
+  std::mutex activeMutex_;
+  std::vector<Active> active_;
 };
 
 }  // namespace web

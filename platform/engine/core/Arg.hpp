@@ -14,7 +14,8 @@ class Component;
 // routines started by name). Numbers convert between each other on delivery.
 class Arg {
  public:
-  using Value = std::variant<std::monostate, bool, int, float, double, std::string, glm::vec3, Object*, Component*>;
+  using Value =
+      std::variant<std::monostate, bool, int, float, double, std::string, glm::vec3, Object*, Component*>;
 
   Arg() = default;
   Arg(bool v) : value_(v) {}

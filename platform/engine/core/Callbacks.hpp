@@ -42,7 +42,15 @@ class Callbacks {
   CallbackId Add(Owner* owner, R (Owner::*method)(P...)) {
     if (!owner) return 0;
     const CallbackId id = Add([owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); });
-    if constexpr (std::is_base_of_v<Trackable, Owner>) entries_.back()->owner = Ref<Trackable>(owner);
+    if constexpr (std::is_base_of_v<Trackable, Owner>) entries_.back()->owner = Ref<const Trackable>(owner);
+    return id;
+  }
+
+  template <class Owner, class R, class... P>
+  CallbackId Add(const Owner* owner, R (Owner::*method)(P...) const) {
+    if (!owner) return 0;
+    const CallbackId id = Add([owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); });
+    if constexpr (std::is_base_of_v<Trackable, Owner>) entries_.back()->owner = Ref<const Trackable>(owner);
     return id;
   }
 
@@ -92,7 +100,7 @@ class Callbacks {
   struct Entry {
     CallbackId id;
     Fn fn;
-    Ref<Trackable> owner;
+    Ref<const Trackable> owner;
     bool removed;
   };
   void Drop(Entry& e) {

@@ -29,7 +29,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::CallMethod(std::string_view name, const Arg& arg) {
-  const MethodEntry* m = type_ ? type_->FindMethod(name) : nullptr;
+  const MethodEntry* m = ComponentType::FindMethodFor(*this, name);
   if (!m) return false;
   CallEntry(*m, arg);
   return true;
@@ -66,7 +66,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 RoutineHandle Component::StartRoutine(std::string_view name, const Arg& arg) {
-  const MethodEntry* m = type_ ? type_->FindMethod(name) : nullptr;
+  const MethodEntry* m = ComponentType::FindMethodFor(*this, name);
   if (!m || !m->routine) {
     logging::Warn("engine", "{} has no routine named '{}'", type_ ? type_->Name() : "component", name);
     return {};
@@ -90,7 +90,7 @@ void Component::StopAllRoutines() {
 bool Component::IsRunning(RoutineHandle handle) const { return object_ && Scheduler().IsRunning(handle); }
 
 bool Component::Invoke(std::string_view method, float delay) {
-  const MethodEntry* m = type_ ? type_->FindMethod(method) : nullptr;
+  const MethodEntry* m = ComponentType::FindMethodFor(*this, method);
   if (!m) {
     logging::Warn("engine", "cannot invoke '{}' on '{}': {} has no such method", method, Name(),
                   type_ ? type_->Name() : "component");
@@ -101,14 +101,15 @@ bool Component::Invoke(std::string_view method, float delay) {
 }
 
 bool Component::InvokeRepeating(std::string_view method, float delay, float rate) {
-  const MethodEntry* m = type_ ? type_->FindMethod(method) : nullptr;
+  const MethodEntry* m = ComponentType::FindMethodFor(*this, method);
   if (!m) {
     logging::Warn("engine", "cannot invoke '{}' on '{}': {} has no such method", method, Name(),
                   type_ ? type_->Name() : "component");
     return false;
   }
   if (!object_ || destroying_) return false;
-  if (rate <= 0.0f) logging::Warn("engine", "'{}' on '{}' repeats at rate {}: once per frame", method, Name(), rate);
+  if (rate <= 0.0f)
+    logging::Warn("engine", "'{}' on '{}' repeats at rate {}: once per frame", method, Name(), rate);
   return Scheduler().Invoke(*this, *m, delay, true, rate);
 }
 
@@ -118,7 +119,9 @@ void Component::CancelInvoke(std::string_view method) {
 void Component::CancelInvoke() {
   if (object_) Scheduler().CancelInvokes(*this);
 }
-bool Component::IsInvoking(std::string_view method) const { return object_ && Scheduler().IsInvoking(*this, method); }
+bool Component::IsInvoking(std::string_view method) const {
+  return object_ && Scheduler().IsInvoking(*this, method);
+}
 bool Component::IsInvoking() const { return object_ && Scheduler().IsInvoking(*this); }
 
 }  // namespace engine

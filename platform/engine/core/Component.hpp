@@ -134,22 +134,22 @@ class Component : public Trackable {
   std::uint32_t firstInvoke_ = kNone;        // pending timed invocations
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;
-  bool created_ = false;    // OnCreate ran
-  bool started_ = false;    // OnStart ran
-  bool on_ = false;         // OnEnable ran without a matching OnDisable
-  bool destroying_ = false; // its destruction hooks are running or ran
+  bool created_ = false;     // OnCreate ran
+  bool started_ = false;     // OnStart ran
+  bool on_ = false;          // OnEnable ran without a matching OnDisable
+  bool destroying_ = false;  // its destruction hooks are running or ran
 };
 
 // Hooks a type overrides, found at compile time. A hook the type declares
 // private or protected cannot be inspected and counts as overridden.
 namespace detail {
-#define ENGINE_CORE_OVERRIDES(Hook)                                                 \
-  template <class T>                                                                \
-  constexpr bool Overrides##Hook() {                                                \
-    if constexpr (requires { &T::Hook; })                                           \
-      return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>;            \
-    else                                                                            \
-      return true;                                                                  \
+#define ENGINE_CORE_OVERRIDES(Hook)                                      \
+  template <class T>                                                     \
+  constexpr bool Overrides##Hook() {                                     \
+    if constexpr (requires { &T::Hook; })                                \
+      return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>; \
+    else                                                                 \
+      return true;                                                       \
   }
 ENGINE_CORE_OVERRIDES(OnFixedStep)
 ENGINE_CORE_OVERRIDES(OnFrame)
@@ -172,6 +172,7 @@ ComponentType& ComponentType::Of() {
   // Made once per type and kept for the process, like the type itself.
   static ComponentType* type = [] {
     auto* t = new ComponentType(std::type_index(typeid(T)), HooksOf<T>());
+    t->name_ = detail::SimpleTypeName(typeid(T));  // until registered under a name
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       t->factory_ = []() -> Component* {
         Component* c = new T();
@@ -185,7 +186,10 @@ ComponentType& ComponentType::Of() {
         return c;
       };
     if constexpr (std::is_copy_assignable_v<T> && !std::is_abstract_v<T>)
-      t->assigner_ = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
+      t->assigner_ = [](Component& to, const Component& from) {
+        static_cast<T&>(to) = static_cast<const T&>(from);
+      };
+    IndexType(*t);
     return t;
   }();
   return *type;
@@ -222,18 +226,36 @@ ComponentType& ComponentType::AddMethod(std::string_view name, F bound) {
     e.routine = invoke;
   else
     e.call = [invoke](Component& c, const Arg& arg) { (void)invoke(c, arg); };
-  methods_.insert_or_assign(e.name, std::move(e));
+  e.accepts = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  auto [it, added] = methods_.insert_or_assign(e.name, std::move(e));
+  (void)added;
+  IndexMethod(it->second);
   return *this;
 }
 
 template <class T, class R, class... P>
 ComponentType& ComponentType::Method(std::string_view name, R (T::*fn)(P...)) {
-  return AddMethod<T, R, P...>(name, [fn](T& self, P... p) -> R { return (self.*fn)(std::forward<P>(p)...); });
+  return AddMethod<T, R, P...>(name,
+                               [fn](T& self, P... p) -> R { return (self.*fn)(std::forward<P>(p)...); });
 }
 
 template <class T, class R, class... P>
 ComponentType& ComponentType::Method(std::string_view name, R (T::*fn)(P...) const) {
-  return AddMethod<T, R, P...>(name, [fn](T& self, P... p) -> R { return (self.*fn)(std::forward<P>(p)...); });
+  return AddMethod<T, R, P...>(name,
+                               [fn](T& self, P... p) -> R { return (self.*fn)(std::forward<P>(p)...); });
+}
+
+// Registers a method callable by name on the type that declares it (found on
+// its derived types too): RegisterMethod("footstep1", &Steps::Footstep).
+template <class T, class R, class... P>
+bool RegisterMethod(std::string_view name, R (T::*fn)(P...)) {
+  ComponentType::Of<T>().Method(name, fn);
+  return true;
+}
+template <class T, class R, class... P>
+bool RegisterMethod(std::string_view name, R (T::*fn)(P...) const) {
+  ComponentType::Of<T>().Method(name, fn);
+  return true;
 }
 
 template <class B>

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,9 @@ enum HookBit : std::uint8_t { kHookFixedStep = 1, kHookFrame = 2, kHookLateFrame
 // routines started by name).
 struct MethodEntry {
   std::string name;
-  std::function<void(Component&, const Arg&)> call;  // null for routines
+  std::function<void(Component&, const Arg&)> call;        // null for routines
   std::function<Routine(Component&, const Arg&)> routine;  // null for plain methods
+  bool (*accepts)(const Component&) = nullptr;             // whether a component is of the declaring type
 };
 
 struct StringHash {
@@ -58,6 +60,8 @@ class ComponentType {
   static bool Register(std::string_view name);
   // A registered type by name, or nullptr.
   static const ComponentType* Find(std::string_view name);
+  // Any known type (registered, or used through Of<T>) by C++ type, or nullptr.
+  static const ComponentType* Find(std::type_index type);
   static std::vector<const ComponentType*> AllRegistered();
 
   const std::string& Name() const { return name_; }
@@ -85,11 +89,18 @@ class ComponentType {
   template <class B>
   ComponentType& Base();
   const MethodEntry* FindMethod(std::string_view name) const;
+  // The method for this component: its type's own, those of declared bases,
+  // then any registered for a class it derives from.
+  static const MethodEntry* FindMethodFor(const Component& c, std::string_view name);
 
   // Set by whoever knows the type's reference fields (the data layer): points
   // references into a copied tree at the copies.
   void SetRemapper(Remapper r) { remapper_ = std::move(r); }
   const Remapper& GetRemapper() const { return remapper_; }
+  // Used for every type that has no remapper of its own (the data layer's
+  // field reflection can serve all types at once). Set while the program starts.
+  static void SetDefaultRemapper(Remapper r);
+  static const Remapper& DefaultRemapper();
 
  private:
   ComponentType(std::type_index t, std::uint8_t hooks) : type_(t), hooks_(hooks) {}
@@ -99,10 +110,13 @@ class ComponentType {
   template <class T, class R, class... P, class F>
   ComponentType& AddMethod(std::string_view name, F bound);
   static void ReportBadArg(const Component& c, const std::string& method, const Arg& arg);
+  static void IndexMethod(const MethodEntry& e);
+  static void IndexType(ComponentType& t);
 
   std::string name_;
   std::type_index type_;
   std::uint8_t hooks_;
+  bool registered_ = false;  // has a name in the registry
   Factory factory_ = nullptr;
   Cloner cloner_ = nullptr;
   Assigner assigner_ = nullptr;
@@ -113,6 +127,8 @@ class ComponentType {
 
 namespace detail {
 std::string_view SimpleTypeName(std::string_view qualified);
+// The class name without namespaces or template arguments' qualification.
+std::string SimpleTypeName(const std::type_info& type);
 template <class... P>
 using FirstParam = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>>;
 }  // namespace detail
@@ -124,21 +140,21 @@ using FirstParam = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>
 
 // Registers a component type by its simple class name, with a factory and a
 // copier. Put it next to the type, in its .cpp, in the type's namespace.
-#define ENGINE_COMPONENT(Type)                                                          \
+#define ENGINE_COMPONENT(Type)                                                               \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __LINE__) = \
       ::engine::ComponentType::Register<Type>(::engine::detail::SimpleTypeName(#Type))
 
 // The same under a name of your choice.
-#define ENGINE_COMPONENT_NAMED(Type, name)                                              \
+#define ENGINE_COMPONENT_NAMED(Type, name)                                                   \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __LINE__) = \
       ::engine::ComponentType::Register<Type>(name)
 
 // Registers Type::Fn callable by the name "Fn".
-#define ENGINE_METHOD(Type, Fn)                                                     \
+#define ENGINE_METHOD(Type, Fn)                                                           \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __LINE__) = \
       (::engine::ComponentType::Of<Type>().Method(#Fn, &Type::Fn), true)
 
 // Registers Type::Fn callable by another name.
-#define ENGINE_METHOD_AS(Type, name, Fn)                                            \
+#define ENGINE_METHOD_AS(Type, name, Fn)                                                  \
   [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __LINE__) = \
       (::engine::ComponentType::Of<Type>().Method(name, &Type::Fn), true)

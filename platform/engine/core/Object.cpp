@@ -12,7 +12,9 @@ Object::Object(World& world, ObjectRegistry& registry, std::string_view name)
 
 Object::~Object() = default;
 
-Object* Object::Create(std::string_view name, Transform* parent) { return Create(World::Get(), name, parent); }
+Object* Object::Create(std::string_view name, Transform* parent) {
+  return Create(World::Get(), name, parent);
+}
 
 Object* Object::Create(World& world, std::string_view name, Transform* parent) {
   return world.Objects().NewObject(name, parent);
@@ -162,7 +164,8 @@ Object* Instantiate(const Object& original, Transform* parent) {
         const ComponentType& type = oc.Type();
         std::unique_ptr<Component> cc(type.Clone(oc));
         if (!cc) {
-          logging::Warn("engine", "component {} on '{}' cannot be copied; the copy has none", type.Name(), from->Name());
+          logging::Warn("engine", "component {} on '{}' cannot be copied; the copy has none", type.Name(),
+                        from->Name());
           continue;
         }
         cc->enabled_ = oc.enabled_;
@@ -173,7 +176,9 @@ Object* Instantiate(const Object& original, Transform* parent) {
       }
     }
     for (Component* c : copies) {
-      if (const auto& remap = c->Type().GetRemapper()) remap(*c, map);
+      const auto& own = c->Type().GetRemapper();
+      const auto& remap = own ? own : ComponentType::DefaultRemapper();
+      if (remap) remap(*c, map);
       c->RemapRefs(map);
     }
   }

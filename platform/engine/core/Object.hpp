@@ -37,8 +37,8 @@ Object* Instantiate(const Object& original, Transform* parent);
 // destroyed in; keep a Ref<Object> across frames.
 class Object : public Trackable {
  public:
-  // A new active object in World::Current(), in its active scene (or under
-  // parent). No hooks run: it has no components yet.
+  // A new active object in World::Current() and its active scene, or under
+  // parent in the parent's world. No hooks run: it has no components yet.
   static Object* Create(std::string_view name = "Object", Transform* parent = nullptr);
   static Object* Create(World& world, std::string_view name = "Object", Transform* parent = nullptr);
 
@@ -74,7 +74,9 @@ class Object : public Trackable {
   Component* AttachComponent(std::unique_ptr<Component> component);
 
   std::size_t ComponentCount() const { return components_.size(); }
-  Component* ComponentAt(std::size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
+  Component* ComponentAt(std::size_t i) const {
+    return i < components_.size() ? components_[i].get() : nullptr;
+  }
 
   template <class T>
   T* GetComponent() const;
@@ -89,7 +91,8 @@ class Object : public Trackable {
 
   // Calls a registered method on every component of this object that has it.
   // Returns how many were called. An inactive object gets no messages.
-  int SendMessage(std::string_view method, const Arg& arg = {}, SendOptions options = SendOptions::RequireReceiver);
+  int SendMessage(std::string_view method, const Arg& arg = {},
+                  SendOptions options = SendOptions::RequireReceiver);
   // The same, and on every active descendant.
   int BroadcastMessage(std::string_view method, const Arg& arg = {},
                        SendOptions options = SendOptions::RequireReceiver);
@@ -169,10 +172,15 @@ const std::vector<Object*>& AllObjects(World& world);
 World& CurrentWorld();
 template <class T>
 T* Cast(Component* c) {
-  if constexpr (std::is_same_v<T, Component>)
+  if constexpr (std::is_same_v<T, Component>) {
     return c;
-  else
+  } else {
+    if (!c) return nullptr;
+    // Interfaces that are not components are found by cross-cast.
+    if constexpr (std::is_base_of_v<Component, T>)
+      if (&c->Type() == &ComponentType::Of<T>()) return static_cast<T*>(c);  // the common exact match
     return dynamic_cast<T*>(c);
+  }
 }
 }  // namespace detail
 
@@ -181,7 +189,8 @@ T* Cast(Component* c) {
 template <class T, class... A>
 T* Object::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  return static_cast<T*>(Attach(std::unique_ptr<Component>(new T(std::forward<A>(args)...)), ComponentType::Of<T>()));
+  return static_cast<T*>(
+      Attach(std::unique_ptr<Component>(new T(std::forward<A>(args)...)), ComponentType::Of<T>()));
 }
 
 template <class T>

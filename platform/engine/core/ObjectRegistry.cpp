@@ -12,8 +12,9 @@ namespace {
 constexpr const char* kTag = "engine";
 
 const char* HookName(int hook) {
-  static const char* const names[] = {"OnCreate", "OnEnable", "OnStart",    "OnFixedStep", "OnFrame",  "OnLateFrame",
-                                      "OnDisable", "OnDestroy", "OnAppPause", "OnAppFocus",  "OnAppQuit"};
+  static const char* const names[] = {"OnCreate",   "OnEnable",    "OnStart",   "OnFixedStep",
+                                      "OnFrame",    "OnLateFrame", "OnDisable", "OnDestroy",
+                                      "OnAppPause", "OnAppFocus",  "OnAppQuit"};
   return names[hook];
 }
 enum Hook : int {
@@ -61,7 +62,8 @@ ObjectRegistry::Busy::~Busy() {
 
 // ---------------------------------------------------------------------------
 
-ObjectRegistry::ObjectRegistry(World& world) : world_(&world), routines_(std::make_unique<RoutineScheduler>(world)) {
+ObjectRegistry::ObjectRegistry(World& world)
+    : world_(&world), routines_(std::make_unique<RoutineScheduler>(world)) {
   layerNames_[0] = "Default";
 }
 
@@ -91,7 +93,8 @@ void ObjectRegistry::DestroyAll() {
 
 Object* ObjectRegistry::NewObject(std::string_view name, Transform* parent) {
   if (parent && &parent->GetObject().GetWorld() != world_) {
-    logging::Error(kTag, "object '{}' cannot be parented to '{}' of another world", name, parent->GetObject().Name());
+    logging::Error(kTag, "object '{}' cannot be parented to '{}' of another world", name,
+                   parent->GetObject().Name());
     parent = nullptr;
   }
   auto owned = std::unique_ptr<Object>(new Object(*world_, *this, name));
@@ -138,7 +141,8 @@ Component* ObjectRegistry::Attach(Object& o, std::unique_ptr<Component> c, const
 
 void ObjectRegistry::Activate(std::size_t from) {
   if (batchDepth_ > 0) {
-    batchQueue_.insert(batchQueue_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(from), scratch_.end());
+    batchQueue_.insert(batchQueue_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(from),
+                       scratch_.end());
     scratch_.resize(from);
     return;
   }
@@ -261,13 +265,20 @@ void ObjectRegistry::Propagate(Object& o) {
 bool ObjectRegistry::Reparent(Transform& t, Transform* parent, bool keepWorldPose) {
   if (parent == t.parent_) return true;
   Object& o = *t.object_;
+  if (o.destroying_ || (parent && parent->object_->destroying_)) {
+    // A tree being torn down keeps its shape until it is gone.
+    logging::Warn(kTag, "'{}' cannot change parent while it or its new parent is being destroyed", o.Name());
+    return false;
+  }
   if (parent) {
     if (&parent->GetObject().GetWorld() != world_) {
-      logging::Error(kTag, "'{}' cannot be parented to '{}' of another world", o.Name(), parent->GetObject().Name());
+      logging::Error(kTag, "'{}' cannot be parented to '{}' of another world", o.Name(),
+                     parent->GetObject().Name());
       return false;
     }
     if (parent->IsChildOf(t)) {
-      logging::Error(kTag, "'{}' cannot be parented to its own descendant '{}'", o.Name(), parent->GetObject().Name());
+      logging::Error(kTag, "'{}' cannot be parented to its own descendant '{}'", o.Name(),
+                     parent->GetObject().Name());
       return false;
     }
   }
@@ -289,7 +300,8 @@ bool ObjectRegistry::Reparent(Transform& t, Transform* parent, bool keepWorldPos
     t.SetPosition(pos);
     t.SetRotation(rot);
     glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-    for (int i = 0; i < 3; ++i) t.localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+    for (int i = 0; i < 3; ++i)
+      t.localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
   }
   Propagate(o);
   return true;
@@ -342,7 +354,11 @@ void ObjectRegistry::Dispatch() {
     } catch (const std::exception& e) {
       ReportThrow(*c, Which == kFixed ? kOnFixedStep : Which == kFrame ? kOnFrame : kOnLateFrame, e.what());
     } catch (...) {
-      ReportThrow(*c, Which == kFixed ? kOnFixedStep : Which == kFrame ? kOnFrame : kOnLateFrame, "unknown exception");
+      ReportThrow(*c,
+                  Which == kFixed   ? kOnFixedStep
+                  : Which == kFrame ? kOnFrame
+                                    : kOnLateFrame,
+                  "unknown exception");
     }
   }
 }
@@ -631,7 +647,8 @@ Object* ObjectRegistry::FindObject(std::string_view name) const {
     if (name.front() == '/') name.remove_prefix(1);
     const std::size_t slash = name.find('/');
     const std::string_view rootName = name.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : name.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : name.substr(slash + 1);
     for (Object* o : objects_) {
       if (!o || o->transform_.parent_ || o->name_ != rootName) continue;
       if (rest.empty()) {

@@ -13,9 +13,9 @@ class Random {
   void SetSeed(std::uint64_t seed);
   std::uint64_t Seed() const { return seed_; }
 
-  int Range(int minInclusive, int maxExclusive);            // min when the range is empty
+  int Range(int minInclusive, int maxExclusive);  // min when the range is empty
   float Range(float minInclusive, float maxInclusive);
-  float Value();                                            // [0, 1]
+  float Value();  // [0, 1]
   glm::vec2 InsideUnitCircle();
   glm::vec3 InsideUnitSphere();
   glm::vec3 OnUnitSphere();

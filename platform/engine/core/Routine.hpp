@@ -86,7 +86,16 @@ struct Routine::Awaiter {
 
 inline Routine::Awaiter Routine::operator co_await() const { return Awaiter{*this}; }
 
-enum class WaitKind : std::uint8_t { None, Frame, Seconds, SecondsRealtime, EndOfFrame, FixedStep, Until, While };
+enum class WaitKind : std::uint8_t {
+  None,
+  Frame,
+  Seconds,
+  SecondsRealtime,
+  EndOfFrame,
+  FixedStep,
+  Until,
+  While
+};
 
 namespace detail {
 void Park(Routine::Handle h, WaitKind kind, double seconds);

@@ -25,7 +25,7 @@ class FrameCache {
  public:
   static constexpr std::size_t kGranule = 64;
   static constexpr std::size_t kClasses = 32;  // up to 2 KiB
-  static constexpr std::size_t kKeep = 4096;    // blocks kept per class
+  static constexpr std::size_t kKeep = 4096;   // blocks kept per class
 
   void* Take(std::size_t size) {
     const std::size_t c = ClassOf(size);
@@ -44,15 +44,22 @@ class FrameCache {
     }
     ::operator delete(p);
   }
-  ~FrameCache() {
-    for (auto& list : free_)
-      for (void* p : list) ::operator delete(p);
-  }
+  ~FrameCache();
 
  private:
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
   std::array<std::vector<void*>, kClasses> free_;
 };
+
+// Frames freed after the thread's cache is gone (a world outliving it) go
+// straight back to the allocator.
+thread_local bool tCacheGone = false;
+
+FrameCache::~FrameCache() {
+  tCacheGone = true;
+  for (auto& list : free_)
+    for (void* p : list) ::operator delete(p);
+}
 
 FrameCache& Cache() {
   thread_local FrameCache cache;
@@ -105,7 +112,9 @@ void Routine::Drop() {
 }
 
 bool Routine::Done() const { return h_ && h_.promise().done; }
-bool Routine::Running() const { return h_ && h_.promise().task && h_.promise().task->live && !h_.promise().task->stopped; }
+bool Routine::Running() const {
+  return h_ && h_.promise().task && h_.promise().task->live && !h_.promise().task->stopped;
+}
 
 std::coroutine_handle<> Routine::promise_type::Final::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
@@ -131,8 +140,17 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-void* Routine::promise_type::operator new(std::size_t size) { return Cache().Take(size); }
-void Routine::promise_type::operator delete(void* p, std::size_t size) { Cache().Give(p, size); }
+// Blocks from the cache are rounded up to their class; both paths free with
+// the plain operator delete, so a block may end in either.
+void* Routine::promise_type::operator new(std::size_t size) {
+  return tCacheGone ? ::operator new(size) : Cache().Take(size);
+}
+void Routine::promise_type::operator delete(void* p, std::size_t size) {
+  if (tCacheGone)
+    ::operator delete(p);
+  else
+    Cache().Give(p, size);
+}
 
 std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) {
   RoutineTask* t = parent.promise().task;
@@ -335,7 +353,8 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
       PushTimed(seconds_, {time.time + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
       break;
     case WaitKind::SecondsRealtime:
-      PushTimed(realtime_, {time.realtimeSinceStartup + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
+      PushTimed(realtime_,
+                {time.realtimeSinceStartup + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
       break;
     case WaitKind::EndOfFrame:
       endOfFrame_.push_back({t.slot, t.generation, 0});
@@ -441,7 +460,8 @@ void RoutineScheduler::Clear() {
 // ---------------------------------------------------------------------------
 // Timed invocation
 
-bool RoutineScheduler::Invoke(Component& owner, const MethodEntry& method, float delay, bool repeating, float rate) {
+bool RoutineScheduler::Invoke(Component& owner, const MethodEntry& method, float delay, bool repeating,
+                              float rate) {
   std::uint32_t slot;
   if (!freeCalls_.empty()) {
     slot = freeCalls_.back();
@@ -459,7 +479,8 @@ bool RoutineScheduler::Invoke(Component& owner, const MethodEntry& method, float
   c.nextInOwner = owner.firstInvoke_;
   owner.firstInvoke_ = slot;
   ++invokesPending_;
-  PushTimed(invokes_, {world_->GetTime().time + std::max(0.0f, delay), seq_++, Frame() + 1, slot, c.generation});
+  PushTimed(invokes_,
+            {world_->GetTime().time + std::max(0.0f, delay), seq_++, Frame() + 1, slot, c.generation});
   return true;
 }
 
@@ -509,7 +530,8 @@ void RoutineScheduler::RunInvokes() {
     std::pop_heap(invokes_.begin(), invokes_.end(), LaterCmp{});
     Timed e = invokes_.back();
     invokes_.pop_back();
-    if (e.slot >= calls_.size() || !calls_[e.slot].live || calls_[e.slot].generation != e.generation) continue;
+    if (e.slot >= calls_.size() || !calls_[e.slot].live || calls_[e.slot].generation != e.generation)
+      continue;
     if (e.readyFrame > frame) {
       deferred_.push_back(e);
       continue;

@@ -94,7 +94,8 @@ class RoutineScheduler {
   std::vector<std::uint32_t> freeTasks_;
   std::size_t running_ = 0;
   std::vector<Timed> seconds_, realtime_, invokes_, deferred_;
-  std::vector<Parked> frame_, frameSpare_, predicate_, predicateSpare_, endOfFrame_, endSpare_, fixed_, fixedSpare_;
+  std::vector<Parked> frame_, frameSpare_, predicate_, predicateSpare_, endOfFrame_, endSpare_, fixed_,
+      fixedSpare_;
   std::vector<Call> calls_;
   std::vector<std::uint32_t> freeCalls_;
   std::size_t invokesPending_ = 0;

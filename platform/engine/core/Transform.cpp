@@ -22,6 +22,13 @@ float Wrap360(float deg) {
 }
 }  // namespace
 
+// A zero or broken rotation (from bad data) becomes no rotation, not NaN.
+static glm::quat SafeNormalize(const glm::quat& q) {
+  const float len = glm::length(q);
+  if (!(len > 1e-8f) || !std::isfinite(len)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  return q / len;
+}
+
 LifeBlock* AcquireLifeOf(const Transform& t) { return t.GetObject().AcquireLife(); }
 
 bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -65,6 +72,8 @@ std::size_t Transform::SiblingIndex() const {
   return static_cast<std::size_t>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
+void Transform::SetLocalRotation(const glm::quat& q) { localRotation_ = SafeNormalize(q); }
+
 void Transform::SetSiblingIndex(std::size_t index) {
   if (!parent_) return;
   auto& s = parent_->children_;
@@ -93,14 +102,18 @@ void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
 }
 
-glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
-
-void Transform::SetRotation(const glm::quat& q) {
-  const glm::quat n = glm::normalize(q);
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * n) : n;
+glm::quat Transform::Rotation() const {
+  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
 }
 
-glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+void Transform::SetRotation(const glm::quat& q) {
+  const glm::quat n = SafeNormalize(q);
+  localRotation_ = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n;
+}
+
+glm::vec3 Transform::LossyScale() const {
+  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   SetPosition(p);
@@ -109,7 +122,8 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {
   const glm::vec3 r = glm::radians(d);
-  return glm::normalize(glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward));
+  return glm::normalize(glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) *
+                        glm::angleAxis(r.z, kForward));
 }
 
 glm::vec3 Transform::ToEuler(const glm::quat& q) {
@@ -168,13 +182,19 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
     localRotation_ = glm::normalize(localRotation_ * r);
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f)); }
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f));
+}
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
   return glm::vec3(WorldToLocal() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
-glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return glm::vec3(LocalToWorld() * glm::vec4(v, 0.0f)); }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+  return glm::inverse(Rotation()) * d;
+}
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+  return glm::vec3(LocalToWorld() * glm::vec4(v, 0.0f));
+}
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
   return glm::vec3(WorldToLocal() * glm::vec4(v, 0.0f));
 }

@@ -1,12 +1,12 @@
 #include "engine/core/World.hpp"
 
-#include "engine/core/ObjectRegistry.hpp"
-
 #include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/core/ObjectRegistry.hpp"
 
 namespace engine {
 namespace {

@@ -23,7 +23,7 @@ enum class Phase : std::uint8_t {
   AfterFixedStep,   // once per fixed step, after them (physics simulate, contacts)
   BeforeFrame,
   AfterFrame,
-  AfterLateFrame,   // animation, audio, cameras
+  AfterLateFrame,  // animation, audio, cameras
   EndOfFrame,
   Count
 };
@@ -140,7 +140,7 @@ class World {
   Random random_;
   std::chrono::steady_clock::time_point startedAt_;
   std::chrono::steady_clock::time_point lastStep_;
-  std::vector<ServiceBase*> slots_;                       // by service slot
+  std::vector<ServiceBase*> slots_;  // by service slot
   std::vector<std::unique_ptr<ServiceBase>> creationOrder_;
   struct Hook {
     HookId id;

@@ -23,16 +23,25 @@ namespace detail {
 
 const char* JsonKindName(const nlohmann::json& in) {
   switch (in.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a fraction";
-    case nlohmann::json::value_t::binary: return "binary data";
-    case nlohmann::json::value_t::discarded: break;
+    case nlohmann::json::value_t::number_unsigned:
+      return "an integer";
+    case nlohmann::json::value_t::number_float:
+      return "a fraction";
+    case nlohmann::json::value_t::binary:
+      return "binary data";
+    case nlohmann::json::value_t::discarded:
+      break;
   }
   return "nothing";
 }
@@ -43,6 +52,20 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
+}
+
+std::string IndexSuffix(std::size_t index) {
+  std::string s(1, '[');
+  s += std::to_string(index);
+  s += ']';
+  return s;
+}
+
+std::string KeySuffix(std::string_view key) {
+  std::string s(1, '[');
+  s += key;
+  s += ']';
+  return s;
 }
 
 double ShortestDouble(float f) {
@@ -79,11 +102,13 @@ class PathScope {
 
 bool ReadOne(const nlohmann::json& in, void* value, const Codec& codec, ReadContext& ctx) {
   switch (codec.read(in, value, ctx)) {
-    case ReadStatus::Ok: return true;
+    case ReadStatus::Ok:
+      return true;
     case ReadStatus::WrongKind:
       ctx.Problem(std::string("expected ") + codec.kind + ", got " + JsonKindName(in));
       return false;
-    case ReadStatus::Reported: return false;
+    case ReadStatus::Reported:
+      return false;
   }
   return false;
 }
@@ -156,7 +181,8 @@ bool ReadElement(const nlohmann::json& in, void* value, const Codec& codec, Read
   return ReadOne(in, value, codec, ctx);
 }
 
-void ReadRecord(const nlohmann::json& in, void* value, void (*reflect)(void*, FieldVisitor&), ReadContext& ctx) {
+void ReadRecord(const nlohmann::json& in, void* value, void (*reflect)(void*, FieldVisitor&),
+                ReadContext& ctx) {
   RecordReader reader(in, ctx);
   reflect(value, reader);
 }
@@ -165,6 +191,20 @@ nlohmann::json WriteRecord(void* value, void (*reflect)(void*, FieldVisitor&), W
   RecordWriter writer(ctx);
   reflect(value, writer);
   return std::move(writer.out);
+}
+
+void RemapRecord(void* value, void (*reflect)(void*, FieldVisitor&), const CopyMap& map) {
+  class Remapper final : public FieldVisitor {
+   public:
+    explicit Remapper(const CopyMap& m) : map_(m) {}
+    void Visit(std::string_view, void* v, const Codec& codec) override {
+      if (codec.remap) codec.remap(v, map_);
+    }
+
+   private:
+    const CopyMap& map_;
+  } remapper(map);
+  reflect(value, remapper);
 }
 
 bool ReadComponents(const nlohmann::json& in, float* out, std::size_t count, const char* const* names) {

@@ -3,14 +3,13 @@
 // strings, enums by name, records, lists, fixed arrays, maps, optional values,
 // glm vectors and quaternions, and colours. Asset and object references add
 // their own kinds (AssetRef.hpp, RefCodec.hpp).
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -27,18 +26,28 @@
 namespace engine {
 
 template <class T>
-struct CodecTraits;  // Read(json, T&, ReadContext&) -> ReadStatus; Write(const T&, json&, WriteContext&); kKind
+struct CodecTraits;  // Read(json, T&, ReadContext&) -> ReadStatus; Write(const T&, json&, WriteContext&);
+                     // kKind
 
+// Kinds that may hold object references define
+// `static bool Remap(T&, const CopyMap&)` (false: nothing to remap in it).
 template <class T>
 const Codec& CodecFor() {
-  static const Codec codec{
-      [](const nlohmann::json& in, void* v, ReadContext& c) {
-        return CodecTraits<T>::Read(in, *static_cast<T*>(v), c);
-      },
-      [](const void* v, nlohmann::json& out, WriteContext& c) {
-        CodecTraits<T>::Write(*static_cast<const T*>(v), out, c);
-      },
-      CodecTraits<T>::kKind};
+  static const Codec codec{[](const nlohmann::json& in, void* v, ReadContext& c) {
+                             return CodecTraits<T>::Read(in, *static_cast<T*>(v), c);
+                           },
+                           [](const void* v, nlohmann::json& out, WriteContext& c) {
+                             CodecTraits<T>::Write(*static_cast<const T*>(v), out, c);
+                           },
+                           CodecTraits<T>::kKind,
+                           [] {
+                             void (*remap)(void*, const CopyMap&) = nullptr;
+                             if constexpr (requires(T & t, const CopyMap& m) { CodecTraits<T>::Remap(t, m); })
+                               remap = [](void* v, const CopyMap& m) {
+                                 CodecTraits<T>::Remap(*static_cast<T*>(v), m);
+                               };
+                             return remap;
+                           }()};
   return codec;
 }
 
@@ -50,12 +59,16 @@ bool ReadElement(const nlohmann::json& in, void* value, const Codec& codec, Read
 void ReadRecord(const nlohmann::json& in, void* value, void (*reflect)(void*, FieldVisitor&),
                 ReadContext& ctx);
 nlohmann::json WriteRecord(void* value, void (*reflect)(void*, FieldVisitor&), WriteContext& ctx);
+void RemapRecord(void* value, void (*reflect)(void*, FieldVisitor&), const CopyMap& map);
 // A float written with the fewest digits that read back to the same float, so
 // that 0.1f is stored as 0.1 and a read-write round trip keeps the text.
 double ShortestDouble(float f);
 bool ReadNumber(const nlohmann::json& in, double& out);
 const char* JsonKindName(const nlohmann::json& in);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// "[3]" and "[key]", the field-path parts of list and map elements.
+std::string IndexSuffix(std::size_t index);
+std::string KeySuffix(std::string_view key);
 
 template <class T>
 void Reflect(void* p, FieldVisitor& v) {
@@ -77,8 +90,7 @@ struct CodecTraits<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct CodecTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct CodecTraits<T> {
   static constexpr const char* kKind = "an integer";
   static ReadStatus Read(const nlohmann::json& in, T& v, ReadContext& ctx) {
     if (in.is_number_unsigned()) {
@@ -90,7 +102,8 @@ struct CodecTraits<T> {
     if (in.is_number_integer()) {
       const auto i = in.get<std::int64_t>();
       if constexpr (std::is_unsigned_v<T>) {
-        if (i < 0 || static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+        if (i < 0 ||
+            static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
           return OutOfRange(ctx);
       } else {
         if (i < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
@@ -122,7 +135,7 @@ struct CodecTraits<T> {
 };
 
 template <class T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct CodecTraits<T> {
   static constexpr const char* kKind = "a number";
   static ReadStatus Read(const nlohmann::json& in, T& v, ReadContext&) {
@@ -165,8 +178,7 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
-std::span<const EnumEntry<E>> EnumEntries() {
+requires std::is_enum_v<E> std::span<const EnumEntry<E>> EnumEntries() {
   if constexpr (NamedEnum<E>)
     return EngineEnumEntries(E{});
   else
@@ -175,8 +187,7 @@ std::span<const EnumEntry<E>> EnumEntries() {
 
 // The enumerator's name, or empty for a value with no name.
 template <class E>
-  requires std::is_enum_v<E>
-std::string_view EnumName(E value) {
+requires std::is_enum_v<E> std::string_view EnumName(E value) {
   for (const auto& e : EnumEntries<E>())
     if (e.value == value) return e.name;
   return {};
@@ -184,8 +195,7 @@ std::string_view EnumName(E value) {
 
 // The value of a name: exact match first, then ignoring case.
 template <class E>
-  requires std::is_enum_v<E>
-std::optional<E> ParseEnum(std::string_view name) {
+requires std::is_enum_v<E> std::optional<E> ParseEnum(std::string_view name) {
   const auto entries = EnumEntries<E>();
   for (const auto& e : entries)
     if (e.name == name) return e.value;
@@ -195,7 +205,7 @@ std::optional<E> ParseEnum(std::string_view name) {
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct CodecTraits<E> {
   static constexpr const char* kKind = "an enumerator name";
   using U = std::underlying_type_t<E>;
@@ -241,6 +251,7 @@ struct CodecTraits<T> {
     // Reflection hands out mutable references; writing never changes them.
     out = detail::WriteRecord(const_cast<T*>(&v), &detail::Reflect<T>, ctx);
   }
+  static void Remap(T& v, const CopyMap& map) { detail::RemapRecord(&v, &detail::Reflect<T>, map); }
 };
 
 // ---- containers ------------------------------------------------------------
@@ -252,12 +263,11 @@ struct CodecTraits<std::vector<T, A>> {
     if (!in.is_array()) return ReadStatus::WrongKind;
     std::vector<T, A> result;
     result.reserve(in.size());
-    std::string suffix;
     for (std::size_t i = 0; i < in.size(); ++i) {
       T element{};
-      suffix = "[" + std::to_string(i) + "]";
       // A bad element is dropped; the others still arrive.
-      if (detail::ReadElement(in[i], &element, CodecFor<T>(), ctx, suffix)) result.push_back(std::move(element));
+      if (detail::ReadElement(in[i], &element, CodecFor<T>(), ctx, detail::IndexSuffix(i)))
+        result.push_back(std::move(element));
     }
     v = std::move(result);
     return ReadStatus::Ok;
@@ -275,6 +285,12 @@ struct CodecTraits<std::vector<T, A>> {
       out.push_back(std::move(e));
     }
   }
+  static void Remap(std::vector<T, A>& v, const CopyMap& map) {
+    if constexpr (!std::is_same_v<T, bool>) {
+      if (const auto remap = CodecFor<T>().remap)
+        for (auto& e : v) remap(&e, map);
+    }
+  }
 };
 
 template <class T, std::size_t N>
@@ -288,7 +304,7 @@ struct CodecTraits<std::array<T, N>> {
     }
     std::array<T, N> result = v;
     for (std::size_t i = 0; i < N; ++i)
-      detail::ReadElement(in[i], &result[i], CodecFor<T>(), ctx, "[" + std::to_string(i) + "]");
+      detail::ReadElement(in[i], &result[i], CodecFor<T>(), ctx, detail::IndexSuffix(i));
     v = std::move(result);
     return ReadStatus::Ok;
   }
@@ -299,6 +315,10 @@ struct CodecTraits<std::array<T, N>> {
       CodecTraits<T>::Write(e, j, ctx);
       out.push_back(std::move(j));
     }
+  }
+  static void Remap(std::array<T, N>& v, const CopyMap& map) {
+    if (const auto remap = CodecFor<T>().remap)
+      for (auto& e : v) remap(&e, map);
   }
 };
 
@@ -312,8 +332,7 @@ struct MapKey<std::string> {
   static std::string Text(const std::string& k) { return k; }
 };
 template <class K>
-  requires(std::is_integral_v<K> && !std::is_same_v<K, bool>)
-struct MapKey<K> {
+requires(std::is_integral_v<K> && !std::is_same_v<K, bool>) struct MapKey<K> {
   static std::optional<K> Parse(const std::string& s) {
     K k{};
     const auto r = std::from_chars(s.data(), s.data() + s.size(), k);
@@ -323,7 +342,7 @@ struct MapKey<K> {
   static std::string Text(const K& k) { return std::to_string(k); }
 };
 template <class K>
-  requires std::is_enum_v<K>
+requires std::is_enum_v<K>
 struct MapKey<K> {
   static std::optional<K> Parse(const std::string& s) { return ParseEnum<K>(s); }
   static std::string Text(const K& k) {
@@ -348,7 +367,7 @@ struct MapCodec {
         continue;
       }
       V value{};
-      if (ReadElement(it.value(), &value, CodecFor<V>(), ctx, "[" + it.key() + "]"))
+      if (ReadElement(it.value(), &value, CodecFor<V>(), ctx, KeySuffix(it.key())))
         result.insert_or_assign(std::move(*key), std::move(value));
     }
     v = std::move(result);
@@ -362,13 +381,18 @@ struct MapCodec {
       out[MapKey<K>::Text(k)] = std::move(j);
     }
   }
+  static void Remap(M& v, const CopyMap& map) {
+    if (const auto remap = CodecFor<V>().remap)
+      for (auto& [k, value] : v) remap(&value, map);
+  }
 };
 }  // namespace detail
 
 template <class K, class V, class C, class A>
 struct CodecTraits<std::map<K, V, C, A>> : detail::MapCodec<std::map<K, V, C, A>> {};
 template <class K, class V, class H, class E, class A>
-struct CodecTraits<std::unordered_map<K, V, H, E, A>> : detail::MapCodec<std::unordered_map<K, V, H, E, A>> {};
+struct CodecTraits<std::unordered_map<K, V, H, E, A>> : detail::MapCodec<std::unordered_map<K, V, H, E, A>> {
+};
 
 template <class T>
 struct CodecTraits<std::optional<T>> {
@@ -388,6 +412,9 @@ struct CodecTraits<std::optional<T>> {
       CodecTraits<T>::Write(*v, out, ctx);
     else
       out = nullptr;
+  }
+  static void Remap(std::optional<T>& v, const CopyMap& map) {
+    if (const auto remap = CodecFor<T>().remap; remap && v) remap(&*v, map);
   }
 };
 

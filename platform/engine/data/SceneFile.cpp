@@ -31,7 +31,8 @@ std::size_t SceneFile::CountObjects() const {
   return n;
 }
 
-std::optional<SceneFile> SceneFile::Parse(const nlohmann::json& in, const std::string& name, ReadContext& ctx) {
+std::optional<SceneFile> SceneFile::Parse(const nlohmann::json& in, const std::string& name,
+                                          ReadContext& ctx) {
   if (!in.is_object()) {
     ctx.Problem(std::string("a scene file holds an object, got ") + detail::JsonKindName(in));
     return std::nullopt;
@@ -51,7 +52,8 @@ std::optional<SceneFile> SceneFile::Parse(const nlohmann::json& in, const std::s
       scene.roots.reserve(objects->size());
       for (std::size_t i = 0; i < objects->size(); ++i) {
         const std::size_t size = ctx.fieldPath.size();
-        ctx.fieldPath += "objects[" + std::to_string(i) + "]";
+        ctx.fieldPath += "objects";
+        ctx.fieldPath += detail::IndexSuffix(i);
         TemplateNode node;
         if (TemplateNode::Parse((*objects)[i], node, ctx)) scene.roots.push_back(std::move(node));
         ctx.fieldPath.resize(size);

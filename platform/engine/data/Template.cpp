@@ -1,5 +1,7 @@
 #include "engine/data/Template.hpp"
 
+#include "engine/core/ObjectRegistry.hpp"
+#include "engine/data/ObjectTreeBuilder.hpp"
 #include "engine/data/Resources.hpp"
 
 namespace engine {
@@ -22,5 +24,32 @@ std::size_t CountWithNested(const TemplateNode& node, int depth) {
 }  // namespace
 
 std::size_t Template::ObjectCount() const { return CountWithNested(root_, 0); }
+
+namespace {
+Object* Build(const Template& t, Transform* parent, const glm::vec3* position, const glm::quat* rotation) {
+  World& world = World::Get();
+  // Every component's fields are set before the first OnCreate runs.
+  ActivationBatch batch(world);
+  ObjectTreeBuilder::Options options;
+  if (!t.ResourcePath().empty()) options.file = "Resources/" + t.ResourcePath() + ".json";
+  ObjectTreeBuilder builder(world, Resources::Of(world), std::move(options));
+  Object* root = builder.Build(t.Root(), parent);
+  if (root && position) root->GetTransform().SetPositionAndRotation(*position, *rotation);
+  builder.Finish();
+  return root;
+}
+}  // namespace
+
+Object* Instantiate(const Template& t, Transform* parent) { return Build(t, parent, nullptr, nullptr); }
+
+Object* Instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
+                    Transform* parent) {
+  return Build(t, parent, &position, &rotation);
+}
+
+Object* InstantiateTemplate(std::string_view path, Transform* parent) {
+  auto t = Resources::Current().Get<Template>(path);
+  return t ? Instantiate(*t, parent) : nullptr;
+}
 
 }  // namespace engine

@@ -73,7 +73,11 @@ bool TemplateNode::Parse(const nlohmann::json& in, TemplateNode& out, ReadContex
   }
   if (ReadMember(in, "name", out.name, ctx)) out.given |= kName;
   if (ReadMember(in, "tag", out.tag, ctx)) out.given |= kTag;
-  if (in.contains("layer")) {
+  if (const auto l = in.find("layer");
+      l != in.end() && l->is_string() && !l->get_ref<const std::string&>().empty()) {
+    out.layerName = l->get<std::string>();
+    out.given |= kLayer;
+  } else if (l != in.end()) {
     int layer = out.layer;
     if (ReadMember(in, "layer", layer, ctx)) {
       if (layer < 0 || layer > 31) {
@@ -111,7 +115,7 @@ bool TemplateNode::Parse(const nlohmann::json& in, TemplateNode& out, ReadContex
       ctx.Problem(std::string("expected a list, got ") + detail::JsonKindName(*cs));
     } else {
       for (std::size_t i = 0; i < cs->size(); ++i) {
-        PathPart index(ctx, "[" + std::to_string(i) + "]");
+        PathPart index(ctx, detail::IndexSuffix(i));
         ParseComponent((*cs)[i], out.components, ctx);
       }
     }
@@ -123,7 +127,7 @@ bool TemplateNode::Parse(const nlohmann::json& in, TemplateNode& out, ReadContex
     } else {
       out.children.reserve(ch->size());
       for (std::size_t i = 0; i < ch->size(); ++i) {
-        PathPart index(ctx, "[" + std::to_string(i) + "]");
+        PathPart index(ctx, detail::IndexSuffix(i));
         TemplateNode child;
         if (Parse((*ch)[i], child, ctx, depth + 1)) out.children.push_back(std::move(child));
       }

@@ -5,10 +5,16 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/core/Component.hpp"
+#include "engine/core/ComponentType.hpp"
 #include "engine/data/Asset.hpp"
 #include "engine/data/FieldVisitor.hpp"
 
 namespace engine {
+
+namespace detail {
+void RemapRecord(void* value, void (*reflect)(void*, FieldVisitor&), const CopyMap& map);
+}
 
 // What reflection knows of a type that declared its fields: enough to read
 // and write an instance reached through a base pointer (a component or an
@@ -16,8 +22,8 @@ namespace engine {
 struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
-  void (*reflect)(void* object, FieldVisitor& v) = nullptr;  // object: the most derived type
-  std::shared_ptr<Asset> (*createAsset)() = nullptr;         // set for default-constructible assets
+  void (*reflect)(void* object, FieldVisitor& v) = nullptr;      // object: the most derived type
+  std::shared_ptr<Asset> (*createAsset)() = nullptr;             // set for default-constructible assets
   std::shared_ptr<Asset> (*cloneAsset)(const Asset&) = nullptr;  // set for copyable assets
 };
 
@@ -52,6 +58,15 @@ bool TypeRegistry::Add(std::string_view name) {
       info.cloneAsset = [](const Asset& a) -> std::shared_ptr<Asset> {
         return std::make_shared<T>(static_cast<const T&>(a));
       };
+  }
+  if constexpr (std::is_base_of_v<Component, T>) {
+    // Copies of a tree (engine::Instantiate) point the references they hold
+    // into the original tree at the copies.
+    ComponentType::Of<T>().SetRemapper([](Component& c, const CopyMap& map) {
+      detail::RemapRecord(
+          static_cast<void*>(&static_cast<T&>(c)),
+          [](void* p, FieldVisitor& v) { FieldAccess::Reflect(*static_cast<T*>(p), v); }, map);
+    });
   }
   return Insert(std::move(info));
 }

@@ -4,11 +4,13 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 glm::vec3 G(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
 NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : mesh_(mesh) {
@@ -52,6 +54,7 @@ void NavCrowd::ApplyParams(int index, const NavAgentParams& p) {
 }
 
 NavAgentId NavCrowd::Add(glm::vec3 position, const NavAgentParams& params) {
+  if (!Finite(position)) position = glm::vec3(0.0f);
   dtCrowdAgentParams ap{};
   ap.radius = std::max(params.radius, 0.01f);
   ap.height = std::max(params.height, 0.01f);
@@ -85,6 +88,7 @@ const NavAgentParams* NavCrowd::Params(NavAgentId id) const {
 }
 
 bool NavCrowd::Request(int index, Slot& slot) {
+  if (!Finite(slot.destination)) return false;
   const glm::vec3 ext = mesh_.SearchExtents();
   dtPolyRef ref = 0;
   float nearest[3];
@@ -147,7 +151,7 @@ bool NavCrowd::Stopped(NavAgentId id) const {
 
 bool NavCrowd::Warp(NavAgentId id, glm::vec3 position) {
   Slot* s = Get(id);
-  if (!s) return false;
+  if (!s || !Finite(position)) return false;
   const glm::vec3 ext = mesh_.SearchExtents();
   dtPolyRef ref = 0;
   float nearest[3];
@@ -179,6 +183,12 @@ void NavCrowd::Move(NavAgentId id, glm::vec3 velocity) {
   crowd_->requestMoveVelocity(id.index, &velocity.x);
 }
 
+void NavCrowd::SetVelocity(NavAgentId id, glm::vec3 velocity) {
+  if (!Get(id)) return;
+  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtVcopy(ag->vel, &velocity.x);
+}
+
 float NavCrowd::ComputeRemaining(int index) const {
   const dtCrowdAgent* ag = crowd_->getAgent(index);
   const Slot& s = slots_[static_cast<std::size_t>(index)];
@@ -190,7 +200,8 @@ float NavCrowd::ComputeRemaining(int index) const {
     total += glm::distance(at, c);
     at = c;
   }
-  if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) total += glm::distance(at, G(ag->targetPos));
+  if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
+    total += glm::distance(at, G(ag->targetPos));
   return total;
 }
 
@@ -215,7 +226,8 @@ void NavCrowd::Update(float dt) {
       // Keep full speed up to the stop instead of easing in.
       const float speed = dtVlen(ag->vel);
       if (speed > 1e-4f && speed < ag->params.maxSpeed) {
-        const float scale = std::min(ag->params.maxSpeed / speed, 1.0f + ag->params.maxAcceleration * dt / speed);
+        const float scale =
+            std::min(ag->params.maxSpeed / speed, 1.0f + ag->params.maxAcceleration * dt / speed);
         dtVscale(ag->vel, ag->vel, scale);
       }
     }
@@ -250,7 +262,8 @@ bool NavCrowd::PathPending(NavAgentId id) const {
 
 bool NavCrowd::HasPath(NavAgentId id) const {
   const Slot* s = Get(id);
-  return s && s->hasDestination && !PathPending(id) && crowd_->getAgent(id.index)->corridor.getPathCount() > 0;
+  return s && s->hasDestination && !PathPending(id) &&
+         crowd_->getAgent(id.index)->corridor.getPathCount() > 0;
 }
 
 NavPathStatus NavCrowd::PathStatus(NavAgentId id) const {

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/nav/NavMesh.hpp"
 
@@ -61,6 +60,8 @@ class NavCrowd {
   bool Warp(NavAgentId id, glm::vec3 position);
   // Steers by a velocity instead of a destination.
   void Move(NavAgentId id, glm::vec3 velocity);
+  // Sets the current velocity; the agent keeps its path and steers on from it.
+  void SetVelocity(NavAgentId id, glm::vec3 velocity);
 
   void Update(float dt);
 

@@ -28,8 +28,8 @@ void NavGeometry::AddBox(glm::vec3 size, const glm::mat4& toWorld) {
 
 void NavGeometry::AddQuad(glm::vec3 centre, float sizeX, float sizeZ) {
   const float x = sizeX * 0.5f, z = sizeZ * 0.5f;
-  const glm::vec3 v[4] = {centre + glm::vec3(-x, 0, -z), centre + glm::vec3(x, 0, -z), centre + glm::vec3(x, 0, z),
-                          centre + glm::vec3(-x, 0, z)};
+  const glm::vec3 v[4] = {centre + glm::vec3(-x, 0, -z), centre + glm::vec3(x, 0, -z),
+                          centre + glm::vec3(x, 0, z), centre + glm::vec3(-x, 0, z)};
   static constexpr std::uint32_t kTris[6] = {0, 2, 1, 0, 3, 2};
   AddTriangles(v, kTris);
 }

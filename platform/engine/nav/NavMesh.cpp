@@ -32,6 +32,8 @@ std::uint64_t Fnv1a(std::span<const std::uint8_t> bytes) {
   return h;
 }
 
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 int Align4(int n) { return (n + 3) & ~3; }
 
 // The bytes a tile's header claims it needs; more than it has means the
@@ -45,7 +47,8 @@ bool TileSizeFits(std::span<const std::uint8_t> tile) {
       h.detailVertCount < 0 || h.detailTriCount < 0 || h.bvNodeCount < 0 || h.offMeshConCount < 0)
     return false;
   const long long need = Align4(sizeof(dtMeshHeader)) + Align4(int(sizeof(float)) * 3 * h.vertCount) +
-                         Align4(int(sizeof(dtPoly)) * h.polyCount) + Align4(int(sizeof(dtLink)) * h.maxLinkCount) +
+                         Align4(int(sizeof(dtPoly)) * h.polyCount) +
+                         Align4(int(sizeof(dtLink)) * h.maxLinkCount) +
                          Align4(int(sizeof(dtPolyDetail)) * h.detailMeshCount) +
                          Align4(int(sizeof(float)) * 3 * h.detailVertCount) + Align4(4 * h.detailTriCount) +
                          Align4(int(sizeof(dtBVNode)) * h.bvNodeCount) +
@@ -106,7 +109,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
       SetError(error, "a triangle names a vertex that does not exist");
       return nullptr;
     }
-  if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) {
+  if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || s.vertsPerPoly < 3 ||
+      s.vertsPerPoly > DT_VERTS_PER_POLYGON) {
     SetError(error, "cell size, cell height and vertices per polygon must be positive and in range");
     return nullptr;
   }
@@ -172,7 +176,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavGeometry& geometry, const NavMe
     return nullptr;
   }
   Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> dmesh{rcAllocPolyMeshDetail()};
-  if (!rcBuildPolyMeshDetail(&ctx, *pmesh.p, *chf.p, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh.p)) {
+  if (!rcBuildPolyMeshDetail(&ctx, *pmesh.p, *chf.p, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                             *dmesh.p)) {
     SetError(error, "could not build the detail mesh");
     return nullptr;
   }
@@ -299,11 +304,12 @@ int NavMesh::PolygonCount() const {
 }
 
 glm::vec3 NavMesh::SearchExtents() const {
-  return glm::vec3(settings_.agentRadius * 2.0f + 0.5f, settings_.agentHeight, settings_.agentRadius * 2.0f + 0.5f);
+  return glm::vec3(settings_.agentRadius * 2.0f + 0.5f, settings_.agentHeight,
+                   settings_.agentRadius * 2.0f + 0.5f);
 }
 
 std::optional<glm::vec3> NavMesh::SamplePosition(glm::vec3 p, float maxDistance) const {
-  if (!(maxDistance >= 0.0f)) return std::nullopt;
+  if (!(maxDistance >= 0.0f) || !Finite(p)) return std::nullopt;
   const float ext[3] = {maxDistance, maxDistance, maxDistance};
   dtPolyRef ref = 0;
   float nearest[3];
@@ -323,6 +329,7 @@ NavPath NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to) const {
 void NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavPath& out) const {
   out.corners.clear();
   out.status = NavPathStatus::Invalid;
+  if (!Finite(from) || !Finite(to)) return;
   const glm::vec3 ext = SearchExtents();
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
@@ -330,17 +337,19 @@ void NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavPath& out) const {
   query_->findNearestPoly(&to.x, &ext.x, filter_.get(), &endRef, end);
   if (!startRef || !endRef) return;
   int npolys = 0;
-  const dtStatus st = query_->findPath(startRef, endRef, start, end, filter_.get(), polys_.data(), &npolys, kMaxPathPolys);
+  const dtStatus st =
+      query_->findPath(startRef, endRef, start, end, filter_.get(), polys_.data(), &npolys, kMaxPathPolys);
   if (dtStatusFailed(st) || npolys == 0) return;
   float target[3] = {end[0], end[1], end[2]};
-  bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polys_[static_cast<std::size_t>(npolys - 1)] != endRef;
+  bool partial =
+      dtStatusDetail(st, DT_PARTIAL_RESULT) || polys_[static_cast<std::size_t>(npolys - 1)] != endRef;
   if (partial) {
     // Stop at the reachable point nearest the goal.
     query_->closestPointOnPoly(polys_[static_cast<std::size_t>(npolys - 1)], end, target, nullptr);
   }
   int ncorners = 0;
-  if (dtStatusFailed(query_->findStraightPath(start, target, polys_.data(), npolys, straight_.data(), nullptr, nullptr,
-                                               &ncorners, kMaxPathPolys)))
+  if (dtStatusFailed(query_->findStraightPath(start, target, polys_.data(), npolys, straight_.data(), nullptr,
+                                              nullptr, &ncorners, kMaxPathPolys)))
     return;
   out.corners.reserve(static_cast<std::size_t>(ncorners));
   for (int i = 0; i < ncorners; ++i)
@@ -350,6 +359,11 @@ void NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavPath& out) const {
 
 NavRaycastHit NavMesh::Raycast(glm::vec3 from, glm::vec3 to) const {
   NavRaycastHit hit;
+  if (!Finite(from) || !Finite(to)) {
+    hit.hit = true;
+    hit.position = from;
+    return hit;
+  }
   const glm::vec3 ext = SearchExtents();
   dtPolyRef startRef = 0;
   float start[3];
@@ -362,8 +376,8 @@ NavRaycastHit NavMesh::Raycast(glm::vec3 from, glm::vec3 to) const {
   float t = 0.0f;
   float normal[3] = {0, 0, 0};
   int npolys = 0;
-  if (dtStatusFailed(query_->raycast(startRef, start, &to.x, filter_.get(), &t, normal, polys_.data(), &npolys,
-                                     kMaxPathPolys))) {
+  if (dtStatusFailed(query_->raycast(startRef, start, &to.x, filter_.get(), &t, normal, polys_.data(),
+                                     &npolys, kMaxPathPolys))) {
     hit.hit = true;
     hit.position = glm::vec3(start[0], start[1], start[2]);
     return hit;
@@ -379,7 +393,8 @@ NavRaycastHit NavMesh::Raycast(glm::vec3 from, glm::vec3 to) const {
   // Heights along the ray follow the mesh, not the straight line.
   if (npolys > 0) {
     float h = hit.position.y;
-    if (dtStatusSucceed(query_->getPolyHeight(polys_[static_cast<std::size_t>(npolys - 1)], &hit.position.x, &h)))
+    if (dtStatusSucceed(
+            query_->getPolyHeight(polys_[static_cast<std::size_t>(npolys - 1)], &hit.position.x, &h)))
       hit.position.y = h;
   }
   hit.distance = glm::distance(glm::vec2(s.x, s.z), glm::vec2(hit.position.x, hit.position.z));

@@ -1,17 +1,16 @@
 #pragma once
+#include <DetourNavMesh.h>
+
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/nav/NavGeometry.hpp"
 #include "engine/nav/NavMeshBuildSettings.hpp"
-
-#include <DetourNavMesh.h>
 
 class dtNavMeshQuery;
 class dtQueryFilter;

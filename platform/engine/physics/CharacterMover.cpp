@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "log/Log.hpp"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,7 @@ CharacterMover::CharacterMover(PhysicsWorld& world, const CharacterMoverDef& def
   body.position = position_;
   body.layer = def_.layer;
   body.user = def_.user;
+  body.group = def_.group;
   body_ = world_.CreateBody(body);
 }
 
@@ -79,8 +82,7 @@ bool CharacterMover::EdgeIsGround(const RaycastHit& hit, LayerMask mask) const {
   const float len = glm::length(out);
   if (len < 1e-4f) return false;
   out *= 0.02f / len;
-  const auto ground =
-      world_.Raycast(hit.point + out + kUp * 0.05f, -kUp, 0.1f, mask, QueryTriggers::Ignore);
+  const auto ground = world_.Raycast(hit.point + out + kUp * 0.05f, -kUp, 0.1f, mask, QueryTriggers::Ignore);
   return ground && ground->body != body_ && Walkable(ground->normal);
 }
 
@@ -151,6 +153,10 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
   flags_ = kCollisionNone;
   hits_.clear();
   if (!enabled_) return flags_;
+  if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z)) {
+    logging::Warn("physics", "character move by a displacement that is not finite ignored");
+    return flags_;
+  }
   if (glm::length(displacement) < def_.minMoveDistance) {
     velocity_ = glm::vec3(0.0f);
     flags_ = wasGrounded ? kCollisionBelow : kCollisionNone;
@@ -166,7 +172,8 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
 
   const glm::vec3 horizontal = Flat(displacement);
   const bool walking = glm::dot(horizontal, horizontal) > 1e-10f;
-  const float stepUp = walking && (wasGrounded || displacement.y <= 0.0f) ? std::max(def_.stepOffset, 0.0f) : 0.0f;
+  const float stepUp =
+      walking && (wasGrounded || displacement.y <= 0.0f) ? std::max(def_.stepOffset, 0.0f) : 0.0f;
 
   const glm::vec3 beforeMove = position_;
   Passes(displacement, horizontal, walking, stepUp, wasGrounded);

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/physics/PhysicsWorld.hpp"
 
@@ -19,17 +18,18 @@ enum CollisionFlags : std::uint8_t {
 };
 
 struct CharacterMoverDef {
-  float height = 2.0f;                   // end to end
+  float height = 2.0f;  // end to end
   float radius = 0.5f;
-  glm::vec3 centre{0.0f, 1.0f, 0.0f};    // capsule centre above the position, world axes
-  float slopeLimit = 45.0f;              // degrees from world up that still count as ground
-  float stepOffset = 0.3f;               // highest step climbed without jumping
-  float skinWidth = 0.08f;               // gap kept to every surface
-  float minMoveDistance = 0.001f;        // shorter moves are skipped
+  glm::vec3 centre{0.0f, 1.0f, 0.0f};  // capsule centre above the position, world axes
+  float slopeLimit = 45.0f;            // degrees from world up that still count as ground
+  float stepOffset = 0.3f;             // highest step climbed without jumping
+  float skinWidth = 0.08f;             // gap kept to every surface
+  float minMoveDistance = 0.001f;      // shorter moves are skipped
   int layer = 0;
   // Layers that block the capsule; by default those its layer collides with.
   std::optional<LayerMask> collisionMask;
   std::uint64_t user = 0;
+  std::uint64_t group = 0;  // bodies of this group never block it
 };
 
 struct ControllerHit {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/physics/BulletIncludes.hpp"
@@ -34,7 +33,9 @@ struct BodySlot {
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
   std::unique_ptr<btRigidBody> rb;
 
-  btCollisionShape* Outer() const { return compound ? static_cast<btCollisionShape*>(compound.get()) : core.get(); }
+  btCollisionShape* Outer() const {
+    return compound ? static_cast<btCollisionShape*>(compound.get()) : core.get();
+  }
   btTransform CoreTransform() const { return rb->getWorldTransform() * offset; }
 };
 
@@ -43,11 +44,17 @@ struct PairRecord {
   BodyId a, b;
   std::uint64_t userA = 0, userB = 0;
   bool trigger = false;
+  bool reported = false;  // its Enter reached the listener
   int pointCount = 0;
   ContactPoint points[ContactEvent::kMaxPoints];
 };
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
+
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::quat q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 glm::vec3 SafeNormalize(glm::vec3 v) {
   const float l = glm::length(v);
@@ -131,16 +138,18 @@ struct QueryShape {
 };
 
 // Signed distance between convex shapes: negative when they overlap.
-bool ConvexOverlap(const btConvexShape* a, const btTransform& ta, const btConvexShape* b, const btTransform& tb) {
+bool ConvexOverlap(const btConvexShape* a, const btTransform& ta, const btConvexShape* b,
+                   const btTransform& tb) {
   btGjkEpaSolver2::sResults r;
   const btVector3 guess = tb.getOrigin() - ta.getOrigin();
-  if (!btGjkEpaSolver2::Distance(a, ta, b, tb, guess.fuzzyZero() ? btVector3(1, 0, 0) : guess, r)) return true;
+  if (!btGjkEpaSolver2::Distance(a, ta, b, tb, guess.fuzzyZero() ? btVector3(1, 0, 0) : guess, r))
+    return true;
   return r.distance <= a->getMargin() + b->getMargin();
 }
 
 // Penetration of a into b as a push for a; false when apart.
-bool ConvexPenetration(const btConvexShape* a, const btTransform& ta, const btConvexShape* b, const btTransform& tb,
-                       btVector3& push) {
+bool ConvexPenetration(const btConvexShape* a, const btTransform& ta, const btConvexShape* b,
+                       const btTransform& tb, btVector3& push) {
   if (!ConvexOverlap(a, ta, b, tb)) return false;
   btGjkEpaSolver2::sResults r;
   btVector3 guess = ta.getOrigin() - tb.getOrigin();
@@ -193,7 +202,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   }
   const BodySlot* Get(BodyId id) const { return const_cast<Impl*>(this)->Get(id); }
   BodySlot& Of(const btCollisionObject* o) { return slots[static_cast<std::size_t>(o->getUserIndex())]; }
-  const BodySlot& Of(const btCollisionObject* o) const { return slots[static_cast<std::size_t>(o->getUserIndex())]; }
+  const BodySlot& Of(const btCollisionObject* o) const {
+    return slots[static_cast<std::size_t>(o->getUserIndex())];
+  }
   BodyId IdOf(const btCollisionObject* o) const {
     const auto index = static_cast<std::uint32_t>(o->getUserIndex());
     return BodyId{index, slots[index].generation};
@@ -203,6 +214,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     const BodySlot& a = Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const BodySlot& b = Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!owner.layers_.Collide(a.def.layer, b.def.layer)) return false;
+    if (a.def.group != 0 && a.def.group == b.def.group) return false;
     const bool aMoves = a.def.kind != BodyKind::Static, bMoves = b.def.kind != BodyKind::Static;
     if (!aMoves && !bMoves) return false;
     if (a.def.trigger || b.def.trigger) return true;
@@ -216,7 +228,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) return false;
     const BodySlot& s = slots[static_cast<std::size_t>(index)];
     if (!s.alive || !s.inWorld) return false;
-    if (ignore && ignore.index == static_cast<std::uint32_t>(index)) return false;
+    if (ignore) {
+      if (ignore.index == static_cast<std::uint32_t>(index)) return false;
+      const std::uint64_t group = slots[ignore.index].def.group;
+      if (group != 0 && group == s.def.group) return false;
+    }
     if (!PhysicsLayers::InMask(s.def.layer, mask)) return false;
     return hitTriggers || !s.def.trigger;
   }
@@ -270,10 +286,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
           s.meshVertices.push_back(v.y);
           s.meshVertices.push_back(v.z);
         }
-        s.meshIndices.assign(m->indices.begin(), m->indices.begin() + static_cast<std::ptrdiff_t>(triCount * 3));
+        s.meshIndices.assign(m->indices.begin(),
+                             m->indices.begin() + static_cast<std::ptrdiff_t>(triCount * 3));
         s.meshArray = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(triCount), s.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
-            static_cast<int>(m->vertices.size()), s.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+            static_cast<int>(m->vertices.size()), s.meshVertices.data(),
+            3 * static_cast<int>(sizeof(btScalar)));
         s.core = std::make_unique<btBvhTriangleMeshShape>(s.meshArray.get(), true);
         break;
       }
@@ -302,8 +320,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
       rb.setMassProps(0, btVector3(0, 0, 0));
     }
     rb.updateInertiaTensor();
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = rb.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (d.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (d.kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (d.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -314,7 +333,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     rb.setDamping(1.0f - std::exp(-std::max(0.0f, d.drag)), 1.0f - std::exp(-std::max(0.0f, d.angularDrag)));
     rb.setLinearFactor(btVector3((d.freeze & kFreezePositionX) ? 0 : 1, (d.freeze & kFreezePositionY) ? 0 : 1,
                                  (d.freeze & kFreezePositionZ) ? 0 : 1));
-    rb.setAngularFactor(btVector3((d.freeze & kFreezeRotationX) ? 0 : 1, (d.freeze & kFreezeRotationY) ? 0 : 1,
+    rb.setAngularFactor(btVector3((d.freeze & kFreezeRotationX) ? 0 : 1,
+                                  (d.freeze & kFreezeRotationY) ? 0 : 1,
                                   (d.freeze & kFreezeRotationZ) ? 0 : 1));
     if (d.useGravity)
       rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -366,6 +386,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     for (std::size_t i = 0; i < previous.size(); ++i) {
       PairRecord& p = previous[i];
       if (p.a.index == index || p.b.index == index) {
+        if (!p.reported) continue;  // never entered, so it does not exit
         ContactEvent e;
         e.phase = ContactPhase::Exit;
         e.trigger = p.trigger;
@@ -432,7 +453,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
       }
       if (touching) current.push_back(p);
     }
-    std::sort(current.begin(), current.end(), [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
+    std::sort(current.begin(), current.end(),
+              [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
     // Compound children give one manifold each: merge them.
     std::size_t out = 0;
     for (std::size_t i = 0; i < current.size(); ++i) {
@@ -445,6 +467,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
       }
     }
     current.resize(out);
+  }
+
+  void MarkReported(std::uint64_t key) {
+    auto it = std::lower_bound(previous.begin(), previous.end(), key,
+                               [](const PairRecord& p, std::uint64_t k) { return p.key < k; });
+    if (it != previous.end() && it->key == key) it->reported = true;
   }
 
   static ContactEvent EventOf(const PairRecord& p, ContactPhase phase) {
@@ -472,7 +500,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         // The same slots may now hold other bodies (destroyed and reused):
         // that is an exit of the old pair and an enter of the new one.
         if (current[i].a == previous[j].a && current[i].b == previous[j].b) {
-          events.push_back(EventOf(current[i], ContactPhase::Stay));
+          // A pair whose Enter was skipped enters now.
+          current[i].reported = previous[j].reported;
+          events.push_back(
+              EventOf(current[i], previous[j].reported ? ContactPhase::Stay : ContactPhase::Enter));
         } else {
           events.push_back(EventOf(previous[j], ContactPhase::Exit));
           events.push_back(EventOf(current[i], ContactPhase::Enter));
@@ -538,7 +569,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
           }
         };
         TriangleVisitor<decltype(onTriangle)> visit(onTriangle);
-        static_cast<btBvhTriangleMeshShape*>(s.core.get())->processAllTriangles(&visit, local - ext, local + ext);
+        static_cast<btBvhTriangleMeshShape*>(s.core.get())
+            ->processAllTriangles(&visit, local - ext, local + ext);
         c = bestPoint;
         break;
       }
@@ -549,7 +581,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   // Whether a convex query shape at qt overlaps the body.
   bool Overlaps(const BodySlot& s, const btConvexShape* q, const btTransform& qt) const {
     const btTransform t = s.CoreTransform();
-    if (s.def.shape.kind != ShapeKind::Mesh) return ConvexOverlap(q, qt, static_cast<btConvexShape*>(s.core.get()), t);
+    if (s.def.shape.kind != ShapeKind::Mesh)
+      return ConvexOverlap(q, qt, static_cast<btConvexShape*>(s.core.get()), t);
     btVector3 qmin, qmax;
     q->getAabb(t.inverse() * qt, qmin, qmax);
     bool hit = false;
@@ -601,10 +634,14 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     return count;
   }
 
+  // With skipStartOverlaps, bodies the shape already overlaps where it
+  // starts are not hit (they are overlaps, not obstacles ahead).
   std::optional<RaycastHit> Sweep(const btConvexShape* shape, const btTransform& from, glm::vec3 direction,
-                                  float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore) const {
+                                  float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore,
+                                  bool skipStartOverlaps) const {
     const glm::vec3 dir = SafeNormalize(direction);
-    if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+    if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f) || !Finite(dir) || !Finite(G(from.getOrigin())))
+      return std::nullopt;
     const float dist = std::min(maxDistance, kMaxQueryDistance);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + V(dir * dist));
@@ -615,14 +652,29 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
       bool hitTriggers = false;
       BodyId ignore;
       bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers, ignore);
+        return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers,
+                            ignore);
       }
     } cb(from.getOrigin(), to.getOrigin());
     cb.impl = this;
     cb.mask = mask;
     cb.hitTriggers = HitTriggers(triggers);
     cb.ignore = ignore;
-    world.convexSweepTest(shape, from, to, cb, 0.0f);
+    // Candidates from the bounds of the whole sweep, then an exact cast
+    // against each: cheaper than Bullet's broadphase ray walk for the short
+    // sweeps characters make.
+    btVector3 aMin, aMax, bMin, bMax;
+    shape->getAabb(from, aMin, aMax);
+    shape->getAabb(to, bMin, bMax);
+    aMin.setMin(bMin);
+    aMax.setMax(bMax);
+    ForEachCandidate(aMin, aMax, [&](const btCollisionObject* o) {
+      if (!Accept(o, mask, cb.hitTriggers, ignore)) return;
+      if (skipStartOverlaps && Overlaps(Of(o), shape, from)) return;
+      auto* obj = const_cast<btCollisionObject*>(o);
+      btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(),
+                                          obj->getWorldTransform(), cb, 0.0f);
+    });
     if (!cb.hasHit() || !cb.m_hitCollisionObject) return std::nullopt;
     RaycastHit hit;
     hit.distance = cb.m_closestHitFraction * dist;
@@ -657,7 +709,13 @@ void PhysicsWorld::SetGravity(glm::vec3 g) {
     if (s.alive && s.def.kind == BodyKind::Dynamic && s.def.useGravity) s.rb->setGravity(V(g));
 }
 
-BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
+BodyId PhysicsWorld::CreateBody(const BodyDef& input) {
+  BodyDef def = input;
+  if (!Finite(def.position) || !Finite(def.rotation) || glm::length(def.rotation) < 1e-6f) {
+    logging::Warn("physics", "a body asked for a pose that is not finite; it starts at the origin");
+    def.position = glm::vec3(0.0f);
+    def.rotation = glm::quat(1, 0, 0, 0);
+  }
   std::uint32_t index;
   if (!impl_->freeSlots.empty()) {
     index = impl_->freeSlots.back();
@@ -777,6 +835,16 @@ BodyKind PhysicsWorld::Kind(BodyId id) const {
   return s ? s->def.kind : BodyKind::Static;
 }
 
+void PhysicsWorld::SetGroup(BodyId id, std::uint64_t group) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.group == group) return;
+  s->def.group = group;
+  if (s->inWorld) {  // pairs are filtered when they form
+    impl_->Remove(*s);
+    impl_->Insert(*s);
+  }
+}
+
 void PhysicsWorld::SetMaterial(BodyId id, PhysicsMaterial material) {
   BodySlot* s = impl_->Get(id);
   if (!s) return;
@@ -793,6 +861,11 @@ std::uint64_t PhysicsWorld::User(BodyId id) const {
 void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
   BodySlot* s = impl_->Get(id);
   if (!s) return;
+  if (!Finite(position) || !Finite(rotation) || glm::length(rotation) < 1e-6f) {
+    // A broken pose would poison the broadphase; keep the last good one.
+    logging::Warn("physics", "refused a pose that is not finite for body {}", id.index);
+    return;
+  }
   const btTransform t = bt::T(position, glm::normalize(rotation));
   s->rb->setWorldTransform(t);
   s->rb->setInterpolationWorldTransform(t);
@@ -937,16 +1010,23 @@ void PhysicsWorld::WakeUp(BodyId id) {
   s->rb->activate(true);
 }
 
-void PhysicsWorld::Step(float dt) {
+void PhysicsWorld::Simulate(float dt) {
   if (dt > 0.0f) impl_->world.stepSimulation(dt, 0, dt);
+}
+
+void PhysicsWorld::ReportContacts() {
   impl_->CollectPairs();
   impl_->DiffPairs();
-  if (!listener_) return;
-  // Events of bodies destroyed by an earlier listener call were sent as
-  // Exit already; skip what is left of them.
+  if (!listener_) {
+    for (PairRecord& p : impl_->previous) p.reported = true;
+    return;
+  }
+  // Events of bodies switched off or destroyed by an earlier listener call
+  // were sent as Exit already; skip what is left of them.
   for (std::size_t i = 0; i < impl_->events.size(); ++i) {
     const ContactEvent e = impl_->events[i];
-    if (e.phase != ContactPhase::Exit && (!Exists(e.a) || !Exists(e.b))) continue;
+    if (e.phase != ContactPhase::Exit && (!Enabled(e.a) || !Enabled(e.b))) continue;
+    if (e.phase == ContactPhase::Enter) impl_->MarkReported(PairKey(e.a.index, e.b.index));
     listener_(e);
   }
 }
@@ -956,7 +1036,7 @@ void PhysicsWorld::Step(float dt) {
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 LayerMask mask, QueryTriggers triggers) const {
   const glm::vec3 dir = SafeNormalize(direction);
-  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f) || !Finite(origin) || !Finite(dir)) return std::nullopt;
   const float dist = std::min(maxDistance, kMaxQueryDistance);
   const btVector3 from = V(origin), to = V(origin + dir * dist);
   struct Cb : btCollisionWorld::ClosestRayResultCallback {
@@ -965,7 +1045,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     LayerMask mask = 0;
     bool hitTriggers = false;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers, BodyId{});
+      return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers,
+                          BodyId{});
     }
   } cb(from, to);
   cb.impl = impl_.get();
@@ -982,11 +1063,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
   return hit;
 }
 
-void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::vector<RaycastHit>& out,
-                              LayerMask mask, QueryTriggers triggers) const {
+void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                              std::vector<RaycastHit>& out, LayerMask mask, QueryTriggers triggers) const {
   out.clear();
   const glm::vec3 dir = SafeNormalize(direction);
-  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return;
+  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f) || !Finite(origin) || !Finite(dir)) return;
   const float dist = std::min(maxDistance, kMaxQueryDistance);
   struct Cb : btCollisionWorld::RayResultCallback {
     const Impl* impl = nullptr;
@@ -996,13 +1077,15 @@ void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDi
     float dist = 0.0f;
     std::vector<RaycastHit>* out = nullptr;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers, BodyId{});
+      return impl->Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers,
+                          BodyId{});
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
       const BodyId id = impl->IdOf(r.m_collisionObject);
       const float d = r.m_hitFraction * dist;
-      const glm::vec3 n = normalInWorldSpace ? G(r.m_hitNormalLocal)
-                                             : G(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+      const glm::vec3 n = normalInWorldSpace
+                              ? G(r.m_hitNormalLocal)
+                              : G(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
       // One hit per body: a mesh reports every triangle it crosses.
       for (RaycastHit& h : *out)
         if (h.body == id) {
@@ -1032,13 +1115,16 @@ void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDi
   cb.dist = dist;
   cb.out = &out;
   impl_->world.rayTest(V(origin), V(origin + dir * dist), cb);
-  std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::sort(out.begin(), out.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                   float maxDistance, LayerMask mask, QueryTriggers triggers) const {
+                                                   float maxDistance, LayerMask mask,
+                                                   QueryTriggers triggers) const {
   btSphereShape sphere(std::max(radius, 1e-4f));
-  return impl_->Sweep(&sphere, bt::T(origin, glm::quat(1, 0, 0, 0)), direction, maxDistance, mask, triggers, {});
+  return impl_->Sweep(&sphere, bt::T(origin, glm::quat(1, 0, 0, 0)), direction, maxDistance, mask, triggers,
+                      {}, true);
 }
 
 namespace {
@@ -1052,19 +1138,21 @@ btTransform CapsulePose(glm::vec3 p1, glm::vec3 p2, float& halfSegment) {
 }
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::CapsuleCast(glm::vec3 p1, glm::vec3 p2, float radius, glm::vec3 direction,
-                                                    float maxDistance, LayerMask mask, QueryTriggers triggers) const {
+std::optional<RaycastHit> PhysicsWorld::CapsuleCast(glm::vec3 p1, glm::vec3 p2, float radius,
+                                                    glm::vec3 direction, float maxDistance, LayerMask mask,
+                                                    QueryTriggers triggers) const {
   float half = 0.0f;
   const btTransform pose = CapsulePose(p1, p2, half);
   btCapsuleShape capsule(std::max(radius, 1e-4f), 2.0f * half);
-  return impl_->Sweep(&capsule, pose, direction, maxDistance, mask, triggers, {});
+  return impl_->Sweep(&capsule, pose, direction, maxDistance, mask, triggers, {}, true);
 }
 
 std::optional<RaycastHit> PhysicsWorld::BoxCast(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation,
                                                 glm::vec3 direction, float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) const {
   btBoxShape box(V(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
-  return impl_->Sweep(&box, bt::T(centre, glm::normalize(rotation)), direction, maxDistance, mask, triggers, {});
+  return impl_->Sweep(&box, bt::T(centre, glm::normalize(rotation)), direction, maxDistance, mask, triggers,
+                      {}, true);
 }
 
 int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<BodyId> out, LayerMask mask,
@@ -1091,17 +1179,18 @@ void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<Bod
   }
 }
 
-int PhysicsWorld::OverlapBox(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation, std::span<BodyId> out,
-                             LayerMask mask, QueryTriggers triggers) const {
+int PhysicsWorld::OverlapBox(glm::vec3 centre, glm::vec3 halfExtents, glm::quat rotation,
+                             std::span<BodyId> out, LayerMask mask, QueryTriggers triggers) const {
   btBoxShape box(V(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
   const btTransform t = bt::T(centre, glm::normalize(rotation));
   btVector3 min, max;
   box.getAabb(t, min, max);
-  return impl_->Overlap(min, max, out, mask, triggers, [&](const BodySlot& s) { return impl_->Overlaps(s, &box, t); });
+  return impl_->Overlap(min, max, out, mask, triggers,
+                        [&](const BodySlot& s) { return impl_->Overlaps(s, &box, t); });
 }
 
-int PhysicsWorld::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<BodyId> out, LayerMask mask,
-                                 QueryTriggers triggers) const {
+int PhysicsWorld::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<BodyId> out,
+                                 LayerMask mask, QueryTriggers triggers) const {
   float half = 0.0f;
   const btTransform t = CapsulePose(p1, p2, half);
   btCapsuleShape capsule(std::max(radius, 1e-4f), 2.0f * half);
@@ -1122,8 +1211,8 @@ bool PhysicsWorld::CheckCapsule(glm::vec3 p1, glm::vec3 p2, float radius, LayerM
   return OverlapCapsule(p1, p2, radius, std::span<BodyId>(one), mask, triggers) > 0;
 }
 
-std::optional<Penetration> PhysicsWorld::ComputePenetration(BodyId a, glm::vec3 posA, glm::quat rotA, BodyId b,
-                                                            glm::vec3 posB, glm::quat rotB) const {
+std::optional<Penetration> PhysicsWorld::ComputePenetration(BodyId a, glm::vec3 posA, glm::quat rotA,
+                                                            BodyId b, glm::vec3 posB, glm::quat rotB) const {
   const BodySlot* sa = impl_->Get(a);
   const BodySlot* sb = impl_->Get(b);
   if (!sa || !sb || !sa->valid || !sb->valid) return std::nullopt;
@@ -1163,7 +1252,8 @@ std::optional<Penetration> PhysicsWorld::ComputePenetration(BodyId a, glm::vec3 
     static_cast<btBvhTriangleMeshShape*>(sb->core.get())->processAllTriangles(&visit, qmin, qmax);
     hit = deepest > 0;
   } else {
-    hit = ConvexPenetration(qa, ta, static_cast<const btConvexShape*>(sb->core.get()), pb.t * sb->offset, push);
+    hit =
+        ConvexPenetration(qa, ta, static_cast<const btConvexShape*>(sb->core.get()), pb.t * sb->offset, push);
   }
   if (!hit) return std::nullopt;
   if (flip) push = -push;
@@ -1173,20 +1263,23 @@ std::optional<Penetration> PhysicsWorld::ComputePenetration(BodyId a, glm::vec3 
   return p;
 }
 
-std::optional<RaycastHit> PhysicsWorld::ShapeCast(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,
-                                                  glm::vec3 direction, float maxDistance, LayerMask mask,
-                                                  QueryTriggers triggers, BodyId ignore) const {
+std::optional<RaycastHit> PhysicsWorld::ShapeCast(const ShapeDef& shape, glm::vec3 position,
+                                                  glm::quat rotation, glm::vec3 direction, float maxDistance,
+                                                  LayerMask mask, QueryTriggers triggers,
+                                                  BodyId ignore) const {
   QueryShape q(shape);
   if (!q.shape) return std::nullopt;
-  const btTransform t = bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
-  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore);
+  const btTransform t =
+      bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
+  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore, false);
 }
 
 glm::vec3 PhysicsWorld::ShapeDepenetration(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,
                                            LayerMask mask, BodyId ignore) const {
   QueryShape q(shape);
   if (!q.shape) return glm::vec3(0.0f);
-  const btTransform t = bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
+  const btTransform t =
+      bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
   btVector3 min, max;
   q.shape->getAabb(t, min, max);
   btVector3 total(0, 0, 0);

@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/BodyDef.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
@@ -93,6 +92,7 @@ class PhysicsWorld {
   void SetKind(BodyId id, BodyKind kind);
   BodyKind Kind(BodyId id) const;
   void SetMaterial(BodyId id, PhysicsMaterial material);
+  void SetGroup(BodyId id, std::uint64_t group);
   std::uint64_t User(BodyId id) const;
 
   // Places the body (teleport).
@@ -126,7 +126,13 @@ class PhysicsWorld {
   using ContactListener = std::function<void(const ContactEvent&)>;
   void SetContactListener(ContactListener listener) { listener_ = std::move(listener); }
   // Simulates dt seconds, then reports contact and trigger pairs.
-  void Step(float dt);
+  void Step(float dt) {
+    Simulate(dt);
+    ReportContacts();
+  }
+  // The two halves of Step, for callers that act in between.
+  void Simulate(float dt);
+  void ReportContacts();
 
   // ---- Queries ------------------------------------------------------------
   // Directions need not be normalised; a zero direction finds nothing.
@@ -136,6 +142,7 @@ class PhysicsWorld {
   // All hits, nearest first, into `out` (cleared; reuse it to avoid allocating).
   void RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::vector<RaycastHit>& out,
                   LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+  // Casts do not hit bodies the shape already overlaps where it starts.
   std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                        LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseGlobal) const;
@@ -169,7 +176,7 @@ class PhysicsWorld {
                                                 glm::vec3 posB, glm::quat rotB) const;
 
   // Sweeps and overlaps of a free shape, skipping one body (the caster's
-  // own); used by the character mover.
+  // own) and the bodies of its group; used by the character mover.
   std::optional<RaycastHit> ShapeCast(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,
                                       glm::vec3 direction, float maxDistance, LayerMask mask,
                                       QueryTriggers triggers, BodyId ignore) const;

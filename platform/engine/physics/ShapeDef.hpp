@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -19,11 +18,16 @@ struct TriangleMesh {
 struct ShapeDef {
   ShapeKind kind = ShapeKind::Box;
   glm::vec3 centre{0.0f};
-  glm::vec3 size{1.0f};  // box: full size along each axis
-  float radius = 0.5f;   // sphere, capsule
-  float height = 2.0f;   // capsule: end to end, including both caps
-  int axis = 1;          // capsule: 0 = x, 1 = y, 2 = z
+  glm::vec3 size{1.0f};                      // box: full size along each axis
+  float radius = 0.5f;                       // sphere, capsule
+  float height = 2.0f;                       // capsule: end to end, including both caps
+  int axis = 1;                              // capsule: 0 = x, 1 = y, 2 = z
   std::shared_ptr<const TriangleMesh> mesh;  // mesh: static bodies only
+
+  bool operator==(const ShapeDef& o) const {
+    return kind == o.kind && centre == o.centre && size == o.size && radius == o.radius &&
+           height == o.height && axis == o.axis && mesh == o.mesh;
+  }
 
   static ShapeDef Box(glm::vec3 size, glm::vec3 centre = glm::vec3(0.0f)) {
     ShapeDef s;

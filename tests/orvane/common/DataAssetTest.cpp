@@ -59,10 +59,12 @@ TEST_F(DataAssetTest, LoadsOnceByItsPathAndLogsEveryFailedLoad) {
   engine::Resources::Current().SetDataRoot(root_);
   EXPECT_EQ(TuningHolder::Misplaced(), nullptr);
   EXPECT_EQ(TuningHolder::Misplaced(), nullptr);
-  EXPECT_EQ(log_.Count(logging::Level::Error,
-                       "Asset: TuningHolder not found at path: Tuning/Nowhere. Create one or change a path in proper "
-                       "script."),
-            2u);
+  EXPECT_EQ(
+      log_.Count(
+          logging::Level::Error,
+          "Asset: TuningHolder not found at path: Tuning/Nowhere. Create one or change a path in proper "
+          "script."),
+      2u);
 }
 
 TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
@@ -85,7 +87,7 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
   EXPECT_EQ(holder->GetSaveHolder<CommonSaveHolder>()->saveCreationTime, 5);
   EXPECT_EQ(holder->GetSaveHolder<GlobalLinksConfig>(), nullptr);
 
-  EXPECT_EQ(LinksProvider::GetFacebookAppLink(), "fb://page/changed");
+  EXPECT_EQ(LinksProvider::GetFacebookAppLink(), "https://fb.com/changed");
   EXPECT_EQ(LinksProvider::GetTwitterPageLink(), "t");
   EXPECT_EQ(LinksProvider::GetAppStoreLink(),
             "https://play.google.com/store/apps/details?id=" + std::string(LinksProvider::kBundleIdentifier));

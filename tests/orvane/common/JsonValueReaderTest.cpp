@@ -1,6 +1,6 @@
-#include "orvane/common/JsonValueReader.hpp"
-
 #include <gtest/gtest.h>
+
+#include "orvane/common/JsonValueReader.hpp"
 
 namespace orvane::common {
 namespace {
@@ -50,10 +50,10 @@ TEST(JsonValueReader, Flags) {
     bool fallback;
     bool expected;
   };
-  for (const Case& c : {Case{"t", false, true}, Case{"f0", true, false}, Case{"one", false, true},
-                        Case{"two", true, true}, Case{"two", false, false}, Case{"ts", false, true},
-                        Case{"T", false, false}, Case{"is", true, true}, Case{"missing", true, true},
-                        Case{"f", false, false}}) {
+  for (const Case& c :
+       {Case{"t", false, true}, Case{"f0", true, false}, Case{"one", false, true}, Case{"two", true, true},
+        Case{"two", false, false}, Case{"ts", false, true}, Case{"T", false, false}, Case{"is", true, true},
+        Case{"missing", true, true}, Case{"f", false, false}}) {
     EXPECT_EQ(R::GetValue(&d, c.key, c.fallback), c.expected) << c.key;
   }
 }

@@ -1,9 +1,8 @@
-#include "orvane/common/LocalizationController.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/common/LocalizationController.hpp"
 #include "orvane/common/StringKeys.hpp"
 
 namespace orvane::common {
@@ -44,7 +43,8 @@ TEST_F(LocalizationTest, FindsKeysInAnyCaseAndTurnsEscapesIntoLineFeeds) {
 // The last language column of a table saved with bare line feeds is found,
 // and so is every column of a table saved with CR LF.
 TEST_F(LocalizationTest, LastLanguageColumnIsFoundWithEitherLineEnd) {
-  for (const std::string& table : {std::string(kTable), std::string("Key,English,German\r\nPlay,Play,Spielen\r\n")}) {
+  for (const std::string& table :
+       {std::string(kTable), std::string("Key,English,German\r\nPlay,Play,Spielen\r\n")}) {
     engine::World w;
     engine::World::Scope s(w);
     UseTable(table, "german");

@@ -1,11 +1,10 @@
-#include "orvane/common/Messenger.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/World.hpp"
+#include "orvane/common/Messenger.hpp"
 
 namespace orvane::common {
 namespace {
@@ -72,7 +71,10 @@ TEST_F(MessengerTest, SignatureRulesOfANameAreKept) {
             "Broadcasting message e but listeners have a different signature than the broadcaster.");
   EXPECT_TRUE(calls.empty());
 
-  EXPECT_EQ(Messenger<int>::RemoveListener("e", +[](int) {}).error, MessengerError::ListenerException);
+  EXPECT_EQ(Messenger<int>::RemoveListener(
+                "e", +[](int) {})
+                .error,
+            MessengerError::ListenerException);
 
   // Once the last handler is gone the name takes any signature.
   Messenger<>::RemoveListener("e", &HandlerA);
@@ -119,8 +121,8 @@ TEST_F(MessengerTest, ListenersChangedDuringBroadcastApplyFromNextBroadcast) {
   ListenerId selfId = 0, laterId = 0;
   selfId = Messenger<>::AddListener("e", [&] {
              calls.push_back("self");
-             Messenger<>::RemoveListener("e", selfId);                     // removes itself
-             Messenger<>::RemoveListener("e", laterId);                    // and one still to run
+             Messenger<>::RemoveListener("e", selfId);                        // removes itself
+             Messenger<>::RemoveListener("e", laterId);                       // and one still to run
              Messenger<>::AddListener("e", [&] { calls.push_back("new"); });  // adds one
            }).id;
   laterId = Messenger<>::AddListener("e", [&] { calls.push_back("later"); }).id;
@@ -139,8 +141,10 @@ TEST_F(MessengerTest, LastListenerRemovedDuringBroadcastKeepsTheSnapshotAlive) {
             ++calls;
             Messenger<int>::RemoveListener("e", first);
           }).id;
-  Messenger<int>::AddListener("e", +[](int) {});
-  Messenger<int>::RemoveListener("e", +[](int) {});  // a different lambda: not registered, ignored
+  Messenger<int>::AddListener(
+      "e", +[](int) {});
+  Messenger<int>::RemoveListener(
+      "e", +[](int) {});  // a different lambda: not registered, ignored
   EXPECT_EQ(MessengerInternal::Current().ListenerCount("e"), 2u);
   Messenger<int>::Broadcast("e", 1);
   Messenger<int>::Broadcast("e", 1);

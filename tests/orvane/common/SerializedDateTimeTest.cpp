@@ -1,6 +1,6 @@
-#include "orvane/common/SerializedDateTime.hpp"
-
 #include <gtest/gtest.h>
+
+#include "orvane/common/SerializedDateTime.hpp"
 
 namespace orvane::common {
 namespace {
@@ -52,7 +52,8 @@ TEST(SerializedDateTime, TextEndsInGmtAndSignedZone) {
 
 TEST(SerializedDateTime, DefaultIsNowOnTheLocalClock) {
   const SerializedDateTime now;
-  EXPECT_GT(now.MillisecondsSince1970(), H::getMillisecondsSince1970FromDateTime(H::MakeDateTime(2020, 1, 1)));
+  EXPECT_GT(now.MillisecondsSince1970(),
+            H::getMillisecondsSince1970FromDateTime(H::MakeDateTime(2020, 1, 1)));
   EXPECT_EQ(now.TimeZone(), 0.0f);
 }
 

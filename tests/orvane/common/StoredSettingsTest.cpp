@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/CryptPrefs.hpp"
@@ -44,6 +48,16 @@ TEST_F(StoredSettingsTest, EncipheredValuesRoundTripAndHideNameAndValue) {
   CryptPrefs::DeleteKey("coins");
   EXPECT_FALSE(CryptPrefs::HasKey("coins"));
   EXPECT_EQ(CryptPrefs::GetInt("coins", 5), 5);
+}
+
+// Floats are stored in the shortest text that reads back to the same float,
+// so no value drifts through a save.
+TEST_F(StoredSettingsTest, EncipheredFloatsRoundTripExactly) {
+  for (float v : {std::nextafter(0.1f, 1.0f), 3.4028235e38f, -1.17549435e-38f, 123456.79f, -0.0f}) {
+    CryptPrefs::SetFloat("f", v);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(CryptPrefs::GetFloat("f", 1.0f)), std::bit_cast<std::uint32_t>(v))
+        << v;
+  }
 }
 
 TEST_F(StoredSettingsTest, AbsentEntriesGiveTheDefault) {

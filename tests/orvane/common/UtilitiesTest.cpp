@@ -41,9 +41,9 @@ TEST(LayerUtils, TestsTheLayerBitModulo32) {
 TEST(ColorUtils, HexTextBothWays) {
   EXPECT_EQ(ColorUtils::ToHex({0.5f, 0.5f, 0.5f, 1.0f}), "7F7F7F");
   EXPECT_EQ(ColorUtils::ToHex({2.0f, -1.0f, 1.0f, 0.0f}), "FF00FF");
-  const glm::vec4 c = ColorUtils::FromHex({}, "FF8000");
-  EXPECT_EQ(c, glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
-  const glm::vec4 fallback(0.1f, 0.2f, 0.3f, 0.4f);
+  const engine::Color c = ColorUtils::FromHex({}, "FF8000");
+  EXPECT_EQ(c, (engine::Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
+  const engine::Color fallback{0.1f, 0.2f, 0.3f, 0.4f};
   EXPECT_EQ(ColorUtils::FromHex(fallback, "FF80"), fallback);
   EXPECT_EQ(ColorUtils::FromHex(fallback, "GG8000"), fallback);
 }
@@ -95,8 +95,8 @@ TEST(VersionUtils, IndexesDottedVersions) {
                         Case{"1.2.3.4.5", 1020304}, Case{"3", 3000000}}) {
     EXPECT_EQ(VersionUtils::IndexVersion(c.version), c.index) << c.version;
   }
-  for (const Case& c : {Case{"1.2.3", 1020300}, Case{"1.0", 1000000}, Case{"1.2.0.4", 1020004},
-                        Case{"1.2.3.4", 1020304}}) {
+  for (const Case& c :
+       {Case{"1.2.3", 1020300}, Case{"1.0", 1000000}, Case{"1.2.0.4", 1020004}, Case{"1.2.3.4", 1020304}}) {
     EXPECT_EQ(VersionUtils::VersionFromIndex(c.index), c.version);
   }
   EXPECT_EQ(VersionUtils::FullVersion("1.2.3", "b"), "1.2.3.0.b");

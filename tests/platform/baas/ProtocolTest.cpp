@@ -9,13 +9,36 @@ namespace {
 
 TEST(Protocol, ObjectTextCheckAgreesWithAFullParser) {
   const char* cases[] = {
-      R"({})", R"( {"a":1} )", R"({"a":[1,2.5,-3e+2,true,false,null,{"b":"c"}]})", R"({"s":"\"\\\/\b\f\n\r\t\u00e9"})",
-      "{\"u\":\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"}", R"({"n":-0.0E-1})",
+      R"({})",
+      R"( {"a":1} )",
+      R"({"a":[1,2.5,-3e+2,true,false,null,{"b":"c"}]})",
+      R"({"s":"\"\\\/\b\f\n\r\t\u00e9"})",
+      "{\"u\":\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"}",
+      R"({"n":-0.0E-1})",
       // refused
-      "", "[]", "\"x\"", "5", R"({"a":1,})", R"({"a"})", R"({a:1})", R"({"a":01})", R"({"a":1.})", R"({"a":.5})",
-      R"({"a":tru})", R"({"a":"x)", R"({"a":"\x"})", R"({"a":"\u12G4"})", "{\"a\":\"\x01\"}", R"({"a":1} {})",
-      "{\"a\":\"\xc0\xaf\"}", "{\"a\":\"\xed\xa0\x80\"}", "{\"a\":\"\xf5\x80\x80\x80\"}", "{\"a\":\"\xe2\x82\"}",
-      R"({"a":[1 2]})", R"({"a":-})", R"({"a":1e})",
+      "",
+      "[]",
+      "\"x\"",
+      "5",
+      R"({"a":1,})",
+      R"({"a"})",
+      R"({a:1})",
+      R"({"a":01})",
+      R"({"a":1.})",
+      R"({"a":.5})",
+      R"({"a":tru})",
+      R"({"a":"x)",
+      R"({"a":"\x"})",
+      R"({"a":"\u12G4"})",
+      "{\"a\":\"\x01\"}",
+      R"({"a":1} {})",
+      "{\"a\":\"\xc0\xaf\"}",
+      "{\"a\":\"\xed\xa0\x80\"}",
+      "{\"a\":\"\xf5\x80\x80\x80\"}",
+      "{\"a\":\"\xe2\x82\"}",
+      R"({"a":[1 2]})",
+      R"({"a":-})",
+      R"({"a":1e})",
   };
   for (const char* c : cases) {
     const auto parsed = nlohmann::json::parse(c, nullptr, false);
@@ -43,10 +66,41 @@ TEST(Protocol, RawObjectsTravelAsMembersOfData) {
   const DecodedPacket d = DecodePacket(EncodePacket(p));
   ASSERT_TRUE(d.ok) << d.error;
   EXPECT_EQ(d.packet.packetId, 4u);
-  EXPECT_EQ(d.packet.messages[0].data["data"]["k"], "v");
-  EXPECT_EQ(d.packet.messages[0].data["acl"]["other"], 1);
+  const auto& raw = d.packet.messages[0].rawObjects;
+  ASSERT_EQ(raw.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(raw[0].second)["k"], "v");
+  EXPECT_EQ(nlohmann::json::parse(raw[1].second)["other"], 1);
   EXPECT_EQ(d.packet.messages[0].data["entityType"], "playerSave");
-  EXPECT_EQ(d.packet.messages[1].data["data"], nlohmann::json::object());
+  ASSERT_EQ(d.packet.messages[1].rawObjects.size(), 1u);
+  EXPECT_EQ(d.packet.messages[1].rawObjects[0].second, "{}");
+}
+
+}  // namespace
+}  // namespace baas
+
+namespace baas {
+namespace {
+
+TEST(Protocol, DecodedPacketKeepsDocumentsAsTheirText) {
+  const std::string body =
+      R"({"sessionId":"s","packetId":2,"messages":[)"
+      R"({"operation":"entity.updateSingleton","data":{"entityType":"playerSave","data":{"k":[1,{"x":"\"}"}]},"acl":{"other":1}}},)"
+      R"({"operation":"time.read"},)"
+      R"({"operation":"entity.update","data":{"data":"not an object","entityId":"e"}}]})";
+  const DecodedPacket d = DecodePacket(body);
+  ASSERT_TRUE(d.ok) << d.error;
+  ASSERT_EQ(d.packet.messages.size(), 3u);
+  const Message& m = d.packet.messages[0];
+  EXPECT_EQ(m.data["entityType"], "playerSave");
+  EXPECT_FALSE(m.data.contains("data"));
+  ASSERT_EQ(m.rawObjects.size(), 2u);
+  EXPECT_EQ(m.rawObjects[0], (std::pair<std::string, std::string>{"data", R"({"k":[1,{"x":"\"}"}]})"}));
+  EXPECT_EQ(m.rawObjects[1], (std::pair<std::string, std::string>{"acl", R"({"other":1})"}));
+  // A value that is no object stays in the tree, for the service to refuse.
+  EXPECT_EQ(d.packet.messages[2].data["data"], "not an object");
+  EXPECT_TRUE(d.packet.messages[2].rawObjects.empty());
+
+  EXPECT_FALSE(DecodePacket(R"({"messages":[{"operation":"a"}],"messages":[{"operation":"b"}]})").ok);
 }
 
 }  // namespace

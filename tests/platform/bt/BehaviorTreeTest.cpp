@@ -6,6 +6,8 @@
 #include <string>
 
 #include "bt/TaskFields.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
 
 namespace {
 
@@ -207,13 +209,20 @@ TEST_F(BehaviorTreeTest, SharedTransformsAreSetFromOutsideAndWrittenByTasks) {
     "root": {"task": "Test/CopyTransform", "fields": {"from": {"var": "A"}, "to": {"var": "B"}}}
   })");
   EXPECT_EQ(tree->Tick(), Status::Failure);  // nothing set yet
-  int stand_in = 0;
-  auto* target = reinterpret_cast<engine::Transform*>(&stand_in);
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Object* prey = engine::Object::Create("prey");
+  engine::Transform* target = &prey->GetTransform();
   ASSERT_TRUE(tree->Variables().SetTransform("A", target));
   EXPECT_FALSE(tree->Variables().SetTransform("Missing", target));
   EXPECT_FALSE(tree->Variables().SetFloat("A", 1.0f));  // wrong type
   EXPECT_EQ(tree->Tick(), Status::Success);
   EXPECT_EQ(tree->Variables().GetTransform("B"), target);
+  // A destroyed target reads as missing, never as a dangling pointer.
+  engine::Destroy(prey);
+  world.Step(0.02f);
+  EXPECT_EQ(tree->Variables().GetTransform("B"), nullptr);
+  EXPECT_EQ(tree->Tick(), Status::Failure);
 }
 
 TEST_F(BehaviorTreeTest, MalformedAssetsAreRefusedWithAReason) {

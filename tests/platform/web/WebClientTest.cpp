@@ -112,6 +112,15 @@ TEST_F(WebClientTest, FailuresComeBackAsErrorTexts) {
   EXPECT_NE(badScheme->Error().find("unsupported scheme"), std::string::npos);
 }
 
+TEST_F(WebClientTest, DownloadedCorruptPictureFailsToDecode) {
+  auto bytes = Client().Download(server_.Url("/bytes.bin"));
+  StepUntilDone(*bytes);
+  ASSERT_TRUE(bytes->Succeeded());
+  const web::DecodeResult r = Client().DecodePicture(bytes->Bytes());
+  EXPECT_FALSE(r.Ok());
+  EXPECT_TRUE(r.texture.rgba.empty());
+}
+
 TEST_F(WebClientTest, ResponseOverTheSizeLimitFails) {
   web::WebSettings s;
   s.maxResponseBytes = 1000;
@@ -129,6 +138,22 @@ TEST_F(WebClientTest, AbortedRequestCompletesWithoutItsCallback) {
   EXPECT_TRUE(slow->IsDone());
   EXPECT_EQ(slow->Error(), "aborted");
   EXPECT_FALSE(called);
+}
+
+TEST_F(WebClientTest, ShutdownStopsTransfersThatWaitOnTheNetwork) {
+  std::shared_ptr<web::WebRequest> slow;
+  {
+    engine::World other;
+    engine::World::Scope s(other);
+    web::RequestDef patient;
+    patient.timeoutSeconds = 60.0f;
+    slow = other.Service<web::WebClient>().Download(server_.Url("/slow"), patient);
+    for (int i = 0; i < 20; ++i) {
+      other.Step(0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }  // must not wait for the minute (the server holds the answer for 5 s)
+  EXPECT_FALSE(slow->IsDone());  // never delivered: its world is gone
 }
 
 TEST_F(WebClientTest, FormPostGivesResponseTextAndEncodesFields) {

@@ -29,8 +29,8 @@ TEST(Callbacks, AddingAndRemovingDuringInvokeIsSafe) {
   engine::CallbackId second = 0;
   list.Add([&] {
     out += "1";
-    list.Remove(second);                  // not called this time
-    list.Add([&] { out += "n"; });        // first called next time
+    list.Remove(second);            // not called this time
+    list.Add([&] { out += "n"; });  // first called next time
   });
   second = list.Add([&] { out += "2"; });
   list.Add([&] {
@@ -46,7 +46,9 @@ TEST(Callbacks, AddingAndRemovingDuringInvokeIsSafe) {
 
 struct Listener : engine::Component {
   int heard = 0;
+  mutable int peeked = 0;
   void Hear(int v) { heard += v; }
+  void Peek(int) const { ++peeked; }
 };
 
 TEST(Callbacks, MemberOfADestroyedComponentIsDropped) {
@@ -55,8 +57,10 @@ TEST(Callbacks, MemberOfADestroyedComponentIsDropped) {
   auto* l = engine::Object::Create("l")->AddComponent<Listener>();
   engine::Callbacks<int> list;
   list.Add(l, &Listener::Hear);
+  list.Add(static_cast<const Listener*>(l), &Listener::Peek);
   list.Invoke(2);
   EXPECT_EQ(l->heard, 2);
+  EXPECT_EQ(l->peeked, 1);
   engine::DestroyImmediate(l);
   w.Step(0.02f);
   list.Invoke(5);  // would be a use after free without the owner check

@@ -127,13 +127,13 @@ const Scenario kScenarios[] = {
        a->onFrame = [b](Recorder&) { engine::DestroyImmediate(b); };
        Frame(w);
      },
-     "a.create a.enable b.create b.enable a.start b.start a.fixed b.fixed a.frame b.disable b.destroy a.late"},
+     "a.create a.enable b.create b.enable a.start b.start a.fixed b.fixed a.frame b.disable b.destroy "
+     "a.late"},
     {"ComponentAddedDuringFrameStartsNextFrame",
      [](engine::World& w) {
        Recorder* a = Object::Create("a")->AddComponent<Recorder>("a");
        a->onFrame = [](Recorder& self) {
-         if (!self.GetComponent<Recorder>() || self.GetObject().ComponentCount() == 1)
-           self.GetObject().AddComponent<Recorder>("n");
+         if (self.GetObject().ComponentCount() == 1) self.GetObject().AddComponent<Recorder>("n");
        };
        Frame(w);
        a->onFrame = nullptr;
@@ -227,7 +227,9 @@ const Scenario kScenarios[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleOrder, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<Scenario>& i) {
+                           return std::string(i.param.name);
+                         });
 
 TEST(Lifecycle, WorldTeardownDestroysObjectsBeforeServices) {
   struct Service {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <typeindex>
 
 #include "Recorder.hpp"
 #include "engine/core/CopyMap.hpp"
@@ -98,6 +99,42 @@ TEST_F(ObjectTest, LookupsByTypeFollowTheHierarchyAndActivity) {
   EXPECT_EQ(all.size(), 1u);
   engine::FindAll(all, true);
   EXPECT_EQ(all.size(), 2u);
+}
+
+struct Steerable {
+  virtual ~Steerable() = default;
+  virtual int Speed() const = 0;
+};
+class Boat : public engine::Component, public Steerable {
+ public:
+  int Speed() const override { return 3; }
+};
+
+TEST_F(ObjectTest, InterfacesThatAreNotComponentsAreFoundToo) {
+  Object* o = Object::Create("o");
+  o->AddComponent<Health>();
+  o->AddComponent<Boat>();
+  Steerable* s = o->GetComponent<Steerable>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Speed(), 3);
+  EXPECT_EQ(engine::FindFirst<Steerable>(), s);
+}
+
+TEST_F(ObjectTest, BadRotationsAndTornDownTreesStaySane) {
+  Object* o = Object::Create("o");
+  o->GetTransform().SetLocalRotation(glm::quat(0, 0, 0, 0));
+  EXPECT_TRUE(Near(o->GetTransform().Forward(), {0, 0, 1}));
+
+  // A hook that tries to rescue a child out of a tree being destroyed must not
+  // leave a freed object in a living parent.
+  Object* keeper = Object::Create("keeper");
+  Object* doomed = Object::Create("doomed");
+  Object* kid = Object::Create("kid", &doomed->GetTransform());
+  Recorder* r = doomed->AddComponent<Recorder>("d");
+  r->onDisable = [&](Recorder&) { kid->GetTransform().SetParent(&keeper->GetTransform()); };
+  engine::DestroyImmediate(doomed);
+  EXPECT_EQ(keeper->GetTransform().ChildCount(), 0u);
+  w.Step(0.02f);
 }
 
 TEST_F(ObjectTest, FindByNamePathAndTag) {
@@ -235,6 +272,28 @@ TEST_F(ObjectTest, InstantiateRunsAllCreateHooksBeforeAnyEnable) {
   EXPECT_EQ(w.Service<HookLog>().Joined(), "a.create b.create a.enable b.enable");
 }
 
+class Pointer : public engine::Component {
+ public:
+  Ref<Object> at;
+};
+
+TEST_F(ObjectTest, RemappersFromOutsideRunOnCopies) {
+  ASSERT_EQ(engine::ComponentType::Find(std::type_index(typeid(Pointer))), nullptr) << "not used yet";
+  Object* root = Object::Create("root");
+  Object* kid = Object::Create("kid", &root->GetTransform());
+  root->AddComponent<Pointer>()->at = kid;
+  ASSERT_NE(engine::ComponentType::Find(std::type_index(typeid(Pointer))), nullptr);
+  int calls = 0;
+  engine::ComponentType::SetDefaultRemapper([&](engine::Component& c, const engine::CopyMap& map) {
+    ++calls;
+    if (auto* p = dynamic_cast<Pointer*>(&c)) map.Remap(p->at);
+  });
+  Object* copy = engine::Instantiate(*root);
+  engine::ComponentType::SetDefaultRemapper(nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(copy->GetComponent<Pointer>()->at.Get(), &copy->GetTransform().Child(0)->GetObject());
+}
+
 TEST_F(ObjectTest, ComponentsByRegisteredName) {
   const engine::ComponentType* t = engine::ComponentType::Find("Armour");
   ASSERT_NE(t, nullptr);
@@ -290,6 +349,42 @@ TEST(TwoWorlds, NeverSeeEachOthersObjectsOrTime) {
   EXPECT_EQ(inB->GetComponent<coretest::FrameOnly>()->frames, 1);
   EXPECT_EQ(a.Objects().ObjectCount(), 1u);
   EXPECT_NEAR(b.GetTime().time, 0.05, 1e-6);
+}
+
+class WorldWatcher : public engine::Component {
+ public:
+  engine::World* seenInEnable = nullptr;
+  std::vector<double> wakeTimes;
+  void OnEnable() override { seenInEnable = engine::World::Current(); }
+  engine::Routine Every(float s) {
+    for (;;) {
+      co_await engine::WaitSeconds{s};
+      wakeTimes.push_back(GetWorld().GetTime().time);
+    }
+  }
+};
+
+TEST(TwoWorlds, HooksRunInTheirOwnWorldAndRoutinesFollowTheirOwnClock) {
+  engine::World a({.name = "a"}), b({.name = "b"});
+  auto* wa = Object::Create(a, "wa")->AddComponent<WorldWatcher>();
+  auto* wb = Object::Create(b, "wb")->AddComponent<WorldWatcher>();
+  EXPECT_EQ(wa->seenInEnable, &a);
+  wb->GetObject().SetActive(false);
+  {
+    engine::World::Scope s(a);  // switching b's object on from inside a
+    wb->GetObject().SetActive(true);
+  }
+  EXPECT_EQ(wb->seenInEnable, &b);
+  wa->StartRoutine(wa->Every(0.1f));
+  wb->StartRoutine(wb->Every(0.1f));
+  b.GetTime().timeScale = 2.0f;
+  for (int i = 0; i < 10; ++i) {  // lockstep, 0.02 s per frame
+    a.Step(0.02f);
+    b.Step(0.02f);
+  }
+  EXPECT_EQ(wa->wakeTimes.size(), 2u);
+  EXPECT_EQ(wb->wakeTimes.size(), 3u);  // at 0.12, 0.24 and 0.36: each wait counts from its resume
+  EXPECT_EQ(engine::World::Current(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ class Runner : public engine::Component {
   int calls = 0;
   int lastArg = 0;
 
-  void Note(const std::string& what) { log.push_back(std::to_string(GetWorld().GetTime().frameCount) + ":" + what); }
+  void Note(const std::string& what) {
+    log.push_back(std::to_string(GetWorld().GetTime().frameCount) + ":" + what);
+  }
   std::string Joined() const {
     std::string s;
     for (const auto& l : log) s += (s.empty() ? "" : " ") + l;
@@ -101,7 +104,10 @@ class Runner : public engine::Component {
     Note("never");
   }
   void Ping() { ++calls; }
-  void Take(int v) { lastArg = v; ++calls; }
+  void Take(int v) {
+    lastArg = v;
+    ++calls;
+  }
 };
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -158,13 +164,14 @@ TEST_P(RoutineSeconds, ResumeOnTheFirstFrameDue) {
   EXPECT_NE(Only().find(want), std::string::npos) << Only();
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, RoutineSeconds,
-                         ::testing::Values(SecondsCase{0.0f, 1.0f, false, 1},    // zero waits for the next frame
-                                           SecondsCase{0.1f, 1.0f, false, 5},    // 5 x 0.02
-                                           SecondsCase{0.05f, 1.0f, false, 3},   // first frame past 0.05
-                                           SecondsCase{0.1f, 0.5f, false, 10},   // game time runs at half speed
-                                           SecondsCase{0.1f, 0.5f, true, 5},     // real time does not
-                                           SecondsCase{0.1f, 0.0f, true, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Clock, RoutineSeconds,
+    ::testing::Values(SecondsCase{0.0f, 1.0f, false, 1},   // zero waits for the next frame
+                      SecondsCase{0.1f, 1.0f, false, 5},   // 5 x 0.02
+                      SecondsCase{0.05f, 1.0f, false, 3},  // first frame past 0.05
+                      SecondsCase{0.1f, 0.5f, false, 10},  // game time runs at half speed
+                      SecondsCase{0.1f, 0.5f, true, 5},    // real time does not
+                      SecondsCase{0.1f, 0.0f, true, 5}));
 
 TEST_F(RoutineTest, ZeroSecondsStartedInsideAFrameWaitsForTheNext) {
   Steps(1);
@@ -303,7 +310,7 @@ TEST_F(RoutineTest, InvokeAfterDelayAndRepeatingAtARate) {
 
   r->calls = 0;
   r->InvokeRepeating("Ping", 0.0f, 0.1f);  // 0.06 + 0 then every 0.1
-  Steps(1);                                 // 0.08
+  Steps(1);                                // 0.08
   EXPECT_EQ(r->calls, 1);
   Steps(5);  // to 0.18: next at 0.16
   EXPECT_EQ(r->calls, 2);
@@ -348,6 +355,42 @@ TEST_F(RoutineTest, MessagesByNameReachComponentsAndChildren) {
   // A routine method started by a message.
   o->SendMessage("Named", 9);
   EXPECT_NE(Only().find("named9"), std::string::npos);
+}
+
+TEST_F(RoutineTest, AThrowingRoutineOrHookEndsAloneAndTheFrameGoesOn) {
+  struct Faulty : engine::Component {
+    int after = 0;
+    void OnFrame() override { throw std::runtime_error("broken hook"); }
+    Routine Boom() {
+      co_await engine::WaitFrame{};
+      throw std::runtime_error("broken routine");
+    }
+  };
+  auto* f = o->AddComponent<Faulty>();
+  engine::RoutineHandle h = f->StartRoutine(f->Boom());
+  r->StartRoutine(r->Frames(2));
+  Steps(3);
+  EXPECT_FALSE(f->IsRunning(h));
+  EXPECT_NE(Only().find("end"), std::string::npos) << "the healthy routine ran to its end";
+  EXPECT_EQ(w.Objects().Scheduler().RunningCount(), 0u);
+}
+
+class SubRunner : public Runner {
+ public:
+  int footsteps = 0;
+  void Footstep() { ++footsteps; }
+};
+[[maybe_unused]] const bool kFootstep = engine::RegisterMethod("footstep1", &SubRunner::Footstep);
+
+TEST_F(RoutineTest, DerivedTypesAnswerToTheirBasesMethods) {
+  auto* sub = Object::Create("sub")->AddComponent<SubRunner>();
+  EXPECT_EQ(sub->GetObject().SendMessage("Take", 4), 1);
+  EXPECT_EQ(sub->lastArg, 4);
+  EXPECT_TRUE(sub->Invoke("Ping", 0.0f));
+  Steps(1);
+  EXPECT_EQ(sub->calls, 2);
+  EXPECT_EQ(sub->GetObject().SendMessage("footstep1"), 1);
+  EXPECT_EQ(sub->footsteps, 1);
 }
 
 }  // namespace

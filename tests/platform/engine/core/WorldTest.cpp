@@ -1,6 +1,6 @@
-#include "engine/core/World.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/World.hpp"
 
 namespace {
 

@@ -88,6 +88,15 @@ TEST_F(DataAssetTest, OtherSpellingsOfVectorsColoursAndEnumsAreAccepted) {
   EXPECT_EQ(a.v2, glm::vec2(1.0f, 2.0f));
 }
 
+TEST_F(DataAssetTest, EnumsDeclaredInAClassAreStoredByName) {
+  const json in = json::parse(R"({"mode": "Gallop", "speeds": {"Trot": 2.5}})");
+  Gait g;
+  EXPECT_TRUE(ReadValue(in, g).Ok());
+  EXPECT_EQ(g.mode, Gait::Mode::Gallop);
+  EXPECT_EQ(EnumName(Gait::Mode::Trot), "Trot");
+  EXPECT_EQ(WriteValue(g), in);
+}
+
 TEST_F(DataAssetTest, MissingAndUnknownFieldsKeepDefaultsSilently) {
   EveryKind a;
   const json defaults = WriteValue(a);

@@ -21,6 +21,15 @@ struct Measurements {
   ENGINE_FIELDS(Measurements, scale, offset)
 };
 
+// An enum declared inside a class.
+struct Gait {
+  enum class Mode { Walk, Trot, Gallop };
+  ENGINE_ENUM_IN_CLASS(Mode, Walk, Trot, Gallop)
+  Mode mode = Mode::Walk;
+  std::map<Mode, float> speeds;
+  ENGINE_FIELDS(Gait, mode, speeds)
+};
+
 class OtherAsset : public Asset {
  public:
   int value = 0;
@@ -65,9 +74,9 @@ class EveryKind : public Asset {
 
  private:
   int hidden_ = 3;
-  ENGINE_FIELDS(EveryKind, flag, count, big, small, ratio, precise, title, kind, measurements, numbers, switches,
-                parts, weights, perKind, byId, maybe, triple, v2, v3, v4, cell, rotation, tint, other, others,
-                hidden_)
+  ENGINE_FIELDS(EveryKind, flag, count, big, small, ratio, precise, title, kind, measurements, numbers,
+                switches, parts, weights, perKind, byId, maybe, triple, v2, v3, v4, cell, rotation, tint,
+                other, others, hidden_)
 };
 
 }  // namespace engine::test

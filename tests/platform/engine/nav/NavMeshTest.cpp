@@ -1,10 +1,9 @@
-#include "engine/nav/NavMesh.hpp"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/nav/NavCrowd.hpp"
+#include "engine/nav/NavMesh.hpp"
 
 namespace engine {
 namespace {
@@ -49,6 +48,7 @@ TEST_F(NavScene, SamplesNearestPointWithinDistance) {
       {"inside the wall, searching far enough", {0, 0, 0}, 1.5f, true},
       {"inside the wall, searching too little", {0, 0, 0}, 0.5f, false},
       {"negative distance", {-5, 0, 3}, -1.0f, false},
+      {"not a number", {std::nanf(""), 0, 3}, 1.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,6 +188,32 @@ TEST_F(NavScene, AgentsPassingEachOtherKeepApart) {
   }
   EXPECT_GT(closest, 0.8f);
   EXPECT_LT(glm::distance(crowd.Position(a), glm::vec3(-2, 0, -8)), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(NavScene, WithoutAutoBrakingTheAgentArrivesSooner) {
+  auto framesToArrive = [](NavMesh& mesh, bool autoBraking) {
+    NavCrowd crowd(mesh);
+    NavAgentParams params;
+    params.autoBraking = autoBraking;
+    params.stoppingDistance = 0.2f;
+    const NavAgentId agent = crowd.Add({-8, 0, -8}, params);
+    crowd.SetDestination(agent, {-2, 0, -8});
+    for (int frame = 0; frame < 400; ++frame) {
+      crowd.Update(0.05f);
+      if (!crowd.PathPending(agent) && crowd.RemainingDistance(agent) <= 0.2f && frame > 0) return frame;
+    }
+    return 400;
+  };
+  const int braking = framesToArrive(*mesh_, true);
+  const int rolling = framesToArrive(*mesh_, false);
+  EXPECT_LT(braking, 400);
+  EXPECT_LT(rolling, braking);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "engine/physics/CharacterMover.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "engine/physics/CharacterMover.hpp"
 
 namespace engine {
 namespace {
@@ -54,20 +54,69 @@ struct MoveCase {
 
 TEST_F(MoverScene, MovesAsTheTableSays) {
   const std::vector<MoveCase> cases = {
-      {"slides along the wall", {2.5f, 0.001f, 0}, {0.1f, -0.02f, 0.1f}, 20, false,
-       {2.85f, -0.01f, 1.8f}, {3.0f, 0.1f, 2.1f}, true, kCollisionSides | kCollisionBelow},
-      {"climbs the step", {-2, 0.001f, 0}, {-0.1f, -0.02f, 0}, 45, false,
-       {-6.6f, 0.25f, -0.01f}, {-6.4f, 0.35f, 0.01f}, true, kCollisionBelow},
-      {"does not climb the steep ramp", {0, 0.001f, -4}, {0, -0.02f, -0.1f}, 40, false,
-       {-0.01f, -0.01f, -6.3f}, {0.01f, 0.6f, -5.3f}, true, kCollisionSides},
-      {"walks up the gentle ramp", {-10, 0.001f, 4}, {0, -0.02f, 0.1f}, 50, false,
-       {-10.01f, 0.9f, 8.8f}, {-9.99f, 1.3f, 9.1f}, true, kCollisionBelow},
-      {"is grounded after falling", {12, 3, -12}, {0, 0, 0}, 60, true,
-       {11.99f, 0.0f, -12.01f}, {12.01f, 0.1f, -11.99f}, true, kCollisionBelow},
-      {"lands on the box", {8, 3, 8}, {0, 0, 0}, 60, true,
-       {7.99f, 1.0f, 7.99f}, {8.01f, 1.1f, 8.01f}, true, kCollisionBelow},
-      {"is stopped by the box", {6, 0.001f, 8}, {0.1f, -0.02f, 0}, 30, false,
-       {6.85f, -0.01f, 7.99f}, {7.0f, 0.1f, 8.01f}, true, kCollisionSides},
+      {"slides along the wall",
+       {2.5f, 0.001f, 0},
+       {0.1f, -0.02f, 0.1f},
+       20,
+       false,
+       {2.85f, -0.01f, 1.8f},
+       {3.0f, 0.1f, 2.1f},
+       true,
+       kCollisionSides | kCollisionBelow},
+      {"climbs the step",
+       {-2, 0.001f, 0},
+       {-0.1f, -0.02f, 0},
+       45,
+       false,
+       {-6.6f, 0.25f, -0.01f},
+       {-6.4f, 0.35f, 0.01f},
+       true,
+       kCollisionBelow},
+      {"does not climb the steep ramp",
+       {0, 0.001f, -4},
+       {0, -0.02f, -0.1f},
+       40,
+       false,
+       {-0.01f, -0.01f, -6.3f},
+       {0.01f, 0.6f, -5.3f},
+       true,
+       kCollisionSides},
+      {"walks up the gentle ramp",
+       {-10, 0.001f, 4},
+       {0, -0.02f, 0.1f},
+       50,
+       false,
+       {-10.01f, 0.9f, 8.8f},
+       {-9.99f, 1.3f, 9.1f},
+       true,
+       kCollisionBelow},
+      {"is grounded after falling",
+       {12, 3, -12},
+       {0, 0, 0},
+       60,
+       true,
+       {11.99f, 0.0f, -12.01f},
+       {12.01f, 0.1f, -11.99f},
+       true,
+       kCollisionBelow},
+      {"lands on the box",
+       {8, 3, 8},
+       {0, 0, 0},
+       60,
+       true,
+       {7.99f, 1.0f, 7.99f},
+       {8.01f, 1.1f, 8.01f},
+       true,
+       kCollisionBelow},
+      {"is stopped by the box",
+       {6, 0.001f, 8},
+       {0.1f, -0.02f, 0},
+       30,
+       false,
+       {6.85f, -0.01f, 7.99f},
+       {7.0f, 0.1f, 8.01f},
+       true,
+       kCollisionSides},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);

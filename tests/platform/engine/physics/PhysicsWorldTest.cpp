@@ -1,8 +1,9 @@
-#include "engine/physics/PhysicsWorld.hpp"
-
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
+
+#include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
 namespace {
@@ -103,6 +104,9 @@ TEST_F(QueryScene, CastsReportDistanceOfFirstContact) {
   EXPECT_NEAR(box->distance, 2.0f, 0.05f);
   EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {1, 0, 0}, 1.5f, props));
   EXPECT_FALSE(w.SphereCast({0, 0.5f, 0}, 0.5f, {-1, 0, 0}, 10, props));
+  // Starting inside the prop: it is an overlap, not an obstacle ahead.
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {1, 0, 0}, 10, props));
+  EXPECT_FALSE(w.SphereCast({3, 0.5f, 0}, 0.2f, {-1, 0, 0}, 10, props));
 }
 
 TEST_F(QueryScene, OverlapsFillTheCallersBufferWithMaskAndTriggers) {
@@ -255,6 +259,19 @@ TEST_F(TriggerScene, SwitchingOffOrDestroyingSendsExitAtOnce) {
   EXPECT_EQ(rec.Count(ContactPhase::Exit), 2);
 }
 
+TEST_F(TriggerScene, BodyDestroyedByAHookGetsNoMoreEventsThatStep) {
+  AddBox(w, {0.5f, 1, 0}, {2, 2, 2}, 0, true);  // a second trigger where the first is
+  w.SetContactListener([this](const ContactEvent& e) {
+    rec.log.push_back({e.phase, e.trigger, e.a, e.b});
+    if (e.phase == ContactPhase::Enter) w.DestroyBody(mover);
+  });
+  MoveTo(0);
+  EXPECT_EQ(rec.Count(ContactPhase::Enter), 1);
+  EXPECT_EQ(rec.Count(ContactPhase::Exit), 1);
+  w.Step(0.02f);
+  EXPECT_EQ(rec.log.size(), 2u);
+}
+
 TEST_F(TriggerScene, StaticBodiesDoNotReportWithEachOther) {
   AddBox(w, {0, 1, 0}, {1, 1, 1}, 0);  // a static box inside the static trigger
   MoveTo(-5);
@@ -317,6 +334,21 @@ TEST(PhysicsBodies, RigidBodySettings) {
   EXPECT_EQ(again.index, b.index);
   EXPECT_NE(again, b) << "a reused slot gets a new id";
   EXPECT_FALSE(w.Exists(b));
+}
+
+TEST(PhysicsBodies, PosesAndQueriesThatAreNotFiniteAreRefused) {
+  PhysicsWorld w;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const BodyId b = AddBox(w, {1, 2, 3}, {1, 1, 1}, 0);
+  w.SetPose(b, {nan, 0, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(w.Position(b), glm::vec3(1, 2, 3));
+  EXPECT_FALSE(w.Raycast({nan, 0, 0}, {1, 0, 0}, 10));
+  EXPECT_FALSE(w.SphereCast({0, 0, 0}, 0.5f, {nan, 0, 0}, 10));
+  BodyDef d;
+  d.position = {nan, nan, nan};
+  EXPECT_EQ(w.Position(w.CreateBody(d)), glm::vec3(0.0f));
+  w.Step(0.02f);
+  EXPECT_TRUE(w.Raycast({1, 10, 3}, {0, -1, 0}, 20)) << "the world still answers";
 }
 
 TEST(PhysicsBodies, EmptyMeshIsRejectedWithoutCrashing) {

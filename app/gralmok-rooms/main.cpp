@@ -1,0 +1,164 @@
+// The room server as a process: one server per region, each on its own UDP
+// port, until SIGINT or SIGTERM.
+//   gralmok-rooms --port 5055                 one region ("eu") on 5055
+//   gralmok-rooms --port 5055 --regions eu,us one region per port from 5055 up
+//   gralmok-rooms --region eu=5055 --region us=6000
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "log/Log.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
+#include "rooms/RoomServer.hpp"
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) { gStop = 1; }
+
+struct RegionPort {
+  std::string name;
+  long port = 0;
+};
+
+struct Options {
+  long port = 5055;
+  std::vector<std::string> regionList;
+  std::vector<RegionPort> regions;
+  std::string bind;
+  long maxPeers = 4000;
+  long maxRooms = 10000;
+};
+
+void Usage() {
+  std::puts(
+      "usage: gralmok-rooms [--port N] [--regions a,b,...] [--region NAME=PORT ...]\n"
+      "                     [--bind HOST] [--max-peers N] [--max-rooms N]\n"
+      "  --port N        first UDP port (default 5055)\n"
+      "  --regions LIST  region names, one port each counting up from --port (default eu)\n"
+      "  --region N=P    a region on a port of its own (repeatable)\n"
+      "  --bind HOST     address to listen on (default all)");
+}
+
+bool ParsePort(const char* text, long& out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (!end || *end != '\0' || v < 1 || v > 65535) return false;
+  out = v;
+  return true;
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "gralmok-rooms: %s needs a value\n", a.c_str());
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      Usage();
+      std::exit(0);
+    }
+    const char* v = value();
+    if (!v) return false;
+    if (a == "--port") {
+      if (!ParsePort(v, o.port)) {
+        std::fprintf(stderr, "gralmok-rooms: bad port %s\n", v);
+        return false;
+      }
+    } else if (a == "--regions") {
+      std::string list = v;
+      std::size_t start = 0;
+      while (start <= list.size()) {
+        const std::size_t comma = list.find(',', start);
+        const std::string name =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!name.empty()) o.regionList.push_back(name);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+    } else if (a == "--region") {
+      const char* eq = std::strchr(v, '=');
+      RegionPort rp;
+      if (!eq || eq == v || !ParsePort(eq + 1, rp.port)) {
+        std::fprintf(stderr, "gralmok-rooms: --region wants NAME=PORT, got %s\n", v);
+        return false;
+      }
+      rp.name.assign(v, eq);
+      o.regions.push_back(rp);
+    } else if (a == "--bind") {
+      o.bind = v;
+    } else if (a == "--max-peers") {
+      o.maxPeers = std::max(1L, std::atol(v));
+    } else if (a == "--max-rooms") {
+      o.maxRooms = std::max(1L, std::atol(v));
+    } else {
+      std::fprintf(stderr, "gralmok-rooms: unknown option %s\n", a.c_str());
+      Usage();
+      return false;
+    }
+  }
+  if (o.regions.empty()) {
+    if (o.regionList.empty()) o.regionList.push_back("eu");
+    long port = o.port;
+    for (const auto& name : o.regionList) {
+      if (port > 65535) {
+        std::fprintf(stderr, "gralmok-rooms: too many regions for the port range\n");
+        return false;
+      }
+      o.regions.push_back({name, port++});
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!Parse(argc, argv, opt)) return 2;
+
+  struct Running {
+    rooms::EnetServerTransport* transport;
+    std::unique_ptr<rooms::RoomServer> server;
+  };
+  std::vector<Running> servers;
+  for (const auto& r : opt.regions) {
+    auto t = std::make_unique<rooms::EnetServerTransport>(static_cast<std::uint16_t>(r.port),
+                                                          static_cast<std::size_t>(opt.maxPeers), opt.bind);
+    if (!t->Ok()) {
+      std::fprintf(stderr, "gralmok-rooms: cannot listen on port %ld for region %s\n", r.port,
+                   r.name.c_str());
+      return 1;
+    }
+    rooms::ServerDef def;
+    def.region = r.name;
+    def.maxPeers = static_cast<std::size_t>(opt.maxPeers);
+    def.maxRooms = static_cast<std::size_t>(opt.maxRooms);
+    rooms::EnetServerTransport* raw = t.get();
+    servers.push_back({raw, std::make_unique<rooms::RoomServer>(def, std::move(t))});
+    std::printf("gralmok-rooms: region %s on UDP port %u\n", r.name.c_str(), raw->Port());
+  }
+  std::fflush(stdout);
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  while (!gStop) {
+    for (auto& s : servers) s.server->Update();
+    // Sleep on the first socket for up to a millisecond; with several regions
+    // the others are served on the next turn.
+    servers.front().transport->Wait(1);
+  }
+  std::printf("gralmok-rooms: stopping\n");
+  for (auto& s : servers) s.server->Shutdown();
+  servers.clear();
+  return 0;
+}

@@ -1,0 +1,11 @@
+#include "engine/physics/BoxCollider.hpp"
+
+namespace engine {
+
+ENGINE_COMPONENT(BoxCollider);
+
+ShapeDef BoxCollider::Shape(glm::vec3 scale) const {
+  return ShapeDef::Box(glm::abs(size * scale), center * scale);
+}
+
+}  // namespace engine

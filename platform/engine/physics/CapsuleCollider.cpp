@@ -1,0 +1,17 @@
+#include "engine/physics/CapsuleCollider.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+ENGINE_COMPONENT(CapsuleCollider);
+
+ShapeDef CapsuleCollider::Shape(glm::vec3 scale) const {
+  const glm::vec3 a = glm::abs(scale);
+  const int axis = (direction >= 0 && direction <= 2) ? direction : 1;
+  const float along = a[axis];
+  const float across = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
+  return ShapeDef::Capsule(std::abs(radius) * across, std::abs(height) * along, axis, center * scale);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Callbacks.hpp"
+#include "engine/physics/CharacterMover.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/ContactHandler.hpp"
+
+namespace engine {
+
+// An upright capsule moved by Move: it slides along walls, climbs steps up
+// to stepOffset, stops at slopes steeper than slopeLimit and keeps skinWidth
+// off every surface. It pushes nothing and nothing pushes it; triggers and
+// queries see it as a collider. The object's scale scales the capsule
+// (height by y, radius by the larger of x and z).
+class CharacterController : public Collider {
+ public:
+  float height = 2.0f;
+  float radius = 0.5f;
+  float slopeLimit = 45.0f;
+  float stepOffset = 0.3f;
+  float skinWidth = 0.08f;
+  float minMoveDistance = 0.001f;
+  ENGINE_FIELDS_WITH_BASE(CharacterController, Collider, height, radius, slopeLimit, stepOffset, skinWidth,
+                          minMoveDistance)
+
+  CharacterController() = default;
+  CharacterController(const CharacterController& o);
+  CharacterController& operator=(const CharacterController& o);
+  ~CharacterController() override;
+
+  // Moves by a displacement now; the transform follows.
+  std::uint8_t Move(glm::vec3 displacement);
+  // Walks at a horizontal speed (units per second) with gravity over the
+  // frame's time; true when grounded.
+  bool SimpleMove(glm::vec3 speed);
+  bool IsGrounded() const { return mover_ && mover_->IsGrounded(); }
+  std::uint8_t Flags() const { return mover_ ? mover_->Flags() : std::uint8_t{kCollisionNone}; }
+  // The displacement of the last move per second.
+  glm::vec3 Velocity() const { return mover_ ? mover_->Velocity() : glm::vec3(0.0f); }
+
+  // Every surface met during a move; also sent to OnControllerHit of the
+  // object's contact handlers.
+  Callbacks<const ControllerColliderHit&> onHit;
+
+  ShapeDef Shape(glm::vec3 scale) const override;
+  void Sync() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  CharacterMoverDef MakeDef() const;
+  void OnMoverHit(const ControllerHit& hit);
+  float FrameTime() const;
+
+  std::unique_ptr<CharacterMover> mover_;
+  glm::vec3 lastWritten_{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/physics/Collider.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace engine {
+
+Collider::Collider(const Collider& o)
+    : Component(o),
+      isTrigger(o.isTrigger),
+      center(o.center),
+      material(o.material),
+      navigationStatic(o.navigationStatic) {}
+
+Collider& Collider::operator=(const Collider& o) {
+  isTrigger = o.isTrigger;
+  center = o.center;
+  material = o.material;
+  navigationStatic = o.navigationStatic;
+  return *this;
+}
+
+Rigidbody* Collider::AttachedRigidbody() const {
+  if (GetObject().ComponentCount() <= 1) return nullptr;  // only this collider: the common static case
+  if (Rigidbody* rb = GetComponent<Rigidbody>(); rb && rb->IsActiveAndEnabled()) return rb;
+  return nullptr;
+}
+
+BodyKind Collider::WantedKind() const {
+  Rigidbody* rb = AttachedRigidbody();
+  if (rb) {
+    if (rb->PrimaryCollider() == this) return rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+    return BodyKind::Kinematic;  // more colliders of the body follow it
+  }
+  // Under a moving body, a collider follows it and still reports contacts.
+  if (const Transform* parent = GetTransform().Parent()) {
+    Rigidbody* above = parent->GetObject().GetComponentInParent<Rigidbody>();
+    if (above && above->IsActiveAndEnabled()) return BodyKind::Kinematic;
+  }
+  return BodyKind::Static;
+}
+
+std::uint64_t Collider::WantedGroup() const {
+  // One group per moving body: its object's colliders and its children's.
+  const Object& o = GetObject();
+  if (!GetTransform().Parent() && o.ComponentCount() <= 1) return o.InstanceId();
+  const Rigidbody* owner = o.GetComponentInParent<Rigidbody>();
+  return owner ? owner->GetObject().InstanceId() : o.InstanceId();
+}
+
+void Collider::CreateBody() {
+  Transform& t = GetTransform();
+  BodyDef d;
+  applied_ = Shape(t.LossyScale());
+  d.shape = applied_;
+  d.kind = lastKind_ = WantedKind();
+  d.position = lastPosition_ = t.Position();
+  d.rotation = lastRotation_ = t.Rotation();
+  d.layer = lastLayer_ = GetObject().Layer();
+  d.trigger = lastTrigger_ = isTrigger;
+  d.material = lastMaterial_ = material;
+  d.user = key_;
+  d.group = lastGroup_ = WantedGroup();
+  if (Rigidbody* rb = AttachedRigidbody(); rb && rb->PrimaryCollider() == this) rb->Describe(d);
+  body_ = physics_->Bodies().CreateBody(d);
+}
+
+void Collider::OnEnable() {
+  physics_ = &Physics::Of(GetWorld());
+  if (!key_) key_ = physics_->Register(this);
+  if (!physics_->Bodies().Exists(body_))
+    CreateBody();
+  else
+    physics_->Bodies().SetEnabled(body_, true);
+  Sync();
+}
+
+void Collider::OnDisable() {
+  // Switching off sends Exit to both sides while both still exist.
+  if (physics_) physics_->Bodies().SetEnabled(body_, false);
+}
+
+void Collider::OnDestroy() {
+  if (!physics_) return;
+  physics_->Bodies().DestroyBody(body_);
+  physics_->Unregister(key_);
+  body_ = {};
+  key_ = 0;
+}
+
+void Collider::Sync() {
+  if (!physics_ || !physics_->Bodies().Exists(body_)) return;
+  PhysicsWorld& w = physics_->Bodies();
+  Transform& t = GetTransform();
+  const ShapeDef shape = Shape(t.LossyScale());
+  if (!(shape == applied_)) {
+    w.SetShape(body_, shape);
+    applied_ = shape;
+  }
+  if (isTrigger != lastTrigger_) w.SetTrigger(body_, lastTrigger_ = isTrigger);
+  if (GetObject().Layer() != lastLayer_) w.SetLayer(body_, lastLayer_ = GetObject().Layer());
+  if (material.friction != lastMaterial_.friction || material.bounciness != lastMaterial_.bounciness)
+    w.SetMaterial(body_, lastMaterial_ = material);
+  const std::uint64_t group = WantedGroup();
+  if (group != lastGroup_) w.SetGroup(body_, lastGroup_ = group);
+  const BodyKind kind = WantedKind();
+  Rigidbody* rb = AttachedRigidbody();
+  const bool primary = rb && rb->PrimaryCollider() == this;
+  if (primary) rb->Apply(w, body_, kind != lastKind_);
+  if (kind != lastKind_) w.SetKind(body_, lastKind_ = kind);
+  const glm::vec3 p = t.Position();
+  const glm::quat q = t.Rotation();
+  if (p != lastPosition_ || q != lastRotation_) {
+    w.SetPose(body_, p, q);
+    lastPosition_ = p;
+    lastRotation_ = q;
+  }
+}
+
+void Collider::WriteBack() {
+  if (!physics_ || lastKind_ != BodyKind::Dynamic || !physics_->Bodies().Exists(body_)) return;
+  const glm::vec3 p = physics_->Bodies().Position(body_);
+  const glm::quat q = physics_->Bodies().Rotation(body_);
+  if (p == lastPosition_ && q == lastRotation_) return;
+  GetTransform().SetPositionAndRotation(p, q);
+  lastPosition_ = p;
+  lastRotation_ = q;
+}
+
+void Collider::Bounds(glm::vec3& min, glm::vec3& max) const {
+  if (!physics_) {
+    min = max = GetTransform().Position();
+    return;
+  }
+  physics_->Bodies().Bounds(body_, min, max);
+}
+
+glm::vec3 Collider::ClosestPoint(glm::vec3 point) const {
+  return physics_ ? physics_->Bodies().ClosestPoint(body_, point) : point;
+}
+
+glm::vec3 Collider::BodyPosition() const {
+  return physics_ ? physics_->Bodies().Position(body_) : GetTransform().Position();
+}
+
+}  // namespace engine

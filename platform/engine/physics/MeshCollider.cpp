@@ -1,0 +1,22 @@
+#include "engine/physics/MeshCollider.hpp"
+
+namespace engine {
+
+ENGINE_COMPONENT(MeshCollider);
+
+ShapeDef MeshCollider::Shape(glm::vec3 scale) const {
+  ShapeDef s = ShapeDef::Mesh(mesh);
+  s.centre = center * scale;
+  if (!mesh || scale == glm::vec3(1.0f)) return s;
+  if (scaledFrom_ != mesh || scaledBy_ != scale || !scaled_) {
+    auto m = std::make_shared<TriangleMesh>(*mesh);
+    for (glm::vec3& v : m->vertices) v *= scale;
+    scaled_ = std::move(m);
+    scaledFrom_ = mesh;
+    scaledBy_ = scale;
+  }
+  s.mesh = scaled_;
+  return s;
+}
+
+}  // namespace engine

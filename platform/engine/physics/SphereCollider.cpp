@@ -1,0 +1,14 @@
+#include "engine/physics/SphereCollider.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+ENGINE_COMPONENT(SphereCollider);
+
+ShapeDef SphereCollider::Shape(glm::vec3 scale) const {
+  const glm::vec3 a = glm::abs(scale);
+  return ShapeDef::Sphere(std::abs(radius) * std::max({a.x, a.y, a.z}), center * scale);
+}
+
+}  // namespace engine

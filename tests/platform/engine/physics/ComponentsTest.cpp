@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/CharacterController.hpp"
+#include "engine/physics/ContactHandler.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+
+namespace engine {
+namespace {
+
+// Writes down the hooks it gets, with the other object's name.
+class HookLog : public Component, public ContactHandler {
+ public:
+  std::vector<std::string> log;
+  std::vector<glm::vec3> normals;
+  void OnTriggerEnter(Collider& other) override { log.push_back("trigger enter " + other.Name()); }
+  void OnTriggerExit(Collider& other) override { log.push_back("trigger exit " + other.Name()); }
+  void OnCollisionEnter(const Collision& c) override {
+    log.push_back("collision enter " + c.object->Name());
+    for (const ContactPoint& p : c.contacts) normals.push_back(p.normal);
+  }
+  void OnCollisionExit(const Collision& c) override { log.push_back("collision exit " + c.object->Name()); }
+  void OnControllerHit(const ControllerColliderHit& hit) override {
+    if (hit.collider) log.push_back("controller hit " + hit.collider->Name());
+  }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+  }
+};
+
+class PhysicsObjects : public ::testing::Test {
+ protected:
+  PhysicsObjects() : scope(world) {}
+  Object* Floor() {
+    Object* o = Object::Create("floor");
+    o->GetTransform().SetPosition({0, -0.5f, 0});
+    o->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    return o;
+  }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(0.02f);
+  }
+  World world;
+  World::Scope scope;
+};
+
+TEST_F(PhysicsObjects, TriggerHooksReachBothObjects) {
+  Floor();
+  Object* zone = Object::Create("zone");
+  zone->GetTransform().SetPosition({0, 1, 0});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->size = {2, 2, 2};
+  box->isTrigger = true;
+  auto* zoneLog = zone->AddComponent<HookLog>();
+
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({-5, 0.01f, 0});
+  auto* cc = walker->AddComponent<CharacterController>();
+  cc->center = {0, 1, 0};
+  auto* walkerLog = walker->AddComponent<HookLog>();
+
+  // Walks through the zone.
+  for (int i = 0; i < 60; ++i) {
+    cc->Move({0.2f, -0.05f, 0});
+    Run(1);
+  }
+  EXPECT_EQ(zoneLog->Count("trigger enter walker"), 1);
+  EXPECT_EQ(zoneLog->Count("trigger exit walker"), 1);
+  EXPECT_EQ(walkerLog->Count("trigger enter zone"), 1);
+  EXPECT_EQ(walkerLog->Count("trigger exit zone"), 1);
+  EXPECT_GT(walker->GetTransform().Position().x, 5.0f) << "the transform follows the controller";
+
+  // Back inside, then the zone is switched off: exit at once.
+  cc->Move({-walker->GetTransform().Position().x, 0, 0});
+  Run(2);
+  ASSERT_EQ(zoneLog->Count("trigger enter walker"), 2);
+  box->SetEnabled(false);
+  EXPECT_EQ(walkerLog->Count("trigger exit zone"), 2);
+  EXPECT_EQ(zoneLog->Count("trigger exit walker"), 2);
+  box->SetEnabled(true);
+  Run(2);
+  EXPECT_EQ(walkerLog->Count("trigger enter zone"), 3);
+
+  // The walker is destroyed while inside: the zone hears of it.
+  Destroy(walker);
+  Run(2);
+  EXPECT_EQ(zoneLog->Count("trigger exit walker"), 3);
+}
+
+TEST_F(PhysicsObjects, RigidBodyFallsAndBothSidesGetTheContact) {
+  Object* floor = Floor();
+  auto* floorLog = floor->AddComponent<HookLog>();
+  Object* ball = Object::Create("ball");
+  ball->GetTransform().SetPosition({0, 3, 0});
+  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  auto* body = ball->AddComponent<Rigidbody>();
+  auto* ballLog = ball->AddComponent<HookLog>();
+  Run(100);
+  EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.05f);
+  EXPECT_EQ(floorLog->Count("collision enter ball"), 1);
+  EXPECT_EQ(ballLog->Count("collision enter floor"), 1);
+  ASSERT_FALSE(ballLog->normals.empty());
+  EXPECT_NEAR(ballLog->normals[0].y, 1.0f, 1e-2f) << "towards the ball, as the ball sees it";
+  ASSERT_FALSE(floorLog->normals.empty());
+  EXPECT_NEAR(floorLog->normals[0].y, -1.0f, 1e-2f);
+
+  // Kinematic: it stays where the game puts it.
+  body->isKinematic = true;
+  ball->GetTransform().SetPosition({5, 4, 0});
+  Run(20);
+  EXPECT_NEAR(ball->GetTransform().Position().y, 4.0f, 1e-4f);
+  EXPECT_EQ(ballLog->Count("collision exit floor"), 1);
+  body->isKinematic = false;
+  body->AddForce({0, 0, 10}, ForceMode::VelocityChange);
+  Run(1);
+  EXPECT_GT(ball->GetTransform().Position().z, 0.1f);
+}
+
+TEST_F(PhysicsObjects, QueriesFindCollidersOnNamedLayers) {
+  Physics& physics = Physics::Current();
+  physics.Layers().SetLayerName(11, "Characters");
+  Floor();
+  Object* target = Object::Create("target");
+  target->SetLayer(11);
+  target->GetTransform().SetPosition({0, 1, 4});
+  target->AddComponent<CapsuleCollider>();
+  Object* decoy = Object::Create("decoy");
+  decoy->GetTransform().SetPosition({0, 1, 2});
+  decoy->AddComponent<BoxCollider>();
+  physics.SyncTransforms();
+
+  const LayerMask characters = physics.GetMask({"Characters"});
+  Collider* found[4];
+  ASSERT_EQ(physics.OverlapSphere({0, 1.5f, 3}, 1.2f, found, characters), 1);
+  EXPECT_EQ(&found[0]->GetObject(), target);
+  EXPECT_EQ(physics.OverlapSphere({0, 1.5f, 3}, 1.2f, found, kAllLayers), 2);
+  auto hit = physics.Raycast({0, 1, 0}, {0, 0, 1}, 10, characters);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit->collider->GetObject(), target);
+  EXPECT_NEAR(hit->hit.distance, 3.5f, 1e-2f);
+  EXPECT_EQ(&physics.Raycast({0, 1, 0}, {0, 0, 1}, 10)->collider->GetObject(), decoy);
+
+  // Moving and rescaling the object moves and resizes its collider.
+  target->GetTransform().SetPosition({10, 1, 0});
+  target->GetTransform().SetLocalScale({2, 2, 2});
+  physics.SyncTransforms();
+  EXPECT_EQ(physics.OverlapSphere({0, 1.5f, 3}, 1.2f, found, characters), 0);
+  EXPECT_EQ(physics.OverlapSphere({10.9f, 1, 0}, 0.05f, found, characters), 1) << "radius doubled";
+}
+
+TEST_F(PhysicsObjects, CopiesGetTheirOwnBodiesAndInactiveObjectsNone) {
+  Physics& physics = Physics::Current();
+  Object* crate = Object::Create("crate");
+  crate->GetTransform().SetPosition({0, 5, 0});
+  crate->AddComponent<BoxCollider>()->size = {2, 2, 2};
+  Object* copy = Instantiate(*crate);
+  copy->GetTransform().SetPosition({4, 5, 0});
+  physics.SyncTransforms();
+  Collider* found[4];
+  ASSERT_EQ(physics.OverlapSphere({0, 5, 0}, 0.5f, found), 1);
+  EXPECT_EQ(&found[0]->GetObject(), crate);
+  ASSERT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 1);
+  EXPECT_EQ(&found[0]->GetObject(), copy);
+  EXPECT_EQ(found[0]->Shape(glm::vec3(1.0f)).size, glm::vec3(2.0f)) << "fields copied";
+
+  copy->SetActive(false);
+  EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 0);
+  copy->SetActive(true);
+  EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 1);
+  Destroy(copy);
+  Run(1);
+  EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 0);
+}
+
+TEST_F(PhysicsObjects, AnObjectsOwnCollidersNeitherBlockNorPushIt) {
+  Floor();
+  // A character with a controller and a solid capsule of its own.
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({0, 0.01f, 0});
+  auto* cc = walker->AddComponent<CharacterController>();
+  cc->center = {0, 1, 0};
+  walker->AddComponent<CapsuleCollider>()->center = {0, 1, 0};
+  for (int i = 0; i < 10; ++i) {
+    cc->Move({0.1f, -0.05f, 0});
+    Run(1);
+  }
+  EXPECT_NEAR(walker->GetTransform().Position().x, 1.0f, 0.05f);
+
+  // A body with two colliders rests on the floor instead of pushing itself.
+  Object* crate = Object::Create("crate");
+  crate->GetTransform().SetPosition({5, 0.5f, 0});
+  crate->AddComponent<BoxCollider>();
+  crate->AddComponent<SphereCollider>()->radius = 0.6f;
+  crate->AddComponent<Rigidbody>();
+  Run(50);
+  EXPECT_NEAR(crate->GetTransform().Position().x, 5.0f, 0.05f);
+  EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.1f);
+}
+
+TEST_F(PhysicsObjects, ControllerReportsHitsAndStaysGrounded) {
+  Floor();
+  Object* wall = Object::Create("wall");
+  wall->GetTransform().SetPosition({3, 1, 0});
+  wall->AddComponent<BoxCollider>()->size = {1, 2, 4};
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({0, 0.01f, 0});
+  auto* cc = walker->AddComponent<CharacterController>();
+  cc->center = {0, 1, 0};
+  auto* log = walker->AddComponent<HookLog>();
+  int callbacks = 0;
+  cc->onHit.Add([&](const ControllerColliderHit&) { ++callbacks; });
+  for (int i = 0; i < 40; ++i) {
+    cc->SimpleMove({5, 0, 0});
+    Run(1);
+  }
+  EXPECT_TRUE(cc->IsGrounded());
+  EXPECT_LT(walker->GetTransform().Position().x, 2.0f);
+  EXPECT_GT(log->Count("controller hit wall"), 0);
+  EXPECT_GT(callbacks, 0);
+  EXPECT_NEAR(cc->Velocity().x, 0.0f, 0.1f);
+}
+
+}  // namespace
+}  // namespace engine

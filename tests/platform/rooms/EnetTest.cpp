@@ -1,0 +1,196 @@
+// The core scenarios again, over UDP on the loopback interface.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "RoomsHarness.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
+#include "rooms/ErrorCode.hpp"
+
+using namespace rooms;
+
+namespace {
+
+struct EnetRig {
+  std::unique_ptr<RoomServer> server;
+  std::uint16_t port = 0;
+  struct C {
+    std::unique_ptr<RoomClient> client;
+    roomstest::Recorder rec;
+  };
+  std::vector<std::unique_ptr<C>> clients;
+
+  EnetRig() {
+    auto t = std::make_unique<EnetServerTransport>(0, 64, "127.0.0.1");
+    EXPECT_TRUE(t->Ok());
+    port = t->Port();
+    server = std::make_unique<RoomServer>(ServerDef{}, std::move(t));
+  }
+  C& Add(const std::string& name) {
+    ClientDef def;
+    def.userId = name;
+    def.nickname = name;
+    def.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
+    def.connector = EnetClientTransport::Connector();
+    auto c = std::make_unique<C>();
+    c->client = std::make_unique<RoomClient>(def);
+    c->client->AddListener(&c->rec);
+    c->client->SetSendRate(60);
+    c->client->SetSerializationRate(30);
+    clients.push_back(std::move(c));
+    return *clients.back();
+  }
+  void Pump() {
+    server->Update();
+    for (auto& c : clients) c->client->Service();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  bool PumpUntil(const std::function<bool()>& done, double seconds = 5.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      Pump();
+    }
+    return done();
+  }
+  void PumpFor(double seconds) {
+    PumpUntil([] { return false; }, seconds);
+  }
+};
+
+RoomOptions GameRoom(bool open) {
+  RoomOptions o;
+  o.maxPlayers = 8;
+  o.isOpen = open;
+  o.customProperties.Set("C0", std::int32_t{1}).Set("C1", std::int32_t{3});
+  o.lobbyProperties = {"C0", "C1"};
+  return o;
+}
+
+}  // namespace
+
+TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
+  EnetRig rig;
+  auto& a = rig.Add("a");
+  auto& b = rig.Add("b");
+  a.client->ConnectToRegion("eu", "1.0");
+  b.client->ConnectToRegion("eu", "1.0");
+  ASSERT_TRUE(
+      rig.PumpUntil([&] { return a.client->IsConnectedAndReady() && b.client->IsConnectedAndReady(); }));
+
+  const LobbyRef lobby{"mainSqlLobby", LobbyType::Sql};
+  const JoinRandomDef find{lobby, "(C0 = 1) AND ((C1 = 3) OR (C1 = -1))", 0, Matchmaking::Serial};
+  a.client->JoinRandomRoom(find);
+  ASSERT_TRUE(rig.PumpUntil([&] { return a.rec.Has("RandomJoinFailed"); }));
+  EXPECT_EQ(a.rec.failures.back(), ErrorCode::kNoMatchFound);
+  a.client->CreateRoom("", GameRoom(true), lobby);
+  ASSERT_TRUE(rig.PumpUntil([&] { return a.client->InRoom(); }));
+  b.client->JoinRandomRoom(find);
+  ASSERT_TRUE(rig.PumpUntil([&] { return b.client->InRoom(); }));
+  EXPECT_EQ(b.client->CurrentRoom()->name, a.client->CurrentRoom()->name);
+  EXPECT_EQ(b.client->LocalActor(), 2);
+
+  // Check-and-set: both claim, one wins, both agree.
+  a.client->SetRoomProperties(PropertyTable{{"v101", std::int16_t{-1}}});
+  ASSERT_TRUE(rig.PumpUntil([&] { return b.client->CurrentRoom()->properties.Contains("v101"); }));
+  const PropertyTable expected{{"v101", std::int16_t{-1}}};
+  a.client->SetRoomProperties(PropertyTable{{"v101", std::int16_t{1}}}, &expected);
+  b.client->SetRoomProperties(PropertyTable{{"v101", std::int16_t{2}}}, &expected);
+  ASSERT_TRUE(
+      rig.PumpUntil([&] { return a.rec.Has("PropertiesRejected") || b.rec.Has("PropertiesRejected"); }));
+  rig.PumpFor(0.2);
+  EXPECT_NE(a.rec.Has("PropertiesRejected"), b.rec.Has("PropertiesRejected"));
+  EXPECT_EQ(a.client->CurrentRoom()->properties.Get<std::int16_t>("v101", 0),
+            b.client->CurrentRoom()->properties.Get<std::int16_t>("v101", 0));
+
+  // Calls through the server come in one order on both; updates flow.
+  NetworkView va, vb;
+  std::vector<std::string> seenA, seenB;
+  struct Pos : Serializable {
+    float x = 0;
+    std::vector<float> got;
+    void OnSerializeView(Stream& s, const MessageInfo&) override {
+      if (s.IsWriting())
+        s.Write(x);
+      else
+        got.push_back(s.Read<float>(-1));
+    }
+  } pa, pb;
+  for (auto [v, c, log, pos] :
+       {std::tuple{&va, a.client.get(), &seenA, &pa}, std::tuple{&vb, b.client.get(), &seenB, &pb}}) {
+    v->SetViewId(1001);
+    c->RegisterView(*v);
+    v->SetOwner(1);
+    v->AddObserved(pos);
+    v->AddRpc("Say", [log](const Value::Array& args, const MessageInfo& info) {
+      log->push_back(std::to_string(info.sender) + args[0].Get<std::string>(""));
+    });
+  }
+  for (int i = 0; i < 5; ++i) {
+    va.Rpc("Say", RpcTarget::AllViaServer, {Value(std::to_string(i))});
+    vb.Rpc("Say", RpcTarget::AllViaServer, {Value(std::to_string(i))});
+    rig.Pump();
+  }
+  pa.x = 4.5f;
+  ASSERT_TRUE(rig.PumpUntil(
+      [&] { return seenA.size() == 10 && seenB.size() == 10 && !pb.got.empty() && pb.got.back() == 4.5f; }));
+  EXPECT_EQ(seenA, seenB);
+  EXPECT_TRUE(pa.got.empty());
+
+  // b takes the view over; from then on a reads b's updates.
+  va.SetOwnership(OwnershipOption::Takeover);
+  vb.SetOwnership(OwnershipOption::Takeover);
+  vb.RequestOwnership();
+  ASSERT_TRUE(rig.PumpUntil([&] { return va.OwnerActor() == 2 && vb.OwnerActor() == 2; }));
+  pb.x = 7.0f;
+  ASSERT_TRUE(rig.PumpUntil([&] { return !pa.got.empty() && pa.got.back() == 7.0f; }));
+
+  // Interest groups: in a group a does not listen to, b's updates stop.
+  vb.SetGroup(40);
+  rig.PumpFor(0.2);
+  const std::size_t before = pa.got.size();
+  rig.PumpFor(0.3);
+  EXPECT_EQ(pa.got.size(), before);
+  a.client->SetInterestGroups({}, {40});
+  ASSERT_TRUE(rig.PumpUntil([&] { return pa.got.size() > before; }));
+
+  // A rejoin after a disconnect keeps the actor.
+  b.client->Disconnect();
+  ASSERT_TRUE(rig.PumpUntil([&] { return b.client->State() == ConnectionState::Disconnected; }));
+  ASSERT_TRUE(rig.PumpUntil([&] { return a.rec.left.size() == 1; }));
+  b.client->ConnectToRegion("eu", "1.0");
+  ASSERT_TRUE(rig.PumpUntil([&] { return b.client->IsConnectedAndReady(); }));
+  b.client->RejoinRoom(b.client->LastRoomName());
+  ASSERT_TRUE(rig.PumpUntil([&] { return b.client->InRoom(); }));
+  EXPECT_EQ(b.client->LocalActor(), 2);
+
+  // The master leaves; b takes over.
+  a.client->LeaveRoom();
+  ASSERT_TRUE(rig.PumpUntil([&] { return b.client->IsMasterClient(); }));
+}
+
+TEST(OverEnet, NobodyListeningIsAFailedConnection) {
+  std::uint16_t port;
+  {
+    EnetServerTransport probe(0, 1, "127.0.0.1");
+    port = probe.Port();
+  }
+  ClientDef def;
+  def.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
+  def.connector = EnetClientTransport::Connector();
+  def.connectTimeout = 1.0;
+  RoomClient c(def);
+  roomstest::Recorder rec;
+  c.AddListener(&rec);
+  c.ConnectToRegion("eu", "1.0");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (std::chrono::steady_clock::now() < end && !rec.Has("Disconnected")) {
+    c.Service();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(rec.Has("FailedToConnect"));
+  EXPECT_EQ(c.State(), ConnectionState::Disconnected);
+}
