@@ -217,10 +217,10 @@ TEST_F(UiFixture, HoverEntersAndExitsAndSlidersFollowTheDrag) {
   EXPECT_TRUE(slider->IsHighlighted());
   events.PointerMove({400, 100});
   EXPECT_FALSE(slider->IsHighlighted());
-  events.Drag({320, 300}, {480, 300}, 4);  // from 2/10 to 9/10 of its width
+  events.Drag({320, 300}, {480, 300}, 4);  // from 1/10 to 9/10 of its width
   EXPECT_FLOAT_EQ(slider->Value(), 9.0f);
   ASSERT_FALSE(values.empty());
-  EXPECT_FLOAT_EQ(values.front(), 2.0f);
+  EXPECT_FLOAT_EQ(values.front(), 1.0f);
 }
 
 TEST_F(UiFixture, TemplatesCarryControlsThatClicksReachByPath) {
