@@ -35,6 +35,7 @@ void AnimationPlayer::PlayReverse() {
 void AnimationPlayer::Stop() { playing_ = false; }
 
 void AnimationPlayer::Fire(float from, float to) {
+  const Ref<AnimationPlayer> self(this);  // a called method may destroy the object
   for (const AnimationEvent& e : clip.events) {
     if (!(e.time > from && e.time <= to)) continue;
     Arg arg;
@@ -45,7 +46,7 @@ void AnimationPlayer::Fire(float from, float to) {
     else if (e.intParameter)
       arg = Arg(*e.intParameter);
     GetObject().SendMessage(e.function, arg, SendOptions::DontRequireReceiver);
-    if (!Alive()) return;
+    if (!self) return;
   }
 }
 

@@ -274,6 +274,7 @@ void Animator::FireEvents(const StateRun& state, float from, float to) {
   if (clip.events.empty() || to <= from) return;
   const float length = clip.length;
   if (length <= 0.0f) return;
+  const Ref<Animator> self(this);  // a called method may destroy the object
   // Times are seconds since the state began; a looping clip repeats its events
   // on every pass.
   for (float passStart = clip.loop ? std::floor(from / length) * length : 0.0f; passStart < to; passStart += length) {
@@ -290,7 +291,7 @@ void Animator::FireEvents(const StateRun& state, float from, float to) {
       else if (e.intParameter)
         arg = Arg(*e.intParameter);
       GetObject().SendMessage(e.function, arg, SendOptions::DontRequireReceiver);
-      if (!Alive() || !IsActiveAndEnabled()) return;
+      if (!self || !IsActiveAndEnabled()) return;
     }
     if (!clip.loop) break;
   }

@@ -105,3 +105,54 @@ TEST(AnimationPlayer, FinishesOnceAfterItsLength) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/anim/AnimationComponents.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+
+namespace {
+
+TEST(Animator, TemplateNamesItsControllerByResourcePath) {
+  const auto root = std::filesystem::temp_directory_path() / ("orv-anim-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Resources" / "Anim");
+  std::ofstream(root / "Resources" / "Anim" / "Wolf.json") << R"({
+    "parameters": [{"name": "Speed", "type": "Float"}],
+    "layers": [{"states": [{"name": "Idle"}, {"name": "Run"}],
+                "transitions": [{"from": "Idle", "to": "Run",
+                                 "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 1}]}]}]})";
+  std::ofstream(root / "Resources" / "Anim" / "Bad.json") << R"({"layers": [{"states": "oops"}]})";
+  {
+    engine::World world;
+    engine::World::Scope scope(world);
+    engine::Resources::Of(world).SetDataRoot(root);
+    engine::RegisterAnimationComponents();
+    const auto json = nlohmann::json::parse(R"({"name": "Wolf", "components": [
+        {"type": "Animator", "fields": {"controller": "Anim/Wolf"}}]})");
+    engine::Template t;
+    engine::ReadContext ctx;
+    ASSERT_TRUE(engine::Template::FillAsset(t, json, ctx));
+    engine::Object* wolf = engine::Instantiate(t);
+    ASSERT_NE(wolf, nullptr);
+    auto* a = wolf->GetComponent<engine::Animator>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->HasController());
+    EXPECT_TRUE(a->IsInState("Idle"));
+    a->SetFloat("Speed", 2.0f);
+    world.Step(0.1f);
+    EXPECT_TRUE(a->IsInState("Run"));
+
+    // A malformed controller leaves an animator that does nothing, not a crash.
+    auto* b = engine::Object::Create()->AddComponent<engine::Animator>();
+    b->SetController(engine::Resources::Load<engine::AnimatorController>("Anim/Bad"));
+    world.Step(0.1f);
+    EXPECT_EQ(b->CurrentStateName(), "");
+    EXPECT_FALSE(b->Play("Idle"));
+  }
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
