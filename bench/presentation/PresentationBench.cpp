@@ -34,7 +34,9 @@ std::shared_ptr<engine::AnimatorController> CharacterController() {
     if (std::string(s) != "Idle") st.clip.events.push_back({0.5f, "footstep1", {}, {}, {}});
     layer.states.push_back(st);
   }
-  auto cond = [](const char* p, engine::ConditionMode m, float t) { return engine::AnimatorCondition{p, m, t}; };
+  auto cond = [](const char* p, engine::ConditionMode m, float t) {
+    return engine::AnimatorCondition{p, m, t};
+  };
   using M = engine::ConditionMode;
   layer.transitions = {
       {"Idle", "Walk", 0.1f, false, 1.0f, {cond("HorizontalVelocity", M::Greater, 0.5f)}},
@@ -102,7 +104,8 @@ struct Interface {
         auto* o = engine::Object::Create("Button", &panel->GetTransform());
         auto* rt = o->AddComponent<engine::ui::RectTransform>();
         rt->SetAnchors({0, 0}, {0, 0});
-        rt->SetAnchoredPosition({40.0f + static_cast<float>(b % 7) * 60.0f, 40.0f + static_cast<float>(b / 7) * 60.0f});
+        rt->SetAnchoredPosition(
+            {40.0f + static_cast<float>(b % 7) * 60.0f, 40.0f + static_cast<float>(b / 7) * 60.0f});
         rt->SetSizeDelta({50, 50});
         o->AddComponent<engine::ui::Image>();
         o->AddComponent<engine::ui::Button>()->onClick.Add([this] { ++clicks; });

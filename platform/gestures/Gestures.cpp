@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/input/Input.hpp"
@@ -126,8 +125,8 @@ void Gestures::Process(const std::vector<engine::Touch>& touches, float dt, doub
     if (!f) continue;
     if (!f->multi) {
       EndMoves(*f);
-      const bool tap = t.phase == TouchPhase::Ended && !f->moved && !f->longTapped &&
-                       f->elapsed < settings.longTapTime;
+      const bool tap =
+          t.phase == TouchPhase::Ended && !f->moved && !f->longTapped && f->elapsed < settings.longTapTime;
       if (tap) {
         const bool isDouble = now - lastTapTime_ <= settings.doubleTapTime &&
                               glm::length(f->position - lastTapPosition_) <= settings.doubleTapMaxDistance;

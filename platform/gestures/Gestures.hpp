@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Callbacks.hpp"
 #include "engine/core/World.hpp"
@@ -19,20 +18,20 @@ struct TapGesture {
 struct MoveGesture {
   glm::vec2 startPosition{0.0f};
   glm::vec2 position{0.0f};
-  glm::vec2 delta{0.0f};        // since the previous event
-  glm::vec2 totalDelta{0.0f};   // since the finger went down
-  float elapsed = 0.0f;         // seconds since the finger went down
+  glm::vec2 delta{0.0f};       // since the previous event
+  glm::vec2 totalDelta{0.0f};  // since the finger went down
+  float elapsed = 0.0f;        // seconds since the finger went down
   int fingerId = 0;
 };
 
 struct PinchGesture {
   glm::vec2 center{0.0f};
-  float deltaPinch = 0.0f;      // change of finger distance since the previous event, pixels
+  float deltaPinch = 0.0f;  // change of finger distance since the previous event, pixels
 };
 
 struct TwistGesture {
   glm::vec2 center{0.0f};
-  float deltaAngle = 0.0f;      // degrees since the previous event, counter-clockwise positive
+  float deltaAngle = 0.0f;  // degrees since the previous event, counter-clockwise positive
   float totalAngle = 0.0f;
 };
 
@@ -65,14 +64,14 @@ class Gestures {
     int id = 0;
     glm::vec2 start{0.0f};
     glm::vec2 position{0.0f};
-    glm::vec2 lastDragPosition{0.0f};   // drags and swipes start at different distances
+    glm::vec2 lastDragPosition{0.0f};  // drags and swipes start at different distances
     glm::vec2 lastSwipePosition{0.0f};
     float elapsed = 0.0f;
-    bool moved = false;      // went past the tap distance
+    bool moved = false;  // went past the tap distance
     bool longTapped = false;
     bool dragging = false;
     bool swiping = false;
-    bool multi = false;      // part of a two-finger gesture
+    bool multi = false;  // part of a two-finger gesture
   };
   Finger* Find(int id);
   MoveGesture MoveOf(const Finger& f, glm::vec2 last) const;

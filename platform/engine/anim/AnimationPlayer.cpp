@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 void AnimationPlayer::OnEnable() {
   AnimationSystem::Of(GetWorld()).Add(*this);
   if (playOnEnable) Play();

@@ -18,9 +18,9 @@ class AnimationPlayer : public Component {
   bool unscaledTime = true;
   Callbacks<> onFinished;
 
-  void Play();        // from the start
-  void PlayReverse(); // from the end towards the start
-  void Stop();        // stays where it is
+  void Play();         // from the start
+  void PlayReverse();  // from the end towards the start
+  void Stop();         // stays where it is
   void Rewind() { time_ = 0.0f; }
   bool IsPlaying() const { return playing_; }
   float Time() const { return time_; }

@@ -64,9 +64,7 @@ AnimationSystem& AnimationSystem::Of(World& world) {
 void AnimationSystem::Add(Animator& a) { AddTo(animators_, a); }
 void AnimationSystem::Remove(Animator& a) { RemoveFrom(animators_, a, stepping_ > 0, holes_); }
 void AnimationSystem::Add(AnimationPlayer& p) { AddTo(players_, p); }
-void AnimationSystem::Remove(AnimationPlayer& p) {
-  RemoveFrom(players_, p, stepping_ > 0, playerHoles_);
-}
+void AnimationSystem::Remove(AnimationPlayer& p) { RemoveFrom(players_, p, stepping_ > 0, playerHoles_); }
 
 void AnimationSystem::Step(float dt) {
   const float unscaled = world_.GetTime().unscaledDeltaTime;

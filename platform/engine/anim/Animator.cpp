@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 int Animator::StringToHash(std::string_view name) {
   std::uint32_t h = 2166136261u;
   for (const char c : name) {
@@ -58,7 +57,8 @@ void Animator::Compile() {
     out.hasExitTime = def.hasExitTime;
     out.exitTime = def.exitTime;
     if (out.to < 0) {
-      logging::Warn("anim", "controller '{}': transition to unknown state '{}' is ignored", c.ResourcePath(), def.to);
+      logging::Warn("anim", "controller '{}': transition to unknown state '{}' is ignored", c.ResourcePath(),
+                    def.to);
       return false;
     }
     for (const auto& cd : def.conditions) {
@@ -66,8 +66,8 @@ void Animator::Compile() {
       for (std::size_t i = 0; i < params_.size(); ++i)
         if (c.parameters[i].name == cd.parameter) cond.param = static_cast<int>(i);
       if (cond.param < 0) {
-        logging::Warn("anim", "controller '{}': condition on unknown parameter '{}' is ignored", c.ResourcePath(),
-                      cd.parameter);
+        logging::Warn("anim", "controller '{}': condition on unknown parameter '{}' is ignored",
+                      c.ResourcePath(), cd.parameter);
         return false;
       }
       cond.mode = cd.mode;
@@ -91,8 +91,8 @@ void Animator::Compile() {
       }
       const int from = FindState(layer, tdef.from);
       if (from < 0) {
-        logging::Warn("anim", "controller '{}': transition from unknown state '{}' is ignored", c.ResourcePath(),
-                      tdef.from);
+        logging::Warn("anim", "controller '{}': transition from unknown state '{}' is ignored",
+                      c.ResourcePath(), tdef.from);
         continue;
       }
       layer.states[from].transitions.push_back(std::move(t));
@@ -116,7 +116,8 @@ Animator::Param* Animator::FindParam(int hash, AnimatorParameterType type) {
   for (auto& p : params_)
     if (p.hash == hash) {
       if (p.type == type) return &p;
-      if constexpr (logging::kTraceBuild) logging::Warn("anim", "{}: parameter set as the wrong type", Name());
+      if constexpr (logging::kTraceBuild)
+        logging::Warn("anim", "{}: parameter set as the wrong type", Name());
       return nullptr;
     }
   return nullptr;
@@ -239,12 +240,24 @@ bool Animator::ConditionsHold(const Transition& t) const {
     const float v = p.type == AnimatorParameterType::Int ? static_cast<float>(p.i) : p.f;
     bool ok = false;
     switch (c.mode) {
-      case ConditionMode::If: ok = p.b; break;
-      case ConditionMode::IfNot: ok = !p.b; break;
-      case ConditionMode::Greater: ok = v > c.threshold; break;
-      case ConditionMode::Less: ok = v < c.threshold; break;
-      case ConditionMode::Equals: ok = v == c.threshold; break;
-      case ConditionMode::NotEqual: ok = v != c.threshold; break;
+      case ConditionMode::If:
+        ok = p.b;
+        break;
+      case ConditionMode::IfNot:
+        ok = !p.b;
+        break;
+      case ConditionMode::Greater:
+        ok = v > c.threshold;
+        break;
+      case ConditionMode::Less:
+        ok = v < c.threshold;
+        break;
+      case ConditionMode::Equals:
+        ok = v == c.threshold;
+        break;
+      case ConditionMode::NotEqual:
+        ok = v != c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -277,7 +290,8 @@ void Animator::FireEvents(const StateRun& state, float from, float to) {
   const Ref<Animator> self(this);  // a called method may destroy the object
   // Times are seconds since the state began; a looping clip repeats its events
   // on every pass.
-  for (float passStart = clip.loop ? std::floor(from / length) * length : 0.0f; passStart < to; passStart += length) {
+  for (float passStart = clip.loop ? std::floor(from / length) * length : 0.0f; passStart < to;
+       passStart += length) {
     for (const AnimationEvent& e : clip.events) {
       const float t = passStart + e.time;
       // An event exactly at the start fires when the state begins.
@@ -330,7 +344,8 @@ void Animator::Advance(float dt) {
     // One transition a frame: from any state first, then from the current one.
     const float norm = NormalizedTime(static_cast<int>(li));
     auto tryTake = [&](const Transition& t) {
-      if (t.to == l.current && &t >= l.anyTransitions.data() && &t < l.anyTransitions.data() + l.anyTransitions.size())
+      if (t.to == l.current && &t >= l.anyTransitions.data() &&
+          &t < l.anyTransitions.data() + l.anyTransitions.size())
         return false;  // an any-state transition does not restart the state it leads to
       if (t.hasExitTime && norm < t.exitTime) return false;
       if (!ConditionsHold(t)) return false;

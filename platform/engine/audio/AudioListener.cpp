@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void AudioListener::OnEnable() {
   AudioSystem& audio = AudioSystem::Of(GetWorld());
   if (audio.Listener() && audio.Listener() != this)

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 void AudioSource::OnEnable() {
   AudioSystem::Of(GetWorld()).Add(*this);
   if (playOnAwake && clip) Play();

@@ -51,8 +51,8 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  ENGINE_FIELDS(AudioSource, clip, volume, pitch, loop, mute, playOnAwake, spatialBlend, priority, minDistance,
-                maxDistance)
+  ENGINE_FIELDS(AudioSource, clip, volume, pitch, loop, mute, playOnAwake, spatialBlend, priority,
+                minDistance, maxDistance)
 
  private:
   friend class AudioSystem;

@@ -29,7 +29,8 @@ AudioSystem& AudioSystem::Of(World& world) {
 void AudioSystem::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
 int AudioSystem::TimesPlayed(std::string_view clip) const {
-  return static_cast<int>(std::count_if(history_.begin(), history_.end(), [&](const Played& p) { return p.clip == clip; }));
+  return static_cast<int>(
+      std::count_if(history_.begin(), history_.end(), [&](const Played& p) { return p.clip == clip; }));
 }
 
 std::size_t AudioSystem::PlayingCount() const {
@@ -94,7 +95,8 @@ void AudioSystem::ListenerOff(AudioListener& l) {
 }
 
 void AudioSystem::Record(const AudioSource& s, const std::string& clip, bool oneShot) {
-  if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
+  if (history_.size() >= kHistoryLimit)
+    history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
   history_.push_back({s.GetObject().Name(), clip, world_.GetTime().unscaledTime, oneShot});
 }
 

@@ -164,13 +164,15 @@ void Input::BeginFrame() {
       else if (f.up)
         t.phase = TouchPhase::Ended;
       else
-        t.phase = (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f) ? TouchPhase::Moved : TouchPhase::Stationary;
+        t.phase = (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f) ? TouchPhase::Moved
+                                                                           : TouchPhase::Stationary;
     }
     next.push_back(t);
   }
   std::erase_if(fingers_, [&](const Finger& f) {
     for (const Touch& t : next)
-      if (t.fingerId == f.id && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) return true;
+      if (t.fingerId == f.id && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled))
+        return true;
     return false;
   });
   touches_ = std::move(next);

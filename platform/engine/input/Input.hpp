@@ -1,11 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/World.hpp"
 #include "engine/input/InputAxis.hpp"
@@ -47,7 +46,9 @@ class Input {
   bool GetKeyUp(Key k) const { return !Held(now_, k) && Held(before_, k); }
   bool AnyKey() const;
   bool GetMouseButton(int button) const { return button >= 0 && button < 3 && GetKey(MouseKey(button)); }
-  bool GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && GetKeyDown(MouseKey(button)); }
+  bool GetMouseButtonDown(int button) const {
+    return button >= 0 && button < 3 && GetKeyDown(MouseKey(button));
+  }
   bool GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && GetKeyUp(MouseKey(button)); }
   glm::vec2 MousePosition() const { return mouse_; }
   int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -101,8 +102,8 @@ class Input {
   std::vector<AxisState> axes_;
   glm::vec2 mouse_{0.0f};
   glm::vec2 pendingMouse_{0.0f};
-  std::vector<Finger> fingers_;   // as sources left them
-  std::vector<Touch> touches_;    // this frame's
+  std::vector<Finger> fingers_;  // as sources left them
+  std::vector<Touch> touches_;   // this frame's
   mutable std::vector<std::string> reported_;
 };
 

@@ -15,12 +15,23 @@ std::optional<Key> KeyFromName(std::string_view name) {
     Key key;
   };
   static constexpr Named kNames[] = {
-      {"left", Key::LeftArrow},        {"right", Key::RightArrow},     {"up", Key::UpArrow},
-      {"down", Key::DownArrow},        {"space", Key::Space},          {"return", Key::Return},
-      {"enter", Key::Return},          {"escape", Key::Escape},        {"tab", Key::Tab},
-      {"backspace", Key::Backspace},   {"left shift", Key::LeftShift}, {"right shift", Key::RightShift},
-      {"left ctrl", Key::LeftControl}, {"right ctrl", Key::RightControl}, {"mouse 0", Key::Mouse0},
-      {"mouse 1", Key::Mouse1},        {"mouse 2", Key::Mouse2},
+      {"left", Key::LeftArrow},
+      {"right", Key::RightArrow},
+      {"up", Key::UpArrow},
+      {"down", Key::DownArrow},
+      {"space", Key::Space},
+      {"return", Key::Return},
+      {"enter", Key::Return},
+      {"escape", Key::Escape},
+      {"tab", Key::Tab},
+      {"backspace", Key::Backspace},
+      {"left shift", Key::LeftShift},
+      {"right shift", Key::RightShift},
+      {"left ctrl", Key::LeftControl},
+      {"right ctrl", Key::RightControl},
+      {"mouse 0", Key::Mouse0},
+      {"mouse 1", Key::Mouse1},
+      {"mouse 2", Key::Mouse2},
   };
   for (const auto& n : kNames)
     if (n.name == name) return n.key;

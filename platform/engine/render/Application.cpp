@@ -21,7 +21,8 @@ bool Application::OpenUrl(std::string_view url) {
       logging::Warn("app", "refused to open a link with control characters");
       return false;
     }
-  static constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "itms-apps://", "mailto:"};
+  static constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "itms-apps://",
+                                                  "mailto:"};
   bool known = false;
   for (auto s : kSchemes)
     if (url.substr(0, s.size()) == s) known = true;

@@ -1,17 +1,15 @@
 #include "engine/render/Camera.hpp"
 
 #include <cmath>
-#include <vector>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace engine {
-
 
 Camera* Camera::Main() {
   World* w = World::Current();
@@ -27,7 +25,8 @@ Camera* Camera::Main() {
 
 glm::vec2 Camera::PixelSize() const {
   const Screen& s = Screen::Of(GetWorld());
-  return {std::max(1.0f, rect.z * static_cast<float>(s.Width())), std::max(1.0f, rect.w * static_cast<float>(s.Height()))};
+  return {std::max(1.0f, rect.z * static_cast<float>(s.Width())),
+          std::max(1.0f, rect.w * static_cast<float>(s.Height()))};
 }
 
 float Camera::Aspect() const {
@@ -67,8 +66,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   const glm::vec3 vp = WorldToViewportPoint(world);
   const Screen& s = Screen::Of(GetWorld());
   const glm::vec2 px = PixelSize();
-  return {rect.x * static_cast<float>(s.Width()) + vp.x * px.x, rect.y * static_cast<float>(s.Height()) + vp.y * px.y,
-          vp.z};
+  return {rect.x * static_cast<float>(s.Width()) + vp.x * px.x,
+          rect.y * static_cast<float>(s.Height()) + vp.y * px.y, vp.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -68,8 +67,9 @@ class Camera : public Component {
   bool DrawsLayerAt(int layer, float distance) const;
   float CullDistance(int layer) const;
 
-  ENGINE_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, depth, cullingMask,
-                clearFlags, backgroundColor, layerCullDistances, layerCullSpherical, rect, bloom, skyboxEnabled)
+  ENGINE_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, depth,
+                cullingMask, clearFlags, backgroundColor, layerCullDistances, layerCullSpherical, rect, bloom,
+                skyboxEnabled)
 
  private:
   glm::vec3 ToView(const glm::vec3& world) const;

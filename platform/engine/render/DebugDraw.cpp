@@ -21,7 +21,8 @@ void DebugDraw::Line(const glm::vec3& from, const glm::vec3& to, const Color& co
   Of(*w).Add({Kind::Line, from, to, 0.0f, color, w->GetTime().time + std::max(duration, 0.0f)});
 }
 
-void DebugDraw::RayLine(const glm::vec3& from, const glm::vec3& direction, const Color& color, float duration) {
+void DebugDraw::RayLine(const glm::vec3& from, const glm::vec3& direction, const Color& color,
+                        float duration) {
   Line(from, from + direction, color, duration);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/core/World.hpp"
 #include "engine/data/Color.hpp"
@@ -31,8 +30,10 @@ class DebugDraw {
   static DebugDraw& Of(World& world) { return world.Service<DebugDraw>(); }
 
   // In the current world; nothing without one.
-  static void Line(const glm::vec3& from, const glm::vec3& to, const Color& color = {}, float duration = 0.0f);
-  static void RayLine(const glm::vec3& from, const glm::vec3& direction, const Color& color = {}, float duration = 0.0f);
+  static void Line(const glm::vec3& from, const glm::vec3& to, const Color& color = {},
+                   float duration = 0.0f);
+  static void RayLine(const glm::vec3& from, const glm::vec3& direction, const Color& color = {},
+                      float duration = 0.0f);
   static void Sphere(const glm::vec3& center, float radius, const Color& color = {}, float duration = 0.0f);
 
   void Add(const Shape& s);

@@ -28,7 +28,9 @@ class Material : public Asset {
   Color GetColor(std::string_view property) const;
   void SetFloat(std::string_view property, float v) { floats_[std::string(property)] = v; }
   float GetFloat(std::string_view property) const;
-  void SetTexture(std::string_view property, std::string_view texture) { textures_[std::string(property)] = texture; }
+  void SetTexture(std::string_view property, std::string_view texture) {
+    textures_[std::string(property)] = texture;
+  }
   // Empty when it has none.
   std::string_view GetTexture(std::string_view property) const;
   bool HasProperty(std::string_view property) const;

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 void ParticleSystem::OnEnable() {
   RenderSystem::Of(GetWorld()).Add(*this);
   if (playOnAwake) Play(false);

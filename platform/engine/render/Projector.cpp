@@ -2,7 +2,4 @@
 
 #include "engine/core/Object.hpp"
 
-namespace engine {
-
-
-}  // namespace engine
+namespace engine {}  // namespace engine

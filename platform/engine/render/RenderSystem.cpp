@@ -1,8 +1,8 @@
 #include "engine/render/RenderSystem.hpp"
 
-#include "engine/render/RenderComponents.hpp"
 #include "engine/render/DebugDraw.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderComponents.hpp"
 
 namespace engine {
 
@@ -10,7 +10,8 @@ RenderSystem::RenderSystem(World& world) : world_(world) {
   RegisterRenderComponents();
   stepHook_ = world_.AddPhaseHook(Phase::AfterLateFrame, [this] { Step(world_.GetTime().deltaTime); });
   endHook_ = world_.AddPhaseHook(Phase::EndOfFrame, [this] {
-    if (auto* d = world_.FindService<DebugDraw>()) d->Expire(world_.GetTime().time + world_.GetTime().deltaTime);
+    if (auto* d = world_.FindService<DebugDraw>())
+      d->Expire(world_.GetTime().time + world_.GetTime().deltaTime);
   });
 }
 

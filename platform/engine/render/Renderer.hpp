@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.hpp"
 #include "engine/data/AssetRef.hpp"

@@ -4,7 +4,6 @@
 
 namespace engine::ui {
 
-
 void Button::OnClicked(const PointerEvent&) {
   if (pressable) onClick.Invoke();
 }

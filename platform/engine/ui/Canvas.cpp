@@ -8,7 +8,6 @@
 
 namespace engine::ui {
 
-
 float Canvas::ScaleFactor() const {
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
   const Screen& s = Screen::Of(GetWorld());

@@ -7,7 +7,6 @@
 
 namespace engine::ui {
 
-
 void CanvasGroup::SetAlpha(float a) { alpha = std::clamp(a, 0.0f, 1.0f); }
 void CanvasGroup::SetInteractable(bool v) {
   interactable = v;

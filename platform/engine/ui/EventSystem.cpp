@@ -1,10 +1,8 @@
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
-#include "engine/ui/UiComponents.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/input/Input.hpp"
@@ -16,6 +14,7 @@
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIRoot.hpp"
+#include "engine/ui/UiComponents.hpp"
 
 namespace engine::ui {
 
@@ -65,7 +64,8 @@ void EventSystem::Refresh() {
     const Transform* p = c->GetTransform().Parent();
     if (!p || !p->GetObject().GetComponentInParent<Canvas>(true)) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : roots)
     if (c->IsActiveAndEnabled()) Visit(c->GetObject(), c->CanvasRect(), c->ScaleFactor(), true);
   builtWidth_ = screen.Width();
@@ -256,7 +256,8 @@ Object* EventSystem::ClickPath(std::string_view path) {
 void EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
   steps = std::max(steps, 1);
   PointerDown(from);
-  for (int i = 1; i <= steps; ++i) PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 1; i <= steps; ++i)
+    PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
   PointerUp(to);
 }
 
@@ -295,9 +296,12 @@ void EventSystem::ReadInput() {
     }
   }
   const bool down = in.GetMouseButton(0);
-  if (down && !mouseWasDown_) PointerDown(in.MousePosition(), 0);
-  else if (down) PointerMove(in.MousePosition(), 0);
-  else if (mouseWasDown_) PointerUp(in.MousePosition(), 0);
+  if (down && !mouseWasDown_)
+    PointerDown(in.MousePosition(), 0);
+  else if (down)
+    PointerMove(in.MousePosition(), 0);
+  else if (mouseWasDown_)
+    PointerUp(in.MousePosition(), 0);
   mouseWasDown_ = down;
 }
 

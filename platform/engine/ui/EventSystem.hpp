@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
@@ -13,7 +12,7 @@
 namespace engine {
 class Component;
 class ComponentType;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -76,8 +75,8 @@ class EventSystem {
  private:
   struct Target {
     Graphic* graphic;
-    Rect rect;        // canvas units
-    float scale;      // pixels per canvas unit
+    Rect rect;    // canvas units
+    float scale;  // pixels per canvas unit
   };
   struct Pointer {
     int id = 0;

@@ -6,7 +6,6 @@
 
 namespace engine::ui {
 
-
 void Graphic::SetRaycastTarget(bool v) {
   raycastTarget = v;
   MarkLayoutDirty(*this);

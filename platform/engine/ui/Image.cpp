@@ -7,7 +7,6 @@
 
 namespace engine::ui {
 
-
 void Image::SetFillAmount(float f) { fillAmount_ = std::isfinite(f) ? std::clamp(f, 0.0f, 1.0f) : 0.0f; }
 
 }  // namespace engine::ui

@@ -8,7 +8,6 @@
 
 namespace engine::ui {
 
-
 void LayoutGroup::Apply() {
   const RectTransform* rt = GetComponent<RectTransform>();
   if (rt) ApplyIn(rt->CanvasRect());
@@ -38,9 +37,12 @@ int GridLayoutGroup::Columns(int count, float width) const {
   if (count <= 0) return 1;
   const int n = std::max(constraintCount, 1);
   switch (constraint) {
-    case GridConstraint::FixedColumnCount: return n;
-    case GridConstraint::FixedRowCount: return (count + n - 1) / n;
-    case GridConstraint::Flexible: break;
+    case GridConstraint::FixedColumnCount:
+      return n;
+    case GridConstraint::FixedRowCount:
+      return (count + n - 1) / n;
+    case GridConstraint::Flexible:
+      break;
   }
   const float room = width - padding.x - padding.y + spacing.x;
   const float step = cellSize.x + spacing.x;
@@ -53,12 +55,14 @@ void GridLayoutGroup::Place(const Rect& own, const std::vector<RectTransform*>& 
   const int columns = Columns(count, own.width);
   for (int i = 0; i < count; ++i) {
     const int col = i % columns, row = i / columns;
-    PlaceChild(*children[static_cast<std::size_t>(i)], padding.x + static_cast<float>(col) * (cellSize.x + spacing.x),
+    PlaceChild(*children[static_cast<std::size_t>(i)],
+               padding.x + static_cast<float>(col) * (cellSize.x + spacing.x),
                padding.z + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize);
   }
 }
 
-void LinearLayoutGroup::PlaceLine(const Rect& own, const std::vector<RectTransform*>& children, bool horizontal) {
+void LinearLayoutGroup::PlaceLine(const Rect& own, const std::vector<RectTransform*>& children,
+                                  bool horizontal) {
   const float along = horizontal ? own.width - padding.x - padding.y : own.height - padding.z - padding.w;
   const float across = horizontal ? own.height - padding.z - padding.w : own.width - padding.x - padding.y;
   const std::size_t n = children.size();

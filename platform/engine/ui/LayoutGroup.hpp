@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/data/Fields.hpp"
@@ -67,12 +66,16 @@ class LinearLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
  protected:
-  void Place(const Rect& own, const std::vector<RectTransform*>& children) override { PlaceLine(own, children, true); }
+  void Place(const Rect& own, const std::vector<RectTransform*>& children) override {
+    PlaceLine(own, children, true);
+  }
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
  protected:
-  void Place(const Rect& own, const std::vector<RectTransform*>& children) override { PlaceLine(own, children, false); }
+  void Place(const Rect& own, const std::vector<RectTransform*>& children) override {
+    PlaceLine(own, children, false);
+  }
 };
 
 }  // namespace engine::ui

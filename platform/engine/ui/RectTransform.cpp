@@ -1,30 +1,46 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "engine/render/Screen.hpp"
 
 namespace engine::ui {
-
 
 void RectTransform::Changed() { MarkLayoutDirty(*this); }
 void RectTransform::OnEnable() { Changed(); }
 void RectTransform::OnDisable() { Changed(); }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { anchorMin_ = v; Changed(); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { anchorMax_ = v; Changed(); }
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+  anchorMin_ = v;
+  Changed();
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+  anchorMax_ = v;
+  Changed();
+}
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   anchorMin_ = min;
   anchorMax_ = max;
   Changed();
 }
-void RectTransform::SetPivot(glm::vec2 v) { pivot_ = v; Changed(); }
-void RectTransform::SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; Changed(); }
-void RectTransform::SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; Changed(); }
+void RectTransform::SetPivot(glm::vec2 v) {
+  pivot_ = v;
+  Changed();
+}
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+  anchoredPosition_ = v;
+  Changed();
+}
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+  sizeDelta_ = v;
+  Changed();
+}
 
 glm::vec2 RectTransform::OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::OffsetMax() const { return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::OffsetMax() const {
+  return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 void RectTransform::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
   sizeDelta_ = offsetMax - offsetMin;

@@ -18,10 +18,14 @@ int Hex(char c) {
 }
 std::string_view CloseTagOf(TagKind k) {
   switch (k) {
-    case TagKind::Bold: return "</b>";
-    case TagKind::Italic: return "</i>";
-    case TagKind::Color: return "</color>";
-    case TagKind::Size: return "</size>";
+    case TagKind::Bold:
+      return "</b>";
+    case TagKind::Italic:
+      return "</i>";
+    case TagKind::Color:
+      return "</color>";
+    case TagKind::Size:
+      return "</size>";
   }
   return {};
 }
@@ -44,8 +48,9 @@ std::optional<Color> RichText::ParseColor(std::string_view t) {
     std::string_view name;
     Color c;
   };
-  static const Named kNames[] = {{"red", {1, 0, 0, 1}},   {"green", {0, 1, 0, 1}},  {"blue", {0, 0, 1, 1}},
-                                 {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}},  {"yellow", {1, 0.92f, 0.016f, 1}},
+  static const Named kNames[] = {{"red", {1, 0, 0, 1}},           {"green", {0, 1, 0, 1}},
+                                 {"blue", {0, 0, 1, 1}},          {"white", {1, 1, 1, 1}},
+                                 {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
                                  {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}}};
   for (const auto& n : kNames)
     if (n.name == t) return n.c;

@@ -7,7 +7,6 @@
 
 namespace engine::ui {
 
-
 void ScrollRect::OnCreate() {
   if (content || contentPath.empty()) return;
   if (Transform* t = GetTransform().Find(contentPath)) content = t->GetObject().GetComponent<RectTransform>();
@@ -51,7 +50,8 @@ void ScrollRect::Clamp() {
 }
 
 bool ScrollRect::WantsPointer(PointerEventType type) const {
-  return type == PointerEventType::BeginDrag || type == PointerEventType::Drag || type == PointerEventType::EndDrag;
+  return type == PointerEventType::BeginDrag || type == PointerEventType::Drag ||
+         type == PointerEventType::EndDrag;
 }
 
 void ScrollRect::OnPointer(PointerEventType type, const PointerEvent& e) {

@@ -1,13 +1,12 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <string>
 
-#include <glm/vec2.hpp>
-
 #include "engine/core/Callbacks.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/ui/PointerHandler.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/ui/PointerHandler.hpp"
 
 namespace engine::ui {
 

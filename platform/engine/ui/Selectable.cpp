@@ -11,21 +11,29 @@ bool Selectable::WantsPointer(PointerEventType type) const {
   switch (type) {
     case PointerEventType::BeginDrag:
     case PointerEventType::Drag:
-    case PointerEventType::EndDrag: return Drags();
-    default: return true;
+    case PointerEventType::EndDrag:
+      return Drags();
+    default:
+      return true;
   }
 }
 
 void Selectable::OnPointer(PointerEventType type, const PointerEvent& e) {
   const bool on = IsInteractable();
   switch (type) {
-    case PointerEventType::Enter: highlighted_ = true; break;
-    case PointerEventType::Exit: highlighted_ = false; break;
+    case PointerEventType::Enter:
+      highlighted_ = true;
+      break;
+    case PointerEventType::Exit:
+      highlighted_ = false;
+      break;
     case PointerEventType::Down:
       pressed_ = on;
       if (on) OnPressed(e);
       break;
-    case PointerEventType::Up: pressed_ = false; break;
+    case PointerEventType::Up:
+      pressed_ = false;
+      break;
     case PointerEventType::Click:
       if (on) OnClicked(e);
       break;

@@ -8,7 +8,6 @@
 
 namespace engine::ui {
 
-
 void Slider::SetValue(float v, bool notify) {
   if (!std::isfinite(v)) return;
   const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -23,7 +22,9 @@ float Slider::NormalizedValue() const {
   return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float n) {
+  SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f));
+}
 
 void Slider::FollowPointer(const PointerEvent& e) {
   const RectTransform* rt = GetComponent<RectTransform>();

@@ -5,7 +5,6 @@
 
 namespace engine::ui {
 
-
 std::string Text::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
 std::string Text3D::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
 

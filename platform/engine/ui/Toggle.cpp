@@ -7,7 +7,6 @@
 
 namespace engine::ui {
 
-
 void Toggle::SetIsOn(bool on, bool notify) {
   if (on == isOn_) return;
   isOn_ = on;

@@ -5,7 +5,6 @@
 
 namespace engine::ui {
 
-
 void UIRoot::SetOn(bool on) {
   on_ = on;
   MarkLayoutDirty(*this);

@@ -17,7 +17,9 @@ struct GestureFixture : ::testing::Test {
     g.onLongTap.Add([this](const gestures::TapGesture&) { seen.push_back("long"); });
     g.onSwipeStart.Add([this](const gestures::MoveGesture&) { seen.push_back("swipeStart"); });
     g.onSwipeEnd.Add([this](const gestures::MoveGesture&) { seen.push_back("swipeEnd"); });
-    g.onPinch.Add([this](const gestures::PinchGesture& p) { seen.push_back(p.deltaPinch > 0 ? "pinchOut" : "pinchIn"); });
+    g.onPinch.Add([this](const gestures::PinchGesture& p) {
+      seen.push_back(p.deltaPinch > 0 ? "pinchOut" : "pinchIn");
+    });
     g.onPinchEnd.Add([this] { seen.push_back("pinchEnd"); });
   }
   void Frame() { world.Step(0.05f); }

@@ -106,9 +106,10 @@ TEST(AnimationPlayer, FinishesOnceAfterItsLength) {
 
 }  // namespace
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/anim/AnimationComponents.hpp"
 #include "engine/data/Resources.hpp"

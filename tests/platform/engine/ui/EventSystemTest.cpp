@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -45,7 +45,8 @@ struct UiFixture : ::testing::Test {
     o->AddComponent<ui::Image>();
     return o;
   }
-  ui::Button* MakeButton(const char* name, glm::vec2 at, glm::vec2 size, int& clicks, engine::Object* parent = nullptr) {
+  ui::Button* MakeButton(const char* name, glm::vec2 at, glm::vec2 size, int& clicks,
+                         engine::Object* parent = nullptr) {
     auto* b = Control(name, at, size, parent)->AddComponent<ui::Button>();
     b->onClick.Add([&clicks] { ++clicks; });
     return b;
@@ -144,7 +145,10 @@ TEST_F(UiFixture, GridLayoutPlacesCellsInRows) {
   EXPECT_EQ(layout->Columns(5, 300), 2);  // a third column needs 5 + 3 * 100 + 2 * 10 + 5
   EXPECT_EQ(layout->Columns(5, 330), 3);
   const ui::Rect g = grt->CanvasRect();
-  struct Want { int i; float x, top; };
+  struct Want {
+    int i;
+    float x, top;
+  };
   for (const Want w : {Want{0, 5, 10}, Want{1, 115, 10}, Want{2, 5, 65}, Want{4, 5, 120}}) {
     const ui::Rect r = cells[static_cast<std::size_t>(w.i)]->CanvasRect();
     EXPECT_FLOAT_EQ(r.x - g.x, w.x) << w.i;
@@ -186,11 +190,14 @@ TEST_F(UiFixture, TogglesInAGroupAndInputFieldLimits) {
 }
 
 TEST(RichText, TagsAreStrippedAndBrokenOnesKept) {
-  struct Case { const char* in; const char* plain; };
-  for (const Case c : {Case{"<b>Bold</b> and <color=#ff0000>red</color>", "Bold and red"},
-                       Case{"<size=20><i>big</i></size>", "big"},
-                       Case{"a < b and <b>unclosed", "a < b and <b>unclosed"},
-                       Case{"<color=nope>x</color>", "<color=nope>x</color>"}})
+  struct Case {
+    const char* in;
+    const char* plain;
+  };
+  for (const Case c :
+       {Case{"<b>Bold</b> and <color=#ff0000>red</color>", "Bold and red"},
+        Case{"<size=20><i>big</i></size>", "big"}, Case{"a < b and <b>unclosed", "a < b and <b>unclosed"},
+        Case{"<color=nope>x</color>", "<color=nope>x</color>"}})
     EXPECT_EQ(ui::RichText::Strip(c.in), c.plain) << c.in;
   const auto runs = ui::RichText::Parse("<b>A<color=red>B</color></b>C");
   ASSERT_EQ(runs.size(), 3u);
@@ -201,7 +208,6 @@ TEST(RichText, TagsAreStrippedAndBrokenOnesKept) {
 }
 
 }  // namespace
-
 
 namespace {
 
@@ -254,7 +260,8 @@ TEST_F(UiFixture, TemplatesCarryControlsThatClicksReachByPath) {
   auto* sound = popup->GetTransform().Find("Sound")->GetObject().GetComponent<ui::Toggle>();
   EXPECT_EQ(sound->Group(), popup->GetComponent<ui::ToggleGroup>());
   EXPECT_TRUE(sound->IsOn());
-  EXPECT_EQ(popup->GetTransform().Find("Title")->GetObject().GetComponent<ui::Text>()->DisplayedText(), "Hello");
+  EXPECT_EQ(popup->GetTransform().Find("Title")->GetObject().GetComponent<ui::Text>()->DisplayedText(),
+            "Hello");
   // The whole popup greyed out by its group.
   popup->GetComponent<ui::CanvasGroup>()->SetInteractable(false);
   events.ClickPath("Canvas/Popup/Ok");
