@@ -14,6 +14,8 @@ namespace engine {
 Camera* Camera::Main() {
   World* w = World::Current();
   if (!w) return nullptr;
+  if (Object* first = w->Objects().FindWithTag(kMainCameraTag))
+    if (Camera* c = first->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) return c;
   std::vector<Object*> tagged;
   w->Objects().FindAllWithTag(kMainCameraTag, tagged);
   for (Object* o : tagged) {

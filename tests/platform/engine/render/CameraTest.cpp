@@ -96,3 +96,40 @@ TEST(Application, LinksAreRecordedAndUnsafeOnesRefused) {
 }
 
 }  // namespace
+
+#include "engine/render/DebugDraw.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+namespace {
+
+TEST(DebugDraw, ShapesLastTheirDurationInDevelopmentBuilds) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::RenderSystem::Of(world);
+  engine::DebugDraw::Line({0, 0, 0}, {1, 0, 0});
+  engine::DebugDraw::Sphere({0, 1, 0}, 2.0f, {0, 0, 1, 1}, 0.5f);
+  auto& draw = engine::DebugDraw::Of(world);
+  if constexpr (!engine::DebugDraw::kKept) {
+    EXPECT_TRUE(draw.Shapes().empty());
+    return;
+  }
+  ASSERT_EQ(draw.Shapes().size(), 2u);
+  world.Step(0.1f);  // the line was for one frame
+  ASSERT_EQ(draw.Shapes().size(), 1u);
+  EXPECT_EQ(draw.Shapes()[0].kind, engine::DebugDraw::Kind::Sphere);
+  for (int i = 0; i < 5; ++i) world.Step(0.1f);
+  EXPECT_TRUE(draw.Shapes().empty());
+}
+
+TEST(Screen, ResolutionRefusesSizesBelowOnePixel) {
+  engine::World world;
+  auto& s = engine::Screen::Of(world);
+  s.SetDisplay(1920, 1080, 440.0f);
+  EXPECT_TRUE(s.SetResolution(960, 540, true));
+  EXPECT_FALSE(s.SetResolution(0, 540, true));
+  EXPECT_EQ(s.Width(), 960);
+  EXPECT_EQ(s.NativeWidth(), 1920);
+  EXPECT_FLOAT_EQ(s.Dpi(), 440.0f);
+}
+
+}  // namespace
