@@ -11,20 +11,25 @@ ENGINE_COMPONENT(ModifierController);
 
 void ModifierController::OnCreate() { characterCache_ = GetComponent<CharacterCache>(); }
 
-void ModifierController::OnEnable() {
-  Recalculate();
-  IStatsProvider* base = BaseProvider();
-  auto* component = dynamic_cast<engine::Component*>(base);
-  if (component) {
-    subscribedTo_ = component;
-    baseSubscription_ = base->OnChange().Add(this, &ModifierController::HandleBaseStatsChanged);
-  }
-}
+void ModifierController::OnEnable() { Recalculate(); }
 
-void ModifierController::OnDisable() {
+void ModifierController::OnDisable() { Unsubscribe(); }
+
+void ModifierController::Unsubscribe() {
   if (auto* base = dynamic_cast<IStatsProvider*>(subscribedTo_.Get())) base->OnChange().Remove(baseSubscription_);
   subscribedTo_ = nullptr;
   baseSubscription_ = 0;
+}
+
+// Follows the base provider even when it is set or added after this
+// controller was switched on.
+void ModifierController::FollowBaseProvider(IStatsProvider* base) {
+  auto* component = dynamic_cast<engine::Component*>(base);
+  if (subscribedTo_.Get() == component && component) return;
+  Unsubscribe();
+  if (!component || !Enabled() || !GetObject().ActiveInHierarchy()) return;
+  subscribedTo_ = component;
+  baseSubscription_ = base->OnChange().Add(this, &ModifierController::HandleBaseStatsChanged);
 }
 
 IStatsProvider* ModifierController::BaseProvider() {
@@ -40,6 +45,7 @@ void ModifierController::HandleBaseStatsChanged(IStatsProvider* /*provider*/) { 
 
 void ModifierController::Recalculate() {
   IStatsProvider* base = BaseProvider();
+  FollowBaseProvider(base);
   const CharacterStats* baseStats = base ? base->GetStats() : nullptr;
   if (!baseStats) baseStats = &emptyStats_;
   stats_.CopyFrom(*baseStats);

@@ -63,6 +63,8 @@ class ModifierController : public engine::Component, public IStatsProvider {
   };
   Active* FindActive(const Modifier* modifier);
   void HandleBaseStatsChanged(IStatsProvider* provider);
+  void FollowBaseProvider(IStatsProvider* base);
+  void Unsubscribe();
   engine::Routine RemoveModifierDelayed(engine::Ref<Modifier> modifier, engine::Ref<engine::Transform> parent,
                                         float seconds, bool destroy);
 
