@@ -21,6 +21,8 @@ class ActionManager : public SingletonBehaviour<ActionManager> {
   // Replaces the pool.
   void SetPoolType(PoolType type);
   void CreatePool();
+  // Uses a pool made elsewhere (until the pool kind is set again).
+  void UsePool(std::shared_ptr<ObjectPool<Action>> pool) { actionPool_ = std::move(pool); }
 
   // The running instance (keep it to stop it early or to listen to it), or
   // null when the pool gives none.

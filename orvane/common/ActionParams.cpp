@@ -75,7 +75,8 @@ engine::Transform* ActionParams::GetTransform(std::string_view key) const {
   const ActionValue* v = Find(key);
   if (!v) return nullptr;
   if (const auto* t = std::get_if<engine::Ref<engine::Transform>>(v)) return t->Get();
-  if (const auto* o = std::get_if<engine::Ref<engine::Object>>(v)) return o->Get() ? &o->Get()->GetTransform() : nullptr;
+  if (const auto* o = std::get_if<engine::Ref<engine::Object>>(v))
+    return o->Get() ? &o->Get()->GetTransform() : nullptr;
   return nullptr;
 }
 

@@ -17,10 +17,9 @@ namespace orvane::common {
 class CharacterCache;
 
 // One value of an action's context.
-using ActionValue =
-    std::variant<std::monostate, float, std::int32_t, bool, engine::Ref<engine::Object>,
-                 engine::Ref<engine::Transform>, std::shared_ptr<const SkillParameters>,
-                 std::shared_ptr<const engine::Asset>>;
+using ActionValue = std::variant<std::monostate, float, std::int32_t, bool, engine::Ref<engine::Object>,
+                                 engine::Ref<engine::Transform>, std::shared_ptr<const SkillParameters>,
+                                 std::shared_ptr<const engine::Asset>>;
 
 // The context of one action run: values by string key (who acts, on whom, the
 // skill's numbers), the source's and target's character caches, and how many

@@ -14,13 +14,15 @@ struct ActionParamsFactory {
     params->SetSource(source).SetTarget(target);
     return params;
   }
-  static ActionParamsPtr CreateActionParams(engine::Object* source, engine::Object* target, IStatsProvider* provider) {
+  static ActionParamsPtr CreateActionParams(engine::Object* source, engine::Object* target,
+                                            IStatsProvider* provider) {
     auto params = CreateActionParams(source, target);
     FillStats(*params, provider);
     return params;
   }
   // The same into a context kept for reuse.
-  static void Refill(ActionParams& params, engine::Object* source, engine::Object* target, IStatsProvider* provider) {
+  static void Refill(ActionParams& params, engine::Object* source, engine::Object* target,
+                     IStatsProvider* provider) {
     params.Clear();
     params.SetSource(source).SetTarget(target);
     FillStats(params, provider);

@@ -8,17 +8,17 @@
 #include "orvane/common/CharacterMovementController.hpp"
 #include "orvane/common/CharacterStatsProvider.hpp"
 #include "orvane/common/DamageController.hpp"
+#include "orvane/common/HandleController.hpp"
 #include "orvane/common/HealthController.hpp"
 #include "orvane/common/Modifier.hpp"
 #include "orvane/common/ModifierController.hpp"
-#include "orvane/common/TargetCommand.hpp"
-#include "orvane/common/HandleController.hpp"
 #include "orvane/common/NPCInfo.hpp"
 #include "orvane/common/NetworkCharacterCache.hpp"
 #include "orvane/common/NetworkView.hpp"
 #include "orvane/common/RestoreHealthCommand.hpp"
 #include "orvane/common/SelfReactionTargetCommand.hpp"
 #include "orvane/common/StatsModifierEffect.hpp"
+#include "orvane/common/TargetCommand.hpp"
 
 namespace orvane::common {
 

@@ -10,7 +10,8 @@ engine::Object* CharacterFactory::CreateCharacter(const engine::Template* charac
   if (!characterTemplate) return nullptr;
   engine::Object* instance = engine::Instantiate(*characterTemplate, parent);
   if (!instance) return nullptr;
-  if (auto* initializer = instance->GetComponent<CharacterInitializer>()) initializer->Initialize(std::move(data));
+  if (auto* initializer = instance->GetComponent<CharacterInitializer>())
+    initializer->Initialize(std::move(data));
   return instance;
 }
 

@@ -95,7 +95,8 @@ glm::vec3 CharacterMovementController::CalculatePlanarVelocity(const glm::vec3& 
   glm::vec3 current = tilt * previous;
   current.y = 0.0f;
 
-  const float targetSpeed = forwardInput_ < -kInputDeadZone ? forwardInput_ * backwardSpeed : forwardInput_ * speed;
+  const float targetSpeed =
+      forwardInput_ < -kInputDeadZone ? forwardInput_ * backwardSpeed : forwardInput_ * speed;
   const glm::vec3 target = FromToRotation(kWorldForward, flatForward) * glm::vec3(0.0f, 0.0f, targetSpeed);
 
   const float currentSq = glm::dot(current, current);

@@ -27,8 +27,12 @@ class CharacterMovementController : public engine::Component, public IMovementCo
 
   CharacterMovementController() = default;
   CharacterMovementController(const CharacterMovementController& o)
-      : Component(o), speed(o.speed), backwardSpeed(o.backwardSpeed), angularSpeed(o.angularSpeed),
-        movementEnabled(o.movementEnabled), rotationEnabled(o.rotationEnabled) {}
+      : Component(o),
+        speed(o.speed),
+        backwardSpeed(o.backwardSpeed),
+        angularSpeed(o.angularSpeed),
+        movementEnabled(o.movementEnabled),
+        rotationEnabled(o.rotationEnabled) {}
   CharacterMovementController& operator=(const CharacterMovementController& o) {
     speed = o.speed;
     backwardSpeed = o.backwardSpeed;
@@ -93,7 +97,8 @@ class CharacterMovementController : public engine::Component, public IMovementCo
   glm::vec3 velocity_{0.0f};
   float rotation_ = 0.0f;
 
-  ENGINE_FIELDS(CharacterMovementController, speed, backwardSpeed, angularSpeed, movementEnabled, rotationEnabled)
+  ENGINE_FIELDS(CharacterMovementController, speed, backwardSpeed, angularSpeed, movementEnabled,
+                rotationEnabled)
 };
 
 }  // namespace orvane::common

@@ -40,7 +40,8 @@ void DamageController::DealDamage(CharacterCache* attacker, float amount) {
       records_.push_back({});
       record = &records_.back();
       record->attacker = attacker;
-      if (NetworkView* view = attacker->GetCachedComponent<NetworkView>()) record->attackerViewId = view->ViewID();
+      if (NetworkView* view = attacker->GetCachedComponent<NetworkView>())
+        record->attackerViewId = view->ViewID();
     }
     const bool killing = amount >= health->CurrentHealth();
     record->amount += killing ? health->MaxHealth() : amount;

@@ -17,7 +17,10 @@ class HealthController : public engine::Component {
  public:
   HealthController() = default;
   HealthController(const HealthController& o)
-      : Component(o), maxHealth(o.maxHealth), currentHealth(o.currentHealth), canTakeDamage(o.canTakeDamage),
+      : Component(o),
+        maxHealth(o.maxHealth),
+        currentHealth(o.currentHealth),
+        canTakeDamage(o.canTakeDamage),
         deathAction(o.deathAction) {}
   HealthController& operator=(const HealthController& o) {
     maxHealth = o.maxHealth;

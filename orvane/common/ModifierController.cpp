@@ -16,7 +16,8 @@ void ModifierController::OnEnable() { Recalculate(); }
 void ModifierController::OnDisable() { Unsubscribe(); }
 
 void ModifierController::Unsubscribe() {
-  if (auto* base = dynamic_cast<IStatsProvider*>(subscribedTo_.Get())) base->OnChange().Remove(baseSubscription_);
+  if (auto* base = dynamic_cast<IStatsProvider*>(subscribedTo_.Get()))
+    base->OnChange().Remove(baseSubscription_);
   subscribedTo_ = nullptr;
   baseSubscription_ = 0;
 }
@@ -82,13 +83,14 @@ void ModifierController::AddModifier(Modifier* modifier, engine::Transform* pare
   if (!active) return;
   // Re-adding refreshes: the earlier timer must not cut the new time short.
   StopRoutine(active->timer);
-  const engine::RoutineHandle timer =
-      StartRoutine(RemoveModifierDelayed(engine::Ref<Modifier>(modifier), engine::Ref<engine::Transform>(parentAfterRemoval),
-                                         modifier->Duration(), destroyOnRemove));
+  const engine::RoutineHandle timer = StartRoutine(RemoveModifierDelayed(
+      engine::Ref<Modifier>(modifier), engine::Ref<engine::Transform>(parentAfterRemoval),
+      modifier->Duration(), destroyOnRemove));
   if (Active* still = FindActive(modifier)) still->timer = timer;
 }
 
-void ModifierController::RemoveModifier(Modifier* modifier, engine::Transform* parentAfterRemoval, bool destroy) {
+void ModifierController::RemoveModifier(Modifier* modifier, engine::Transform* parentAfterRemoval,
+                                        bool destroy) {
   Active* active = modifier ? FindActive(modifier) : nullptr;
   if (!active) {
     logging::Warn("modifiers", "Trying to remove modifier that does not exist or has already been removed.");
@@ -117,8 +119,8 @@ void ModifierController::ClearModifiers(engine::Transform* parentAfterRemoval, b
 }
 
 engine::Routine ModifierController::RemoveModifierDelayed(engine::Ref<Modifier> modifier,
-                                                         engine::Ref<engine::Transform> parent, float seconds,
-                                                         bool destroy) {
+                                                          engine::Ref<engine::Transform> parent,
+                                                          float seconds, bool destroy) {
   co_await engine::WaitSeconds{seconds};
   Modifier* m = modifier.Get();
   if (!m) co_return;

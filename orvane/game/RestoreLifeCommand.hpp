@@ -16,11 +16,13 @@ class RestoreLifeCommand : public common::Command {
  protected:
   void OnExecute(const common::ActionParamsPtr& params) override {
     common::CharacterCache* caster = params->SourceCache();
-    common::HealthController* health = caster ? caster->GetCachedComponent<common::HealthController>() : nullptr;
+    common::HealthController* health =
+        caster ? caster->GetCachedComponent<common::HealthController>() : nullptr;
     if (!health) return;
     float amount = 0.0f;
     float fraction = 0.0f;
-    if (const common::SkillParameters* p = params->GetSkillParameters(); p && p->TryGet(instantHeal, fraction))
+    if (const common::SkillParameters* p = params->GetSkillParameters();
+        p && p->TryGet(instantHeal, fraction))
       amount = fraction * health->MaxHealth();
     health->Restore(amount);
   }

@@ -12,9 +12,11 @@ class RestorePartialHealthCommand : public common::Command {
   void OnExecute(const common::ActionParamsPtr& params) override {
     engine::Object* target = params->GetTarget();
     auto* cache = target ? target->GetComponent<common::CharacterCache>() : nullptr;
-    common::HealthController* health = cache ? cache->GetCachedComponent<common::HealthController>() : nullptr;
+    common::HealthController* health =
+        cache ? cache->GetCachedComponent<common::HealthController>() : nullptr;
     if (!health) return;
-    health->RestorePrecentageAndRevive(GameConfigManager::Instance()->GetGameplayConfig().RespawnRegeneration());
+    health->RestorePrecentageAndRevive(
+        GameConfigManager::Instance()->GetGameplayConfig().RespawnRegeneration());
   }
 
   ENGINE_FIELDS_WITH_BASE(RestorePartialHealthCommand, Command)

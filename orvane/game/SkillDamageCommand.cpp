@@ -29,8 +29,8 @@ void SkillDamageCommand::OnExecute(const common::ActionParamsPtr& params) {
   const float damage = ComputeDamage(*params);
   damageController->DealDamage(params->SourceCache(), damage);
   params->Set(DAMAGE_DEALT_KEY, damage);
-  common::Messenger<CharacterCache*, CharacterCache*, float>::Broadcast("OnCharacterDamaged", attackerCache_.Get(),
-                                                                       victimCache_.Get(), damage);
+  common::Messenger<CharacterCache*, CharacterCache*, float>::Broadcast(
+      "OnCharacterDamaged", attackerCache_.Get(), victimCache_.Get(), damage);
 }
 
 float SkillDamageCommand::ComputeDamage(const common::ActionParams& params) {
@@ -39,7 +39,8 @@ float SkillDamageCommand::ComputeDamage(const common::ActionParams& params) {
   const SkillData* skill = params.GetAsset<SkillData>(SkillData::SKILL_CONFIG);
   const SkillParameterData* parameter = FindSkillParameter(parameterName, skill);
   if (!parameter) {
-    logging::Warn("actions", "Missing parameter with name {} in object {}", parameterName, GetObject().Name());
+    logging::Warn("actions", "Missing parameter with name {} in object {}", parameterName,
+                  GetObject().Name());
     return 0.0f;
   }
   std::int32_t level = 0;
@@ -49,7 +50,8 @@ float SkillDamageCommand::ComputeDamage(const common::ActionParams& params) {
   return ApplyDefence(damage, victimCache_.Get());
 }
 
-const SkillParameterData* SkillDamageCommand::FindSkillParameter(std::string_view name, const SkillData* skillData) {
+const SkillParameterData* SkillDamageCommand::FindSkillParameter(std::string_view name,
+                                                                 const SkillData* skillData) {
   if (!skillData) return nullptr;
   for (const SkillParameterData& p : skillData->skillParameters)
     if (p.parameterName == name) return &p;

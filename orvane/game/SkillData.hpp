@@ -22,8 +22,8 @@ class SkillData : public engine::Asset {
   // Puts the skill into a run's context as a cast does: its level, itself,
   // and every parameter at that level (into `parameters`, kept by the caller
   // for reuse).
-  static void FillContext(common::ActionParams& params, const std::shared_ptr<const SkillData>& skill, int level,
-                          const std::shared_ptr<common::SkillParameters>& parameters) {
+  static void FillContext(common::ActionParams& params, const std::shared_ptr<const SkillData>& skill,
+                          int level, const std::shared_ptr<common::SkillParameters>& parameters) {
     params.Set(common::SkillConsts::SKILL_LEVEL, static_cast<std::int32_t>(level));
     params.Set(SKILL_CONFIG, std::shared_ptr<const engine::Asset>(skill));
     if (!skill || !parameters) return;
@@ -33,7 +33,8 @@ class SkillData : public engine::Asset {
       if (!skill->castingTimeParameterName.empty() && p.parameterName == skill->castingTimeParameterName)
         params.SetActionDuration(value);
     }
-    params.Set(common::ActionParams::SKILL_CONFIG_PARAMETERS, std::shared_ptr<const common::SkillParameters>(parameters));
+    params.Set(common::ActionParams::SKILL_CONFIG_PARAMETERS,
+               std::shared_ptr<const common::SkillParameters>(parameters));
   }
 
   ENGINE_FIELDS(SkillData, skillParameters, castingTimeParameterName)

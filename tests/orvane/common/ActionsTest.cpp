@@ -68,7 +68,8 @@ class ActionsTest : public ::testing::Test {
   }
   // An action template under an inactive holder: it never runs itself.
   Action* MakeTemplate(engine::Object* parentHolder = nullptr) {
-    engine::Object* o = engine::Object::Create("Act", parentHolder ? &parentHolder->GetTransform() : &holder_->GetTransform());
+    engine::Object* o = engine::Object::Create(
+        "Act", parentHolder ? &parentHolder->GetTransform() : &holder_->GetTransform());
     return o->AddComponent<Action>();
   }
   RecordCommand* AddRecord(Action* a, const std::string& tag, float delay, float duration) {
@@ -178,14 +179,16 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   Action* instance = manager->ExecuteAction(tmpl, Params());
   std::vector<std::string> events;
   instance->OnTargetFound.Add([&](engine::Object* o, Action*) { events.push_back("found " + o->Name()); });
-  instance->OnTargetLost.Add([&](engine::Object* o, Action*) { events.push_back("lost " + (o ? o->Name() : "?")); });
+  instance->OnTargetLost.Add(
+      [&](engine::Object* o, Action*) { events.push_back("lost " + (o ? o->Name() : "?")); });
 
   // Two colliders of the wolf in one search, and both commands see it.
   nearA = {wolf, wolf, bear};
   nearB = {wolf};
   RunFor(0.5f);
   EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear"}));
-  EXPECT_EQ(instance->Params()->TargetCount(wolf), 2) << "one per command that sees it, however many colliders";
+  EXPECT_EQ(instance->Params()->TargetCount(wolf), 2)
+      << "one per command that sees it, however many colliders";
   nearA = {bear};
   RunFor(0.3f);
   EXPECT_EQ(events.size(), 2u) << "the second command still sees the wolf";
@@ -196,8 +199,8 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   RunFor(0.3f);
   EXPECT_EQ(events.back(), "found wolf") << "back in sight: found again";
   manager->StopAction(instance);
-  EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "found wolf", "lost bear",
-                                              "lost wolf"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "found wolf",
+                                              "lost bear", "lost wolf"}));
   EXPECT_EQ(instance->Params()->TargetCount(wolf), 0);
 }
 

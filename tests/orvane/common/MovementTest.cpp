@@ -14,9 +14,7 @@ namespace {
 
 class MovementTest : public ::testing::Test {
  protected:
-  MovementTest() : scope_(world_) {
-    Box("floor", {0, -0.5f, 0}, {60, 1, 60});
-  }
+  MovementTest() : scope_(world_) { Box("floor", {0, -0.5f, 0}, {60, 1, 60}); }
   engine::Object* Box(const char* name, glm::vec3 centre, glm::vec3 size) {
     engine::Object* o = engine::Object::Create(name);
     o->GetTransform().SetPosition(centre);

@@ -55,9 +55,8 @@ class DamageTest : public ::testing::Test {
         });
     common::Messenger<CharacterCache*>::AddListener("OnCharacterCriticalDamage",
                                                     [this](CharacterCache*) { ++criticals_; });
-    common::Messenger<CharacterCache*>::AddListener("OnCharacterDeath", [this](CharacterCache* c) {
-      deaths_.push_back(c);
-    });
+    common::Messenger<CharacterCache*>::AddListener("OnCharacterDeath",
+                                                    [this](CharacterCache* c) { deaths_.push_back(c); });
   }
 
   CharacterCache* Character(const char* name, std::vector<common::StatData> stats) {
@@ -70,7 +69,9 @@ class DamageTest : public ::testing::Test {
     o->AddComponent<common::DamageController>();
     return cache;
   }
-  common::HealthController* Health(CharacterCache* c) { return c->GetCachedComponent<common::HealthController>(); }
+  common::HealthController* Health(CharacterCache* c) {
+    return c->GetCachedComponent<common::HealthController>();
+  }
   common::CharacterStatsProvider* Stats(CharacterCache* c) {
     return c->GetObject().GetComponent<common::CharacterStatsProvider>();
   }
@@ -84,8 +85,8 @@ class DamageTest : public ::testing::Test {
   }
   ActionParamsPtr Context(CharacterCache* source, CharacterCache* target, int level = 1) {
     auto* provider = source->GetCachedComponent<common::IStatsProvider>();
-    ActionParamsPtr p = common::ActionParamsFactory::CreateActionParams(&source->GetObject(), &target->GetObject(),
-                                                                         provider);
+    ActionParamsPtr p =
+        common::ActionParamsFactory::CreateActionParams(&source->GetObject(), &target->GetObject(), provider);
     SkillData::FillContext(*p, skill_, level, std::make_shared<common::SkillParameters>());
     return p;
   }
@@ -118,11 +119,10 @@ TEST_F(DamageTest, DamageFollowsSkillLevelCriticalAndDefence) {
     int criticals;
   };
   const Case cases[] = {
-      {"plain", false, 5.0f, 0.2f, 1, 12.0f, 0},            // 10 × 1.5 − 20%
-      {"level 3", false, 0.0f, 0.2f, 3, 20.0f, 0},          // 10 × (1.5 + 2 × 0.5) − 20%
-      {"always critical", true, 1.5f, 0.2f, 1, 24.0f, 1},   // doubled before defence
-      {"never critical", true, 0.0f, 0.2f, 1, 12.0f, 0},
-      {"no defence", false, 0.0f, 0.0f, 1, 15.0f, 0},
+      {"plain", false, 5.0f, 0.2f, 1, 12.0f, 0},           // 10 × 1.5 − 20%
+      {"level 3", false, 0.0f, 0.2f, 3, 20.0f, 0},         // 10 × (1.5 + 2 × 0.5) − 20%
+      {"always critical", true, 1.5f, 0.2f, 1, 24.0f, 1},  // doubled before defence
+      {"never critical", true, 0.0f, 0.2f, 1, 12.0f, 0},   {"no defence", false, 0.0f, 0.0f, 1, 15.0f, 0},
       {"defence over one", false, 0.0f, 1.5f, 1, 0.0f, 0},  // stops the hit, never heals
   };
   for (const Case& c : cases) {
