@@ -1,12 +1,12 @@
 // The backend service over HTTP on a loopback port:
 //   gralmok-backend --port 8080 --db FILE [--settings FILE] [--host 127.0.0.1]
 // Stops cleanly (open requests answered, storage closed) on SIGINT or SIGTERM.
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <pthread.h>
 
 #include "baas/HttpServer.hpp"
 #include "baas/ServiceSettings.hpp"

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "log/Log.hpp"
-#include "rooms/EnetTransport.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace {
@@ -78,7 +79,8 @@ bool Parse(int argc, char** argv, Options& o) {
       std::size_t start = 0;
       while (start <= list.size()) {
         const std::size_t comma = list.find(',', start);
-        const std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string name =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!name.empty()) o.regionList.push_back(name);
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -133,7 +135,8 @@ int main(int argc, char** argv) {
     auto t = std::make_unique<rooms::EnetServerTransport>(static_cast<std::uint16_t>(r.port),
                                                           static_cast<std::size_t>(opt.maxPeers), opt.bind);
     if (!t->Ok()) {
-      std::fprintf(stderr, "gralmok-rooms: cannot listen on port %ld for region %s\n", r.port, r.name.c_str());
+      std::fprintf(stderr, "gralmok-rooms: cannot listen on port %ld for region %s\n", r.port,
+                   r.name.c_str());
       return 1;
     }
     rooms::ServerDef def;

@@ -3,20 +3,19 @@
 // and through the client and the in-process service (goal: under 100 us per
 // request).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
 #include "baas/Client.hpp"
 #include "baas/HttpServer.hpp"
+#include "baas/HttpTransport.hpp"
 #include "baas/Service.hpp"
 #include "baas/SqliteStorage.hpp"
 #include "log/Log.hpp"
@@ -37,7 +36,8 @@ Backend& Shared() {
     s.dir = std::filesystem::temp_directory_path() / ("baas-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(s.dir);
     std::string error;
-    auto storage = baas::SqliteStorage::Open(baas::SqliteStorageDef{(s.dir / "bench.sqlite").string(), {}}, error);
+    auto storage =
+        baas::SqliteStorage::Open(baas::SqliteStorageDef{(s.dir / "bench.sqlite").string(), {}}, error);
     baas::ServiceDef def;
     def.hashCost = baas::HashCost::Minimum;
     s.service = baas::Service::Create(def, std::move(storage), error);
@@ -87,7 +87,8 @@ void BM_HttpPlayerEntityWriteRead(benchmark::State& state) {
                                          {{"acl", R"({"other":1})"}, {"data", Document().dump()}}});
   baas::Packet read;
   read.sessionId = session;
-  read.messages.push_back(baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}});
+  read.messages.push_back(
+      baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}});
   std::uint64_t packetId = 2;
   std::int64_t failures = 0;
   for (auto _ : state) {
@@ -159,7 +160,8 @@ void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {
   baas::Client client(nullptr, def, b.service, nullptr);
   client.Initialize();
   bool authed = false;
-  client.AuthenticateAnonymous(true, [&](const std::string&) { authed = true; }, [](int, int, const std::string&) {});
+  client.AuthenticateAnonymous(
+      true, [&](const std::string&) { authed = true; }, [](int, int, const std::string&) {});
   client.Poll();
   if (!authed) {
     state.SkipWithError("cannot authenticate");
@@ -182,9 +184,11 @@ void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {
     client.Poll();
     if (done != 2) ++failures;
   }
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  const double us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   state.SetItemsProcessed(state.iterations() * 2);
-  state.counters["us_per_request"] = us / static_cast<double>(std::max<std::int64_t>(1, state.iterations() * 2));
+  state.counters["us_per_request"] =
+      us / static_cast<double>(std::max<std::int64_t>(1, state.iterations() * 2));
   state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_InProcessClientPlayerEntityWriteRead)->UseRealTime()->MinTime(2.0);

@@ -1,6 +1,6 @@
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -10,20 +10,6 @@
 #include "orvane/common/Messenger.hpp"
 #include "orvane/common/SafeFloat.hpp"
 #include "orvane/common/SafeInt.hpp"
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}  // namespace
-
-// Counts every allocation of the program, so a benchmark can show that its
-// steady state allocates nothing.
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -42,12 +28,12 @@ void BM_BroadcastTwoArgsToTenListeners(benchmark::State& state) {
   Target targets[10];
   for (Target& t : targets) Messenger<int, float>::AddListener("OnCharacterDamaged", &t, &Target::OnDamaged);
   Messenger<int, float>::Broadcast("OnCharacterDamaged", 1, 2.0f);  // warm
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) {
     Messenger<int, float>::Broadcast("OnCharacterDamaged", 1, 2.0f);
   }
   state.counters["allocs_per_broadcast"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(targets[9].total);
 }
 BENCHMARK(BM_BroadcastTwoArgsToTenListeners);
@@ -86,6 +72,20 @@ void BM_SafeFloatWrite(benchmark::State& state) {
   benchmark::DoNotOptimize(values);
 }
 BENCHMARK(BM_SafeFloatWrite);
+
+// Values with more than four decimals take the slow path of the cut.
+void BM_SafeFloatWriteLongFraction(benchmark::State& state) {
+  float inputs[64];
+  for (int i = 0; i < 64; ++i) inputs[i] = 0.1234567f * static_cast<float>(i + 1) + 1.0f;
+  SafeFloat values[64];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    values[i & 63].SetValue(inputs[i & 63]);
+    ++i;
+  }
+  benchmark::DoNotOptimize(values);
+}
+BENCHMARK(BM_SafeFloatWriteLongFraction);
 
 void BM_SafeFloatRead(benchmark::State& state) {
   SafeFloat value(1.25f);

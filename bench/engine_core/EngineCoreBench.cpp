@@ -1,7 +1,9 @@
 // Frame cost of the engine core: per-frame hooks of many components, many
 // routines waiting on time, and the allocations a steady-state frame makes
-// (counted by replacing the global operator new in this program).
+// (counted by the benchmarks' allocation counter).
 #include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.hpp"
 
 #include <atomic>
 #include <cstdio>
@@ -16,25 +18,6 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/World.hpp"
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}
-
-// The replacements below pair malloc with free; the compiler cannot see that
-// through the replaced operators and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -80,9 +63,9 @@ void BM_FrameWith10kFrameComponents(benchmark::State& state) {
     for (int i = 0; i < kCount; ++i) engine::Object::Create("spinner")->AddComponent<Spinner>();
   }
   for (int i = 0; i < 10; ++i) world.Step(kDt);  // start everything, warm the lists
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) world.Step(kDt);
-  Report(state, "10k frame components", gAllocations.load() - before);
+  Report(state, "10k frame components", bench::Allocations() - before);
 }
 BENCHMARK(BM_FrameWith10kFrameComponents)->Unit(benchmark::kMicrosecond);
 
@@ -97,9 +80,9 @@ void BM_FrameWith10kRoutinesWaitingOnSeconds(benchmark::State& state) {
     }
   }
   for (int i = 0; i < 200; ++i) world.Step(kDt);  // every routine has woken and waited again
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) world.Step(kDt);
-  Report(state, "10k routines on seconds", gAllocations.load() - before);
+  Report(state, "10k routines on seconds", bench::Allocations() - before);
   state.counters["running"] = static_cast<double>(world.Objects().Scheduler().RunningCount());
 }
 BENCHMARK(BM_FrameWith10kRoutinesWaitingOnSeconds)->Unit(benchmark::kMicrosecond);
@@ -124,9 +107,9 @@ void BM_FrameWith10kRoutinesEachFrame(benchmark::State& state) {
     }
   }
   for (int i = 0; i < 10; ++i) world.Step(kDt);
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) world.Step(kDt);
-  Report(state, "10k routines every frame", gAllocations.load() - before);
+  Report(state, "10k routines every frame", bench::Allocations() - before);
 }
 BENCHMARK(BM_FrameWith10kRoutinesEachFrame)->Unit(benchmark::kMicrosecond);
 
@@ -148,18 +131,18 @@ void BM_FrameStarting1kShortRoutines(benchmark::State& state) {
     engine::Object::Create("starter")->AddComponent<Starter>();
   }
   for (int i = 0; i < 10; ++i) world.Step(kDt);
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) world.Step(kDt);
-  Report(state, "1k short routines started per frame", gAllocations.load() - before, 1000);
+  Report(state, "1k short routines started per frame", bench::Allocations() - before, 1000);
 }
 BENCHMARK(BM_FrameStarting1kShortRoutines)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
   engine::World world;
   world.Step(kDt);
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) world.Step(kDt);
-  Report(state, "empty frame", gAllocations.load() - before);
+  Report(state, "empty frame", bench::Allocations() - before);
 }
 BENCHMARK(BM_EmptyFrame);
 

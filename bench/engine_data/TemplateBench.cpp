@@ -45,9 +45,9 @@ nlohmann::json MakeTemplate() {
     json n = {{"name", fmt::format("Part{}", i)},
               {"id", fmt::format("p{}", i)},
               {"transform", {{"position", {i, 0, 1}}, {"euler", {0, i * 5, 0}}}},
-              {"components",
-               json::array({{{"type", "BenchMover"}, {"id", fmt::format("m{}", i)},
-                             {"fields", {{"speed", 1.5 * i}, {"direction", {0, 0, 1}}}}}})}};
+              {"components", json::array({{{"type", "BenchMover"},
+                                           {"id", fmt::format("m{}", i)},
+                                           {"fields", {{"speed", 1.5 * i}, {"direction", {0, 0, 1}}}}}})}};
     return n;
   };
   json root = node(0);
@@ -62,11 +62,11 @@ nlohmann::json MakeTemplate() {
       tail = &(*tail)["children"][0];
     }
     head["components"].push_back({{"type", "BenchLink"},
-                                   {"fields",
-                                    {{"weight", first},
-                                     {"label", "branch"},
-                                     {"target", fmt::format("p{}", next - 1)},
-                                     {"mover", fmt::format("m{}", next - 1)}}}});
+                                  {"fields",
+                                   {{"weight", first},
+                                    {"label", "branch"},
+                                    {"target", fmt::format("p{}", next - 1)},
+                                    {"mover", fmt::format("m{}", next - 1)}}}});
     root["children"].push_back(head);
   }
   return root;
@@ -94,9 +94,9 @@ void BM_InstantiateTemplate(benchmark::State& state) {
   state.counters["objects"] = benchmark::Counter(static_cast<double>(kObjects) * kInstances,
                                                  benchmark::Counter::kIsIterationInvariant);
   // Shown in seconds with a unit prefix ("1.3u" is 1.3 microseconds).
-  state.counters["time_per_object"] = benchmark::Counter(static_cast<double>(kObjects) * kInstances,
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+  state.counters["time_per_object"] =
+      benchmark::Counter(static_cast<double>(kObjects) * kInstances,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMillisecond);
 

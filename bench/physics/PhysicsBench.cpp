@@ -1,10 +1,7 @@
-// Figures: 200 character movers each fixed step among 2,000 static colliders;
-// overlap-sphere queries with a layer mask; 100 navigation agents on a
-// 200 m x 200 m mesh. Each also counts heap allocations per iteration.
-// Replacing the global allocator to count is what GCC misreads as a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -23,18 +20,6 @@
 #include "engine/physics/CharacterMover.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/SphereCollider.hpp"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -94,7 +79,7 @@ void BM_CharacterMoversStep(benchmark::State& state) {
     w.Step(dt);
   }
   long long frame = 0;
-  const long long before = gAllocations.load();
+  const long long before = static_cast<long long>(bench::Allocations());
   for (auto _ : state) {
     for (std::size_t i = 0; i < movers.size(); ++i) {
       // Turn now and then so they keep meeting obstacles.
@@ -106,7 +91,7 @@ void BM_CharacterMoversStep(benchmark::State& state) {
     ++frame;
   }
   state.counters["allocs/step"] =
-      benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(frame, 1)));
+      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
 }
 BENCHMARK(BM_CharacterMoversStep)->Unit(benchmark::kMillisecond);
 
@@ -157,7 +142,7 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
     world.Step(0.02f);
   }
   long long frame = 0;
-  const long long before = gAllocations.load();
+  const long long before = static_cast<long long>(bench::Allocations());
   for (auto _ : state) {
     for (std::size_t i = 0; i < controllers.size(); ++i) {
       if ((frame + static_cast<long long>(i)) % 100 == 0)
@@ -168,7 +153,7 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
     ++frame;
   }
   state.counters["allocs/step"] =
-      benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(frame, 1)));
+      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
 }
 BENCHMARK(BM_CharacterControllersFixedStep)->Unit(benchmark::kMillisecond);
 
@@ -184,7 +169,7 @@ void BM_OverlapSphereWithMask(benchmark::State& state) {
   BodyId buffer[32];
   std::size_t i = 0;
   long long found = 0, queries = 0;
-  const long long before = gAllocations.load();
+  const long long before = static_cast<long long>(bench::Allocations());
   for (auto _ : state) {
     found += w.OverlapSphere(centres[i], 3.0f, buffer, mask);
     i = (i + 1) % centres.size();
@@ -193,7 +178,7 @@ void BM_OverlapSphereWithMask(benchmark::State& state) {
   benchmark::DoNotOptimize(found);
   state.counters["hits/query"] = benchmark::Counter(double(found) / double(std::max<long long>(queries, 1)));
   state.counters["allocs/query"] =
-      benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(queries, 1)));
+      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(queries, 1)));
 }
 BENCHMARK(BM_OverlapSphereWithMask)->Unit(benchmark::kMicrosecond);
 
@@ -219,18 +204,25 @@ void BM_CrowdOf100Agents(benchmark::State& state) {
     agents.push_back(crowd.Add(p.value_or(glm::vec3(0.0f)), {}));
     crowd.SetDestination(agents.back(), {pos(rng), 0, pos(rng)});
   }
-  long long frames = 0;
-  const long long before = gAllocations.load();
+  long long frames = 0, arrivals = 0;
+  double speedSum = 0.0;
+  const long long before = static_cast<long long>(bench::Allocations());
   for (auto _ : state) {
     crowd.Update(1.0f / 30.0f);
-    for (NavAgentId a : agents)
-      if (!crowd.PathPending(a) && crowd.RemainingDistance(a) < 0.5f)
+    for (NavAgentId a : agents) {
+      speedSum += glm::length(crowd.Velocity(a));
+      if (!crowd.PathPending(a) && crowd.RemainingDistance(a) < 0.5f) {
         crowd.SetDestination(a, {pos(rng), 0, pos(rng)});
+        ++arrivals;
+      }
+    }
     ++frames;
   }
   state.counters["polys"] = mesh->PolygonCount();
+  state.counters["arrivals"] = double(arrivals);
+  state.counters["mean speed"] = speedSum / double(std::max<long long>(frames, 1) * 100);
   state.counters["allocs/frame"] =
-      benchmark::Counter(double(gAllocations.load() - before) / double(std::max<long long>(frames, 1)));
+      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frames, 1)));
 }
 BENCHMARK(BM_CrowdOf100Agents)->Unit(benchmark::kMillisecond);
 

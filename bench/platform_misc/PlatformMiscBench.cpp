@@ -1,9 +1,7 @@
-// Behaviour-tree ticking and bad-word filtering, the two per-frame costs of
-// the platform's smaller services.
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -17,18 +15,6 @@
 #include "bt/BehaviorTree.hpp"
 #include "bt/TaskFields.hpp"
 #include "text/BadWordFilter.hpp"
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -93,7 +79,7 @@ void BM_BehaviorTrees1000x20(benchmark::State& state) {
   if (trees.front()->NodeCount() != 20) state.SkipWithError("tree is not 20 nodes");
   for (auto& t : trees) t->Tick();  // warm: every tree started
   std::uint64_t frame = 0;
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) {
     // Some trees change their mind every frame, so aborts are part of the cost.
     const std::size_t flip = frame++ % trees.size();
@@ -101,7 +87,7 @@ void BM_BehaviorTrees1000x20(benchmark::State& state) {
     for (auto& t : trees) benchmark::DoNotOptimize(t->Tick());
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["nodes_per_tree"] = static_cast<double>(trees.front()->NodeCount());
 }
 BENCHMARK(BM_BehaviorTrees1000x20)->Unit(benchmark::kMicrosecond);
@@ -132,13 +118,13 @@ void BM_BadWordFilter200Chars2000Words(benchmark::State& state) {
   std::string out;
   out.reserve(256);
   filter.ReplaceAll(line, out);  // grows the scratch once
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) {
     filter.ReplaceAll(line, out);
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["allocs_per_line"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["words"] = static_cast<double>(filter.WordCount());
   state.counters["masked"] = static_cast<double>(std::count(out.begin(), out.end(), '*'));
 }

@@ -4,6 +4,8 @@
 // 100 rooms of 8 clients within one core over ENet, i.e. a tick under
 // 33 ms) and bytes per second per client, up and down.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,10 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "log/Log.hpp"
-#include "rooms/EnetTransport.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
 #include "rooms/LoopbackNetwork.hpp"
 #include "rooms/NetworkView.hpp"
 #include "rooms/RoomClient.hpp"
@@ -25,6 +26,14 @@
 using namespace rooms;
 
 namespace {
+
+// CPU time of the calling thread: on a shared machine wall time would
+// count the moments another process had the core.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 constexpr int kPlayersPerRoom = 8;
 constexpr int kObjectsPerPlayer = 20;
@@ -168,16 +177,17 @@ void InProcess(benchmark::State& state) {
   for (auto _ : state) {
     net.Advance(dt);
     for (auto& p : players) p.client->Service();
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = ThreadSeconds();
     server.Update();
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = ThreadSeconds() - t0;
     serverSeconds += s;
     state.SetIterationTime(s);
     ++ticks;
   }
   const auto stats = net.GetStats();
   const double seconds = static_cast<double>(ticks) * dt;
-  state.counters["server_us_per_client_tick"] = serverSeconds / static_cast<double>(ticks) / kPlayersPerRoom * 1e6;
+  state.counters["server_us_per_client_tick"] =
+      serverSeconds / static_cast<double>(ticks) / kPlayersPerRoom * 1e6;
   state.counters["up_bytes_per_s_per_client"] =
       static_cast<double>(stats.toServerBytes - statsBefore.toServerBytes) / seconds / kPlayersPerRoom;
   state.counters["down_bytes_per_s_per_client"] =
@@ -258,9 +268,9 @@ void OverEnet(benchmark::State& state) {
     double busy = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = ThreadSeconds();
       server.Update();
-      busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      busy += ThreadSeconds() - t0;
       socket->Wait(1);
     }
     return busy;
@@ -269,12 +279,10 @@ void OverEnet(benchmark::State& state) {
   std::uint64_t upBefore = server.Stats().bytesIn, downBefore = server.Stats().bytesOut;
   const auto start = std::chrono::steady_clock::now();
   double serverSeconds = 0;
-  std::int64_t ticks = 0;
   for (auto _ : state) {
     const double busy = serveFor(1.0 / kRate);
     serverSeconds += busy;
     state.SetIterationTime(busy);
-    ++ticks;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const std::uint64_t up = server.Stats().bytesIn - upBefore, down = server.Stats().bytesOut - downBefore;
@@ -282,16 +290,24 @@ void OverEnet(benchmark::State& state) {
   for (auto& t : threads) t.join();
   std::uint64_t received = 0;
   for (auto& m : players[0].movers) received += static_cast<std::uint64_t>(m->received);
+  // The server's thread time over the wall time of the run: under 1 means
+  // the rooms fit one core.
+  const double clientTicks = wall * kRate * static_cast<double>(total);
   state.counters["rooms"] = roomCount;
-  state.counters["server_ms_per_tick"] = serverSeconds / static_cast<double>(ticks) * 1e3;
-  state.counters["server_us_per_client_tick"] =
-      serverSeconds / static_cast<double>(ticks) / static_cast<double>(total) * 1e6;
   state.counters["server_core_share"] = serverSeconds / wall;
+  state.counters["server_us_per_client_tick"] = serverSeconds / clientTicks * 1e6;
   state.counters["up_bytes_per_s_per_client"] = static_cast<double>(up) / wall / static_cast<double>(total);
-  state.counters["down_bytes_per_s_per_client"] = static_cast<double>(down) / wall / static_cast<double>(total);
+  state.counters["down_bytes_per_s_per_client"] =
+      static_cast<double>(down) / wall / static_cast<double>(total);
   state.counters["updates_received_by_one_client"] = static_cast<double>(received);
 }
-BENCHMARK(OverEnet)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(90);
+BENCHMARK(OverEnet)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(90);
 
 }  // namespace
 

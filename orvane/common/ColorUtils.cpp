@@ -20,11 +20,11 @@ int Channel(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0
 
 }  // namespace
 
-std::string ColorUtils::ToHex(const glm::vec4& c) {
-  return fmt::format("{:02X}{:02X}{:02X}", Channel(c.x), Channel(c.y), Channel(c.z));
+std::string ColorUtils::ToHex(const engine::Color& c) {
+  return fmt::format("{:02X}{:02X}{:02X}", Channel(c.r), Channel(c.g), Channel(c.b));
 }
 
-glm::vec4 ColorUtils::FromHex(const glm::vec4& fallback, std::string_view hex) {
+engine::Color ColorUtils::FromHex(const engine::Color& fallback, std::string_view hex) {
   int bytes[3] = {};
   for (int i = 0; i < 3; ++i) {
     const int hi = hex.size() >= 6 ? HexDigit(hex[2 * i]) : -1;

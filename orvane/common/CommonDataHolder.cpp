@@ -2,6 +2,7 @@
 
 #include "engine/data/Resources.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/AnyDataAsset.hpp"
 
 namespace orvane::common {
 
@@ -9,10 +10,10 @@ void CommonDataHolder::EnsureInitialized() {
   if (initialized_) return;
   initialized_ = true;
   configInstances.clear();
-  for (const engine::AssetRef<engine::Asset>& config : configs) {
-    const engine::Asset* asset = config.Get();
+  for (const std::string& path : configs) {
+    const std::shared_ptr<engine::Asset> asset = AnyDataAsset::Load(path);
     if (!asset) {
-      logging::Error("cloud", "CommonDataHolder: config '{}' is missing", config.Path());
+      logging::Error("cloud", "CommonDataHolder: config '{}' is missing", path);
       continue;
     }
     if (std::shared_ptr<engine::Asset> copy = engine::Resources::Copy(*asset))

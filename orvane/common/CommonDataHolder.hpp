@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/ScriptableData.hpp"
 #include "orvane/common/SingletonDataAsset.hpp"
@@ -31,13 +31,13 @@ class CommonDataHolder : public SingletonDataAsset<CommonDataHolder> {
   template <class T>
   T* GetSaveHolder() {
     EnsureInitialized();
-    return dynamic_cast<T*>(saveInstance.scriptableObject.Get());
+    return dynamic_cast<T*>(saveInstance.Asset());
   }
 
   void EnsureInitialized();
   bool Initialized() const { return initialized_; }
 
-  std::vector<engine::AssetRef<engine::Asset>> configs;
+  std::vector<std::string> configs;  // resource paths of the shipped configs
   ScriptableData playerSave;
   std::vector<std::shared_ptr<engine::Asset>> configInstances;
   ScriptableData saveInstance;

@@ -9,7 +9,13 @@ class FloatTruncation {
   // x cut toward zero after `digits` decimals, computed in double precision.
   static float TruncateDecimals(float x, int digits) {
     const double p = PowerOfTen(digits);
-    return static_cast<float>(TruncateToIntegral(static_cast<double>(x) * p) / p);
+    const double scaled = static_cast<double>(x) * p;
+    const double t = TruncateToIntegral(scaled);
+    // For up to 8 digits the product is exact (24 + 19 bits), so an integral
+    // product means x has no more decimals and t / p would give x back: the
+    // division, the slow step, is skipped.
+    if (t == scaled && digits >= 0 && digits <= 8) return x;
+    return static_cast<float>(t / p);
   }
 
  private:
@@ -23,7 +29,7 @@ class FloatTruncation {
   static double TruncateToIntegral(double v) {
     constexpr double kIntegralFrom = 4503599627370496.0;  // 2^52
     if (!(std::fabs(v) < kIntegralFrom)) return v;
-    return static_cast<double>(static_cast<std::int64_t>(v));
+    return std::copysign(static_cast<double>(static_cast<std::int64_t>(v)), v);  // keeps -0
   }
 };
 

@@ -16,7 +16,6 @@ class Localize : public engine::Component {
   void OnCreate() override;
 
   const std::string& Key() const { return key; }
-  void SetKeyField(std::string_view value) { key = value; }
   // An editing tool for scenes being built: does nothing once the world
   // has run a frame (the game is running).
   void SetKey(std::string_view value);

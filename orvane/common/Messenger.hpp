@@ -19,6 +19,10 @@ namespace orvane::common {
 // which hands each result to the reply callback before the next handler runs.
 // Listeners are removed by the same function pointer, the same (object,
 // member function) pair, or the id returned when a callable was added.
+// Owners remove their handlers themselves (mediators do it on disable); a
+// member handler of an engine object or component that was destroyed first
+// is skipped rather than called. A lambda capturing an owner is the owner's
+// to remove.
 template <class... Args>
 class Messenger {
   static_assert(sizeof...(Args) <= 3, "the bus carries at most three arguments");
@@ -33,10 +37,13 @@ class Messenger {
   }
   template <class Owner, class R>
   static MessengerStatus AddListener(std::string_view eventType, Owner* owner, R (Owner::*handler)(Args...)) {
+    engine::Trackable* tracked = nullptr;
+    if constexpr (std::is_base_of_v<engine::Trackable, Owner>) tracked = owner;
     return Table().AddListener(eventType, SignatureOf<R(Args...)>(), HandlerKey::Of(owner, handler),
                                Wrap<R>([owner, handler](Args... args) -> R {
                                  return (owner->*handler)(std::forward<Args>(args)...);
-                               }));
+                               }),
+                               tracked);
   }
   // Any other callable (a lambda): remove it by the returned id.
   template <class F>
@@ -99,7 +106,7 @@ class Messenger {
         table.GetInvocationList(eventType, SignatureOf<void(Args...)>(), mode, status);
     if (!snapshot) return status;
     for (const MessengerInternal::Handler& h : *snapshot) {
-      (*static_cast<const std::function<void(Args...)>*>(h.call.get()))(args...);
+      if (h.Callable()) (*static_cast<const std::function<void(Args...)>*>(h.call.get()))(args...);
     }
     return status;
   }
@@ -112,7 +119,7 @@ class Messenger {
         table.GetInvocationList(eventType, SignatureOf<R(Args...)>(), mode, status);
     if (!snapshot) return status;
     for (const MessengerInternal::Handler& h : *snapshot) {
-      returnCall((*static_cast<const std::function<R(Args...)>*>(h.call.get()))(args...));
+      if (h.Callable()) returnCall((*static_cast<const std::function<R(Args...)>*>(h.call.get()))(args...));
     }
     return status;
   }

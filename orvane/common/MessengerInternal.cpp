@@ -42,7 +42,7 @@ MessengerInternal::HandlerList& MessengerInternal::Writable(Entry& entry) {
 
 MessengerStatus MessengerInternal::AddListener(std::string_view eventType,
                                                const MessengerSignature& signature, HandlerKey key,
-                                               std::shared_ptr<const void> call) {
+                                               std::shared_ptr<const void> call, engine::Trackable* owner) {
   auto it = table_.find(eventType);
   if (it != table_.end() && it->second.signature != &signature) {
     return Fail(
@@ -54,7 +54,12 @@ MessengerStatus MessengerInternal::AddListener(std::string_view eventType,
   if (it == table_.end()) it = table_.emplace(std::string(eventType), Entry{&signature, nullptr}).first;
   const ListenerId id = nextId_++;
   if (key.byId) key = HandlerKey::OfId(id);
-  Writable(it->second).push_back(Handler{key, id, std::move(call)});
+  Handler handler{key, id, std::move(call)};
+  if (owner) {
+    handler.owner = engine::Ref<engine::Trackable>(owner);
+    handler.watchesOwner = true;
+  }
+  Writable(it->second).push_back(std::move(handler));
   MessengerStatus status;
   status.id = id;
   return status;

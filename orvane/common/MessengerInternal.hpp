@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ref.hpp"
+#include "engine/core/Trackable.hpp"
 #include "orvane/common/MessengerMode.hpp"
 
 namespace orvane::common {
@@ -86,6 +88,13 @@ class MessengerInternal {
     HandlerKey key;
     ListenerId id = 0;
     std::shared_ptr<const void> call;  // a std::function of the entry's signature
+    // For a member handler of an engine object or component: its owner. A
+    // handler whose owner was destroyed without removing it is skipped
+    // instead of being called on freed memory.
+    engine::Ref<engine::Trackable> owner;
+    bool watchesOwner = false;
+
+    bool Callable() const { return !watchesOwner || owner.Get() != nullptr; }
   };
   using HandlerList = std::vector<Handler>;
   using Snapshot = std::shared_ptr<const HandlerList>;
@@ -97,7 +106,7 @@ class MessengerInternal {
   void SetDefaultMode(MessengerMode mode) { defaultMode_ = mode; }
 
   MessengerStatus AddListener(std::string_view eventType, const MessengerSignature& signature, HandlerKey key,
-                              std::shared_ptr<const void> call);
+                              std::shared_ptr<const void> call, engine::Trackable* owner = nullptr);
   MessengerStatus RemoveListener(std::string_view eventType, const MessengerSignature& signature,
                                  const HandlerKey& key);
   // Removes the listener with this id whatever its signature.

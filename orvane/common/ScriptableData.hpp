@@ -3,26 +3,29 @@
 #include <string>
 
 #include "engine/data/Asset.hpp"
-#include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
 
 namespace orvane::common {
 
 // A keyed data asset of the cloud data holder; `parsable` marks the assets
-// the document reader fills.
+// the document reader fills. The asset is stored by its resource path and
+// loaded on first use.
 struct ScriptableData {
   ScriptableData() = default;
-  ScriptableData(std::shared_ptr<engine::Asset> asset, std::string key)
-      : scriptableObject(std::move(asset)), objectKey(std::move(key)) {}
+  ScriptableData(std::shared_ptr<engine::Asset> asset, std::string key);
 
+  engine::Asset* Asset() const;
   // A copy with its own working copy of the asset.
   ScriptableData Clone() const;
 
-  engine::AssetRef<engine::Asset> scriptableObject;
+  std::string scriptableObject;  // resource path of the asset
   std::string objectKey;
   bool parsable = false;
 
   ENGINE_FIELDS(ScriptableData, scriptableObject, objectKey, parsable)
+
+ private:
+  mutable std::shared_ptr<engine::Asset> asset_;
 };
 
 }  // namespace orvane::common

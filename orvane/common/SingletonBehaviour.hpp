@@ -27,7 +27,7 @@ class SingletonBehaviour : public engine::Component {
   }
 
   // Whether a T exists; never creates one, so it is safe while scenes are torn down.
-  static bool HasInstance() { return Find(CurrentSlot()) != nullptr; }
+  static bool hasInstance() { return Find(CurrentSlot()) != nullptr; }
 
  private:
   struct Slot {

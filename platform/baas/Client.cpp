@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "baas/HttpTransport.hpp"
+#include "baas/InProcessTransport.hpp"
 #include "baas/Secrets.hpp"
 #include "baas/Service.hpp"
 #include "engine/core/World.hpp"
@@ -18,7 +20,9 @@ namespace {
 constexpr std::string_view kTag = "baas";
 constexpr std::string_view kSuccessPrefix = "{\"status\":200,";
 
-bool IsSuccess(const std::string& response) { return response.compare(0, kSuccessPrefix.size(), kSuccessPrefix) == 0; }
+bool IsSuccess(const std::string& response) {
+  return response.compare(0, kSuccessPrefix.size(), kSuccessPrefix) == 0;
+}
 }  // namespace
 
 // What the main thread and the worker share: one job and one result at a time.
@@ -102,7 +106,9 @@ void Client::Initialize() {
   initialized_ = true;
 }
 
-void Client::SetAuthenticationPacketTimeout(int seconds) { def_.authenticationTimeoutSeconds = std::max(1, seconds); }
+void Client::SetAuthenticationPacketTimeout(int seconds) {
+  def_.authenticationTimeoutSeconds = std::max(1, seconds);
+}
 
 void Client::SetPacketTimeouts(std::vector<int> seconds) {
   if (seconds.empty()) seconds.push_back(12);
@@ -123,16 +129,18 @@ void Client::ResetStoredAuthenticationType() { stored_->Delete(Key("authenticati
 
 // ---- queueing -------------------------------------------------------------------
 
-void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, FailureCallback fail, Kind kind,
-                     std::vector<std::pair<std::string, std::string>> rawObjects) {
+void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, FailureCallback fail,
+                     Kind kind, std::vector<std::pair<std::string, std::string>> rawObjects) {
   if (shutDown_) {
-    if (fail) fail(status::kClientNetworkError, reason::kClientShutDown,
-                   FailureText(status::kClientNetworkError, reason::kClientShutDown, "the client has shut down"));
+    if (fail)
+      fail(status::kClientNetworkError, reason::kClientShutDown,
+           FailureText(status::kClientNetworkError, reason::kClientShutDown, "the client has shut down"));
     return;
   }
   if (!initialized_) {
-    EnqueueRefused(FailureText(status::kBadRequest, reason::kBadRequest, "the backend client is not initialised"),
-                   std::move(ok), std::move(fail));
+    EnqueueRefused(
+        FailureText(status::kBadRequest, reason::kBadRequest, "the backend client is not initialised"),
+        std::move(ok), std::move(fail));
     return;
   }
   Call c;
@@ -182,8 +190,8 @@ void Client::AuthenticateAnonymous(bool forceCreate, SuccessCallback ok, Failure
   Enqueue(op::kAuthenticateAnonymous, std::move(d), std::move(ok), std::move(fail), Kind::Authenticate);
 }
 
-void Client::AuthenticateEmailPassword(const std::string& email, const std::string& password, bool forceCreate,
-                                       SuccessCallback ok, FailureCallback fail) {
+void Client::AuthenticateEmailPassword(const std::string& email, const std::string& password,
+                                       bool forceCreate, SuccessCallback ok, FailureCallback fail) {
   json d = ClientInfo();
   d["email"] = email;
   d["password"] = password;
@@ -201,7 +209,8 @@ void Client::MergeEmailIdentity(const std::string& email, const std::string& pas
 
 void Client::AttachEmailIdentity(const std::string& email, const std::string& password, SuccessCallback ok,
                                  FailureCallback fail) {
-  Enqueue(op::kAttachEmailIdentity, json{{"email", email}, {"password", password}}, std::move(ok), std::move(fail));
+  Enqueue(op::kAttachEmailIdentity, json{{"email", email}, {"password", password}}, std::move(ok),
+          std::move(fail));
 }
 
 void Client::ResetEmailPassword(const std::string& email, SuccessCallback ok, FailureCallback fail) {
@@ -209,9 +218,11 @@ void Client::ResetEmailPassword(const std::string& email, SuccessCallback ok, Fa
 }
 
 void Client::ResetEmailPasswordWithToken(const std::string& email, const std::string& token,
-                                         const std::string& newPassword, SuccessCallback ok, FailureCallback fail) {
-  Enqueue(op::kResetEmailPasswordWithToken, json{{"email", email}, {"token", token}, {"newPassword", newPassword}},
-          std::move(ok), std::move(fail));
+                                         const std::string& newPassword, SuccessCallback ok,
+                                         FailureCallback fail) {
+  Enqueue(op::kResetEmailPasswordWithToken,
+          json{{"email", email}, {"token", token}, {"newPassword", newPassword}}, std::move(ok),
+          std::move(fail));
 }
 
 void Client::UpdatePlayerName(const std::string& name, SuccessCallback ok, FailureCallback fail) {
@@ -234,13 +245,15 @@ void Client::ListGlobalEntitiesByIndexedId(const std::string& indexedId, int max
 
 namespace {
 std::string NotAnObject(const char* what) {
-  return FailureText(status::kBadRequest, reason::kBadRequest, std::string(what) + " is not a JSON object text");
+  return FailureText(status::kBadRequest, reason::kBadRequest,
+                     std::string(what) + " is not a JSON object text");
 }
 }  // namespace
 
 void Client::CreateGlobalEntityWithIndexedId(const std::string& entityType, const std::string& indexedId,
                                              std::int64_t timeToLive, const std::string& aclJson,
-                                             const std::string& dataJson, SuccessCallback ok, FailureCallback fail) {
+                                             const std::string& dataJson, SuccessCallback ok,
+                                             FailureCallback fail) {
   if (!CheckObject(aclJson)) return EnqueueRefused(NotAnObject("acl"), std::move(ok), std::move(fail));
   if (!CheckObject(dataJson)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
   Enqueue(op::kCreateGlobalEntity,
@@ -248,8 +261,8 @@ void Client::CreateGlobalEntityWithIndexedId(const std::string& entityType, cons
           std::move(ok), std::move(fail), Kind::Plain, {{"acl", aclJson}, {"data", dataJson}});
 }
 
-void Client::UpdateGlobalEntity(const std::string& entityId, std::int64_t version, const std::string& dataJson,
-                                SuccessCallback ok, FailureCallback fail) {
+void Client::UpdateGlobalEntity(const std::string& entityId, std::int64_t version,
+                                const std::string& dataJson, SuccessCallback ok, FailureCallback fail) {
   if (!CheckObject(dataJson)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
   Enqueue(op::kUpdateGlobalEntity, json{{"entityId", entityId}, {"version", version}}, std::move(ok),
           std::move(fail), Kind::Plain, {{"data", dataJson}});
@@ -275,8 +288,8 @@ void Client::ReadEntity(const std::string& entityId, SuccessCallback ok, Failure
 void Client::UpdateEntity(const std::string& entityId, std::int64_t version, const std::string& dataJson,
                           SuccessCallback ok, FailureCallback fail) {
   if (!CheckObject(dataJson)) return EnqueueRefused(NotAnObject("data"), std::move(ok), std::move(fail));
-  Enqueue(op::kUpdateEntity, json{{"entityId", entityId}, {"version", version}}, std::move(ok), std::move(fail),
-          Kind::Plain, {{"data", dataJson}});
+  Enqueue(op::kUpdateEntity, json{{"entityId", entityId}, {"version", version}}, std::move(ok),
+          std::move(fail), Kind::Plain, {{"data", dataJson}});
 }
 
 void Client::UpdatePlayerStatistics(const std::map<std::string, std::string>& statistics, SuccessCallback ok,
@@ -378,7 +391,8 @@ void Client::Poll() {
     inFlight_.clear();
     if (!result.delivered) {
       logging::Warn(kTag, "backend exchange failed: {}", result.error);
-      const std::string failure = FailureText(status::kClientNetworkError, reason::kNetworkTimeout, result.error);
+      const std::string failure =
+          FailureText(status::kClientNetworkError, reason::kNetworkTimeout, result.error);
       for (Call& c : calls) Deliver(c, failure);
       return;
     }

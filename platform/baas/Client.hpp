@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "baas/KeyValueStore.hpp"
+#include "baas/MemoryKeyValueStore.hpp"
 #include "baas/Protocol.hpp"
 #include "baas/Transport.hpp"
 
@@ -96,8 +97,9 @@ class Client {
   void ReadPlayerEntity(const std::string& entityType, SuccessCallback ok, FailureCallback fail);
   // Creates the player's entity of that type or replaces it; version -1
   // writes whatever the stored version.
-  void UpdatePlayerEntity(const std::string& entityType, const std::string& dataJson, const std::string& aclJson,
-                          std::int64_t version, SuccessCallback ok, FailureCallback fail);
+  void UpdatePlayerEntity(const std::string& entityType, const std::string& dataJson,
+                          const std::string& aclJson, std::int64_t version, SuccessCallback ok,
+                          FailureCallback fail);
   void ReadEntity(const std::string& entityId, SuccessCallback ok, FailureCallback fail);
   void UpdateEntity(const std::string& entityId, std::int64_t version, const std::string& dataJson,
                     SuccessCallback ok, FailureCallback fail);

@@ -33,8 +33,9 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
     if (!res.body.empty()) return;  // the service's own failure answer
     // Oversized bodies and unknown paths still get an answer in the service's form.
     const int reasonCode = res.status == 413 ? reason::kRequestTooLarge : reason::kBadRequest;
-    res.set_content(FailureText(res.status, reasonCode, res.status == 413 ? "request too large" : "no such resource"),
-                    "application/json");
+    res.set_content(
+        FailureText(res.status, reasonCode, res.status == 413 ? "request too large" : "no such resource"),
+        "application/json");
   });
 }
 

@@ -2,7 +2,6 @@
 // Where the client keeps what must outlive a run (its profile id, anonymous
 // id and authentication type). The game plugs in its stored settings; the
 // in-memory default forgets everything when it goes.
-#include <map>
 #include <optional>
 #include <string>
 
@@ -14,20 +13,6 @@ class KeyValueStore {
   virtual std::optional<std::string> Get(const std::string& key) const = 0;
   virtual void Set(const std::string& key, const std::string& value) = 0;
   virtual void Delete(const std::string& key) = 0;
-};
-
-class MemoryKeyValueStore final : public KeyValueStore {
- public:
-  std::optional<std::string> Get(const std::string& key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-  }
-  void Set(const std::string& key, const std::string& value) override { values_[key] = value; }
-  void Delete(const std::string& key) override { values_.erase(key); }
-
- private:
-  std::map<std::string, std::string> values_;
 };
 
 }  // namespace baas

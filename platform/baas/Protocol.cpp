@@ -33,8 +33,10 @@ ResponseParts ReadResponseParts(std::string_view text) {
     return parts;
   }
   if (auto it = j.find("status"); it != j.end() && it->is_number_integer()) parts.status = it->get<int>();
-  if (auto it = j.find("reason_code"); it != j.end() && it->is_number_integer()) parts.reasonCode = it->get<int>();
-  if (auto it = j.find("status_message"); it != j.end() && it->is_string()) parts.message = it->get<std::string>();
+  if (auto it = j.find("reason_code"); it != j.end() && it->is_number_integer())
+    parts.reasonCode = it->get<int>();
+  if (auto it = j.find("status_message"); it != j.end() && it->is_string())
+    parts.message = it->get<std::string>();
   return parts;
 }
 
@@ -77,7 +79,8 @@ class JsonChecker {
             const char* start = p_;
             if (!Value(d4)) return false;
             if ((k3 == "data" || k3 == "acl") && *start == '{') {
-              spans.push_back(RawSpan{index, k3, std::string_view(start, static_cast<std::size_t>(p_ - start))});
+              spans.push_back(
+                  RawSpan{index, k3, std::string_view(start, static_cast<std::size_t>(p_ - start))});
             }
             return true;
           });
@@ -197,7 +200,8 @@ class JsonChecker {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
   }
   bool Literal(std::string_view word) {
-    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+      return false;
     p_ += word.size();
     return true;
   }
@@ -206,13 +210,20 @@ class JsonChecker {
     Space();
     if (p_ == end_) return false;
     switch (*p_) {
-      case '{': return Members(depth);
-      case '[': return Elements(depth);
-      case '"': return String();
-      case 't': return Literal("true");
-      case 'f': return Literal("false");
-      case 'n': return Literal("null");
-      default: return Number();
+      case '{':
+        return Members(depth);
+      case '[':
+        return Elements(depth);
+      case '"':
+        return String();
+      case 't':
+        return Literal("true");
+      case 'f':
+        return Literal("false");
+      case 'n':
+        return Literal("null");
+      default:
+        return Number();
     }
   }
   bool Members(int depth) {
@@ -246,7 +257,9 @@ class JsonChecker {
       ++p_;
     }
   }
-  static bool Hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+  static bool Hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  }
   bool String() {
     ++p_;
     while (p_ != end_) {
@@ -261,7 +274,8 @@ class JsonChecker {
           p_ += 5;
           continue;
         }
-        if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't') return false;
+        if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
+          return false;
         ++p_;
         continue;
       }
@@ -278,17 +292,22 @@ class JsonChecker {
     const auto c = static_cast<unsigned char>(*p_);
     int n = 0;
     unsigned cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1Fu;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0Fu;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07u;
-    else return false;
+    if (c >= 0xC2 && c <= 0xDF)
+      n = 1, cp = c & 0x1Fu;
+    else if (c >= 0xE0 && c <= 0xEF)
+      n = 2, cp = c & 0x0Fu;
+    else if (c >= 0xF0 && c <= 0xF4)
+      n = 3, cp = c & 0x07u;
+    else
+      return false;
     if (end_ - p_ <= n) return false;
     for (int i = 1; i <= n; ++i) {
       const auto k = static_cast<unsigned char>(p_[i]);
       if ((k & 0xC0u) != 0x80u) return false;
       cp = (cp << 6) | (k & 0x3Fu);
     }
-    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF))) {
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (n == 3 && (cp < 0x10000 || cp > 0x10FFFF))) {
       return false;
     }
     p_ += n + 1;
@@ -339,7 +358,8 @@ std::string EncodePacket(const Packet& packet) {
     out += "{\"operation\":";
     out += json(m.operation).dump(-1, ' ', false, json::error_handler_t::replace);
     out += ",\"data\":";
-    std::string data = m.data.is_object() ? m.data.dump(-1, ' ', false, json::error_handler_t::replace) : "{}";
+    std::string data =
+        m.data.is_object() ? m.data.dump(-1, ' ', false, json::error_handler_t::replace) : "{}";
     if (!m.rawObjects.empty()) {
       data.pop_back();
       bool empty = data.size() == 1;
@@ -501,8 +521,8 @@ bool DecodePacketResponse(std::string_view body, std::size_t expected, std::vect
     auto st = r.find("status");
     if (st != r.end() && st->is_number_integer() && st->get<int>() == status::kOk) {
       auto d = r.find("data");
-      responses.push_back(
-          SuccessTextRaw(d == r.end() ? std::string("null") : d->dump(-1, ' ', false, json::error_handler_t::replace)));
+      responses.push_back(SuccessTextRaw(
+          d == r.end() ? std::string("null") : d->dump(-1, ' ', false, json::error_handler_t::replace)));
     } else {
       responses.emplace_back(e);
     }

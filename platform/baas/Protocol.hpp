@@ -40,11 +40,10 @@
 //   <entity> = {"entityId","entityType","entityIndexedId","version","data","acl",
 //               "timeToLive","createdAt","updatedAt","ownerId"}
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace baas {
 
@@ -90,29 +89,29 @@ inline constexpr int kClientNetworkError = 900;
 
 // Reason codes. The game maps the first group to its own failure kinds.
 namespace reason {
-inline constexpr int kUnknownAccount = 40206;       // no account has this identity
-inline constexpr int kSwitchingProfiles = 40207;    // stored profile and anonymous id disagree
-inline constexpr int kMissingIdentity = 40209;      // the profile has no such identity
-inline constexpr int kDuplicateIdentity = 40212;    // the identity belongs to an account already
+inline constexpr int kUnknownAccount = 40206;     // no account has this identity
+inline constexpr int kSwitchingProfiles = 40207;  // stored profile and anonymous id disagree
+inline constexpr int kMissingIdentity = 40209;    // the profile has no such identity
+inline constexpr int kDuplicateIdentity = 40212;  // the identity belongs to an account already
 inline constexpr int kInvalidSignature = 40301;
-inline constexpr int kSessionExpired = 40303;       // no session, or it has expired
+inline constexpr int kSessionExpired = 40303;  // no session, or it has expired
 inline constexpr int kWrongPassword = 40307;
 inline constexpr int kInvalidAppId = 40316;
 inline constexpr int kAppVersionUnsupported = 40322;
 inline constexpr int kServerMaintenance = 40330;
-inline constexpr int kForbidden = 40346;            // not allowed for this account
+inline constexpr int kForbidden = 40346;  // not allowed for this account
 inline constexpr int kMultipleLogins = 40356;
 // Codes of this service that the game treats as internal failures.
-inline constexpr int kBadRequest = 40001;           // malformed request or argument
-inline constexpr int kFieldTooLong = 40002;         // a field is longer than allowed
-inline constexpr int kRequestTooLarge = 40003;      // the whole request is too large
+inline constexpr int kBadRequest = 40001;       // malformed request or argument
+inline constexpr int kFieldTooLong = 40002;     // a field is longer than allowed
+inline constexpr int kRequestTooLarge = 40003;  // the whole request is too large
 inline constexpr int kUnknownOperation = 40004;
-inline constexpr int kWeakPassword = 40005;         // password breaks the rules
-inline constexpr int kEmailAlreadyAttached = 40213; // this profile has an e-mail identity already
+inline constexpr int kWeakPassword = 40005;          // password breaks the rules
+inline constexpr int kEmailAlreadyAttached = 40213;  // this profile has an e-mail identity already
 inline constexpr int kInvalidResetToken = 40214;
-inline constexpr int kNotFound = 40404;             // no such entity
-inline constexpr int kVersionConflict = 40409;      // the entity changed since that version
-inline constexpr int kDuplicateEntity = 40410;      // an entity with that indexed id exists
+inline constexpr int kNotFound = 40404;         // no such entity
+inline constexpr int kVersionConflict = 40409;  // the entity changed since that version
+inline constexpr int kDuplicateEntity = 40410;  // an entity with that indexed id exists
 inline constexpr int kServerError = 50000;
 // Made by the client: the service could not be reached or did not answer in time.
 inline constexpr int kNetworkTimeout = 90001;
@@ -139,7 +138,7 @@ inline constexpr std::size_t kMaxEntityId = 64;
 inline constexpr std::size_t kMaxStatisticName = 64;
 inline constexpr std::size_t kMaxStatisticsPerUpdate = 256;
 inline constexpr std::size_t kMaxListResults = 100;
-inline constexpr std::size_t kMaxShortText = 32;   // language, country, app version
+inline constexpr std::size_t kMaxShortText = 32;  // language, country, app version
 inline constexpr std::size_t kMaxAppId = 64;
 }  // namespace limit
 

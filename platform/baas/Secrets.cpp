@@ -56,7 +56,8 @@ std::string Secrets::RandomHex(std::size_t bytes) {
 
 std::string Secrets::TokenDigest(std::string_view token) {
   unsigned char out[crypto_generichash_BYTES];
-  crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+  crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                     nullptr, 0);
   return Hex(out, sizeof out);
 }
 

@@ -8,7 +8,7 @@ namespace baas {
 enum class HashCost : unsigned char {
   Interactive,  // the service's setting: tens of milliseconds and 64 MiB per hash
   Moderate,
-  Minimum,      // for tests only: fast and weak
+  Minimum,  // for tests only: fast and weak
 };
 
 class Secrets {

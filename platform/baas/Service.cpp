@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kTag = "baas";
 constexpr std::size_t kMaxAnsweredSessions = 10000;
+constexpr std::size_t kMaxAnsweredBytes = 16 * 1024;
 constexpr std::int64_t kSweepIntervalMs = 10 * 60 * 1000;
 
 // A failure response; `status` follows from the reason.
@@ -25,26 +26,43 @@ std::string Fail(int reasonCode, std::string_view message) {
     case reason::kBadRequest:
     case reason::kFieldTooLong:
     case reason::kUnknownOperation:
-    case reason::kWeakPassword: st = status::kBadRequest; break;
-    case reason::kRequestTooLarge: st = status::kTooLarge; break;
-    case reason::kNotFound: st = status::kNotFound; break;
+    case reason::kWeakPassword:
+      st = status::kBadRequest;
+      break;
+    case reason::kRequestTooLarge:
+      st = status::kTooLarge;
+      break;
+    case reason::kNotFound:
+      st = status::kNotFound;
+      break;
     case reason::kVersionConflict:
     case reason::kDuplicateEntity:
     case reason::kDuplicateIdentity:
-    case reason::kEmailAlreadyAttached: st = status::kConflict; break;
-    case reason::kSwitchingProfiles: st = status::kRetryWithReset; break;
-    case reason::kServerError: st = status::kServerError; break;
-    default: break;
+    case reason::kEmailAlreadyAttached:
+      st = status::kConflict;
+      break;
+    case reason::kSwitchingProfiles:
+      st = status::kRetryWithReset;
+      break;
+    case reason::kServerError:
+      st = status::kServerError;
+      break;
+    default:
+      break;
   }
   return FailureText(st, reasonCode, message);
 }
 
 std::string StoreFailure(StoreStatus s) {
   switch (s) {
-    case StoreStatus::NotFound: return Fail(reason::kNotFound, "no such entity");
-    case StoreStatus::Conflict: return Fail(reason::kVersionConflict, "the entity has changed since that version");
-    case StoreStatus::Duplicate: return Fail(reason::kDuplicateEntity, "an entity with that indexed id exists");
-    default: return Fail(reason::kServerError, "storage failure");
+    case StoreStatus::NotFound:
+      return Fail(reason::kNotFound, "no such entity");
+    case StoreStatus::Conflict:
+      return Fail(reason::kVersionConflict, "the entity has changed since that version");
+    case StoreStatus::Duplicate:
+      return Fail(reason::kDuplicateEntity, "an entity with that indexed id exists");
+    default:
+      return Fail(reason::kServerError, "storage failure");
   }
 }
 
@@ -80,8 +98,8 @@ bool ReadString(const json& d, const char* key, std::size_t maxLen, bool require
   return true;
 }
 
-bool ReadInt(const json& d, const char* key, std::int64_t fallback, std::int64_t minValue, std::int64_t maxValue,
-             std::int64_t& out, std::string& failure) {
+bool ReadInt(const json& d, const char* key, std::int64_t fallback, std::int64_t minValue,
+             std::int64_t maxValue, std::int64_t& out, std::string& failure) {
   auto it = d.find(key);
   if (it == d.end() || it->is_null()) {
     out = fallback;
@@ -103,8 +121,8 @@ bool ReadInt(const json& d, const char* key, std::int64_t fallback, std::int64_t
 // A name-like key: letters, digits and "_.-:" only.
 bool IsPlainName(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           c == '-' || c == ':';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-' || c == ':';
   });
 }
 
@@ -160,12 +178,13 @@ bool PasswordAcceptable(std::string_view p) {
 
 // Entity data and access rules arrive as JSON objects, or as object texts
 // from an in-process client; they are stored as text.
-bool ReadObjectText(const Message& m, const char* key, std::size_t maxBytes, const char* fallback, std::string& out,
-                    std::string& failure) {
+bool ReadObjectText(const Message& m, const char* key, std::size_t maxBytes, const char* fallback,
+                    std::string& out, std::string& failure) {
   for (const auto& [name, text] : m.rawObjects) {
     if (name != key) continue;
     if (text.size() > maxBytes) {
-      failure = Fail(reason::kRequestTooLarge, std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
+      failure = Fail(reason::kRequestTooLarge,
+                     std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
       return false;
     }
     if (!IsJsonObjectText(text)) {
@@ -191,7 +210,8 @@ bool ReadObjectText(const Message& m, const char* key, std::size_t maxBytes, con
   }
   out = it->dump(-1, ' ', false, json::error_handler_t::replace);
   if (out.size() > maxBytes) {
-    failure = Fail(reason::kRequestTooLarge, std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
+    failure = Fail(reason::kRequestTooLarge,
+                   std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
     return false;
   }
   return true;
@@ -218,7 +238,8 @@ int OtherAccess(const std::string& aclText) {
 
 std::string NewId() {
   const std::string h = Secrets::RandomHex(16);
-  return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) + "-" + h.substr(20);
+  return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) + "-" +
+         h.substr(20);
 }
 
 // The entity's response form, with the stored texts spliced in unparsed.
@@ -256,7 +277,8 @@ std::int64_t VersionNumber(std::string_view version) {
   std::size_t pos = 0;
   while (pos <= version.size() && part < 4) {
     const std::size_t dot = version.find('.', pos);
-    const std::string_view piece = version.substr(pos, dot == std::string_view::npos ? std::string_view::npos : dot - pos);
+    const std::string_view piece =
+        version.substr(pos, dot == std::string_view::npos ? std::string_view::npos : dot - pos);
     std::int64_t v = 0;
     auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
     if (ec != std::errc() || p != piece.data() + piece.size() || v < 0 || v > 99) return -1;
@@ -282,7 +304,8 @@ Service::Service(ServiceDef def, std::unique_ptr<Storage> storage)
 
 Service::~Service() = default;
 
-std::shared_ptr<Service> Service::Create(ServiceDef def, std::unique_ptr<Storage> storage, std::string& error) {
+std::shared_ptr<Service> Service::Create(ServiceDef def, std::unique_ptr<Storage> storage,
+                                         std::string& error) {
   if (!storage) {
     error = "no storage";
     return nullptr;
@@ -298,7 +321,8 @@ std::shared_ptr<Service> Service::Create(ServiceDef def, std::unique_ptr<Storage
 
 std::int64_t Service::Now() const {
   if (def_.clock) return def_.clock();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -319,9 +343,8 @@ bool Service::Bootstrap(std::string& error) {
     p.playerName = "administrator";
     p.isAdmin = true;
     const std::string hash = Secrets::HashPassword(def_.adminPassword, def_.hashCost);
-    if (hash.empty() ||
-        storage_->CreateProfileWithIdentity(p, Identity{IdentityKind::Email, email, p.profileId, hash}) !=
-            StoreStatus::Ok) {
+    if (hash.empty() || storage_->CreateProfileWithIdentity(
+                            p, Identity{IdentityKind::Email, email, p.profileId, hash}) != StoreStatus::Ok) {
       error = "cannot create the administrator account";
       return false;
     }
@@ -367,10 +390,12 @@ std::vector<std::string> Service::Handle(const Packet& packet) {
   if (ctx.now - last > kSweepIntervalMs && lastSweep_.compare_exchange_strong(last, ctx.now)) {
     storage_->DeleteExpiredSessions(ctx.now);
   }
-  const std::string answeredKey = packet.sessionId.empty() ? std::string() : Secrets::TokenDigest(packet.sessionId);
+  const std::string answeredKey =
+      packet.sessionId.empty() ? std::string() : Secrets::TokenDigest(packet.sessionId);
   if (!answeredKey.empty() && packet.packetId != 0) {
     std::lock_guard lock(answeredMutex_);
-    if (auto it = answered_.find(answeredKey); it != answered_.end() && it->second.packetId == packet.packetId &&
+    if (auto it = answered_.find(answeredKey); it != answered_.end() &&
+                                               it->second.packetId == packet.packetId &&
                                                it->second.responses.size() == packet.messages.size()) {
       return it->second.responses;
     }
@@ -378,7 +403,18 @@ std::vector<std::string> Service::Handle(const Packet& packet) {
   std::vector<std::string> responses;
   responses.reserve(packet.messages.size());
   for (const Message& m : packet.messages) responses.push_back(Dispatch(ctx, m));
-  if (!answeredKey.empty() && packet.packetId != 0 && ctx.newToken.empty()) {
+  // Only packets that change something need their answers kept (a resent
+  // read is simply read again), and answers to changes are small.
+  const bool changes = std::any_of(packet.messages.begin(), packet.messages.end(), [](const Message& m) {
+    const std::string_view o = m.operation;
+    return o != op::kReadServerTime && o != op::kListGlobalEntitiesByIndexedId &&
+           o != op::kReadSingletonEntity && o != op::kReadEntity && o != op::kReadStatistics &&
+           o != op::kReadProducts;
+  });
+  std::size_t answerBytes = 0;
+  for (const std::string& r : responses) answerBytes += r.size();
+  if (changes && answerBytes <= kMaxAnsweredBytes && !answeredKey.empty() && packet.packetId != 0 &&
+      ctx.newToken.empty()) {
     std::lock_guard lock(answeredMutex_);
     if (answered_.size() >= kMaxAnsweredSessions) answered_.clear();
     Answered& a = answered_[answeredKey];
@@ -420,9 +456,10 @@ std::string Service::Dispatch(Context& ctx, const Message& m) {
   if (o == op::kResetEmailPassword) return ResetEmailPassword(ctx, d);
   if (o == op::kResetEmailPasswordWithToken) return ResetEmailPasswordWithToken(ctx, d);
 
-  const bool known = o == op::kMergeEmailIdentity || o == op::kAttachEmailIdentity || o == op::kUpdatePlayerName ||
-                     o == op::kLogout || o == op::kReadServerTime || o == op::kListGlobalEntitiesByIndexedId ||
-                     o == op::kCreateGlobalEntity || o == op::kUpdateGlobalEntity || o == op::kReadSingletonEntity ||
+  const bool known = o == op::kMergeEmailIdentity || o == op::kAttachEmailIdentity ||
+                     o == op::kUpdatePlayerName || o == op::kLogout || o == op::kReadServerTime ||
+                     o == op::kListGlobalEntitiesByIndexedId || o == op::kCreateGlobalEntity ||
+                     o == op::kUpdateGlobalEntity || o == op::kReadSingletonEntity ||
                      o == op::kUpdateSingletonEntity || o == op::kReadEntity || o == op::kUpdateEntity ||
                      o == op::kUpdateStatistics || o == op::kReadStatistics || o == op::kReadProducts;
   if (!known) return Fail(reason::kUnknownOperation, "unknown operation");
@@ -480,7 +517,8 @@ std::string Service::StartSession(Context& ctx, const std::string& profileId, bo
 
   const std::string token = Secrets::RandomHex(32);
   Session s{Secrets::TokenDigest(token), profileId, isAdmin, ctx.now, ctx.now + def_.sessionLifetimeMs};
-  if (storage_->CreateSession(s) != StoreStatus::Ok) return Fail(reason::kServerError, "cannot open a session");
+  if (storage_->CreateSession(s) != StoreStatus::Ok)
+    return Fail(reason::kServerError, "cannot open a session");
   // An earlier session of this packet is replaced.
   if (!ctx.token.empty() && ctx.resolved && ctx.session) storage_->DeleteSession(ctx.session->tokenHash);
   ctx.token = token;
@@ -575,8 +613,10 @@ std::string Service::AuthenticateEmail(Context& ctx, const json& d) {
   p.createdAt = ctx.now;
   p.emailAddress = email;
   p.abTestingId = randombytes_uniform(100);
-  const StoreStatus st = storage_->CreateProfileWithIdentity(p, Identity{IdentityKind::Email, email, p.profileId, hash});
-  if (st == StoreStatus::Duplicate) return Fail(reason::kDuplicateIdentity, "this e-mail belongs to an account");
+  const StoreStatus st =
+      storage_->CreateProfileWithIdentity(p, Identity{IdentityKind::Email, email, p.profileId, hash});
+  if (st == StoreStatus::Duplicate)
+    return Fail(reason::kDuplicateIdentity, "this e-mail belongs to an account");
   if (st != StoreStatus::Ok) return Fail(reason::kServerError, "cannot create the account");
   return StartSession(ctx, p.profileId, true, false, d, "email");
 }
@@ -588,7 +628,8 @@ std::string Service::MergeEmailIdentity(Context& ctx, const json& d) {
   if (!ReadEmail(d, email, failure) || !ReadPassword(d, "password", password, failure)) return failure;
   auto identity = storage_->FindIdentity(IdentityKind::Email, email);
   if (!identity) return Fail(reason::kUnknownAccount, "no account has this e-mail");
-  if (!Secrets::VerifyPassword(password, identity->secretHash)) return Fail(reason::kWrongPassword, "wrong password");
+  if (!Secrets::VerifyPassword(password, identity->secretHash))
+    return Fail(reason::kWrongPassword, "wrong password");
   auto target = storage_->GetProfile(identity->profileId);
   if (!target) return Fail(reason::kServerError, "account without profile");
   const std::string current = ctx.session->profileId;
@@ -597,8 +638,10 @@ std::string Service::MergeEmailIdentity(Context& ctx, const json& d) {
     // next anonymous start on it lands there. An administrator account never
     // takes anonymous ids: only its password may open it.
     bool currentHasEmail = false;
-    for (const Identity& i : storage_->IdentitiesOf(current)) currentHasEmail |= i.kind == IdentityKind::Email;
-    if (!currentHasEmail && storage_->MoveAnonymousIdentities(current, target->profileId) != StoreStatus::Ok) {
+    for (const Identity& i : storage_->IdentitiesOf(current))
+      currentHasEmail |= i.kind == IdentityKind::Email;
+    if (!currentHasEmail &&
+        storage_->MoveAnonymousIdentities(current, target->profileId) != StoreStatus::Ok) {
       return Fail(reason::kServerError, "cannot merge the profiles");
     }
   }
@@ -614,15 +657,18 @@ std::string Service::AttachEmailIdentity(Context& ctx, const json& d) {
     return Fail(reason::kWeakPassword, "a password is at least 6 printable characters without blanks");
   }
   for (const Identity& i : storage_->IdentitiesOf(ctx.session->profileId)) {
-    if (i.kind == IdentityKind::Email) return Fail(reason::kEmailAlreadyAttached, "this profile has an e-mail already");
+    if (i.kind == IdentityKind::Email)
+      return Fail(reason::kEmailAlreadyAttached, "this profile has an e-mail already");
   }
   if (storage_->FindIdentity(IdentityKind::Email, email)) {
     return Fail(reason::kDuplicateIdentity, "this e-mail belongs to an account");
   }
   const std::string hash = Secrets::HashPassword(password, def_.hashCost);
   if (hash.empty()) return Fail(reason::kServerError, "cannot hash the password");
-  const StoreStatus st = storage_->AddIdentity(Identity{IdentityKind::Email, email, ctx.session->profileId, hash});
-  if (st == StoreStatus::Duplicate) return Fail(reason::kDuplicateIdentity, "this e-mail belongs to an account");
+  const StoreStatus st =
+      storage_->AddIdentity(Identity{IdentityKind::Email, email, ctx.session->profileId, hash});
+  if (st == StoreStatus::Duplicate)
+    return Fail(reason::kDuplicateIdentity, "this e-mail belongs to an account");
   if (st != StoreStatus::Ok || storage_->SetEmailAddress(ctx.session->profileId, email) != StoreStatus::Ok) {
     return Fail(reason::kServerError, "cannot attach the e-mail");
   }
@@ -633,11 +679,12 @@ std::string Service::ResetEmailPassword(Context& ctx, const json& d) {
   std::string email;
   std::string failure;
   if (!ReadEmail(d, email, failure)) return failure;
-  if (!storage_->FindIdentity(IdentityKind::Email, email)) return Fail(reason::kUnknownAccount, "no account has this e-mail");
+  if (!storage_->FindIdentity(IdentityKind::Email, email))
+    return Fail(reason::kUnknownAccount, "no account has this e-mail");
   const std::string token = Secrets::RandomHex(16);
   Mail mail{email, "Password reset", "Your password reset code: " + token, ctx.now};
-  if (storage_->RecordPasswordReset(email, Secrets::TokenDigest(token), ctx.now + def_.passwordResetLifetimeMs, mail) !=
-      StoreStatus::Ok) {
+  if (storage_->RecordPasswordReset(email, Secrets::TokenDigest(token),
+                                    ctx.now + def_.passwordResetLifetimeMs, mail) != StoreStatus::Ok) {
     return Fail(reason::kServerError, "cannot record the reset");
   }
   logging::Info(kTag, "password reset requested for an account");
@@ -693,7 +740,8 @@ std::string Service::ListGlobalEntities(Context& ctx, const json& d) {
                static_cast<std::int64_t>(limit::kMaxListResults), maxReturn, failure)) {
     return failure;
   }
-  const auto list = storage_->ListGlobalEntitiesByIndexedId(indexedId, static_cast<std::size_t>(maxReturn), ctx.now);
+  const auto list =
+      storage_->ListGlobalEntitiesByIndexedId(indexedId, static_cast<std::size_t>(maxReturn), ctx.now);
   std::string items;
   std::size_t count = 0;
   for (const Entity& e : list) {
@@ -711,7 +759,8 @@ std::string Service::CreateGlobalEntity(Context& ctx, const Message& m) {
   std::string failure;
   if (!ReadName(d, "entityType", limit::kMaxEntityType, e.entityType, failure) ||
       !ReadString(d, "entityIndexedId", limit::kMaxIndexedId, true, e.indexedId, failure) ||
-      !ReadInt(d, "timeToLive", 0, 0, std::int64_t{1} << 52, e.timeToLive, failure) || !ReadAcl(m, e.aclText, failure) ||
+      !ReadInt(d, "timeToLive", 0, 0, std::int64_t{1} << 52, e.timeToLive, failure) ||
+      !ReadAcl(m, e.aclText, failure) ||
       !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, e.dataText, failure)) {
     return failure;
   }
@@ -764,12 +813,12 @@ std::string Service::UpdateSingletonEntity(Context& ctx, const Message& m) {
     return failure;
   }
   Entity out;
-  StoreStatus st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText, aclText, version,
-                                                  ctx.now, out);
+  StoreStatus st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText, aclText,
+                                                  version, ctx.now, out);
   if (st == StoreStatus::Duplicate) {
     // A concurrent first write won the race; this one now updates it.
-    st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText, aclText, version, ctx.now,
-                                        out);
+    st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText, aclText, version,
+                                        ctx.now, out);
   }
   if (st != StoreStatus::Ok) return StoreFailure(st == StoreStatus::Duplicate ? StoreStatus::Conflict : st);
   return SuccessTextRaw(EntityText(out, false));
@@ -830,7 +879,8 @@ bool ParseStatisticChange(const std::string& name, const json& v, StatisticChang
   const auto hash = s.find('#');
   if (hash == std::string::npos) return false;
   out.operation = s.substr(0, hash);
-  if (out.operation != "SET" && out.operation != "INC" && out.operation != "MAX" && out.operation != "MIN") return false;
+  if (out.operation != "SET" && out.operation != "INC" && out.operation != "MAX" && out.operation != "MIN")
+    return false;
   const char* b = s.data() + hash + 1;
   const char* e = s.data() + s.size();
   auto [p, ec] = std::from_chars(b, e, out.value);
@@ -841,7 +891,8 @@ bool ParseStatisticChange(const std::string& name, const json& v, StatisticChang
 std::string Service::UpdateStatistics(Context& ctx, const json& d) {
   auto it = d.find("statistics");
   if (it == d.end() || !it->is_object()) return Fail(reason::kBadRequest, "statistics must be an object");
-  if (it->size() > limit::kMaxStatisticsPerUpdate) return Fail(reason::kRequestTooLarge, "too many statistics");
+  if (it->size() > limit::kMaxStatisticsPerUpdate)
+    return Fail(reason::kRequestTooLarge, "too many statistics");
   std::vector<StatisticChange> changes;
   changes.reserve(it->size());
   for (auto s = it->begin(); s != it->end(); ++s) {
@@ -855,7 +906,8 @@ std::string Service::UpdateStatistics(Context& ctx, const json& d) {
     changes.push_back(std::move(c));
   }
   std::map<std::string, std::int64_t> after;
-  if (!changes.empty() && storage_->ApplyStatistics(ctx.session->profileId, changes, after) != StoreStatus::Ok) {
+  if (!changes.empty() &&
+      storage_->ApplyStatistics(ctx.session->profileId, changes, after) != StoreStatus::Ok) {
     return Fail(reason::kServerError, "cannot update the statistics");
   }
   return SuccessText(json{{"statistics", after}});

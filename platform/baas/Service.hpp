@@ -8,11 +8,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "baas/Protocol.hpp"
 #include "baas/Secrets.hpp"
@@ -41,7 +40,8 @@ class Service {
  public:
   // Prepares the store (the administrator account among it); nullptr and
   // `error` when the settings or the store are unusable.
-  static std::shared_ptr<Service> Create(ServiceDef def, std::unique_ptr<Storage> storage, std::string& error);
+  static std::shared_ptr<Service> Create(ServiceDef def, std::unique_ptr<Storage> storage,
+                                         std::string& error);
   ~Service();
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "baas/SqliteStorage.hpp"
+#include "engine/data/StoredSettings.hpp"
 
 namespace baas {
 
@@ -60,19 +61,11 @@ bool ReadServiceSettings(const std::string& path, ServiceDef& def, std::string& 
 }
 
 std::string UserDataFolder() {
-  std::filesystem::path base;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
-    base = x;
-  } else if (const char* h = std::getenv("HOME"); h && *h) {
-    base = std::filesystem::path(h) / ".local" / "share";
-  } else {
-    return {};
-  }
-  const std::filesystem::path folder = base / "gralmok";
+  const auto home = engine::StoredSettings::DataHome();
+  if (!home) return {};
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return {};
-  return folder.string();
+  std::filesystem::create_directories(*home, ec);
+  return ec ? std::string() : *home;
 }
 
 std::shared_ptr<Service> OpenEmbeddedService(ServiceDef def, std::string dbPath, std::string& error) {

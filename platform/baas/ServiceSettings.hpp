@@ -17,8 +17,8 @@ namespace baas {
 // Applies the file (when the path is not empty) and then the environment.
 bool ReadServiceSettings(const std::string& path, ServiceDef& def, std::string& error);
 
-// The user's data folder for the game: $XDG_DATA_HOME/gralmok, else
-// $HOME/.local/share/gralmok; created when missing. Empty when neither is known.
+// The user's data folder of the game (engine::StoredSettings::DataHome),
+// created when missing; empty when there is none.
 std::string UserDataFolder();
 
 // The embedded default: a service on the SQLite file `dbPath`, or on

@@ -78,7 +78,8 @@ const char* const kEntityColumns =
 
 std::string Text(sqlite3_stmt* st, int col) {
   const unsigned char* p = sqlite3_column_text(st, col);
-  return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
+  return p ? std::string(reinterpret_cast<const char*>(p),
+                         static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
            : std::string();
 }
 
@@ -86,11 +87,16 @@ std::string Text(sqlite3_stmt* st, int col) {
 
 const char* ToString(StoreStatus s) {
   switch (s) {
-    case StoreStatus::Ok: return "ok";
-    case StoreStatus::NotFound: return "not found";
-    case StoreStatus::Conflict: return "version conflict";
-    case StoreStatus::Duplicate: return "duplicate";
-    case StoreStatus::Error: return "storage error";
+    case StoreStatus::Ok:
+      return "ok";
+    case StoreStatus::NotFound:
+      return "not found";
+    case StoreStatus::Conflict:
+      return "version conflict";
+    case StoreStatus::Duplicate:
+      return "duplicate";
+    case StoreStatus::Error:
+      return "storage error";
   }
   return "?";
 }
@@ -161,8 +167,8 @@ bool SqliteStorage::Init(std::string& error) {
   sqlite3_busy_timeout(db_, 5000);
   // WAL keeps readers off the writer's back and makes a commit one append;
   // NORMAL sync keeps every commit across a crash of the process.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA foreign_keys=ON") ||
-      !Exec(kSchema)) {
+  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
+      !Exec("PRAGMA foreign_keys=ON") || !Exec(kSchema)) {
     error = std::string("cannot prepare the schema: ") + sqlite3_errmsg(db_);
     return false;
   }
@@ -229,9 +235,10 @@ StoreStatus SqliteStorage::CreateProfileWithIdentity(const Profile& p, const Ide
   Transaction tx(db_);
   if (!tx.Began()) return Fail("begin");
   {
-    Statement st(Prepare(
-        "INSERT INTO profiles(profile_id, created_at, player_name, email, language, country, time_zone_offset, "
-        "ab_testing_id, is_admin) VALUES(?,?,?,?,?,?,?,?,?)"));
+    Statement st(
+        Prepare("INSERT INTO profiles(profile_id, created_at, player_name, email, language, country, "
+                "time_zone_offset, "
+                "ab_testing_id, is_admin) VALUES(?,?,?,?,?,?,?,?,?)"));
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(p.profileId).Bind(p.createdAt).Bind(p.playerName).Bind(p.emailAddress).Bind(p.languageCode);
     st.Bind(p.countryCode).Bind(p.timeZoneOffset).Bind(p.abTestingId).Bind(std::int64_t{p.isAdmin ? 1 : 0});
@@ -240,9 +247,13 @@ StoreStatus SqliteStorage::CreateProfileWithIdentity(const Profile& p, const Ide
     if (rc != SQLITE_DONE) return Fail("insert profile");
   }
   {
-    Statement st(Prepare("INSERT INTO identities(kind, external_id, profile_id, secret_hash) VALUES(?,?,?,?)"));
+    Statement st(
+        Prepare("INSERT INTO identities(kind, external_id, profile_id, secret_hash) VALUES(?,?,?,?)"));
     if (!st.Valid()) return StoreStatus::Error;
-    st.Bind(std::int64_t{static_cast<int>(id.kind)}).Bind(id.externalId).Bind(p.profileId).Bind(id.secretHash);
+    st.Bind(std::int64_t{static_cast<int>(id.kind)})
+        .Bind(id.externalId)
+        .Bind(p.profileId)
+        .Bind(id.secretHash);
     const int rc = st.Step();
     if (IsConstraint(rc)) return StoreStatus::Duplicate;
     if (rc != SQLITE_DONE) return Fail("insert identity");
@@ -277,7 +288,8 @@ std::optional<Identity> SqliteStorage::FindIdentity(IdentityKind kind, const std
 std::vector<Identity> SqliteStorage::IdentitiesOf(const std::string& profileId) {
   std::lock_guard lock(mutex_);
   std::vector<Identity> out;
-  Statement st(Prepare("SELECT kind, external_id, secret_hash FROM identities WHERE profile_id=? ORDER BY kind"));
+  Statement st(
+      Prepare("SELECT kind, external_id, secret_hash FROM identities WHERE profile_id=? ORDER BY kind"));
   if (!st.Valid()) return out;
   st.Bind(profileId);
   while (st.Step() == SQLITE_ROW) {
@@ -301,7 +313,8 @@ StoreStatus SqliteStorage::SetIdentitySecret(IdentityKind kind, const std::strin
   return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
 }
 
-StoreStatus SqliteStorage::MoveAnonymousIdentities(const std::string& fromProfile, const std::string& toProfile) {
+StoreStatus SqliteStorage::MoveAnonymousIdentities(const std::string& fromProfile,
+                                                   const std::string& toProfile) {
   std::lock_guard lock(mutex_);
   Statement st(Prepare("UPDATE identities SET profile_id=? WHERE profile_id=? AND kind=0"));
   if (!st.Valid()) return StoreStatus::Error;
@@ -343,8 +356,8 @@ std::optional<Profile> SqliteStorage::GetProfile(const std::string& profileId) {
 }
 
 std::optional<Profile> SqliteStorage::RecordLogin(const std::string& profileId, std::int64_t now,
-                                                  const std::string& languageCode, const std::string& countryCode,
-                                                  double timeZoneOffset) {
+                                                  const std::string& languageCode,
+                                                  const std::string& countryCode, double timeZoneOffset) {
   std::lock_guard lock(mutex_);
   Transaction tx(db_);
   if (!tx.Began()) {
@@ -352,9 +365,9 @@ std::optional<Profile> SqliteStorage::RecordLogin(const std::string& profileId, 
     return std::nullopt;
   }
   {
-    Statement st(Prepare(
-        "UPDATE profiles SET previous_login=last_login, last_login=?, login_count=login_count+1, "
-        "language=?, country=?, time_zone_offset=? WHERE profile_id=?"));
+    Statement st(
+        Prepare("UPDATE profiles SET previous_login=last_login, last_login=?, login_count=login_count+1, "
+                "language=?, country=?, time_zone_offset=? WHERE profile_id=?"));
     if (!st.Valid()) return std::nullopt;
     st.Bind(now).Bind(languageCode).Bind(countryCode).Bind(timeZoneOffset).Bind(profileId);
     if (st.Step() != SQLITE_DONE) {
@@ -402,7 +415,11 @@ StoreStatus SqliteStorage::CreateSession(const Session& s) {
   Statement st(Prepare(
       "INSERT INTO sessions(token_hash, profile_id, is_admin, created_at, expires_at) VALUES(?,?,?,?,?)"));
   if (!st.Valid()) return StoreStatus::Error;
-  st.Bind(s.tokenHash).Bind(s.profileId).Bind(std::int64_t{s.isAdmin ? 1 : 0}).Bind(s.createdAt).Bind(s.expiresAt);
+  st.Bind(s.tokenHash)
+      .Bind(s.profileId)
+      .Bind(std::int64_t{s.isAdmin ? 1 : 0})
+      .Bind(s.createdAt)
+      .Bind(s.expiresAt);
   const int rc = st.Step();
   if (IsConstraint(rc)) return StoreStatus::Duplicate;
   return rc == SQLITE_DONE ? StoreStatus::Ok : Fail("create session");
@@ -410,7 +427,8 @@ StoreStatus SqliteStorage::CreateSession(const Session& s) {
 
 std::optional<Session> SqliteStorage::FindSession(const std::string& tokenHash) {
   std::lock_guard lock(mutex_);
-  Statement st(Prepare("SELECT profile_id, is_admin, created_at, expires_at FROM sessions WHERE token_hash=?"));
+  Statement st(
+      Prepare("SELECT profile_id, is_admin, created_at, expires_at FROM sessions WHERE token_hash=?"));
   if (!st.Valid()) return std::nullopt;
   st.Bind(tokenHash);
   if (st.Step() != SQLITE_ROW) return std::nullopt;
@@ -517,7 +535,8 @@ StoreStatus SqliteStorage::UpdateEntityData(const std::string& entityId, std::in
   if (expectedVersion != -1 && expectedVersion != current->version) return StoreStatus::Conflict;
   {
     // The version in the WHERE clause makes the check and the write one step.
-    Statement st(Prepare("UPDATE entities SET data=?, version=version+1, updated_at=? WHERE entity_id=? AND version=?"));
+    Statement st(Prepare(
+        "UPDATE entities SET data=?, version=version+1, updated_at=? WHERE entity_id=? AND version=?"));
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(dataText).Bind(now).Bind(entityId).Bind(current->version);
     if (st.Step() != SQLITE_DONE) return Fail("update entity");
@@ -532,10 +551,11 @@ StoreStatus SqliteStorage::UpdateEntityData(const std::string& entityId, std::in
   return StoreStatus::Ok;
 }
 
-std::optional<Entity> SqliteStorage::ReadSingletonEntity(const std::string& ownerId, const std::string& entityType,
-                                                         std::int64_t now) {
-  static const std::string sql = std::string("SELECT ") + kEntityColumns +
-                                 " FROM entities WHERE owner_id=? AND entity_type=? AND (expires_at=0 OR expires_at>?)";
+std::optional<Entity> SqliteStorage::ReadSingletonEntity(const std::string& ownerId,
+                                                         const std::string& entityType, std::int64_t now) {
+  static const std::string sql =
+      std::string("SELECT ") + kEntityColumns +
+      " FROM entities WHERE owner_id=? AND entity_type=? AND (expires_at=0 OR expires_at>?)";
   std::lock_guard lock(mutex_);
   Statement st(Prepare(sql.c_str()));
   if (!st.Valid()) return std::nullopt;
@@ -548,8 +568,8 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
                                                 const std::string& newEntityId, const std::string& dataText,
                                                 const std::string& aclText, std::int64_t expectedVersion,
                                                 std::int64_t now, Entity& out) {
-  static const std::string selectSql = std::string("SELECT ") + kEntityColumns +
-                                       " FROM entities WHERE owner_id=? AND entity_type=?";
+  static const std::string selectSql =
+      std::string("SELECT ") + kEntityColumns + " FROM entities WHERE owner_id=? AND entity_type=?";
   std::lock_guard lock(mutex_);
   Transaction tx(db_);
   if (!tx.Began()) return Fail("begin");
@@ -562,9 +582,10 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
   }
   if (!current) {
     if (expectedVersion != -1 && expectedVersion != 0) return StoreStatus::Conflict;
-    Statement st(Prepare(
-        "INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, time_to_live, "
-        "expires_at, created_at, updated_at) VALUES(?,?,?,NULL,1,?,?,0,0,?,?)"));
+    Statement st(
+        Prepare("INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, "
+                "time_to_live, "
+                "expires_at, created_at, updated_at) VALUES(?,?,?,NULL,1,?,?,0,0,?,?)"));
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(newEntityId).Bind(ownerId).Bind(entityType).Bind(aclText).Bind(dataText).Bind(now).Bind(now);
     const int rc = st.Step();
@@ -593,7 +614,8 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
 
 // ---- statistics -------------------------------------------------------------
 
-StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId, const std::vector<StatisticChange>& changes,
+StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId,
+                                           const std::vector<StatisticChange>& changes,
                                            std::map<std::string, std::int64_t>& after) {
   std::lock_guard lock(mutex_);
   Transaction tx(db_);
@@ -618,7 +640,8 @@ StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId, const s
       value = c.value;
     } else if (c.operation == "INC") {
       // Wraps like the game's own counters instead of overflowing.
-      value = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) + static_cast<std::uint64_t>(c.value));
+      value =
+          static_cast<std::int64_t>(static_cast<std::uint64_t>(value) + static_cast<std::uint64_t>(c.value));
     } else if (c.operation == "MAX") {
       value = present ? std::max(value, c.value) : c.value;
     } else if (c.operation == "MIN") {
@@ -629,9 +652,9 @@ StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId, const s
     values[c.name] = value;
   }
   for (const auto& [name, value] : values) {
-    Statement st(Prepare(
-        "INSERT INTO statistics(profile_id, name, value) VALUES(?,?,?) "
-        "ON CONFLICT(profile_id, name) DO UPDATE SET value=excluded.value"));
+    Statement st(
+        Prepare("INSERT INTO statistics(profile_id, name, value) VALUES(?,?,?) "
+                "ON CONFLICT(profile_id, name) DO UPDATE SET value=excluded.value"));
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(profileId).Bind(name).Bind(value);
     if (st.Step() != SQLITE_DONE) return Fail("write statistic");
@@ -673,7 +696,8 @@ StoreStatus SqliteStorage::RecordPasswordReset(const std::string& email, const s
   return tx.Commit() ? StoreStatus::Ok : Fail("commit");
 }
 
-bool SqliteStorage::ConsumePasswordReset(const std::string& email, const std::string& tokenHash, std::int64_t now) {
+bool SqliteStorage::ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
+                                         std::int64_t now) {
   std::lock_guard lock(mutex_);
   Statement st(Prepare("DELETE FROM password_resets WHERE email=? AND token_hash=? AND expires_at>?"));
   if (!st.Valid()) return false;

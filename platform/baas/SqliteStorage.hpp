@@ -37,8 +37,9 @@ class SqliteStorage final : public Storage {
                                 const std::string& secretHash) override;
   StoreStatus MoveAnonymousIdentities(const std::string& fromProfile, const std::string& toProfile) override;
   std::optional<Profile> GetProfile(const std::string& profileId) override;
-  std::optional<Profile> RecordLogin(const std::string& profileId, std::int64_t now, const std::string& languageCode,
-                                     const std::string& countryCode, double timeZoneOffset) override;
+  std::optional<Profile> RecordLogin(const std::string& profileId, std::int64_t now,
+                                     const std::string& languageCode, const std::string& countryCode,
+                                     double timeZoneOffset) override;
   StoreStatus SetPlayerName(const std::string& profileId, const std::string& name) override;
   StoreStatus SetEmailAddress(const std::string& profileId, const std::string& email) override;
   StoreStatus SetAdmin(const std::string& profileId, bool isAdmin) override;
@@ -66,9 +67,10 @@ class SqliteStorage final : public Storage {
                               std::map<std::string, std::int64_t>& after) override;
   std::map<std::string, std::int64_t> ReadStatistics(const std::string& profileId) override;
 
-  StoreStatus RecordPasswordReset(const std::string& email, const std::string& tokenHash, std::int64_t expiresAt,
-                                  const Mail& mail) override;
-  bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash, std::int64_t now) override;
+  StoreStatus RecordPasswordReset(const std::string& email, const std::string& tokenHash,
+                                  std::int64_t expiresAt, const Mail& mail) override;
+  bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
+                            std::int64_t now) override;
   std::vector<Mail> MailsTo(const std::string& recipient) override;
 
  private:

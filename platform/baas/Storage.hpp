@@ -95,7 +95,8 @@ class Storage {
   virtual StoreStatus SetIdentitySecret(IdentityKind kind, const std::string& externalId,
                                         const std::string& secretHash) = 0;
   // Moves the anonymous identities of one profile to another.
-  virtual StoreStatus MoveAnonymousIdentities(const std::string& fromProfile, const std::string& toProfile) = 0;
+  virtual StoreStatus MoveAnonymousIdentities(const std::string& fromProfile,
+                                              const std::string& toProfile) = 0;
   virtual std::optional<Profile> GetProfile(const std::string& profileId) = 0;
   // previousLogin = lastLogin, lastLogin = now, loginCount + 1, and the client's
   // language, country and time zone; returns the profile as it is afterwards.
@@ -115,8 +116,8 @@ class Storage {
 
   // Entities. A global entity has no owner and a unique indexed id.
   virtual StoreStatus CreateGlobalEntity(const Entity& entity) = 0;
-  virtual std::vector<Entity> ListGlobalEntitiesByIndexedId(const std::string& indexedId, std::size_t maxResults,
-                                                            std::int64_t now) = 0;
+  virtual std::vector<Entity> ListGlobalEntitiesByIndexedId(const std::string& indexedId,
+                                                            std::size_t maxResults, std::int64_t now) = 0;
   virtual std::optional<Entity> GetEntity(const std::string& entityId, std::int64_t now) = 0;
   // Replaces the data of an entity when its version is expectedVersion (or
   // always, for -1); the version grows by one. `out` is the entity afterwards.
@@ -132,7 +133,8 @@ class Storage {
                                            std::int64_t now, Entity& out) = 0;
 
   // Statistics: all changes of one call or none.
-  virtual StoreStatus ApplyStatistics(const std::string& profileId, const std::vector<StatisticChange>& changes,
+  virtual StoreStatus ApplyStatistics(const std::string& profileId,
+                                      const std::vector<StatisticChange>& changes,
                                       std::map<std::string, std::int64_t>& after) = 0;
   virtual std::map<std::string, std::int64_t> ReadStatistics(const std::string& profileId) = 0;
 
@@ -140,7 +142,8 @@ class Storage {
   virtual StoreStatus RecordPasswordReset(const std::string& email, const std::string& tokenHash,
                                           std::int64_t expiresAt, const Mail& mail) = 0;
   // True when the token is valid for that e-mail; it is used up either way.
-  virtual bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash, std::int64_t now) = 0;
+  virtual bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
+                                    std::int64_t now) = 0;
   virtual std::vector<Mail> MailsTo(const std::string& recipient) = 0;
 };
 

@@ -8,7 +8,8 @@ namespace rooms {
 
 class LobbyFilter::Parser {
  public:
-  Parser(std::string_view text, const Limits& limits, LobbyFilter& out) : s_(text), limits_(limits), out_(out) {}
+  Parser(std::string_view text, const Limits& limits, LobbyFilter& out)
+      : s_(text), limits_(limits), out_(out) {}
 
   bool Run(std::string* error) {
     SkipSpace();
@@ -40,7 +41,8 @@ class LobbyFilter::Parser {
     for (std::size_t i = 0; i < kw.size(); ++i)
       if (std::toupper(static_cast<unsigned char>(s_[pos_ + i])) != kw[i]) return false;
     const std::size_t end = pos_ + kw.size();
-    if (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_')) return false;
+    if (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_'))
+      return false;
     pos_ = end;
     return true;
   }
@@ -100,7 +102,8 @@ class LobbyFilter::Parser {
     const std::size_t start = pos_;
     if (pos_ >= s_.size() || !(std::isalpha(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
       return Error("expected a property name");
-    while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_')) ++pos_;
+    while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
+      ++pos_;
     Node n;
     n.key = std::string(s_.substr(start, pos_ - start));
     SkipSpace();
@@ -196,7 +199,8 @@ std::optional<LobbyFilter> LobbyFilter::Parse(std::string_view text, std::string
   return Parse(text, Limits{}, error);
 }
 
-std::optional<LobbyFilter> LobbyFilter::Parse(std::string_view text, const Limits& limits, std::string* error) {
+std::optional<LobbyFilter> LobbyFilter::Parse(std::string_view text, const Limits& limits,
+                                              std::string* error) {
   if (text.size() > limits.maxLength) {
     if (error) *error = "filter too long";
     return std::nullopt;
@@ -247,21 +251,32 @@ namespace {
 template <class T>
 bool Apply(const T& a, const T& b, int op) {
   switch (op) {
-    case 0: return a == b;
-    case 1: return a != b;
-    case 2: return a < b;
-    case 3: return a <= b;
-    case 4: return a > b;
-    default: return a >= b;
+    case 0:
+      return a == b;
+    case 1:
+      return a != b;
+    case 2:
+      return a < b;
+    case 3:
+      return a <= b;
+    case 4:
+      return a > b;
+    default:
+      return a >= b;
   }
 }
 std::optional<std::int64_t> IntegerOf(const Value& v) {
   switch (v.Kind()) {
-    case ValueKind::Byte: return *v.As<std::uint8_t>();
-    case ValueKind::Short: return *v.As<std::int16_t>();
-    case ValueKind::Int: return *v.As<std::int32_t>();
-    case ValueKind::Long: return *v.As<std::int64_t>();
-    default: return std::nullopt;
+    case ValueKind::Byte:
+      return *v.As<std::uint8_t>();
+    case ValueKind::Short:
+      return *v.As<std::int16_t>();
+    case ValueKind::Int:
+      return *v.As<std::int32_t>();
+    case ValueKind::Long:
+      return *v.As<std::int64_t>();
+    default:
+      return std::nullopt;
   }
 }
 std::optional<double> DecimalOf(const Value& v) {
@@ -286,7 +301,8 @@ LobbyFilter::Truth LobbyFilter::Compare(const Value& v, Op op, const Literal& li
       return Truth::Unknown;
     }
     case Literal::Kind::Text: {
-      if (const std::string* s = v.As<std::string>()) return truth(Apply(std::string_view(*s), std::string_view(lit.text), o));
+      if (const std::string* s = v.As<std::string>())
+        return truth(Apply(std::string_view(*s), std::string_view(lit.text), o));
       return Truth::Unknown;
     }
     case Literal::Kind::Boolean: {

@@ -48,7 +48,7 @@ class LobbyFilter {
   };
   struct Node {
     NodeKind kind = NodeKind::Compare;
-    std::int32_t left = -1;   // child (Not uses left only)
+    std::int32_t left = -1;  // child (Not uses left only)
     std::int32_t right = -1;
     std::string key;
     Op op = Op::Eq;

@@ -61,7 +61,8 @@ void TakeDue(Link& link, Dir& dir, double now, bool cut, std::vector<typename Li
 
 class LoopbackNetwork::ServerSide final : public ServerTransport {
  public:
-  ServerSide(LoopbackNetwork& net, std::shared_ptr<Listener> listener) : net_(net), listener_(std::move(listener)) {}
+  ServerSide(LoopbackNetwork& net, std::shared_ptr<Listener> listener)
+      : net_(net), listener_(std::move(listener)) {}
   ~ServerSide() override {
     for (auto& link : listener_->links) {
       if (!link->serverClosed && !link->clientClosed) net_.Control(*link, false, kDisconnect);
@@ -220,7 +221,8 @@ std::unique_ptr<ServerTransport> LoopbackNetwork::Listen(const std::string& addr
   return std::make_unique<ServerSide>(*this, l);
 }
 
-std::unique_ptr<ClientTransport> LoopbackNetwork::Connect(const std::string& address, const std::string& tag) {
+std::unique_ptr<ClientTransport> LoopbackNetwork::Connect(const std::string& address,
+                                                          const std::string& tag) {
   auto link = std::make_shared<Link>();
   link->address = address;
   link->tag = tag;
@@ -250,9 +252,9 @@ const FaultDef& LoopbackNetwork::FaultsFor(const std::string& address) const {
 namespace {
 template <class Dir, class Packet>
 void Insert(Dir& dir, Packet p) {
-  auto pos = std::upper_bound(dir.inFlight.begin(), dir.inFlight.end(), p, [](const Packet& a, const Packet& b) {
-    return a.at < b.at || (a.at == b.at && a.order < b.order);
-  });
+  auto pos = std::upper_bound(
+      dir.inFlight.begin(), dir.inFlight.end(), p,
+      [](const Packet& a, const Packet& b) { return a.at < b.at || (a.at == b.at && a.order < b.order); });
   dir.inFlight.insert(pos, std::move(p));
 }
 }  // namespace

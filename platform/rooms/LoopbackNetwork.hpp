@@ -15,12 +15,12 @@ namespace rooms {
 // to unreliable traffic, which then behaves as a sequenced channel does: a
 // packet older than one already delivered is dropped.
 struct FaultDef {
-  double latency = 0.0;       // one way, seconds
-  double jitter = 0.0;        // extra delay drawn from [0, jitter)
-  double loss = 0.0;          // probability
-  double duplicate = 0.0;     // probability
-  double reorder = 0.0;       // probability that a packet is held back
-  double reorderDelay = 0.05; // by this long
+  double latency = 0.0;        // one way, seconds
+  double jitter = 0.0;         // extra delay drawn from [0, jitter)
+  double loss = 0.0;           // probability
+  double duplicate = 0.0;      // probability
+  double reorder = 0.0;        // probability that a packet is held back
+  double reorderDelay = 0.05;  // by this long
 };
 
 // An in-process network: servers listen on names ("eu"), clients connect to

@@ -24,9 +24,10 @@ void NetworkView::SetOwner(int actor) {
   owner_ = actor;
   if (!client_ || !client_->InRoom() || client_->OfflineMode() || viewId_ <= 0) return;
   const int local = client_->LocalActor();
-  // Only the sides of a change tell the server; everyone else who mirrors
-  // the same decision would only repeat it.
-  if (previous == local || actor == local || (previous <= 0 && client_->IsMasterClient()))
+  // Only the sides of a change tell the server: everyone else who mirrors
+  // the same decision would only repeat it, and a mirror that is behind
+  // would undo a newer change.
+  if (previous == local || actor == local)
     client_->SendViewOwner(viewId_, actor);
 }
 
@@ -49,14 +50,17 @@ void NetworkView::RemoveObserved(Serializable* s) {
   observed_.erase(std::remove(observed_.begin(), observed_.end(), s), observed_.end());
 }
 
-void NetworkView::AddRpc(std::string method, RpcHandler handler) { rpcs_[std::move(method)] = std::move(handler); }
+void NetworkView::AddRpc(std::string method, RpcHandler handler) {
+  rpcs_[std::move(method)] = std::move(handler);
+}
 
 void NetworkView::RemoveRpc(std::string_view method) {
   auto it = rpcs_.find(method);
   if (it != rpcs_.end()) rpcs_.erase(it);
 }
 
-bool NetworkView::Rpc(std::string_view method, RpcTarget target, Value::Array args, const RpcOptions& options) {
+bool NetworkView::Rpc(std::string_view method, RpcTarget target, Value::Array args,
+                      const RpcOptions& options) {
   if (!client_) {
     logging::Warn("rooms", "remote call {} on a view without a client", method);
     return false;

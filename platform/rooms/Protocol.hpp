@@ -23,47 +23,48 @@ constexpr std::int32_t kViewIdsPerActor = 1000;
 
 enum class Msg : std::uint8_t {
   // client -> server
-  Hello = 1,           // u16 protocol, str gameVersion, str userId, str nickname
-  Ping = 2,            // f64 clientTime
-  JoinLobby = 3,       // str lobby, u8 lobbyType
-  LeaveLobby = 4,      //
-  CreateRoom = 5,      // str name, str lobby, u8 lobbyType, RoomOptions, table playerProps
-  JoinRoom = 6,        // str name, table playerProps
-  JoinRandom = 7,      // str lobby, u8 lobbyType, str filter, u8 expectedMaxPlayers, u8 matchmaking, table playerProps
-  LeaveRoom = 8,       // u8 willComeBack
-  SetRoomProps = 9,    // table props, u8 hasExpected, [table expected]
-  SetPlayerProps = 10, // i32 actor, table props, u8 hasExpected, [table expected]
-  SetRoomFlags = 11,   // u8 which (1 open, 2 visible), u8 open, u8 visible
-  Rpc = 12,            // i32 view, str method, u8 target, i32 targetActor, u8 flags, u8 group, value args
-  RaiseEvent = 13,     // u8 code, u8 receivers, u8 group, u16 n, n x i32 actor, value content
-  Serialize = 14,      // f64 sentTime, u16 n, n x (i32 view, u8 group, u16 length, value array)
-  ChangeGroups = 15,   // u8 flags (1 remove all, 2 add all), u16 n, n x u8, u16 m, m x u8
-  SetViewOwner = 16,   // i32 view, i32 owner
+  Hello = 1,       // u16 protocol, str gameVersion, str userId, str nickname
+  Ping = 2,        // f64 clientTime
+  JoinLobby = 3,   // str lobby, u8 lobbyType
+  LeaveLobby = 4,  //
+  CreateRoom = 5,  // str name, str lobby, u8 lobbyType, RoomOptions, table playerProps
+  JoinRoom = 6,    // str name, table playerProps, str rejoinToken
+  JoinRandom =
+      7,  // str lobby, u8 lobbyType, str filter, u8 expectedMaxPlayers, u8 matchmaking, table playerProps
+  LeaveRoom = 8,          // u8 willComeBack
+  SetRoomProps = 9,       // table props, u8 hasExpected, [table expected]
+  SetPlayerProps = 10,    // i32 actor, table props, u8 hasExpected, [table expected]
+  SetRoomFlags = 11,      // u8 which (1 open, 2 visible), u8 open, u8 visible
+  Rpc = 12,               // i32 view, str method, u8 target, i32 targetActor, u8 flags, u8 group, value args
+  RaiseEvent = 13,        // u8 code, u8 receivers, u8 group, u16 n, n x i32 actor, value content
+  Serialize = 14,         // f64 sentTime, u16 n, n x (i32 view, u8 group, u16 length, value array)
+  ChangeGroups = 15,      // u8 flags (1 remove all, 2 add all), u16 n, n x u8, u16 m, m x u8
+  SetViewOwner = 16,      // i32 view, i32 owner
   RequestOwnership = 17,  // i32 view
-  Bye = 18,            //
+  Bye = 18,               //
 
   // server -> client
-  Welcome = 64,        // f64 serverTime, str region
-  Pong = 65,           // f64 clientTime, f64 serverTime
-  Refused = 66,        // u8 DisconnectCause, str message (the server then disconnects)
-  LobbyJoined = 67,    // str lobby
-  LobbyLeft = 68,      //
-  RoomList = 69,       // u16 n, n x (str name, u8 players, u8 maxPlayers, u8 open, table lobbyProps)
-  OpFailed = 70,       // u8 Msg of the request, i16 code, str message
-  JoinedRoom = 71,     // u8 created, str name, i32 localActor, i32 master, u8 maxPlayers, u8 open, u8 visible,
-                       // table props, u16 k, k x str lobbyKey, u16 n, n x Player
-  PlayerEntered = 72,  // Player
-  PlayerLeft = 73,     // i32 actor, u8 inactive
-  MasterChanged = 74,  // i32 actor
+  Welcome = 64,      // f64 serverTime, str region, str userId
+  Pong = 65,         // f64 clientTime, f64 serverTime
+  Refused = 66,      // u8 DisconnectCause, str message (the server then disconnects)
+  LobbyJoined = 67,  // str lobby
+  LobbyLeft = 68,    //
+  RoomList = 69,     // u16 n, n x (str name, u8 players, u8 maxPlayers, u8 open, table lobbyProps)
+  OpFailed = 70,     // u8 Msg of the request, i16 code, str message
+  JoinedRoom = 71,   // u8 created, str name, i32 localActor, i32 master, u8 maxPlayers, u8 open, u8 visible,
+                     // table props, u16 k, k x str lobbyKey, u16 n, n x Player, str rejoinToken
+  PlayerEntered = 72,       // Player
+  PlayerLeft = 73,          // i32 actor, u8 inactive
+  MasterChanged = 74,       // i32 actor
   RoomPropsChanged = 75,    // i32 sender, table changed
   PlayerPropsChanged = 76,  // i32 sender, i32 target, table changed
   RoomFlagsChanged = 77,    // u8 open, u8 visible
-  RpcCall = 78,        // i32 sender, i32 view, str method, f64 sentTime, value args
-  Event = 79,          // u8 code, i32 sender, value content
+  RpcCall = 78,             // i32 sender, i32 view, str method, f64 sentTime, value args
+  Event = 79,               // u8 code, i32 sender, value content
   SerializeData = 80,  // i32 sender, f64 sentTime, u16 n, n x (i32 view, u8 group, u16 length, value array)
   OwnerChanged = 81,   // i32 view, i32 owner, i32 previous
   OwnershipRequested = 82,  // i32 view, i32 requester
-  LeftRoom = 83,       //
+  LeftRoom = 83,            //
 };
 // Player: i32 actor, str userId, str nickname, table props
 

@@ -13,7 +13,7 @@ struct Entry {
   const char* name;
   std::uint32_t flag;
 };
-inline constexpr Entry kAll[] = {{"eu", 1},  {"us", 2},  {"asia", 4}, {"jp", 8},
+inline constexpr Entry kAll[] = {{"eu", 1},  {"us", 2},   {"asia", 4}, {"jp", 8},
                                  {"au", 16}, {"usw", 32}, {"sa", 64},  {"cae", 128}};
 inline constexpr std::uint32_t kAllEnabled = 0xFFFFFFFFu;
 

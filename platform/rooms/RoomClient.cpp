@@ -20,8 +20,10 @@ bool IsRoomMessage(Msg kind) {
   switch (kind) {
     case Msg::Welcome:
     case Msg::Pong:
-    case Msg::Refused: return false;
-    default: return true;
+    case Msg::Refused:
+      return false;
+    default:
+      return true;
   }
 }
 }  // namespace
@@ -39,7 +41,9 @@ RoomClient::RoomClient(ClientDef def) : def_(std::move(def)) {
     clock_ = def_.clock;
   } else {
     const auto start = std::chrono::steady_clock::now();
-    clock_ = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    clock_ = [start] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
   }
   settings_ = def_.settings ? def_.settings : &memorySettings_;
   groups_.set(0);
@@ -106,7 +110,9 @@ void RoomClient::RemoveEventHandler(int id) {
 
 // ---------------------------------------------------------------- settings
 
-std::optional<std::string> RoomClient::StoredBestRegion() const { return settings_->GetString(def_.bestRegionKey); }
+std::optional<std::string> RoomClient::StoredBestRegion() const {
+  return settings_->GetString(def_.bestRegionKey);
+}
 
 void RoomClient::ClearStoredBestRegion() { settings_->Delete(def_.bestRegionKey); }
 
@@ -290,7 +296,8 @@ void RoomClient::Disconnect() {
     Defer([this] { Notify([](ClientListener& l) { l.OnDisconnectedFromService(); }); });
     return;
   }
-  if (!transport_ || state_ == ConnectionState::Disconnected || state_ == ConnectionState::Disconnecting) return;
+  if (!transport_ || state_ == ConnectionState::Disconnected || state_ == ConnectionState::Disconnecting)
+    return;
   std::size_t at;
   Begin(Channel::Reliable, at, Msg::Bye);
   End(Channel::Reliable, at);
@@ -522,7 +529,8 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
                           ? static_cast<DisconnectCause>(cause)
                           : DisconnectCause::DisconnectByServer;
       logging::Warn(kTag, "the server refused us: {} ({})", message, DisconnectCauseName(refusedCause_));
-      if (refusedCause_ == DisconnectCause::MaxCcuReached) Notify([](ClientListener& l) { l.OnMaxCcuReached(); });
+      if (refusedCause_ == DisconnectCause::MaxCcuReached)
+        Notify([](ClientListener& l) { l.OnMaxCcuReached(); });
       return true;
     }
     case Msg::LobbyJoined: {
@@ -576,12 +584,16 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
           break;
         }
         case Msg::SetRoomProps:
-        case Msg::SetPlayerProps: Notify([&](ClientListener& l) { l.OnPropertiesRejected(code, message); }); break;
-        default: break;
+        case Msg::SetPlayerProps:
+          Notify([&](ClientListener& l) { l.OnPropertiesRejected(code, message); });
+          break;
+        default:
+          break;
       }
       return true;
     }
-    case Msg::JoinedRoom: return OnJoinedRoom(r);
+    case Msg::JoinedRoom:
+      return OnJoinedRoom(r);
     case Msg::PlayerEntered: {
       auto p = std::make_unique<Player>();
       p->actorNumber = r.I32();
@@ -605,7 +617,8 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
       if (!r.Ok() || !r.AtEnd()) return false;
       if (!room_) return true;
       auto& players = room_->players;
-      auto it = std::find_if(players.begin(), players.end(), [&](const auto& q) { return q->actorNumber == actor; });
+      auto it = std::find_if(players.begin(), players.end(),
+                             [&](const auto& q) { return q->actorNumber == actor; });
       if (it == players.end()) return true;
       std::unique_ptr<Player> gone = std::move(*it);
       players.erase(it);
@@ -686,7 +699,8 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
       for (const auto& [id, fn] : handlers) fn(code, content, sender);
       return true;
     }
-    case Msg::SerializeData: return OnSerializeData(r);
+    case Msg::SerializeData:
+      return OnSerializeData(r);
     case Msg::OwnerChanged: {
       const std::int32_t viewId = r.I32();
       const std::int32_t owner = r.I32();
@@ -707,8 +721,11 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
       const Player* p = room_->FindPlayer(requester);
       if (!p) return true;
       switch (view->ownership_) {
-        case OwnershipOption::Fixed: break;
-        case OwnershipOption::Takeover: view->TransferOwnership(requester); break;
+        case OwnershipOption::Fixed:
+          break;
+        case OwnershipOption::Takeover:
+          view->TransferOwnership(requester);
+          break;
         case OwnershipOption::Request: {
           const Player& ref = *p;
           Notify([&](ClientListener& l) { l.OnOwnershipRequest(*view, ref); });
@@ -723,10 +740,12 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
       ClearRoom();
       Notify([](ClientListener& l) { l.OnLeftRoom(); });
       // Back on the master server, where lobbies and rooms can be used again.
-      if (state_ == ConnectionState::ConnectedAndReady) Notify([](ClientListener& l) { l.OnConnectedToMaster(); });
+      if (state_ == ConnectionState::ConnectedAndReady)
+        Notify([](ClientListener& l) { l.OnConnectedToMaster(); });
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -755,7 +774,9 @@ bool RoomClient::OnJoinedRoom(ByteReader& r) {
     p->isLocal = p->actorNumber == local;
     room->players.push_back(std::move(p));
   }
-  if (!r.AtEnd()) return false;
+  const std::string token(r.Str16(64));
+  if (!r.Ok() || !r.AtEnd()) return false;
+  rejoinToken_ = token;
   std::sort(room->players.begin(), room->players.end(),
             [](const auto& a, const auto& b) { return a->actorNumber < b->actorNumber; });
   pending_ = Pending::None;
@@ -799,7 +820,8 @@ bool RoomClient::OnSerializeData(ByteReader& r) {
     info.view = view;
     // The observed components share one stream and read in the order they
     // wrote. Index loop: a component may remove itself while it reads.
-    for (std::size_t k = 0; k < view->observed_.size(); ++k) view->observed_[k]->OnSerializeView(readStream_, info);
+    for (std::size_t k = 0; k < view->observed_.size(); ++k)
+      view->observed_[k]->OnSerializeView(readStream_, info);
   }
   return r.AtEnd();
 }
@@ -906,7 +928,9 @@ bool RoomClient::CreateRoom(std::string_view name, const RoomOptions& options, c
 bool RoomClient::JoinRoom(std::string_view name) {
   if (!ReadyForOp("JoinRoom")) return false;
   if (offline_) {
-    Defer([this] { Notify([](ClientListener& l) { l.OnJoinRoomFailed(ErrorCode::kRoomNotFound, "offline"); }); });
+    Defer([this] {
+      Notify([](ClientListener& l) { l.OnJoinRoomFailed(ErrorCode::kRoomNotFound, "offline"); });
+    });
     return false;
   }
   if (room_ || pending_ != Pending::None || name.empty() || name.size() > 64) {
@@ -920,6 +944,7 @@ bool RoomClient::JoinRoom(std::string_view name) {
     outReliable_.resize(at - 1);
     return false;
   }
+  w.Str16(name == lastRoomName_ ? rejoinToken_ : std::string());
   if (!End(Channel::Reliable, at)) return false;
   pending_ = Pending::Join;
   return true;
@@ -978,7 +1003,9 @@ const Player* RoomClient::LocalPlayer() const {
   return &outsidePlayer_;
 }
 
-const Player* RoomClient::MasterClient() const { return room_ ? room_->FindPlayer(room_->masterActor) : nullptr; }
+const Player* RoomClient::MasterClient() const {
+  return room_ ? room_->FindPlayer(room_->masterActor) : nullptr;
+}
 
 const Player* RoomClient::FindPlayer(int actor) const { return room_ ? room_->FindPlayer(actor) : nullptr; }
 
@@ -1133,14 +1160,14 @@ bool RoomClient::Rpc(NetworkView& view, std::string_view method, RpcTarget targe
   return true;
 }
 
-bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, const RaiseOptions& options, bool reliable) {
+bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, const RaiseOptions& options,
+                            bool reliable) {
   if (!room_) {
     logging::Warn(kTag, "event {} outside a room ignored", code);
     return false;
   }
   if (offline_) {
-    const bool self = options.receivers == Receivers::All ||
-                      options.receivers == Receivers::MasterClient ||
+    const bool self = options.receivers == Receivers::All || options.receivers == Receivers::MasterClient ||
                       (options.receivers == Receivers::Actors &&
                        std::find(options.targetActors.begin(), options.targetActors.end(), localActor_) !=
                            options.targetActors.end());
@@ -1168,7 +1195,8 @@ bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, const Raise
   return End(ch, at);
 }
 
-void RoomClient::SetInterestGroups(const std::vector<std::uint8_t>& remove, const std::vector<std::uint8_t>& add) {
+void RoomClient::SetInterestGroups(const std::vector<std::uint8_t>& remove,
+                                   const std::vector<std::uint8_t>& add) {
   for (std::uint8_t g : remove) groups_.reset(g);
   for (std::uint8_t g : add) groups_.set(g);
   groups_.set(0);
@@ -1350,7 +1378,8 @@ bool RoomClient::End(Channel channel, std::size_t at) {
     while (static_cast<int>(unreliableStarts_.size()) > unreliableLimit_) {
       const std::size_t first = unreliableStarts_[0];
       const std::size_t next = unreliableStarts_.size() > 1 ? unreliableStarts_[1] : buf.size();
-      buf.erase(buf.begin() + static_cast<std::ptrdiff_t>(first), buf.begin() + static_cast<std::ptrdiff_t>(next));
+      buf.erase(buf.begin() + static_cast<std::ptrdiff_t>(first),
+                buf.begin() + static_cast<std::ptrdiff_t>(next));
       unreliableStarts_.pop_front();
       for (std::size_t& s : unreliableStarts_) s -= next - first;
       stats_.unreliableDropped++;
@@ -1377,7 +1406,8 @@ void RoomClient::Flush() {
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= unreliableStarts_.size(); ++i) {
       const std::size_t end = i < unreliableStarts_.size() ? unreliableStarts_[i] : outUnreliable_.size();
-      const std::size_t next = i + 1 < unreliableStarts_.size() ? unreliableStarts_[i + 1] : outUnreliable_.size();
+      const std::size_t next =
+          i + 1 < unreliableStarts_.size() ? unreliableStarts_[i + 1] : outUnreliable_.size();
       if (i == unreliableStarts_.size() || (end > begin && next - begin > protocol::kMaxUnreliablePacket)) {
         if (end > begin) {
           transport_->Send(Channel::Unreliable, outUnreliable_.data() + begin, end - begin);

@@ -32,17 +32,17 @@ class NetworkView;
 
 // Everything a client is made from; each member has a usable default.
 struct ClientDef {
-  std::string userId;               // empty: the server names the user
+  std::string userId;  // empty: the server names the user
   std::string nickname = "player";
   std::vector<RegionAddress> regions;
-  ClientConnector connector;        // opens transports to region addresses
-  std::function<double()> clock;    // seconds; default: the steady clock
+  ClientConnector connector;          // opens transports to region addresses
+  std::function<double()> clock;      // seconds; default: the steady clock
   SettingsStore* settings = nullptr;  // default: kept in memory
   std::string bestRegionKey = "rooms.bestRegion";
-  double timeout = 10.0;            // no word from the server this long: connection failed
-  double connectTimeout = 5.0;      // no answer to a connect this long: connect failed
+  double timeout = 10.0;        // no word from the server this long: connection failed
+  double connectTimeout = 5.0;  // no answer to a connect this long: connect failed
   double pingInterval = 1.0;
-  int probePings = 3;               // pings per region when measuring the best one
+  int probePings = 3;  // pings per region when measuring the best one
   double probeTimeout = 3.0;
   DecodeLimits decodeLimits;
 };
@@ -70,6 +70,8 @@ class RoomClient {
   RoomClient(const RoomClient&) = delete;
   RoomClient& operator=(const RoomClient&) = delete;
 
+  // Runs Service in the world's deliver-messages phase. The world must
+  // outlive the attachment; as a service of that world it does.
   void AttachToWorld(engine::World& world);
   void DetachFromWorld();
   void Service();
@@ -253,9 +255,10 @@ class RoomClient {
   std::vector<RoomInfo> roomList_;
   std::unique_ptr<Room> room_;
   std::string lastRoomName_;
+  std::string rejoinToken_;  // lets the server tell our rejoin from someone using our user id
   int localActor_ = 0;
   Pending pending_ = Pending::None;
-  PropertyTable localProps_;          // properties of the local player outside a room
+  PropertyTable localProps_;  // properties of the local player outside a room
   mutable Player outsidePlayer_;
   std::bitset<256> groups_;
 

@@ -20,7 +20,7 @@ struct LobbyRef {
 
 // The room a CreateRoom asks for.
 struct RoomOptions {
-  int maxPlayers = 0;   // 0: the server's limit
+  int maxPlayers = 0;  // 0: the server's limit
   bool isOpen = true;
   bool isVisible = true;
   double playerTtl = -1;  // seconds a dropped player may come back; < 0 the server's default
@@ -30,15 +30,15 @@ struct RoomOptions {
 
 struct JoinRandomDef {
   LobbyRef lobby;
-  std::string sqlFilter;     // empty: any room
+  std::string sqlFilter;  // empty: any room
   int expectedMaxPlayers = 0;
   Matchmaking matchmaking = Matchmaking::FillRoom;
 };
 
 struct RaiseOptions {
   Receivers receivers = Receivers::Others;
-  std::vector<int> targetActors;  // with Receivers::Actors
-  std::uint8_t interestGroup = 0; // 0: everyone
+  std::vector<int> targetActors;   // with Receivers::Actors
+  std::uint8_t interestGroup = 0;  // 0: everyone
 };
 
 struct RpcOptions {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <random>
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
@@ -46,8 +47,10 @@ struct Actor {
   std::string userId;
   std::string nickname;
   PropertyTable props;
+  std::size_t propsBytes = 0;
   double inactiveSince = 0;
   std::bitset<256> groups;
+  std::string token;  // proves a rejoin is this player's own
 };
 }  // namespace
 
@@ -61,6 +64,7 @@ struct RoomServer::Room {
   bool visible = true;
   double playerTtl = 0;
   PropertyTable props;
+  std::size_t propsBytes = 0;
   std::vector<std::string> lobbyKeys;
   PropertyTable lobbyProps;
   std::vector<Actor> actors;  // by actor number, ascending
@@ -127,10 +131,15 @@ RoomServer::Peer* RoomServer::FindPeer(PeerId id) {
 void RoomServer::Update() {
   const double now = transport_->Now();
   TransportEvent e;
-  while (transport_->Poll(e)) {
+  // Bounded, so that under a flood the server still sends and keeps time.
+  for (std::size_t handled = 0; handled < def_.maxEventsPerUpdate && transport_->Poll(e); ++handled) {
     switch (e.type) {
-      case TransportEvent::Type::Connected: OnConnected(e.peer); break;
-      case TransportEvent::Type::Disconnected: OnDisconnected(e.peer, e.timedOut); break;
+      case TransportEvent::Type::Connected:
+        OnConnected(e.peer);
+        break;
+      case TransportEvent::Type::Disconnected:
+        OnDisconnected(e.peer, e.timedOut);
+        break;
       case TransportEvent::Type::Received:
         if (Peer* p = FindPeer(e.peer)) OnPacket(*p, e.channel, e.data);
         break;
@@ -272,9 +281,12 @@ bool RoomServer::TakeToken(Peer& peer) {
 bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r) {
   if (!peer.hello && kind != Msg::Hello && kind != Msg::Ping && kind != Msg::Bye) return false;
   switch (kind) {
-    case Msg::Hello: return OnHello(peer, r);
-    case Msg::Ping: return OnPing(peer, r);
-    case Msg::JoinLobby: return OnJoinLobby(peer, r);
+    case Msg::Hello:
+      return OnHello(peer, r);
+    case Msg::Ping:
+      return OnPing(peer, r);
+    case Msg::JoinLobby:
+      return OnJoinLobby(peer, r);
     case Msg::LeaveLobby: {
       if (!r.AtEnd()) return false;
       if (peer.lobby) {
@@ -288,19 +300,32 @@ bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r)
       SendBytes(peer, Channel::Reliable, scratch_.data(), scratch_.size());
       return true;
     }
-    case Msg::CreateRoom: return OnCreateRoom(peer, r);
-    case Msg::JoinRoom: return OnJoinRoom(peer, r);
-    case Msg::JoinRandom: return OnJoinRandom(peer, r);
-    case Msg::LeaveRoom: return OnLeaveRoom(peer, r);
-    case Msg::SetRoomProps: return OnSetRoomProps(peer, r);
-    case Msg::SetPlayerProps: return OnSetPlayerProps(peer, r);
-    case Msg::SetRoomFlags: return OnSetRoomFlags(peer, r);
-    case Msg::Rpc: return OnRpc(peer, r);
-    case Msg::RaiseEvent: return OnRaiseEvent(peer, channel, r);
-    case Msg::Serialize: return OnSerialize(peer, channel, r);
-    case Msg::ChangeGroups: return OnChangeGroups(peer, r);
-    case Msg::SetViewOwner: return OnSetViewOwner(peer, r);
-    case Msg::RequestOwnership: return OnRequestOwnership(peer, r);
+    case Msg::CreateRoom:
+      return OnCreateRoom(peer, r);
+    case Msg::JoinRoom:
+      return OnJoinRoom(peer, r);
+    case Msg::JoinRandom:
+      return OnJoinRandom(peer, r);
+    case Msg::LeaveRoom:
+      return OnLeaveRoom(peer, r);
+    case Msg::SetRoomProps:
+      return OnSetRoomProps(peer, r);
+    case Msg::SetPlayerProps:
+      return OnSetPlayerProps(peer, r);
+    case Msg::SetRoomFlags:
+      return OnSetRoomFlags(peer, r);
+    case Msg::Rpc:
+      return OnRpc(peer, r);
+    case Msg::RaiseEvent:
+      return OnRaiseEvent(peer, channel, r);
+    case Msg::Serialize:
+      return OnSerialize(peer, channel, r);
+    case Msg::ChangeGroups:
+      return OnChangeGroups(peer, r);
+    case Msg::SetViewOwner:
+      return OnSetViewOwner(peer, r);
+    case Msg::RequestOwnership:
+      return OnRequestOwnership(peer, r);
     case Msg::Bye: {
       if (!r.AtEnd()) return false;
       const PeerId id = peer.id;
@@ -309,7 +334,8 @@ bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r)
       OnDisconnected(id, false);
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -398,6 +424,29 @@ bool RoomServer::ValidTable(const PropertyTable& t, std::size_t maxKeys) const {
   return true;
 }
 
+std::size_t RoomServer::EntrySize(const std::string& key, const Value& value) {
+  scratch2_.clear();
+  ByteWriter w(scratch2_);
+  ValueCodec::Write(w, value, nullptr);
+  return key.size() + 2 + scratch2_.size();
+}
+
+std::size_t RoomServer::SizeAfterMerge(const PropertyTable& table, std::size_t current,
+                                       const PropertyTable& changes) {
+  std::size_t size = current;
+  for (const auto& e : changes) {
+    if (const Value* old = table.Find(e.key)) size -= std::min(size, EntrySize(e.key, *old));
+    if (!e.value.IsNull()) size += EntrySize(e.key, e.value);
+  }
+  return size;
+}
+
+std::string RoomServer::NewToken() {
+  // Unpredictable, unlike the seeded generator that names rooms.
+  std::random_device rd;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", rd(), rd(), rd(), rd());
+}
+
 RoomServer::Lobby& RoomServer::LobbyFor(const std::string& version, const std::string& name,
                                         protocol::LobbyType type) {
   const std::string key = Key(version, name.empty() ? std::string("default") : name);
@@ -457,10 +506,16 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   room->name = name;
   room->version = peer.version;
   room->key = Key(peer.version, name);
-  room->maxPlayers = (maxPlayers == 0 || maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom : maxPlayers;
+  room->maxPlayers =
+      (maxPlayers == 0 || maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom : maxPlayers;
   room->open = (flags & 1) != 0;
   room->visible = (flags & 2) != 0;
   room->playerTtl = ttlMs < 0 ? def_.defaultPlayerTtl : ttlMs / 1000.0;
+  room->propsBytes = SizeAfterMerge(room->props, 0, props);
+  if (room->propsBytes > def_.maxRoomPropertyBytes) {
+    SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kInvalidArguments, "room properties too large");
+    return true;
+  }
   for (const auto& e : props)
     if (!e.value.IsNull()) room->props.Set(e.key, e.value);
   for (auto& k : lobbyKeys)
@@ -473,20 +528,22 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   rooms_[ref.key] = std::move(room);
   UpdateLobbyProps(ref);
   logging::Info(kTag, "room {} created by {} (max {} players)", ref.name, peer.userId, ref.maxPlayers);
-  EnterRoom(peer, ref, std::move(playerProps), true);
+  EnterRoom(peer, ref, std::move(playerProps), true, {});
   return true;
 }
 
 bool RoomServer::OnJoinRoom(Peer& peer, ByteReader& r) {
   const std::string name(r.Str16(def_.maxNameLength));
   PropertyTable playerProps;
-  if (!r.Ok() || !ReadTable(r, playerProps) || !r.AtEnd()) return false;
+  if (!r.Ok() || !ReadTable(r, playerProps)) return false;
+  const std::string token(r.Str16(64));
+  if (!r.Ok() || !r.AtEnd()) return false;
   Room* room = FindRoom(peer.version, name);
   if (!room) {
     SendOpFailed(peer, Msg::JoinRoom, ErrorCode::kRoomNotFound, "Game does not exist");
     return true;
   }
-  EnterRoom(peer, *room, std::move(playerProps), false);
+  EnterRoom(peer, *room, std::move(playerProps), false, token);
   return true;
 }
 
@@ -531,13 +588,16 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
   }
   Room* chosen = candidates.front();
   switch (static_cast<protocol::Matchmaking>(mode)) {
-    case protocol::Matchmaking::FillRoom: break;
-    case protocol::Matchmaking::Serial: chosen = candidates[it->second->serialCursor++ % candidates.size()]; break;
+    case protocol::Matchmaking::FillRoom:
+      break;
+    case protocol::Matchmaking::Serial:
+      chosen = candidates[it->second->serialCursor++ % candidates.size()];
+      break;
     case protocol::Matchmaking::Random:
       chosen = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(rng_)];
       break;
   }
-  EnterRoom(peer, *chosen, std::move(playerProps), false);
+  EnterRoom(peer, *chosen, std::move(playerProps), false, {});
   return true;
 }
 
@@ -550,7 +610,8 @@ void WritePlayer(ByteWriter& w, const Actor& a) {
 }
 }  // namespace
 
-void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created) {
+void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created,
+                           const std::string& token) {
   const Msg op = created ? Msg::CreateRoom : Msg::JoinRoom;
   if (peer.room) {
     SendOpFailed(peer, op, ErrorCode::kNotAllowedNow, "already in a room");
@@ -561,6 +622,14 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     if (a.userId == peer.userId) actor = &a;
   if (actor && actor->active) {
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "this user is already in the room");
+    return;
+  }
+  if (actor && actor->token != token) {
+    // The user id alone is anybody's to claim; only the connection that was
+    // in the room holds the token.
+    stats_.refused++;
+    logging::Warn(kTag, "rejoin of {} to room {} refused: wrong token", peer.userId, room.name);
+    SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "rejoin not allowed");
     return;
   }
   if (actor) {
@@ -580,11 +649,14 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
       SendOpFailed(peer, op, ErrorCode::kRoomFull, "Game full");
       return;
     }
-    if (!ValidTable(playerProps, def_.maxPlayerProperties)) {
+    const std::size_t bytes = SizeAfterMerge(PropertyTable{}, 0, playerProps);
+    if (!ValidTable(playerProps, def_.maxPlayerProperties) || bytes > def_.maxPlayerPropertyBytes) {
       SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "bad player properties");
       return;
     }
     Actor a;
+    a.propsBytes = bytes;
+    a.token = NewToken();
     a.number = room.nextActor++;
     a.peer = peer.id;
     a.userId = peer.userId;
@@ -623,6 +695,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
   w.U16(static_cast<std::uint16_t>(room.ActiveCount()));
   for (const Actor& a : room.actors)
     if (a.active) WritePlayer(w, a);
+  w.Str16(room.FindActor(number)->token);
   if (!b.End(at)) {
     logging::Error(kTag, "room {} state does not fit one message", room.name);
   }
@@ -722,9 +795,10 @@ void RoomServer::ExpireInactive(double now) {
   for (auto& [key, room] : rooms_) {
     auto& v = room->actors;
     const std::size_t before = v.size();
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](const Actor& a) { return !a.active && now - a.inactiveSince > room->playerTtl; }),
-            v.end());
+    v.erase(
+        std::remove_if(v.begin(), v.end(),
+                       [&](const Actor& a) { return !a.active && now - a.inactiveSince > room->playerTtl; }),
+        v.end());
     if (v.size() != before && room->lobby) room->lobby->dirty = true;
     if (v.empty()) emptied.push_back(room.get());
   }
@@ -763,10 +837,12 @@ bool RoomServer::OnSetRoomProps(Peer& peer, ByteReader& r) {
   }
   std::size_t added = 0;
   for (const auto& e : props) added += (!e.value.IsNull() && !room->props.Contains(e.key)) ? 1 : 0;
-  if (room->props.Size() + added > def_.maxRoomProperties) {
+  const std::size_t bytes = SizeAfterMerge(room->props, room->propsBytes, props);
+  if (room->props.Size() + added > def_.maxRoomProperties || bytes > def_.maxRoomPropertyBytes) {
     SendOpFailed(peer, Msg::SetRoomProps, ErrorCode::kInvalidArguments, "too many room properties");
     return true;
   }
+  room->propsBytes = bytes;
   room->props.Merge(props);
   bool listed = false;
   for (const auto& e : props)
@@ -820,10 +896,12 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
   }
   std::size_t added = 0;
   for (const auto& e : props) added += (!e.value.IsNull() && !actor->props.Contains(e.key)) ? 1 : 0;
-  if (actor->props.Size() + added > def_.maxPlayerProperties) {
+  const std::size_t bytes = SizeAfterMerge(actor->props, actor->propsBytes, props);
+  if (actor->props.Size() + added > def_.maxPlayerProperties || bytes > def_.maxPlayerPropertyBytes) {
     SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kInvalidArguments, "too many player properties");
     return true;
   }
+  actor->propsBytes = bytes;
   actor->props.Merge(props);
   scratch_.clear();
   protocol::PacketBuilder b(scratch_);
@@ -877,7 +955,8 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
   {
     ByteReader peek = r;
     const std::uint8_t tag = peek.U8();
-    if (tag != static_cast<std::uint8_t>(ValueKind::Array) && tag != static_cast<std::uint8_t>(ValueKind::Null))
+    if (tag != static_cast<std::uint8_t>(ValueKind::Array) &&
+        tag != static_cast<std::uint8_t>(ValueKind::Null))
       return false;
   }
   if (!ValueCodec::Skip(r, def_.decodeLimits) || !r.AtEnd()) return false;
@@ -904,10 +983,18 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
     bool send = false;
     switch (rpcTarget) {
       case protocol::RpcTarget::All:
-      case protocol::RpcTarget::Others: send = !self; break;
-      case protocol::RpcTarget::AllViaServer: send = true; break;
-      case protocol::RpcTarget::MasterClient: send = a.number == room->master; break;
-      case protocol::RpcTarget::Player: send = a.number == targetActor; break;
+      case protocol::RpcTarget::Others:
+        send = !self;
+        break;
+      case protocol::RpcTarget::AllViaServer:
+        send = true;
+        break;
+      case protocol::RpcTarget::MasterClient:
+        send = a.number == room->master;
+        break;
+      case protocol::RpcTarget::Player:
+        send = a.number == targetActor;
+        break;
     }
     if (!send) continue;
     if (!self && useGroups && !a.groups.test(group)) continue;
@@ -946,10 +1033,18 @@ bool RoomServer::OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r) {
     const bool self = a.number == peer.actor;
     bool send = false;
     switch (rec) {
-      case protocol::Receivers::Others: send = !self; break;
-      case protocol::Receivers::All: send = true; break;
-      case protocol::Receivers::MasterClient: send = a.number == room->master; break;
-      case protocol::Receivers::Actors: send = std::find(targets.begin(), targets.end(), a.number) != targets.end(); break;
+      case protocol::Receivers::Others:
+        send = !self;
+        break;
+      case protocol::Receivers::All:
+        send = true;
+        break;
+      case protocol::Receivers::MasterClient:
+        send = a.number == room->master;
+        break;
+      case protocol::Receivers::Actors:
+        send = std::find(targets.begin(), targets.end(), a.number) != targets.end();
+        break;
     }
     if (!send) continue;
     if (!self && !a.groups.test(group)) continue;
@@ -1071,11 +1166,13 @@ bool RoomServer::OnSetViewOwner(Peer& peer, ByteReader& r) {
   // Views below the first player range are room objects whose owner the
   // game arbitrates through room state, so any player may move them; a
   // player's own views move only by their owner or the master client.
-  const bool allowed = peer.actor == current || peer.actor == room->master || view < protocol::kViewIdsPerActor;
+  const bool allowed =
+      peer.actor == current || peer.actor == room->master || view < protocol::kViewIdsPerActor;
   if (!allowed || (owner > 0 && !room->FindActive(owner))) {
     stats_.refused++;
     logging::Warn(kTag, "actor {} may not give view {} to {}: refused", peer.actor, view, owner);
-    SendOpFailed(peer, Msg::SetViewOwner, ErrorCode::kInvalidOperation, "not allowed to change this view's owner");
+    SendOpFailed(peer, Msg::SetViewOwner, ErrorCode::kInvalidOperation,
+                 "not allowed to change this view's owner");
     return true;
   }
   if (owner == current) return true;
@@ -1150,7 +1247,8 @@ void RoomServer::SendRoomLists(double now) {
 
 std::vector<std::uint8_t>& RoomServer::Out(Peer& peer, Channel channel, std::size_t adding) {
   std::vector<std::uint8_t>& out = channel == Channel::Reliable ? peer.outReliable : peer.outUnreliable;
-  const std::size_t limit = channel == Channel::Reliable ? protocol::kMaxPacket : protocol::kMaxUnreliablePacket;
+  const std::size_t limit =
+      channel == Channel::Reliable ? protocol::kMaxPacket : protocol::kMaxUnreliablePacket;
   if (!out.empty() && out.size() + adding > limit) {
     transport_->Send(peer.id, channel, out.data(), out.size());
     stats_.packetsOut++;
@@ -1176,7 +1274,8 @@ void RoomServer::SendOpFailed(Peer& peer, Msg op, std::int16_t code, const std::
   SendBytes(peer, Channel::Reliable, buf.data(), buf.size());
 }
 
-void RoomServer::SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message, int exceptActor) {
+void RoomServer::SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message,
+                            int exceptActor) {
   for (const Actor& a : room.actors) {
     if (!a.active || a.number == exceptActor) continue;
     if (Peer* p = FindPeer(a.peer)) SendBytes(*p, channel, message.data(), message.size());

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "rooms/PropertyTable.hpp"
 #include "rooms/DisconnectCause.hpp"
+#include "rooms/PropertyTable.hpp"
 #include "rooms/Protocol.hpp"
 #include "rooms/Transport.hpp"
 #include "rooms/ValueCodec.hpp"
@@ -22,28 +22,31 @@ struct ServerDef {
   std::uint64_t seed = 1;          // room names and random matchmaking
   double serverTimeOffset = 1000;  // server time = transport clock + this
   // Limits.
-  std::size_t maxPeers = 5000;            // concurrent users; more are refused
+  std::size_t maxPeers = 5000;  // concurrent users; more are refused
   std::size_t maxRooms = 10000;
-  int maxPlayersPerRoom = 64;             // a room asking for more (or 0) gets this
+  int maxPlayersPerRoom = 64;  // a room asking for more (or 0) gets this
   std::size_t maxRoomProperties = 4096;
   std::size_t maxPlayerProperties = 256;
+  std::size_t maxRoomPropertyBytes = 256 * 1024;  // encoded size of all of a room's properties
+  std::size_t maxPlayerPropertyBytes = 16 * 1024;
   std::size_t maxLobbyKeys = 32;
   std::size_t maxKeyLength = 64;
-  std::size_t maxNameLength = 64;         // room, lobby, user and method names
+  std::size_t maxNameLength = 64;  // room, lobby, user and method names
   std::size_t maxFilterLength = 512;
   std::size_t maxEventTargets = 64;
   std::size_t maxRoomListEntries = 200;
   // Time.
-  double peerTimeout = 10.0;              // silent this long: dropped
-  double helloTimeout = 5.0;              // connected without a handshake this long: dropped
-  double defaultPlayerTtl = 60.0;         // a dropped player may rejoin for this long
+  double peerTimeout = 10.0;       // silent this long: dropped
+  double helloTimeout = 5.0;       // connected without a handshake this long: dropped
+  double defaultPlayerTtl = 60.0;  // a dropped player may rejoin for this long
   double roomListInterval = 1.0;
   // Abuse.
-  double messagesPerSecond = 2000;        // token bucket per peer
+  double messagesPerSecond = 2000;  // token bucket per peer
   double messageBurst = 4000;
-  int malformedLimit = 8;                 // malformed packets within the window: disconnected
+  int malformedLimit = 8;  // malformed packets within the window: disconnected
   double malformedWindow = 10.0;
-  int rateStrikeLimit = 500;              // messages refused by the rate limit within the window
+  int rateStrikeLimit = 500;  // messages refused by the rate limit within the window
+  std::size_t maxEventsPerUpdate = 20000;
   DecodeLimits decodeLimits;
 };
 
@@ -52,11 +55,11 @@ struct ServerStats {
   std::uint64_t bytesIn = 0;
   std::uint64_t packetsOut = 0;
   std::uint64_t bytesOut = 0;
-  std::uint64_t malformed = 0;             // packets dropped as malformed
-  std::uint64_t rateLimited = 0;           // messages dropped by the rate limit
-  std::uint64_t refused = 0;               // requests refused (acting as another, not the owner, ...)
-  std::uint64_t serializeDropped = 0;      // serialisation entries from a non-owner
-  std::uint64_t peersDropped = 0;          // disconnected for abuse
+  std::uint64_t malformed = 0;         // packets dropped as malformed
+  std::uint64_t rateLimited = 0;       // messages dropped by the rate limit
+  std::uint64_t refused = 0;           // requests refused (acting as another, not the owner, ...)
+  std::uint64_t serializeDropped = 0;  // serialisation entries from a non-owner
+  std::uint64_t peersDropped = 0;      // disconnected for abuse
   std::uint64_t timeouts = 0;
 };
 
@@ -136,9 +139,13 @@ class RoomServer {
   // Rooms.
   bool ReadTable(ByteReader& r, PropertyTable& out);
   bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
+  // What the table's encoded size would be after merging `changes` in.
+  std::size_t SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes);
+  std::size_t EntrySize(const std::string& key, const Value& value);
+  static std::string NewToken();
   Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
   Room* FindRoom(const std::string& version, const std::string& name);
-  void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created);
+  void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created, const std::string& token);
   void LeaveRoom(Peer& peer, bool keepInactive);
   void RemoveActor(Room& room, int actor);
   void ElectMaster(Room& room);

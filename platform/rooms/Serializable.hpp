@@ -8,8 +8,8 @@ class NetworkView;
 
 // What arrives with a remote call, an event or a serialisation update.
 struct MessageInfo {
-  int sender = 0;              // actor number
-  double sentServerTime = 0;   // server time when it was sent or relayed
+  int sender = 0;             // actor number
+  double sentServerTime = 0;  // server time when it was sent or relayed
   NetworkView* view = nullptr;
 };
 

@@ -18,7 +18,7 @@ struct TransportEvent {
   Type type = Type::Received;
   PeerId peer = 0;
   Channel channel = Channel::Reliable;
-  bool timedOut = false;   // Disconnected: the link went silent (or never answered)
+  bool timedOut = false;  // Disconnected: the link went silent (or never answered)
   std::vector<std::uint8_t> data;
 };
 

@@ -8,22 +8,38 @@ namespace rooms {
 
 const char* ValueKindName(ValueKind kind) {
   switch (kind) {
-    case ValueKind::Null: return "null";
-    case ValueKind::Bool: return "bool";
-    case ValueKind::Byte: return "byte";
-    case ValueKind::Short: return "short";
-    case ValueKind::Int: return "int";
-    case ValueKind::Long: return "long";
-    case ValueKind::Float: return "float";
-    case ValueKind::Double: return "double";
-    case ValueKind::String: return "string";
-    case ValueKind::Bytes: return "bytes";
-    case ValueKind::Vector2: return "vector2";
-    case ValueKind::Vector3: return "vector3";
-    case ValueKind::Quaternion: return "quaternion";
-    case ValueKind::Array: return "array";
-    case ValueKind::Table: return "table";
-    case ValueKind::Custom: return "custom";
+    case ValueKind::Null:
+      return "null";
+    case ValueKind::Bool:
+      return "bool";
+    case ValueKind::Byte:
+      return "byte";
+    case ValueKind::Short:
+      return "short";
+    case ValueKind::Int:
+      return "int";
+    case ValueKind::Long:
+      return "long";
+    case ValueKind::Float:
+      return "float";
+    case ValueKind::Double:
+      return "double";
+    case ValueKind::String:
+      return "string";
+    case ValueKind::Bytes:
+      return "bytes";
+    case ValueKind::Vector2:
+      return "vector2";
+    case ValueKind::Vector3:
+      return "vector3";
+    case ValueKind::Quaternion:
+      return "quaternion";
+    case ValueKind::Array:
+      return "array";
+    case ValueKind::Table:
+      return "table";
+    case ValueKind::Custom:
+      return "custom";
   }
   return "?";
 }
@@ -73,16 +89,26 @@ bool operator==(const Value& a, const Value& b) {
 
 std::string Value::ToString() const {
   switch (Kind()) {
-    case ValueKind::Null: return "null";
-    case ValueKind::Bool: return *As<bool>() ? "true" : "false";
-    case ValueKind::Byte: return fmt::format("{}b", *As<std::uint8_t>());
-    case ValueKind::Short: return fmt::format("{}s", *As<std::int16_t>());
-    case ValueKind::Int: return fmt::format("{}", *As<std::int32_t>());
-    case ValueKind::Long: return fmt::format("{}L", *As<std::int64_t>());
-    case ValueKind::Float: return fmt::format("{}f", *As<float>());
-    case ValueKind::Double: return fmt::format("{}d", *As<double>());
-    case ValueKind::String: return fmt::format("\"{}\"", *As<std::string>());
-    case ValueKind::Bytes: return fmt::format("bytes[{}]", As<Bytes>()->size());
+    case ValueKind::Null:
+      return "null";
+    case ValueKind::Bool:
+      return *As<bool>() ? "true" : "false";
+    case ValueKind::Byte:
+      return fmt::format("{}b", *As<std::uint8_t>());
+    case ValueKind::Short:
+      return fmt::format("{}s", *As<std::int16_t>());
+    case ValueKind::Int:
+      return fmt::format("{}", *As<std::int32_t>());
+    case ValueKind::Long:
+      return fmt::format("{}L", *As<std::int64_t>());
+    case ValueKind::Float:
+      return fmt::format("{}f", *As<float>());
+    case ValueKind::Double:
+      return fmt::format("{}d", *As<double>());
+    case ValueKind::String:
+      return fmt::format("\"{}\"", *As<std::string>());
+    case ValueKind::Bytes:
+      return fmt::format("bytes[{}]", As<Bytes>()->size());
     case ValueKind::Vector2: {
       const auto& v = *As<glm::vec2>();
       return fmt::format("({}, {})", v.x, v.y);
@@ -95,9 +121,12 @@ std::string Value::ToString() const {
       const auto& q = *As<glm::quat>();
       return fmt::format("({}, {}, {}, {})", q.x, q.y, q.z, q.w);
     }
-    case ValueKind::Array: return fmt::format("array[{}]", As<Array>()->size());
-    case ValueKind::Table: return fmt::format("table[{}]", AsTable()->Size());
-    case ValueKind::Custom: return fmt::format("custom#{}", AsCustom()->code);
+    case ValueKind::Array:
+      return fmt::format("array[{}]", As<Array>()->size());
+    case ValueKind::Table:
+      return fmt::format("table[{}]", AsTable()->Size());
+    case ValueKind::Custom:
+      return fmt::format("custom#{}", AsCustom()->code);
   }
   return "?";
 }

@@ -118,8 +118,8 @@ class Value {
  private:
   // Order matches ValueKind.
   std::variant<std::monostate, bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double,
-               std::string, Bytes, glm::vec2, glm::vec3, glm::quat, Array, std::shared_ptr<const PropertyTable>,
-               std::shared_ptr<const CustomValue>>
+               std::string, Bytes, glm::vec2, glm::vec3, glm::quat, Array,
+               std::shared_ptr<const PropertyTable>, std::shared_ptr<const CustomValue>>
       v_;
 };
 

@@ -12,14 +12,29 @@ bool ValueCodec::Write(ByteWriter& w, const Value& v, const CustomTypes* types) 
   const ValueKind kind = v.Kind();
   w.U8(static_cast<std::uint8_t>(kind));
   switch (kind) {
-    case ValueKind::Null: return true;
-    case ValueKind::Bool: w.U8(*v.As<bool>() ? 1 : 0); return true;
-    case ValueKind::Byte: w.U8(*v.As<std::uint8_t>()); return true;
-    case ValueKind::Short: w.I16(*v.As<std::int16_t>()); return true;
-    case ValueKind::Int: w.I32(*v.As<std::int32_t>()); return true;
-    case ValueKind::Long: w.I64(*v.As<std::int64_t>()); return true;
-    case ValueKind::Float: w.F32(*v.As<float>()); return true;
-    case ValueKind::Double: w.F64(*v.As<double>()); return true;
+    case ValueKind::Null:
+      return true;
+    case ValueKind::Bool:
+      w.U8(*v.As<bool>() ? 1 : 0);
+      return true;
+    case ValueKind::Byte:
+      w.U8(*v.As<std::uint8_t>());
+      return true;
+    case ValueKind::Short:
+      w.I16(*v.As<std::int16_t>());
+      return true;
+    case ValueKind::Int:
+      w.I32(*v.As<std::int32_t>());
+      return true;
+    case ValueKind::Long:
+      w.I64(*v.As<std::int64_t>());
+      return true;
+    case ValueKind::Float:
+      w.F32(*v.As<float>());
+      return true;
+    case ValueKind::Double:
+      w.F64(*v.As<double>());
+      return true;
     case ValueKind::String: {
       const std::string& s = *v.As<std::string>();
       if (s.size() > kMax16) return false;
@@ -104,19 +119,33 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
   const std::uint8_t tag = r.U8();
   if (!r.Ok() || tag >= kKindCount) return false;
   switch (static_cast<ValueKind>(tag)) {
-    case ValueKind::Null: out = Value(); return true;
+    case ValueKind::Null:
+      out = Value();
+      return true;
     case ValueKind::Bool: {
       const std::uint8_t b = r.U8();
       if (b > 1) return false;
       out = Value(b == 1);
       return r.Ok();
     }
-    case ValueKind::Byte: out = Value(r.U8()); return r.Ok();
-    case ValueKind::Short: out = Value(r.I16()); return r.Ok();
-    case ValueKind::Int: out = Value(r.I32()); return r.Ok();
-    case ValueKind::Long: out = Value(r.I64()); return r.Ok();
-    case ValueKind::Float: out = Value(r.F32()); return r.Ok();
-    case ValueKind::Double: out = Value(r.F64()); return r.Ok();
+    case ValueKind::Byte:
+      out = Value(r.U8());
+      return r.Ok();
+    case ValueKind::Short:
+      out = Value(r.I16());
+      return r.Ok();
+    case ValueKind::Int:
+      out = Value(r.I32());
+      return r.Ok();
+    case ValueKind::Long:
+      out = Value(r.I64());
+      return r.Ok();
+    case ValueKind::Float:
+      out = Value(r.F32());
+      return r.Ok();
+    case ValueKind::Double:
+      out = Value(r.F64());
+      return r.Ok();
     case ValueKind::String: {
       const std::string_view s = r.Str16(limits.maxStringLength);
       if (!r.Ok()) return false;
@@ -260,28 +289,42 @@ bool ValueCodec::Skip(ByteReader& r, const DecodeLimits& limits) {
   return SkipAt(r, limits, 0, elements);
 }
 
-bool ValueCodec::SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements) {
+bool ValueCodec::SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t depth,
+                        std::uint32_t& elements) {
   if (++elements > limits.maxElements) return false;
   const std::uint8_t tag = r.U8();
   if (!r.Ok() || tag >= kKindCount) return false;
   switch (static_cast<ValueKind>(tag)) {
-    case ValueKind::Null: return true;
-    case ValueKind::Bool: return r.U8() <= 1 && r.Ok();
-    case ValueKind::Byte: return r.Skip(1);
-    case ValueKind::Short: return r.Skip(2);
-    case ValueKind::Int: return r.Skip(4);
-    case ValueKind::Long: return r.Skip(8);
-    case ValueKind::Float: return r.Skip(4);
-    case ValueKind::Double: return r.Skip(8);
-    case ValueKind::String: r.Str16(limits.maxStringLength); return r.Ok();
+    case ValueKind::Null:
+      return true;
+    case ValueKind::Bool:
+      return r.U8() <= 1 && r.Ok();
+    case ValueKind::Byte:
+      return r.Skip(1);
+    case ValueKind::Short:
+      return r.Skip(2);
+    case ValueKind::Int:
+      return r.Skip(4);
+    case ValueKind::Long:
+      return r.Skip(8);
+    case ValueKind::Float:
+      return r.Skip(4);
+    case ValueKind::Double:
+      return r.Skip(8);
+    case ValueKind::String:
+      r.Str16(limits.maxStringLength);
+      return r.Ok();
     case ValueKind::Bytes: {
       const std::uint32_t n = r.U32();
       if (!r.Ok() || n > limits.maxBytesLength) return false;
       return r.Skip(n);
     }
-    case ValueKind::Vector2: return r.Skip(8);
-    case ValueKind::Vector3: return r.Skip(12);
-    case ValueKind::Quaternion: return r.Skip(16);
+    case ValueKind::Vector2:
+      return r.Skip(8);
+    case ValueKind::Vector3:
+      return r.Skip(12);
+    case ValueKind::Quaternion:
+      return r.Skip(16);
     case ValueKind::Array: {
       if (depth >= limits.maxDepth) return false;
       const std::uint16_t n = r.U16();

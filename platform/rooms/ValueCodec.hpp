@@ -13,10 +13,10 @@ namespace rooms {
 // the wire is checked against these and against the bytes actually left, so
 // a hostile packet can neither overrun the buffer nor make us allocate much.
 struct DecodeLimits {
-  std::uint32_t maxDepth = 8;              // arrays and tables inside one another
-  std::uint32_t maxStringLength = 16384;   // bytes of one string
-  std::uint32_t maxBytesLength = 1u << 20; // bytes of one byte array
-  std::uint32_t maxElements = 1u << 16;    // values in one decoded tree
+  std::uint32_t maxDepth = 8;               // arrays and tables inside one another
+  std::uint32_t maxStringLength = 16384;    // bytes of one string
+  std::uint32_t maxBytesLength = 1u << 20;  // bytes of one byte array
+  std::uint32_t maxElements = 1u << 16;     // values in one decoded tree
 };
 
 // Writes and reads values in the wire format: a one-byte kind (the
@@ -38,13 +38,15 @@ class ValueCodec {
   static bool WriteTable(ByteWriter& w, const PropertyTable& t, const CustomTypes* types);
   // An array written as a value of kind Array, and read back into a vector.
   static bool WriteArray(ByteWriter& w, const Value::Array& a, const CustomTypes* types);
-  static bool ReadArray(ByteReader& r, Value::Array& out, const CustomTypes* types, const DecodeLimits& limits);
+  static bool ReadArray(ByteReader& r, Value::Array& out, const CustomTypes* types,
+                        const DecodeLimits& limits);
   // A value that must be a table; false for any other kind.
-  static bool ReadTable(ByteReader& r, PropertyTable& out, const CustomTypes* types, const DecodeLimits& limits);
+  static bool ReadTable(ByteReader& r, PropertyTable& out, const CustomTypes* types,
+                        const DecodeLimits& limits);
 
  private:
-  static bool ReadTableBody(ByteReader& r, PropertyTable& out, const CustomTypes* types, const DecodeLimits& limits,
-                            std::uint32_t depth, std::uint32_t& elements);
+  static bool ReadTableBody(ByteReader& r, PropertyTable& out, const CustomTypes* types,
+                            const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements);
   static bool ReadAt(ByteReader& r, Value& out, const CustomTypes* types, const DecodeLimits& limits,
                      std::uint32_t depth, std::uint32_t& elements);
   static bool SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements);

@@ -172,6 +172,7 @@ ComponentType& ComponentType::Of() {
   // Made once per type and kept for the process, like the type itself.
   static ComponentType* type = [] {
     auto* t = new ComponentType(std::type_index(typeid(T)), HooksOf<T>());
+    t->name_ = detail::SimpleTypeName(typeid(T));  // until registered under a name
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       t->factory_ = []() -> Component* {
         Component* c = new T();

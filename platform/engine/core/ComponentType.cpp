@@ -1,6 +1,9 @@
 #include "engine/core/ComponentType.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <typeinfo>
@@ -39,6 +42,22 @@ std::string_view detail::SimpleTypeName(std::string_view qualified) {
   return colon == std::string_view::npos ? qualified : qualified.substr(colon + 2);
 }
 
+std::string detail::SimpleTypeName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string full = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  // Cut at the last "::" outside template brackets.
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < full.size(); ++i) {
+    if (full[i] == '<') ++depth;
+    if (full[i] == '>') --depth;
+    if (depth == 0 && full[i] == ':' && full[i + 1] == ':') start = i + 2;
+  }
+  return full.substr(start);
+}
+
 void ComponentType::RegisterName(ComponentType& t, std::string_view name) {
   Names& names = Registry();
   std::lock_guard lock(names.mutex);
@@ -48,7 +67,8 @@ void ComponentType::RegisterName(ComponentType& t, std::string_view name) {
       logging::Warn("engine", "component type name '{}' is already registered; kept the first", name);
     return;
   }
-  if (t.name_.empty()) t.name_.assign(name);
+  if (!t.registered_) t.name_.assign(name);
+  t.registered_ = true;
   names.byName.emplace(std::string(name), &t);
 }
 

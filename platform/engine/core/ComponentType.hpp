@@ -7,6 +7,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -115,6 +116,7 @@ class ComponentType {
   std::string name_;
   std::type_index type_;
   std::uint8_t hooks_;
+  bool registered_ = false;  // has a name in the registry
   Factory factory_ = nullptr;
   Cloner cloner_ = nullptr;
   Assigner assigner_ = nullptr;
@@ -125,6 +127,8 @@ class ComponentType {
 
 namespace detail {
 std::string_view SimpleTypeName(std::string_view qualified);
+// The class name without namespaces or template arguments' qualification.
+std::string SimpleTypeName(const std::type_info& type);
 template <class... P>
 using FirstParam = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>>;
 }  // namespace detail

@@ -37,8 +37,8 @@ Object* Instantiate(const Object& original, Transform* parent);
 // destroyed in; keep a Ref<Object> across frames.
 class Object : public Trackable {
  public:
-  // A new active object in World::Current(), in its active scene (or under
-  // parent). No hooks run: it has no components yet.
+  // A new active object in World::Current() and its active scene, or under
+  // parent in the parent's world. No hooks run: it has no components yet.
   static Object* Create(std::string_view name = "Object", Transform* parent = nullptr);
   static Object* Create(World& world, std::string_view name = "Object", Transform* parent = nullptr);
 

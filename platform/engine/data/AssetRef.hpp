@@ -52,7 +52,9 @@ class AssetRef {
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
-  friend bool operator==(const AssetRef& a, const AssetRef& b) { return a.path_ == b.path_ && a.Get() == b.Get(); }
+  friend bool operator==(const AssetRef& a, const AssetRef& b) {
+    return a.path_ == b.path_ && a.Get() == b.Get();
+  }
 
  private:
   friend struct CodecTraits<AssetRef<T>>;
@@ -83,10 +85,12 @@ struct CodecTraits<AssetRef<T>> {
     // it was read.
     if (!ref.path_.empty()) {
       bool attempted = false;
-      auto target =
-          std::dynamic_pointer_cast<T>(detail::LoadReferencedAsset(ref.path_, AssetTypeOf<T>(), ctx, attempted));
+      auto target = std::dynamic_pointer_cast<T>(
+          detail::LoadReferencedAsset(ref.path_, AssetTypeOf<T>(), ctx, attempted));
       ref.loaded_ = target;
-      if (attempted) ref.triedWith_ = ctx.resources ? static_cast<const void*>(ctx.resources) : detail::CurrentResourcesTag();
+      if (attempted)
+        ref.triedWith_ =
+            ctx.resources ? static_cast<const void*>(ctx.resources) : detail::CurrentResourcesTag();
     }
     v = std::move(ref);
     return ReadStatus::Ok;

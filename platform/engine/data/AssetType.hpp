@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 #include <typeinfo>
 
@@ -42,8 +41,11 @@ const AssetType& AssetTypeOf() {
     if constexpr (requires { T::kStoredName; }) t.storedName = T::kStoredName;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       t.create = []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); };
-    t.accepts = [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
-    if constexpr (requires(T& a, const nlohmann::json& j, ReadContext& c) { T::FillAsset(a, j, c); }) {
+    if constexpr (std::is_same_v<T, Asset>)
+      t.accepts = [](const Asset&) { return true; };
+    else
+      t.accepts = [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
+    if constexpr (requires(T & a, const nlohmann::json& j, ReadContext& c) { T::FillAsset(a, j, c); }) {
       t.fill = [](Asset& a, const nlohmann::json& j, ReadContext& c) {
         return T::FillAsset(static_cast<T&>(a), j, c);
       };

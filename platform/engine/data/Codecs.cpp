@@ -23,16 +23,25 @@ namespace detail {
 
 const char* JsonKindName(const nlohmann::json& in) {
   switch (in.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a fraction";
-    case nlohmann::json::value_t::binary: return "binary data";
-    case nlohmann::json::value_t::discarded: break;
+    case nlohmann::json::value_t::number_unsigned:
+      return "an integer";
+    case nlohmann::json::value_t::number_float:
+      return "a fraction";
+    case nlohmann::json::value_t::binary:
+      return "binary data";
+    case nlohmann::json::value_t::discarded:
+      break;
   }
   return "nothing";
 }
@@ -93,11 +102,13 @@ class PathScope {
 
 bool ReadOne(const nlohmann::json& in, void* value, const Codec& codec, ReadContext& ctx) {
   switch (codec.read(in, value, ctx)) {
-    case ReadStatus::Ok: return true;
+    case ReadStatus::Ok:
+      return true;
     case ReadStatus::WrongKind:
       ctx.Problem(std::string("expected ") + codec.kind + ", got " + JsonKindName(in));
       return false;
-    case ReadStatus::Reported: return false;
+    case ReadStatus::Reported:
+      return false;
   }
   return false;
 }
@@ -170,7 +181,8 @@ bool ReadElement(const nlohmann::json& in, void* value, const Codec& codec, Read
   return ReadOne(in, value, codec, ctx);
 }
 
-void ReadRecord(const nlohmann::json& in, void* value, void (*reflect)(void*, FieldVisitor&), ReadContext& ctx) {
+void ReadRecord(const nlohmann::json& in, void* value, void (*reflect)(void*, FieldVisitor&),
+                ReadContext& ctx) {
   RecordReader reader(in, ctx);
   reflect(value, reader);
 }

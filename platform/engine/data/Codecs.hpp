@@ -3,14 +3,13 @@
 // strings, enums by name, records, lists, fixed arrays, maps, optional values,
 // glm vectors and quaternions, and colours. Asset and object references add
 // their own kinds (AssetRef.hpp, RefCodec.hpp).
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -27,26 +26,28 @@
 namespace engine {
 
 template <class T>
-struct CodecTraits;  // Read(json, T&, ReadContext&) -> ReadStatus; Write(const T&, json&, WriteContext&); kKind
+struct CodecTraits;  // Read(json, T&, ReadContext&) -> ReadStatus; Write(const T&, json&, WriteContext&);
+                     // kKind
 
 // Kinds that may hold object references define
 // `static bool Remap(T&, const CopyMap&)` (false: nothing to remap in it).
 template <class T>
 const Codec& CodecFor() {
-  static const Codec codec{
-      [](const nlohmann::json& in, void* v, ReadContext& c) {
-        return CodecTraits<T>::Read(in, *static_cast<T*>(v), c);
-      },
-      [](const void* v, nlohmann::json& out, WriteContext& c) {
-        CodecTraits<T>::Write(*static_cast<const T*>(v), out, c);
-      },
-      CodecTraits<T>::kKind,
-      [] {
-        void (*remap)(void*, const CopyMap&) = nullptr;
-        if constexpr (requires(T& t, const CopyMap& m) { CodecTraits<T>::Remap(t, m); })
-          remap = [](void* v, const CopyMap& m) { CodecTraits<T>::Remap(*static_cast<T*>(v), m); };
-        return remap;
-      }()};
+  static const Codec codec{[](const nlohmann::json& in, void* v, ReadContext& c) {
+                             return CodecTraits<T>::Read(in, *static_cast<T*>(v), c);
+                           },
+                           [](const void* v, nlohmann::json& out, WriteContext& c) {
+                             CodecTraits<T>::Write(*static_cast<const T*>(v), out, c);
+                           },
+                           CodecTraits<T>::kKind,
+                           [] {
+                             void (*remap)(void*, const CopyMap&) = nullptr;
+                             if constexpr (requires(T & t, const CopyMap& m) { CodecTraits<T>::Remap(t, m); })
+                               remap = [](void* v, const CopyMap& m) {
+                                 CodecTraits<T>::Remap(*static_cast<T*>(v), m);
+                               };
+                             return remap;
+                           }()};
   return codec;
 }
 
@@ -89,8 +90,7 @@ struct CodecTraits<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct CodecTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct CodecTraits<T> {
   static constexpr const char* kKind = "an integer";
   static ReadStatus Read(const nlohmann::json& in, T& v, ReadContext& ctx) {
     if (in.is_number_unsigned()) {
@@ -102,7 +102,8 @@ struct CodecTraits<T> {
     if (in.is_number_integer()) {
       const auto i = in.get<std::int64_t>();
       if constexpr (std::is_unsigned_v<T>) {
-        if (i < 0 || static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+        if (i < 0 ||
+            static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
           return OutOfRange(ctx);
       } else {
         if (i < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
@@ -134,7 +135,7 @@ struct CodecTraits<T> {
 };
 
 template <class T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct CodecTraits<T> {
   static constexpr const char* kKind = "a number";
   static ReadStatus Read(const nlohmann::json& in, T& v, ReadContext&) {
@@ -177,8 +178,7 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
-std::span<const EnumEntry<E>> EnumEntries() {
+requires std::is_enum_v<E> std::span<const EnumEntry<E>> EnumEntries() {
   if constexpr (NamedEnum<E>)
     return EngineEnumEntries(E{});
   else
@@ -187,8 +187,7 @@ std::span<const EnumEntry<E>> EnumEntries() {
 
 // The enumerator's name, or empty for a value with no name.
 template <class E>
-  requires std::is_enum_v<E>
-std::string_view EnumName(E value) {
+requires std::is_enum_v<E> std::string_view EnumName(E value) {
   for (const auto& e : EnumEntries<E>())
     if (e.value == value) return e.name;
   return {};
@@ -196,8 +195,7 @@ std::string_view EnumName(E value) {
 
 // The value of a name: exact match first, then ignoring case.
 template <class E>
-  requires std::is_enum_v<E>
-std::optional<E> ParseEnum(std::string_view name) {
+requires std::is_enum_v<E> std::optional<E> ParseEnum(std::string_view name) {
   const auto entries = EnumEntries<E>();
   for (const auto& e : entries)
     if (e.name == name) return e.value;
@@ -207,7 +205,7 @@ std::optional<E> ParseEnum(std::string_view name) {
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct CodecTraits<E> {
   static constexpr const char* kKind = "an enumerator name";
   using U = std::underlying_type_t<E>;
@@ -334,8 +332,7 @@ struct MapKey<std::string> {
   static std::string Text(const std::string& k) { return k; }
 };
 template <class K>
-  requires(std::is_integral_v<K> && !std::is_same_v<K, bool>)
-struct MapKey<K> {
+requires(std::is_integral_v<K> && !std::is_same_v<K, bool>) struct MapKey<K> {
   static std::optional<K> Parse(const std::string& s) {
     K k{};
     const auto r = std::from_chars(s.data(), s.data() + s.size(), k);
@@ -345,7 +342,7 @@ struct MapKey<K> {
   static std::string Text(const K& k) { return std::to_string(k); }
 };
 template <class K>
-  requires std::is_enum_v<K>
+requires std::is_enum_v<K>
 struct MapKey<K> {
   static std::optional<K> Parse(const std::string& s) { return ParseEnum<K>(s); }
   static std::string Text(const K& k) {
@@ -394,7 +391,8 @@ struct MapCodec {
 template <class K, class V, class C, class A>
 struct CodecTraits<std::map<K, V, C, A>> : detail::MapCodec<std::map<K, V, C, A>> {};
 template <class K, class V, class H, class E, class A>
-struct CodecTraits<std::unordered_map<K, V, H, E, A>> : detail::MapCodec<std::unordered_map<K, V, H, E, A>> {};
+struct CodecTraits<std::unordered_map<K, V, H, E, A>> : detail::MapCodec<std::unordered_map<K, V, H, E, A>> {
+};
 
 template <class T>
 struct CodecTraits<std::optional<T>> {

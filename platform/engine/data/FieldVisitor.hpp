@@ -3,9 +3,8 @@
 // fields: a type lists its fields once (see Fields.hpp) and every reader,
 // writer or copier walks them through a FieldVisitor. Each field kind has a
 // Codec that turns it into JSON and back.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,12 +36,12 @@ struct ReadReport {
 };
 
 struct ReadContext {
-  std::string file;                   // shown in problem lines
-  ReadReport* report = nullptr;       // problems are collected here when set
-  bool logProblems = true;            // and written to the log ("data") when true
-  Resources* resources = nullptr;     // loads referenced assets; the current world's when null
+  std::string file;                // shown in problem lines
+  ReadReport* report = nullptr;    // problems are collected here when set
+  bool logProblems = true;         // and written to the log ("data") when true
+  Resources* resources = nullptr;  // loads referenced assets; the current world's when null
   const ObjectResolver* objects = nullptr;
-  std::string fieldPath;              // "measurements.scale", "list[2]"
+  std::string fieldPath;  // "measurements.scale", "list[2]"
 
   void Problem(std::string_view what);
 };
@@ -91,7 +90,7 @@ struct FieldAccess {
   }
   template <class T>
   static constexpr bool Has() {
-    return requires(T& t, FieldVisitor& v) { t.ReflectFields(v); };
+    return requires(T & t, FieldVisitor & v) { t.ReflectFields(v); };
   }
 };
 

@@ -15,7 +15,6 @@
 // placed in any section; it registers the type by name. A type that extends a
 // reflected base uses ENGINE_FIELDS_WITH_BASE(Type, Base, fields...).
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "engine/data/AssetRef.hpp"
@@ -25,11 +24,16 @@
 
 // ---- argument iteration -----------------------------------------------------
 #define ENGINE_DETAIL_PARENS ()
-#define ENGINE_DETAIL_EXPAND(...) ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__)))
-#define ENGINE_DETAIL_EXPAND3(...) ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__)))
-#define ENGINE_DETAIL_EXPAND2(...) ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND(...) \
+  ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND4(...) \
+  ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND3(...) \
+  ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND2(...) \
+  ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__))))
 #define ENGINE_DETAIL_EXPAND1(...) __VA_ARGS__
-// Applies macro(arg, x) to every x (up to 81 of them).
+// Applies macro(arg, x) to every x (up to 250 of them).
 #define ENGINE_DETAIL_FOR_EACH(macro, arg, ...) \
   __VA_OPT__(ENGINE_DETAIL_EXPAND(ENGINE_DETAIL_FOR_EACH_STEP(macro, arg, __VA_ARGS__)))
 #define ENGINE_DETAIL_FOR_EACH_STEP(macro, arg, x, ...) \
@@ -39,28 +43,28 @@
 #define ENGINE_DETAIL_FIELD(visitor, f) visitor.Field(#f, f);
 #define ENGINE_DETAIL_ENUM_ENTRY(E, x) ::engine::EnumEntry<E>{E::x, #x},
 
-#define ENGINE_FIELDS(Type, ...)                                                          \
-  friend struct ::engine::FieldAccess;                                                    \
-  void ReflectFields([[maybe_unused]] ::engine::FieldVisitor& engineFieldVisitor) {       \
-    ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)          \
-  }                                                                                       \
+#define ENGINE_FIELDS(Type, ...)                                                    \
+  friend struct ::engine::FieldAccess;                                              \
+  void ReflectFields([[maybe_unused]] ::engine::FieldVisitor& engineFieldVisitor) { \
+    ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)    \
+  }                                                                                 \
   inline static const bool engineTypeRegistered_ = ::engine::TypeRegistry::Add<Type>(#Type);
 
-#define ENGINE_FIELDS_WITH_BASE(Type, Base, ...)                                          \
-  friend struct ::engine::FieldAccess;                                                    \
-  void ReflectFields(::engine::FieldVisitor& engineFieldVisitor) {                        \
-    ::engine::FieldAccess::Reflect(static_cast<Base&>(*this), engineFieldVisitor);        \
-    ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)          \
-  }                                                                                       \
+#define ENGINE_FIELDS_WITH_BASE(Type, Base, ...)                                   \
+  friend struct ::engine::FieldAccess;                                             \
+  void ReflectFields(::engine::FieldVisitor& engineFieldVisitor) {                 \
+    ::engine::FieldAccess::Reflect(static_cast<Base&>(*this), engineFieldVisitor); \
+    ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)   \
+  }                                                                                \
   inline static const bool engineTypeRegistered_ = ::engine::TypeRegistry::Add<Type>(#Type);
 
 // Stores an enum by the names of its enumerators. At namespace scope, in the
 // enum's own namespace; ENGINE_ENUM_IN_CLASS for an enum declared in a class.
-#define ENGINE_ENUM(E, ...)                                                                  \
-  inline std::span<const ::engine::EnumEntry<E>> EngineEnumEntries(E) {                      \
-    static constexpr ::engine::EnumEntry<E> kEntries[] = {                                   \
-        ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, E, __VA_ARGS__)};                   \
-    return kEntries;                                                                         \
+#define ENGINE_ENUM(E, ...)                                                \
+  inline std::span<const ::engine::EnumEntry<E>> EngineEnumEntries(E) {    \
+    static constexpr ::engine::EnumEntry<E> kEntries[] = {                 \
+        ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, E, __VA_ARGS__)}; \
+    return kEntries;                                                       \
   }
 #define ENGINE_ENUM_IN_CLASS(E, ...) friend ENGINE_ENUM(E, __VA_ARGS__)
 

@@ -58,16 +58,17 @@ ObjectTreeBuilder::ObjectTreeBuilder(World& world, Resources& resources, Options
 ObjectTreeBuilder::~ObjectTreeBuilder() = default;
 
 void ObjectTreeBuilder::Problem(std::string_view where, std::string_view what) {
-  logging::Warn(kTag, "{}: {}: {}", options_.file.empty() ? std::string_view("<memory>") : options_.file, where,
-                what);
+  logging::Warn(kTag, "{}: {}: {}", options_.file.empty() ? std::string_view("<memory>") : options_.file,
+                where, what);
 }
 
 Object* ObjectTreeBuilder::Build(const TemplateNode& node, Transform* parent) {
-  return node.templatePath.empty() ? BuildNode(node, parent, 0, 0, true) : BuildInstance(node, parent, 0, 0, true);
+  return node.templatePath.empty() ? BuildNode(node, parent, 0, 0, true)
+                                   : BuildInstance(node, parent, 0, 0, true);
 }
 
-Object* ObjectTreeBuilder::BuildInstance(const TemplateNode& node, Transform* parent, std::size_t scope, int depth,
-                                         bool isRoot) {
+Object* ObjectTreeBuilder::BuildInstance(const TemplateNode& node, Transform* parent, std::size_t scope,
+                                         int depth, bool isRoot) {
   if (depth >= kMaxTemplateDepth) {
     Problem(node.name, "templates are nested too deeply (does one contain itself?); '" + node.templatePath +
                            "' is left out");
@@ -75,7 +76,8 @@ Object* ObjectTreeBuilder::BuildInstance(const TemplateNode& node, Transform* pa
   }
   auto nested = resources_.Get<Template>(node.templatePath);
   if (!nested) {
-    Problem(node.name, "the template '" + node.templatePath + "' could not be loaded; the object is left out");
+    Problem(node.name,
+            "the template '" + node.templatePath + "' could not be loaded; the object is left out");
     return nullptr;
   }
   keepAlive_.push_back(nested);
@@ -101,15 +103,17 @@ Object* ObjectTreeBuilder::BuildInstance(const TemplateNode& node, Transform* pa
       o->SetActive(node.active);
   }
   // Its own id, components and children belong to the file that refers.
-  if (!node.id.empty() && !scopes_[scope].Add(node.id, o)) Problem(node.name, "the id '" + node.id + "' is used twice");
+  if (!node.id.empty() && !scopes_[scope].Add(node.id, o))
+    Problem(node.name, "the id '" + node.id + "' is used twice");
   AddParts(*o, node, scope, depth);
   return o;
 }
 
-Object* ObjectTreeBuilder::BuildNode(const TemplateNode& node, Transform* parent, std::size_t scope, int depth,
-                                     bool isRoot) {
+Object* ObjectTreeBuilder::BuildNode(const TemplateNode& node, Transform* parent, std::size_t scope,
+                                     int depth, bool isRoot) {
   if (built_ >= kMaxObjects) {
-    if (!overLimit_) Problem(node.name, "more than " + std::to_string(kMaxObjects) + " objects; the rest is left out");
+    if (!overLimit_)
+      Problem(node.name, "more than " + std::to_string(kMaxObjects) + " objects; the rest is left out");
     overLimit_ = true;
     return nullptr;
   }
@@ -128,7 +132,8 @@ Object* ObjectTreeBuilder::BuildNode(const TemplateNode& node, Transform* parent
   t.SetLocalRotation(node.rotation);
   t.SetLocalScale(node.scale);
   if (!(isRoot && options_.holdRootsInactive) && !node.active) o->SetActive(false);
-  if (!node.id.empty() && !scopes_[scope].Add(node.id, o)) Problem(node.name, "the id '" + node.id + "' is used twice");
+  if (!node.id.empty() && !scopes_[scope].Add(node.id, o))
+    Problem(node.name, "the id '" + node.id + "' is used twice");
   AddParts(*o, node, scope, depth);
   return o;
 }
@@ -157,7 +162,8 @@ void ObjectTreeBuilder::AddParts(Object& o, const TemplateNode& node, std::size_
     if (!c.enabled) component->SetEnabled(false);
     if (!c.id.empty() && !scopes_[scope].Add(c.id, component))
       Problem(o.Name(), "the id '" + c.id + "' is used twice");
-    if (!c.fields.empty()) pending_.push_back({Ref<Component>(component), &c.fields, scope, o.Name() + "/" + c.type});
+    if (!c.fields.empty())
+      pending_.push_back({Ref<Component>(component), &c.fields, scope, o.Name() + "/" + c.type});
   }
   for (const TemplateNode& child : node.children) {
     if (child.templatePath.empty())

@@ -1,8 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <deque>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,7 +56,8 @@ class ObjectTreeBuilder {
   };
 
   Object* BuildNode(const TemplateNode& node, Transform* parent, std::size_t scope, int depth, bool isRoot);
-  Object* BuildInstance(const TemplateNode& node, Transform* parent, std::size_t scope, int depth, bool isRoot);
+  Object* BuildInstance(const TemplateNode& node, Transform* parent, std::size_t scope, int depth,
+                        bool isRoot);
   void SetLayer(Object& o, const TemplateNode& node);
   void AddParts(Object& o, const TemplateNode& node, std::size_t scope, int depth);
   void Problem(std::string_view where, std::string_view what);

@@ -63,7 +63,8 @@ struct CodecTraits<Ref<T>> {
     T* target = detail::ResolveRef<T>(*ctx.objects, id);
     if (!target) {
       const bool known = ctx.objects->FindObject(id) || ctx.objects->FindComponent(id);
-      ctx.Problem(known ? "'" + id + "' is not of the referenced type" : "no object or component has the id '" + id + "'");
+      ctx.Problem(known ? "'" + id + "' is not of the referenced type"
+                        : "no object or component has the id '" + id + "'");
       return ReadStatus::Reported;
     }
     v = target;

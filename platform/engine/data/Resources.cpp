@@ -124,10 +124,12 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, const std::f
 
   std::string storedName;
   if (json.is_object()) {
-    if (const auto it = json.find("$type"); it != json.end() && it->is_string()) storedName = it->get<std::string>();
+    if (const auto it = json.find("$type"); it != json.end() && it->is_string())
+      storedName = it->get<std::string>();
   }
   auto otherType = [&](std::string_view actual) -> std::shared_ptr<Asset> {
-    if (!quietIfOtherType) logging::Error(kTag, "Resource '{}' is a {}, not a {}", path, actual, TypeLabel(type));
+    if (!quietIfOtherType)
+      logging::Error(kTag, "Resource '{}' is a {}, not a {}", path, actual, TypeLabel(type));
     return nullptr;
   };
 
@@ -148,8 +150,8 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, const std::f
     asset = type.create();
   }
   if (!asset) {
-    logging::Error(kTag, "Resource '{}': a {} cannot be made; the file must name its class with \"$type\"", path,
-                   TypeLabel(type));
+    logging::Error(kTag, "Resource '{}': a {} cannot be made; the file must name its class with \"$type\"",
+                   path, TypeLabel(type));
     return nullptr;
   }
   asset->resourcePath_ = path;

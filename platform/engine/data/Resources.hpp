@@ -1,8 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,8 +93,8 @@ class Resources {
 
  private:
   std::optional<std::filesystem::path> FileFor(std::string_view path, const AssetType& type) const;
-  std::shared_ptr<Asset> LoadFile(const std::string& path, const std::filesystem::path& file, const AssetType& type,
-                                  bool quietIfOtherType);
+  std::shared_ptr<Asset> LoadFile(const std::string& path, const std::filesystem::path& file,
+                                  const AssetType& type, bool quietIfOtherType);
 
   std::filesystem::path dataRoot_;
   struct Hash {

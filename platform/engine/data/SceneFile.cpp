@@ -31,7 +31,8 @@ std::size_t SceneFile::CountObjects() const {
   return n;
 }
 
-std::optional<SceneFile> SceneFile::Parse(const nlohmann::json& in, const std::string& name, ReadContext& ctx) {
+std::optional<SceneFile> SceneFile::Parse(const nlohmann::json& in, const std::string& name,
+                                          ReadContext& ctx) {
   if (!in.is_object()) {
     ctx.Problem(std::string("a scene file holds an object, got ") + detail::JsonKindName(in));
     return std::nullopt;

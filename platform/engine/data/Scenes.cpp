@@ -17,7 +17,8 @@ const nlohmann::json kNoSettings = nlohmann::json::object();
 std::size_t CountObjects(const TemplateNode& node, Resources& resources, int depth) {
   std::size_t n = 1;
   if (!node.templatePath.empty() && depth < 16) {
-    if (auto t = resources.Get<Template>(node.templatePath)) n = CountObjects(t->Root(), resources, depth + 1);
+    if (auto t = resources.Get<Template>(node.templatePath))
+      n = CountObjects(t->Root(), resources, depth + 1);
   }
   for (const auto& c : node.children) n += CountObjects(c, resources, depth);
   return n;
@@ -146,7 +147,8 @@ void Scenes::SetActiveHandle(int handle) {
 }
 
 int Scenes::LoadedCount() const {
-  return static_cast<int>(std::count_if(records_.begin(), records_.end(), [](const Record& r) { return r.loaded; }));
+  return static_cast<int>(
+      std::count_if(records_.begin(), records_.end(), [](const Record& r) { return r.loaded; }));
 }
 
 Scene Scenes::LoadedAt(int index) const {
@@ -220,7 +222,8 @@ bool Scenes::Advance(Job& job, std::size_t budget) {
 
 void Scenes::Complete(Job& job) {
   const int handle = job.op->scene_.Handle();
-  auto it = std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.handle == handle; });
+  auto it =
+      std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.handle == handle; });
   if (it == records_.end()) return;  // unloaded meanwhile
 
   if (job.op->mode_ == LoadMode::Single) {
@@ -246,7 +249,8 @@ void Scenes::Complete(Job& job) {
 }
 
 void Scenes::UnloadNow(int handle) {
-  auto it = std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.handle == handle; });
+  auto it =
+      std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.handle == handle; });
   if (it == records_.end()) return;
 
   // A scene still loading stops here, and its load reports failure.
@@ -268,7 +272,8 @@ void Scenes::UnloadNow(int handle) {
     SetActiveHandle(next);
   }
   if (wasLoaded) sceneUnloaded_.Invoke(Scene(handle));
-  records_.erase(std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.handle == handle; }));
+  records_.erase(
+      std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.handle == handle; }));
   if (cancelled) cancelled->op->Finish(true);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "log/Log.hpp"
 
@@ -146,6 +147,20 @@ bool StoredSettings::MoveAside() {
   return true;
 }
 
+// Switching the journal mode needs the file to itself and SQLite does not run
+// the busy handler for it, so a second process opening the same profile at the
+// same moment would fail at once: wait for it here within the busy time-out.
+bool StoredSettings::UseWriteAheadLog() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(def_.busyTimeoutMs);
+  for (;;) {
+    const int rc = Exec(db_, "PRAGMA journal_mode=WAL");
+    if (rc == SQLITE_OK) return true;
+    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 StoredSettingsStatus StoredSettings::OpenFile() {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(def_.path.c_str(), &db_, flags, nullptr) != SQLITE_OK)
@@ -154,8 +169,7 @@ StoredSettingsStatus StoredSettings::OpenFile() {
   sqlite3_busy_timeout(db_, def_.busyTimeoutMs);
   // WAL: a commit is one append to the log, so a cut-off write never touches
   // committed pages. FULL: the log is synced before a commit returns.
-  if (def_.path != ":memory:" && Exec(db_, "PRAGMA journal_mode=WAL") != SQLITE_OK)
-    return Failure(db_, "cannot use a write-ahead log");
+  if (def_.path != ":memory:" && !UseWriteAheadLog()) return Failure(db_, "cannot use a write-ahead log");
   if (Exec(db_, "PRAGMA synchronous=FULL") != SQLITE_OK) return Failure(db_, "cannot set sync mode");
   // No declared type: each value keeps the storage class it was written with.
   if (Exec(db_, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") !=

@@ -104,6 +104,7 @@ class StoredSettings {
 
   Entry& Touch(std::string_view key, Kind kind);
   StoredSettingsStatus OpenFile();
+  bool UseWriteAheadLog();
   StoredSettingsStatus Load();
   void Close();
   bool MoveAside();

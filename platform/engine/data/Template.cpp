@@ -42,7 +42,8 @@ Object* Build(const Template& t, Transform* parent, const glm::vec3* position, c
 
 Object* Instantiate(const Template& t, Transform* parent) { return Build(t, parent, nullptr, nullptr); }
 
-Object* Instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation, Transform* parent) {
+Object* Instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
+                    Transform* parent) {
   return Build(t, parent, &position, &rotation);
 }
 

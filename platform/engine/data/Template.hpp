@@ -1,10 +1,8 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
-#include <string_view>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/FieldVisitor.hpp"

@@ -73,7 +73,8 @@ bool TemplateNode::Parse(const nlohmann::json& in, TemplateNode& out, ReadContex
   }
   if (ReadMember(in, "name", out.name, ctx)) out.given |= kName;
   if (ReadMember(in, "tag", out.tag, ctx)) out.given |= kTag;
-  if (const auto l = in.find("layer"); l != in.end() && l->is_string() && !l->get_ref<const std::string&>().empty()) {
+  if (const auto l = in.find("layer");
+      l != in.end() && l->is_string() && !l->get_ref<const std::string&>().empty()) {
     out.layerName = l->get<std::string>();
     out.given |= kLayer;
   } else if (l != in.end()) {

@@ -1,12 +1,10 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
-#include <string>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/data/FieldVisitor.hpp"
 
@@ -15,8 +13,8 @@ namespace engine {
 // One component of an object in a template or scene file:
 //   {"type": "Health", "id": "hp", "enabled": true, "fields": {"max": 100}}
 struct TemplateComponent {
-  std::string type;     // the registered component type name
-  std::string id;       // optional: lets reference fields point at it
+  std::string type;  // the registered component type name
+  std::string id;    // optional: lets reference fields point at it
   bool enabled = true;
   nlohmann::json fields = nlohmann::json::object();
 };

@@ -22,8 +22,8 @@ void RemapRecord(void* value, void (*reflect)(void*, FieldVisitor&), const CopyM
 struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
-  void (*reflect)(void* object, FieldVisitor& v) = nullptr;  // object: the most derived type
-  std::shared_ptr<Asset> (*createAsset)() = nullptr;         // set for default-constructible assets
+  void (*reflect)(void* object, FieldVisitor& v) = nullptr;      // object: the most derived type
+  std::shared_ptr<Asset> (*createAsset)() = nullptr;             // set for default-constructible assets
   std::shared_ptr<Asset> (*cloneAsset)(const Asset&) = nullptr;  // set for copyable assets
 };
 
@@ -63,8 +63,9 @@ bool TypeRegistry::Add(std::string_view name) {
     // Copies of a tree (engine::Instantiate) point the references they hold
     // into the original tree at the copies.
     ComponentType::Of<T>().SetRemapper([](Component& c, const CopyMap& map) {
-      detail::RemapRecord(static_cast<void*>(&static_cast<T&>(c)),
-                          [](void* p, FieldVisitor& v) { FieldAccess::Reflect(*static_cast<T*>(p), v); }, map);
+      detail::RemapRecord(
+          static_cast<void*>(&static_cast<T&>(c)),
+          [](void* p, FieldVisitor& v) { FieldAccess::Reflect(*static_cast<T*>(p), v); }, map);
     });
   }
   return Insert(std::move(info));

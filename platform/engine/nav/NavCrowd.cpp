@@ -4,11 +4,13 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 glm::vec3 G(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
 NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : mesh_(mesh) {
@@ -52,6 +54,7 @@ void NavCrowd::ApplyParams(int index, const NavAgentParams& p) {
 }
 
 NavAgentId NavCrowd::Add(glm::vec3 position, const NavAgentParams& params) {
+  if (!Finite(position)) position = glm::vec3(0.0f);
   dtCrowdAgentParams ap{};
   ap.radius = std::max(params.radius, 0.01f);
   ap.height = std::max(params.height, 0.01f);
@@ -85,6 +88,7 @@ const NavAgentParams* NavCrowd::Params(NavAgentId id) const {
 }
 
 bool NavCrowd::Request(int index, Slot& slot) {
+  if (!Finite(slot.destination)) return false;
   const glm::vec3 ext = mesh_.SearchExtents();
   dtPolyRef ref = 0;
   float nearest[3];
@@ -147,7 +151,7 @@ bool NavCrowd::Stopped(NavAgentId id) const {
 
 bool NavCrowd::Warp(NavAgentId id, glm::vec3 position) {
   Slot* s = Get(id);
-  if (!s) return false;
+  if (!s || !Finite(position)) return false;
   const glm::vec3 ext = mesh_.SearchExtents();
   dtPolyRef ref = 0;
   float nearest[3];

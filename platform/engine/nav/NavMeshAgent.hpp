@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
 #include "engine/nav/NavCrowd.hpp"
 
 namespace engine {
@@ -22,6 +23,8 @@ class NavMeshAgent : public Component {
   bool obstacleAvoidance = true;
   bool updatePosition = true;
   bool updateRotation = true;
+  ENGINE_FIELDS(NavMeshAgent, speed, angularSpeed, acceleration, stoppingDistance, autoBraking, radius,
+                height, baseOffset, obstacleAvoidance, updatePosition, updateRotation)
 
   NavMeshAgent() = default;
   NavMeshAgent(const NavMeshAgent& o);

@@ -40,6 +40,11 @@ void Navigation::SetMesh(std::shared_ptr<NavMesh> mesh) {
   for (NavMeshAgent* a : agents_) a->AddToCrowd(*crowd_);
 }
 
+void Navigation::SetMaxAgents(int maxAgents) {
+  maxAgents_ = std::max(maxAgents, 1);
+  SetMesh(mesh_);
+}
+
 bool Navigation::BuildFromScene(const NavMeshBuildSettings& settings, std::string* error, LayerMask mask,
                                 bool markedOnly) {
   if (!world_) return false;

@@ -30,6 +30,10 @@ class Navigation {
   void SetMesh(std::shared_ptr<NavMesh> mesh);
   const NavMesh* Mesh() const { return mesh_.get(); }
   NavCrowd* Crowd() { return crowd_.get(); }
+  // How many agents the crowd holds (512 by default); agents beyond it stay
+  // off the mesh. Remakes the crowd with its agents.
+  void SetMaxAgents(int maxAgents);
+  int MaxAgents() const { return maxAgents_; }
 
   // Builds a mesh from the world's static colliders marked navigationStatic
   // (all static ones on `mask` when `markedOnly` is false) and uses it.

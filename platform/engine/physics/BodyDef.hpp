@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/data/Fields.hpp"
 #include "engine/physics/ShapeDef.hpp"
 
 namespace engine {
@@ -22,6 +23,7 @@ enum class BodyKind : std::uint8_t { Static, Kinematic, Dynamic };
 struct PhysicsMaterial {
   float friction = 0.6f;
   float bounciness = 0.0f;
+  ENGINE_FIELDS(PhysicsMaterial, friction, bounciness)
 };
 
 // Axes a dynamic body may not move or turn along.
@@ -53,6 +55,9 @@ struct BodyDef {
   std::uint32_t freeze = kFreezeNone;
   // Whatever the owner wants to find again from a hit or a contact.
   std::uint64_t user = 0;
+  // Bodies of one group (one object's colliders) never touch each other, and
+  // a query made for one of them skips them all. 0: no group.
+  std::uint64_t group = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   glm::vec3 size{1.0f};
+  ENGINE_FIELDS_WITH_BASE(BoxCollider, Collider, size)
 
   BoxCollider() = default;
   BoxCollider(const BoxCollider& o) : Collider(o), size(o.size) {}

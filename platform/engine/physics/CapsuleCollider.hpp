@@ -11,6 +11,7 @@ class CapsuleCollider : public Collider {
   float radius = 0.5f;
   float height = 2.0f;
   int direction = 1;
+  ENGINE_FIELDS_WITH_BASE(CapsuleCollider, Collider, radius, height, direction)
 
   CapsuleCollider() = default;
   CapsuleCollider(const CapsuleCollider& o)

@@ -53,6 +53,7 @@ CharacterMoverDef CharacterController::MakeDef() const {
   d.minMoveDistance = minMoveDistance;
   d.layer = GetObject().Layer();
   d.user = key_;
+  d.group = GetObject().InstanceId();
   return d;
 }
 

@@ -21,6 +21,8 @@ class CharacterController : public Collider {
   float stepOffset = 0.3f;
   float skinWidth = 0.08f;
   float minMoveDistance = 0.001f;
+  ENGINE_FIELDS_WITH_BASE(CharacterController, Collider, height, radius, slopeLimit, stepOffset, skinWidth,
+                          minMoveDistance)
 
   CharacterController() = default;
   CharacterController(const CharacterController& o);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "log/Log.hpp"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,7 @@ CharacterMover::CharacterMover(PhysicsWorld& world, const CharacterMoverDef& def
   body.position = position_;
   body.layer = def_.layer;
   body.user = def_.user;
+  body.group = def_.group;
   body_ = world_.CreateBody(body);
 }
 
@@ -150,6 +153,10 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
   flags_ = kCollisionNone;
   hits_.clear();
   if (!enabled_) return flags_;
+  if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z)) {
+    logging::Warn("physics", "character move by a displacement that is not finite ignored");
+    return flags_;
+  }
   if (glm::length(displacement) < def_.minMoveDistance) {
     velocity_ = glm::vec3(0.0f);
     flags_ = wasGrounded ? kCollisionBelow : kCollisionNone;

@@ -29,6 +29,7 @@ struct CharacterMoverDef {
   // Layers that block the capsule; by default those its layer collides with.
   std::optional<LayerMask> collisionMask;
   std::uint64_t user = 0;
+  std::uint64_t group = 0;  // bodies of this group never block it
 };
 
 struct ControllerHit {

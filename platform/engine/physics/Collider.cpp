@@ -42,6 +42,14 @@ BodyKind Collider::WantedKind() const {
   return BodyKind::Static;
 }
 
+std::uint64_t Collider::WantedGroup() const {
+  // One group per moving body: its object's colliders and its children's.
+  const Object& o = GetObject();
+  if (!GetTransform().Parent() && o.ComponentCount() <= 1) return o.InstanceId();
+  const Rigidbody* owner = o.GetComponentInParent<Rigidbody>();
+  return owner ? owner->GetObject().InstanceId() : o.InstanceId();
+}
+
 void Collider::CreateBody() {
   Transform& t = GetTransform();
   BodyDef d;
@@ -54,6 +62,7 @@ void Collider::CreateBody() {
   d.trigger = lastTrigger_ = isTrigger;
   d.material = lastMaterial_ = material;
   d.user = key_;
+  d.group = lastGroup_ = WantedGroup();
   if (Rigidbody* rb = AttachedRigidbody(); rb && rb->PrimaryCollider() == this) rb->Describe(d);
   body_ = physics_->Bodies().CreateBody(d);
 }
@@ -94,6 +103,8 @@ void Collider::Sync() {
   if (GetObject().Layer() != lastLayer_) w.SetLayer(body_, lastLayer_ = GetObject().Layer());
   if (material.friction != lastMaterial_.friction || material.bounciness != lastMaterial_.bounciness)
     w.SetMaterial(body_, lastMaterial_ = material);
+  const std::uint64_t group = WantedGroup();
+  if (group != lastGroup_) w.SetGroup(body_, lastGroup_ = group);
   const BodyKind kind = WantedKind();
   Rigidbody* rb = AttachedRigidbody();
   const bool primary = rb && rb->PrimaryCollider() == this;

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
@@ -22,6 +23,7 @@ class Collider : public Component {
   PhysicsMaterial material;
   // Part of the static geometry a navigation mesh is built from.
   bool navigationStatic = false;
+  ENGINE_FIELDS(Collider, isTrigger, center, material, navigationStatic)
 
   // The shape in the object's axes, scaled by the object's world scale.
   virtual ShapeDef Shape(glm::vec3 scale) const = 0;
@@ -55,12 +57,14 @@ class Collider : public Component {
 
  private:
   BodyKind WantedKind() const;
+  std::uint64_t WantedGroup() const;
   void CreateBody();
 
   ShapeDef applied_;
   glm::vec3 lastPosition_{0.0f};
   glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   int lastLayer_ = -1;
+  std::uint64_t lastGroup_ = 0;
   bool lastTrigger_ = false;
   BodyKind lastKind_ = BodyKind::Static;
   PhysicsMaterial lastMaterial_;

@@ -9,7 +9,8 @@ namespace engine {
 // never simulated.
 class MeshCollider : public Collider {
  public:
-  std::shared_ptr<const TriangleMesh> mesh;
+  std::shared_ptr<const TriangleMesh> mesh;  // set by code, not stored
+  ENGINE_FIELDS_WITH_BASE(MeshCollider, Collider)
 
   MeshCollider() = default;
   MeshCollider(const MeshCollider& o) : Collider(o), mesh(o.mesh) {}

@@ -51,6 +51,11 @@ struct PairRecord {
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
 
+bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::quat q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
 glm::vec3 SafeNormalize(glm::vec3 v) {
   const float l = glm::length(v);
   return l > 1e-8f ? v / l : glm::vec3(0.0f);
@@ -209,6 +214,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     const BodySlot& a = Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const BodySlot& b = Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!owner.layers_.Collide(a.def.layer, b.def.layer)) return false;
+    if (a.def.group != 0 && a.def.group == b.def.group) return false;
     const bool aMoves = a.def.kind != BodyKind::Static, bMoves = b.def.kind != BodyKind::Static;
     if (!aMoves && !bMoves) return false;
     if (a.def.trigger || b.def.trigger) return true;
@@ -222,7 +228,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) return false;
     const BodySlot& s = slots[static_cast<std::size_t>(index)];
     if (!s.alive || !s.inWorld) return false;
-    if (ignore && ignore.index == static_cast<std::uint32_t>(index)) return false;
+    if (ignore) {
+      if (ignore.index == static_cast<std::uint32_t>(index)) return false;
+      const std::uint64_t group = slots[ignore.index].def.group;
+      if (group != 0 && group == s.def.group) return false;
+    }
     if (!PhysicsLayers::InMask(s.def.layer, mask)) return false;
     return hitTriggers || !s.def.trigger;
   }
@@ -630,7 +640,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                                   float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore,
                                   bool skipStartOverlaps) const {
     const glm::vec3 dir = SafeNormalize(direction);
-    if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+    if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f) || !Finite(dir) || !Finite(G(from.getOrigin())))
+      return std::nullopt;
     const float dist = std::min(maxDistance, kMaxQueryDistance);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + V(dir * dist));
@@ -698,7 +709,13 @@ void PhysicsWorld::SetGravity(glm::vec3 g) {
     if (s.alive && s.def.kind == BodyKind::Dynamic && s.def.useGravity) s.rb->setGravity(V(g));
 }
 
-BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
+BodyId PhysicsWorld::CreateBody(const BodyDef& input) {
+  BodyDef def = input;
+  if (!Finite(def.position) || !Finite(def.rotation) || glm::length(def.rotation) < 1e-6f) {
+    logging::Warn("physics", "a body asked for a pose that is not finite; it starts at the origin");
+    def.position = glm::vec3(0.0f);
+    def.rotation = glm::quat(1, 0, 0, 0);
+  }
   std::uint32_t index;
   if (!impl_->freeSlots.empty()) {
     index = impl_->freeSlots.back();
@@ -818,6 +835,16 @@ BodyKind PhysicsWorld::Kind(BodyId id) const {
   return s ? s->def.kind : BodyKind::Static;
 }
 
+void PhysicsWorld::SetGroup(BodyId id, std::uint64_t group) {
+  BodySlot* s = impl_->Get(id);
+  if (!s || s->def.group == group) return;
+  s->def.group = group;
+  if (s->inWorld) {  // pairs are filtered when they form
+    impl_->Remove(*s);
+    impl_->Insert(*s);
+  }
+}
+
 void PhysicsWorld::SetMaterial(BodyId id, PhysicsMaterial material) {
   BodySlot* s = impl_->Get(id);
   if (!s) return;
@@ -834,6 +861,11 @@ std::uint64_t PhysicsWorld::User(BodyId id) const {
 void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
   BodySlot* s = impl_->Get(id);
   if (!s) return;
+  if (!Finite(position) || !Finite(rotation) || glm::length(rotation) < 1e-6f) {
+    // A broken pose would poison the broadphase; keep the last good one.
+    logging::Warn("physics", "refused a pose that is not finite for body {}", id.index);
+    return;
+  }
   const btTransform t = bt::T(position, glm::normalize(rotation));
   s->rb->setWorldTransform(t);
   s->rb->setInterpolationWorldTransform(t);
@@ -1004,7 +1036,7 @@ void PhysicsWorld::ReportContacts() {
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 LayerMask mask, QueryTriggers triggers) const {
   const glm::vec3 dir = SafeNormalize(direction);
-  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f) || !Finite(origin) || !Finite(dir)) return std::nullopt;
   const float dist = std::min(maxDistance, kMaxQueryDistance);
   const btVector3 from = V(origin), to = V(origin + dir * dist);
   struct Cb : btCollisionWorld::ClosestRayResultCallback {
@@ -1035,7 +1067,7 @@ void PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDi
                               std::vector<RaycastHit>& out, LayerMask mask, QueryTriggers triggers) const {
   out.clear();
   const glm::vec3 dir = SafeNormalize(direction);
-  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f)) return;
+  if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f) || !Finite(origin) || !Finite(dir)) return;
   const float dist = std::min(maxDistance, kMaxQueryDistance);
   struct Cb : btCollisionWorld::RayResultCallback {
     const Impl* impl = nullptr;

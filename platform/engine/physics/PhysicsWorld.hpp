@@ -92,6 +92,7 @@ class PhysicsWorld {
   void SetKind(BodyId id, BodyKind kind);
   BodyKind Kind(BodyId id) const;
   void SetMaterial(BodyId id, PhysicsMaterial material);
+  void SetGroup(BodyId id, std::uint64_t group);
   std::uint64_t User(BodyId id) const;
 
   // Places the body (teleport).
@@ -175,7 +176,7 @@ class PhysicsWorld {
                                                 glm::vec3 posB, glm::quat rotB) const;
 
   // Sweeps and overlaps of a free shape, skipping one body (the caster's
-  // own); used by the character mover.
+  // own) and the bodies of its group; used by the character mover.
   std::optional<RaycastHit> ShapeCast(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,
                                       glm::vec3 direction, float maxDistance, LayerMask mask,
                                       QueryTriggers triggers, BodyId ignore) const;

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
@@ -27,6 +28,7 @@ class Rigidbody : public Component {
   bool useGravity = true;
   bool isKinematic = false;
   std::uint32_t constraints = kFreezeNone;  // Freeze flags
+  ENGINE_FIELDS(Rigidbody, mass, drag, angularDrag, useGravity, isKinematic, constraints)
 
   Rigidbody() = default;
   Rigidbody(const Rigidbody& o);

@@ -7,6 +7,7 @@ namespace engine {
 class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
+  ENGINE_FIELDS_WITH_BASE(SphereCollider, Collider, radius)
 
   SphereCollider() = default;
   SphereCollider(const SphereCollider& o) : Collider(o), radius(o.radius) {}

@@ -90,3 +90,31 @@ TEST(FloatTruncation, CutsTowardZero) {
 
 }  // namespace
 }  // namespace orvane::common
+
+namespace orvane::common {
+namespace {
+
+// The fast paths of the cut agree with the plain double-precision rule on
+// every sampled pattern and digit count, down to the sign of zero.
+TEST(FloatTruncation, MatchesThePlainRuleBitForBit) {
+  auto plain = [](float x, int digits) {
+    const double p = std::pow(10.0, digits);
+    return static_cast<float>(std::trunc(static_cast<double>(x) * p) / p);
+  };
+  ForEdgeAndSampledPatterns([&](std::uint32_t bits) {
+    const float x = std::bit_cast<float>(bits);
+    for (int digits : {0, 2, 4, 8, 9, -1}) {
+      const float expected = plain(x, digits);
+      const float got = FloatTruncation::TruncateDecimals(x, digits);
+      if (std::isnan(expected)) {
+        ASSERT_TRUE(std::isnan(got));
+      } else {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected))
+            << x << " " << digits;
+      }
+    }
+  });
+}
+
+}  // namespace
+}  // namespace orvane::common

@@ -24,13 +24,13 @@ class SingletonTest : public ::testing::Test {
 };
 
 TEST_F(SingletonTest, HasInstanceNeverCreatesAndInstanceCreatesOnce) {
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   EXPECT_EQ(engine::FindObject("ScoreManager"), nullptr);
   ScoreManager* made = ScoreManager::Instance();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetObject().Name(), "ScoreManager");
   EXPECT_EQ(ScoreManager::Instance(), made);
-  EXPECT_TRUE(ScoreManager::HasInstance());
+  EXPECT_TRUE(ScoreManager::hasInstance());
   std::vector<ScoreManager*> all;
   engine::FindAll(all);
   EXPECT_EQ(all.size(), 1u);
@@ -39,7 +39,7 @@ TEST_F(SingletonTest, HasInstanceNeverCreatesAndInstanceCreatesOnce) {
 TEST_F(SingletonTest, PlacedInstanceIsFoundNotDuplicated) {
   engine::Object* placed = engine::Object::Create("Placed");
   ScoreManager* manager = placed->AddComponent<ScoreManager>();
-  EXPECT_TRUE(ScoreManager::HasInstance());
+  EXPECT_TRUE(ScoreManager::hasInstance());
   EXPECT_EQ(ScoreManager::Instance(), manager);
   EXPECT_EQ(engine::FindObject("ScoreManager"), nullptr);
 }
@@ -51,13 +51,13 @@ TEST_F(SingletonTest, AccessAfterDestroyGivesAFreshInstance) {
   first->score = 5;
   engine::Destroy(&first->GetObject());
   world_.Step(0.02f);
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   ScoreManager* second = ScoreManager::Instance();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->score, 0);
 
   engine::DestroyImmediate(second);  // the component alone, at once
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   EXPECT_NE(ScoreManager::Instance(), nullptr);
 }
 
@@ -69,7 +69,7 @@ TEST(SingletonWorlds, EachWorldHasItsOwn) {
     inA = ScoreManager::Instance();
   }
   engine::World::Scope s(b);
-  EXPECT_FALSE(ScoreManager::HasInstance());
+  EXPECT_FALSE(ScoreManager::hasInstance());
   EXPECT_NE(ScoreManager::Instance(), inA);
 }
 
@@ -145,6 +145,37 @@ TEST(MediatorTeardown, WorldShutdownUnsubscribesWithoutErrors) {
     world.Step(0.02f);
   }
   EXPECT_EQ(log.Count(logging::Level::Error, ""), 0u);
+}
+
+}  // namespace
+}  // namespace orvane::common
+
+namespace orvane::common {
+namespace {
+
+class Careless : public engine::Component {
+ public:
+  int* calls = nullptr;
+  void OnPing() { ++*calls; }
+  int Answer() { return 42; }
+};
+ENGINE_COMPONENT(Careless);
+
+// A component destroyed without removing its handlers is never called again.
+TEST_F(SingletonTest, HandlersOfADestroyedComponentAreSkipped) {
+  int calls = 0;
+  Careless* c = engine::Object::Create("careless")->AddComponent<Careless>();
+  c->calls = &calls;
+  Messenger<>::AddListener("ping", c, &Careless::OnPing);
+  Messenger<>::AddListener("ask", c, &Careless::Answer);
+  Messenger<>::Broadcast("ping");
+  EXPECT_EQ(calls, 1);
+  engine::DestroyImmediate(&c->GetObject());
+  Messenger<>::Broadcast("ping");
+  int replies = 0;
+  Messenger<>::Broadcast<int>("ask", [&](int) { ++replies; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(replies, 0);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(StoredSettingsTest, EncipheredValuesRoundTripAndHideNameAndValue) {
 TEST_F(StoredSettingsTest, EncipheredFloatsRoundTripExactly) {
   for (float v : {std::nextafter(0.1f, 1.0f), 3.4028235e38f, -1.17549435e-38f, 123456.79f, -0.0f}) {
     CryptPrefs::SetFloat("f", v);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(CryptPrefs::GetFloat("f", 1.0f)), std::bit_cast<std::uint32_t>(v)) << v;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(CryptPrefs::GetFloat("f", 1.0f)), std::bit_cast<std::uint32_t>(v))
+        << v;
   }
 }
 

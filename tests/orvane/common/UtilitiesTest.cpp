@@ -41,9 +41,9 @@ TEST(LayerUtils, TestsTheLayerBitModulo32) {
 TEST(ColorUtils, HexTextBothWays) {
   EXPECT_EQ(ColorUtils::ToHex({0.5f, 0.5f, 0.5f, 1.0f}), "7F7F7F");
   EXPECT_EQ(ColorUtils::ToHex({2.0f, -1.0f, 1.0f, 0.0f}), "FF00FF");
-  const glm::vec4 c = ColorUtils::FromHex({}, "FF8000");
-  EXPECT_EQ(c, glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
-  const glm::vec4 fallback(0.1f, 0.2f, 0.3f, 0.4f);
+  const engine::Color c = ColorUtils::FromHex({}, "FF8000");
+  EXPECT_EQ(c, (engine::Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
+  const engine::Color fallback{0.1f, 0.2f, 0.3f, 0.4f};
   EXPECT_EQ(ColorUtils::FromHex(fallback, "FF80"), fallback);
   EXPECT_EQ(ColorUtils::FromHex(fallback, "GG8000"), fallback);
 }

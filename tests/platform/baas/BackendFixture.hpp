@@ -7,10 +7,9 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "baas/Client.hpp"
 #include "baas/HttpServer.hpp"
@@ -120,10 +119,13 @@ class Player {
     return Run([&](auto ok, auto fail) { client_.AuthenticateAnonymous(true, ok, fail); });
   }
   Outcome Email(const std::string& email, const std::string& password, bool create = true) {
-    return Run([&](auto ok, auto fail) { client_.AuthenticateEmailPassword(email, password, create, ok, fail); });
+    return Run(
+        [&](auto ok, auto fail) { client_.AuthenticateEmailPassword(email, password, create, ok, fail); });
   }
   Outcome WriteSave(const std::string& data, std::int64_t version = -1) {
-    return Run([&](auto ok, auto fail) { client_.UpdatePlayerEntity("playerSave", data, R"({"other":1})", version, ok, fail); });
+    return Run([&](auto ok, auto fail) {
+      client_.UpdatePlayerEntity("playerSave", data, R"({"other":1})", version, ok, fail);
+    });
   }
   Outcome ReadSave() {
     return Run([&](auto ok, auto fail) { client_.ReadPlayerEntity("playerSave", ok, fail); });
@@ -163,7 +165,8 @@ class Backend {
     d.authenticationTimeoutSeconds = 5;
     return d;
   }
-  std::unique_ptr<Player> NewPlayer(std::shared_ptr<KeyValueStore> stored = std::make_shared<MemoryKeyValueStore>()) {
+  std::unique_ptr<Player> NewPlayer(
+      std::shared_ptr<KeyValueStore> stored = std::make_shared<MemoryKeyValueStore>()) {
     return std::make_unique<Player>(Def(), mode_ == Mode::InProcess ? service_ : nullptr, std::move(stored));
   }
   // A request body as the HTTP server or the in-process service takes it.

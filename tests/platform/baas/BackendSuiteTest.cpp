@@ -12,7 +12,9 @@ using nlohmann::json;
 
 class BackendSuite : public ::testing::TestWithParam<Mode> {
  protected:
-  void SetUp() override { backend_ = std::make_unique<Backend>(GetParam(), dir_.File("backend.sqlite"), Clock()); }
+  void SetUp() override {
+    backend_ = std::make_unique<Backend>(GetParam(), dir_.File("backend.sqlite"), Clock());
+  }
   std::function<std::int64_t()> Clock() {
     return [this] { return now_.load(); };
   }
@@ -33,9 +35,10 @@ TEST_P(BackendSuite, AuthenticationAnswersThePlayerStateFields) {
   ASSERT_TRUE(first.ok) << first.text;
   EXPECT_EQ(first.calls, 1);
   const json d = first.Data();
-  for (const char* key : {"server_time", "createdAt", "lastLogin", "previousLogin", "timeZoneOffset",
-                          "experienceLevel", "abTestingId", "profileId", "newUser", "playerName", "loginCount",
-                          "emailAddress", "languageCode", "sessionId", "amountSpent", "id", "experiencePoints"}) {
+  for (const char* key :
+       {"server_time", "createdAt", "lastLogin", "previousLogin", "timeZoneOffset", "experienceLevel",
+        "abTestingId", "profileId", "newUser", "playerName", "loginCount", "emailAddress", "languageCode",
+        "sessionId", "amountSpent", "id", "experiencePoints"}) {
     EXPECT_TRUE(d.contains(key)) << key;
   }
   EXPECT_EQ(d["server_time"], now_.load());
@@ -67,16 +70,18 @@ TEST_P(BackendSuite, AnonymousThenEmailAttachThenLoginFromSecondDevice) {
   ASSERT_TRUE(device1->Anonymous().ok);
   const std::string profile = device1->C().ProfileId();
   ASSERT_TRUE(device1->WriteSave(R"({"level":"3"})").ok);
-  Outcome attach = device1->Run(
-      [&](auto ok, auto fail) { device1->C().AttachEmailIdentity("Mira@Example.com", "secret-12", ok, fail); });
+  Outcome attach = device1->Run([&](auto ok, auto fail) {
+    device1->C().AttachEmailIdentity("Mira@Example.com", "secret-12", ok, fail);
+  });
   ASSERT_TRUE(attach.ok) << attach.text;
 
   // Second device: starts anonymous on a new profile, then logs in by merging.
   auto device2 = backend_->NewPlayer();
   ASSERT_TRUE(device2->Anonymous().ok);
   EXPECT_NE(device2->C().ProfileId(), profile);
-  Outcome merge = device2->Run(
-      [&](auto ok, auto fail) { device2->C().MergeEmailIdentity("mira@example.com", "secret-12", ok, fail); });
+  Outcome merge = device2->Run([&](auto ok, auto fail) {
+    device2->C().MergeEmailIdentity("mira@example.com", "secret-12", ok, fail);
+  });
   ASSERT_TRUE(merge.ok) << merge.text;
   EXPECT_EQ(merge.Data()["profileId"], profile);
   EXPECT_EQ(merge.Data()["emailAddress"], "mira@example.com");
@@ -112,20 +117,37 @@ TEST_P(BackendSuite, AccountFailuresCarryTheirReasonCodes) {
     int reasonCode;
   };
   const Case cases[] = {
-      {"wrong password", [](Client& c, auto ok, auto fail) { c.AuthenticateEmailPassword("owner@example.com", "wrong-pass", true, ok, fail); },
+      {"wrong password",
+       [](Client& c, auto ok, auto fail) {
+         c.AuthenticateEmailPassword("owner@example.com", "wrong-pass", true, ok, fail);
+       },
        403, reason::kWrongPassword},
-      {"unknown account without create", [](Client& c, auto ok, auto fail) { c.AuthenticateEmailPassword("nobody@example.com", "whatever1", false, ok, fail); },
+      {"unknown account without create",
+       [](Client& c, auto ok, auto fail) {
+         c.AuthenticateEmailPassword("nobody@example.com", "whatever1", false, ok, fail);
+       },
        403, reason::kUnknownAccount},
-      {"merge with wrong password", [](Client& c, auto ok, auto fail) { c.MergeEmailIdentity("owner@example.com", "wrong-pass", ok, fail); },
+      {"merge with wrong password",
+       [](Client& c, auto ok, auto fail) {
+         c.MergeEmailIdentity("owner@example.com", "wrong-pass", ok, fail);
+       },
        403, reason::kWrongPassword},
-      {"merge with unknown e-mail", [](Client& c, auto ok, auto fail) { c.MergeEmailIdentity("nobody@example.com", "whatever1", ok, fail); },
+      {"merge with unknown e-mail",
+       [](Client& c, auto ok, auto fail) {
+         c.MergeEmailIdentity("nobody@example.com", "whatever1", ok, fail);
+       },
        403, reason::kUnknownAccount},
-      {"attach a taken e-mail", [](Client& c, auto ok, auto fail) { c.AttachEmailIdentity("OWNER@example.com", "another-1", ok, fail); },
+      {"attach a taken e-mail",
+       [](Client& c, auto ok, auto fail) {
+         c.AttachEmailIdentity("OWNER@example.com", "another-1", ok, fail);
+       },
        409, reason::kDuplicateIdentity},
-      {"attach a short password", [](Client& c, auto ok, auto fail) { c.AttachEmailIdentity("new@example.com", "five5", ok, fail); },
+      {"attach a short password",
+       [](Client& c, auto ok, auto fail) { c.AttachEmailIdentity("new@example.com", "five5", ok, fail); },
        400, reason::kWeakPassword},
-      {"reset for unknown e-mail", [](Client& c, auto ok, auto fail) { c.ResetEmailPassword("nobody@example.com", ok, fail); },
-       403, reason::kUnknownAccount},
+      {"reset for unknown e-mail",
+       [](Client& c, auto ok, auto fail) { c.ResetEmailPassword("nobody@example.com", ok, fail); }, 403,
+       reason::kUnknownAccount},
   };
   for (const Case& c : cases) {
     Outcome o = other->Run([&](auto ok, auto fail) { c.call(other->C(), ok, fail); });
@@ -169,7 +191,8 @@ TEST_P(BackendSuite, PlayerCannotReadOrWriteAnotherPlayersEntity) {
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.reasonCode, reason::kForbidden);
   EXPECT_EQ(read.text.find("100"), std::string::npos);
-  Outcome write = b->Run([&](auto ok, auto fail) { b->C().UpdateEntity(entityId, -1, R"({"gold":"0"})", ok, fail); });
+  Outcome write =
+      b->Run([&](auto ok, auto fail) { b->C().UpdateEntity(entityId, -1, R"({"gold":"0"})", ok, fail); });
   EXPECT_FALSE(write.ok);
   EXPECT_EQ(write.reasonCode, reason::kForbidden);
 
@@ -179,7 +202,9 @@ TEST_P(BackendSuite, PlayerCannotReadOrWriteAnotherPlayersEntity) {
   Outcome mine = a->ReadSave();
   EXPECT_EQ(mine.Data()["data"]["gold"], "100");
   EXPECT_EQ(mine.Data()["entityId"], entityId);
-  Outcome statsB = b->Run([&](auto ok, auto fail) { b->C().UpdatePlayerStatistics({{"kills", "SET#9"}}, ok, fail); });
+  Outcome statsB = b->Run([&](auto ok, auto fail) {
+    b->C().UpdatePlayerStatistics({{"kills", "SET#9"}}, ok, fail);
+  });
   ASSERT_TRUE(statsB.ok);
   Outcome statsA = a->Run([&](auto ok, auto fail) { a->C().ReadPlayerStatistics(ok, fail); });
   EXPECT_EQ(statsA.Data()["statistics"], json::object());
@@ -190,7 +215,7 @@ TEST_P(BackendSuite, OnlyTheAdministratorWritesGlobalEntities) {
   ASSERT_TRUE(player->Anonymous().ok);
   Outcome create = player->Run([&](auto ok, auto fail) {
     player->C().CreateGlobalEntityWithIndexedId("globalConfig", "Development_globalConfig_700_android", 0,
-                                                 R"({"other":1})", R"({"x":"1"})", ok, fail);
+                                                R"({"other":1})", R"({"x":"1"})", ok, fail);
   });
   EXPECT_FALSE(create.ok);
   EXPECT_EQ(create.status, 403);
@@ -199,25 +224,28 @@ TEST_P(BackendSuite, OnlyTheAdministratorWritesGlobalEntities) {
   auto admin = Admin();
   Outcome made = admin->Run([&](auto ok, auto fail) {
     admin->C().CreateGlobalEntityWithIndexedId("globalConfig", "Development_globalConfig_700_android", 0,
-                                                R"({"other":1})", R"({"x":"1"})", ok, fail);
+                                               R"({"other":1})", R"({"x":"1"})", ok, fail);
   });
   ASSERT_TRUE(made.ok) << made.text;
   const std::string id = made.Data()["entityId"];
   Outcome hidden = admin->Run([&](auto ok, auto fail) {
-    admin->C().CreateGlobalEntityWithIndexedId("secret", "Development_secret", 0, R"({"other":0})", R"({"k":"v"})",
-                                                ok, fail);
+    admin->C().CreateGlobalEntityWithIndexedId("secret", "Development_secret", 0, R"({"other":0})",
+                                               R"({"k":"v"})", ok, fail);
   });
   ASSERT_TRUE(hidden.ok);
 
-  Outcome update = player->Run([&](auto ok, auto fail) { player->C().UpdateGlobalEntity(id, -1, R"({"x":"2"})", ok, fail); });
+  Outcome update = player->Run(
+      [&](auto ok, auto fail) { player->C().UpdateGlobalEntity(id, -1, R"({"x":"2"})", ok, fail); });
   EXPECT_EQ(update.reasonCode, reason::kForbidden);
-  Outcome byId = player->Run([&](auto ok, auto fail) { player->C().UpdateEntity(id, -1, R"({"x":"2"})", ok, fail); });
+  Outcome byId =
+      player->Run([&](auto ok, auto fail) { player->C().UpdateEntity(id, -1, R"({"x":"2"})", ok, fail); });
   EXPECT_EQ(byId.reasonCode, reason::kForbidden);
   // Logging in anonymously on the administrator's device gives no administrator session.
   admin->C().ResetStoredProfileId();
   Outcome anon = admin->Anonymous();
   ASSERT_TRUE(anon.ok);
-  Outcome viaAnon = admin->Run([&](auto ok, auto fail) { admin->C().UpdateGlobalEntity(id, -1, R"({"x":"3"})", ok, fail); });
+  Outcome viaAnon = admin->Run(
+      [&](auto ok, auto fail) { admin->C().UpdateGlobalEntity(id, -1, R"({"x":"3"})", ok, fail); });
   EXPECT_EQ(viaAnon.reasonCode, reason::kForbidden);
 
   Outcome list = player->Run([&](auto ok, auto fail) {
@@ -242,8 +270,8 @@ TEST_P(BackendSuite, AdministratorLoginByMergeKeepsTheDeviceIdentityOff) {
       [&](auto ok, auto fail) { device->C().MergeEmailIdentity(kAdminEmail, kAdminPassword, ok, fail); });
   ASSERT_TRUE(merge.ok) << merge.text;
   Outcome made = device->Run([&](auto ok, auto fail) {
-    device->C().CreateGlobalEntityWithIndexedId("abtestConfig", "Development_abtestConfig", 0, R"({"other":1})",
-                                                 R"({"tests":[]})", ok, fail);
+    device->C().CreateGlobalEntityWithIndexedId("abtestConfig", "Development_abtestConfig", 0,
+                                                R"({"other":1})", R"({"tests":[]})", ok, fail);
   });
   EXPECT_TRUE(made.ok) << made.text;
   // The anonymous id did not move to the administrator: it still opens the player's own profile.
@@ -273,18 +301,24 @@ TEST_P(BackendSuite, EntityVersionConflictIsRefused) {
 
   auto admin = Admin();
   Outcome g = admin->Run([&](auto ok, auto fail) {
-    admin->C().CreateGlobalEntityWithIndexedId("globalConfig", "G", 0, R"({"other":1})", R"({"v":"1"})", ok, fail);
+    admin->C().CreateGlobalEntityWithIndexedId("globalConfig", "G", 0, R"({"other":1})", R"({"v":"1"})", ok,
+                                               fail);
   });
   ASSERT_TRUE(g.ok);
   const std::string id = g.Data()["entityId"];
-  EXPECT_TRUE(admin->Run([&](auto ok, auto fail) { admin->C().UpdateGlobalEntity(id, 1, R"({"v":"2"})", ok, fail); }).ok);
-  Outcome conflict = admin->Run([&](auto ok, auto fail) { admin->C().UpdateGlobalEntity(id, 1, R"({"v":"x"})", ok, fail); });
+  EXPECT_TRUE(
+      admin->Run([&](auto ok, auto fail) { admin->C().UpdateGlobalEntity(id, 1, R"({"v":"2"})", ok, fail); })
+          .ok);
+  Outcome conflict =
+      admin->Run([&](auto ok, auto fail) { admin->C().UpdateGlobalEntity(id, 1, R"({"v":"x"})", ok, fail); });
   EXPECT_EQ(conflict.reasonCode, reason::kVersionConflict);
   Outcome dup = admin->Run([&](auto ok, auto fail) {
-    admin->C().CreateGlobalEntityWithIndexedId("globalConfig", "G", 0, R"({"other":1})", R"({"v":"1"})", ok, fail);
+    admin->C().CreateGlobalEntityWithIndexedId("globalConfig", "G", 0, R"({"other":1})", R"({"v":"1"})", ok,
+                                               fail);
   });
   EXPECT_EQ(dup.reasonCode, reason::kDuplicateEntity);
-  Outcome missing = admin->Run([&](auto ok, auto fail) { admin->C().UpdateGlobalEntity("no-such-id", -1, "{}", ok, fail); });
+  Outcome missing = admin->Run(
+      [&](auto ok, auto fail) { admin->C().UpdateGlobalEntity("no-such-id", -1, "{}", ok, fail); });
   EXPECT_EQ(missing.status, 404);
   EXPECT_EQ(missing.reasonCode, reason::kNotFound);
 }
@@ -299,15 +333,18 @@ TEST_P(BackendSuite, MalformedAndOversizedRequestsGetAClearError) {
   const std::string huge = "{\"messages\":[{\"operation\":\"time.read\",\"data\":{\"pad\":\"" +
                            std::string(limit::kMaxRequestBytes, 'x') + "\"}}]}";
   std::string tooMany = "{\"messages\":[";
-  for (std::size_t i = 0; i <= limit::kMaxMessagesPerPacket; ++i) tooMany += std::string(i ? "," : "") + "{\"operation\":\"time.read\"}";
+  for (std::size_t i = 0; i <= limit::kMaxMessagesPerPacket; ++i)
+    tooMany += std::string(i ? "," : "") + "{\"operation\":\"time.read\"}";
   tooMany += "]}";
   const Case cases[] = {
       {"not JSON", "{{{ nope", 400, reason::kBadRequest},
       {"not an object", "[1,2,3]", 400, reason::kBadRequest},
       {"no messages", R"({"sessionId":""})", 400, reason::kBadRequest},
       {"message without operation", R"({"messages":[{"data":{}}]})", 400, reason::kBadRequest},
-      {"data not an object", R"({"messages":[{"operation":"time.read","data":"x"}]})", 400, reason::kBadRequest},
-      {"session id of wrong type", R"({"sessionId":5,"messages":[{"operation":"time.read"}]})", 400, reason::kBadRequest},
+      {"data not an object", R"({"messages":[{"operation":"time.read","data":"x"}]})", 400,
+       reason::kBadRequest},
+      {"session id of wrong type", R"({"sessionId":5,"messages":[{"operation":"time.read"}]})", 400,
+       reason::kBadRequest},
       {"too many messages", tooMany, 400, reason::kBadRequest},
       {"larger than allowed", huge, 413, reason::kRequestTooLarge},
   };
@@ -328,15 +365,38 @@ TEST_P(BackendSuite, MalformedAndOversizedRequestsGetAClearError) {
     int reasonCode;
   };
   const ArgCase args[] = {
-      {"entity type with quotes", [](Client& c, auto ok, auto fail) { c.ReadPlayerEntity("x' OR '1'='1", ok, fail); }, reason::kBadRequest},
-      {"entity type too long", [](Client& c, auto ok, auto fail) { c.ReadPlayerEntity(std::string(65, 'a'), ok, fail); }, reason::kFieldTooLong},
-      {"data not JSON", [](Client& c, auto ok, auto fail) { c.UpdatePlayerEntity("playerSave", "{oops", "{}", -1, ok, fail); }, reason::kBadRequest},
-      {"data too large", [](Client& c, auto ok, auto fail) {
-         c.UpdatePlayerEntity("playerSave", "{\"a\":\"" + std::string(limit::kMaxEntityDataBytes, 'z') + "\"}", "{}", -1, ok, fail); }, reason::kBadRequest},
-      {"name too long", [](Client& c, auto ok, auto fail) { c.UpdatePlayerName(std::string(65, 'n'), ok, fail); }, reason::kFieldTooLong},
-      {"statistic not a number", [](Client& c, auto ok, auto fail) { c.UpdatePlayerStatistics({{"xp", "SET#12abc"}}, ok, fail); }, reason::kBadRequest},
-      {"statistic unknown operation", [](Client& c, auto ok, auto fail) { c.UpdatePlayerStatistics({{"xp", "DROP#1"}}, ok, fail); }, reason::kBadRequest},
-      {"list of too many", [](Client& c, auto ok, auto fail) { c.ListGlobalEntitiesByIndexedId("x", 1000, ok, fail); }, reason::kBadRequest},
+      {"entity type with quotes",
+       [](Client& c, auto ok, auto fail) { c.ReadPlayerEntity("x' OR '1'='1", ok, fail); },
+       reason::kBadRequest},
+      {"entity type too long",
+       [](Client& c, auto ok, auto fail) { c.ReadPlayerEntity(std::string(65, 'a'), ok, fail); },
+       reason::kFieldTooLong},
+      {"data not JSON",
+       [](Client& c, auto ok, auto fail) { c.UpdatePlayerEntity("playerSave", "{oops", "{}", -1, ok, fail); },
+       reason::kBadRequest},
+      {"data too large",
+       [](Client& c, auto ok, auto fail) {
+         c.UpdatePlayerEntity("playerSave",
+                              "{\"a\":\"" + std::string(limit::kMaxEntityDataBytes, 'z') + "\"}", "{}", -1,
+                              ok, fail);
+       },
+       reason::kBadRequest},
+      {"name too long",
+       [](Client& c, auto ok, auto fail) { c.UpdatePlayerName(std::string(65, 'n'), ok, fail); },
+       reason::kFieldTooLong},
+      {"statistic not a number",
+       [](Client& c, auto ok, auto fail) {
+         c.UpdatePlayerStatistics({{"xp", "SET#12abc"}}, ok, fail);
+       },
+       reason::kBadRequest},
+      {"statistic unknown operation",
+       [](Client& c, auto ok, auto fail) {
+         c.UpdatePlayerStatistics({{"xp", "DROP#1"}}, ok, fail);
+       },
+       reason::kBadRequest},
+      {"list of too many",
+       [](Client& c, auto ok, auto fail) { c.ListGlobalEntitiesByIndexedId("x", 1000, ok, fail); },
+       reason::kBadRequest},
   };
   for (const ArgCase& c : args) {
     Outcome o = p->Run([&](auto ok, auto fail) { c.call(p->C(), ok, fail); });
@@ -345,9 +405,12 @@ TEST_P(BackendSuite, MalformedAndOversizedRequestsGetAClearError) {
     EXPECT_EQ(o.reasonCode, c.reasonCode) << c.name << ": " << o.text;
   }
   // Oversized data that reaches the service is refused there too.
-  json big = {{"operation", "entity.updateSingleton"},
-              {"data", {{"entityType", "playerSave"}, {"data", {{"a", std::string(limit::kMaxEntityDataBytes, 'q')}}}}}};
-  json auth = {{"operation", "authenticate.anonymous"}, {"data", {{"appId", "gralmok"}, {"anonymousId", "raw-device"}}}};
+  json big = {
+      {"operation", "entity.updateSingleton"},
+      {"data",
+       {{"entityType", "playerSave"}, {"data", {{"a", std::string(limit::kMaxEntityDataBytes, 'q')}}}}}};
+  json auth = {{"operation", "authenticate.anonymous"},
+               {"data", {{"appId", "gralmok"}, {"anonymousId", "raw-device"}}}};
   auto [st, body] = backend_->Raw(json{{"messages", json::array({auth, big})}}.dump());
   EXPECT_EQ(st, 200);
   EXPECT_NE(body.find(std::to_string(reason::kRequestTooLarge)), std::string::npos) << body.substr(0, 200);
@@ -359,7 +422,8 @@ TEST_P(BackendSuite, StatisticsUpdatesAreAllOrNothing) {
   auto p = backend_->NewPlayer();
   ASSERT_TRUE(p->Anonymous().ok);
   Outcome set = p->Run([&](auto ok, auto fail) {
-    p->C().UpdatePlayerStatistics({{"total_kills", "SET#12"}, {"xpLevel", "SET#-3"}, {"IapCount", "SET#0"}}, ok, fail);
+    p->C().UpdatePlayerStatistics({{"total_kills", "SET#12"}, {"xpLevel", "SET#-3"}, {"IapCount", "SET#0"}},
+                                  ok, fail);
   });
   ASSERT_TRUE(set.ok) << set.text;
   EXPECT_EQ(set.Data()["statistics"]["total_kills"], 12);
@@ -373,14 +437,16 @@ TEST_P(BackendSuite, StatisticsUpdatesAreAllOrNothing) {
   });
   ASSERT_TRUE(inc.ok);
   Outcome read = p->Run([&](auto ok, auto fail) { p->C().ReadPlayerStatistics(ok, fail); });
-  EXPECT_EQ(read.Data()["statistics"], (json{{"total_kills", 17}, {"xpLevel", -3}, {"IapCount", 0}, {"best", 7}}));
+  EXPECT_EQ(read.Data()["statistics"],
+            (json{{"total_kills", 17}, {"xpLevel", -3}, {"IapCount", 0}, {"best", 7}}));
 }
 
 TEST_P(BackendSuite, PasswordResetIsRecordedWithAToken) {
   auto p = backend_->NewPlayer();
   ASSERT_TRUE(p->Email("forgot@example.com", "old-pass-1").ok);
   auto other = backend_->NewPlayer();
-  Outcome reset = other->Run([&](auto ok, auto fail) { other->C().ResetEmailPassword("forgot@example.com", ok, fail); });
+  Outcome reset =
+      other->Run([&](auto ok, auto fail) { other->C().ResetEmailPassword("forgot@example.com", ok, fail); });
   ASSERT_TRUE(reset.ok) << reset.text;
   const auto mails = backend_->Svc().GetStorage().MailsTo("forgot@example.com");
   ASSERT_EQ(mails.size(), 1u);
@@ -388,7 +454,8 @@ TEST_P(BackendSuite, PasswordResetIsRecordedWithAToken) {
   ASSERT_EQ(token.size(), 32u);
 
   Outcome wrong = other->Run([&](auto ok, auto fail) {
-    other->C().ResetEmailPasswordWithToken("forgot@example.com", std::string(32, 'a'), "new-pass-1", ok, fail);
+    other->C().ResetEmailPasswordWithToken("forgot@example.com", std::string(32, 'a'), "new-pass-1", ok,
+                                           fail);
   });
   EXPECT_EQ(wrong.reasonCode, reason::kInvalidResetToken);
   Outcome done = other->Run([&](auto ok, auto fail) {
@@ -438,7 +505,8 @@ TEST_P(BackendSuite, ExpiredSessionAsksToAuthenticateAgain) {
   EXPECT_TRUE(p->Run([&](auto ok, auto fail) { p->C().ReadServerTime(ok, fail); }).ok);
   // A logged-out session is gone at once.
   ASSERT_TRUE(p->Run([&](auto ok, auto fail) { p->C().Logout(ok, fail); }).ok);
-  EXPECT_EQ(p->Run([&](auto ok, auto fail) { p->C().ReadServerTime(ok, fail); }).reasonCode, reason::kSessionExpired);
+  EXPECT_EQ(p->Run([&](auto ok, auto fail) { p->C().ReadServerTime(ok, fail); }).reasonCode,
+            reason::kSessionExpired);
 }
 
 TEST_P(BackendSuite, QueuedCallsGoInOrderInOnePacketAndEachEndsOnce) {
@@ -451,8 +519,14 @@ TEST_P(BackendSuite, QueuedCallsGoInOrderInOnePacketAndEachEndsOnce) {
     auto ok = Player::Ok(o);
     auto fail = Player::Fail(o);
     return std::pair<SuccessCallback, FailureCallback>{
-        [&order, name, ok](const std::string& t) { order.push_back(name); ok(t); },
-        [&order, name, fail](int s, int r, const std::string& t) { order.push_back(name); fail(s, r, t); }};
+        [&order, name, ok](const std::string& t) {
+          order.push_back(name);
+          ok(t);
+        },
+        [&order, name, fail](int s, int r, const std::string& t) {
+          order.push_back(name);
+          fail(s, r, t);
+        }};
   };
   auto [a1, a2] = track("auth");
   p->C().AuthenticateAnonymous(true, a1, a2);

@@ -1,5 +1,6 @@
 // The client's own rules, over a transport that the test controls.
 #include "BackendFixture.hpp"
+#include "baas/InProcessTransport.hpp"
 
 namespace baas::test {
 namespace {

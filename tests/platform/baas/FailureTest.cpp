@@ -1,9 +1,9 @@
 // The backend going away at the worst moment, a service that never answers,
 // and a packet sent twice.
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include "BackendFixture.hpp"
@@ -140,7 +140,8 @@ TEST(BackendService, ResentPacketIsAnsweredFromMemoryNotAppliedTwice) {
   TempDir dir;
   Backend backend(Mode::InProcess, dir.File("b.sqlite"));
   Packet auth;
-  auth.messages.push_back(Message{std::string(op::kAuthenticateAnonymous), {{"appId", "gralmok"}, {"anonymousId", "dev1"}}});
+  auth.messages.push_back(
+      Message{std::string(op::kAuthenticateAnonymous), {{"appId", "gralmok"}, {"anonymousId", "dev1"}}});
   const auto answer = backend.Svc().Handle(auth);
   ASSERT_EQ(answer.size(), 1u);
   const std::string session = json::parse(answer[0])["data"]["sessionId"];
@@ -163,19 +164,23 @@ TEST(BackendService, ClientOfAnotherApplicationOrTooOldIsRefused) {
   ServiceDef def;
   def.hashCost = HashCost::Minimum;
   def.minimumAppVersion = "0.0.7";
-  auto service = Service::Create(def, SqliteStorage::Open(SqliteStorageDef{dir.File("b.sqlite"), {}}, error), error);
+  auto service =
+      Service::Create(def, SqliteStorage::Open(SqliteStorageDef{dir.File("b.sqlite"), {}}, error), error);
   ASSERT_TRUE(service) << error;
   struct Case {
     const char* appId;
     const char* version;
     int reasonCode;
   };
-  for (const Case& c : {Case{"other", "0.0.7", reason::kInvalidAppId}, Case{"gralmok", "0.0.6", reason::kAppVersionUnsupported},
-                        Case{"gralmok", "garbage", reason::kAppVersionUnsupported}, Case{"gralmok", "0.1", 0}}) {
+  for (const Case& c :
+       {Case{"other", "0.0.7", reason::kInvalidAppId},
+        Case{"gralmok", "0.0.6", reason::kAppVersionUnsupported},
+        Case{"gralmok", "garbage", reason::kAppVersionUnsupported}, Case{"gralmok", "0.1", 0}}) {
     Packet p;
     p.messages.push_back(Message{std::string(op::kAuthenticateAnonymous),
                                  {{"appId", c.appId}, {"appVersion", c.version}, {"anonymousId", "dev"}}});
-    EXPECT_EQ(ReadResponseParts(service->Handle(p)[0]).reasonCode, c.reasonCode) << c.appId << " " << c.version;
+    EXPECT_EQ(ReadResponseParts(service->Handle(p)[0]).reasonCode, c.reasonCode)
+        << c.appId << " " << c.version;
   }
 }
 
@@ -203,8 +208,9 @@ TEST(BackendService, AdministratorPasswordComesFromTheSettingsAtEveryStart) {
   };
   auto login = [](Service& s, const char* password) {
     Packet p;
-    p.messages.push_back(Message{std::string(op::kAuthenticateEmail),
-                                 {{"appId", "gralmok"}, {"email", kAdminEmail}, {"password", password}, {"forceCreate", false}}});
+    p.messages.push_back(Message{
+        std::string(op::kAuthenticateEmail),
+        {{"appId", "gralmok"}, {"email", kAdminEmail}, {"password", password}, {"forceCreate", false}}});
     return ReadResponseParts(s.Handle(p)[0]).reasonCode;
   };
   {

@@ -20,7 +20,8 @@ TEST(SqliteStorage, ConcurrentWritesOfOneVersionLetExactlyOneThrough) {
   TempDir dir;
   auto s = Open(dir.File("s.sqlite"));
   Entity first;
-  ASSERT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":0})", "{}", -1, 1, first), StoreStatus::Ok);
+  ASSERT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":0})", "{}", -1, 1, first),
+            StoreStatus::Ok);
   ASSERT_EQ(first.version, 1);
   std::atomic<int> ok{0};
   std::atomic<int> conflicts{0};
@@ -28,8 +29,8 @@ TEST(SqliteStorage, ConcurrentWritesOfOneVersionLetExactlyOneThrough) {
   for (int t = 0; t < 8; ++t) {
     writers.emplace_back([&, t] {
       Entity out;
-      const StoreStatus st = s->WriteSingletonEntity("p1", "playerSave", "unused", "{\"n\":" + std::to_string(t) + "}",
-                                                     "{}", 1, 2, out);
+      const StoreStatus st = s->WriteSingletonEntity("p1", "playerSave", "unused",
+                                                     "{\"n\":" + std::to_string(t) + "}", "{}", 1, 2, out);
       (st == StoreStatus::Ok ? ok : conflicts)++;
       EXPECT_TRUE(st == StoreStatus::Ok || st == StoreStatus::Conflict) << ToString(st);
     });
@@ -45,9 +46,11 @@ TEST(SqliteStorage, WhatIsCommittedSurvivesReopeningAndExpiredEntitiesVanish) {
   const std::string path = dir.File("s.sqlite");
   {
     auto s = Open(path);
-    Entity g{"g1", "", "globalConfig", "Production_globalConfig", 1, R"({"other":1})", R"({"x":"1"})", 1000, 5000, 5000};
+    Entity g{"g1", "",  "globalConfig", "Production_globalConfig", 1, R"({"other":1})", R"({"x":"1"})", 1000,
+             5000, 5000};
     ASSERT_EQ(s->CreateGlobalEntity(g), StoreStatus::Ok);
-    EXPECT_EQ(s->CreateGlobalEntity(Entity{"g2", "", "globalConfig", "Production_globalConfig", 1, "{}", "{}", 0, 1, 1}),
+    EXPECT_EQ(s->CreateGlobalEntity(
+                  Entity{"g2", "", "globalConfig", "Production_globalConfig", 1, "{}", "{}", 0, 1, 1}),
               StoreStatus::Duplicate);
     std::map<std::string, std::int64_t> after;
     ASSERT_EQ(s->ApplyStatistics("p", {{"a", "SET", 4}, {"a", "INC", 1}}, after), StoreStatus::Ok);

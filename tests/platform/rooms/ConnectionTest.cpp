@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsHarness.hpp"
+#include "rooms/EmbeddedRooms.hpp"
 #include "rooms/ErrorCode.hpp"
 
 using namespace rooms;
@@ -124,6 +125,16 @@ TEST(Connection, ARejoinGetsBackTheActorNumberAndProperties) {
   h.Step(5);
   EXPECT_EQ(a.rec.left, std::vector<int>{2});
   EXPECT_EQ(b->LastRoomName(), name);
+
+  // Someone else presenting b's user id does not get b's place.
+  ClientDef impostorDef;
+  impostorDef.userId = "b";
+  TestClient& impostor = h.AddClient("impostor", impostorDef);
+  ASSERT_TRUE(h.Connect(impostor));
+  impostor->JoinRoom(name);
+  ASSERT_TRUE(h.StepUntil([&] { return impostor.rec.Has("JoinRoomFailed"); }));
+  EXPECT_EQ(impostor.rec.failures.back(), ErrorCode::kInvalidOperation);
+  EXPECT_FALSE(impostor->InRoom());
 
   ASSERT_TRUE(h.Connect(b));
   ASSERT_TRUE(b->RejoinRoom(b->LastRoomName()));
@@ -263,4 +274,42 @@ TEST(Connection, LobbyListsRoomsWithTheirListedProperties) {
   ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("RandomJoinFailed"); }));
   b->LeaveLobby();
   ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("LeftLobby"); }));
+}
+
+TEST(Connection, TheEmbeddedServiceRunsWithTheGamesWorld) {
+  engine::World world;  // outlives what is attached to it
+  EmbeddedRooms service;
+  service.AttachToWorld(world);
+  RoomClient client(service.ClientDefFor("me"));
+  client.AttachToWorld(world);
+  roomstest::Recorder rec;
+  client.AddListener(&rec);
+  client.ConnectToBestRegion("1.0");
+  for (int i = 0; i < 60 && !client.InRoom(); ++i) {
+    if (client.IsConnectedAndReady() && !rec.Has("CreatedRoom")) client.CreateRoom("", RoomOptions{});
+    world.Step(1.0f / 60);
+  }
+  EXPECT_TRUE(client.InRoom());
+  EXPECT_EQ(client.CurrentRegion(), "eu");
+  EXPECT_EQ(service.Server().RoomCount(), 1u);
+}
+
+TEST(Connection, TheUnreliableLimitDropsTheOldestQueuedCommands) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
+  a->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  b->JoinRoom("r");
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  std::vector<int> got;
+  b->AddEventHandler([&](std::uint8_t, const Value& v, int) { got.push_back(v.Get<std::int32_t>(-1)); });
+  a->SetUnreliableCommandsLimit(3);
+  a->SetSendRate(1);
+  h.StepSeconds(1.1);
+  for (int i = 0; i < 10; ++i) a->RaiseEvent(2, Value(std::int32_t{i}), RaiseOptions{}, false);
+  h.StepSeconds(1.5);
+  EXPECT_EQ(got, (std::vector<int>{7, 8, 9}));
+  EXPECT_EQ(a->Stats().unreliableDropped, 7u);
 }

@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "RoomsHarness.hpp"
-#include "rooms/EnetTransport.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/EnetServerTransport.hpp"
 #include "rooms/ErrorCode.hpp"
 
 using namespace rooms;
@@ -77,7 +78,8 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
   auto& b = rig.Add("b");
   a.client->ConnectToRegion("eu", "1.0");
   b.client->ConnectToRegion("eu", "1.0");
-  ASSERT_TRUE(rig.PumpUntil([&] { return a.client->IsConnectedAndReady() && b.client->IsConnectedAndReady(); }));
+  ASSERT_TRUE(
+      rig.PumpUntil([&] { return a.client->IsConnectedAndReady() && b.client->IsConnectedAndReady(); }));
 
   const LobbyRef lobby{"mainSqlLobby", LobbyType::Sql};
   const JoinRandomDef find{lobby, "(C0 = 1) AND ((C1 = 3) OR (C1 = -1))", 0, Matchmaking::Serial};
@@ -97,7 +99,8 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
   const PropertyTable expected{{"v101", std::int16_t{-1}}};
   a.client->SetRoomProperties(PropertyTable{{"v101", std::int16_t{1}}}, &expected);
   b.client->SetRoomProperties(PropertyTable{{"v101", std::int16_t{2}}}, &expected);
-  ASSERT_TRUE(rig.PumpUntil([&] { return a.rec.Has("PropertiesRejected") || b.rec.Has("PropertiesRejected"); }));
+  ASSERT_TRUE(
+      rig.PumpUntil([&] { return a.rec.Has("PropertiesRejected") || b.rec.Has("PropertiesRejected"); }));
   rig.PumpFor(0.2);
   EXPECT_NE(a.rec.Has("PropertiesRejected"), b.rec.Has("PropertiesRejected"));
   EXPECT_EQ(a.client->CurrentRoom()->properties.Get<std::int16_t>("v101", 0),
@@ -116,7 +119,8 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
         got.push_back(s.Read<float>(-1));
     }
   } pa, pb;
-  for (auto [v, c, log, pos] : {std::tuple{&va, a.client.get(), &seenA, &pa}, std::tuple{&vb, b.client.get(), &seenB, &pb}}) {
+  for (auto [v, c, log, pos] :
+       {std::tuple{&va, a.client.get(), &seenA, &pa}, std::tuple{&vb, b.client.get(), &seenB, &pb}}) {
     v->SetViewId(1001);
     c->RegisterView(*v);
     v->SetOwner(1);
@@ -131,9 +135,27 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
     rig.Pump();
   }
   pa.x = 4.5f;
-  ASSERT_TRUE(rig.PumpUntil([&] { return seenA.size() == 10 && seenB.size() == 10 && !pb.got.empty() && pb.got.back() == 4.5f; }));
+  ASSERT_TRUE(rig.PumpUntil(
+      [&] { return seenA.size() == 10 && seenB.size() == 10 && !pb.got.empty() && pb.got.back() == 4.5f; }));
   EXPECT_EQ(seenA, seenB);
   EXPECT_TRUE(pa.got.empty());
+
+  // b takes the view over; from then on a reads b's updates.
+  va.SetOwnership(OwnershipOption::Takeover);
+  vb.SetOwnership(OwnershipOption::Takeover);
+  vb.RequestOwnership();
+  ASSERT_TRUE(rig.PumpUntil([&] { return va.OwnerActor() == 2 && vb.OwnerActor() == 2; }));
+  pb.x = 7.0f;
+  ASSERT_TRUE(rig.PumpUntil([&] { return !pa.got.empty() && pa.got.back() == 7.0f; }));
+
+  // Interest groups: in a group a does not listen to, b's updates stop.
+  vb.SetGroup(40);
+  rig.PumpFor(0.2);
+  const std::size_t before = pa.got.size();
+  rig.PumpFor(0.3);
+  EXPECT_EQ(pa.got.size(), before);
+  a.client->SetInterestGroups({}, {40});
+  ASSERT_TRUE(rig.PumpUntil([&] { return pa.got.size() > before; }));
 
   // A rejoin after a disconnect keeps the actor.
   b.client->Disconnect();

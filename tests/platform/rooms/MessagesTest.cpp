@@ -70,7 +70,8 @@ TEST(Messages, RemoteCallsAndEventsArriveInTheSameOrderOnEveryClient) {
   for (std::size_t i = 0; i < 3; ++i) {
     auto* log = &events[i];
     r.all[i]->client->AddEventHandler([log](std::uint8_t code, const Value& content, int sender) {
-      log->push_back(std::to_string(sender) + ":" + std::to_string(code) + ":" + content.Get<std::string>("?"));
+      log->push_back(std::to_string(sender) + ":" + std::to_string(code) + ":" +
+                     content.Get<std::string>("?"));
     });
   }
   // Everyone talks at once, several times a frame.
@@ -226,7 +227,7 @@ TEST(Messages, OwnershipMovesByRequestAndOnlyTheOwnersUpdatesPass) {
   auto v = std::make_unique<NetworkView>();
   v->SetViewId(3007);  // c's range
   r.b->RegisterView(*v);
-  v->SetOwner(2);      // b says it is its own: the server refuses the change
+  v->SetOwner(2);  // b says it is its own: the server refuses the change
   v->AddObserved(&fakeCounter);
   auto seenByC = std::make_unique<NetworkView>();
   Counter cCounter;

@@ -15,7 +15,8 @@ TEST(PacketFuzz, TheValueReaderSurvivesRandomAndMutatedInput) {
   std::mt19937_64 rng(1234);
   CustomTypes types;
   types.Register<std::uint32_t>(
-      65, [](std::vector<std::uint8_t>& out, const std::uint32_t& v) -> std::uint16_t {
+      65,
+      [](std::vector<std::uint8_t>& out, const std::uint32_t& v) -> std::uint16_t {
         ByteWriter(out).U32(v);
         return 4;
       },
@@ -99,27 +100,75 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
   const Bytes join = Message(Msg::JoinRoom, [&](ByteWriter& w) {
     w.Str16("r");
     table(w);
+    w.Str16("");
   });
   const std::vector<Bytes> seeds = {
-      Message(Msg::SetRoomProps, [&](ByteWriter& w) { table(w); w.U8(1); table(w); }),
-      Message(Msg::SetPlayerProps, [&](ByteWriter& w) { w.I32(1); table(w); w.U8(0); }),
-      Message(Msg::Rpc, [](ByteWriter& w) {
-        w.I32(1001); w.Str16("Say"); w.U8(3); w.I32(0); w.U8(0); w.U8(0);
-        ValueCodec::WriteArray(w, {Value("hi"), Value(std::int32_t{3})}, nullptr);
-      }),
-      Message(Msg::RaiseEvent, [](ByteWriter& w) {
-        w.U8(2); w.U8(0); w.U8(0); w.U16(1); w.I32(1); ValueCodec::Write(w, Value(Bytes{1, 2, 3}), nullptr);
-      }),
-      Message(Msg::Serialize, [](ByteWriter& w) {
-        w.F64(1.0); w.U16(1); w.I32(3001); w.U8(0);
-        Bytes body; ByteWriter bw(body); ValueCodec::WriteArray(bw, {Value(true), Value(2.0)}, nullptr);
-        w.U16(static_cast<std::uint16_t>(body.size())); w.Raw(body.data(), body.size());
-      }),
-      Message(Msg::JoinRandom, [&](ByteWriter& w) {
-        w.Str16("mainSqlLobby"); w.U8(1); w.Str16("(C0 = 1) AND ((C1 = 3) OR (C1 = -1))"); w.U8(0); w.U8(1); table(w);
-      }),
-      Message(Msg::ChangeGroups, [](ByteWriter& w) { w.U8(0); w.U16(1); w.U8(3); w.U16(2); w.U8(4); w.U8(5); }),
-      Message(Msg::SetViewOwner, [](ByteWriter& w) { w.I32(1001); w.I32(2); }),
+      Message(Msg::SetRoomProps,
+              [&](ByteWriter& w) {
+                table(w);
+                w.U8(1);
+                table(w);
+              }),
+      Message(Msg::SetPlayerProps,
+              [&](ByteWriter& w) {
+                w.I32(1);
+                table(w);
+                w.U8(0);
+              }),
+      Message(Msg::Rpc,
+              [](ByteWriter& w) {
+                w.I32(1001);
+                w.Str16("Say");
+                w.U8(3);
+                w.I32(0);
+                w.U8(0);
+                w.U8(0);
+                ValueCodec::WriteArray(w, {Value("hi"), Value(std::int32_t{3})}, nullptr);
+              }),
+      Message(Msg::RaiseEvent,
+              [](ByteWriter& w) {
+                w.U8(2);
+                w.U8(0);
+                w.U8(0);
+                w.U16(1);
+                w.I32(1);
+                ValueCodec::Write(w, Value(Bytes{1, 2, 3}), nullptr);
+              }),
+      Message(Msg::Serialize,
+              [](ByteWriter& w) {
+                w.F64(1.0);
+                w.U16(1);
+                w.I32(3001);
+                w.U8(0);
+                Bytes body;
+                ByteWriter bw(body);
+                ValueCodec::WriteArray(bw, {Value(true), Value(2.0)}, nullptr);
+                w.U16(static_cast<std::uint16_t>(body.size()));
+                w.Raw(body.data(), body.size());
+              }),
+      Message(Msg::JoinRandom,
+              [&](ByteWriter& w) {
+                w.Str16("mainSqlLobby");
+                w.U8(1);
+                w.Str16("(C0 = 1) AND ((C1 = 3) OR (C1 = -1))");
+                w.U8(0);
+                w.U8(1);
+                table(w);
+              }),
+      Message(Msg::ChangeGroups,
+              [](ByteWriter& w) {
+                w.U8(0);
+                w.U16(1);
+                w.U8(3);
+                w.U16(2);
+                w.U8(4);
+                w.U8(5);
+              }),
+      Message(Msg::SetViewOwner,
+              [](ByteWriter& w) {
+                w.I32(1001);
+                w.I32(2);
+              }),
   };
 
   std::mt19937_64 rng(99);
@@ -136,8 +185,10 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
         case 0:  // flip bytes
           for (int k = 0; k < 3; ++k) b[rng() % b.size()] = static_cast<std::uint8_t>(rng());
           break;
-        case 1: b.resize(rng() % b.size()); break;   // truncate
-        case 2:                                      // random bytes
+        case 1:
+          b.resize(rng() % b.size());
+          break;  // truncate
+        case 2:   // random bytes
           b.resize(1 + rng() % 80);
           for (auto& x : b) x = static_cast<std::uint8_t>(rng());
           break;
@@ -165,7 +216,9 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
   vb.SetViewId(1001);
   good->RegisterView(va);
   other->RegisterView(vb);
-  vb.AddRpc("Say", [&](const Value::Array& args, const MessageInfo&) { got.push_back(args[0].Get<std::string>("")); });
+  vb.AddRpc("Say", [&](const Value::Array& args, const MessageInfo&) {
+    got.push_back(args[0].Get<std::string>(""));
+  });
   va.Rpc("Say", RpcTarget::Others, {Value("still here")});
   h.Step(10);
   EXPECT_EQ(got, std::vector<std::string>{"still here"});

@@ -26,7 +26,8 @@ RoomOptions GameRoom(int mode, int difficulty, bool open) {
 
 // The game's road into a room: a random join by filter, and a new room
 // (with an open flag) when nothing matches.
-void JoinOrCreate(Harness& h, TestClient& c, const std::string& filter, int mode, int difficulty, bool open = true) {
+void JoinOrCreate(Harness& h, TestClient& c, const std::string& filter, int mode, int difficulty,
+                  bool open = true) {
   JoinRandomDef def;
   def.lobby = kLobby;
   def.sqlFilter = filter;
@@ -196,7 +197,8 @@ TEST(RoomProperties, ExactlyOneOfTwoCompetingCheckAndSetWritersWins) {
   r.b->SetRoomProperties(PropertyTable{{"v101", std::int16_t{2}}}, &expected);
   r.c->SetRoomProperties(PropertyTable{{"v101", std::int16_t{3}}}, &expected);
   r.h.Step(20);
-  const int winners = (r.b.rec.Has("PropertiesRejected") ? 0 : 1) + (r.c.rec.Has("PropertiesRejected") ? 0 : 1);
+  const int winners =
+      (r.b.rec.Has("PropertiesRejected") ? 0 : 1) + (r.c.rec.Has("PropertiesRejected") ? 0 : 1);
   EXPECT_EQ(winners, 1);
   const std::int16_t v = r.a->CurrentRoom()->properties.Get<std::int16_t>("v101", 0);
   EXPECT_TRUE(v == 2 || v == 3);
@@ -286,4 +288,42 @@ TEST(RoomProperties, APlayersPropertiesGoWithItsJoinAndAreClearedOnRequest) {
   b->ClearLocalPlayerProperties();
   h.Step(20);
   EXPECT_FALSE(a->FindPlayer(2)->properties.Contains("E"));
+}
+
+TEST(RoomFlow, SerialMatchmakingSpreadsPlayersOverMatchingRooms) {
+  Harness h;
+  std::vector<TestClient*> cs;
+  for (int i = 0; i < 6; ++i) cs.push_back(&h.AddClient(fmt::format("s{}", i)));
+  for (auto* c : cs) ASSERT_TRUE(h.Connect(*c));
+  for (int i = 0; i < 2; ++i) {
+    (*cs[i])->CreateRoom(fmt::format("room{}", i), GameRoom(1, 3, true), kLobby);
+    ASSERT_TRUE(h.StepUntil([&] { return (*cs[i])->InRoom(); }));
+  }
+  for (int i = 2; i < 6; ++i) {
+    JoinRandomDef def{kLobby, "C0 = 1", 0, Matchmaking::Serial};
+    (*cs[i])->JoinRandomRoom(def);
+    ASSERT_TRUE(h.StepUntil([&] { return (*cs[i])->InRoom(); }));
+  }
+  h.Step(5);
+  EXPECT_EQ((*cs[0])->CurrentRoom()->PlayerCount(), 3);
+  EXPECT_EQ((*cs[1])->CurrentRoom()->PlayerCount(), 3);
+}
+
+TEST(RoomProperties, ARoomsPropertiesCannotGrowWithoutBound) {
+  PropsRoom r;
+  const std::string big(15000, 'x');
+  for (int i = 0; i < 30; ++i) {
+    r.b->SetRoomProperties(PropertyTable{{fmt::format("blob{}", i), Value(big)}});
+    r.h.Step(2);
+  }
+  r.h.Step(10);
+  EXPECT_TRUE(r.b.rec.Has("PropertiesRejected"));
+  const std::size_t kept = r.a->CurrentRoom()->properties.Size();
+  EXPECT_GT(kept, 10u);
+  EXPECT_LT(kept, 20u);
+  // Replacing a value does not count it twice.
+  r.b->SetRoomProperties(PropertyTable{{"blob0", Value(big)}});
+  const std::size_t rejected = r.b.rec.Count("PropertiesRejected");
+  r.h.Step(10);
+  EXPECT_EQ(r.b.rec.Count("PropertiesRejected"), static_cast<int>(rejected));
 }

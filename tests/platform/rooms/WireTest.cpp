@@ -86,14 +86,14 @@ TEST(Wire, CustomTypesCarryA16BitLengthAndUnknownCodesStayBytes) {
 TEST(Wire, HostileCountsLengthsAndDepthsAreRefused) {
   Value v;
   const std::vector<Bytes> cases = {
-      {},                        // nothing
-      {99},                      // unknown kind
-      {1, 2},                    // a bool that is neither 0 nor 1
-      {4, 1, 2},                 // a truncated int
-      {8, 0xFF, 0xFF, 'a'},      // a string longer than what is left
+      {},                           // nothing
+      {99},                         // unknown kind
+      {1, 2},                       // a bool that is neither 0 nor 1
+      {4, 1, 2},                    // a truncated int
+      {8, 0xFF, 0xFF, 'a'},         // a string longer than what is left
       {9, 0xFF, 0xFF, 0xFF, 0xFF},  // a 4 GB byte array
-      {13, 0xFF, 0xFF, 0},       // 65535 elements announced, one byte left
-      {14, 0, 1, 0, 1, 'k'},     // a table entry without a value
+      {13, 0xFF, 0xFF, 0},          // 65535 elements announced, one byte left
+      {14, 0, 1, 0, 1, 'k'},        // a table entry without a value
   };
   for (const Bytes& b : cases) {
     EXPECT_FALSE(Decode(b, v)) << b.size();
@@ -127,7 +127,11 @@ TEST(Wire, StreamsReadBackInOrderAndPastTheEndReadNull) {
 
 TEST(LobbyFilterTest, MatchesRoomsByTheirListedProperties) {
   PropertyTable room;
-  room.Set("C0", std::int32_t{1}).Set("C1", std::int32_t{3}).Set("name", "Red's").Set("lvl", 2.5).Set("b", std::uint8_t{4});
+  room.Set("C0", std::int32_t{1})
+      .Set("C1", std::int32_t{3})
+      .Set("name", "Red's")
+      .Set("lvl", 2.5)
+      .Set("b", std::uint8_t{4});
   struct Case {
     const char* filter;
     bool match;
@@ -145,9 +149,9 @@ TEST(LobbyFilterTest, MatchesRoomsByTheirListedProperties) {
       {"name = \"Red's\"", true},
       {"lvl >= 2.5 AND b = 4", true},
       {"missing = 1", false},
-      {"NOT missing = 1", false},   // unknown stays unknown
+      {"NOT missing = 1", false},  // unknown stays unknown
       {"missing = 1 OR C0 = 1", true},
-      {"C0 = 'one'", false},        // a string never equals a number
+      {"C0 = 'one'", false},  // a string never equals a number
   };
   for (const Case& c : cases) {
     std::string error;
@@ -159,15 +163,8 @@ TEST(LobbyFilterTest, MatchesRoomsByTheirListedProperties) {
 
 TEST(LobbyFilterTest, TextThatIsNotAFilterIsRefusedNotRun) {
   const char* bad[] = {
-      "C0 = 1; DROP TABLE rooms",
-      "C0 = ",
-      "= 1",
-      "(C0 = 1",
-      "C0 = 1)",
-      "C0 LIKE 'x'",
-      "C0 = 99999999999999999999999",
-      "C0 = 'open",
-      "C0 = 1 AND",
+      "C0 = 1; DROP TABLE rooms",     "C0 = ",      "= 1",        "(C0 = 1", "C0 = 1)", "C0 LIKE 'x'",
+      "C0 = 99999999999999999999999", "C0 = 'open", "C0 = 1 AND",
   };
   for (const char* f : bad) EXPECT_FALSE(LobbyFilter::Parse(f).has_value()) << f;
   std::string deep;

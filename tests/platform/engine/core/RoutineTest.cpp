@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,24 @@ TEST_F(RoutineTest, MessagesByNameReachComponentsAndChildren) {
   // A routine method started by a message.
   o->SendMessage("Named", 9);
   EXPECT_NE(Only().find("named9"), std::string::npos);
+}
+
+TEST_F(RoutineTest, AThrowingRoutineOrHookEndsAloneAndTheFrameGoesOn) {
+  struct Faulty : engine::Component {
+    int after = 0;
+    void OnFrame() override { throw std::runtime_error("broken hook"); }
+    Routine Boom() {
+      co_await engine::WaitFrame{};
+      throw std::runtime_error("broken routine");
+    }
+  };
+  auto* f = o->AddComponent<Faulty>();
+  engine::RoutineHandle h = f->StartRoutine(f->Boom());
+  r->StartRoutine(r->Frames(2));
+  Steps(3);
+  EXPECT_FALSE(f->IsRunning(h));
+  EXPECT_NE(Only().find("end"), std::string::npos) << "the healthy routine ran to its end";
+  EXPECT_EQ(w.Objects().Scheduler().RunningCount(), 0u);
 }
 
 class SubRunner : public Runner {

@@ -43,7 +43,8 @@ TEST_F(ResourcesTest, BadPathsGiveNullAndAFailedLoadIsTriedAgain) {
     EXPECT_EQ(Resources::Load<OtherAsset>("Configs/_NonCloud/NetworkConfig"), nullptr);
     EXPECT_TRUE(capture.Contains(logging::Level::Error, "Configs/_NonCloud/NetworkConfig"));
   }
-  for (const char* path : {"Nothing/Here", "", "../Resources/Configs/A", "/abs", "a//b", "a/./b", "C:x", "a\\b"}) {
+  for (const char* path :
+       {"Nothing/Here", "", "../Resources/Configs/A", "/abs", "a//b", "a/./b", "C:x", "a\\b"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Resources::Load<OtherAsset>(path), nullptr);
   }
@@ -66,7 +67,8 @@ TEST_F(ResourcesTest, AFieldOfTheWrongKindInAFileIsLoggedWithFileAndField) {
   ASSERT_TRUE(asset);
   EXPECT_EQ(asset->count, 7);
   EXPECT_EQ(asset->title, "kept");
-  EXPECT_TRUE(capture.Contains("Resources/Configs/Bad.json: field 'count': expected an integer, got a string"));
+  EXPECT_TRUE(
+      capture.Contains("Resources/Configs/Bad.json: field 'count': expected an integer, got a string"));
 }
 
 TEST_F(ResourcesTest, TheFileNamesItsClassAndLoadsThroughABase) {
@@ -78,7 +80,8 @@ TEST_F(ResourcesTest, TheFileNamesItsClassAndLoadsThroughABase) {
   ASSERT_NE(derived, nullptr);
   EXPECT_EQ(derived->value, 2);
   EXPECT_EQ(derived->extra, "x");
-  EXPECT_EQ(Resources::ToJson(*base), nlohmann::json::parse(R"({"$type": "DerivedAsset", "value": 2, "extra": "x"})"));
+  EXPECT_EQ(Resources::ToJson(*base),
+            nlohmann::json::parse(R"({"$type": "DerivedAsset", "value": 2, "extra": "x"})"));
   // Another class for the same path, or a class nobody registered, is null.
   EXPECT_EQ(Resources::Load<EveryKind>("Poly/Derived"), nullptr);
   EXPECT_EQ(Resources::Load<OtherAsset>("Poly/Unknown"), nullptr);
@@ -86,7 +89,8 @@ TEST_F(ResourcesTest, TheFileNamesItsClassAndLoadsThroughABase) {
 
 TEST_F(ResourcesTest, ACopyIsAnIndependentWorkingCopyThatSharesReferences) {
   files_.WriteResource("Tests/Other", R"({"value": 17})");
-  files_.WriteResource("Tests/Src", R"({"measurements": {"scale": 2}, "numbers": [1], "other": "Tests/Other"})");
+  files_.WriteResource("Tests/Src",
+                       R"({"measurements": {"scale": 2}, "numbers": [1], "other": "Tests/Other"})");
   auto source = Resources::Load<EveryKind>("Tests/Src");
   ASSERT_TRUE(source);
   auto copy = Resources::Copy(*source);

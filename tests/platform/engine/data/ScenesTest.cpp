@@ -31,7 +31,8 @@ class ScenesTest : public ::testing::Test {
         {"template": "Templates/Tree", "name": "Pine", "active": false},
         {"name": "Ground", "children": [{"name": "Rock"}, {"name": "Moss"}]}
       ]})");
-    files_.Write("Scenes/Town.json", R"({"objects": [{"name": "Well", "components": [{"type": "Spawner"}]}]})");
+    files_.Write("Scenes/Town.json",
+                 R"({"objects": [{"name": "Well", "components": [{"type": "Spawner"}]}]})");
     files_.Write("Scenes/BuildList.json", R"({"scenes": ["Empty", "Forest", "Town"]})");
     files_.Write("Scenes/Empty.json", R"({"objects": []})");
     Resources::Of(world_).SetDataRoot(files_.Root());
@@ -102,8 +103,8 @@ TEST_F(ScenesTest, AdditiveLoadAndUnloadKeepObjectsMarkedToStay) {
   EXPECT_NE(FindObject("Oak"), nullptr);
   EXPECT_EQ(scenes_.LoadedCount(), 1);
   EXPECT_EQ(scenes_.LoadedAt(0).Name(), "Forest");
-  EXPECT_EQ(events_, (std::vector<std::string>{"loaded Forest single", "loaded Town additive", "unloaded Forest",
-                                               "unloaded Town", "loaded Forest single"}));
+  EXPECT_EQ(events_, (std::vector<std::string>{"loaded Forest single", "loaded Town additive",
+                                               "unloaded Forest", "unloaded Town", "loaded Forest single"}));
 }
 
 TEST_F(ScenesTest, WhatANewScenesObjectsCreateBelongsToIt) {

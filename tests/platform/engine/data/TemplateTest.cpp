@@ -141,8 +141,9 @@ TEST_F(TemplateTest, AtAPositionUnderAParentAndMissingTemplates) {
   // A file naming another class is not a template.
   files_.WriteResource("Configs/Plain", R"({"$type": "Mover", "speed": 1})");
   EXPECT_EQ(Resources::Load<Template>("Configs/Plain"), nullptr);
-  files_.WriteResource("Templates/Bad",
-                       R"({"$type": "Template", "children": [{"template": "Templates/Missing", "name": "X"}, 5,
+  files_.WriteResource(
+      "Templates/Bad",
+      R"({"$type": "Template", "children": [{"template": "Templates/Missing", "name": "X"}, 5,
                            {"name": "Ok", "layer": 40, "components": [{"fields": {}}, {"type": "Mover", "fields": {"speed": "fast"}}]}]})");
   Object* bad = InstantiateTemplate("Templates/Bad");
   ASSERT_NE(bad, nullptr);  // the good parts are built
@@ -158,7 +159,8 @@ TEST_F(TemplateTest, AtAPositionUnderAParentAndMissingTemplates) {
 
 TEST_F(TemplateTest, LayersMayBeGivenByName) {
   world_.Objects().SetLayerName(4, "Water");
-  files_.WriteResource("Templates/Boat", R"({"$type": "Template", "layer": "Water", "children": [{"layer": "Lava"}]})");
+  files_.WriteResource("Templates/Boat",
+                       R"({"$type": "Template", "layer": "Water", "children": [{"layer": "Lava"}]})");
   logging::Capture capture;
   Object* boat = InstantiateTemplate("Templates/Boat");
   ASSERT_NE(boat, nullptr);
@@ -168,7 +170,8 @@ TEST_F(TemplateTest, LayersMayBeGivenByName) {
 }
 
 TEST_F(TemplateTest, ATemplateThatContainsItselfStops) {
-  files_.WriteResource("Templates/Loop", R"({"$type": "Template", "name": "L", "children": [{"template": "Templates/Loop"}]})");
+  files_.WriteResource("Templates/Loop",
+                       R"({"$type": "Template", "name": "L", "children": [{"template": "Templates/Loop"}]})");
   logging::Capture capture;
   Object* loop = InstantiateTemplate("Templates/Loop");
   ASSERT_NE(loop, nullptr);

@@ -74,9 +74,9 @@ class EveryKind : public Asset {
 
  private:
   int hidden_ = 3;
-  ENGINE_FIELDS(EveryKind, flag, count, big, small, ratio, precise, title, kind, measurements, numbers, switches,
-                parts, weights, perKind, byId, maybe, triple, v2, v3, v4, cell, rotation, tint, other, others,
-                hidden_)
+  ENGINE_FIELDS(EveryKind, flag, count, big, small, ratio, precise, title, kind, measurements, numbers,
+                switches, parts, weights, perKind, byId, maybe, triple, v2, v3, v4, cell, rotation, tint,
+                other, others, hidden_)
 };
 
 }  // namespace engine::test

@@ -1,12 +1,12 @@
 #pragma once
 // A temporary data folder that a test fills with files and removes after.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace engine::test {
 

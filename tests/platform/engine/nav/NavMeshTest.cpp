@@ -48,6 +48,7 @@ TEST_F(NavScene, SamplesNearestPointWithinDistance) {
       {"inside the wall, searching far enough", {0, 0, 0}, 1.5f, true},
       {"inside the wall, searching too little", {0, 0, 0}, 0.5f, false},
       {"negative distance", {-5, 0, 3}, -1.0f, false},
+      {"not a number", {std::nanf(""), 0, 3}, 1.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -180,6 +180,31 @@ TEST_F(PhysicsObjects, CopiesGetTheirOwnBodiesAndInactiveObjectsNone) {
   EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 0);
 }
 
+TEST_F(PhysicsObjects, AnObjectsOwnCollidersNeitherBlockNorPushIt) {
+  Floor();
+  // A character with a controller and a solid capsule of its own.
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({0, 0.01f, 0});
+  auto* cc = walker->AddComponent<CharacterController>();
+  cc->center = {0, 1, 0};
+  walker->AddComponent<CapsuleCollider>()->center = {0, 1, 0};
+  for (int i = 0; i < 10; ++i) {
+    cc->Move({0.1f, -0.05f, 0});
+    Run(1);
+  }
+  EXPECT_NEAR(walker->GetTransform().Position().x, 1.0f, 0.05f);
+
+  // A body with two colliders rests on the floor instead of pushing itself.
+  Object* crate = Object::Create("crate");
+  crate->GetTransform().SetPosition({5, 0.5f, 0});
+  crate->AddComponent<BoxCollider>();
+  crate->AddComponent<SphereCollider>()->radius = 0.6f;
+  crate->AddComponent<Rigidbody>();
+  Run(50);
+  EXPECT_NEAR(crate->GetTransform().Position().x, 5.0f, 0.05f);
+  EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.1f);
+}
+
 TEST_F(PhysicsObjects, ControllerReportsHitsAndStaysGrounded) {
   Floor();
   Object* wall = Object::Create("wall");

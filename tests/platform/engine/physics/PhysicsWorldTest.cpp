@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.hpp"
@@ -333,6 +334,21 @@ TEST(PhysicsBodies, RigidBodySettings) {
   EXPECT_EQ(again.index, b.index);
   EXPECT_NE(again, b) << "a reused slot gets a new id";
   EXPECT_FALSE(w.Exists(b));
+}
+
+TEST(PhysicsBodies, PosesAndQueriesThatAreNotFiniteAreRefused) {
+  PhysicsWorld w;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const BodyId b = AddBox(w, {1, 2, 3}, {1, 1, 1}, 0);
+  w.SetPose(b, {nan, 0, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(w.Position(b), glm::vec3(1, 2, 3));
+  EXPECT_FALSE(w.Raycast({nan, 0, 0}, {1, 0, 0}, 10));
+  EXPECT_FALSE(w.SphereCast({0, 0, 0}, 0.5f, {nan, 0, 0}, 10));
+  BodyDef d;
+  d.position = {nan, nan, nan};
+  EXPECT_EQ(w.Position(w.CreateBody(d)), glm::vec3(0.0f));
+  w.Step(0.02f);
+  EXPECT_TRUE(w.Raycast({1, 10, 3}, {0, -1, 0}, 20)) << "the world still answers";
 }
 
 TEST(PhysicsBodies, EmptyMeshIsRejectedWithoutCrashing) {

@@ -17,7 +17,8 @@ namespace rooms {
 class EnetServerTransport final : public ServerTransport {
  public:
   // Listens on the port (0: any free port; see Port()). Check Ok().
-  explicit EnetServerTransport(std::uint16_t port, std::size_t maxPeers = 4000, const std::string& bindHost = "");
+  explicit EnetServerTransport(std::uint16_t port, std::size_t maxPeers = 4000,
+                               const std::string& bindHost = "");
   ~EnetServerTransport() override;
 
   bool Ok() const { return host_ != nullptr; }
@@ -38,28 +39,6 @@ class EnetServerTransport final : public ServerTransport {
   PeerId nextId_ = 1;
   std::chrono::steady_clock::time_point start_;
   bool waitingEvent_ = false;
-};
-
-class EnetClientTransport final : public ClientTransport {
- public:
-  EnetClientTransport(const std::string& host, std::uint16_t port);
-  ~EnetClientTransport() override;
-
-  bool Poll(TransportEvent& out) override;
-  void Send(Channel channel, const std::uint8_t* data, std::size_t size) override;
-  void Flush() override;
-  void Disconnect() override;
-
-  // Opens transports to "host:port" addresses.
-  static ClientConnector Connector();
-
- private:
-  _ENetHost* host_ = nullptr;
-  _ENetPeer* peer_ = nullptr;
-  bool acquired_ = false;
-  bool connected_ = false;
-  bool failed_ = false;
-  bool reported_ = false;
 };
 
 }  // namespace rooms

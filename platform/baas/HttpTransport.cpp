@@ -1,23 +1,8 @@
-#include "baas/Transport.hpp"
+#include "baas/HttpTransport.hpp"
 
 #include <httplib.h>
 
-#include "baas/Service.hpp"
-
 namespace baas {
-
-ExchangeResult InProcessTransport::Exchange(const Packet& packet, std::chrono::milliseconds) {
-  ExchangeResult r;
-  std::shared_ptr<Service> service = service_.lock();
-  if (!service || service->Stopped()) {
-    r.error = "the in-process service is not running";
-    return r;
-  }
-  r.responses = service->Handle(packet);
-  r.delivered = r.responses.size() == packet.messages.size();
-  if (!r.delivered) r.error = "the service did not answer every message";
-  return r;
-}
 
 struct HttpTransport::Impl {
   explicit Impl(const std::string& url) : client(url) {}
@@ -45,7 +30,8 @@ ExchangeResult HttpTransport::Exchange(const Packet& packet, std::chrono::millis
   auto res = c.Post(std::string(kDispatchPath), body, "application/json");
   if (!res) {
     const httplib::Error e = res.error();
-    r.timedOut = e == httplib::Error::Read || e == httplib::Error::Write || e == httplib::Error::ConnectionTimeout;
+    r.timedOut =
+        e == httplib::Error::Read || e == httplib::Error::Write || e == httplib::Error::ConnectionTimeout;
     r.error = "no answer from " + url_ + ": " + httplib::to_string(e);
     return r;
   }

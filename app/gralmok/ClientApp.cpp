@@ -1,0 +1,196 @@
+#include "ClientApp.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "baas/Client.hpp"
+#include "baas/ServiceSettings.hpp"
+#include "baas/StoredSettingsStore.hpp"
+#include "engine/core/ObjectRegistry.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Scenes.hpp"
+#include "engine/data/StoredSettings.hpp"
+#include "log/Log.hpp"
+#include "rooms/ClientListener.hpp"
+#include "rooms/DisconnectCause.hpp"
+#include "rooms/EmbeddedRooms.hpp"
+#include "rooms/EnetClientTransport.hpp"
+#include "rooms/RoomClient.hpp"
+#include "rooms/StoredSettingsStore.hpp"
+
+namespace gralmok {
+namespace {
+constexpr const char* kTag = "app";
+constexpr const char* kGameVersion = "0.0.1";
+
+engine::WorldDef MakeWorldDef(const Options& o) {
+  engine::WorldDef def;
+  def.name = "client";
+  def.clock = o.frames >= 0 ? engine::ClockKind::Virtual : engine::ClockKind::Real;
+  return def;
+}
+// A run that keeps its settings in memory keeps its account there too, so it
+// leaves nothing behind.
+std::string EmbeddedBackendDb(const Options& o) {
+  if (!o.backendDb.empty()) return o.backendDb;
+  return o.inMemorySettings ? ":memory:" : "";
+}
+}  // namespace
+
+// Follows the room client's connection for the run summary.
+class ClientApp::RoomsWatcher final : public rooms::ClientListener {
+ public:
+  explicit RoomsWatcher(std::string& state) : state_(state) {}
+  void OnConnectedToMaster() override { state_ = where_ + ", connected to the master server"; }
+  void OnFailedToConnectToService(rooms::DisconnectCause cause) override {
+    state_ = where_ + ", failed to connect (" + std::string(rooms::DisconnectCauseName(cause)) + ")";
+  }
+  void OnConnectionFail(rooms::DisconnectCause cause) override {
+    state_ = where_ + ", connection lost (" + std::string(rooms::DisconnectCauseName(cause)) + ")";
+  }
+  void SetWhere(std::string where) { where_ = std::move(where); }
+
+ private:
+  std::string& state_;
+  std::string where_;
+};
+
+ClientApp::ClientApp(const Options& options) : options_(options), world_(MakeWorldDef(options)) {}
+
+ClientApp::~ClientApp() {
+  engine::World::Scope scope(world_);
+  if (rooms_) rooms_->Disconnect();
+  rooms_.reset();
+  if (embeddedRooms_) embeddedRooms_->DetachFromWorld();
+  embeddedRooms_.reset();
+  if (backend_) backend_->Shutdown();
+  backend_.reset();
+  embeddedBackend_.reset();
+}
+
+bool ClientApp::Start() {
+  engine::World::Scope scope(world_);
+  if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
+
+  if (!options_.inMemorySettings) {
+    auto def = engine::StoredSettingsDef::ForProfile(options_.profile);
+    if (!def) {
+      std::fprintf(stderr, "gralmok: no usable settings file for profile \"%s\"\n", options_.profile.c_str());
+      return false;
+    }
+    auto& settings = world_.EmplaceService<engine::StoredSettings>(*def);
+    settingsPath_ = settings.Persistent() ? settings.Path() : "memory (the file could not be opened)";
+  } else {
+    world_.Service<engine::StoredSettings>();
+    settingsPath_ = "memory";
+  }
+
+  StartBackend();
+  StartRooms();
+
+  const engine::Scene scene = engine::Scenes::Of(world_).Load(options_.scene);
+  world_.Step(0.0f);  // a single load happens at the end of a frame
+  if (!engine::Scenes::Of(world_).FindByName(options_.scene).IsLoaded()) {
+    std::fprintf(stderr, "gralmok: scene \"%s\" could not be loaded\n", options_.scene.c_str());
+    return false;
+  }
+  (void)scene;
+  return true;
+}
+
+void ClientApp::StartBackend() {
+  baas::ClientDef def;
+  if (options_.backendUrl.empty()) {
+    baas::ServiceDef serviceDef;
+    std::string error;
+    if (!baas::ReadServiceSettings("", serviceDef, error) ||
+        !(embeddedBackend_ = baas::OpenEmbeddedService(serviceDef, EmbeddedBackendDb(options_), error))) {
+      logging::Error(kTag, "embedded backend unavailable: {}", error);
+      backendState_ = "unavailable (" + error + ")";
+      return;
+    }
+    backendState_ = "embedded";
+  } else {
+    def.serviceUrl = options_.backendUrl;
+    backendState_ = options_.backendUrl;
+  }
+  backend_ = std::make_unique<baas::Client>(
+      &world_, def, embeddedBackend_,
+      std::make_shared<baas::StoredSettingsStore>(world_.Service<engine::StoredSettings>()));
+  backend_->Initialize();
+  // Until the cloud start-up of the game takes over, the client signs in
+  // anonymously (the device's stored id) so the whole path is exercised.
+  backend_->AuthenticateAnonymous(
+      true,
+      [this](const std::string&) { backendState_ += ", signed in as profile " + backend_->ProfileId(); },
+      [this](int status, int reason, const std::string& text) {
+        backendState_ += ", sign-in failed (" + std::to_string(status) + "/" + std::to_string(reason) + " " +
+                         text + ")";
+      });
+}
+
+void ClientApp::StartRooms() {
+  rooms::ClientDef def;
+  std::string where;
+  if (options_.roomsAddress.empty()) {
+    embeddedRooms_ = std::make_unique<rooms::EmbeddedRooms>();
+    // Before the client, so the client sees each frame's server traffic.
+    embeddedRooms_->AttachToWorld(world_);
+    def = embeddedRooms_->ClientDefFor();
+    where = "embedded";
+  } else {
+    def.regions = {{"eu", options_.roomsAddress}};
+    def.connector = rooms::EnetClientTransport::Connector();
+    where = options_.roomsAddress;
+  }
+  roomsSettings_ = std::make_unique<rooms::StoredSettingsStore>(world_.Service<engine::StoredSettings>());
+  def.settings = roomsSettings_.get();
+  roomsWatcher_ = std::make_unique<RoomsWatcher>(roomsState_);
+  roomsWatcher_->SetWhere(where);
+  roomsState_ = where + ", connecting";
+  rooms_ = std::make_unique<rooms::RoomClient>(def);
+  rooms_->AddListener(roomsWatcher_.get());
+  rooms_->AttachToWorld(world_);
+  if (!rooms_->ConnectToBestRegion(kGameVersion)) roomsState_ = where + ", could not start connecting";
+}
+
+void ClientApp::Run(const std::atomic<bool>& stop) {
+  auto checkStop = [&] {
+    if (stop.load() && !world_.QuitRequested()) {
+      engine::World::Scope scope(world_);
+      world_.Quit();
+    }
+    return world_.QuitRequested();
+  };
+  const float frameDt = 1.0f / static_cast<float>(options_.frameRate);
+  const auto wallStart = std::chrono::steady_clock::now();
+  if (options_.frames >= 0) {
+    for (long f = 0; f < options_.frames && !checkStop(); ++f) world_.Step(frameDt);
+  } else {
+    const auto frameLen = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(frameDt));
+    auto nextFrame = wallStart;
+    while (!checkStop() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() <
+               options_.seconds) {
+      if (world_.ShouldRunFrames()) world_.Step();
+      nextFrame += frameLen;
+      std::this_thread::sleep_until(nextFrame);
+    }
+  }
+  wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
+
+void ClientApp::PrintSummary() const {
+  const engine::Time& t = world_.GetTime();
+  std::printf("gralmok: %s clock, %llu frames, game time %.3f s, fixed steps to %.3f s, wall %.3f s\n",
+              options_.frames >= 0 ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount), t.time,
+              t.fixedTime, wallSeconds_);
+  std::printf("gralmok: scene \"%s\", %zu objects\n", options_.scene.c_str(), world_.Objects().ObjectCount());
+  std::printf("gralmok: settings %s\n", settingsPath_.c_str());
+  std::printf("gralmok: backend %s\n", backendState_.c_str());
+  std::printf("gralmok: rooms %s\n", roomsState_.c_str());
+}
+
+}  // namespace gralmok

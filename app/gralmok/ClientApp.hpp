@@ -1,0 +1,57 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "Options.hpp"
+#include "engine/core/World.hpp"
+
+namespace baas {
+class Client;
+class Service;
+}  // namespace baas
+namespace rooms {
+class EmbeddedRooms;
+class RoomClient;
+class SettingsStore;
+}  // namespace rooms
+
+namespace gralmok {
+
+// One running game client: its world and the services the world talks to,
+// started in the order the game needs them and stopped in reverse.
+class ClientApp {
+ public:
+  explicit ClientApp(const Options& options);
+  ~ClientApp();
+  ClientApp(const ClientApp&) = delete;
+  ClientApp& operator=(const ClientApp&) = delete;
+
+  // Opens settings, content and services and loads the first scene; false
+  // (with a line on standard error) when the client cannot run.
+  bool Start();
+  // Runs frames as the options ask, until done, the world quits, or `stop`
+  // (set from a signal handler) turns true; the quit then runs on this thread.
+  void Run(const std::atomic<bool>& stop);
+  void PrintSummary() const;
+
+ private:
+  void StartBackend();
+  void StartRooms();
+  class RoomsWatcher;
+
+  Options options_;
+  engine::World world_;
+  std::shared_ptr<baas::Service> embeddedBackend_;
+  std::unique_ptr<baas::Client> backend_;
+  std::string backendState_ = "off";
+  std::unique_ptr<rooms::EmbeddedRooms> embeddedRooms_;
+  std::unique_ptr<rooms::SettingsStore> roomsSettings_;
+  std::unique_ptr<RoomsWatcher> roomsWatcher_;
+  std::unique_ptr<rooms::RoomClient> rooms_;
+  std::string roomsState_ = "off";
+  std::string settingsPath_;
+  double wallSeconds_ = 0.0;
+};
+
+}  // namespace gralmok

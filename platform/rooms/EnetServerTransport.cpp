@@ -1,0 +1,126 @@
+#include "rooms/EnetServerTransport.hpp"
+
+#include "log/Log.hpp"
+#include "rooms/EnetLibrary.hpp"
+
+namespace rooms {
+namespace {
+constexpr const char* kTag = "rooms";
+PeerId IdOf(ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
+}  // namespace
+
+EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxPeers,
+                                         const std::string& bindHost)
+    : start_(std::chrono::steady_clock::now()) {
+  if (!enetlib::Acquire()) return;
+  ENetAddress address{};
+  address.host = ENET_HOST_ANY;
+  if (!bindHost.empty() && enet_address_set_host(&address, bindHost.c_str()) != 0) {
+    logging::Error(kTag, "cannot resolve {}", bindHost);
+    enetlib::Release();
+    return;
+  }
+  address.port = port;
+  host_ = enet_host_create(&address, maxPeers, 2, 0, 0);
+  if (!host_) {
+    logging::Error(kTag, "cannot listen on UDP port {}", port);
+    enetlib::Release();
+    return;
+  }
+  // Many peers' datagrams arrive between two services; room to queue them
+  // (the kernel caps this at its own maximum).
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
+  ENetAddress bound{};
+  if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
+}
+
+EnetServerTransport::~EnetServerTransport() {
+  if (!host_) return;
+  for (auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+  enet_host_flush(host_);
+  enet_host_destroy(host_);
+  enetlib::Release();
+}
+
+bool EnetServerTransport::Poll(TransportEvent& out) {
+  if (!host_) return false;
+  ENetEvent ev;
+  while (enet_host_service(host_, &ev, 0) > 0) {
+    switch (ev.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        const PeerId id = nextId_++;
+        ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+        // The room layer paces its own traffic (send rates, the unreliable
+        // limit); ENet's throttle would drop unreliable packets on top.
+        enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
+        peers_[id] = ev.peer;
+        out = TransportEvent{};
+        out.type = TransportEvent::Type::Connected;
+        out.peer = id;
+        return true;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        const PeerId id = IdOf(ev.peer);
+        out.type = TransportEvent::Type::Received;
+        out.peer = id;
+        out.timedOut = false;
+        out.channel = ev.channelID == 0 ? Channel::Reliable : Channel::Unreliable;
+        out.data.assign(ev.packet->data, ev.packet->data + ev.packet->dataLength);
+        enet_packet_destroy(ev.packet);
+        if (!peers_.count(id)) continue;  // from a peer already let go
+        return true;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        const PeerId id = IdOf(ev.peer);
+        ev.peer->data = nullptr;
+        if (!peers_.erase(id)) continue;
+        out = TransportEvent{};
+        out.type = TransportEvent::Type::Disconnected;
+        out.peer = id;
+        out.timedOut = true;
+        return true;
+      }
+      case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+  }
+  return false;
+}
+
+void EnetServerTransport::Send(PeerId peer, Channel channel, const std::uint8_t* data, std::size_t size) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  ENetPacket* p = enetlib::MakePacket(channel, data, size);
+  if (enet_peer_send(it->second, channel == Channel::Reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
+}
+
+void EnetServerTransport::Flush() {
+  if (host_) enet_host_flush(host_);
+}
+
+void EnetServerTransport::Disconnect(PeerId peer) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  enet_peer_disconnect_later(it->second, 0);
+  // The server forgets the peer now; ENet finishes the goodbye on its own.
+  it->second->data = nullptr;
+  peers_.erase(it);
+}
+
+double EnetServerTransport::Now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void EnetServerTransport::Wait(std::uint32_t milliseconds) {
+  if (!host_) return;
+  // Waiting on the socket without consuming an event: enet_host_check_events
+  // does not block, so a short service would swallow one; wait on the
+  // socket itself instead.
+  ENetSocketSet set;
+  ENET_SOCKETSET_EMPTY(set);
+  ENET_SOCKETSET_ADD(set, host_->socket);
+  enet_socketset_select(host_->socket, &set, nullptr, milliseconds);
+}
+
+}  // namespace rooms

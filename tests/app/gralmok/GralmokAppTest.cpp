@@ -1,0 +1,76 @@
+// Runs the game client as a user would and reads what it prints.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+};
+
+// Runs the client with `args`, its data home in a fresh folder, optionally
+// sending SIGTERM after `termAfter`.
+RunResult RunClient(const std::string& args, std::chrono::milliseconds termAfter = {}) {
+  const auto home = std::filesystem::temp_directory_path() / ("gralmok-app-" + std::to_string(getpid()));
+  std::filesystem::create_directories(home);
+  const auto outFile = home / "out.txt";
+  RunResult r;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("ORV_DATA_HOME", home.c_str(), 1);
+    std::string cmd = std::string("exec ") + GRALMOK_BIN + " " + args + " > " + outFile.string() + " 2>&1";
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (termAfter.count() > 0) {
+    std::this_thread::sleep_for(termAfter);
+    kill(pid, SIGTERM);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (FILE* f = std::fopen(outFile.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) r.out.append(buf.data(), n);
+    std::fclose(f);
+  }
+  std::filesystem::remove_all(home);
+  return r;
+}
+
+TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
+  const RunResult r = RunClient("--frames 120");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("virtual clock, 121 frames, game time 2.000 s"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("scene \"Empty\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("backend embedded, signed in as profile"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("rooms embedded, connected to the master server"), std::string::npos) << r.out;
+}
+
+TEST(GralmokApp, BadCommandLinesAreRefused) {
+  for (const char* args : {"--frames", "--frames -3", "--fps 0", "--bogus", "--profile ../x --frames 1"}) {
+    const RunResult r = RunClient(args);
+    EXPECT_NE(r.exitCode, 0) << args << "\n" << r.out;
+  }
+  EXPECT_EQ(RunClient("--scene NoSuchScene --frames 1").exitCode, 1);
+}
+
+TEST(GralmokApp, StopsCleanlyOnTerminate) {
+  const RunResult r = RunClient("--seconds 30 --memory-settings", std::chrono::milliseconds(1500));
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("real clock"), std::string::npos) << r.out;
+}
+
+}  // namespace
