@@ -24,7 +24,7 @@ void CharacterCache::OnDisable() {
   // character that is no longer enabled.
   StopRoutine(registration_);
   registration_ = {};
-  if (CharacterCaches::HasInstance()) CharacterCaches::Instance()->RemoveCache(this);
+  if (CharacterCaches::hasInstance()) CharacterCaches::Instance()->RemoveCache(this);
 }
 
 engine::Routine CharacterCache::AddCacheCor() {

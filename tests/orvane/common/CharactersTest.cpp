@@ -116,7 +116,7 @@ TEST_F(CharactersTest, RegistryListsCharactersAtTheEndOfTheFrameWithCallbacksInO
 TEST_F(CharactersTest, DisablingWithoutRegistryCreatesNone) {
   CharacterCache* cache = Make("early", false);
   cache->GetObject().SetActive(false);
-  EXPECT_FALSE(CharacterCaches::HasInstance());
+  EXPECT_FALSE(CharacterCaches::hasInstance());
 }
 
 TEST_F(CharactersTest, HandlesUseTheFirstEntryOfAKind) {
