@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "orvane/common/Action.hpp"
+#include "orvane/common/ActionTrigger.hpp"
 #include "orvane/common/AddModifierCommand.hpp"
 #include "orvane/common/CharacterInitializer.hpp"
 #include "orvane/common/CharacterMovementController.hpp"
@@ -39,6 +40,7 @@ void EnsureCharacterComponents() {
   (void)engine::ComponentType::Of<engine::CapsuleCollider>();
   (void)engine::ComponentType::Of<engine::CharacterController>();
   (void)engine::ComponentType::Of<Action>();
+  (void)engine::ComponentType::Of<ActionTrigger>();
   (void)engine::ComponentType::Of<AddModifierCommand>();
   (void)engine::ComponentType::Of<CharacterInitializer>();
   (void)engine::ComponentType::Of<CharacterMovementController>();

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
+#include "orvane/common/Action.hpp"
+#include "orvane/common/ActionTrigger.hpp"
 #include "orvane/common/CharacterCache.hpp"
 #include "orvane/common/CharacterMovementController.hpp"
+#include "orvane/common/Command.hpp"
 
 namespace orvane::common {
 namespace {
@@ -105,6 +110,48 @@ TEST_F(MovementTest, SlidesAlongAWall) {
   EXPECT_GT(p.x, 1.3f) << "it stays against it";
   EXPECT_GT(p.z, 5.0f) << "it slides along it";
   EXPECT_GT(m->Velocity().z, 3.0f);
+}
+
+// Counts the objects it was run on.
+class CountTargetsCommand : public Command {
+ public:
+  std::vector<std::string>* seen = nullptr;
+
+ protected:
+  void OnExecute(const ActionParamsPtr& params) override {
+    if (seen && params->GetTarget())
+      seen->push_back(params->GetSource()->Name() + ">" + params->GetTarget()->Name());
+  }
+};
+
+TEST_F(MovementTest, TriggerVolumeRunsItsActionOnObjectsOfItsLayersThatEnter) {
+  engine::Object* holder = engine::Object::Create("holder");
+  holder->SetActive(false);
+  engine::Object* act = engine::Object::Create("act", &holder->GetTransform());
+  auto* action = act->AddComponent<Action>();
+  std::vector<std::string> seen;
+  act->AddComponent<CountTargetsCommand>()->seen = &seen;
+
+  engine::Object* zone = engine::Object::Create("zone");
+  zone->GetTransform().SetPosition({0, 1, 4});
+  auto* box = zone->AddComponent<engine::BoxCollider>();
+  box->size = {6, 2, 2};
+  box->isTrigger = true;
+  auto* trigger = zone->AddComponent<ActionTrigger>();
+  trigger->actionTemplateObject = action;
+  trigger->triggerLayers = 1u << 3;
+
+  CharacterMovementController* walker = Character();
+  walker->GetObject().SetLayer(3);
+  CharacterMovementController* ghost = Character();
+  ghost->GetObject().SetName("ghost");
+  ghost->GetTransform().SetPosition({2, 1.01f, 0});  // layer 0: not listed
+  RunFor(0.2f);
+  walker->SetInput(1.0f, 0.0f);
+  ghost->SetInput(1.0f, 0.0f);
+  RunFor(2.0f);
+  EXPECT_EQ(seen, std::vector<std::string>{"zone>walker"});
+  EXPECT_EQ(trigger->actionSource.Get(), zone);
 }
 
 }  // namespace
