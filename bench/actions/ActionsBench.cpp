@@ -1,11 +1,8 @@
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "bench/support/AllocationCounter.hpp"
+
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -18,26 +15,11 @@
 #include "orvane/common/DamageController.hpp"
 #include "orvane/common/HealthController.hpp"
 #include "orvane/common/ModifierController.hpp"
-#include "orvane/common/ObjectPool.hpp"
 #include "orvane/common/SelfReactionTargetCommand.hpp"
 #include "orvane/game/GameComponents.hpp"
 #include "orvane/game/RestoreLifeCommand.hpp"
 #include "orvane/game/SkillDamageCommand.hpp"
 #include "orvane/game/SkillData.hpp"
-
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}  // namespace
-
-// Counts every allocation of the program, so the steady state can be shown
-// to allocate nothing.
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -47,57 +29,12 @@ constexpr int kCharacters = 1000;
 constexpr int kFramesPerSecond = 60;
 constexpr float kFrame = 1.0f / kFramesPerSecond;
 
-// The pooling of MultiInstancePool (free instances per template, first
-// returned first out) on reserved vectors instead of a hash set and a deque,
-// so the figure below shows what the actions themselves allocate.
-class FlatActionPool final : public common::ObjectPool<common::Action> {
- public:
-  common::Action* Get(common::Action* tmpl) override {
-    for (Free& f : free_)
-      if (f.tmpl == tmpl && f.head < f.instances.size()) {
-        common::Action* a = f.instances[f.head++];
-        if (f.head == f.instances.size()) f.instances.clear(), f.head = 0;
-        a->SetEnabled(true);
-        a->Activate();
-        return a;
-      }
-    engine::Object* copy = engine::Instantiate(tmpl->GetObject());
-    auto* a = copy ? copy->GetComponent<common::Action>() : nullptr;
-    if (a) {
-      a->origin = engine::Ref<common::Reusable>(tmpl);
-      a->Activate();
-    }
-    return a;
-  }
-  void Return(common::Action* a) override {
-    if (!a || !a->GetObject().ActiveSelf()) return;
-    a->Deactivate(nullptr);
-    auto* tmpl = static_cast<common::Action*>(a->origin.Get());
-    for (Free& f : free_)
-      if (f.tmpl == tmpl) {
-        f.instances.push_back(a);
-        return;
-      }
-    free_.push_back({tmpl, {}, 0});
-    free_.back().instances.reserve(4096);
-    free_.back().instances.push_back(a);
-  }
-
- private:
-  struct Free {
-    common::Action* tmpl;
-    std::vector<common::Action*> instances;
-    std::size_t head;
-  };
-  std::vector<Free> free_;
-};
-
 // 1,000 characters, each hitting the next one with a three-command action
 // (damage, a delayed self-heal, a self-target search) once a second, spread
 // evenly over the frames of a second.
 class Arena {
  public:
-  explicit Arena(bool flatPool) : scope_(world_) {
+  Arena() : scope_(world_) {
     gralmok::EnsureGameComponents();
     engine::Object* holder = engine::Object::Create("templates");
     holder->SetActive(false);
@@ -139,7 +76,6 @@ class Arena {
     }
     for (auto& s : slots_) s.cache->GetObject().GetComponent<common::ModifierController>()->Recalculate();
     manager_ = common::ActionManager::Instance();
-    if (flatPool) manager_->UsePool(std::make_shared<FlatActionPool>());
   }
 
   void Frame() {
@@ -181,24 +117,23 @@ class Arena {
   int frame_ = 0;
 };
 
-// Argument 0: the shared MultiInstancePool; 1: the flat pool above.
 void BM_ThousandCharactersOneActionPerSecond(benchmark::State& state) {
-  Arena arena(state.range(0) == 1);
+  Arena arena;
   // Two seconds to fill the pools and reserve every buffer.
   for (int i = 0; i < 2 * kFramesPerSecond; ++i) arena.Frame();
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   std::uint64_t frames = 0;
   for (auto _ : state) {
     arena.Frame();
     ++frames;
   }
-  const std::uint64_t allocations = gAllocations.load() - before;
+  const std::uint64_t allocations = bench::Allocations() - before;
   state.counters["first_damage_taken"] = arena.DamageTakenByFirst();
   state.counters["characters"] = static_cast<double>(arena.Characters());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["actions_per_frame"] = static_cast<double>(kCharacters) / kFramesPerSecond;
 }
-BENCHMARK(BM_ThousandCharactersOneActionPerSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThousandCharactersOneActionPerSecond)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
