@@ -16,6 +16,9 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/CharacterCache.hpp"
+#include "orvane/common/CharacterComponents.hpp"
+#include "orvane/game/GameComponents.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
@@ -81,6 +84,7 @@ bool ClientApp::Start() {
   engine::RegisterAudioComponents();
   engine::RegisterRenderComponents();
   engine::ui::RegisterComponents();
+  orvane::gralmok::EnsureGameComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
 
   if (!options_.inMemorySettings) {
@@ -192,12 +196,20 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
   wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
 
-void ClientApp::PrintSummary() const {
+std::size_t ClientApp::CharacterCount() {
+  engine::World::Scope scope(world_);
+  std::vector<orvane::common::CharacterCache*> caches;
+  engine::FindAll<orvane::common::CharacterCache>(caches);
+  return caches.size();
+}
+
+void ClientApp::PrintSummary() {
   const engine::Time& t = world_.GetTime();
   std::printf("gralmok: %s clock, %llu frames, game time %.3f s, fixed steps to %.3f s, wall %.3f s\n",
               options_.frames >= 0 ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount), t.time,
               t.fixedTime, wallSeconds_);
-  std::printf("gralmok: scene \"%s\", %zu objects\n", options_.scene.c_str(), world_.Objects().ObjectCount());
+  std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
+              world_.Objects().ObjectCount(), CharacterCount());
   std::printf("gralmok: settings %s\n", settingsPath_.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());
   std::printf("gralmok: rooms %s\n", roomsState_.c_str());

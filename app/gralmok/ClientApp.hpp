@@ -33,11 +33,12 @@ class ClientApp {
   // Runs frames as the options ask, until done, the world quits, or `stop`
   // (set from a signal handler) turns true; the quit then runs on this thread.
   void Run(const std::atomic<bool>& stop);
-  void PrintSummary() const;
+  void PrintSummary();
 
  private:
   void StartBackend();
   void StartRooms();
+  std::size_t CharacterCount();
   class RoomsWatcher;
 
   Options options_;

@@ -59,6 +59,14 @@ TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
   EXPECT_NE(r.out.find("rooms embedded, connected to the master server"), std::string::npos) << r.out;
 }
 
+TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {
+  const RunResult r = RunClient("--scene Arena --frames 60 --memory-settings");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("scene \"Arena\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(", 2 characters"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("unknown component"), std::string::npos) << r.out;
+}
+
 TEST(GralmokApp, BadCommandLinesAreRefused) {
   for (const char* args : {"--frames", "--frames -3", "--fps 0", "--bogus", "--profile ../x --frames 1"}) {
     const RunResult r = RunClient(args);
