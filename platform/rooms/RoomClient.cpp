@@ -130,6 +130,12 @@ double RoomClient::ServerTime() const {
 // ---------------------------------------------------------------- connection
 
 bool RoomClient::ConnectToRegion(std::string_view region, std::string_view gameVersion) {
+  if (!MayConnect()) return false;
+  version_ = std::string(gameVersion);
+  return StartConnect(std::string(region));
+}
+
+bool RoomClient::MayConnect() const {
   if (offline_) {
     logging::Warn(kTag, "connect ignored in offline mode");
     return false;
@@ -138,8 +144,7 @@ bool RoomClient::ConnectToRegion(std::string_view region, std::string_view gameV
     logging::Warn(kTag, "connect ignored: the client is {}", ConnectionStateName(state_));
     return false;
   }
-  version_ = std::string(gameVersion);
-  return StartConnect(std::string(region));
+  return true;
 }
 
 bool RoomClient::StartConnect(const std::string& region) {
@@ -176,14 +181,7 @@ void RoomClient::FailConnect(DisconnectCause cause) {
 }
 
 bool RoomClient::ConnectToBestRegion(std::string_view gameVersion) {
-  if (offline_) {
-    logging::Warn(kTag, "connect ignored in offline mode");
-    return false;
-  }
-  if (state_ != ConnectionState::Disconnected) {
-    logging::Warn(kTag, "connect ignored: the client is {}", ConnectionStateName(state_));
-    return false;
-  }
+  if (!MayConnect()) return false;
   version_ = std::string(gameVersion);
   auto enabled = [this](const std::string& name) {
     const std::uint32_t flag = Regions::Flag(name);

@@ -181,6 +181,8 @@ class RoomClient {
   template <class F>
   void Notify(F&& f);
   void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+  // False, with a log line saying why, unless a connection may start now.
+  bool MayConnect() const;
   bool StartConnect(const std::string& region);
   void FailConnect(DisconnectCause cause);
   void ServiceProbes(double now);
