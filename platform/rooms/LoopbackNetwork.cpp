@@ -57,6 +57,24 @@ void TakeDue(Link& link, Dir& dir, double now, bool cut, std::vector<typename Li
   }
   (void)link;
 }
+
+// The event a due packet makes on the receiving side; a disconnect also
+// closes that side (`closed`).
+template <class Packet>
+TransportEvent ToEvent(Packet& p, bool& closed) {
+  TransportEvent e;
+  if (p.control == kConnected) {
+    e.type = TransportEvent::Type::Connected;
+  } else if (p.control == kDisconnect) {
+    e.type = TransportEvent::Type::Disconnected;
+    closed = true;
+  } else {
+    e.type = TransportEvent::Type::Received;
+    e.channel = p.channel;
+    e.data = std::move(p.data);
+  }
+  return e;
+}
 }  // namespace
 
 class LoopbackNetwork::ServerSide final : public ServerTransport {
@@ -109,18 +127,8 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
       TakeDue(*link, link->toServer, net_.now_, cut, due);
       for (auto& p : due) {
         if (link->serverClosed) break;
-        TransportEvent e;
+        TransportEvent e = ToEvent(p, link->serverClosed);
         e.peer = link->peer;
-        if (p.control == kConnected) {
-          e.type = TransportEvent::Type::Connected;
-        } else if (p.control == kDisconnect) {
-          e.type = TransportEvent::Type::Disconnected;
-          link->serverClosed = true;
-        } else {
-          e.type = TransportEvent::Type::Received;
-          e.channel = p.channel;
-          e.data = std::move(p.data);
-        }
         pending_.push_back(std::move(e));
       }
     }
@@ -185,18 +193,7 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
     TakeDue(*link_, link_->toClient, net_.now_, cut, due);
     for (auto& p : due) {
       if (link_->clientClosed) break;
-      TransportEvent e;
-      if (p.control == kConnected) {
-        e.type = TransportEvent::Type::Connected;
-      } else if (p.control == kDisconnect) {
-        e.type = TransportEvent::Type::Disconnected;
-        link_->clientClosed = true;
-      } else {
-        e.type = TransportEvent::Type::Received;
-        e.channel = p.channel;
-        e.data = std::move(p.data);
-      }
-      pending_.push_back(std::move(e));
+      pending_.push_back(ToEvent(p, link_->clientClosed));
     }
   }
 
