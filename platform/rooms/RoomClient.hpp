@@ -202,6 +202,10 @@ class RoomClient {
   // Outgoing messages, batched until the next send.
   ByteWriter Begin(Channel channel, std::size_t& at, Msg kind);
   bool End(Channel channel, std::size_t at);
+  // Finishes a reliable property update begun at `at`: the changes and the
+  // expected values; on a value that cannot be encoded nothing is sent.
+  bool EndPropsUpdate(ByteWriter& w, std::size_t at, const PropertyTable& props,
+                      const PropertyTable* expected, const char* operation);
   void SendViewOwner(int viewId, int owner);
   void SendRequestOwnership(int viewId);
   void MoveView(NetworkView& view, int oldId, int newId);
