@@ -450,7 +450,8 @@ bool RoomServer::ReadPropsUpdate(ByteReader& r, PropertyTable& props, PropertyTa
 }
 
 bool RoomServer::MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,
-                            const PropertyTable& props, const PropertyTable& expected, const PropsLimits& limits) {
+                            const PropertyTable& props, const PropertyTable& expected,
+                            const PropsLimits& limits) {
   if (!ValidTable(props, limits.maxKeys)) {
     SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "bad properties");
     return false;
@@ -854,7 +855,8 @@ bool RoomServer::OnSetRoomProps(Peer& peer, ByteReader& r) {
     return true;
   }
   const PropsLimits limits{def_.maxRoomProperties, def_.maxRoomPropertyBytes, "too many room properties"};
-  if (!MergeProps(peer, Msg::SetRoomProps, room->props, room->propsBytes, props, expected, limits)) return true;
+  if (!MergeProps(peer, Msg::SetRoomProps, room->props, room->propsBytes, props, expected, limits))
+    return true;
   bool listed = false;
   for (const auto& e : props)
     listed |= std::find(room->lobbyKeys.begin(), room->lobbyKeys.end(), e.key) != room->lobbyKeys.end();
@@ -890,8 +892,10 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
                  "only the master client may set another player's properties");
     return true;
   }
-  const PropsLimits limits{def_.maxPlayerProperties, def_.maxPlayerPropertyBytes, "too many player properties"};
-  if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, expected, limits)) return true;
+  const PropsLimits limits{def_.maxPlayerProperties, def_.maxPlayerPropertyBytes,
+                           "too many player properties"};
+  if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, expected, limits))
+    return true;
   scratch_.clear();
   protocol::PacketBuilder b(scratch_);
   const std::size_t at = b.Begin(Msg::PlayerPropsChanged);
@@ -923,6 +927,18 @@ bool RoomServer::OnSetRoomFlags(Peer& peer, ByteReader& r) {
   b.End(at);
   SendToRoom(*room, Channel::Reliable, scratch_);
   return true;
+}
+
+template <class Wants>
+void RoomServer::SendToActors(const Room& room, int sender, Channel channel, bool useGroups,
+                              std::uint8_t group, Wants&& wants) {
+  for (const Actor& a : room.actors) {
+    if (!a.active) continue;
+    const bool self = a.number == sender;
+    if (!wants(a, self)) continue;
+    if (!self && useGroups && !a.groups.test(group)) continue;
+    if (Peer* p = FindPeer(a.peer)) SendBytes(*p, channel, scratch_.data(), scratch_.size());
+  }
 }
 
 bool RoomServer::InGroup(const Room& room, int actor, std::uint8_t group) const {
@@ -966,29 +982,20 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
   if (!b.End(at)) return true;
   const bool useGroups = !(flags & protocol::kRpcIgnoreGroups) && group != 0;
   const auto rpcTarget = static_cast<protocol::RpcTarget>(target);
-  for (const Actor& a : room->actors) {
-    if (!a.active) continue;
-    const bool self = a.number == peer.actor;
-    bool send = false;
+  SendToActors(*room, peer.actor, Channel::Reliable, useGroups, group, [&](const Actor& a, bool self) {
     switch (rpcTarget) {
       case protocol::RpcTarget::All:
       case protocol::RpcTarget::Others:
-        send = !self;
-        break;
+        return !self;
       case protocol::RpcTarget::AllViaServer:
-        send = true;
-        break;
+        return true;
       case protocol::RpcTarget::MasterClient:
-        send = a.number == room->master;
-        break;
+        return a.number == room->master;
       case protocol::RpcTarget::Player:
-        send = a.number == targetActor;
-        break;
+        return a.number == targetActor;
     }
-    if (!send) continue;
-    if (!self && useGroups && !a.groups.test(group)) continue;
-    if (Peer* p = FindPeer(a.peer)) SendBytes(*p, Channel::Reliable, scratch_.data(), scratch_.size());
-  }
+    return false;
+  });
   return true;
 }
 
@@ -1017,28 +1024,19 @@ bool RoomServer::OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r) {
   b.W().Raw(content, size);
   if (!b.End(at)) return true;
   const auto rec = static_cast<protocol::Receivers>(receivers);
-  for (const Actor& a : room->actors) {
-    if (!a.active) continue;
-    const bool self = a.number == peer.actor;
-    bool send = false;
+  SendToActors(*room, peer.actor, channel, true, group, [&](const Actor& a, bool self) {
     switch (rec) {
       case protocol::Receivers::Others:
-        send = !self;
-        break;
+        return !self;
       case protocol::Receivers::All:
-        send = true;
-        break;
+        return true;
       case protocol::Receivers::MasterClient:
-        send = a.number == room->master;
-        break;
+        return a.number == room->master;
       case protocol::Receivers::Actors:
-        send = std::find(targets.begin(), targets.end(), a.number) != targets.end();
-        break;
+        return std::find(targets.begin(), targets.end(), a.number) != targets.end();
     }
-    if (!send) continue;
-    if (!self && !a.groups.test(group)) continue;
-    if (Peer* p = FindPeer(a.peer)) SendBytes(*p, channel, scratch_.data(), scratch_.size());
-  }
+    return false;
+  });
   return true;
 }
 

@@ -151,8 +151,8 @@ class RoomServer {
   };
   // Checks `props` and `expected` against `table` and merges them in; on a
   // refusal answers `op` failed to the peer and changes nothing.
-  bool MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes, const PropertyTable& props,
-                  const PropertyTable& expected, const PropsLimits& limits);
+  bool MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,
+                  const PropertyTable& props, const PropertyTable& expected, const PropsLimits& limits);
   std::size_t EntrySize(const std::string& key, const Value& value);
   static std::string NewToken();
   Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
@@ -165,6 +165,11 @@ class RoomServer {
   void UpdateLobbyProps(Room& room);
   int ViewOwner(const Room& room, std::int32_t viewId) const;
   bool InGroup(const Room& room, int actor, std::uint8_t group) const;
+  // Sends the packet in scratch_ to each active actor of the room that
+  // `wants(actor, isSender)`; with `useGroups`, others only when in `group`.
+  template <class Wants>
+  void SendToActors(const Room& room, int sender, Channel channel, bool useGroups, std::uint8_t group,
+                    Wants&& wants);
   void Housekeeping(double now);
   void ExpireInactive(double now);
   void SendRoomLists(double now);
