@@ -58,6 +58,13 @@ void TakeDue(Link& link, Dir& dir, double now, bool cut, std::vector<typename Li
   (void)link;
 }
 
+bool PopFront(std::deque<TransportEvent>& events, TransportEvent& out) {
+  if (events.empty()) return false;
+  out = std::move(events.front());
+  events.pop_front();
+  return true;
+}
+
 // The event a due packet makes on the receiving side; a disconnect also
 // closes that side (`closed`).
 template <class Packet>
@@ -91,10 +98,7 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
 
   bool Poll(TransportEvent& out) override {
     if (pending_.empty()) Gather();
-    if (pending_.empty()) return false;
-    out = std::move(pending_.front());
-    pending_.pop_front();
-    return true;
+    return PopFront(pending_, out);
   }
   void Send(PeerId peer, Channel channel, const std::uint8_t* data, std::size_t size) override {
     Link* link = Find(peer);
@@ -158,10 +162,7 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
 
   bool Poll(TransportEvent& out) override {
     if (pending_.empty()) Gather();
-    if (pending_.empty()) return false;
-    out = std::move(pending_.front());
-    pending_.pop_front();
-    return true;
+    return PopFront(pending_, out);
   }
   void Send(Channel channel, const std::uint8_t* data, std::size_t size) override {
     if (link_->clientClosed || link_->serverClosed || link_->refused) return;
