@@ -1,9 +1,9 @@
-#include "app/cli/CommandLine.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/cli/CommandLine.hpp"
 
 namespace {
 
@@ -14,8 +14,11 @@ TEST(CommandLine, PortsAreWholeNumbersInRange) {
     bool ok;
   };
   const Case cases[] = {
-      {"8080", 0, true}, {"0", 0, true},     {"0", 1, false},  {"65535", 1, true}, {"65536", 0, false},
-      {"-1", 0, false},  {"", 0, false},     {"80x", 0, false}, {" 80", 0, false}, {"99999999999999999999", 0, false},
+      {"8080", 0, true},   {"0", 0, true},
+      {"0", 1, false},     {"65535", 1, true},
+      {"65536", 0, false}, {"-1", 0, false},
+      {"", 0, false},      {"80x", 0, false},
+      {" 80", 0, false},   {"99999999999999999999", 0, false},
   };
   for (const Case& c : cases) {
     long port = -7;
