@@ -97,20 +97,54 @@ class JsonChecker {
     found = false;
     Space();
     if (p_ == end_ || *p_ != '{') return false;
-    const bool ok = ForEachMember(0, [&](std::string_view key, int depth) {
-      if (key != arrayKey || p_ == end_ || *p_ != '[') return Value(depth);
-      found = true;
-      elements.clear();
-      // The elements count as deep as the members beside the array.
-      return ForEachElement(depth - 1, [&](std::size_t, int elementDepth) {
-        const char* start = p_;
-        if (!Value(elementDepth)) return false;
-        elements.emplace_back(start, static_cast<std::size_t>(p_ - start));
-        return true;
-      });
-    });
+    ++p_;
     Space();
-    return ok && p_ == end_;
+    if (p_ != end_ && *p_ == '}') return ++p_, Space(), p_ == end_;
+    for (;;) {
+      Space();
+      const char* keyStart = p_;
+      if (p_ == end_ || *p_ != '"' || !String()) return false;
+      const std::string_view key(keyStart + 1, static_cast<std::size_t>(p_ - keyStart - 2));
+      Space();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      Space();
+      if (key == arrayKey && p_ != end_ && *p_ == '[') {
+        found = true;
+        elements.clear();
+        ++p_;
+        Space();
+        if (p_ != end_ && *p_ == ']') {
+          ++p_;
+        } else {
+          for (;;) {
+            Space();
+            const char* start = p_;
+            if (!Value(1)) return false;
+            elements.emplace_back(start, static_cast<std::size_t>(p_ - start));
+            Space();
+            if (p_ == end_) return false;
+            if (*p_ == ']') {
+              ++p_;
+              break;
+            }
+            if (*p_ != ',') return false;
+            ++p_;
+          }
+        }
+      } else if (!Value(1)) {
+        return false;
+      }
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == '}') {
+        ++p_;
+        Space();
+        return p_ == end_;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+    }
   }
 
  private:
@@ -193,10 +227,35 @@ class JsonChecker {
     }
   }
   bool Members(int depth) {
-    return ForEachMember(depth, [this](std::string_view, int d) { return Value(d); });
+    ++p_;
+    Space();
+    if (p_ != end_ && *p_ == '}') return ++p_, true;
+    for (;;) {
+      Space();
+      if (p_ == end_ || *p_ != '"' || !String()) return false;
+      Space();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      if (!Value(depth + 1)) return false;
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == '}') return ++p_, true;
+      if (*p_ != ',') return false;
+      ++p_;
+    }
   }
   bool Elements(int depth) {
-    return ForEachElement(depth, [this](std::size_t, int d) { return Value(d); });
+    ++p_;
+    Space();
+    if (p_ != end_ && *p_ == ']') return ++p_, true;
+    for (;;) {
+      if (!Value(depth + 1)) return false;
+      Space();
+      if (p_ == end_) return false;
+      if (*p_ == ']') return ++p_, true;
+      if (*p_ != ',') return false;
+      ++p_;
+    }
   }
   static bool Hex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
