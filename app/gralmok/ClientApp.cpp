@@ -7,10 +7,14 @@
 #include "baas/Client.hpp"
 #include "baas/ServiceSettings.hpp"
 #include "baas/StoredSettingsStore.hpp"
+#include "engine/anim/AnimationComponents.hpp"
+#include "engine/audio/AudioComponents.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
@@ -71,6 +75,12 @@ ClientApp::~ClientApp() {
 
 bool ClientApp::Start() {
   engine::World::Scope scope(world_);
+  // Templates and scenes name these component types, so they must be known
+  // before the first scene is read.
+  engine::RegisterAnimationComponents();
+  engine::RegisterAudioComponents();
+  engine::RegisterRenderComponents();
+  engine::ui::RegisterComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
 
   if (!options_.inMemorySettings) {

@@ -9,8 +9,8 @@
 
 namespace orvane::common {
 
-// Put next to a text element: fills it from its key when created. The text
-// reaches the element through its ILocalize.
+// Put next to a text element: fills it from its key when created. A text
+// control on the object gets the text; otherwise the object's ILocalize.
 class Localize : public engine::Component {
  public:
   void OnCreate() override;

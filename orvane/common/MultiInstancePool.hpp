@@ -1,9 +1,8 @@
 #pragma once
-#include <deque>
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
@@ -17,6 +16,8 @@ namespace orvane::common {
 // Real pooling of Reusable components by template: free instances wait in a
 // first-in-first-out queue per template under an object named
 // "poolContainer_<T>"; the pool grows to the largest number in use at once.
+// Taking and returning allocate nothing once the pool has grown: the queue is
+// a ring over a vector and "in use" is a flag on the instance.
 template <class T>
 class MultiInstancePool final : public ObjectPool<T> {
   static_assert(std::is_base_of_v<Reusable, T>, "pooled instances are Reusable");
@@ -30,19 +31,18 @@ class MultiInstancePool final : public ObjectPool<T> {
     Queue& queue = freeInstances_[templateObject];
     std::lock_guard lock(queue.mutex);
     // Instances destroyed while parked (their scene went away) are dropped.
-    while (!queue.free.empty()) {
-      T* instance = queue.free.front().Get();
-      queue.free.pop_front();
+    while (!queue.Empty()) {
+      T* instance = queue.PopFront().Get();
       if (!instance) continue;
       instance->SetEnabled(true);
-      usedInstances_.insert(instance);
+      MarkUsed(instance);
       instance->Activate();
       return instance;
     }
     T* instance = CreateInstance(templateObject);
     if (instance) {
       instance->origin = engine::Ref<Reusable>(templateObject);
-      usedInstances_.insert(instance);
+      MarkUsed(instance);
       instance->Activate();
     }
     return instance;
@@ -53,10 +53,13 @@ class MultiInstancePool final : public ObjectPool<T> {
     Queue& queue = freeInstances_[static_cast<const Reusable*>(instance->origin.Get())];
     std::lock_guard lock(queue.mutex);
     // Only an instance in use goes back, so a second return does nothing.
-    if (usedInstances_.erase(instance) == 0) return;
+    Reusable* reusable = instance;
+    if (!reusable->pooledInUse_) return;
+    reusable->pooledInUse_ = false;
+    --usedCount_;
     engine::Object* container = container_.Get();
     instance->Deactivate(container ? &container->GetTransform() : nullptr);
-    queue.free.push_back(engine::Ref<T>(instance));
+    queue.PushBack(engine::Ref<T>(instance));
   }
 
   T* CreateInstance(T* templateObject) override {
@@ -70,17 +73,46 @@ class MultiInstancePool final : public ObjectPool<T> {
   engine::Object* Container() const { return container_.Get(); }
   std::size_t FreeCount(const T* templateObject) const {
     auto it = freeInstances_.find(templateObject);
-    return it == freeInstances_.end() ? 0 : it->second.free.size();
+    return it == freeInstances_.end() ? 0 : it->second.size;
   }
-  std::size_t UsedCount() const { return usedInstances_.size(); }
+  std::size_t UsedCount() const { return usedCount_; }
 
  private:
+  // First in, first out over a ring that only grows.
   struct Queue {
     std::mutex mutex;
-    std::deque<engine::Ref<T>> free;
+    std::vector<engine::Ref<T>> ring;
+    std::size_t head = 0;
+    std::size_t size = 0;
+
+    bool Empty() const { return size == 0; }
+    engine::Ref<T> PopFront() {
+      engine::Ref<T> front = std::move(ring[head]);
+      ring[head] = engine::Ref<T>();
+      head = (head + 1) % ring.size();
+      --size;
+      return front;
+    }
+    void PushBack(engine::Ref<T> item) {
+      if (size == ring.size()) Grow();
+      ring[(head + size) % ring.size()] = std::move(item);
+      ++size;
+    }
+    void Grow() {
+      std::vector<engine::Ref<T>> bigger(ring.empty() ? 8 : ring.size() * 2);
+      for (std::size_t i = 0; i < size; ++i) bigger[i] = std::move(ring[(head + i) % ring.size()]);
+      ring = std::move(bigger);
+      head = 0;
+    }
   };
+  void MarkUsed(T* instance) {
+    Reusable* reusable = instance;
+    reusable->pooledInUse_ = true;
+    ++usedCount_;
+  }
+
   std::unordered_map<const Reusable*, Queue> freeInstances_;
-  std::unordered_set<const T*> usedInstances_;
+  std::size_t usedCount_ = 0;
   engine::Ref<engine::Object> container_;
 };
 

@@ -5,13 +5,14 @@
 
 namespace orvane::common {
 
+template <class T>
+class MultiInstancePool;
+
 // Base of pooled components. The pool records the template an instance was
 // copied from in `origin` and switches the instance on and off through
 // Activate and Deactivate.
 class Reusable : public engine::Component {
  public:
-  void OnCreate() override { transformCache_ = &GetTransform(); }
-
   // Switches the instance's object on.
   virtual void Activate() { GetObject().SetActive(true); }
   // Switches it off and parks it under `container` (world pose not kept).
@@ -20,12 +21,16 @@ class Reusable : public engine::Component {
     GetTransform().SetParent(container, false);
   }
 
-  engine::Transform& TransformCache() { return transformCache_ ? *transformCache_ : GetTransform(); }
+  // The object's own transform. Looked up each time: a cached pointer would be
+  // copied along with the component and point at the original.
+  engine::Transform& TransformCache() { return GetTransform(); }
 
   engine::Ref<Reusable> origin;
 
  private:
-  engine::Transform* transformCache_ = nullptr;
+  template <class T>
+  friend class MultiInstancePool;
+  bool pooledInUse_ = false;  // handed out by a pool and not yet returned
 };
 
 }  // namespace orvane::common

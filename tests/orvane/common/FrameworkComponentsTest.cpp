@@ -17,6 +17,7 @@
 #include "orvane/common/GlobalLinksController.hpp"
 #include "orvane/common/LinksProvider.hpp"
 #include "orvane/common/LocalizationController.hpp"
+#include "engine/ui/Text.hpp"
 #include "orvane/common/Localize.hpp"
 #include "orvane/common/Messenger.hpp"
 #include "orvane/common/PlayerDataProcessor.hpp"
@@ -169,6 +170,16 @@ TEST_F(FrameworkTest, LocalizeFillsItsElementWhenCreated) {
   o->AddComponent<Localize>()->key = "play";
   o->SetActive(true);
   EXPECT_EQ(label->shown, "Spielen");
+
+  // A text control takes precedence over any ILocalize beside it.
+  engine::Object* t = engine::Object::Create("text");
+  t->SetActive(false);
+  auto* text = t->AddComponent<engine::ui::Text>();
+  Label* beside = t->AddComponent<Label>();
+  t->AddComponent<Localize>()->key = "play";
+  t->SetActive(true);
+  EXPECT_EQ(text->text, "Spielen");
+  EXPECT_EQ(beside->shown, "");
 
   engine::Object* bare = engine::Object::Create("bare");
   bare->AddComponent<Localize>();

@@ -1,0 +1,85 @@
+#pragma once
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/data/Fields.hpp"
+
+namespace orvane::common {
+
+// The component every character carries and the handle by which all other
+// code refers to it: its components cached by type, its identity (player or
+// animal, controlled here or not), and its entry in the character registry,
+// made at the end of the frame it is enabled in and removed when disabled.
+class CharacterCache : public engine::Component {
+ public:
+  CharacterCache() = default;
+  CharacterCache(const CharacterCache& o) : Component(o), mRenderers(o.mRenderers) {}
+  CharacterCache& operator=(const CharacterCache& o) {
+    mRenderers = o.mRenderers;
+    return *this;
+  }
+
+  // The first component of type T (a component class or an interface) on the
+  // character's own object, searched once: a miss is remembered too, and only
+  // `refresh` searches again for a missing (or destroyed) one.
+  template <class T>
+  T* GetCachedComponent(bool refresh = false);
+
+  // No NPCInfo on the character.
+  bool IsPlayer();
+  // Controlled by this device. True offline; the networked cache overrides it.
+  virtual bool IsMine() const { return true; }
+  bool IsMe() { return IsMine() && IsPlayer(); }
+
+  // Objects with something to draw (the quality settings switch them).
+  const std::vector<engine::Ref<engine::Object>>& Renderers() const { return mRenderers; }
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::vector<engine::Ref<engine::Object>> mRenderers;
+
+ private:
+  struct Entry {
+    engine::Ref<engine::Component> component;
+    void* typed = nullptr;  // the component as the asked type (interfaces cross-cast)
+  };
+  engine::Routine AddCacheCor();
+
+  std::unordered_map<std::type_index, Entry> componentCache_;
+  engine::RoutineHandle registration_;
+
+  ENGINE_FIELDS(CharacterCache, mRenderers)
+};
+
+template <class T>
+T* CharacterCache::GetCachedComponent(bool refresh) {
+  auto it = componentCache_.find(std::type_index(typeid(T)));
+  if (it == componentCache_.end()) {
+    T* found = GetObject().GetComponent<T>();
+    Entry e;
+    if (found) {
+      e.component = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found));
+      e.typed = found;
+    }
+    componentCache_.emplace(std::type_index(typeid(T)), e);
+    return found;
+  }
+  Entry& e = it->second;
+  if (!e.component.Get()) {
+    if (!refresh) return nullptr;
+    T* found = GetObject().GetComponent<T>();
+    e.component = found ? engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found)) : nullptr;
+    e.typed = found;
+    return found;
+  }
+  return static_cast<T*>(e.typed);
+}
+
+}  // namespace orvane::common

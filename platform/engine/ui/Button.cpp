@@ -1,0 +1,15 @@
+#include "engine/ui/Button.hpp"
+
+#include "engine/core/Object.hpp"
+
+namespace engine::ui {
+
+void Button::OnClicked(const PointerEvent&) {
+  if (pressable) onClick.Invoke();
+}
+
+void Button::Press() {
+  if (IsActiveAndEnabled() && IsInteractable() && pressable) onClick.Invoke();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/Color.hpp"
+
+namespace engine::ui {
+
+// Rich-text markup: <b>, <i>, <color=#RRGGBB[AA]> or <color=red>, <size=N>,
+// each closed by its </tag>. A tag that is not one of these, or is not
+// closed, stays in the text as written.
+class RichText {
+ public:
+  struct Run {
+    std::string text;
+    bool bold = false;
+    bool italic = false;
+    std::optional<Color> color;
+    std::optional<int> size;
+  };
+  static std::vector<Run> Parse(std::string_view markup);
+  // The text without its tags.
+  static std::string Strip(std::string_view markup);
+  // "#ff8000", "#ff800080" or a colour name ("red", "white", ...).
+  static std::optional<Color> ParseColor(std::string_view text);
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,13 @@
+#include "engine/ui/UIRoot.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+namespace engine::ui {
+
+void UIRoot::SetOn(bool on) {
+  on_ = on;
+  MarkLayoutDirty(*this);
+}
+
+}  // namespace engine::ui

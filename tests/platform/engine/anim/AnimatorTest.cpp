@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimationPlayer.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Fields.hpp"
+
+namespace {
+
+class Footsteps : public engine::Component {
+ public:
+  int steps = 0;
+  std::string lastArg;
+  void footstep1() { ++steps; }
+  void Shout(std::string s) { lastArg = s; }
+};
+ENGINE_METHOD(Footsteps, footstep1);
+ENGINE_METHOD(Footsteps, Shout);
+
+std::shared_ptr<engine::AnimatorController> MakeController() {
+  const auto json = nlohmann::json::parse(R"({
+    "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Die", "type": "Trigger"},
+                   {"name": "IsAlive", "type": "Bool", "defaultBool": true}],
+    "layers": [{"name": "Base Layer", "defaultState": "Idle",
+      "states": [
+        {"name": "Idle", "clip": {"length": 2, "loop": true}},
+        {"name": "Walk", "clip": {"length": 1, "loop": true,
+                                  "events": [{"time": 0.5, "function": "footstep1"}]}},
+        {"name": "Die", "clip": {"length": 1, "events": [{"time": 0.2, "function": "Shout", "stringParameter": "ugh"}]}}],
+      "transitions": [
+        {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+        {"from": "Walk", "to": "Idle", "duration": 0.2,
+         "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]},
+        {"from": "Any", "to": "Die", "conditions": [{"parameter": "Die", "mode": "If"}]}]}]})");
+  auto c = std::make_shared<engine::AnimatorController>();
+  EXPECT_TRUE(engine::ReadValue(json, *c).Ok());
+  return c;
+}
+
+TEST(Animator, TransitionsFollowParametersAndClipEventsCallMethods) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto* o = engine::Object::Create("Wolf");
+  auto* steps = o->AddComponent<Footsteps>();
+  auto* a = o->AddComponent<engine::Animator>();
+  a->SetController(MakeController());
+  EXPECT_TRUE(a->IsInState("Idle"));
+  EXPECT_TRUE(a->GetBool("IsAlive"));
+
+  a->SetFloat(engine::Animator::StringToHash("Speed"), 1.0f);
+  world.Step(0.1f);
+  EXPECT_TRUE(a->IsInState("Walk"));
+  for (int i = 0; i < 20; ++i) world.Step(0.1f);  // two passes of the walk clip
+  EXPECT_EQ(steps->steps, 2);
+
+  a->SetFloat("Speed", 0.0f);
+  world.Step(0.1f);
+  EXPECT_TRUE(a->IsInTransition());
+  EXPECT_EQ(a->NextStateName(), "Idle");
+  world.Step(0.15f);
+  world.Step(0.1f);
+  EXPECT_TRUE(a->IsInState("Idle"));
+
+  a->SetTrigger("Die");
+  world.Step(0.1f);
+  EXPECT_TRUE(a->IsInState("Die"));
+  EXPECT_FALSE(a->IsTriggerSet("Die"));  // used by the transition
+  world.Step(0.25f);
+  EXPECT_EQ(steps->lastArg, "ugh");
+  // A finished clip that does not loop stays on its last pose.
+  for (int i = 0; i < 20; ++i) world.Step(0.1f);
+  EXPECT_TRUE(a->IsInState("Die"));
+}
+
+TEST(Animator, WrongTypeOrUnknownParameterChangesNothing) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto* a = engine::Object::Create()->AddComponent<engine::Animator>();
+  a->SetController(MakeController());
+  a->SetBool("Speed", true);
+  a->SetFloat("Nope", 3.0f);
+  EXPECT_EQ(a->GetFloat("Speed"), 0.0f);
+  EXPECT_EQ(a->GetFloat("Nope"), 0.0f);
+  ASSERT_EQ(a->Parameters().size(), 3u);
+  EXPECT_EQ(a->Parameters()[1].type, engine::AnimatorParameterType::Trigger);
+}
+
+TEST(AnimationPlayer, FinishesOnceAfterItsLength) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto* p = engine::Object::Create()->AddComponent<engine::AnimationPlayer>();
+  p->clip.length = 0.5f;
+  int finished = 0;
+  p->onFinished.Add([&] { ++finished; });
+  p->Play();
+  for (int i = 0; i < 4; ++i) world.Step(0.1f);
+  EXPECT_TRUE(p->IsPlaying());
+  world.Step(0.1f);
+  world.Step(0.1f);
+  EXPECT_FALSE(p->IsPlaying());
+  EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/AnimationComponents.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+
+namespace {
+
+TEST(Animator, TemplateNamesItsControllerByResourcePath) {
+  const auto root = std::filesystem::temp_directory_path() / ("orv-anim-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Resources" / "Anim");
+  std::ofstream(root / "Resources" / "Anim" / "Wolf.json") << R"({
+    "parameters": [{"name": "Speed", "type": "Float"}],
+    "layers": [{"states": [{"name": "Idle"}, {"name": "Run"}],
+                "transitions": [{"from": "Idle", "to": "Run",
+                                 "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 1}]}]}]})";
+  std::ofstream(root / "Resources" / "Anim" / "Bad.json") << R"({"layers": [{"states": "oops"}]})";
+  {
+    engine::World world;
+    engine::World::Scope scope(world);
+    engine::Resources::Of(world).SetDataRoot(root);
+    engine::RegisterAnimationComponents();
+    const auto json = nlohmann::json::parse(R"({"name": "Wolf", "components": [
+        {"type": "Animator", "fields": {"controller": "Anim/Wolf"}}]})");
+    engine::Template t;
+    engine::ReadContext ctx;
+    ASSERT_TRUE(engine::Template::FillAsset(t, json, ctx));
+    engine::Object* wolf = engine::Instantiate(t);
+    ASSERT_NE(wolf, nullptr);
+    auto* a = wolf->GetComponent<engine::Animator>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->HasController());
+    EXPECT_TRUE(a->IsInState("Idle"));
+    a->SetFloat("Speed", 2.0f);
+    world.Step(0.1f);
+    EXPECT_TRUE(a->IsInState("Run"));
+
+    // A malformed controller leaves an animator that does nothing, not a crash.
+    auto* b = engine::Object::Create()->AddComponent<engine::Animator>();
+    b->SetController(engine::Resources::Load<engine::AnimatorController>("Anim/Bad"));
+    world.Step(0.1f);
+    EXPECT_EQ(b->CurrentStateName(), "");
+    EXPECT_FALSE(b->Play("Idle"));
+  }
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Template.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RichText.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/ui/ToggleGroup.hpp"
+#include "engine/ui/UIRoot.hpp"
+#include "engine/ui/UiComponents.hpp"
+
+namespace ui = engine::ui;
+
+namespace {
+
+struct UiFixture : ::testing::Test {
+  engine::World world;
+  engine::World::Scope scope{world};
+  engine::Object* canvas = nullptr;
+
+  void SetUp() override {
+    engine::Screen::Of(world).SetDisplay(800, 600, 160.0f);
+    canvas = engine::Object::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<ui::RectTransform>();
+  }
+  // A control at the canvas's centre offset by `at`, of size `size`.
+  engine::Object* Control(const char* name, glm::vec2 at, glm::vec2 size, engine::Object* parent = nullptr) {
+    auto* o = engine::Object::Create(name, &(parent ? parent : canvas)->GetTransform());
+    auto* rt = o->AddComponent<ui::RectTransform>();
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta(size);
+    o->AddComponent<ui::Image>();
+    return o;
+  }
+  ui::Button* MakeButton(const char* name, glm::vec2 at, glm::vec2 size, int& clicks,
+                         engine::Object* parent = nullptr) {
+    auto* b = Control(name, at, size, parent)->AddComponent<ui::Button>();
+    b->onClick.Add([&clicks] { ++clicks; });
+    return b;
+  }
+};
+
+TEST_F(UiFixture, ClickGoesToTheTopMostControlAndIsBlockedByANonInteractableGroup) {
+  int below = 0, above = 0;
+  MakeButton("Below", {0, 0}, {200, 200}, below);
+  auto* panel = Control("Panel", {50, 0}, {200, 200});
+  auto* group = panel->AddComponent<ui::CanvasGroup>();
+  MakeButton("Above", {0, 0}, {100, 100}, above, panel);
+  auto& events = ui::EventSystem::Of(world);
+
+  EXPECT_EQ(events.Click({450, 300}), &panel->GetTransform().Child(0)->GetObject());
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(below, 0);
+  events.Click({320, 300});  // only the lower button is there
+  EXPECT_EQ(below, 1);
+
+  group->SetInteractable(false);
+  events.Click({450, 300});
+  EXPECT_EQ(above, 1);  // the group still covers the lower button: nobody gets it
+  EXPECT_EQ(below, 1);
+
+  group->SetBlocksRaycasts(false);
+  events.Click({450, 300});
+  EXPECT_EQ(below, 2);  // the pointer passes through to what lies below
+
+  // By path, through the same routing.
+  group->SetBlocksRaycasts(true);
+  group->SetInteractable(true);
+  EXPECT_NE(events.ClickPath("Canvas/Panel/Above"), nullptr);
+  EXPECT_EQ(above, 2);
+  EXPECT_EQ(events.ClickPath("Canvas/Missing"), nullptr);
+}
+
+TEST_F(UiFixture, SwitchedOffRootsAndUnpressableButtonsTakeNoClicks) {
+  int clicks = 0;
+  auto* b = MakeButton("B", {0, 0}, {100, 100}, clicks);
+  auto* root = canvas->AddComponent<ui::UIRoot>();
+  auto& events = ui::EventSystem::Of(world);
+  root->SetOn(false);
+  EXPECT_EQ(events.Click({400, 300}), nullptr);
+  root->SetOn(true);
+  b->pressable = false;
+  events.Click({400, 300});
+  EXPECT_EQ(clicks, 0);
+  b->pressable = true;
+  events.Click({400, 300});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, ReleasingOutsideThePressedControlIsNoClick) {
+  int clicks = 0;
+  MakeButton("B", {0, 0}, {100, 100}, clicks);
+  auto& events = ui::EventSystem::Of(world);
+  events.PointerDown({400, 300});
+  events.PointerUp({700, 300});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiFixture, DragMovesScrollContentWithinItsBounds) {
+  auto* view = Control("View", {0, 0}, {200, 200});
+  auto* scroll = view->AddComponent<ui::ScrollRect>();
+  auto* content = engine::Object::Create("Content", &view->GetTransform());
+  auto* crt = content->AddComponent<ui::RectTransform>();
+  crt->SetAnchors({0, 1}, {0, 1});
+  crt->SetPivot({0, 1});
+  crt->SetSizeDelta({200, 600});
+  scroll->content = crt;
+  scroll->horizontal = false;
+  auto& events = ui::EventSystem::Of(world);
+  EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1.0f);
+
+  events.Drag({400, 300}, {400, 500}, 5);  // pull up by 200 px
+  EXPECT_FLOAT_EQ(crt->AnchoredPosition().y, 200.0f);
+  EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0.5f);
+  events.Drag({400, 210}, {400, 500}, 5);  // past the end
+  EXPECT_FLOAT_EQ(crt->AnchoredPosition().y, 400.0f);
+  EXPECT_FLOAT_EQ(crt->AnchoredPosition().x, 0.0f);
+}
+
+TEST_F(UiFixture, GridLayoutPlacesCellsInRows) {
+  auto* grid = engine::Object::Create("Grid", &canvas->GetTransform());
+  auto* grt = grid->AddComponent<ui::RectTransform>();
+  grt->SetSizeDelta({300, 300});
+  auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
+  layout->cellSize = {100, 50};
+  layout->spacing = {10, 5};
+  layout->padding = {5, 5, 10, 0};
+  std::vector<ui::RectTransform*> cells;
+  for (int i = 0; i < 5; ++i)
+    cells.push_back(engine::Object::Create("Cell", &grid->GetTransform())->AddComponent<ui::RectTransform>());
+  layout->Apply();
+  EXPECT_EQ(layout->Columns(5, 300), 2);  // a third column needs 5 + 3 * 100 + 2 * 10 + 5
+  EXPECT_EQ(layout->Columns(5, 330), 3);
+  const ui::Rect g = grt->CanvasRect();
+  struct Want {
+    int i;
+    float x, top;
+  };
+  for (const Want w : {Want{0, 5, 10}, Want{1, 115, 10}, Want{2, 5, 65}, Want{4, 5, 120}}) {
+    const ui::Rect r = cells[static_cast<std::size_t>(w.i)]->CanvasRect();
+    EXPECT_FLOAT_EQ(r.x - g.x, w.x) << w.i;
+    EXPECT_FLOAT_EQ((g.y + g.height) - (r.y + r.height), w.top) << w.i;
+    EXPECT_FLOAT_EQ(r.width, 100.0f);
+    EXPECT_FLOAT_EQ(r.height, 50.0f);
+  }
+}
+
+TEST_F(UiFixture, TogglesInAGroupAndInputFieldLimits) {
+  auto* group = canvas->AddComponent<ui::ToggleGroup>();
+  auto* a = Control("A", {-100, 0}, {50, 50})->AddComponent<ui::Toggle>();
+  auto* b = Control("B", {100, 0}, {50, 50})->AddComponent<ui::Toggle>();
+  a->SetGroup(group);
+  b->SetGroup(group);
+  auto& events = ui::EventSystem::Of(world);
+  events.Click({300, 300});
+  EXPECT_TRUE(a->IsOn());
+  events.Click({500, 300});
+  EXPECT_TRUE(b->IsOn());
+  EXPECT_FALSE(a->IsOn());
+  events.Click({500, 300});
+  EXPECT_TRUE(b->IsOn());  // the group does not allow all off
+
+  auto* field = Control("Name", {0, 200}, {200, 40})->AddComponent<ui::InputField>();
+  field->characterLimit = 4;
+  std::vector<std::string> changes, ends;
+  field->onValueChanged.Add([&](const std::string& s) { changes.push_back(s); });
+  field->onEndEdit.Add([&](const std::string& s) { ends.push_back(s); });
+  events.Click({400, 500});
+  EXPECT_TRUE(field->IsFocused());
+  events.TypeText("h\xc3\xa9llo");  // five characters, six bytes
+  EXPECT_EQ(field->GetText(), "h\xc3\xa9ll");
+  events.Submit();
+  EXPECT_FALSE(field->IsFocused());
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0], "h\xc3\xa9ll");
+  EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST(RichText, TagsAreStrippedAndBrokenOnesKept) {
+  struct Case {
+    const char* in;
+    const char* plain;
+  };
+  for (const Case c :
+       {Case{"<b>Bold</b> and <color=#ff0000>red</color>", "Bold and red"},
+        Case{"<size=20><i>big</i></size>", "big"}, Case{"a < b and <b>unclosed", "a < b and <b>unclosed"},
+        Case{"<color=nope>x</color>", "<color=nope>x</color>"}})
+    EXPECT_EQ(ui::RichText::Strip(c.in), c.plain) << c.in;
+  const auto runs = ui::RichText::Parse("<b>A<color=red>B</color></b>C");
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_TRUE(runs[1].bold);
+  ASSERT_TRUE(runs[1].color.has_value());
+  EXPECT_EQ(runs[1].color->g, 0.0f);
+  EXPECT_FALSE(runs[2].bold);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiFixture, HoverEntersAndExitsAndSlidersFollowTheDrag) {
+  auto* slider = Control("Volume", {0, 0}, {200, 20})->AddComponent<ui::Slider>();
+  slider->minValue = 0;
+  slider->maxValue = 10;
+  slider->wholeNumbers = true;
+  std::vector<float> values;
+  slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+  auto& events = ui::EventSystem::Of(world);
+  events.PointerMove({400, 300});
+  EXPECT_TRUE(slider->IsHighlighted());
+  events.PointerMove({400, 100});
+  EXPECT_FALSE(slider->IsHighlighted());
+  events.Drag({320, 300}, {480, 300}, 4);  // from 1/10 to 9/10 of its width
+  EXPECT_FLOAT_EQ(slider->Value(), 9.0f);
+  ASSERT_FALSE(values.empty());
+  EXPECT_FLOAT_EQ(values.front(), 1.0f);
+}
+
+TEST_F(UiFixture, TemplatesCarryControlsThatClicksReachByPath) {
+  const auto json = nlohmann::json::parse(R"({
+    "name": "Popup",
+    "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 300]}},
+                   {"type": "CanvasGroup"}, {"type": "ToggleGroup"}],
+    "children": [
+      {"name": "Ok", "components": [
+         {"type": "RectTransform", "fields": {"anchoredPosition": [0, -100], "sizeDelta": [120, 40]}},
+         {"type": "Image", "fields": {"sprite": "button_green", "color": [0, 1, 0, 1]}},
+         {"type": "Button", "fields": {"pressable": true}}]},
+      {"name": "Sound", "components": [
+         {"type": "RectTransform", "fields": {"anchoredPosition": [0, 50], "sizeDelta": [40, 40]}},
+         {"type": "Image"}, {"type": "Toggle", "fields": {"groupInParent": true, "isOn": true}}]},
+      {"name": "Title", "components": [
+         {"type": "RectTransform"}, {"type": "Text", "fields": {"text": "<b>Hello</b>", "raycastTarget": false}}]}]})");
+  ui::RegisterComponents();
+  engine::Template t;
+  engine::ReadContext ctx;
+  ASSERT_TRUE(engine::Template::FillAsset(t, json, ctx));
+  engine::Object* popup = engine::Instantiate(t, &canvas->GetTransform());
+  ASSERT_NE(popup, nullptr);
+  auto* ok = popup->GetTransform().Find("Ok")->GetObject().GetComponent<ui::Button>();
+  ASSERT_NE(ok, nullptr);
+  int clicks = 0;
+  ok->onClick.Add([&] { ++clicks; });
+  auto& events = ui::EventSystem::Of(world);
+  EXPECT_EQ(events.ClickPath("Canvas/Popup/Ok"), &ok->GetObject());
+  EXPECT_EQ(clicks, 1);
+  auto* sound = popup->GetTransform().Find("Sound")->GetObject().GetComponent<ui::Toggle>();
+  EXPECT_EQ(sound->Group(), popup->GetComponent<ui::ToggleGroup>());
+  EXPECT_TRUE(sound->IsOn());
+  EXPECT_EQ(popup->GetTransform().Find("Title")->GetObject().GetComponent<ui::Text>()->DisplayedText(),
+            "Hello");
+  // The whole popup greyed out by its group.
+  popup->GetComponent<ui::CanvasGroup>()->SetInteractable(false);
+  events.ClickPath("Canvas/Popup/Ok");
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
