@@ -3,11 +3,14 @@
 // Stops cleanly (open requests answered, storage closed) on SIGINT or SIGTERM.
 #include <pthread.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "app/cli/CommandLine.hpp"
 #include "baas/HttpServer.hpp"
 #include "baas/ServiceSettings.hpp"
 #include "baas/SqliteStorage.hpp"
@@ -34,26 +37,19 @@ void Usage() {
 }
 
 bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "gralmok-backend: %s needs a value\n", a.c_str());
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    if (a == "--help" || a == "-h") {
+  cli::CommandLine args("gralmok-backend", argc, argv);
+  while (args.Next()) {
+    if (args.IsHelp()) {
       Usage();
       std::exit(0);
     }
-    const char* v = value();
+    const char* v = args.Value();
     if (!v) return false;
+    const std::string_view a = args.Option();
     if (a == "--port") {
-      char* end = nullptr;
-      const long p = std::strtol(v, &end, 10);
-      if (!end || *end || p < 0 || p > 65535) {
-        std::fprintf(stderr, "gralmok-backend: bad port %s\n", v);
+      long p = 0;
+      if (!cli::ParsePort(v, 0, p)) {
+        args.Complain(std::string("bad port ") + v);
         return false;
       }
       o.port = static_cast<int>(p);
@@ -66,7 +62,7 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--threads") {
       o.threads = std::max(1, std::atoi(v));
     } else {
-      std::fprintf(stderr, "gralmok-backend: unknown option %s\n", a.c_str());
+      args.ComplainUnknown();
       Usage();
       return false;
     }

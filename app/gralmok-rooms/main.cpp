@@ -3,23 +3,22 @@
 //   gralmok-rooms --port 5055                 one region ("eu") on 5055
 //   gralmok-rooms --port 5055 --regions eu,us one region per port from 5055 up
 //   gralmok-rooms --region eu=5055 --region us=6000
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/cli/CommandLine.hpp"
 #include "log/Log.hpp"
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
 
 struct RegionPort {
   std::string name;
@@ -45,33 +44,19 @@ void Usage() {
       "  --bind HOST     address to listen on (default all)");
 }
 
-bool ParsePort(const char* text, long& out) {
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (!end || *end != '\0' || v < 1 || v > 65535) return false;
-  out = v;
-  return true;
-}
-
 bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "gralmok-rooms: %s needs a value\n", a.c_str());
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    if (a == "--help" || a == "-h") {
+  cli::CommandLine args("gralmok-rooms", argc, argv);
+  while (args.Next()) {
+    if (args.IsHelp()) {
       Usage();
       std::exit(0);
     }
-    const char* v = value();
+    const char* v = args.Value();
     if (!v) return false;
+    const std::string_view a = args.Option();
     if (a == "--port") {
-      if (!ParsePort(v, o.port)) {
-        std::fprintf(stderr, "gralmok-rooms: bad port %s\n", v);
+      if (!cli::ParsePort(v, 1, o.port)) {
+        args.Complain(std::string("bad port ") + v);
         return false;
       }
     } else if (a == "--regions") {
@@ -88,8 +73,8 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--region") {
       const char* eq = std::strchr(v, '=');
       RegionPort rp;
-      if (!eq || eq == v || !ParsePort(eq + 1, rp.port)) {
-        std::fprintf(stderr, "gralmok-rooms: --region wants NAME=PORT, got %s\n", v);
+      if (!eq || eq == v || !cli::ParsePort(eq + 1, 1, rp.port)) {
+        args.Complain(std::string("--region wants NAME=PORT, got ") + v);
         return false;
       }
       rp.name.assign(v, eq);
@@ -101,7 +86,7 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--max-rooms") {
       o.maxRooms = std::max(1L, std::atol(v));
     } else {
-      std::fprintf(stderr, "gralmok-rooms: unknown option %s\n", a.c_str());
+      args.ComplainUnknown();
       Usage();
       return false;
     }
@@ -111,7 +96,7 @@ bool Parse(int argc, char** argv, Options& o) {
     long port = o.port;
     for (const auto& name : o.regionList) {
       if (port > 65535) {
-        std::fprintf(stderr, "gralmok-rooms: too many regions for the port range\n");
+        args.Complain("too many regions for the port range");
         return false;
       }
       o.regions.push_back({name, port++});
@@ -149,9 +134,8 @@ int main(int argc, char** argv) {
   }
   std::fflush(stdout);
 
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-  while (!gStop) {
+  const std::atomic<bool>& stop = cli::StopOnSignals();
+  while (!stop) {
     for (auto& s : servers) s.server->Update();
     // Sleep on the first socket for up to a millisecond; with several regions
     // the others are served on the next turn.

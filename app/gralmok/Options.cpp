@@ -1,21 +1,11 @@
 #include "Options.hpp"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <string_view>
+#include <string>
+
+#include "app/cli/CommandLine.hpp"
 
 namespace gralmok {
-namespace {
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
-
-}  // namespace
 
 void PrintUsage() {
   std::puts(
@@ -35,56 +25,49 @@ void PrintUsage() {
 std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
   exitNow = false;
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
+  cli::CommandLine args("gralmok", argc, argv);
+  while (args.Next()) {
     const char* value = nullptr;
-    auto needValue = [&]() -> bool {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "gralmok: %.*s needs a value\n", static_cast<int>(a.size()), a.data());
-        return false;
-      }
-      value = argv[++i];
-      return true;
-    };
+    auto needValue = [&]() { return (value = args.Value()) != nullptr; };
     auto bad = [&]() {
-      std::fprintf(stderr, "gralmok: bad value for %.*s: %s\n", static_cast<int>(a.size()), a.data(), value);
+      args.Complain("bad value for " + std::string(args.Option()) + ": " + value);
       return std::nullopt;
     };
-    if (a == "--help" || a == "-h") {
+    if (args.IsHelp()) {
       PrintUsage();
       exitNow = true;
       return std::nullopt;
-    } else if (a == "--memory-settings") {
+    } else if (args.Is("--memory-settings")) {
       o.inMemorySettings = true;
-    } else if (a == "--seconds") {
+    } else if (args.Is("--seconds")) {
       if (!needValue()) return std::nullopt;
-      if (!ParseNumber(std::string_view(value), o.seconds) || o.seconds < 0) return bad();
-    } else if (a == "--frames") {
+      if (!cli::ParseNumber(value, o.seconds) || o.seconds < 0) return bad();
+    } else if (args.Is("--frames")) {
       if (!needValue()) return std::nullopt;
-      if (!ParseNumber(std::string_view(value), o.frames) || o.frames < 0) return bad();
-    } else if (a == "--fps") {
+      if (!cli::ParseNumber(value, o.frames) || o.frames < 0) return bad();
+    } else if (args.Is("--fps")) {
       if (!needValue()) return std::nullopt;
-      if (!ParseNumber(std::string_view(value), o.frameRate) || o.frameRate < 1) return bad();
-    } else if (a == "--profile") {
+      if (!cli::ParseNumber(value, o.frameRate) || o.frameRate < 1) return bad();
+    } else if (args.Is("--profile")) {
       if (!needValue()) return std::nullopt;
       o.profile = value;
-    } else if (a == "--data") {
+    } else if (args.Is("--data")) {
       if (!needValue()) return std::nullopt;
       o.dataRoot = value;
-    } else if (a == "--scene") {
+    } else if (args.Is("--scene")) {
       if (!needValue()) return std::nullopt;
       o.scene = value;
-    } else if (a == "--backend") {
+    } else if (args.Is("--backend")) {
       if (!needValue()) return std::nullopt;
       o.backendUrl = value;
-    } else if (a == "--backend-db") {
+    } else if (args.Is("--backend-db")) {
       if (!needValue()) return std::nullopt;
       o.backendDb = value;
-    } else if (a == "--rooms") {
+    } else if (args.Is("--rooms")) {
       if (!needValue()) return std::nullopt;
       o.roomsAddress = value;
     } else {
-      std::fprintf(stderr, "gralmok: unknown option %.*s\n", static_cast<int>(a.size()), a.data());
+      args.ComplainUnknown();
       PrintUsage();
       return std::nullopt;
     }

@@ -772,24 +772,35 @@ std::string Service::CreateGlobalEntity(Context& ctx, const Message& m) {
   return SuccessTextRaw(EntityText(e, false));
 }
 
+namespace {
+// The arguments of an update of an entity's data: which entity, the version
+// the writer last saw (-1: any), and the new data.
+bool ReadEntityUpdate(const Message& m, std::string& entityId, std::int64_t& version, std::string& dataText,
+                      std::string& failure) {
+  return ReadName(m.data, "entityId", limit::kMaxEntityId, entityId, failure) &&
+         ReadInt(m.data, "version", -1, -1, INT64_MAX, version, failure) &&
+         ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure);
+}
+
+std::string UpdateEntityData(Storage& storage, const std::string& entityId, std::int64_t version,
+                             const std::string& dataText, std::int64_t now) {
+  Entity out;
+  const StoreStatus st = storage.UpdateEntityData(entityId, version, dataText, now, out);
+  if (st != StoreStatus::Ok) return StoreFailure(st);
+  return SuccessTextRaw(EntityText(out, false));
+}
+}  // namespace
+
 std::string Service::UpdateGlobalEntity(Context& ctx, const Message& m) {
-  const json& d = m.data;
   if (!ctx.session->isAdmin) return Fail(reason::kForbidden, "only the administrator writes global entities");
   std::string entityId;
   std::int64_t version = -1;
   std::string dataText;
   std::string failure;
-  if (!ReadName(d, "entityId", limit::kMaxEntityId, entityId, failure) ||
-      !ReadInt(d, "version", -1, -1, INT64_MAX, version, failure) ||
-      !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
-    return failure;
-  }
+  if (!ReadEntityUpdate(m, entityId, version, dataText, failure)) return failure;
   auto current = storage_->GetEntity(entityId, ctx.now);
   if (!current || !current->ownerId.empty()) return StoreFailure(StoreStatus::NotFound);
-  Entity out;
-  const StoreStatus st = storage_->UpdateEntityData(entityId, version, dataText, ctx.now, out);
-  if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(out, false));
+  return UpdateEntityData(*storage_, entityId, version, dataText, ctx.now);
 }
 
 std::string Service::ReadSingletonEntity(Context& ctx, const json& d) {
@@ -841,26 +852,18 @@ std::string Service::ReadEntity(Context& ctx, const json& d) {
 }
 
 std::string Service::UpdateEntity(Context& ctx, const Message& m) {
-  const json& d = m.data;
   std::string entityId;
   std::int64_t version = -1;
   std::string dataText;
   std::string failure;
-  if (!ReadName(d, "entityId", limit::kMaxEntityId, entityId, failure) ||
-      !ReadInt(d, "version", -1, -1, INT64_MAX, version, failure) ||
-      !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
-    return failure;
-  }
+  if (!ReadEntityUpdate(m, entityId, version, dataText, failure)) return failure;
   auto e = storage_->GetEntity(entityId, ctx.now);
   if (!e) return StoreFailure(StoreStatus::NotFound);
   if (e->ownerId != ctx.session->profileId) {
     return Fail(reason::kForbidden, e->ownerId.empty() ? "only the administrator writes global entities"
                                                        : "this entity belongs to another player");
   }
-  Entity out;
-  const StoreStatus st = storage_->UpdateEntityData(entityId, version, dataText, ctx.now, out);
-  if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(out, false));
+  return UpdateEntityData(*storage_, entityId, version, dataText, ctx.now);
 }
 
 // ---- statistics ------------------------------------------------------------------

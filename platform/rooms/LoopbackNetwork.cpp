@@ -57,6 +57,31 @@ void TakeDue(Link& link, Dir& dir, double now, bool cut, std::vector<typename Li
   }
   (void)link;
 }
+
+bool PopFront(std::deque<TransportEvent>& events, TransportEvent& out) {
+  if (events.empty()) return false;
+  out = std::move(events.front());
+  events.pop_front();
+  return true;
+}
+
+// The event a due packet makes on the receiving side; a disconnect also
+// closes that side (`closed`).
+template <class Packet>
+TransportEvent ToEvent(Packet& p, bool& closed) {
+  TransportEvent e;
+  if (p.control == kConnected) {
+    e.type = TransportEvent::Type::Connected;
+  } else if (p.control == kDisconnect) {
+    e.type = TransportEvent::Type::Disconnected;
+    closed = true;
+  } else {
+    e.type = TransportEvent::Type::Received;
+    e.channel = p.channel;
+    e.data = std::move(p.data);
+  }
+  return e;
+}
 }  // namespace
 
 class LoopbackNetwork::ServerSide final : public ServerTransport {
@@ -73,10 +98,7 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
 
   bool Poll(TransportEvent& out) override {
     if (pending_.empty()) Gather();
-    if (pending_.empty()) return false;
-    out = std::move(pending_.front());
-    pending_.pop_front();
-    return true;
+    return PopFront(pending_, out);
   }
   void Send(PeerId peer, Channel channel, const std::uint8_t* data, std::size_t size) override {
     Link* link = Find(peer);
@@ -109,18 +131,8 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
       TakeDue(*link, link->toServer, net_.now_, cut, due);
       for (auto& p : due) {
         if (link->serverClosed) break;
-        TransportEvent e;
+        TransportEvent e = ToEvent(p, link->serverClosed);
         e.peer = link->peer;
-        if (p.control == kConnected) {
-          e.type = TransportEvent::Type::Connected;
-        } else if (p.control == kDisconnect) {
-          e.type = TransportEvent::Type::Disconnected;
-          link->serverClosed = true;
-        } else {
-          e.type = TransportEvent::Type::Received;
-          e.channel = p.channel;
-          e.data = std::move(p.data);
-        }
         pending_.push_back(std::move(e));
       }
     }
@@ -150,10 +162,7 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
 
   bool Poll(TransportEvent& out) override {
     if (pending_.empty()) Gather();
-    if (pending_.empty()) return false;
-    out = std::move(pending_.front());
-    pending_.pop_front();
-    return true;
+    return PopFront(pending_, out);
   }
   void Send(Channel channel, const std::uint8_t* data, std::size_t size) override {
     if (link_->clientClosed || link_->serverClosed || link_->refused) return;
@@ -185,18 +194,7 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
     TakeDue(*link_, link_->toClient, net_.now_, cut, due);
     for (auto& p : due) {
       if (link_->clientClosed) break;
-      TransportEvent e;
-      if (p.control == kConnected) {
-        e.type = TransportEvent::Type::Connected;
-      } else if (p.control == kDisconnect) {
-        e.type = TransportEvent::Type::Disconnected;
-        link_->clientClosed = true;
-      } else {
-        e.type = TransportEvent::Type::Received;
-        e.channel = p.channel;
-        e.data = std::move(p.data);
-      }
-      pending_.push_back(std::move(e));
+      pending_.push_back(ToEvent(p, link_->clientClosed));
     }
   }
 

@@ -26,6 +26,15 @@ bool IsRoomMessage(Msg kind) {
       return true;
   }
 }
+
+// Whether every expected entry stands in `table` with that value.
+bool HoldsAll(const PropertyTable& table, const PropertyTable& expected) {
+  for (const auto& e : expected) {
+    const Value* v = table.Find(e.key);
+    if (!v || !(*v == e.value)) return false;
+  }
+  return true;
+}
 }  // namespace
 
 struct RoomClient::Probe {
@@ -130,6 +139,12 @@ double RoomClient::ServerTime() const {
 // ---------------------------------------------------------------- connection
 
 bool RoomClient::ConnectToRegion(std::string_view region, std::string_view gameVersion) {
+  if (!MayConnect()) return false;
+  version_ = std::string(gameVersion);
+  return StartConnect(std::string(region));
+}
+
+bool RoomClient::MayConnect() const {
   if (offline_) {
     logging::Warn(kTag, "connect ignored in offline mode");
     return false;
@@ -138,8 +153,7 @@ bool RoomClient::ConnectToRegion(std::string_view region, std::string_view gameV
     logging::Warn(kTag, "connect ignored: the client is {}", ConnectionStateName(state_));
     return false;
   }
-  version_ = std::string(gameVersion);
-  return StartConnect(std::string(region));
+  return true;
 }
 
 bool RoomClient::StartConnect(const std::string& region) {
@@ -176,14 +190,7 @@ void RoomClient::FailConnect(DisconnectCause cause) {
 }
 
 bool RoomClient::ConnectToBestRegion(std::string_view gameVersion) {
-  if (offline_) {
-    logging::Warn(kTag, "connect ignored in offline mode");
-    return false;
-  }
-  if (state_ != ConnectionState::Disconnected) {
-    logging::Warn(kTag, "connect ignored: the client is {}", ConnectionStateName(state_));
-    return false;
-  }
+  if (!MayConnect()) return false;
   version_ = std::string(gameVersion);
   auto enabled = [this](const std::string& name) {
     const std::uint32_t flag = Regions::Flag(name);
@@ -1024,23 +1031,24 @@ bool RoomClient::SetRoomProperties(const PropertyTable& props, const PropertyTab
     return false;
   }
   if (offline_) {
-    if (expected)
-      for (const auto& e : *expected) {
-        const Value* v = room_->properties.Find(e.key);
-        if (!v || !(*v == e.value)) return false;
-      }
+    if (expected && !HoldsAll(room_->properties, *expected)) return false;
     room_->properties.Merge(props);
     Notify([&](ClientListener& l) { l.OnRoomPropertiesChanged(props); });
     return true;
   }
   std::size_t at;
   ByteWriter w = Begin(Channel::Reliable, at, Msg::SetRoomProps);
+  return EndPropsUpdate(w, at, props, expected, "SetRoomProperties");
+}
+
+bool RoomClient::EndPropsUpdate(ByteWriter& w, std::size_t at, const PropertyTable& props,
+                                const PropertyTable* expected, const char* operation) {
   bool ok = ValueCodec::WriteTable(w, props, &types_);
   w.U8(expected ? 1 : 0);
   if (expected) ok = ok && ValueCodec::WriteTable(w, *expected, &types_);
   if (!ok) {
     outReliable_.resize(at - 1);
-    logging::Error(kTag, "SetRoomProperties: a value could not be encoded");
+    logging::Error(kTag, "{}: a value could not be encoded", operation);
     return false;
   }
   return End(Channel::Reliable, at);
@@ -1057,11 +1065,7 @@ bool RoomClient::SetPlayerProperties(int actor, const PropertyTable& props, cons
   if (offline_) {
     if (expected) {
       const Player* p = room_->FindPlayer(actor);
-      if (!p) return false;
-      for (const auto& e : *expected) {
-        const Value* v = p->properties.Find(e.key);
-        if (!v || !(*v == e.value)) return false;
-      }
+      if (!p || !HoldsAll(p->properties, *expected)) return false;
     }
     ApplyLocalProps(actor, props);
     return true;
@@ -1069,15 +1073,7 @@ bool RoomClient::SetPlayerProperties(int actor, const PropertyTable& props, cons
   std::size_t at;
   ByteWriter w = Begin(Channel::Reliable, at, Msg::SetPlayerProps);
   w.I32(actor);
-  bool ok = ValueCodec::WriteTable(w, props, &types_);
-  w.U8(expected ? 1 : 0);
-  if (expected) ok = ok && ValueCodec::WriteTable(w, *expected, &types_);
-  if (!ok) {
-    outReliable_.resize(at - 1);
-    logging::Error(kTag, "SetPlayerProperties: a value could not be encoded");
-    return false;
-  }
-  return End(Channel::Reliable, at);
+  return EndPropsUpdate(w, at, props, expected, "SetPlayerProperties");
 }
 
 void RoomClient::ClearLocalPlayerProperties() {

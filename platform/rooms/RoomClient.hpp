@@ -181,6 +181,8 @@ class RoomClient {
   template <class F>
   void Notify(F&& f);
   void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+  // False, with a log line saying why, unless a connection may start now.
+  bool MayConnect() const;
   bool StartConnect(const std::string& region);
   void FailConnect(DisconnectCause cause);
   void ServiceProbes(double now);
@@ -200,6 +202,10 @@ class RoomClient {
   // Outgoing messages, batched until the next send.
   ByteWriter Begin(Channel channel, std::size_t& at, Msg kind);
   bool End(Channel channel, std::size_t at);
+  // Finishes a reliable property update begun at `at`: the changes and the
+  // expected values; on a value that cannot be encoded nothing is sent.
+  bool EndPropsUpdate(ByteWriter& w, std::size_t at, const PropertyTable& props,
+                      const PropertyTable* expected, const char* operation);
   void SendViewOwner(int viewId, int owner);
   void SendRequestOwnership(int viewId);
   void MoveView(NetworkView& view, int oldId, int newId);

@@ -441,6 +441,40 @@ std::size_t RoomServer::SizeAfterMerge(const PropertyTable& table, std::size_t c
   return size;
 }
 
+bool RoomServer::ReadPropsUpdate(ByteReader& r, PropertyTable& props, PropertyTable& expected) {
+  if (!ReadTable(r, props)) return false;
+  const std::uint8_t hasExpected = r.U8();
+  if (!r.Ok() || hasExpected > 1) return false;
+  if (hasExpected && !ReadTable(r, expected)) return false;
+  return r.AtEnd();
+}
+
+bool RoomServer::MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,
+                            const PropertyTable& props, const PropertyTable& expected,
+                            const PropsLimits& limits) {
+  if (!ValidTable(props, limits.maxKeys)) {
+    SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "bad properties");
+    return false;
+  }
+  for (const auto& e : expected) {
+    const Value* current = table.Find(e.key);
+    if (!current || !(*current == e.value)) {
+      SendOpFailed(peer, op, ErrorCode::kExpectedValuesDiffer, "expected values differ");
+      return false;
+    }
+  }
+  std::size_t added = 0;
+  for (const auto& e : props) added += (!e.value.IsNull() && !table.Contains(e.key)) ? 1 : 0;
+  const std::size_t bytes = SizeAfterMerge(table, tableBytes, props);
+  if (table.Size() + added > limits.maxKeys || bytes > limits.maxBytes) {
+    SendOpFailed(peer, op, ErrorCode::kInvalidArguments, limits.tooMany);
+    return false;
+  }
+  tableBytes = bytes;
+  table.Merge(props);
+  return true;
+}
+
 std::string RoomServer::NewToken() {
   // Unpredictable, unlike the seeded generator that names rooms.
   std::random_device rd;
@@ -814,36 +848,15 @@ void RoomServer::UpdateLobbyProps(Room& room) {
 
 bool RoomServer::OnSetRoomProps(Peer& peer, ByteReader& r) {
   PropertyTable props, expected;
-  if (!ReadTable(r, props)) return false;
-  const std::uint8_t hasExpected = r.U8();
-  if (!r.Ok() || hasExpected > 1) return false;
-  if (hasExpected && !ReadTable(r, expected)) return false;
-  if (!r.AtEnd()) return false;
+  if (!ReadPropsUpdate(r, props, expected)) return false;
   Room* room = peer.room;
   if (!room) {
     SendOpFailed(peer, Msg::SetRoomProps, ErrorCode::kNotAllowedNow, "not in a room");
     return true;
   }
-  if (!ValidTable(props, def_.maxRoomProperties)) {
-    SendOpFailed(peer, Msg::SetRoomProps, ErrorCode::kInvalidArguments, "bad properties");
+  const PropsLimits limits{def_.maxRoomProperties, def_.maxRoomPropertyBytes, "too many room properties"};
+  if (!MergeProps(peer, Msg::SetRoomProps, room->props, room->propsBytes, props, expected, limits))
     return true;
-  }
-  for (const auto& e : expected) {
-    const Value* current = room->props.Find(e.key);
-    if (!current || !(*current == e.value)) {
-      SendOpFailed(peer, Msg::SetRoomProps, ErrorCode::kExpectedValuesDiffer, "expected values differ");
-      return true;
-    }
-  }
-  std::size_t added = 0;
-  for (const auto& e : props) added += (!e.value.IsNull() && !room->props.Contains(e.key)) ? 1 : 0;
-  const std::size_t bytes = SizeAfterMerge(room->props, room->propsBytes, props);
-  if (room->props.Size() + added > def_.maxRoomProperties || bytes > def_.maxRoomPropertyBytes) {
-    SendOpFailed(peer, Msg::SetRoomProps, ErrorCode::kInvalidArguments, "too many room properties");
-    return true;
-  }
-  room->propsBytes = bytes;
-  room->props.Merge(props);
   bool listed = false;
   for (const auto& e : props)
     listed |= std::find(room->lobbyKeys.begin(), room->lobbyKeys.end(), e.key) != room->lobbyKeys.end();
@@ -860,11 +873,7 @@ bool RoomServer::OnSetRoomProps(Peer& peer, ByteReader& r) {
 bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
   const std::int32_t target = r.I32();
   PropertyTable props, expected;
-  if (!r.Ok() || !ReadTable(r, props)) return false;
-  const std::uint8_t hasExpected = r.U8();
-  if (!r.Ok() || hasExpected > 1) return false;
-  if (hasExpected && !ReadTable(r, expected)) return false;
-  if (!r.AtEnd()) return false;
+  if (!r.Ok() || !ReadPropsUpdate(r, props, expected)) return false;
   Room* room = peer.room;
   if (!room) {
     SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kNotAllowedNow, "not in a room");
@@ -883,26 +892,10 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
                  "only the master client may set another player's properties");
     return true;
   }
-  if (!ValidTable(props, def_.maxPlayerProperties)) {
-    SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kInvalidArguments, "bad properties");
+  const PropsLimits limits{def_.maxPlayerProperties, def_.maxPlayerPropertyBytes,
+                           "too many player properties"};
+  if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, expected, limits))
     return true;
-  }
-  for (const auto& e : expected) {
-    const Value* current = actor->props.Find(e.key);
-    if (!current || !(*current == e.value)) {
-      SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kExpectedValuesDiffer, "expected values differ");
-      return true;
-    }
-  }
-  std::size_t added = 0;
-  for (const auto& e : props) added += (!e.value.IsNull() && !actor->props.Contains(e.key)) ? 1 : 0;
-  const std::size_t bytes = SizeAfterMerge(actor->props, actor->propsBytes, props);
-  if (actor->props.Size() + added > def_.maxPlayerProperties || bytes > def_.maxPlayerPropertyBytes) {
-    SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kInvalidArguments, "too many player properties");
-    return true;
-  }
-  actor->propsBytes = bytes;
-  actor->props.Merge(props);
   scratch_.clear();
   protocol::PacketBuilder b(scratch_);
   const std::size_t at = b.Begin(Msg::PlayerPropsChanged);
@@ -934,6 +927,18 @@ bool RoomServer::OnSetRoomFlags(Peer& peer, ByteReader& r) {
   b.End(at);
   SendToRoom(*room, Channel::Reliable, scratch_);
   return true;
+}
+
+template <class Wants>
+void RoomServer::SendToActors(const Room& room, int sender, Channel channel, bool useGroups,
+                              std::uint8_t group, Wants&& wants) {
+  for (const Actor& a : room.actors) {
+    if (!a.active) continue;
+    const bool self = a.number == sender;
+    if (!wants(a, self)) continue;
+    if (!self && useGroups && !a.groups.test(group)) continue;
+    if (Peer* p = FindPeer(a.peer)) SendBytes(*p, channel, scratch_.data(), scratch_.size());
+  }
 }
 
 bool RoomServer::InGroup(const Room& room, int actor, std::uint8_t group) const {
@@ -977,29 +982,20 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
   if (!b.End(at)) return true;
   const bool useGroups = !(flags & protocol::kRpcIgnoreGroups) && group != 0;
   const auto rpcTarget = static_cast<protocol::RpcTarget>(target);
-  for (const Actor& a : room->actors) {
-    if (!a.active) continue;
-    const bool self = a.number == peer.actor;
-    bool send = false;
+  SendToActors(*room, peer.actor, Channel::Reliable, useGroups, group, [&](const Actor& a, bool self) {
     switch (rpcTarget) {
       case protocol::RpcTarget::All:
       case protocol::RpcTarget::Others:
-        send = !self;
-        break;
+        return !self;
       case protocol::RpcTarget::AllViaServer:
-        send = true;
-        break;
+        return true;
       case protocol::RpcTarget::MasterClient:
-        send = a.number == room->master;
-        break;
+        return a.number == room->master;
       case protocol::RpcTarget::Player:
-        send = a.number == targetActor;
-        break;
+        return a.number == targetActor;
     }
-    if (!send) continue;
-    if (!self && useGroups && !a.groups.test(group)) continue;
-    if (Peer* p = FindPeer(a.peer)) SendBytes(*p, Channel::Reliable, scratch_.data(), scratch_.size());
-  }
+    return false;
+  });
   return true;
 }
 
@@ -1028,28 +1024,19 @@ bool RoomServer::OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r) {
   b.W().Raw(content, size);
   if (!b.End(at)) return true;
   const auto rec = static_cast<protocol::Receivers>(receivers);
-  for (const Actor& a : room->actors) {
-    if (!a.active) continue;
-    const bool self = a.number == peer.actor;
-    bool send = false;
+  SendToActors(*room, peer.actor, channel, true, group, [&](const Actor& a, bool self) {
     switch (rec) {
       case protocol::Receivers::Others:
-        send = !self;
-        break;
+        return !self;
       case protocol::Receivers::All:
-        send = true;
-        break;
+        return true;
       case protocol::Receivers::MasterClient:
-        send = a.number == room->master;
-        break;
+        return a.number == room->master;
       case protocol::Receivers::Actors:
-        send = std::find(targets.begin(), targets.end(), a.number) != targets.end();
-        break;
+        return std::find(targets.begin(), targets.end(), a.number) != targets.end();
     }
-    if (!send) continue;
-    if (!self && !a.groups.test(group)) continue;
-    if (Peer* p = FindPeer(a.peer)) SendBytes(*p, channel, scratch_.data(), scratch_.size());
-  }
+    return false;
+  });
   return true;
 }
 

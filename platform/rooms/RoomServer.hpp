@@ -141,6 +141,18 @@ class RoomServer {
   bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
   // What the table's encoded size would be after merging `changes` in.
   std::size_t SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes);
+  // A property update on the wire: the changes, then optionally the values
+  // the sender expects to replace; nothing may follow.
+  bool ReadPropsUpdate(ByteReader& r, PropertyTable& props, PropertyTable& expected);
+  struct PropsLimits {
+    std::size_t maxKeys;
+    std::size_t maxBytes;
+    const char* tooMany;  // the refusal when a limit would be passed
+  };
+  // Checks `props` and `expected` against `table` and merges them in; on a
+  // refusal answers `op` failed to the peer and changes nothing.
+  bool MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,
+                  const PropertyTable& props, const PropertyTable& expected, const PropsLimits& limits);
   std::size_t EntrySize(const std::string& key, const Value& value);
   static std::string NewToken();
   Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
@@ -153,6 +165,11 @@ class RoomServer {
   void UpdateLobbyProps(Room& room);
   int ViewOwner(const Room& room, std::int32_t viewId) const;
   bool InGroup(const Room& room, int actor, std::uint8_t group) const;
+  // Sends the packet in scratch_ to each active actor of the room that
+  // `wants(actor, isSender)`; with `useGroups`, others only when in `group`.
+  template <class Wants>
+  void SendToActors(const Room& room, int sender, Channel channel, bool useGroups, std::uint8_t group,
+                    Wants&& wants);
   void Housekeeping(double now);
   void ExpireInactive(double now);
   void SendRoomLists(double now);

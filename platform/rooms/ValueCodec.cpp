@@ -69,25 +69,10 @@ bool ValueCodec::Write(ByteWriter& w, const Value& v, const CustomTypes* types) 
       w.F32(q.w);
       return true;
     }
-    case ValueKind::Array: {
-      const Value::Array& a = *v.As<Value::Array>();
-      if (a.size() > kMax16) return false;
-      w.U16(static_cast<std::uint16_t>(a.size()));
-      for (const Value& e : a)
-        if (!Write(w, e, types)) return false;
-      return true;
-    }
-    case ValueKind::Table: {
-      const PropertyTable& t = *v.AsTable();
-      if (t.Size() > kMax16) return false;
-      w.U16(static_cast<std::uint16_t>(t.Size()));
-      for (const auto& e : t) {
-        if (e.key.size() > kMax16) return false;
-        w.Str16(e.key);
-        if (!Write(w, e.value, types)) return false;
-      }
-      return true;
-    }
+    case ValueKind::Array:
+      return WriteArrayBody(w, *v.As<Value::Array>(), types);
+    case ValueKind::Table:
+      return WriteTableBody(w, *v.AsTable(), types);
     case ValueKind::Custom: {
       const CustomValue& c = *v.AsCustom();
       w.U8(c.code);
@@ -186,14 +171,8 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
     }
     case ValueKind::Array: {
       if (depth >= limits.maxDepth) return false;
-      const std::uint16_t n = r.U16();
-      // Each element takes at least one byte, so a count beyond what is left
-      // is a lie; checking first keeps the reservation honest.
-      if (!r.Ok() || n > r.Remaining()) return false;
       Value::Array a;
-      a.resize(n);
-      for (std::uint16_t i = 0; i < n; ++i)
-        if (!ReadAt(r, a[i], types, limits, depth + 1, elements)) return false;
+      if (!ReadArrayBody(r, a, types, limits, depth, elements)) return false;
       out = Value(std::move(a));
       return true;
     }
@@ -238,9 +217,20 @@ bool ValueCodec::ReadTableBody(ByteReader& r, PropertyTable& t, const CustomType
   return true;
 }
 
-bool ValueCodec::WriteTable(ByteWriter& w, const PropertyTable& t, const CustomTypes* types) {
+bool ValueCodec::ReadArrayBody(ByteReader& r, Value::Array& out, const CustomTypes* types,
+                               const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements) {
+  const std::uint16_t n = r.U16();
+  // Each element takes at least one byte, so a count beyond what is left
+  // is a lie; checking first keeps the reservation honest.
+  if (!r.Ok() || n > r.Remaining()) return false;
+  out.resize(n);
+  for (std::uint16_t i = 0; i < n; ++i)
+    if (!ReadAt(r, out[i], types, limits, depth + 1, elements)) return false;
+  return true;
+}
+
+bool ValueCodec::WriteTableBody(ByteWriter& w, const PropertyTable& t, const CustomTypes* types) {
   if (t.Size() > kMax16) return false;
-  w.U8(static_cast<std::uint8_t>(ValueKind::Table));
   w.U16(static_cast<std::uint16_t>(t.Size()));
   for (const auto& e : t) {
     if (e.key.size() > kMax16) return false;
@@ -248,6 +238,20 @@ bool ValueCodec::WriteTable(ByteWriter& w, const PropertyTable& t, const CustomT
     if (!Write(w, e.value, types)) return false;
   }
   return true;
+}
+
+bool ValueCodec::WriteArrayBody(ByteWriter& w, const Value::Array& a, const CustomTypes* types) {
+  if (a.size() > kMax16) return false;
+  w.U16(static_cast<std::uint16_t>(a.size()));
+  for (const Value& e : a)
+    if (!Write(w, e, types)) return false;
+  return true;
+}
+
+bool ValueCodec::WriteTable(ByteWriter& w, const PropertyTable& t, const CustomTypes* types) {
+  if (t.Size() > kMax16) return false;
+  w.U8(static_cast<std::uint8_t>(ValueKind::Table));
+  return WriteTableBody(w, t, types);
 }
 
 bool ValueCodec::ReadTable(ByteReader& r, PropertyTable& out, const CustomTypes* types,
@@ -262,10 +266,7 @@ bool ValueCodec::ReadTable(ByteReader& r, PropertyTable& out, const CustomTypes*
 bool ValueCodec::WriteArray(ByteWriter& w, const Value::Array& a, const CustomTypes* types) {
   if (a.size() > kMax16) return false;
   w.U8(static_cast<std::uint8_t>(ValueKind::Array));
-  w.U16(static_cast<std::uint16_t>(a.size()));
-  for (const Value& e : a)
-    if (!Write(w, e, types)) return false;
-  return true;
+  return WriteArrayBody(w, a, types);
 }
 
 bool ValueCodec::ReadArray(ByteReader& r, Value::Array& out, const CustomTypes* types,
@@ -275,13 +276,8 @@ bool ValueCodec::ReadArray(ByteReader& r, Value::Array& out, const CustomTypes* 
   if (!r.Ok()) return false;
   if (tag == static_cast<std::uint8_t>(ValueKind::Null)) return true;
   if (tag != static_cast<std::uint8_t>(ValueKind::Array)) return false;
-  const std::uint16_t n = r.U16();
-  if (!r.Ok() || n > r.Remaining()) return false;
-  out.resize(n);
   std::uint32_t elements = 1;
-  for (std::uint16_t i = 0; i < n; ++i)
-    if (!ReadAt(r, out[i], types, limits, 1, elements)) return false;
-  return true;
+  return ReadArrayBody(r, out, types, limits, 0, elements);
 }
 
 bool ValueCodec::Skip(ByteReader& r, const DecodeLimits& limits) {

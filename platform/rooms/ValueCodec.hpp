@@ -47,6 +47,12 @@ class ValueCodec {
  private:
   static bool ReadTableBody(ByteReader& r, PropertyTable& out, const CustomTypes* types,
                             const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements);
+  // An array's count and elements, the kind tag already taken.
+  static bool ReadArrayBody(ByteReader& r, Value::Array& out, const CustomTypes* types,
+                            const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements);
+  // A table's or an array's count and entries, after the kind tag.
+  static bool WriteTableBody(ByteWriter& w, const PropertyTable& t, const CustomTypes* types);
+  static bool WriteArrayBody(ByteWriter& w, const Value::Array& a, const CustomTypes* types);
   static bool ReadAt(ByteReader& r, Value& out, const CustomTypes* types, const DecodeLimits& limits,
                      std::uint32_t depth, std::uint32_t& elements);
   static bool SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements);

@@ -14,19 +14,9 @@ namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 }
 
-NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
-    : Component(o),
-      speed(o.speed),
-      angularSpeed(o.angularSpeed),
-      acceleration(o.acceleration),
-      stoppingDistance(o.stoppingDistance),
-      autoBraking(o.autoBraking),
-      radius(o.radius),
-      height(o.height),
-      baseOffset(o.baseOffset),
-      obstacleAvoidance(o.obstacleAvoidance),
-      updatePosition(o.updatePosition),
-      updateRotation(o.updateRotation) {}
+// The settings are listed once, in the assignment; the runtime state of the
+// copy starts fresh.
+NavMeshAgent::NavMeshAgent(const NavMeshAgent& o) : Component(o) { *this = o; }
 
 NavMeshAgent& NavMeshAgent::operator=(const NavMeshAgent& o) {
   speed = o.speed;

@@ -12,14 +12,9 @@ namespace engine {
 
 ENGINE_COMPONENT(CharacterController);
 
-CharacterController::CharacterController(const CharacterController& o)
-    : Collider(o),
-      height(o.height),
-      radius(o.radius),
-      slopeLimit(o.slopeLimit),
-      stepOffset(o.stepOffset),
-      skinWidth(o.skinWidth),
-      minMoveDistance(o.minMoveDistance) {}
+// The settings are listed once, in the assignment; the runtime state of the
+// copy starts fresh.
+CharacterController::CharacterController(const CharacterController& o) : Collider(o) { *this = o; }
 
 CharacterController& CharacterController::operator=(const CharacterController& o) {
   Collider::operator=(o);

@@ -7,12 +7,9 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& o)
-    : Component(o),
-      isTrigger(o.isTrigger),
-      center(o.center),
-      material(o.material),
-      navigationStatic(o.navigationStatic) {}
+// The settings are listed once, in the assignment; the runtime state of the
+// copy starts fresh.
+Collider::Collider(const Collider& o) : Component(o) { *this = o; }
 
 Collider& Collider::operator=(const Collider& o) {
   isTrigger = o.isTrigger;

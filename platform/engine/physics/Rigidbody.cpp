@@ -12,14 +12,9 @@ namespace engine {
 
 ENGINE_COMPONENT(Rigidbody);
 
-Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o),
-      mass(o.mass),
-      drag(o.drag),
-      angularDrag(o.angularDrag),
-      useGravity(o.useGravity),
-      isKinematic(o.isKinematic),
-      constraints(o.constraints) {}
+// The settings are listed once, in the assignment; the runtime state of the
+// copy starts fresh.
+Rigidbody::Rigidbody(const Rigidbody& o) : Component(o) { *this = o; }
 
 Rigidbody& Rigidbody::operator=(const Rigidbody& o) {
   mass = o.mass;

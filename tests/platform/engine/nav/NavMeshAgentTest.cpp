@@ -28,6 +28,32 @@ class NavObjects : public ::testing::Test {
   World::Scope scope;
 };
 
+TEST_F(NavObjects, CopiesOfAnAgentKeepEverySetting) {
+  Object* walker = Object::Create("walker");
+  auto* a = walker->AddComponent<NavMeshAgent>();
+  a->speed = 5;
+  a->angularSpeed = 90;
+  a->acceleration = 4;
+  a->stoppingDistance = 1;
+  a->autoBraking = false;
+  a->radius = 0.3f;
+  a->height = 1.5f;
+  a->baseOffset = 0.2f;
+  a->obstacleAvoidance = false;
+  a->updatePosition = false;
+  a->updateRotation = false;
+  const auto* b = Instantiate(*walker)->GetComponent<NavMeshAgent>();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->speed, 5);
+  EXPECT_EQ(b->angularSpeed, 90);
+  EXPECT_EQ(b->acceleration, 4);
+  EXPECT_EQ(b->stoppingDistance, 1);
+  EXPECT_EQ(b->radius, 0.3f);
+  EXPECT_EQ(b->height, 1.5f);
+  EXPECT_EQ(b->baseOffset, 0.2f);
+  EXPECT_FALSE(b->autoBraking || b->obstacleAvoidance || b->updatePosition || b->updateRotation);
+}
+
 TEST_F(NavObjects, AgentWalksRoundTheWallAndStopsShortOfItsDestination) {
   Navigation& nav = Navigation::Of(world);
   std::string error;

@@ -180,6 +180,48 @@ TEST_F(PhysicsObjects, CopiesGetTheirOwnBodiesAndInactiveObjectsNone) {
   EXPECT_EQ(physics.OverlapSphere({4, 5, 0}, 0.5f, found), 0);
 }
 
+TEST_F(PhysicsObjects, CopiesKeepEverySettingOfBodiesAndControllers) {
+  Object* hero = Object::Create("hero");
+  auto* cc = hero->AddComponent<CharacterController>();
+  cc->isTrigger = true;
+  cc->center = {0, 1, 0};
+  cc->navigationStatic = true;
+  cc->height = 3;
+  cc->radius = 0.7f;
+  cc->slopeLimit = 30;
+  cc->stepOffset = 0.5f;
+  cc->skinWidth = 0.1f;
+  cc->minMoveDistance = 0.01f;
+  Object* crate = Object::Create("crate");
+  crate->AddComponent<BoxCollider>()->center = {1, 2, 3};
+  auto* rb = crate->AddComponent<Rigidbody>();
+  rb->mass = 4;
+  rb->drag = 0.5f;
+  rb->angularDrag = 0.2f;
+  rb->useGravity = false;
+  rb->isKinematic = true;
+
+  const auto* c2 = Instantiate(*hero)->GetComponent<CharacterController>();
+  ASSERT_NE(c2, nullptr);
+  EXPECT_TRUE(c2->isTrigger && c2->navigationStatic);
+  EXPECT_EQ(c2->center, glm::vec3(0, 1, 0));
+  EXPECT_EQ(c2->height, 3);
+  EXPECT_EQ(c2->radius, 0.7f);
+  EXPECT_EQ(c2->slopeLimit, 30);
+  EXPECT_EQ(c2->stepOffset, 0.5f);
+  EXPECT_EQ(c2->skinWidth, 0.1f);
+  EXPECT_EQ(c2->minMoveDistance, 0.01f);
+  Object* crate2 = Instantiate(*crate);
+  EXPECT_EQ(crate2->GetComponent<BoxCollider>()->center, glm::vec3(1, 2, 3));
+  const auto* rb2 = crate2->GetComponent<Rigidbody>();
+  ASSERT_NE(rb2, nullptr);
+  EXPECT_EQ(rb2->mass, 4);
+  EXPECT_EQ(rb2->drag, 0.5f);
+  EXPECT_EQ(rb2->angularDrag, 0.2f);
+  EXPECT_FALSE(rb2->useGravity);
+  EXPECT_TRUE(rb2->isKinematic);
+}
+
 TEST_F(PhysicsObjects, AnObjectsOwnCollidersNeitherBlockNorPushIt) {
   Floor();
   // A character with a controller and a solid capsule of its own.
