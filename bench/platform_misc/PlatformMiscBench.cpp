@@ -108,7 +108,8 @@ void BM_BadWordFilter200Chars2000Words(benchmark::State& state) {
   std::string line;
   int n = 0;
   while (line.size() < 200) {
-    std::string w = (n % 7 == 3) ? list.words[static_cast<std::size_t>(n) * 13 % 2000] : RandomWord(rng, 2, 8);
+    std::string w =
+        (n % 7 == 3) ? list.words[static_cast<std::size_t>(n) * 13 % 2000] : RandomWord(rng, 2, 8);
     if (n == 10)
       for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     line += w + (n % 5 == 4 ? ", " : " ");

@@ -16,9 +16,10 @@ int AdsRecord::ShownCount(std::string_view network) const {
 std::string AdsRecord::Summary() const {
   int clicks = 0;
   for (const ShownAd& a : shown) clicks += a.clicked ? 1 : 0;
-  return fmt::format("adverts: {} shown ({} vireo, {} admob), {} clicked; {} loads, {} failed; {} shows failed",
-                     shown.size(), ShownCount("vireo"), ShownCount("admob"), clicks, loadsRequested, loadsFailed,
-                     showsFailed);
+  return fmt::format(
+      "adverts: {} shown ({} vireo, {} admob), {} clicked; {} loads, {} failed; {} shows failed",
+      shown.size(), ShownCount("vireo"), ShownCount("admob"), clicks, loadsRequested, loadsFailed,
+      showsFailed);
 }
 
 }  // namespace ads

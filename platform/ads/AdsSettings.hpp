@@ -7,11 +7,11 @@
 namespace ads {
 
 struct AdNetworkSettings {
-  float fillRate = 1.0f;      // chance that a load gets an advert
-  float loadSeconds = 1.0f;   // real seconds a load takes
-  float showSeconds = 5.0f;   // how long a shown interstitial stays open
-  float clickRate = 0.0f;     // chance that the player clicks a shown one
-  float retrySeconds = 10.0f; // self-loading networks: wait after a failed load
+  float fillRate = 1.0f;       // chance that a load gets an advert
+  float loadSeconds = 1.0f;    // real seconds a load takes
+  float showSeconds = 5.0f;    // how long a shown interstitial stays open
+  float clickRate = 0.0f;      // chance that the player clicks a shown one
+  float retrySeconds = 10.0f;  // self-loading networks: wait after a failed load
 };
 
 struct AdsSettings {

@@ -79,7 +79,8 @@ bool SimulatedNetwork::Show() {
 void SimulatedNetwork::Deliver() {
   const double now = Now();
   // In time order; handlers may queue more, which wait for a later pass.
-  std::stable_sort(timed_.begin(), timed_.end(), [](const Timed& a, const Timed& b) { return a.due < b.due; });
+  std::stable_sort(timed_.begin(), timed_.end(),
+                   [](const Timed& a, const Timed& b) { return a.due < b.due; });
   std::vector<Timed> due;
   auto split = std::find_if(timed_.begin(), timed_.end(), [&](const Timed& t) { return t.due > now; });
   due.assign(std::make_move_iterator(timed_.begin()), std::make_move_iterator(split));

@@ -11,10 +11,14 @@ namespace {
 
 const char* FileName(Stream s) {
   switch (s) {
-    case Stream::Web: return "web_analytics.jsonl";
-    case Stream::Events: return "event_analytics.jsonl";
-    case Stream::Game: return "game_analytics.jsonl";
-    case Stream::Count: break;
+    case Stream::Web:
+      return "web_analytics.jsonl";
+    case Stream::Events:
+      return "event_analytics.jsonl";
+    case Stream::Game:
+      return "game_analytics.jsonl";
+    case Stream::Count:
+      break;
   }
   return "analytics.jsonl";
 }
@@ -32,8 +36,8 @@ AnalyticsLog::AnalyticsLog(AnalyticsLogDef def) : def_(std::move(def)) {
     std::error_code ec;
     std::filesystem::create_directories(def_.folder, ec);
     if (ec) {
-      logging::Error("analytics", "cannot create '{}': {}; events are kept in memory only", def_.folder.string(),
-                     ec.message());
+      logging::Error("analytics", "cannot create '{}': {}; events are kept in memory only",
+                     def_.folder.string(), ec.message());
       def_.writeFiles = false;
     }
   }

@@ -30,31 +30,44 @@ std::string_view DesignIdProblem(std::string_view id) {
 
 std::string_view ToString(ProgressionStatus s) {
   switch (s) {
-    case ProgressionStatus::Start: return "Start";
-    case ProgressionStatus::Complete: return "Complete";
-    case ProgressionStatus::Fail: return "Fail";
-    case ProgressionStatus::Undefined: break;
+    case ProgressionStatus::Start:
+      return "Start";
+    case ProgressionStatus::Complete:
+      return "Complete";
+    case ProgressionStatus::Fail:
+      return "Fail";
+    case ProgressionStatus::Undefined:
+      break;
   }
   return "Undefined";
 }
 
 std::string_view ToString(ResourceFlow f) {
   switch (f) {
-    case ResourceFlow::Source: return "Source";
-    case ResourceFlow::Sink: return "Sink";
-    case ResourceFlow::Undefined: break;
+    case ResourceFlow::Source:
+      return "Source";
+    case ResourceFlow::Sink:
+      return "Sink";
+    case ResourceFlow::Undefined:
+      break;
   }
   return "Undefined";
 }
 
 std::string_view ToString(ErrorSeverity s) {
   switch (s) {
-    case ErrorSeverity::Debug: return "Debug";
-    case ErrorSeverity::Info: return "Info";
-    case ErrorSeverity::Warning: return "Warning";
-    case ErrorSeverity::Error: return "Error";
-    case ErrorSeverity::Critical: return "Critical";
-    case ErrorSeverity::Undefined: break;
+    case ErrorSeverity::Debug:
+      return "Debug";
+    case ErrorSeverity::Info:
+      return "Info";
+    case ErrorSeverity::Warning:
+      return "Warning";
+    case ErrorSeverity::Error:
+      return "Error";
+    case ErrorSeverity::Critical:
+      return "Critical";
+    case ErrorSeverity::Undefined:
+      break;
   }
   return "Undefined";
 }
@@ -99,8 +112,9 @@ void GameAnalytics::Design(std::string_view eventId, std::optional<float> value)
 void GameAnalytics::DesignEvent(std::string_view eventId) { Design(eventId, std::nullopt); }
 void GameAnalytics::DesignEvent(std::string_view eventId, float value) { Design(eventId, value); }
 
-void GameAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view level1, std::string_view level2,
-                                     std::string_view level3, std::optional<int> score) {
+void GameAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view level1,
+                                     std::string_view level2, std::string_view level3,
+                                     std::optional<int> score) {
   nlohmann::ordered_json j;
   j["status"] = ToString(status);
   j["progression01"] = level1;
@@ -139,14 +153,16 @@ void GameAnalytics::BusinessEvent(std::string_view currency, int amountInCents, 
   j["itemType"] = itemType;
   j["itemId"] = itemId;
   j["cartType"] = cartType;
-  Write("business", std::move(j), currency.size() == 3 ? std::string_view{} : "currency is not a 3-letter code");
+  Write("business", std::move(j),
+        currency.size() == 3 ? std::string_view{} : "currency is not a 3-letter code");
 }
 
 void GameAnalytics::ErrorEvent(ErrorSeverity severity, std::string_view message) {
   nlohmann::ordered_json j;
   j["severity"] = ToString(severity);
   j["message"] = message;
-  Write("error", std::move(j), severity == ErrorSeverity::Undefined ? "undefined severity" : std::string_view{});
+  Write("error", std::move(j),
+        severity == ErrorSeverity::Undefined ? "undefined severity" : std::string_view{});
 }
 
 }  // namespace analytics

@@ -13,7 +13,14 @@ namespace analytics {
 
 enum class ProgressionStatus : std::int32_t { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
 enum class ResourceFlow : std::int32_t { Undefined = 0, Source = 1, Sink = 2 };
-enum class ErrorSeverity : std::int32_t { Undefined = 0, Debug = 1, Info = 2, Warning = 3, Error = 4, Critical = 5 };
+enum class ErrorSeverity : std::int32_t {
+  Undefined = 0,
+  Debug = 1,
+  Info = 2,
+  Warning = 3,
+  Error = 4,
+  Critical = 5
+};
 
 std::string_view ToString(ProgressionStatus s);
 std::string_view ToString(ResourceFlow f);

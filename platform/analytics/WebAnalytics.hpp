@@ -32,7 +32,7 @@ struct TransactionHit {
 
 struct WebAnalyticsSettings {
   std::string trackingCode = "UA-00000000-1";
-  std::string levelPrefix;   // screen name = prefix + level name + postfix
+  std::string levelPrefix;  // screen name = prefix + level name + postfix
   std::string levelPostfix;
 };
 

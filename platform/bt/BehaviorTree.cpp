@@ -49,7 +49,8 @@ BuildResult BehaviorTree::Build(std::shared_ptr<const TreeAsset> asset, const Ta
   // their parent in pre-order, so walk backwards.
   for (std::size_t i = tree->nodes_.size(); i-- > 0;) {
     Node& n = tree->nodes_[i];
-    if (n.type == NodeType::Inverter) n.reevaluable = tree->nodes_[static_cast<std::size_t>(tree->Child(n, 0))].reevaluable;
+    if (n.type == NodeType::Inverter)
+      n.reevaluable = tree->nodes_[static_cast<std::size_t>(tree->Child(n, 0))].reevaluable;
   }
   result.tree = std::move(tree);
   return result;
@@ -84,7 +85,8 @@ void BehaviorTree::Enter(Node& n) {
   n.current = 0;
   n.repeats = 0;
   // Answers of an earlier run must not be taken for this run's.
-  for (std::int32_t k = 0; k < n.childCount; ++k) nodes_[static_cast<std::size_t>(Child(n, k))].status = Status::Inactive;
+  for (std::int32_t k = 0; k < n.childCount; ++k)
+    nodes_[static_cast<std::size_t>(Child(n, k))].status = Status::Inactive;
   if (n.task) n.task->OnStart();
 }
 

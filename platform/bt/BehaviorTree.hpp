@@ -70,7 +70,9 @@ class BehaviorTree {
   };
   BehaviorTree() = default;
 
-  std::int32_t Child(const Node& n, std::int32_t k) const { return children_[static_cast<std::size_t>(n.childBegin + k)]; }
+  std::int32_t Child(const Node& n, std::int32_t k) const {
+    return children_[static_cast<std::size_t>(n.childBegin + k)];
+  }
   Status TickNode(std::int32_t i);
   Status TickSequenceOrSelector(std::int32_t i);
   Status TickParallel(std::int32_t i);

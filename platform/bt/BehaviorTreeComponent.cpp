@@ -8,7 +8,8 @@ namespace bt {
 
 ENGINE_COMPONENT(BehaviorTreeComponent);
 
-BehaviorTreeComponent::BehaviorTreeComponent(const BehaviorTreeComponent& o) : Component(o), asset_(o.asset_) {}
+BehaviorTreeComponent::BehaviorTreeComponent(const BehaviorTreeComponent& o)
+    : Component(o), asset_(o.asset_) {}
 
 BehaviorTreeComponent& BehaviorTreeComponent::operator=(const BehaviorTreeComponent& o) {
   Component::operator=(o);

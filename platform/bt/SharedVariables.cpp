@@ -6,20 +6,28 @@ namespace bt {
 
 const char* ToString(Status s) {
   switch (s) {
-    case Status::Inactive: return "Inactive";
-    case Status::Success: return "Success";
-    case Status::Failure: return "Failure";
-    case Status::Running: return "Running";
+    case Status::Inactive:
+      return "Inactive";
+    case Status::Success:
+      return "Success";
+    case Status::Failure:
+      return "Failure";
+    case Status::Running:
+      return "Running";
   }
   return "Inactive";
 }
 
 const char* ToString(VariableType t) {
   switch (t) {
-    case VariableType::Float: return "Float";
-    case VariableType::Int: return "Int";
-    case VariableType::Bool: return "Bool";
-    case VariableType::Transform: return "Transform";
+    case VariableType::Float:
+      return "Float";
+    case VariableType::Int:
+      return "Int";
+    case VariableType::Bool:
+      return "Bool";
+    case VariableType::Transform:
+      return "Transform";
   }
   return "Float";
 }

@@ -3,11 +3,10 @@
 // literal value, or {"var": "Name"} naming one of the tree's shared
 // variables of the field's type. A field the JSON does not mention keeps the
 // default the task gave it.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "bt/SharedVariables.hpp"
 

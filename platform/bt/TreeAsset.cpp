@@ -16,7 +16,8 @@ struct Reader {
   }
 
   bool ReadNode(const nlohmann::json& j, const std::string& where, int depth, int& index) {
-    if (depth > TreeAsset::kMaxDepth) return Fail(where, "tree deeper than " + std::to_string(TreeAsset::kMaxDepth));
+    if (depth > TreeAsset::kMaxDepth)
+      return Fail(where, "tree deeper than " + std::to_string(TreeAsset::kMaxDepth));
     if (nodes.size() >= TreeAsset::kMaxNodes)
       return Fail(where, "more than " + std::to_string(TreeAsset::kMaxNodes) + " nodes");
     if (!j.is_object()) return Fail(where, "a node must be an object");
@@ -24,7 +25,8 @@ struct Reader {
     nodes.emplace_back();
     NodeDef def;
     if (auto t = j.find("task"); t != j.end()) {
-      if (!t->is_string() || t->get<std::string>().empty()) return Fail(where, "\"task\" must be a task name");
+      if (!t->is_string() || t->get<std::string>().empty())
+        return Fail(where, "\"task\" must be a task name");
       def.type = NodeType::Task;
       def.task = t->get<std::string>();
       if (auto f = j.find("fields"); f != j.end()) {
@@ -70,7 +72,8 @@ struct Reader {
         if (!c->is_number_integer() || c->get<int>() < 1) return Fail(where, "\"count\" must be at least 1");
         def.repeatCount = c->get<int>();
       }
-      if (auto f = j.find("repeatForever"); f != j.end() && f->is_boolean()) def.repeatForever = f->get<bool>();
+      if (auto f = j.find("repeatForever"); f != j.end() && f->is_boolean())
+        def.repeatForever = f->get<bool>();
       if (auto f = j.find("endOnFailure"); f != j.end() && f->is_boolean()) def.endOnFailure = f->get<bool>();
     }
 

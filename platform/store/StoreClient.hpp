@@ -23,7 +23,16 @@ struct ConnectResult {
   std::string message;
 };
 
-enum class PurchaseError { None, Cancelled, Failed, TimedOut, UnknownProduct, NotConnected, Busy, NotRecorded };
+enum class PurchaseError {
+  None,
+  Cancelled,
+  Failed,
+  TimedOut,
+  UnknownProduct,
+  NotConnected,
+  Busy,
+  NotRecorded
+};
 
 struct PurchaseResult {
   bool success = false;

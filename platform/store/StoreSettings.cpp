@@ -9,10 +9,14 @@ namespace store {
 
 std::string_view ToString(PurchaseOutcome o) {
   switch (o) {
-    case PurchaseOutcome::Succeed: return "succeed";
-    case PurchaseOutcome::Fail: return "fail";
-    case PurchaseOutcome::Cancel: return "cancel";
-    case PurchaseOutcome::TimeOut: return "timeout";
+    case PurchaseOutcome::Succeed:
+      return "succeed";
+    case PurchaseOutcome::Fail:
+      return "fail";
+    case PurchaseOutcome::Cancel:
+      return "cancel";
+    case PurchaseOutcome::TimeOut:
+      return "timeout";
   }
   return "fail";
 }

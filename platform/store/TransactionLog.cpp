@@ -28,7 +28,8 @@ void TransactionLog::Load() {
     const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (!j.is_object() || !j.contains("transactionId") || !j["transactionId"].is_string() ||
         !j.contains("state") || !j["state"].is_string()) {
-      logging::Error("store", "transaction record '{}' line {} is unreadable, skipped", file_.string(), lineNumber);
+      logging::Error("store", "transaction record '{}' line {} is unreadable, skipped", file_.string(),
+                     lineNumber);
       continue;
     }
     const std::string id = j["transactionId"].get<std::string>();
@@ -36,13 +37,15 @@ void TransactionLog::Load() {
     if (std::string_view(id).starts_with(kIdPrefix)) {
       std::uint64_t n = 0;
       const char* first = id.data() + kIdPrefix.size();
-      if (std::from_chars(first, id.data() + id.size(), n).ec == std::errc()) lastNumber_ = std::max(lastNumber_, n);
+      if (std::from_chars(first, id.data() + id.size(), n).ec == std::errc())
+        lastNumber_ = std::max(lastNumber_, n);
     }
     if (state == "approved") {
       if (Find(id)) continue;
       Transaction t;
       t.id = id;
-      if (j.contains("productId") && j["productId"].is_string()) t.productId = j["productId"].get<std::string>();
+      if (j.contains("productId") && j["productId"].is_string())
+        t.productId = j["productId"].get<std::string>();
       transactions_.push_back(std::move(t));
     } else if (state == "delivered") {
       for (Transaction& t : transactions_)

@@ -4,9 +4,12 @@ namespace web {
 
 std::string_view ToString(Reachability r) {
   switch (r) {
-    case Reachability::NotReachable: return "NotReachable";
-    case Reachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-    case Reachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+    case Reachability::NotReachable:
+      return "NotReachable";
+    case Reachability::ReachableViaCarrierDataNetwork:
+      return "ReachableViaCarrierDataNetwork";
+    case Reachability::ReachableViaLocalAreaNetwork:
+      return "ReachableViaLocalAreaNetwork";
   }
   return "NotReachable";
 }

@@ -29,15 +29,15 @@ bool ParseUrl(std::string_view url, ParsedUrl& out, std::string& error) {
   }
   const std::size_t hostStart = sep + 3;
   const std::size_t pathStart = url.find_first_of("/?#", hostStart);
-  const std::string_view host = url.substr(hostStart, pathStart == std::string_view::npos
-                                                          ? std::string_view::npos
-                                                          : pathStart - hostStart);
+  const std::string_view host = url.substr(
+      hostStart, pathStart == std::string_view::npos ? std::string_view::npos : pathStart - hostStart);
   if (host.empty() || host.find_first_of(" \t\r\n@") != std::string_view::npos) {
     error = "malformed address";
     return false;
   }
   out.schemeHostPort = std::string(url.substr(0, hostStart)) + std::string(host);
-  std::string path = pathStart == std::string_view::npos ? std::string("/") : std::string(url.substr(pathStart));
+  std::string path =
+      pathStart == std::string_view::npos ? std::string("/") : std::string(url.substr(pathStart));
   if (const std::size_t hash = path.find('#'); hash != std::string::npos) path.resize(hash);
   if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
   if (path.find_first_of("\r\n") != std::string::npos) {
@@ -93,8 +93,8 @@ Outcome Run(std::string_view url, WebRequest::Method method, const std::vector<F
   if (!ParseUrl(url, parsed, o.error)) return o;
   const double timeout = def.timeoutSeconds > 0 ? def.timeoutSeconds : settings.timeoutSeconds;
   const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                             std::chrono::duration<double>(timeout));
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeout));
   httplib::Client client(parsed.schemeHostPort);
   if (!client.is_valid()) {
     o.error = "malformed address";
@@ -206,8 +206,8 @@ std::shared_ptr<WebRequest> WebClient::Download(std::string url, RequestDef def,
   return Start(std::move(r));
 }
 
-std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, std::vector<FormField> fields, RequestDef def,
-                                                DoneFn onDone) {
+std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, std::vector<FormField> fields,
+                                                RequestDef def, DoneFn onDone) {
   auto r = std::make_shared<WebRequest>();
   r->url_ = std::move(url);
   r->method_ = WebRequest::Method::PostForm;
@@ -240,15 +240,14 @@ void WebClient::EnsureWorkers() {
 }
 
 void WebClient::Perform(WebRequest& r, const WebSettings& settings) {
-  const ActiveRegistry registry{
-      [this, &r](httplib::Client* c) {
-        std::lock_guard lock(activeMutex_);
-        active_.push_back({&r, c});
-      },
-      [this](httplib::Client* c) {
-        std::lock_guard lock(activeMutex_);
-        std::erase_if(active_, [c](const Active& a) { return a.client == c; });
-      }};
+  const ActiveRegistry registry{[this, &r](httplib::Client* c) {
+                                  std::lock_guard lock(activeMutex_);
+                                  active_.push_back({&r, c});
+                                },
+                                [this](httplib::Client* c) {
+                                  std::lock_guard lock(activeMutex_);
+                                  std::erase_if(active_, [c](const Active& a) { return a.client == c; });
+                                }};
   Outcome o = Run(r.url_, r.method_, r.form_, r.def_, settings, &r.aborted_, &registry);
   r.pendingStatus_ = o.status;
   r.pendingError_ = std::move(o.error);

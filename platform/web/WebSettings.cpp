@@ -31,7 +31,8 @@ WebSettings WebSettings::Load(const std::filesystem::path& file) {
     if (auto r = it->is_string() ? ParseReachability(it->get<std::string>()) : std::nullopt)
       s.reachability = *r;
     else
-      logging::Error("web", "web settings: unknown internetReachability, keeping {}", ToString(s.reachability));
+      logging::Error("web", "web settings: unknown internetReachability, keeping {}",
+                     ToString(s.reachability));
   }
   auto number = [&](const char* key, auto& field, double min) {
     auto it = j.find(key);

@@ -11,9 +11,9 @@ namespace web {
 // machine has no internet, so reachability is whatever the settings say.
 struct WebSettings {
   Reachability reachability = Reachability::ReachableViaLocalAreaNetwork;
-  float timeoutSeconds = 30.0f;                 // a request's whole time limit when it names none
-  std::size_t maxResponseBytes = 32u << 20;     // a longer body fails the request
-  int maxPictureSide = 4096;                    // pictures wider or taller fail to decode
+  float timeoutSeconds = 30.0f;              // a request's whole time limit when it names none
+  std::size_t maxResponseBytes = 32u << 20;  // a longer body fails the request
+  int maxPictureSide = 4096;                 // pictures wider or taller fail to decode
   std::size_t maxPicturePixels = 4096u * 4096u;
   int workerThreads = 2;
   std::string userAgent = "gralmok";

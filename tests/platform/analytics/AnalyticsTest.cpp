@@ -75,7 +75,7 @@ TEST_F(AnalyticsTest, WebAndEventAnalyticsHitsAsWritten) {
   analytics::EventHit hit{"FTUE", "Step1", std::nullopt, 0, "MenuScene", {{3, "p"}, {1, "Quality2"}}};
   EXPECT_TRUE(webHits.LogEvent(hit));
   EXPECT_TRUE(webHits.LogTransaction({"gems_1", "MenuShop", 0.99, {}, {}, "USD", {}}));
-  EXPECT_FALSE(webHits.LogEvent({"", "x"}));                              // refused: no category
+  EXPECT_FALSE(webHits.LogEvent({"", "x"}));                             // refused: no category
   EXPECT_FALSE(webHits.LogEvent({"c", "a", {}, {}, {}, {{0, "bad"}}}));  // refused: index 0
 
   auto& events = analytics::EventAnalytics::Get();
@@ -84,17 +84,22 @@ TEST_F(AnalyticsTest, WebAndEventAnalyticsHitsAsWritten) {
   events.Transaction("gems_1", analytics::Decimal::FromFloat(0.99f), "USD");
 
   ASSERT_EQ(Log().Lines(Stream::Web).size(), 2u);
-  EXPECT_EQ(Unstamped(Stream::Web, 0),
-            R"({"service":"web","type":"event","category":"FTUE","action":"Step1","value":0,"screenName":"MenuScene","customDimensions":{"1":"Quality2","3":"p"}})");
-  EXPECT_EQ(Unstamped(Stream::Web, 1),
-            R"({"service":"web","type":"transaction","transactionId":"gems_1","affiliation":"MenuShop","revenue":0.99,"currencyCode":"USD"})");
+  EXPECT_EQ(
+      Unstamped(Stream::Web, 0),
+      R"({"service":"web","type":"event","category":"FTUE","action":"Step1","value":0,"screenName":"MenuScene","customDimensions":{"1":"Quality2","3":"p"}})");
+  EXPECT_EQ(
+      Unstamped(Stream::Web, 1),
+      R"({"service":"web","type":"transaction","transactionId":"gems_1","affiliation":"MenuShop","revenue":0.99,"currencyCode":"USD"})");
   ASSERT_EQ(Log().Lines(Stream::Events).size(), 3u);
-  EXPECT_EQ(Unstamped(Stream::Events, 0),
-            R"({"service":"events","type":"custom","name":"ABTestAuthed","parameters":{"ID":"test","Variant":"p"}})");
-  EXPECT_EQ(Unstamped(Stream::Events, 1),
-            R"({"service":"events","type":"custom","name":"SocialClicks","parameters":{"IsFirst":true,"Count":2}})");
-  EXPECT_EQ(Unstamped(Stream::Events, 2),
-            R"({"service":"events","type":"transaction","productId":"gems_1","amount":"0.99","currency":"USD"})");
+  EXPECT_EQ(
+      Unstamped(Stream::Events, 0),
+      R"({"service":"events","type":"custom","name":"ABTestAuthed","parameters":{"ID":"test","Variant":"p"}})");
+  EXPECT_EQ(
+      Unstamped(Stream::Events, 1),
+      R"({"service":"events","type":"custom","name":"SocialClicks","parameters":{"IsFirst":true,"Count":2}})");
+  EXPECT_EQ(
+      Unstamped(Stream::Events, 2),
+      R"({"service":"events","type":"transaction","productId":"gems_1","amount":"0.99","currency":"USD"})");
 }
 
 TEST_F(AnalyticsTest, FilesReceiveTheSameLinesAfterTheFrameEnds) {
@@ -128,10 +133,11 @@ TEST(AnalyticsLogFile, LaterRunsAppendAndPendingLinesAreWrittenOnShutdown) {
 
 TEST(Decimal, FloatPricesConvertToSevenSignificantDigits) {
   const std::pair<float, const char*> cases[] = {
-      {0.99f, "0.99"}, {0.995f, "0.995"}, {19.99f, "19.99"}, {4.0f, "4"},        {-2.5f, "-2.5"},
-      {0.001f, "0.001"}, {1234567.0f, "1234567"}, {0.0f, "0"}, {1e30f, "0"},
+      {0.99f, "0.99"},   {0.995f, "0.995"},       {19.99f, "19.99"}, {4.0f, "4"},  {-2.5f, "-2.5"},
+      {0.001f, "0.001"}, {1234567.0f, "1234567"}, {0.0f, "0"},       {1e30f, "0"},
   };
-  for (const auto& [value, text] : cases) EXPECT_EQ(analytics::Decimal::FromFloat(value).ToString(), text) << value;
+  for (const auto& [value, text] : cases)
+    EXPECT_EQ(analytics::Decimal::FromFloat(value).ToString(), text) << value;
 }
 
 }  // namespace

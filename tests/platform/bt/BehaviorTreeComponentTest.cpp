@@ -1,5 +1,3 @@
-#include "bt/BehaviorTreeComponent.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bt/BehaviorTreeComponent.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
@@ -39,7 +38,8 @@ class Probe : public bt::ActionTask {
 };
 
 std::shared_ptr<const bt::TreeAsset> Asset(const char* name, int frames) {
-  const std::string json = std::string(R"({"name": ")") + name + R"(", "root": {"task": "Test/Probe", "fields": {"frames": )" +
+  const std::string json = std::string(R"({"name": ")") + name +
+                           R"(", "root": {"task": "Test/Probe", "fields": {"frames": )" +
                            std::to_string(frames) + "}}}";
   auto r = bt::TreeAsset::Parse(json);
   EXPECT_TRUE(r.error.empty()) << r.error;

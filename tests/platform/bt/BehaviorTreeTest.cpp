@@ -1,10 +1,9 @@
-#include "bt/BehaviorTree.hpp"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "bt/BehaviorTree.hpp"
 #include "bt/TaskFields.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -233,7 +232,8 @@ TEST_F(BehaviorTreeTest, MalformedAssetsAreRefusedWithAReason) {
       {R"({"root": {"type": "Sequence", "children": []}})", "at least one child"},
       {R"({"root": {"type": "Inverter", "children": [{"task": "a"}, {"task": "b"}]}})", "exactly one child"},
       {R"({"root": {"type": "Parallel", "abort": "Self", "children": [{"task": "a"}]}})", "only a Sequence"},
-      {R"({"root": {"type": "Sequence", "abort": "Sometimes", "children": [{"task": "a"}]}})", "\"abort\" must be"},
+      {R"({"root": {"type": "Sequence", "abort": "Sometimes", "children": [{"task": "a"}]}})",
+       "\"abort\" must be"},
       {R"({"root": {"type": "Repeater", "count": 0, "child": {"task": "a"}}})", "\"count\""},
       {R"({"variables": [{"name": "X", "type": "Vector"}], "root": {"task": "a"}})", "a variable needs"},
       {R"({"variables": [{"name": "X", "type": "Float"}, {"name": "X", "type": "Int"}], "root": {"task": "a"}})",
@@ -257,13 +257,14 @@ TEST_F(BehaviorTreeTest, UnknownTasksFailTheBuildAndBadFieldsKeepDefaults) {
   EXPECT_EQ(b.tree, nullptr);
   EXPECT_NE(b.error.find("Test/Nope"), std::string::npos);
 
-  auto badFields = bt::TreeAsset::Parse(R"({"restartWhenComplete": false, "root": {"type": "Sequence", "children": [
+  auto badFields =
+      bt::TreeAsset::Parse(R"({"restartWhenComplete": false, "root": {"type": "Sequence", "children": [
       {"task": "Test/Above", "fields": {"value": {"var": "Nowhere"}}},
       {"task": "Test/Countdown", "fields": {"frames": "three", "colour": 2}}]}})");
   ASSERT_TRUE(badFields.asset);
   const bt::BuildResult built = bt::BehaviorTree::Build(badFields.asset, registry_);
   ASSERT_TRUE(built.tree);
-  EXPECT_EQ(built.problems.size(), 3u);  // unknown variable, wrong kind, unknown field
+  EXPECT_EQ(built.problems.size(), 3u);            // unknown variable, wrong kind, unknown field
   EXPECT_EQ(built.tree->Tick(), Status::Failure);  // Above's value stays 0
 }
 

@@ -1,10 +1,10 @@
-#include "store/StoreClient.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include "store/StoreClient.hpp"
 
 namespace {
 
@@ -212,7 +212,9 @@ TEST_F(StoreClientTest, CorruptTransactionLinesAreSkippedAndTheRestKept) {
   }
   {
     std::ofstream out(folder_ / "transactions.jsonl", std::ios::app);
-    out << "{not json\n" << R"({"state":"approved"})" << "\n";
+    out << "{not json\n"
+        << R"({"state":"approved"})"
+        << "\n";
   }
   GameRun run(folder_);
   EXPECT_EQ(run.client->Transactions().All().size(), 1u);

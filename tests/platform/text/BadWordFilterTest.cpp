@@ -1,13 +1,12 @@
-#include "text/BadWordFilter.hpp"
-
 #include <gtest/gtest.h>
+
+#include "text/BadWordFilter.hpp"
 
 namespace {
 
 text::BadWordFilter MakeFilter() {
-  return text::BadWordFilter({{"en", {"bad", "darn it", "ass", "# a comment", "  "}},
-                              {"de", {"scheiße"}},
-                              {"ru", {"сука"}}});
+  return text::BadWordFilter(
+      {{"en", {"bad", "darn it", "ass", "# a comment", "  "}}, {"de", {"scheiße"}}, {"ru", {"сука"}}});
 }
 
 struct Case {
@@ -24,9 +23,9 @@ TEST(BadWordFilter, MasksWholeWordsAnywhereInAnyCase) {
       {"BaD and BAD", "*** and ***"},
       {"bad,bad.bad!", "***,***.***!"},
       {"oh darn it now", "oh ******* now"},
-      {"Scheiße!", "*******!"},       // one star per character, not per byte
-      {"SCHEISSE", "SCHEISSE"},        // only simple folding: ß is not ss
-      {"ты СУКА", "ты ****"},          // Cyrillic folds too
+      {"Scheiße!", "*******!"},  // one star per character, not per byte
+      {"SCHEISSE", "SCHEISSE"},  // only simple folding: ß is not ss
+      {"ты СУКА", "ты ****"},    // Cyrillic folds too
       {"bad", "***"},
       {"", ""},
   };
@@ -38,8 +37,8 @@ TEST(BadWordFilter, KeepsWordsInsideLongerWords) {
   const Case cases[] = {
       {"badge badly forbade", "badge badly forbade"},
       {"assassin class passes", "assassin class passes"},
-      {"bad2 2bad", "bad2 2bad"},      // digits belong to the word
-      {"badé", "badé"},                // so do accented letters
+      {"bad2 2bad", "bad2 2bad"},  // digits belong to the word
+      {"badé", "badé"},            // so do accented letters
       {"сукаа", "сукаа"},
       {"darn itself", "darn itself"},  // a phrase must end on a word boundary
   };

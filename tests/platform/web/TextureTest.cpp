@@ -1,6 +1,6 @@
-#include "web/Texture.hpp"
-
 #include <gtest/gtest.h>
+
+#include "web/Texture.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC

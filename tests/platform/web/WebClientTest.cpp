@@ -1,5 +1,3 @@
-#include "web/WebClient.hpp"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -7,6 +5,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "web/WebClient.hpp"
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(WebClientTest, ShutdownStopsTransfersThatWaitOnTheNetwork) {
       other.Step(0.016f);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-  }  // must not wait for the minute (the server holds the answer for 5 s)
+  }                              // must not wait for the minute (the server holds the answer for 5 s)
   EXPECT_FALSE(slow->IsDone());  // never delivered: its world is gone
 }
 
@@ -179,7 +179,8 @@ TEST_F(WebClientTest, OpenUrlRecordsOnlyWebAndStoreAddresses) {
   EXPECT_TRUE(Client().OpenUrl("market://details?id=x"));
   EXPECT_FALSE(Client().OpenUrl("file:///etc/passwd"));
   EXPECT_FALSE(Client().OpenUrl("javascript:alert(1)"));
-  EXPECT_EQ(Client().OpenedUrls(), (std::vector<std::string>{"https://example.org/page", "market://details?id=x"}));
+  EXPECT_EQ(Client().OpenedUrls(),
+            (std::vector<std::string>{"https://example.org/page", "market://details?id=x"}));
 }
 
 }  // namespace
