@@ -1,6 +1,8 @@
 #include "bt/TaskFields.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace bt {
 namespace {
@@ -11,8 +13,17 @@ bool Literal(const nlohmann::json& j, T& out) {
     if (!j.is_number()) return false;
     out = j.get<float>();
   } else if constexpr (std::is_same_v<T, int>) {
+    // A number past the int range is refused rather than wrapped.
     if (!j.is_number_integer()) return false;
-    out = j.get<int>();
+    if (j.is_number_unsigned()) {
+      const auto u = j.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+      out = static_cast<int>(u);
+      return true;
+    }
+    const auto i = j.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
   } else if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) return false;
     out = j.get<bool>();

@@ -1,10 +1,28 @@
 #include "bt/TreeAsset.hpp"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace bt {
 namespace {
+
+// An integer that fits an int; anything else (a fraction, or a number past
+// the int range, which would otherwise wrap) is refused.
+bool IntValue(const nlohmann::json& j, int& out) {
+  if (!j.is_number_integer()) return false;
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(u);
+    return true;
+  }
+  const auto i = j.get<std::int64_t>();
+  if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(i);
+  return true;
+}
 
 struct Reader {
   std::vector<NodeDef>& nodes;
@@ -69,8 +87,9 @@ struct Reader {
     }
     if (def.type == NodeType::Repeater) {
       if (auto c = j.find("count"); c != j.end()) {
-        if (!c->is_number_integer() || c->get<int>() < 1) return Fail(where, "\"count\" must be at least 1");
-        def.repeatCount = c->get<int>();
+        int count = 0;
+        if (!IntValue(*c, count) || count < 1) return Fail(where, "\"count\" must be at least 1");
+        def.repeatCount = count;
       }
       if (auto f = j.find("repeatForever"); f != j.end() && f->is_boolean())
         def.repeatForever = f->get<bool>();
@@ -135,11 +154,10 @@ std::string TreeAsset::Read(const nlohmann::json& j, std::string_view sourceName
         if (other.name == var.name) return where + ": variable '" + var.name + "' declared twice";
       if (auto value = v.find("value"); value != v.end()) {
         const bool ok = (var.type == VariableType::Float && value->is_number()) ||
-                        (var.type == VariableType::Int && value->is_number_integer()) ||
+                        (var.type == VariableType::Int && IntValue(*value, var.intValue)) ||
                         (var.type == VariableType::Bool && value->is_boolean());
         if (!ok) return where + ": variable '" + var.name + "' has a value of the wrong kind";
         if (var.type == VariableType::Float) var.floatValue = value->get<float>();
-        if (var.type == VariableType::Int) var.intValue = value->get<int>();
         if (var.type == VariableType::Bool) var.boolValue = value->get<bool>();
       }
       parsed.variables_.push_back(std::move(var));

@@ -117,8 +117,10 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct CodecTraits<T
       // 3.0 is an integer written by a tool that knows only doubles.
       const double d = in.get<double>();
       if (!std::isfinite(d) || std::floor(d) != d) return ReadStatus::WrongKind;
+      // The largest value rounds up to a power of two as a double, so compare
+      // against that power itself: it is one past the range.
       if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-          d > static_cast<double>(std::numeric_limits<T>::max()))
+          d >= std::ldexp(1.0, std::numeric_limits<T>::digits))
         return OutOfRange(ctx);
       v = static_cast<T>(d);
       return ReadStatus::Ok;

@@ -235,6 +235,10 @@ TEST_F(BehaviorTreeTest, MalformedAssetsAreRefusedWithAReason) {
       {R"({"root": {"type": "Sequence", "abort": "Sometimes", "children": [{"task": "a"}]}})",
        "\"abort\" must be"},
       {R"({"root": {"type": "Repeater", "count": 0, "child": {"task": "a"}}})", "\"count\""},
+      // Past the int range: would wrap to 1 and 0.
+      {R"({"root": {"type": "Repeater", "count": 4294967297, "child": {"task": "a"}}})", "\"count\""},
+      {R"({"variables": [{"name": "X", "type": "Int", "value": 4294967296}], "root": {"task": "a"}})",
+       "wrong kind"},
       {R"({"variables": [{"name": "X", "type": "Vector"}], "root": {"task": "a"}})", "a variable needs"},
       {R"({"variables": [{"name": "X", "type": "Float"}, {"name": "X", "type": "Int"}], "root": {"task": "a"}})",
        "declared twice"},
@@ -266,6 +270,18 @@ TEST_F(BehaviorTreeTest, UnknownTasksFailTheBuildAndBadFieldsKeepDefaults) {
   ASSERT_TRUE(built.tree);
   EXPECT_EQ(built.problems.size(), 3u);            // unknown variable, wrong kind, unknown field
   EXPECT_EQ(built.tree->Tick(), Status::Failure);  // Above's value stays 0
+}
+
+TEST_F(BehaviorTreeTest, IntegerFieldsPastTheIntRangeAreRefusedNotWrapped) {
+  // 2^32 - 1 would wrap to -1, which Countdown takes for "run forever".
+  auto asset = bt::TreeAsset::Parse(
+      R"({"restartWhenComplete": false, "root": {"task": "Test/Countdown", "fields": {"frames": 4294967295}}})");
+  ASSERT_TRUE(asset.asset);
+  const bt::BuildResult built = bt::BehaviorTree::Build(asset.asset, registry_);
+  ASSERT_TRUE(built.tree);
+  ASSERT_EQ(built.problems.size(), 1u);
+  EXPECT_NE(built.problems[0].find("frames"), std::string::npos);
+  EXPECT_EQ(built.tree->Tick(), Status::Success);  // frames kept its default of 0
 }
 
 TEST_F(BehaviorTreeTest, StopAbortsAndTheNextTickStartsFromTheRoot) {

@@ -118,6 +118,9 @@ TEST_F(DataAssetTest, WrongKindKeepsTheDefaultAndNamesFileFieldAndProblem) {
       {R"({"count": 3000000000})", "count", "out of range"},
       {R"({"small": 300})", "small", "out of range"},
       {R"({"small": -1})", "small", "out of range"},
+      // 2^63 written as a fraction: one past the largest 64-bit integer.
+      {R"({"big": 9223372036854775808.0})", "big", "out of range"},
+      {R"({"big": -9223372036854777856.0})", "big", "out of range"},
       {R"({"ratio": "fast"})", "ratio", "expected a number"},
       {R"({"title": 5})", "title", "expected a string, got an integer"},
       {R"({"kind": "Lion"})", "kind", "'Lion' is not a known name"},
