@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
@@ -508,6 +509,9 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
       const double server = r.F64();
       if (!r.Ok() || !r.AtEnd()) return false;
       const double now = Now();
+      // An echo that is no time we could have pinged at (later than now,
+      // older than the time-out) would wreck the ping and the clock; drop it.
+      if (!(sent <= now) || now - sent > def_.timeout || !std::isfinite(server)) return true;
       const double rtt = std::max(0.0, now - sent);
       timeSamples_.push_back({rtt, server + rtt / 2 - now});
       if (timeSamples_.size() > 8) timeSamples_.erase(timeSamples_.begin());

@@ -666,6 +666,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "rejoin not allowed");
     return;
   }
+  const bool rejoining = actor != nullptr;
   if (actor) {
     // A player coming back keeps its actor number and its properties.
     actor->active = true;
@@ -702,13 +703,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     actor = &room.actors.back();
   }
   const int number = actor->number;
-  if (peer.lobby) {
-    auto& m = peer.lobby->members;
-    m.erase(std::remove(m.begin(), m.end(), peer.id), m.end());
-    peer.lobby = nullptr;
-  }
-  peer.room = &room;
-  peer.actor = number;
+  const int previousMaster = room.master;
   const bool newMaster = room.master == 0 || !room.FindActive(room.master);
   if (newMaster) room.master = number;
 
@@ -731,8 +726,27 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     if (a.active) WritePlayer(w, a);
   w.Str16(room.FindActor(number)->token);
   if (!b.End(at)) {
-    logging::Error(kTag, "room {} state does not fit one message", room.name);
+    // Without the room's state the player could not play in it; taking the
+    // place anyway would leave it half in, half out.
+    logging::Error(kTag, "room {} state does not fit one message: {} not let in", room.name, peer.userId);
+    room.master = previousMaster;
+    if (rejoining) {
+      actor->active = false;
+      actor->peer = 0;
+    } else {
+      RemoveActor(room, number);
+    }
+    SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "room state too large to send");
+    if (created) CloseRoomIfEmpty(room);
+    return;
   }
+  if (peer.lobby) {
+    auto& m = peer.lobby->members;
+    m.erase(std::remove(m.begin(), m.end(), peer.id), m.end());
+    peer.lobby = nullptr;
+  }
+  peer.room = &room;
+  peer.actor = number;
   SendBytes(peer, Channel::Reliable, scratch_.data(), scratch_.size());
 
   scratch_.clear();

@@ -313,3 +313,52 @@ TEST(Connection, TheUnreliableLimitDropsTheOldestQueuedCommands) {
   EXPECT_EQ(got, (std::vector<int>{7, 8, 9}));
   EXPECT_EQ(a->Stats().unreliableDropped, 7u);
 }
+
+TEST(Connection, APongThatAnswersNoPingOfOursLeavesPingAndClockAlone) {
+  Harness h;
+  std::unique_ptr<ServerTransport> fake = h.Net().Listen("fake");
+  ClientDef def;
+  def.regions = {{"fake", "fake"}};
+  TestClient& a = h.AddClient("a", def);
+  ASSERT_TRUE(a->ConnectToRegion("fake", "1.0"));
+  auto reply = [&](protocol::Msg kind, PeerId peer, const std::function<void(ByteWriter&)>& body) {
+    std::vector<std::uint8_t> out;
+    protocol::PacketBuilder b(out);
+    const std::size_t at = b.Begin(kind);
+    body(b.W());
+    b.End(at);
+    fake->Send(peer, Channel::Reliable, out.data(), out.size());
+  };
+  int pongs = 0;
+  for (int frame = 0; frame < 300 && pongs < 3; ++frame) {
+    h.Step();
+    TransportEvent e;
+    while (fake->Poll(e)) {
+      if (e.type != TransportEvent::Type::Received) continue;
+      const auto kind = static_cast<protocol::Msg>(e.data[0]);
+      if (kind == protocol::Msg::Hello) {
+        reply(protocol::Msg::Welcome, e.peer, [](ByteWriter& w) {
+          w.F64(1000);
+          w.Str16("fake");
+          w.Str16("a");
+        });
+      } else if (kind == protocol::Msg::Ping) {
+        ByteReader r(e.data.data() + 3, e.data.size() - 3);
+        const double sent = r.F64();
+        // The first answer echoes a time from long before; the others are true.
+        const double echo = pongs == 0 ? -1e300 : sent;
+        reply(protocol::Msg::Pong, e.peer, [&](ByteWriter& w) {
+          w.F64(echo);
+          w.F64(h.Net().Now() + 1000);
+        });
+        ++pongs;
+      }
+    }
+    fake->Flush();
+  }
+  h.Step(5);
+  ASSERT_TRUE(a->IsConnectedAndReady());
+  EXPECT_GE(a->Ping(), 0);
+  EXPECT_LT(a->Ping(), 1000);
+  EXPECT_NEAR(a->ServerTime(), h.Net().Now() + 1000, 1.0);
+}

@@ -327,3 +327,26 @@ TEST(RoomProperties, ARoomsPropertiesCannotGrowWithoutBound) {
   r.h.Step(10);
   EXPECT_EQ(r.b.rec.Count("PropertiesRejected"), static_cast<int>(rejected));
 }
+
+TEST(RoomFlow, AJoinWhoseRoomStateDoesNotFitOneMessageIsRefusedNotHalfDone) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
+  a->CreateRoom("big", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  // Each update fits a message; together they are more than one can carry.
+  for (int i = 0; i < 4; ++i)
+    a->SetRoomProperties(PropertyTable{{fmt::format("blob{}", i), Bytes(20000, std::uint8_t{7})}});
+  ASSERT_TRUE(h.StepUntil([&] { return a.rec.roomChanges.size() == 4; }));
+
+  b->JoinRoom("big");
+  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("JoinRoomFailed"); }));
+  h.Step(10);
+  EXPECT_FALSE(b->InRoom());
+  EXPECT_TRUE(a.rec.entered.empty());
+  const auto rooms = h.Server().Rooms();
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms[0].activeActors, std::vector<int>{1});
+  EXPECT_EQ(rooms[0].master, 1);
+}
