@@ -484,16 +484,29 @@ std::optional<Entity> SqliteStorage::ReadEntityRow(sqlite3_stmt* r) {
 
 StoreStatus SqliteStorage::CreateGlobalEntity(const Entity& e) {
   std::lock_guard lock(mutex_);
-  Statement st(Prepare(
-      "INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, time_to_live, "
-      "expires_at, created_at, updated_at) VALUES(?,NULL,?,?,?,?,?,?,?,?,?)"));
-  if (!st.Valid()) return StoreStatus::Error;
-  const std::int64_t expires = e.timeToLive > 0 ? e.createdAt + e.timeToLive : 0;
-  st.Bind(e.entityId).Bind(e.entityType).Bind(e.indexedId).Bind(e.version).Bind(e.aclText).Bind(e.dataText);
-  st.Bind(e.timeToLive).Bind(expires).Bind(e.createdAt).Bind(e.updatedAt);
-  const int rc = st.Step();
-  if (IsConstraint(rc)) return StoreStatus::Duplicate;
-  return rc == SQLITE_DONE ? StoreStatus::Ok : Fail("create entity");
+  Transaction tx(db_);
+  if (!tx.Began()) return Fail("begin");
+  {
+    // An expired entity is gone for every reader; it must not keep its indexed id taken.
+    Statement del(Prepare(
+        "DELETE FROM entities WHERE owner_id IS NULL AND indexed_id=? AND expires_at<>0 AND expires_at<=?"));
+    if (!del.Valid()) return StoreStatus::Error;
+    del.Bind(e.indexedId).Bind(e.createdAt);
+    if (del.Step() != SQLITE_DONE) return Fail("delete expired entity");
+  }
+  {
+    Statement st(Prepare(
+        "INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, time_to_live, "
+        "expires_at, created_at, updated_at) VALUES(?,NULL,?,?,?,?,?,?,?,?,?)"));
+    if (!st.Valid()) return StoreStatus::Error;
+    const std::int64_t expires = e.timeToLive > 0 ? e.createdAt + e.timeToLive : 0;
+    st.Bind(e.entityId).Bind(e.entityType).Bind(e.indexedId).Bind(e.version).Bind(e.aclText).Bind(e.dataText);
+    st.Bind(e.timeToLive).Bind(expires).Bind(e.createdAt).Bind(e.updatedAt);
+    const int rc = st.Step();
+    if (IsConstraint(rc)) return StoreStatus::Duplicate;
+    if (rc != SQLITE_DONE) return Fail("create entity");
+  }
+  return tx.Commit() ? StoreStatus::Ok : Fail("commit");
 }
 
 std::vector<Entity> SqliteStorage::ListGlobalEntitiesByIndexedId(const std::string& indexedId,

@@ -69,6 +69,10 @@ void StoreClient::Purchase(std::string_view productId, PurchaseFn onDone) {
     r.transactionId = owed->id;
     r.message = "delivering an earlier payment";
     recovered_.erase(std::remove(recovered_.begin(), recovered_.end(), owed->id), recovered_.end());
+    // A hand-over to the recovered handler may already be queued: this purchase delivers it instead.
+    std::erase_if(pending_, [&](const Pending& q) {
+      return !q.connect && q.purchaseResult.success && q.purchaseResult.transactionId == owed->id;
+    });
     Queue(std::move(p));
     return;
   }

@@ -204,6 +204,27 @@ TEST_F(StoreClientTest, RecoveredPurchaseGoesToTheHandlerOnce) {
   }
 }
 
+TEST_F(StoreClientTest, OwedPaymentBoughtAgainRightOnConnectIsDeliveredOnce) {
+  {
+    GameRun run(folder_);
+    run.Connect();
+    run.client->Purchase(kGems, [](const PurchaseResult&) {});
+    run.Frames(1);
+  }
+  // The recovered delivery is already queued when the purchase takes the owed payment over.
+  GameRun run(folder_);
+  int grants = 0;
+  run.client->SetRecoveredPurchaseHandler([&](const PurchaseResult& r) { grants += r.success; });
+  run.client->Connect([&](const store::ConnectResult& c) {
+    ASSERT_TRUE(c.success);
+    run.client->Purchase(kGems, [&](const PurchaseResult& r) { grants += r.success; });
+  });
+  run.Frames(20);
+  EXPECT_EQ(grants, 1);
+  EXPECT_FALSE(run.client->PurchaseOpen());
+  EXPECT_EQ(run.client->Transactions().All().size(), 1u);
+}
+
 TEST_F(StoreClientTest, CorruptTransactionLinesAreSkippedAndTheRestKept) {
   {
     GameRun run(folder_);
