@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -122,6 +123,28 @@ TEST_F(PhysicsObjects, RigidBodyFallsAndBothSidesGetTheContact) {
   body->AddForce({0, 0, 10}, ForceMode::VelocityChange);
   Run(1);
   EXPECT_GT(ball->GetTransform().Position().z, 0.1f);
+}
+
+// Destroys its own object, at once, on its first collision.
+class SelfDestroyer : public Component, public ContactHandler {
+ public:
+  void OnCollisionEnter(const Collision& /*c*/) override { DestroyImmediate(&GetObject()); }
+};
+
+TEST_F(PhysicsObjects, AHandlerDestroyingItsObjectStopsTheDeliveryToIt) {
+  Object* floor = Floor();
+  auto* floorLog = floor->AddComponent<HookLog>();
+  Object* ball = Object::Create("ball");
+  ball->GetTransform().SetPosition({0, 1, 0});
+  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<Rigidbody>();
+  ball->AddComponent<SelfDestroyer>();
+  ball->AddComponent<HookLog>();
+  ball->AddComponent<SelfDestroyer>();
+  Ref<Object> watch = ball;
+  Run(60);
+  EXPECT_FALSE(watch) << "gone on the first contact";
+  EXPECT_LE(floorLog->Count("collision enter ball"), 1);
 }
 
 TEST_F(PhysicsObjects, QueriesFindCollidersOnNamedLayers) {
