@@ -147,6 +147,34 @@ TEST_F(PhysicsObjects, AHandlerDestroyingItsObjectStopsTheDeliveryToIt) {
   EXPECT_LE(floorLog->Count("collision enter ball"), 1);
 }
 
+// Destroys its own object, at once, when its controller hits something.
+class HitDestroyer : public Component, public ContactHandler {
+ public:
+  void OnControllerHit(const ControllerColliderHit& /*hit*/) override { DestroyImmediate(&GetObject()); }
+};
+
+// Moves the controller of its object every frame.
+class Walker : public Component {
+ public:
+  void OnFrame() override {
+    if (auto* cc = GetComponent<CharacterController>()) cc->Move({0.1f, -0.5f, 0.0f});
+  }
+};
+
+TEST_F(PhysicsObjects, AControllerDestroyedByItsOwnHitEndsTheMoveSafely) {
+  Object* floor = Floor();
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({0, 0.2f, 0});
+  walker->AddComponent<CharacterController>()->center = {0, 1, 0};
+  walker->AddComponent<HitDestroyer>();
+  walker->AddComponent<Walker>();
+  Ref<Object> watch = walker;
+  Run(10);
+  EXPECT_FALSE(watch) << "gone on its first hit";
+  EXPECT_TRUE(floor->Alive());
+  Run(2);
+}
+
 TEST_F(PhysicsObjects, QueriesFindCollidersOnNamedLayers) {
   Physics& physics = Physics::Current();
   physics.Layers().SetLayerName(11, "Characters");
