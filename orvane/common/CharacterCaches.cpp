@@ -68,11 +68,15 @@ void CharacterCaches::AddToTagList(CharacterCache* cache, std::string_view tag) 
 }
 
 bool CharacterCaches::RemoveFromTagList(CharacterCache* cache) {
-  TagList* list = FindList(cache->GetObject().Tag());
-  if (!list) return false;
-  auto it = std::find(list->caches.begin(), list->caches.end(), cache);
-  if (it != list->caches.end()) list->caches.erase(it);
-  return true;
+  // Looked for in every list: the object's tag may have changed since it was
+  // listed, and a character whose registration never ran is in none.
+  for (auto& list : cachesByTag_) {
+    auto it = std::find(list->caches.begin(), list->caches.end(), cache);
+    if (it == list->caches.end()) continue;
+    list->caches.erase(it);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace orvane::common

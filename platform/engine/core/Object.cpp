@@ -121,22 +121,43 @@ void DestroyImmediate(Component* component) {
 
 namespace {
 
+// The original tree, depth first, with each object's parent's index in the
+// list. Listed before anything is made: the copy may go inside the original's
+// own tree and must not copy itself.
+struct TreeNode {
+  const Object* original;
+  std::size_t parent;
+};
+void ListTree(const Object& original, std::size_t parent, std::vector<TreeNode>& out) {
+  const std::size_t self = out.size();
+  out.push_back({&original, parent});
+  const Transform& ot = original.GetTransform();
+  for (std::size_t i = 0; i < ot.ChildCount(); ++i) ListTree(ot.Child(i)->GetObject(), self, out);
+}
+
 // Copies objects (not yet their components) depth first; the map learns each pair.
 Object* CopyObjects(ObjectRegistry& r, const Object& original, Transform* parent, CopyMap& map,
                     std::vector<std::pair<const Object*, Object*>>& pairs) {
-  Object* copy = Object::Create(r.GetWorld(), original.Name(), parent);
-  copy->SetTag(original.Tag());
-  copy->SetLayer(original.Layer());
-  copy->SetActive(original.ActiveSelf());
-  Transform& t = copy->GetTransform();
-  t.SetLocalPosition(original.GetTransform().LocalPosition());
-  t.SetLocalRotation(original.GetTransform().LocalRotation());
-  t.SetLocalScale(original.GetTransform().LocalScale());
-  map.Add(original, *copy);
-  pairs.emplace_back(&original, copy);
-  const Transform& ot = original.GetTransform();
-  for (std::size_t i = 0; i < ot.ChildCount(); ++i) CopyObjects(r, ot.Child(i)->GetObject(), &t, map, pairs);
-  return copy;
+  std::vector<TreeNode> tree;
+  ListTree(original, 0, tree);
+  std::vector<Object*> made;
+  made.reserve(tree.size());
+  for (const TreeNode& node : tree) {
+    const Object& from = *node.original;
+    Transform* under = made.empty() ? parent : &made[node.parent]->GetTransform();
+    Object* copy = Object::Create(r.GetWorld(), from.Name(), under);
+    copy->SetTag(from.Tag());
+    copy->SetLayer(from.Layer());
+    copy->SetActive(from.ActiveSelf());
+    Transform& t = copy->GetTransform();
+    t.SetLocalPosition(from.GetTransform().LocalPosition());
+    t.SetLocalRotation(from.GetTransform().LocalRotation());
+    t.SetLocalScale(from.GetTransform().LocalScale());
+    map.Add(from, *copy);
+    pairs.emplace_back(&from, copy);
+    made.push_back(copy);
+  }
+  return made.front();
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ void CharacterController::OnDisable() {
 }
 
 void CharacterController::OnDestroy() {
+  if (moving_ && mover_) {
+    mover_->SetEnabled(false);
+    retired_ = std::move(mover_);
+  }
   mover_.reset();
   body_ = {};
   if (physics_) physics_->Unregister(key_);
@@ -100,7 +104,10 @@ float CharacterController::FrameTime() const {
 std::uint8_t CharacterController::Move(glm::vec3 displacement) {
   if (!mover_ || !IsActiveAndEnabled()) return std::uint8_t{kCollisionNone};
   Sync();
+  moving_ = true;
   const std::uint8_t flags = mover_->Move(displacement, FrameTime());
+  moving_ = false;
+  if (!mover_) return flags;  // destroyed by a hit handler
   lastWritten_ = mover_->Position();
   GetTransform().SetPosition(lastWritten_);
   return flags;
@@ -109,13 +116,17 @@ std::uint8_t CharacterController::Move(glm::vec3 displacement) {
 bool CharacterController::SimpleMove(glm::vec3 speed) {
   if (!mover_ || !IsActiveAndEnabled()) return false;
   Sync();
+  moving_ = true;
   const bool grounded = mover_->SimpleMove(speed, FrameTime());
+  moving_ = false;
+  if (!mover_) return grounded;  // destroyed by a hit handler
   lastWritten_ = mover_->Position();
   GetTransform().SetPosition(lastWritten_);
   return grounded;
 }
 
 void CharacterController::OnMoverHit(const ControllerHit& h) {
+  if (!Alive()) return;  // an earlier hit's handler destroyed it
   ControllerColliderHit hit;
   hit.controller = this;
   hit.collider = physics_ ? physics_->ColliderOf(h.user) : nullptr;

@@ -55,6 +55,10 @@ class CharacterController : public Collider {
   float FrameTime() const;
 
   std::unique_ptr<CharacterMover> mover_;
+  // A mover whose controller was destroyed by a hit handler while it moved:
+  // it is still on the stack, so it goes with this component instead.
+  std::unique_ptr<CharacterMover> retired_;
+  bool moving_ = false;
   glm::vec3 lastWritten_{0.0f};
 };
 

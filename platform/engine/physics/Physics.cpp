@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/ContactHandler.hpp"
@@ -82,9 +83,13 @@ void Physics::FixedStep(float dt) {
 
 namespace {
 
+// A handler may destroy either side at once (memory and all): the delivery
+// stops as soon as one of them is gone.
 template <class Fn>
-void ForEachHandler(Object& o, Fn&& fn) {
-  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+void ForEachHandler(Object& o, const Collider& other, Fn&& fn) {
+  const Ref<Object> self(&o);
+  const Ref<const Collider> peer(&other);
+  for (std::size_t i = 0; self && peer && i < o.ComponentCount(); ++i) {
     Component* c = o.ComponentAt(i);
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (auto* h = dynamic_cast<ContactHandler*>(c)) fn(*h);
@@ -95,7 +100,7 @@ void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip) 
   Object& o = self.GetObject();
   if (!o.Alive()) return;
   if (e.trigger) {
-    ForEachHandler(o, [&](ContactHandler& h) {
+    ForEachHandler(o, other, [&](ContactHandler& h) {
       switch (e.phase) {
         case ContactPhase::Enter:
           h.OnTriggerEnter(other);
@@ -120,7 +125,7 @@ void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip) 
   c.rigidbody = other.AttachedRigidbody();
   c.object = &other.GetObject();
   c.contacts = std::span<const ContactPoint>(points, static_cast<std::size_t>(e.pointCount));
-  ForEachHandler(o, [&](ContactHandler& h) {
+  ForEachHandler(o, other, [&](ContactHandler& h) {
     switch (e.phase) {
       case ContactPhase::Enter:
         h.OnCollisionEnter(c);

@@ -183,14 +183,16 @@ void EventSystem::PointerDown(glm::vec2 screen, int pointerId) {
   Pointer& p = PointerFor(pointerId);
   const Target* t = Hit(screen);
   Object* hit = t ? &t->graphic->GetObject() : nullptr;
+  // The handlers called below may destroy what was hit.
+  const Ref<Object> hitRef(hit);
   PointerEvent e{pointerId, screen, {0, 0}, screen, t ? t->scale : 1.0f, hit};
   UpdateHover(p, hit, e);
   p.pressed = true;
   p.dragging = false;
   p.pressPosition = p.lastPosition = screen;
-  p.pressHandler = HandlerFor(hit, PointerEventType::Down);
-  p.clickHandler = HandlerFor(hit, PointerEventType::Click);
-  p.dragHandler = HandlerFor(hit, PointerEventType::BeginDrag);
+  p.pressHandler = HandlerFor(hitRef.Get(), PointerEventType::Down);
+  p.clickHandler = HandlerFor(hitRef.Get(), PointerEventType::Click);
+  p.dragHandler = HandlerFor(hitRef.Get(), PointerEventType::BeginDrag);
   // Clicking elsewhere than the focused field ends its edit.
   if (InputField* f = Focused(); f && p.clickHandler.Get() != f) Focus(nullptr);
   Send(p.pressHandler.Get(), PointerEventType::Down, e);
@@ -216,13 +218,15 @@ void EventSystem::PointerUp(glm::vec2 screen, int pointerId) {
   if (!p.pressed) return;
   const Target* t = Hit(screen);
   Object* hit = t ? &t->graphic->GetObject() : nullptr;
+  // The handlers called below may destroy what was hit.
+  const Ref<Object> hitRef(hit);
   PointerEvent e{pointerId, screen, screen - p.lastPosition, p.pressPosition, t ? t->scale : 1.0f, hit};
   p.pressed = false;
   Send(p.pressHandler.Get(), PointerEventType::Up, e);
   const bool dragged = p.dragging;
   if (dragged) Send(p.dragHandler.Get(), PointerEventType::EndDrag, e);
   // A click needs the release over the control that was pressed, and no drag.
-  Component* click = HandlerFor(hit, PointerEventType::Click);
+  Component* click = HandlerFor(hitRef.Get(), PointerEventType::Click);
   if (!dragged && click && click == p.clickHandler.Get()) Send(click, PointerEventType::Click, e);
   p.dragging = false;
   p.pressHandler = nullptr;

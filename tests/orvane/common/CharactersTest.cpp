@@ -113,6 +113,29 @@ TEST_F(CharactersTest, RegistryListsCharactersAtTheEndOfTheFrameWithCallbacksInO
   EXPECT_EQ(players, std::vector<CharacterCache*>{other});
 }
 
+TEST_F(CharactersTest, RegistryRemovesOnlyWhatItListedWhateverTheTagSaysNow) {
+  CharacterCaches* registry = CharacterCaches::Instance();
+  std::vector<std::string> log;
+  registry->OnPlayerCacheRemoved.Add([&](CharacterCache* c) { log.push_back("player- " + c->Name()); });
+  CharacterCache* me = Make("me", false);
+  CharacterCache* other = Make("other", false, false);
+  Frame();
+  ASSERT_EQ(registry->PlayerCaches(), (std::vector<CharacterCache*>{me, other}));
+
+  // A copy of a listed character carries its tag but was never listed itself.
+  CharacterCache* copy = Make("copy", false, false);
+  copy->GetObject().SetTag("player");
+  copy->SetEnabled(false);
+  EXPECT_TRUE(log.empty()) << "nothing was removed";
+
+  // The game retags a listed character, then it goes away: it leaves the list.
+  me->GetObject().SetTag("hero");
+  engine::DestroyImmediate(&me->GetObject());
+  EXPECT_EQ(log, std::vector<std::string>{"player- me"});
+  EXPECT_EQ(registry->PlayerCaches(), std::vector<CharacterCache*>{other});
+  EXPECT_EQ(registry->GetCacheByViewID(1001), nullptr);
+}
+
 TEST_F(CharactersTest, DisablingWithoutRegistryCreatesNone) {
   CharacterCache* cache = Make("early", false);
   cache->GetObject().SetActive(false);

@@ -263,6 +263,25 @@ TEST_F(ObjectTest, InstantiateCopiesTreeFieldsAndRemapsInnerRefs) {
   EXPECT_EQ(a3->armour, 7);
 }
 
+TEST_F(ObjectTest, InstantiateUnderItsOwnTreeCopiesTheTreeAsItWas) {
+  Object* root = Object::Create("root");
+  Object* arm = Object::Create("arm", &root->GetTransform());
+  Object* hand = Object::Create("hand", &arm->GetTransform());
+  for (Object* parent : {root, hand}) {
+    const std::size_t before = parent->GetTransform().ChildCount();
+    Object* copy = engine::Instantiate(*root, &parent->GetTransform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform().Parent(), &parent->GetTransform());
+    EXPECT_EQ(parent->GetTransform().ChildCount(), before + 1);
+    ASSERT_EQ(copy->GetTransform().ChildCount(), 1u) << "the copy does not copy itself";
+    const engine::Transform& arm2 = *copy->GetTransform().Child(0);
+    EXPECT_EQ(arm2.GetObject().Name(), "arm");
+    ASSERT_EQ(arm2.ChildCount(), 1u);
+    EXPECT_EQ(arm2.Child(0)->GetObject().Name(), "hand");
+    engine::DestroyImmediate(copy);
+  }
+}
+
 TEST_F(ObjectTest, InstantiateRunsAllCreateHooksBeforeAnyEnable) {
   Object* root = Object::Create("root");
   root->SetActive(false);

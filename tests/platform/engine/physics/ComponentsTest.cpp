@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -122,6 +123,56 @@ TEST_F(PhysicsObjects, RigidBodyFallsAndBothSidesGetTheContact) {
   body->AddForce({0, 0, 10}, ForceMode::VelocityChange);
   Run(1);
   EXPECT_GT(ball->GetTransform().Position().z, 0.1f);
+}
+
+// Destroys its own object, at once, on its first collision.
+class SelfDestroyer : public Component, public ContactHandler {
+ public:
+  void OnCollisionEnter(const Collision& /*c*/) override { DestroyImmediate(&GetObject()); }
+};
+
+TEST_F(PhysicsObjects, AHandlerDestroyingItsObjectStopsTheDeliveryToIt) {
+  Object* floor = Floor();
+  auto* floorLog = floor->AddComponent<HookLog>();
+  Object* ball = Object::Create("ball");
+  ball->GetTransform().SetPosition({0, 1, 0});
+  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<Rigidbody>();
+  ball->AddComponent<SelfDestroyer>();
+  ball->AddComponent<HookLog>();
+  ball->AddComponent<SelfDestroyer>();
+  Ref<Object> watch = ball;
+  Run(60);
+  EXPECT_FALSE(watch) << "gone on the first contact";
+  EXPECT_LE(floorLog->Count("collision enter ball"), 1);
+}
+
+// Destroys its own object, at once, when its controller hits something.
+class HitDestroyer : public Component, public ContactHandler {
+ public:
+  void OnControllerHit(const ControllerColliderHit& /*hit*/) override { DestroyImmediate(&GetObject()); }
+};
+
+// Moves the controller of its object every frame.
+class Walker : public Component {
+ public:
+  void OnFrame() override {
+    if (auto* cc = GetComponent<CharacterController>()) cc->Move({0.1f, -0.5f, 0.0f});
+  }
+};
+
+TEST_F(PhysicsObjects, AControllerDestroyedByItsOwnHitEndsTheMoveSafely) {
+  Object* floor = Floor();
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({0, 0.2f, 0});
+  walker->AddComponent<CharacterController>()->center = {0, 1, 0};
+  walker->AddComponent<HitDestroyer>();
+  walker->AddComponent<Walker>();
+  Ref<Object> watch = walker;
+  Run(10);
+  EXPECT_FALSE(watch) << "gone on its first hit";
+  EXPECT_TRUE(floor->Alive());
+  Run(2);
 }
 
 TEST_F(PhysicsObjects, QueriesFindCollidersOnNamedLayers) {

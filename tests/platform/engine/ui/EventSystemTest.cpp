@@ -100,6 +100,32 @@ TEST_F(UiFixture, SwitchedOffRootsAndUnpressableButtonsTakeNoClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Closes its own object the moment the pointer is released over it.
+class CloseOnRelease : public engine::Component, public ui::PointerHandler {
+ public:
+  bool WantsPointer(ui::PointerEventType type) const override {
+    return type == ui::PointerEventType::Down || type == ui::PointerEventType::Up;
+  }
+  void OnPointer(ui::PointerEventType type, const ui::PointerEvent& /*e*/) override {
+    if (type == ui::PointerEventType::Up) engine::DestroyImmediate(&GetObject());
+  }
+};
+
+TEST_F(UiFixture, AControlDestroyedByTheReleaseEndsTheRoutingSafely) {
+  int clicks = 0;
+  MakeButton("Below", {0, 0}, {200, 200}, clicks);
+  engine::Object* close = Control("Close", {0, 0}, {100, 100});
+  close->AddComponent<CloseOnRelease>();
+  engine::Ref<engine::Object> watch = close;
+  auto& events = ui::EventSystem::Of(world);
+  events.PointerDown({400, 300});
+  events.PointerUp({400, 300});
+  EXPECT_FALSE(watch);
+  EXPECT_EQ(clicks, 0) << "the release was not over the button when it was pressed";
+  events.Click({400, 300});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiFixture, ReleasingOutsideThePressedControlIsNoClick) {
   int clicks = 0;
   MakeButton("B", {0, 0}, {100, 100}, clicks);
