@@ -15,6 +15,8 @@ void PrintUsage() {
       "  --fps N            target frame rate (default 60)\n"
       "  --profile NAME     stored settings profile (default \"default\")\n"
       "  --memory-settings  keep stored settings in memory only\n"
+      "  --data-home DIR    the player's data folder (default $ORV_DATA_HOME, else\n"
+      "                     $XDG_DATA_HOME/gralmok, else ~/.local/share/gralmok)\n"
       "  --data DIR         content folder (default: the project's data/)\n"
       "  --scene NAME       first scene (default \"Empty\")\n"
       "  --backend URL      backend server (http://host:port); embedded when absent\n"
@@ -51,6 +53,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
     } else if (args.Is("--profile")) {
       if (!needValue()) return std::nullopt;
       o.profile = value;
+    } else if (args.Is("--data-home")) {
+      if (!needValue()) return std::nullopt;
+      o.dataHome = value;
     } else if (args.Is("--data")) {
       if (!needValue()) return std::nullopt;
       o.dataRoot = value;

@@ -1,6 +1,8 @@
 // The game client, headless. Runs a world for a number of frames on the
 // virtual clock (--frames N) or for a number of seconds on the real clock
 // (--seconds N) with its services, and prints what it did.
+#include <cstdlib>
+
 #include "ClientApp.hpp"
 #include "Options.hpp"
 #include "app/cli/CommandLine.hpp"
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
   const auto options = gralmok::ParseOptions(argc, argv, exitNow);
   if (!options) return exitNow ? 0 : 2;
 
+  // Everything that keeps files in the player's data folder reads it from
+  // this one setting.
+  if (!options->dataHome.empty()) setenv("ORV_DATA_HOME", options->dataHome.c_str(), 1);
   const std::atomic<bool>& stopRequested = cli::StopOnSignals();
 
   gralmok::ClientApp app(*options);

@@ -67,6 +67,14 @@ TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {
   EXPECT_EQ(r.out.find("unknown component"), std::string::npos) << r.out;
 }
 
+TEST(GralmokApp, DataHomeFlagPlacesTheStoredSettings) {
+  const auto dir = std::filesystem::temp_directory_path() / ("gralmok-home-" + std::to_string(getpid()));
+  const RunResult r = RunClient("--frames 2 --profile flagged --data-home " + dir.string());
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "flagged.db")) << r.out;
+  std::filesystem::remove_all(dir);
+}
+
 TEST(GralmokApp, BadCommandLinesAreRefused) {
   for (const char* args : {"--frames", "--frames -3", "--fps 0", "--bogus", "--profile ../x --frames 1"}) {
     const RunResult r = RunClient(args);
