@@ -43,8 +43,8 @@ class Scene {
     // A wall right behind the player, so the camera's casts find something.
     engine::Object* wall = engine::Object::Create("Wall");
     wall->SetLayer(kObstacleLayer);
-    wall->GetTransform().SetPosition({0, 2, -4});
-    wall->AddComponent<engine::BoxCollider>()->size = {10, 4, 1};
+    wall->GetTransform().SetPosition({0, 5, -4});
+    wall->AddComponent<engine::BoxCollider>()->size = {10, 10, 1};
 
     engine::Object* player = engine::Object::Create("Player");
     player->GetTransform().SetPosition({0, 1, 0});
@@ -106,6 +106,7 @@ void BM_CameraInputFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
   state.counters["obstacle_z"] = scene.Camera().ObstacleDistance();
+  state.counters["has_target"] = scene.Camera().target ? 1.0 : 0.0;
 }
 BENCHMARK(BM_CameraInputFrame)->Unit(benchmark::kMicrosecond);
 
