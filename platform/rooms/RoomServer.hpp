@@ -13,6 +13,7 @@
 #include "rooms/Protocol.hpp"
 #include "rooms/Transport.hpp"
 #include "rooms/ValueCodec.hpp"
+#include "rooms/messages/Messages.hpp"
 
 namespace rooms {
 
@@ -29,11 +30,7 @@ struct ServerDef {
   std::size_t maxPlayerProperties = 256;
   std::size_t maxRoomPropertyBytes = 256 * 1024;  // encoded size of all of a room's properties
   std::size_t maxPlayerPropertyBytes = 16 * 1024;
-  std::size_t maxLobbyKeys = 32;
-  std::size_t maxKeyLength = 64;
-  std::size_t maxNameLength = 64;  // room, lobby, user and method names
-  std::size_t maxFilterLength = 512;
-  std::size_t maxEventTargets = 64;
+  WireLimits wire;  // names, keys, filters, targets: the same as the clients'
   std::size_t maxRoomListEntries = 200;
   // Time.
   double peerTimeout = 10.0;       // silent this long: dropped
@@ -103,11 +100,12 @@ class RoomServer {
   struct Room;
   struct Peer;
   struct Lobby;
+  struct Actor;
 
  private:
   using Msg = protocol::Msg;
 
-  // Peers.
+  // Peers, packets and abuse limits (RoomServer.cpp).
   Peer* FindPeer(PeerId id);
   void OnConnected(PeerId id);
   void OnDisconnected(PeerId id, bool timedOut);
@@ -117,33 +115,47 @@ class RoomServer {
   bool OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& body);
   void Malformed(Peer& peer, const char* what);
   bool TakeToken(Peer& peer);
+  void Housekeeping(double now);
+  // Reads a whole message body with the server's limits.
+  template <class M>
+  bool Read(ByteReader& r, M& m) {
+    return msg::Read(r, m, codec_);
+  }
 
   // Handlers; each returns false for a malformed body.
   bool OnHello(Peer& peer, ByteReader& r);
   bool OnPing(Peer& peer, ByteReader& r);
+  bool OnBye(Peer& peer, ByteReader& r);
+
+  // Lobbies and matchmaking (RoomServerLobbies.cpp).
   bool OnJoinLobby(Peer& peer, ByteReader& r);
+  bool OnLeaveLobby(Peer& peer, ByteReader& r);
+  bool OnJoinRandom(Peer& peer, ByteReader& r);
+  Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
+  void LeaveLobby(Peer& peer);
+  void SendRoomLists(double now);
+  void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
+
+  // Rooms: creating, entering, leaving (RoomServerRooms.cpp).
   bool OnCreateRoom(Peer& peer, ByteReader& r);
   bool OnJoinRoom(Peer& peer, ByteReader& r);
-  bool OnJoinRandom(Peer& peer, ByteReader& r);
   bool OnLeaveRoom(Peer& peer, ByteReader& r);
+  bool OnSetRoomFlags(Peer& peer, ByteReader& r);
+  static std::string NewToken();
+  Room* FindRoom(const std::string& version, const std::string& name);
+  void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created, const std::string& token);
+  void LeaveRoom(Peer& peer, bool keepInactive);
+  void RemoveActor(Room& room, int actor);
+  void ElectMaster(Room& room);
+  void CloseRoomIfEmpty(Room& room);
+  void ExpireInactive(double now);
+
+  // Properties and check-and-set (RoomServerProperties.cpp).
   bool OnSetRoomProps(Peer& peer, ByteReader& r);
   bool OnSetPlayerProps(Peer& peer, ByteReader& r);
-  bool OnSetRoomFlags(Peer& peer, ByteReader& r);
-  bool OnRpc(Peer& peer, ByteReader& r);
-  bool OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r);
-  bool OnSerialize(Peer& peer, Channel channel, ByteReader& r);
-  bool OnChangeGroups(Peer& peer, ByteReader& r);
-  bool OnSetViewOwner(Peer& peer, ByteReader& r);
-  bool OnRequestOwnership(Peer& peer, ByteReader& r);
-
-  // Rooms.
-  bool ReadTable(ByteReader& r, PropertyTable& out);
   bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
   // What the table's encoded size would be after merging `changes` in.
   std::size_t SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes);
-  // A property update on the wire: the changes, then optionally the values
-  // the sender expects to replace; nothing may follow.
-  bool ReadPropsUpdate(ByteReader& r, PropertyTable& props, PropertyTable& expected);
   struct PropsLimits {
     std::size_t maxKeys;
     std::size_t maxBytes;
@@ -154,36 +166,36 @@ class RoomServer {
   bool MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,
                   const PropertyTable& props, const PropertyTable& expected, const PropsLimits& limits);
   std::size_t EntrySize(const std::string& key, const Value& value);
-  static std::string NewToken();
-  Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
-  Room* FindRoom(const std::string& version, const std::string& name);
-  void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created, const std::string& token);
-  void LeaveRoom(Peer& peer, bool keepInactive);
-  void RemoveActor(Room& room, int actor);
-  void ElectMaster(Room& room);
-  void CloseRoomIfEmpty(Room& room);
   void UpdateLobbyProps(Room& room);
-  int ViewOwner(const Room& room, std::int32_t viewId) const;
-  bool InGroup(const Room& room, int actor, std::uint8_t group) const;
+
+  // Remote calls, raised events and interest groups (RoomServerRelay.cpp).
+  bool OnRpc(Peer& peer, ByteReader& r);
+  bool OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r);
+  bool OnChangeGroups(Peer& peer, ByteReader& r);
   // Sends the packet in scratch_ to each active actor of the room that
   // `wants(actor, isSender)`; with `useGroups`, others only when in `group`.
   template <class Wants>
   void SendToActors(const Room& room, int sender, Channel channel, bool useGroups, std::uint8_t group,
                     Wants&& wants);
-  void Housekeeping(double now);
-  void ExpireInactive(double now);
-  void SendRoomLists(double now);
-  void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
+
+  // Views: serialisation and ownership (RoomServerViews.cpp).
+  bool OnSerialize(Peer& peer, Channel channel, ByteReader& r);
+  bool OnSetViewOwner(Peer& peer, ByteReader& r);
+  bool OnRequestOwnership(Peer& peer, ByteReader& r);
+  int ViewOwner(const Room& room, std::int32_t viewId) const;
 
   // Sending: messages are appended to per-peer batches flushed at the end of
-  // Update.
+  // Update (RoomServer.cpp).
+  template <class M>
+  void Send(Peer& peer, Channel channel, const M& m);
   std::vector<std::uint8_t>& Out(Peer& peer, Channel channel, std::size_t adding);
   void SendBytes(Peer& peer, Channel channel, const std::uint8_t* data, std::size_t size);
-  void SendOpFailed(Peer& peer, Msg op, std::int16_t code, const std::string& message);
+  void SendOpFailed(Peer& peer, Msg op, std::int16_t code, std::string_view message);
   void SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message, int exceptActor = 0);
   void FlushAll();
 
   ServerDef def_;
+  msg::Codec codec_{def_.wire, nullptr, def_.decodeLimits};
   std::unique_ptr<ServerTransport> transport_;
   std::mt19937_64 rng_;
   std::unordered_map<PeerId, std::unique_ptr<Peer>> peers_;
@@ -191,11 +203,14 @@ class RoomServer {
   std::map<std::string, std::unique_ptr<Lobby>> lobbies_;  // by version + '\n' + lobby name
   std::vector<std::uint8_t> scratch_;
   std::vector<std::uint8_t> scratch2_;
+  // Kept between messages so their lists keep their room.
+  msg::RaiseEvent raiseIn_;
+  msg::SerializeViews serializeIn_;
+  msg::SerializeData serializeOut_;
+  msg::SerializeData serializePicked_;
   ServerStats stats_;
   double lastRoomList_ = 0;
   double lastHousekeeping_ = -1;
-  std::uint64_t roomCounter_ = 0;
-  std::uint64_t creationCounter_ = 0;
 };
 
 }  // namespace rooms
