@@ -495,9 +495,10 @@ StoreStatus SqliteStorage::CreateGlobalEntity(const Entity& e) {
     if (del.Step() != SQLITE_DONE) return Fail("delete expired entity");
   }
   {
-    Statement st(Prepare(
-        "INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, time_to_live, "
-        "expires_at, created_at, updated_at) VALUES(?,NULL,?,?,?,?,?,?,?,?,?)"));
+    Statement st(
+        Prepare("INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, "
+                "time_to_live, "
+                "expires_at, created_at, updated_at) VALUES(?,NULL,?,?,?,?,?,?,?,?,?)"));
     if (!st.Valid()) return StoreStatus::Error;
     const std::int64_t expires = e.timeToLive > 0 ? e.createdAt + e.timeToLive : 0;
     st.Bind(e.entityId).Bind(e.entityType).Bind(e.indexedId).Bind(e.version).Bind(e.aclText).Bind(e.dataText);
