@@ -127,10 +127,7 @@ void RoomClient::Service() {
     auto [kind, bytes] = std::move(held_.front());
     held_.pop_front();
     ByteReader r(bytes.data(), bytes.size());
-    if (!Dispatch(kind, r)) {
-      stats_.malformed++;
-      logging::Warn(kTag, "malformed message {} from the server dropped", static_cast<int>(kind));
-    }
+    DispatchOrDrop(kind, r);
   }
   retired_.reset();
   if (!transport_ || offline_) return;
@@ -209,17 +206,28 @@ void RoomClient::OnPacket(const std::vector<std::uint8_t>& data) {
       held_.emplace_back(kind, std::vector<std::uint8_t>(body.Cursor(), body.Cursor() + body.Remaining()));
       continue;
     }
-    if (!Dispatch(kind, body)) {
-      stats_.malformed++;
-      logging::Warn(kTag, "malformed message {} from the server dropped", static_cast<int>(kind));
-      return;
-    }
+    // Each message is framed on its own, so one that cannot be read costs
+    // only itself; the ones after it are delivered.
+    DispatchOrDrop(kind, body);
     if (!transport_) return;  // a handler disconnected
   }
   if (parser.Broken()) {
     stats_.malformed++;
-    logging::Warn(kTag, "malformed packet from the server dropped");
+    logging::Warn(kTag, "packet from the server with broken framing: its rest dropped");
   }
+}
+
+void RoomClient::DispatchOrDrop(Msg kind, ByteReader& r) {
+  if (Dispatch(kind, r)) return;
+  stats_.malformed++;
+  // One line per kind: a member relaying something unreadable over and
+  // over must not flood the log.
+  const auto k = static_cast<std::uint8_t>(kind);
+  if (malformedLogged_.test(k)) return;
+  malformedLogged_.set(k);
+  logging::Warn(kTag,
+                "unreadable message {} from the server dropped (later ones of this kind are only counted)",
+                static_cast<int>(kind));
 }
 // ---------------------------------------------------------------- dispatch
 

@@ -201,6 +201,8 @@ class RoomClient {
   void OnPacket(const std::vector<std::uint8_t>& data);
   // False when the message is malformed.
   bool Dispatch(Msg kind, ByteReader& r);
+  // Dispatches; a malformed message is counted and dropped.
+  void DispatchOrDrop(Msg kind, ByteReader& r);
   template <class M>
   bool Read(ByteReader& r, M& m) {
     return msg::Read(r, m, codec_);
@@ -214,6 +216,8 @@ class RoomClient {
   // Rooms: entering, leaving, who is in them (RoomClientRooms.cpp).
   bool ReadyForOp(const char* what) const;
   bool OnOpFailed(ByteReader& r);
+  // Ends the pending create or join with the listener's failure for it.
+  void FailPendingJoin(std::int16_t code, const std::string& message);
   bool OnJoinedRoom(ByteReader& r);
   bool OnPlayerEntered(ByteReader& r);
   bool OnPlayerLeft(ByteReader& r);
@@ -325,6 +329,7 @@ class RoomClient {
   std::vector<std::uint8_t> encodeScratch_;  // a value encoded before it goes into a message
   msg::SerializeData serializeIn_;           // kept so its list keeps its room
   ClientStats stats_;
+  std::bitset<256> malformedLogged_;  // message kinds already logged as unreadable
 };
 
 }  // namespace rooms

@@ -147,17 +147,9 @@ bool RoomClient::OnOpFailed(ByteReader& r) {
   switch (op) {
     case Msg::CreateRoom:
     case Msg::JoinRoom:
-    case Msg::JoinRandom: {
-      const Pending was = pending_;
-      pending_ = Pending::None;
-      if (was == Pending::Create)
-        Notify([&](ClientListener& l) { l.OnCreateRoomFailed(code, message); });
-      else if (was == Pending::JoinRandom)
-        Notify([&](ClientListener& l) { l.OnRandomJoinFailed(code, message); });
-      else
-        Notify([&](ClientListener& l) { l.OnJoinRoomFailed(code, message); });
+    case Msg::JoinRandom:
+      FailPendingJoin(code, message);
       break;
-    }
     case Msg::SetRoomProps:
     case Msg::SetPlayerProps:
       Notify([&](ClientListener& l) { l.OnPropertiesRejected(code, message); });
@@ -168,9 +160,30 @@ bool RoomClient::OnOpFailed(ByteReader& r) {
   return true;
 }
 
+void RoomClient::FailPendingJoin(std::int16_t code, const std::string& message) {
+  const Pending was = pending_;
+  pending_ = Pending::None;
+  if (was == Pending::Create)
+    Notify([&](ClientListener& l) { l.OnCreateRoomFailed(code, message); });
+  else if (was == Pending::JoinRandom)
+    Notify([&](ClientListener& l) { l.OnRandomJoinFailed(code, message); });
+  else
+    Notify([&](ClientListener& l) { l.OnJoinRoomFailed(code, message); });
+}
+
 bool RoomClient::OnJoinedRoom(ByteReader& r) {
   msg::JoinedRoom m;
-  if (!Read(r, m)) return false;
+  if (!Read(r, m)) {
+    // The server has put us in the room, but its state (a property of a
+    // custom type this client cannot read, say) cannot be taken in. Waiting
+    // would wait for ever: leave again and say why.
+    if (pending_ != Pending::None) {
+      logging::Error(kTag, "the state of the room we entered could not be read: left it again");
+      Send(Channel::Reliable, msg::LeaveRoom{0});
+      FailPendingJoin(ErrorCode::kInvalidArguments, "the room's state could not be read");
+    }
+    return false;
+  }
   auto room = std::make_unique<Room>();
   const bool created = m.created != 0;
   room->name = std::move(m.name);

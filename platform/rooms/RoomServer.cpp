@@ -289,8 +289,7 @@ void RoomServer::SendBytes(Peer& peer, Channel channel, const std::uint8_t* data
 }
 
 void RoomServer::SendOpFailed(Peer& peer, Msg op, std::int16_t code, std::string_view message) {
-  Send(peer, Channel::Reliable,
-       msg::OpFailed{op, code, std::string(message.substr(0, def_.wire.maxText))});
+  Send(peer, Channel::Reliable, msg::OpFailed{op, code, std::string(message.substr(0, def_.wire.maxText))});
 }
 
 void RoomServer::SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message,

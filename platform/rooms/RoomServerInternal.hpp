@@ -98,9 +98,7 @@ struct RoomServer::Lobby {
 namespace serverdetail {
 constexpr const char* kTag = "rooms";
 
-inline std::string Key(const std::string& version, const std::string& name) {
-  return version + '\n' + name;
-}
+inline std::string Key(const std::string& version, const std::string& name) { return version + '\n' + name; }
 }  // namespace serverdetail
 
 template <class M>

@@ -116,7 +116,8 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
   const PropsLimits limits{def_.maxPlayerProperties, def_.maxPlayerPropertyBytes,
                            "too many player properties"};
   const PropertyTable& props = m.update.props;
-  if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, m.update.expected, limits))
+  if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, m.update.expected,
+                  limits))
     return true;
   scratch_.clear();
   if (msg::Write(scratch_, msg::PlayerPropsChanged{peer.actor, target, props}, codec_))

@@ -57,8 +57,8 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   room->name = name;
   room->version = peer.version;
   room->key = Key(peer.version, name);
-  room->maxPlayers = (m.maxPlayers == 0 || m.maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom
-                                                                                  : m.maxPlayers;
+  room->maxPlayers =
+      (m.maxPlayers == 0 || m.maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom : m.maxPlayers;
   room->open = (m.flags & 1) != 0;
   room->visible = (m.flags & 2) != 0;
   room->playerTtl = m.ttlMs < 0 ? def_.defaultPlayerTtl : m.ttlMs / 1000.0;
@@ -291,9 +291,10 @@ bool RoomServer::OnSetRoomFlags(Peer& peer, ByteReader& r) {
   if (m.which & 2) room->visible = m.visible;
   if (room->lobby) room->lobby->dirty = true;
   scratch_.clear();
-  msg::Write(scratch_,
-             msg::RoomFlagsChanged{static_cast<std::uint8_t>(room->open), static_cast<std::uint8_t>(room->visible)},
-             codec_);
+  msg::Write(
+      scratch_,
+      msg::RoomFlagsChanged{static_cast<std::uint8_t>(room->open), static_cast<std::uint8_t>(room->visible)},
+      codec_);
   SendToRoom(*room, Channel::Reliable, scratch_);
   return true;
 }
