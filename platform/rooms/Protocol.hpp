@@ -9,9 +9,11 @@ namespace rooms {
 
 // The messages between a client and a server. A packet is one or more
 // messages, each framed as  u8 kind, u16 length, length bytes of body ;
-// all multi-byte numbers big-endian, strings with a 16-bit length. A body
-// that does not parse exactly (short, long, a bad count or kind) makes the
-// packet malformed; the receiver drops it and counts it.
+// all multi-byte numbers big-endian, strings with a 16-bit length. The
+// message is the unit: a body that does not parse exactly (short, long, a
+// bad count or kind) drops that message alone, counted as malformed, and
+// the others of its packet are still applied; framing that breaks (a length
+// past the end) drops the rest of the packet from there.
 namespace protocol {
 
 constexpr std::uint16_t kVersion = 1;

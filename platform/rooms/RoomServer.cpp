@@ -145,11 +145,11 @@ void RoomServer::OnPacket(Peer& peer, Channel channel, const std::vector<std::ui
       }
       continue;
     }
-    if (!OnMessage(peer, channel, kind, body)) {
+    // Each message is framed on its own: one that does not parse is
+    // dropped and counted, the others still count.
+    if (!OnMessage(peer, channel, kind, body))
       if (Peer* p = FindPeer(id)) Malformed(*p, "message");
-      return;
-    }
-    // A handler may have dropped the peer.
+    // A handler (or the malformed count) may have dropped the peer.
     if (!FindPeer(id)) return;
   }
   if (parser.Broken()) Malformed(peer, "framing");
