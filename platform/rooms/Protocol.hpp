@@ -18,6 +18,9 @@ namespace protocol {
 
 constexpr std::uint16_t kVersion = 1;
 constexpr std::size_t kMaxPacket = 60000;  // a batch is flushed before it grows past this
+// The largest packet either end ever sends: one message of the longest body
+// alone (a batch is cut before kMaxPacket). Transports refuse anything larger.
+constexpr std::size_t kMaxWirePacket = 3 + 0xFFFF;
 // Unreliable batches stay within one datagram: a lost fragment would lose
 // the whole batch, and a fragmented one is not sent unreliably at all.
 constexpr std::size_t kMaxUnreliablePacket = 1200;

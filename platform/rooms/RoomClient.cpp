@@ -296,6 +296,12 @@ void RoomClient::KeepUnreliable(std::size_t start) {
   }
 }
 
+void RoomClient::SendPacket(Channel channel, const std::uint8_t* data, std::size_t size) {
+  transport_->Send(channel, data, size);
+  stats_.packetsOut++;
+  stats_.bytesOut += size;
+}
+
 void RoomClient::Flush() {
   if (!transport_) {
     outReliable_.clear();
@@ -304,9 +310,21 @@ void RoomClient::Flush() {
     return;
   }
   if (!outReliable_.empty()) {
-    transport_->Send(Channel::Reliable, outReliable_.data(), outReliable_.size());
-    stats_.packetsOut++;
-    stats_.bytesOut += outReliable_.size();
+    // Cut at message boundaries into packets of at most kMaxPacket (a
+    // message longer than that goes alone), as the server's transport takes
+    // nothing larger.
+    const std::uint8_t* data = outReliable_.data();
+    const std::size_t size = outReliable_.size();
+    std::size_t begin = 0, end = 0;
+    while (end < size) {
+      const std::size_t next = end + 3 + (std::size_t{data[end + 1]} << 8 | data[end + 2]);
+      if (next - begin > protocol::kMaxPacket && end > begin) {
+        SendPacket(Channel::Reliable, data + begin, end - begin);
+        begin = end;
+      }
+      end = next;
+    }
+    SendPacket(Channel::Reliable, data + begin, size - begin);
     outReliable_.clear();
   }
   if (!outUnreliable_.empty()) {
@@ -317,11 +335,7 @@ void RoomClient::Flush() {
       const std::size_t next =
           i + 1 < unreliableStarts_.size() ? unreliableStarts_[i + 1] : outUnreliable_.size();
       if (i == unreliableStarts_.size() || (end > begin && next - begin > protocol::kMaxUnreliablePacket)) {
-        if (end > begin) {
-          transport_->Send(Channel::Unreliable, outUnreliable_.data() + begin, end - begin);
-          stats_.packetsOut++;
-          stats_.bytesOut += end - begin;
-        }
+        if (end > begin) SendPacket(Channel::Unreliable, outUnreliable_.data() + begin, end - begin);
         begin = end;
       }
     }

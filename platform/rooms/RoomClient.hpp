@@ -257,6 +257,7 @@ class RoomClient {
   // the oldest give way.
   void KeepUnreliable(std::size_t start);
   void Flush();
+  void SendPacket(Channel channel, const std::uint8_t* data, std::size_t size);
 
   ClientDef def_;
   std::function<double()> clock_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "log/Log.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomClientInternal.hpp"
 
 namespace rooms {
@@ -268,7 +269,7 @@ bool RoomClient::OnPong(ByteReader& r) {
   if (awaitingFirstPong_) {
     awaitingFirstPong_ = false;
     state_ = ConnectionState::ConnectedAndReady;
-    logging::Info(kTag, "connected to region {} as {}", region_, userId_);
+    logging::Info(kTag, "connected to region {} as {}", region_, Printable{userId_});
     Notify([](ClientListener& l) { l.OnConnectedToMaster(); });
   }
   return true;
@@ -282,7 +283,8 @@ bool RoomClient::OnRefused(ByteReader& r) {
   refusedCause_ = cause <= static_cast<std::uint8_t>(DisconnectCause::DisconnectByServer)
                       ? static_cast<DisconnectCause>(cause)
                       : DisconnectCause::DisconnectByServer;
-  logging::Warn(kTag, "the server refused us: {} ({})", message, DisconnectCauseName(refusedCause_));
+  logging::Warn(kTag, "the server refused us: {} ({})", Printable{message},
+                DisconnectCauseName(refusedCause_));
   if (refusedCause_ == DisconnectCause::MaxCcuReached) Notify([](ClientListener& l) { l.OnMaxCcuReached(); });
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "log/Log.hpp"
 #include "rooms/NetworkView.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomClientInternal.hpp"
 
 namespace rooms {
@@ -110,12 +111,12 @@ bool RoomClient::OnRpcCall(ByteReader& r) {
   NetworkView* view = FindView(viewId);
   if (!view) {
     stats_.unknownViews++;
-    logging::Warn(kTag, "remote call {} for view {} that is not here: dropped", method, viewId);
+    logging::Warn(kTag, "remote call {} for view {} that is not here: dropped", Printable{method}, viewId);
     return true;
   }
   info.view = view;
   if (!view->Invoke(method, args, info))
-    logging::Warn(kTag, "view {} has no remote call {}: dropped", viewId, method);
+    logging::Warn(kTag, "view {} has no remote call {}: dropped", viewId, Printable{method});
   return true;
 }
 

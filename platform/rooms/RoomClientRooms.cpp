@@ -4,6 +4,7 @@
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomClientInternal.hpp"
 
 namespace rooms {
@@ -143,7 +144,7 @@ bool RoomClient::OnOpFailed(ByteReader& r) {
   const Msg op = m.op;
   const std::int16_t code = m.code;
   const std::string& message = m.message;
-  logging::Info(kTag, "request {} failed: {} {}", static_cast<int>(op), code, message);
+  logging::Info(kTag, "request {} failed: {} {}", static_cast<int>(op), code, Printable{message});
   switch (op) {
     case Msg::CreateRoom:
     case Msg::JoinRoom:
@@ -215,7 +216,8 @@ bool RoomClient::OnJoinedRoom(ByteReader& r) {
   groups_.set(0);
   allocatedIds_.clear();
   if (const Player* me = room_->FindPlayer(local)) localProps_ = me->properties;
-  logging::Info(kTag, "{} room {} as actor {}", created ? "created" : "joined", room_->name, local);
+  logging::Info(kTag, "{} room {} as actor {}", created ? "created" : "joined", Printable{room_->name},
+                local);
   if (created) Notify([](ClientListener& l) { l.OnCreatedRoom(); });
   Notify([](ClientListener& l) { l.OnJoinedRoom(); });
   return true;

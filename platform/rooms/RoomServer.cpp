@@ -86,15 +86,16 @@ void RoomServer::OnConnected(PeerId id) {
   const double now = transport_->Now();
   // Handshakes are cheap to start, so a flood of them is cut well before it
   // can crowd out real users.
-  if (peers_.size() >= def_.maxPeers + def_.maxPeers / 10 + 16) {
-    logging::Warn(kTag, "peer {} refused: too many connections", id);
+  if (peers_.size() >= ConnectionSlots(def_.maxPeers)) {
+    LogRefusal("peer {} refused: too many connections", id);
     transport_->Disconnect(id);
     return;
   }
   auto p = std::make_unique<Peer>();
   p->id = id;
-  p->connectedAt = p->lastHeard = p->tokensAt = now;
+  p->connectedAt = p->lastHeard = p->tokensAt = p->byteTokensAt = now;
   p->tokens = def_.messageBurst;
+  p->byteTokens = def_.byteBurst;
   peers_[id] = std::move(p);
 }
 
@@ -126,23 +127,20 @@ void RoomServer::OnPacket(Peer& peer, Channel channel, const std::vector<std::ui
   stats_.bytesIn += data.size();
   const PeerId id = peer.id;
   peer.lastHeard = transport_->Now();
+  // Bytes count as well as messages: a few huge messages cost the room as
+  // much as many small ones.
+  if (!TakeBytes(peer, data.size())) {
+    stats_.rateLimitedBytes++;
+    RateStrike(peer, "byte");
+    return;
+  }
   protocol::PacketParser parser(data.data(), data.size());
   Msg kind;
   ByteReader body;
   while (parser.Next(kind, body)) {
     if (!TakeToken(peer)) {
       stats_.rateLimited++;
-      const double now = transport_->Now();
-      if (now - peer.strikesSince > def_.malformedWindow) {
-        peer.strikesSince = now;
-        peer.strikes = 0;
-      }
-      if (++peer.strikes > def_.rateStrikeLimit) {
-        stats_.peersDropped++;
-        logging::Warn(kTag, "peer {} disconnected: it keeps exceeding the message rate", id);
-        DropPeer(peer, DisconnectCause::ServerLogic, "message rate exceeded");
-        return;
-      }
+      if (!RateStrike(peer, "message")) return;
       continue;
     }
     // Each message is framed on its own: one that does not parse is
@@ -163,13 +161,35 @@ void RoomServer::Malformed(Peer& peer, const char* what) {
     peer.malformed = 0;
   }
   ++peer.malformed;
-  if (peer.malformed <= 3)
-    logging::Warn(kTag, "peer {} sent a malformed packet ({}): dropped", peer.id, what);
+  if (peer.malformed <= 3) LogRefusal("peer {} sent a malformed packet ({}): dropped", peer.id, what);
   if (peer.malformed >= def_.malformedLimit) {
     stats_.peersDropped++;
-    logging::Warn(kTag, "peer {} disconnected after {} malformed packets", peer.id, peer.malformed);
+    LogRefusal("peer {} disconnected after {} malformed packets", peer.id, peer.malformed);
     DropPeer(peer, DisconnectCause::ServerLogic, "malformed packets");
   }
+}
+
+bool RoomServer::RateStrike(Peer& peer, const char* what) {
+  const double now = transport_->Now();
+  if (now - peer.strikesSince > def_.malformedWindow) {
+    peer.strikesSince = now;
+    peer.strikes = 0;
+  }
+  if (++peer.strikes <= def_.rateStrikeLimit) return true;
+  stats_.peersDropped++;
+  LogRefusal("peer {} disconnected: it keeps exceeding the {} rate", peer.id, what);
+  DropPeer(peer, DisconnectCause::ServerLogic, "rate limit exceeded");
+  return false;
+}
+
+bool RoomServer::TakeBytes(Peer& peer, std::size_t bytes) {
+  const double now = transport_->Now();
+  peer.byteTokens =
+      std::min(def_.byteBurst, peer.byteTokens + (now - peer.byteTokensAt) * def_.bytesPerSecond);
+  peer.byteTokensAt = now;
+  if (peer.byteTokens < static_cast<double>(bytes)) return false;
+  peer.byteTokens -= static_cast<double>(bytes);
+  return true;
 }
 
 bool RoomServer::TakeToken(Peer& peer) {
@@ -238,7 +258,7 @@ bool RoomServer::OnHello(Peer& peer, ByteReader& r) {
   std::size_t ready = 0;
   for (auto& [id, p] : peers_) ready += p->hello ? 1 : 0;
   if (ready >= def_.maxPeers) {
-    logging::Warn(kTag, "peer {} refused: concurrent-user limit {} reached", peer.id, def_.maxPeers);
+    LogRefusal("peer {} refused: concurrent-user limit {} reached", peer.id, def_.maxPeers);
     DropPeer(peer, DisconnectCause::MaxCcuReached, "concurrent-user limit reached");
     return true;
   }

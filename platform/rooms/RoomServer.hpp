@@ -1,4 +1,6 @@
 #pragma once
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "rooms/DisconnectCause.hpp"
+#include "rooms/LogBudget.hpp"
 #include "rooms/PropertyTable.hpp"
 #include "rooms/Protocol.hpp"
 #include "rooms/Transport.hpp"
@@ -40,6 +43,10 @@ struct ServerDef {
   // Abuse.
   double messagesPerSecond = 2000;  // token bucket per peer
   double messageBurst = 4000;
+  double bytesPerSecond = 256 * 1024;  // and one for the bytes it sends
+  double byteBurst = 512 * 1024;
+  int refusalLogLines = 10;  // lines that refusals may log within each window
+  double refusalLogWindow = 10.0;
   int malformedLimit = 8;  // malformed packets within the window: disconnected
   double malformedWindow = 10.0;
   int rateStrikeLimit = 500;  // messages refused by the rate limit within the window
@@ -54,6 +61,7 @@ struct ServerStats {
   std::uint64_t bytesOut = 0;
   std::uint64_t malformed = 0;         // packets dropped as malformed
   std::uint64_t rateLimited = 0;       // messages dropped by the rate limit
+  std::uint64_t rateLimitedBytes = 0;  // packets dropped by the byte rate limit
   std::uint64_t refused = 0;           // requests refused (acting as another, not the owner, ...)
   std::uint64_t serializeDropped = 0;  // serialisation entries from a non-owner
   std::uint64_t peersDropped = 0;      // disconnected for abuse
@@ -115,6 +123,13 @@ class RoomServer {
   bool OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& body);
   void Malformed(Peer& peer, const char* what);
   bool TakeToken(Peer& peer);
+  bool TakeBytes(Peer& peer, std::size_t bytes);
+  // Counts a request dropped by a rate limit; false once the peer has been
+  // cut for it.
+  bool RateStrike(Peer& peer, const char* what);
+  // A warning an outsider caused, within the refusal log budget.
+  template <class... A>
+  void LogRefusal(fmt::format_string<A...> f, A&&... args);
   void Housekeeping(double now);
   // Reads a whole message body with the server's limits.
   template <class M>
@@ -209,6 +224,7 @@ class RoomServer {
   msg::SerializeData serializeOut_;
   msg::SerializeData serializePicked_;
   ServerStats stats_;
+  LogBudget refusalLog_{def_.refusalLogLines, def_.refusalLogWindow};
   double lastRoomList_ = 0;
   double lastHousekeeping_ = -1;
 };

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "log/Log.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace rooms {
@@ -21,6 +22,8 @@ struct RoomServer::Peer {
   double lastHeard = 0;
   double tokens = 0;
   double tokensAt = 0;
+  double byteTokens = 0;
+  double byteTokensAt = 0;
   int malformed = 0;
   double malformedSince = 0;
   int strikes = 0;
@@ -100,6 +103,14 @@ constexpr const char* kTag = "rooms";
 
 inline std::string Key(const std::string& version, const std::string& name) { return version + '\n' + name; }
 }  // namespace serverdetail
+
+template <class... A>
+void RoomServer::LogRefusal(fmt::format_string<A...> f, A&&... args) {
+  if (!refusalLog_.Allow(transport_->Now())) return;
+  if (const std::uint64_t held = refusalLog_.TakeHeld())
+    logging::Warn(serverdetail::kTag, "{} more refusal lines held back", held);
+  logging::Warn(serverdetail::kTag, f, std::forward<A>(args)...);
+}
 
 template <class M>
 void RoomServer::Send(Peer& peer, Channel channel, const M& m) {

@@ -5,6 +5,7 @@
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
 #include "rooms/LobbyFilter.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomServer.hpp"
 #include "rooms/RoomServerInternal.hpp"
 
@@ -73,7 +74,7 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
   limits.maxLength = def_.wire.maxFilter;
   const std::optional<LobbyFilter> filter = LobbyFilter::Parse(m.filter, limits, &error);
   if (!filter) {
-    logging::Warn(kTag, "peer {} sent a lobby filter that does not parse: {}", peer.id, error);
+    LogRefusal("peer {} sent a lobby filter that does not parse: {}", peer.id, Printable{error});
     SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kInvalidArguments, "bad filter: " + error);
     return true;
   }

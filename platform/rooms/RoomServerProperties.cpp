@@ -4,6 +4,7 @@
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomServer.hpp"
 #include "rooms/RoomServerInternal.hpp"
 
@@ -107,8 +108,8 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
   }
   if (target != peer.actor && peer.actor != room->master) {
     stats_.refused++;
-    logging::Warn(kTag, "actor {} of room {} tried to set properties of actor {}: refused", peer.actor,
-                  room->name, target);
+    LogRefusal("actor {} of room {} tried to set properties of actor {}: refused", peer.actor,
+               Printable{room->name}, target);
     SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kInvalidOperation,
                  "only the master client may set another player's properties");
     return true;

@@ -5,6 +5,7 @@
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomServer.hpp"
 #include "rooms/RoomServerInternal.hpp"
 
@@ -78,7 +79,8 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   lobby.rooms.push_back(&ref);
   rooms_[ref.key] = std::move(room);
   UpdateLobbyProps(ref);
-  logging::Info(kTag, "room {} created by {} (max {} players)", ref.name, peer.userId, ref.maxPlayers);
+  logging::Info(kTag, "room {} created by {} (max {} players)", Printable{ref.name}, Printable{peer.userId},
+                ref.maxPlayers);
   EnterRoom(peer, ref, std::move(m.playerProps), true, {});
   return true;
 }
@@ -113,7 +115,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     // The user id alone is anybody's to claim; only the connection that was
     // in the room holds the token.
     stats_.refused++;
-    logging::Warn(kTag, "rejoin of {} to room {} refused: wrong token", peer.userId, room.name);
+    LogRefusal("rejoin of {} to room {} refused: wrong token", Printable{peer.userId}, Printable{room.name});
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "rejoin not allowed");
     return;
   }
@@ -125,7 +127,8 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     actor->nickname = peer.nickname;
     actor->groups.reset();
     actor->groups.set(0);
-    logging::Info(kTag, "{} rejoined room {} as actor {}", peer.userId, room.name, actor->number);
+    logging::Info(kTag, "{} rejoined room {} as actor {}", Printable{peer.userId}, Printable{room.name},
+                  actor->number);
   } else {
     if (!room.open && !created) {
       SendOpFailed(peer, op, ErrorCode::kRoomClosed, "Game closed");
@@ -175,7 +178,8 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
   if (!msg::Write(scratch_, joined, codec_)) {
     // Without the room's state the player could not play in it; taking the
     // place anyway would leave it half in, half out.
-    logging::Error(kTag, "room {} state does not fit one message: {} not let in", room.name, peer.userId);
+    LogRefusal("room {} state does not fit one message: {} not let in", Printable{room.name},
+               Printable{peer.userId});
     room.master = previousMaster;
     if (rejoining) {
       actor->active = false;
@@ -255,7 +259,7 @@ void RoomServer::ElectMaster(Room& room) {
 
 void RoomServer::CloseRoomIfEmpty(Room& room) {
   if (!room.actors.empty()) return;
-  logging::Info(kTag, "room {} closed", room.name);
+  logging::Info(kTag, "room {} closed", Printable{room.name});
   if (room.lobby) {
     auto& v = room.lobby->rooms;
     v.erase(std::remove(v.begin(), v.end(), &room), v.end());

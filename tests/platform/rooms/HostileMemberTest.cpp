@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "RoomsHarness.hpp"
+#include "log/CaptureSink.hpp"
+#include "log/Logger.hpp"
 #include "rooms/ErrorCode.hpp"
 
 using namespace rooms;
@@ -109,4 +111,56 @@ TEST(HostileMember, CheckAndSetMatchesNaNAndEmptyCustomValuesAsStored) {
   r.b->SetRoomProperties(PropertyTable{{"d", std::int32_t{3}}}, &wrong);
   r.h.Step(10);
   EXPECT_TRUE(r.b.rec.Has("PropertiesRejected"));
+}
+
+TEST(HostileMember, OutsideTextCannotForgeLogLinesAndRefusalsAreRateLimited) {
+  logging::Logger logger{logging::LoggerDef{.level = logging::Level::Trace, .console = false}};
+  logging::Logger::Scope scope{logger};
+  logging::Capture capture{logger};
+  Harness h;
+  ClientDef def;
+  def.userId = "evil\n[error] forged";
+  TestClient& evil = h.AddClient("evil", def);
+  TestClient& other = h.AddClient("other");
+  ASSERT_TRUE(h.Connect(other));
+  other->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return other->InRoom(); }));
+  ASSERT_TRUE(h.Connect(evil));
+  evil->CreateRoom("room\r\nforged", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return evil->InRoom(); }));
+  EXPECT_TRUE(capture.Contains("evil\\n[error] forged"));
+  EXPECT_TRUE(capture.Contains("room\\r\\nforged"));
+  for (const logging::CapturedLine& l : capture.Lines()) {
+    EXPECT_EQ(l.text.find('\n'), std::string::npos) << l.text;
+    EXPECT_EQ(l.text.find('\r'), std::string::npos) << l.text;
+  }
+
+  // Two thousand refused requests in a second cost a few lines, not two thousand.
+  evil->LeaveRoom();
+  ASSERT_TRUE(h.StepUntil([&] { return !evil->InRoom(); }));
+  evil->JoinRoom("r");
+  ASSERT_TRUE(h.StepUntil([&] { return evil->InRoom(); }));
+  capture.Clear();
+  for (int i = 0; i < 2000; ++i)
+    evil->SetPlayerProperties(other->LocalActor(), PropertyTable{{"k", std::int32_t{i}}});
+  h.StepSeconds(1.0);
+  EXPECT_LE(capture.Count("tried to set properties"), 20u);
+  EXPECT_GE(capture.Count("tried to set properties"), 1u);
+}
+
+TEST(HostileMember, LargeEventsAreLimitedByTheirBytesNotOnlyTheirCount) {
+  Room2 r;
+  int got = 0;
+  r.b->AddEventHandler([&](std::uint8_t, const Value&, int) { ++got; });
+  const Value blob(Bytes(16 * 1024, 7));
+  for (int f = 0; f < 120; ++f) {  // 16 KB events at about 1,000 a second for 2 s
+    for (int i = 0; i < 16; ++i) r.a->RaiseEvent(2, blob, RaiseOptions{}, true);
+    r.h.Step();
+  }
+  r.h.Step(30);
+  const ServerDef& def = r.h.Server().Def();
+  // Of 30 MB, about the burst and two seconds of the byte rate went through.
+  const double allowed = (def.bytesPerSecond * 2.5 + def.byteBurst) / (16 * 1024);
+  EXPECT_LT(got, static_cast<int>(allowed));
+  EXPECT_GT(r.h.Server().Stats().rateLimitedBytes, 0u);
 }
