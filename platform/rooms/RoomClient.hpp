@@ -241,6 +241,8 @@ class RoomClient {
 
   // Views, their serialisation and ownership (RoomClientViews.cpp).
   void SerializeViews();
+  // For a view synchronised on change: whether `state` goes out this turn.
+  bool RepeatOnChange(NetworkView& view, const std::vector<std::uint8_t>& state);
   void SendViewOwner(int viewId, int owner);
   void SendRequestOwnership(int viewId);
   void MoveView(NetworkView& view, int oldId, int newId);

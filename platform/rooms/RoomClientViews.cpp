@@ -98,6 +98,28 @@ struct ViewBatch {
 };
 }  // namespace
 
+bool RoomClient::RepeatOnChange(NetworkView& view, const std::vector<std::uint8_t>& state) {
+  // Sent once, a change lost on the way would leave an observer behind for
+  // as long as the view stands still. So the last state goes again on the
+  // next few turns and then once a second, until a newer one replaces it.
+  constexpr int kRepeats = 3;
+  constexpr double kQuietInterval = 1.0;
+  const double now = Now();
+  if (view.lastSent_ != state) {
+    view.lastSent_ = state;
+    view.repeatsLeft_ = kRepeats;
+    view.nextRepeat_ = now + kQuietInterval;
+    return true;
+  }
+  if (view.repeatsLeft_ > 0) {
+    --view.repeatsLeft_;
+    return true;
+  }
+  if (now < view.nextRepeat_) return false;
+  view.nextRepeat_ = now + kQuietInterval;
+  return true;
+}
+
 void RoomClient::SerializeViews() {
   if (offline_) return;
   const double now = ServerTime();
@@ -133,10 +155,8 @@ void RoomClient::SerializeViews() {
       logging::Error(kTag, "view {}: its serialisation could not be encoded", id);
       continue;
     }
-    if (view->sync_ == ViewSynchronization::UnreliableOnChange) {
-      if (view->lastSent_ == entryScratch_) continue;
-      view->lastSent_ = entryScratch_;
-    }
+    if (view->sync_ == ViewSynchronization::UnreliableOnChange && !RepeatOnChange(*view, entryScratch_))
+      continue;
     const bool reliable = view->sync_ == ViewSynchronization::Reliable;
     ViewBatch& batch = reliable ? batches[0] : batches[1];
     if (!batch.sizes.empty() && batch.body + entryScratch_.size() + 7 > ViewBatch::kMaxBody) flush(batch);

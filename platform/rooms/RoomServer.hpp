@@ -31,7 +31,11 @@ struct ServerDef {
   int maxPlayersPerRoom = 64;  // a room asking for more (or 0) gets this
   std::size_t maxRoomProperties = 4096;
   std::size_t maxPlayerProperties = 256;
-  std::size_t maxRoomPropertyBytes = 256 * 1024;  // encoded size of all of a room's properties
+  // Encoded size of all of a room's properties, and of a player's. Whatever
+  // these allow, a write is refused that would make the room's state (its
+  // properties and all its players') more than the one message that carries
+  // it to a joining player.
+  std::size_t maxRoomPropertyBytes = 60000;
   std::size_t maxPlayerPropertyBytes = 16 * 1024;
   WireLimits wire;  // names, keys, filters, targets: the same as the clients'
   std::size_t maxRoomListEntries = 200;
@@ -39,6 +43,7 @@ struct ServerDef {
   double peerTimeout = 10.0;       // silent this long: dropped
   double helloTimeout = 5.0;       // connected without a handshake this long: dropped
   double defaultPlayerTtl = 60.0;  // a dropped player may rejoin for this long
+  double maxPlayerTtl = 300.0;     // and never longer, whatever the room asked
   double roomListInterval = 1.0;
   // Abuse.
   double messagesPerSecond = 2000;  // token bucket per peer
@@ -91,6 +96,7 @@ class RoomServer {
   const ServerDef& Def() const { return def_; }
   std::size_t PeerCount() const { return peers_.size(); }
   std::size_t RoomCount() const { return rooms_.size(); }
+  std::size_t LobbyCount() const { return lobbies_.size(); }
 
   // A read-only look at a room, for tests and tools.
   struct RoomSnapshot {
@@ -148,6 +154,8 @@ class RoomServer {
   bool OnJoinRandom(Peer& peer, ByteReader& r);
   Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
   void LeaveLobby(Peer& peer);
+  // Frees a lobby nobody is in and no room lists.
+  void FreeLobbyIfUnused(Lobby& lobby);
   void SendRoomLists(double now);
   void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
 
@@ -174,8 +182,12 @@ class RoomServer {
   struct PropsLimits {
     std::size_t maxKeys;
     std::size_t maxBytes;
-    const char* tooMany;  // the refusal when a limit would be passed
+    const char* tooMany;     // the refusal when a limit would be passed
+    std::size_t stateBytes;  // the room's whole state now (RoomStateBytes)
   };
+  // The bytes of the message that brings the room's state to a joining
+  // player, give or take its rejoin token.
+  static std::size_t RoomStateBytes(const Room& room);
   // Checks `props` and `expected` against `table` and merges them in; on a
   // refusal answers `op` failed to the peer and changes nothing.
   bool MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,

@@ -33,7 +33,15 @@ void RoomServer::LeaveLobby(Peer& peer) {
   if (!peer.lobby) return;
   auto& m = peer.lobby->members;
   m.erase(std::remove(m.begin(), m.end(), peer.id), m.end());
+  Lobby& left = *peer.lobby;
   peer.lobby = nullptr;
+  FreeLobbyIfUnused(left);
+}
+
+void RoomServer::FreeLobbyIfUnused(Lobby& lobby) {
+  // Lobbies come into being by name on any request; kept once empty, one
+  // peer naming new ones would grow the server without bound.
+  if (lobby.rooms.empty() && lobby.members.empty()) lobbies_.erase(lobby.key);
 }
 
 bool RoomServer::OnJoinLobby(Peer& peer, ByteReader& r) {
@@ -115,12 +123,19 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
 
 void RoomServer::WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out) {
   msg::RoomList list;
+  // Within one packet: what does not fit is left out rather than the whole
+  // list lost (a count, then the entries).
+  std::size_t size = 3 + 2;
   for (Room* room : lobby.rooms) {
     if (!room->visible) continue;
     if (list.rooms.size() >= def_.maxRoomListEntries) break;
-    list.rooms.push_back({room->name, static_cast<std::uint8_t>(room->actors.size()),
-                          static_cast<std::uint8_t>(room->maxPlayers), static_cast<std::uint8_t>(room->open),
-                          room->lobbyProps});
+    msg::RoomListEntry e{room->name, static_cast<std::uint8_t>(room->actors.size()),
+                         static_cast<std::uint8_t>(room->maxPlayers), static_cast<std::uint8_t>(room->open),
+                         room->lobbyProps};
+    const std::size_t entry = msg::Measure(e, codec_);
+    if (size + entry > protocol::kMaxPacket) continue;
+    size += entry;
+    list.rooms.push_back(std::move(e));
   }
   msg::Write(out, list, codec_);
 }

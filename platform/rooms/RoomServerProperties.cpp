@@ -58,9 +58,23 @@ bool RoomServer::MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_
     SendOpFailed(peer, op, ErrorCode::kInvalidArguments, limits.tooMany);
     return false;
   }
+  if (bytes > tableBytes && limits.stateBytes + (bytes - tableBytes) > 0xFFFF) {
+    SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "the room's state would not fit one message");
+    return false;
+  }
   tableBytes = bytes;
   table.Merge(props);
   return true;
+}
+
+std::size_t RoomServer::RoomStateBytes(const Room& room) {
+  // The JoinedRoom layout: flags and numbers, the name, the properties (a
+  // tag and a count before their entries), the lobby keys, then each player
+  // with its names and properties, and the rejoin token at its longest.
+  std::size_t n = 3 + 1 + 2 + room.name.size() + 4 + 4 + 3 + 3 + room.propsBytes + 2 + 2 + 2 + 64;
+  for (const std::string& k : room.lobbyKeys) n += 2 + k.size();
+  for (const Actor& a : room.actors) n += 4 + 2 + a.userId.size() + 2 + a.nickname.size() + 3 + a.propsBytes;
+  return n;
 }
 
 void RoomServer::UpdateLobbyProps(Room& room) {
@@ -79,7 +93,8 @@ bool RoomServer::OnSetRoomProps(Peer& peer, ByteReader& r) {
     return true;
   }
   const PropertyTable& props = m.update.props;
-  const PropsLimits limits{def_.maxRoomProperties, def_.maxRoomPropertyBytes, "too many room properties"};
+  const PropsLimits limits{def_.maxRoomProperties, def_.maxRoomPropertyBytes, "too many room properties",
+                           RoomStateBytes(*room)};
   if (!MergeProps(peer, Msg::SetRoomProps, room->props, room->propsBytes, props, m.update.expected, limits))
     return true;
   bool listed = false;
@@ -115,7 +130,7 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
     return true;
   }
   const PropsLimits limits{def_.maxPlayerProperties, def_.maxPlayerPropertyBytes,
-                           "too many player properties"};
+                           "too many player properties", RoomStateBytes(*room)};
   const PropertyTable& props = m.update.props;
   if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, m.update.expected,
                   limits))

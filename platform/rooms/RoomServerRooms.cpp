@@ -62,7 +62,7 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
       (m.maxPlayers == 0 || m.maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom : m.maxPlayers;
   room->open = (m.flags & 1) != 0;
   room->visible = (m.flags & 2) != 0;
-  room->playerTtl = m.ttlMs < 0 ? def_.defaultPlayerTtl : m.ttlMs / 1000.0;
+  room->playerTtl = std::min(m.ttlMs < 0 ? def_.defaultPlayerTtl : m.ttlMs / 1000.0, def_.maxPlayerTtl);
   room->propsBytes = SizeAfterMerge(room->props, 0, m.props);
   if (room->propsBytes > def_.maxRoomPropertyBytes) {
     SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kInvalidArguments, "room properties too large");
@@ -264,6 +264,7 @@ void RoomServer::CloseRoomIfEmpty(Room& room) {
     auto& v = room.lobby->rooms;
     v.erase(std::remove(v.begin(), v.end(), &room), v.end());
     room.lobby->dirty = true;
+    FreeLobbyIfUnused(*room.lobby);
   }
   rooms_.erase(room.key);
 }
