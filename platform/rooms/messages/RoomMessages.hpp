@@ -17,7 +17,7 @@ struct CreateRoom {
   std::string name, lobby;
   protocol::LobbyType lobbyType{};
   std::uint8_t maxPlayers = 0;
-  std::uint8_t flags = 0;  // 1 open, 2 visible
+  std::uint8_t flags = 0;   // 1 open, 2 visible
   std::int32_t ttlMs = -1;  // < 0: the server's default
   PropertyTable props;
   std::vector<std::string> lobbyKeys;

@@ -12,8 +12,8 @@ struct WireLimits {
   std::size_t maxLobbyKeys = 32;
   std::size_t maxFilter = 512;
   std::size_t maxEventTargets = 64;
-  std::size_t maxToken = 64;  // a rejoin token
-  std::size_t maxText = 1024;  // the text of a refusal or a failed request
+  std::size_t maxToken = 64;    // a rejoin token
+  std::size_t maxText = 1024;   // the text of a refusal or a failed request
   std::size_t maxGroups = 256;  // interest groups named in one change
 };
 
