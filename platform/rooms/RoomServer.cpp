@@ -334,6 +334,17 @@ void RoomServer::FlushAll() {
   transport_->Flush();
 }
 
+std::string RoomServer::StatsLine() const {
+  const ServerStats& s = stats_;
+  return fmt::format(
+      "region {}: clients {}, rooms {}, lobbies {}; in {} packets {} bytes, out {} packets {} bytes; "
+      "dropped malformed {}, rate-limited messages {}, rate-limited packets {}, refused requests {}, "
+      "foreign view updates {}; peers cut {}, timed out {}",
+      def_.region, peers_.size(), rooms_.size(), lobbies_.size(), s.packetsIn, s.bytesIn, s.packetsOut,
+      s.bytesOut, s.malformed, s.rateLimited, s.rateLimitedBytes, s.refused, s.serializeDropped,
+      s.peersDropped, s.timeouts);
+}
+
 std::vector<RoomServer::RoomSnapshot> RoomServer::Rooms() const {
   std::vector<RoomSnapshot> out;
   for (const auto& [key, room] : rooms_) {

@@ -93,6 +93,9 @@ class RoomServer {
 
   double ServerTime() const;
   const ServerStats& Stats() const { return stats_; }
+  // The counters on one line, for an operator: clients, rooms, lobbies,
+  // traffic, and every refusal by its cause.
+  std::string StatsLine() const;
   const ServerDef& Def() const { return def_; }
   std::size_t PeerCount() const { return peers_.size(); }
   std::size_t RoomCount() const { return rooms_.size(); }
