@@ -9,6 +9,7 @@
 #include "baas/StoredSettingsStore.hpp"
 #include "engine/anim/AnimationComponents.hpp"
 #include "engine/audio/AudioComponents.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Resources.hpp"
@@ -19,6 +20,7 @@
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/network/NetworkKillScores.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
@@ -104,6 +106,10 @@ bool ClientApp::Start() {
 
   StartBackend();
   StartRooms();
+  // Kill scores are kept for as long as the client runs, across scenes.
+  engine::Object* scores = engine::Object::Create("NetworkKillScores");
+  scores->AddComponent<orvane::network::NetworkKillScores>();
+  scores->KeepAcrossSceneLoads();
 
   const engine::Scene scene = engine::Scenes::Of(world_).Load(options_.scene);
   world_.Step(0.0f);  // a single load happens at the end of a frame

@@ -3,7 +3,6 @@
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionTrigger.hpp"
 #include "orvane/common/actions/AddModifierCommand.hpp"
-#include "orvane/common/actions/DamageController.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/Modifier.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
@@ -26,7 +25,6 @@ void EnsureActionComponents() {
   (void)engine::ComponentType::Of<Action>();
   (void)engine::ComponentType::Of<ActionTrigger>();
   (void)engine::ComponentType::Of<AddModifierCommand>();
-  (void)engine::ComponentType::Of<DamageController>();
   (void)engine::ComponentType::Of<HealthController>();
   (void)engine::ComponentType::Of<Modifier>();
   (void)engine::ComponentType::Of<ModifierController>();

@@ -16,7 +16,6 @@ namespace orvane::common {
 ENGINE_COMPONENT(CharacterCache);
 ENGINE_COMPONENT(NetworkCharacterCache);
 ENGINE_COMPONENT(NetworkView);
-ENGINE_COMPONENT(NPCInfo);
 ENGINE_COMPONENT(HandleController);
 ENGINE_COMPONENT(CharacterStatsProvider);
 
@@ -28,6 +27,7 @@ void EnsureCharacterComponents() {
   (void)engine::ComponentType::Of<engine::CharacterController>();
   (void)engine::ComponentType::Of<CharacterInitializer>();
   (void)engine::ComponentType::Of<CharacterMovementController>();
+  (void)engine::ComponentType::Of<NPCInfo>();
 }
 
 }  // namespace orvane::common

@@ -2,6 +2,10 @@
 
 #include "orvane/common/actions/ActionComponents.hpp"
 #include "orvane/common/input/InputComponents.hpp"
+#include "orvane/game/fighting/DamageController.hpp"
+#include "orvane/game/fighting/DoTDamageEffect.hpp"
+#include "orvane/game/fighting/HealthRegenerationController.hpp"
+#include "orvane/game/fighting/LifeStealCommand.hpp"
 #include "orvane/game/fighting/RestoreLifeCommand.hpp"
 #include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
@@ -16,6 +20,10 @@ void EnsureFightingComponents() {
   common::EnsureActionComponents();
   common::EnsureInputComponents();
   (void)engine::ComponentType::Of<SkillDamageCommand>();
+  (void)engine::ComponentType::Of<DamageController>();
+  (void)engine::ComponentType::Of<DoTDamageEffect>();
+  (void)engine::ComponentType::Of<HealthRegenerationController>();
+  (void)engine::ComponentType::Of<LifeStealCommand>();
   (void)engine::ComponentType::Of<SkillController>();
 }
 
