@@ -1,0 +1,48 @@
+#include "orvane/game/teams/TeamPortalController.hpp"
+
+#include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(TeamPortalController);
+
+void TeamPortalController::OpenPortalAction(common::CharacterCache* character) {
+  if (!character) return;
+  common::ActionManager* actions = common::ActionManager::Instance();
+  common::Action* actionTemplate = actions->GetTemplate(portalOpeningAction);
+  if (!actionTemplate) return;
+  common::Action* running = actions->ExecuteAction(
+      actionTemplate, common::ActionParamsFactory::CreateActionParams(&GetObject(), &character->GetObject()),
+      true);
+  if (!running) return;
+  openings_[character] = engine::Ref<common::Action>(running);
+  running->OnCompleted.Add(this, &TeamPortalController::OnOpeningCompleted);
+  if (!OnPortalOpeningStarted.Empty()) OnPortalOpeningStarted.Invoke(character);
+}
+
+bool TeamPortalController::IsOpening(common::CharacterCache* character) const {
+  auto it = openings_.find(character);
+  return it != openings_.end() && it->second.Get();
+}
+
+void TeamPortalController::InterruptPortalOpening(common::CharacterCache* character) {
+  auto it = openings_.find(character);
+  if (it == openings_.end()) return;
+  common::Action* running = it->second.Get();
+  openings_.erase(it);
+  if (!running) return;
+  running->OnCompleted.RemoveOwner(this);
+  common::ActionManager::Instance()->StopAction(running);
+  if (!OnPortalOpeningInterrupted.Empty()) OnPortalOpeningInterrupted.Invoke(character);
+}
+
+void TeamPortalController::OnOpeningCompleted(common::Action* action) {
+  for (auto it = openings_.begin(); it != openings_.end(); ++it)
+    if (it->second.Get() == action) {
+      openings_.erase(it);
+      return;
+    }
+}
+
+}  // namespace orvane::gralmok

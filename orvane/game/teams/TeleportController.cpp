@@ -1,0 +1,50 @@
+#include "orvane/game/teams/TeleportController.hpp"
+
+#include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(TeleportController);
+
+void TeleportController::Teleport(TeleportKind kind, engine::Transform* place, engine::Object* character) {
+  if (!character) return;
+  InterruptTeleport(character);
+  common::ActionManager* actions = common::ActionManager::Instance();
+  common::Action* actionTemplate = actions->GetTemplate(teleportAction);
+  if (!actionTemplate) return;
+  common::Action* running = actions->ExecuteAction(
+      actionTemplate,
+      common::ActionParamsFactory::CreateActionParams(place ? &place->GetObject() : nullptr, character),
+      true);
+  if (!running) return;
+  teleports_[character] = engine::Ref<common::Action>(running);
+  running->OnCompleted.Add(this, &TeleportController::OnTeleportCompleted);
+  if (!OnTeleportStarted.Empty()) OnTeleportStarted.Invoke(kind, character);
+}
+
+bool TeleportController::IsTeleporting(engine::Object* character) const {
+  auto it = teleports_.find(character);
+  return it != teleports_.end() && it->second.Get();
+}
+
+void TeleportController::InterruptTeleport(engine::Object* character) {
+  auto it = teleports_.find(character);
+  if (it == teleports_.end()) return;
+  common::Action* running = it->second.Get();
+  teleports_.erase(it);
+  if (!running) return;
+  if (!OnTeleportInterrupted.Empty()) OnTeleportInterrupted.Invoke(character);
+  running->OnCompleted.RemoveOwner(this);
+  common::ActionManager::Instance()->StopAction(running);
+}
+
+void TeleportController::OnTeleportCompleted(common::Action* action) {
+  for (auto it = teleports_.begin(); it != teleports_.end(); ++it)
+    if (it->second.Get() == action) {
+      teleports_.erase(it);
+      return;
+    }
+}
+
+}  // namespace orvane::gralmok
