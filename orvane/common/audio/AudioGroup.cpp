@@ -4,10 +4,11 @@
 
 namespace orvane::common {
 
-std::shared_ptr<engine::AudioClip> AudioGroup::GetRandomClip() const {
-  if (Clips.empty()) return nullptr;
+const engine::AssetRef<engine::AudioClip>& AudioGroup::GetRandomClip() const {
+  static const engine::AssetRef<engine::AudioClip> kNone;
+  if (Clips.empty()) return kNone;
   const int index = engine::World::Get().GetRandom().Range(0, static_cast<int>(Clips.size()));
-  return Clips[static_cast<std::size_t>(index)].Shared();
+  return Clips[static_cast<std::size_t>(index)];
 }
 
 }  // namespace orvane::common

@@ -20,8 +20,8 @@ class AudioGroup : public engine::Asset {
   float Volume = 1.0f;
   std::vector<engine::AssetRef<engine::AudioClip>> Clips;
 
-  // A clip at a uniformly random index; null when there are none.
-  std::shared_ptr<engine::AudioClip> GetRandomClip() const;
+  // A clip at a uniformly random index; an empty reference when there are none.
+  const engine::AssetRef<engine::AudioClip>& GetRandomClip() const;
 
   ENGINE_FIELDS(AudioGroup, Priority, Volume, Clips)
 };

@@ -21,8 +21,8 @@ void MusicManager::OnStart() {
     SoundManager::Instance()->BlockAudioType(AudioType::MUSIC);
   }
   SoundConfig* config = Config();
-  SoundManager::Instance()->PlaySound(config ? config->menuMusic.Shared() : nullptr, source, AudioType::MUSIC,
-                                      -1, -1.0f, true);
+  if (config)
+    SoundManager::Instance()->PlaySound(config->menuMusic, source, AudioType::MUSIC, -1, -1.0f, true);
   Messenger<>::AddListener(EnvironmentEventsLauncher::kSceneLoaded, this, &MusicManager::OnSceneLoaded);
   Messenger<>::AddListener(EnvironmentEventsLauncher::kSceneUnloaded, this, &MusicManager::OnSceneUnloaded);
 }

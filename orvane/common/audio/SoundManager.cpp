@@ -25,13 +25,13 @@ void SoundManager::OnStart() {
   if (!SettingsPrefsManager::getAudioSettings()) Instance()->BlockAudioType(AudioType::SOUND);
 }
 
-engine::AudioSource* SoundManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip,
+engine::AudioSource* SoundManager::PlaySound(const engine::AssetRef<engine::AudioClip>& clip,
                                              engine::AudioSource* source, AudioType type, int priority,
                                              float duration, bool loop) {
   if (IsBlocked(type)) return source;
   // The audio commands pass the source of a target that may have none.
   if (!source) {
-    logging::Warn(kTag, "PlaySound: no audio source to play '{}' on", clip ? clip->name : std::string());
+    logging::Warn(kTag, "PlaySound: no audio source to play '{}' on", clip ? clip->name : clip.Path());
     return nullptr;
   }
   PlaybackRecord* record = FindPlayback(source);
@@ -52,7 +52,7 @@ engine::AudioSource* SoundManager::PlaySound(const std::shared_ptr<engine::Audio
   return source;
 }
 
-engine::AudioSource* SoundManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip,
+engine::AudioSource* SoundManager::PlaySound(const engine::AssetRef<engine::AudioClip>& clip,
                                              engine::Transform* parent, bool spatial, float maxDistance,
                                              AudioType type, int priority, float duration, bool loop) {
   engine::Object* object = engine::Object::Create("AudioSource");
@@ -136,7 +136,7 @@ void SoundManager::playGUISound(GUISoundType type) {
   if (SoundConfig* config = Config()) {
     for (const GUISound& entry : config->guiSounds)
       if (entry.soundType == type) {
-        PlaySound(entry.audioClip.Shared(), GetFreeGUISource(), AudioType::SOUND, -1, -1.0f, false);
+        PlaySound(entry.audioClip, GetFreeGUISource(), AudioType::SOUND, -1, -1.0f, false);
         return;
       }
   }
@@ -144,14 +144,15 @@ void SoundManager::playGUISound(GUISoundType type) {
 }
 
 void SoundManager::playCustomSound(std::string_view soundName, engine::AudioSource* source, bool loop) {
+  static const engine::AssetRef<engine::AudioClip> kNone;
   SoundMap* map = Map();
-  PlaySound(map ? map->GetClip(soundName) : nullptr, source, AudioType::SOUND, -1, -1.0f, loop);
+  PlaySound(map ? map->GetClip(soundName) : kNone, source, AudioType::SOUND, -1, -1.0f, loop);
 }
 
 void SoundManager::playAmbient() {
   SoundConfig* config = Config();
-  PlaySound(config ? config->environmentAmbient.Shared() : nullptr, ambientSource.Get(), AudioType::SOUND, -1,
-            -1.0f, true);
+  if (!config) return;
+  PlaySound(config->environmentAmbient, ambientSource.Get(), AudioType::SOUND, -1, -1.0f, true);
 }
 
 void SoundManager::BlockAudioType(AudioType type) { blockedTypes_ |= Bit(type); }

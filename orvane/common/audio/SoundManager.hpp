@@ -48,11 +48,11 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
   // The core every play ends in. A blocked type gives `source` back and
   // changes nothing; a refused priority, a missing clip or a missing source
   // give null. A duration of 0 or less never stops the sound.
-  engine::AudioSource* PlaySound(const std::shared_ptr<engine::AudioClip>& clip, engine::AudioSource* source,
+  engine::AudioSource* PlaySound(const engine::AssetRef<engine::AudioClip>& clip, engine::AudioSource* source,
                                  AudioType type, int priority, float duration, bool loop);
   // A one-shot on a source of its own under `parent`, destroyed with its
   // playback. A sound that does not start takes its source away at once.
-  engine::AudioSource* PlaySound(const std::shared_ptr<engine::AudioClip>& clip, engine::Transform* parent,
+  engine::AudioSource* PlaySound(const engine::AssetRef<engine::AudioClip>& clip, engine::Transform* parent,
                                  bool spatial, float maxDistance, AudioType type, int priority,
                                  float duration, bool loop);
   // A random clip of the group at the group's priority: the clip the source

@@ -27,11 +27,12 @@ class SoundMap : public engine::Asset {
   std::vector<SoundMapping>& Sounds() { return sounds; }
   void SetSounds(std::vector<SoundMapping> s) { sounds = std::move(s); }
 
-  // The clip of the first mapping of exactly that name; null when none.
-  std::shared_ptr<engine::AudioClip> GetClip(std::string_view name) const {
+  // The clip of the first mapping of exactly that name; an empty reference when none.
+  const engine::AssetRef<engine::AudioClip>& GetClip(std::string_view name) const {
+    static const engine::AssetRef<engine::AudioClip> kNone;
     for (const SoundMapping& m : sounds)
-      if (m.soundType == name) return m.clip.Shared();
-    return nullptr;
+      if (m.soundType == name) return m.clip;
+    return kNone;
   }
 
   std::vector<SoundMapping> sounds;

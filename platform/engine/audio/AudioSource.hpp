@@ -28,6 +28,8 @@ class AudioSource : public Component {
   void SetVolume(float v);
 
   void SetClip(std::shared_ptr<AudioClip> c) { clip = AssetRef<AudioClip>(std::move(c)); }
+  // Reuses what the source holds, so switching clips allocates nothing.
+  void SetClip(const AssetRef<AudioClip>& c) { clip = c; }
   const AudioClip* Clip() const { return clip.Get(); }
 
   void Play();

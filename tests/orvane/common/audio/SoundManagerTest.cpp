@@ -93,9 +93,8 @@ TEST_F(SoundManagerTest, APositionalSoundGoesTheFirstFramePastItsDuration) {
 
 TEST_F(SoundManagerTest, APositionalSoundThatDoesNotStartLeavesNoSourceBehind) {
   engine::Object* wolf = engine::Object::Create("Wolf");
-  EXPECT_EQ(
-      manager->PlaySound(nullptr, &wolf->GetTransform(), true, 10.0f, AudioType::SOUND, -1, 1.0f, false),
-      nullptr);
+  EXPECT_EQ(manager->PlaySound(Clip(), &wolf->GetTransform(), true, 10.0f, AudioType::SOUND, -1, 1.0f, false),
+            nullptr);
   manager->BlockAudioType(AudioType::SOUND);
   EXPECT_EQ(manager->PlaySound(long_, &wolf->GetTransform(), true, 10.0f, AudioType::SOUND, -1, 1.0f, false),
             nullptr);
