@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/common/characters/AnimationGroup.hpp"
 #include "orvane/common/characters/CharacterAnimationController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterComponents.hpp"
@@ -192,6 +193,21 @@ TEST_F(AnimationTest, TheWalkClipsFootstepEventsReachTheFootsteps) {
   EXPECT_TRUE(animator_->IsInState("Walk"));
   const auto& audio = engine::AudioSystem::Of(world_);
   EXPECT_GE(audio.TimesPlayed("Footstep1") + audio.TimesPlayed("Footstep2"), 4);
+}
+
+TEST_F(AnimationTest, AnAnimationGroupNeverRepeatsItsLastTrigger) {
+  AnimationGroup group;
+  EXPECT_EQ(group.GetRandomTrigger(), "");
+  group.Triggers = {"A", "B"};
+  std::string last = group.GetRandomTrigger();
+  for (int i = 0; i < 6; ++i) {
+    const std::string next = group.GetRandomTrigger();
+    EXPECT_NE(next, last);
+    last = next;
+  }
+  group.Triggers = {"Only"};
+  EXPECT_EQ(group.GetRandomTrigger(), "Only");
+  EXPECT_EQ(group.GetRandomTrigger(), "Only");
 }
 
 class SoundsTest : public AnimationTest {
