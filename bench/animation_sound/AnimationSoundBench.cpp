@@ -118,7 +118,7 @@ class Meadow {
     model->AddComponent<engine::Animator>()->SetController(controller);
     auto* slopes = wolf->AddComponent<common::AdjustToSlopes>();
     slopes->model = &model->GetTransform();
-    slopes->groundLayers = 1;
+    slopes->groundLayers.bits = 1;
     for (float pz : {0.25f, 0.0f, -0.25f}) {
       engine::Transform* probe = &engine::Object::Create("Probe", &wolf->GetTransform())->GetTransform();
       probe->SetLocalPosition({0.0f, 0.3f, pz});

@@ -7,8 +7,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/LayerSet.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/physics/PhysicsLayers.hpp"
 
 namespace orvane::common {
 
@@ -53,7 +53,7 @@ class AdjustToSlopes : public engine::Component {
   float refreshInterval = 0.2f;
   float probeLength = 0.2f;
   float alignSpeed = 5.0f;
-  engine::LayerMask groundLayers = 0;
+  engine::LayerSet groundLayers;  // by bits or by layer names
   std::vector<engine::Ref<engine::Transform>> probes;
   engine::Ref<engine::Transform> model;
 

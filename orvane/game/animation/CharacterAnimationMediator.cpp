@@ -23,28 +23,33 @@ void CharacterAnimationMediator::Subscribe() {
       animation->ResetTriggers();
       animation->SetTrigger("ForceDeath");
     }
-    health->OnDied.Add(this, &CharacterAnimationMediator::OnDied);
-    health->OnHealthChanged.Add(this, &CharacterAnimationMediator::OnHealthChanged);
-    health->OnRevived.Add(this, &CharacterAnimationMediator::OnRevived);
+    diedId_ = health->OnDied.Add(this, &CharacterAnimationMediator::OnDied);
+    healthChangedId_ = health->OnHealthChanged.Add(this, &CharacterAnimationMediator::OnHealthChanged);
+    revivedId_ = health->OnRevived.Add(this, &CharacterAnimationMediator::OnRevived);
   }
+  if (auto* skills = cache->GetCachedComponent<SkillController>())
+    skillUsedId_ = skills->OnSkillUsed.Add(this, &CharacterAnimationMediator::OnSkillUsed);
   if (TeamPortalController::hasInstance())
-    TeamPortalController::Instance()->OnPortalOpeningStarted.Add(
+    portalId_ = TeamPortalController::Instance()->OnPortalOpeningStarted.Add(
         this, &CharacterAnimationMediator::OnPortalOpening);
   if (TeleportController::hasInstance())
-    TeleportController::Instance()->OnTeleportStarted.Add(this,
-                                                          &CharacterAnimationMediator::OnTeleportStarted);
+    teleportId_ = TeleportController::Instance()->OnTeleportStarted.Add(
+        this, &CharacterAnimationMediator::OnTeleportStarted);
 }
 
 void CharacterAnimationMediator::Unsubscribe() {
   if (common::CharacterCache* cache = cache_.Get())
     if (auto* health = cache->GetCachedComponent<common::HealthController>()) {
-      health->OnDied.RemoveOwner(this);
-      health->OnHealthChanged.RemoveOwner(this);
-      health->OnRevived.RemoveOwner(this);
+      health->OnDied.Remove(diedId_);
+      health->OnHealthChanged.Remove(healthChangedId_);
+      health->OnRevived.Remove(revivedId_);
     }
+  if (common::CharacterCache* cache = cache_.Get())
+    if (auto* skills = cache->GetCachedComponent<SkillController>()) skills->OnSkillUsed.Remove(skillUsedId_);
   if (TeamPortalController::hasInstance())
-    TeamPortalController::Instance()->OnPortalOpeningStarted.RemoveOwner(this);
-  if (TeleportController::hasInstance()) TeleportController::Instance()->OnTeleportStarted.RemoveOwner(this);
+    TeamPortalController::Instance()->OnPortalOpeningStarted.Remove(portalId_);
+  if (TeleportController::hasInstance())
+    TeleportController::Instance()->OnTeleportStarted.Remove(teleportId_);
 }
 
 void CharacterAnimationMediator::OnDied(common::HealthController*) {
@@ -61,7 +66,7 @@ void CharacterAnimationMediator::OnRevived(common::HealthController*) {
   if (auto* animation = MediatedComponent()) animation->SetBool("IsAlive", true);
 }
 
-void CharacterAnimationMediator::OnSkillUsed() {
+void CharacterAnimationMediator::OnSkillUsed(SkillController*, Skill*, int) {
   if (auto* animation = MediatedComponent()) animation->RegisterInteraction();
 }
 

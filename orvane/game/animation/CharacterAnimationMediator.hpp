@@ -4,6 +4,7 @@
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/CharacterAnimationController.hpp"
 #include "orvane/common/core/AbstractMediator.hpp"
+#include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
 
 namespace orvane::common {
@@ -20,9 +21,6 @@ class CharacterAnimationMediator : public common::AbstractMediator<common::Chara
  public:
   void OnCreate() override;
 
-  // The reaction to a skill use of this character.
-  void OnSkillUsed();
-
  protected:
   void Subscribe() override;
   void Unsubscribe() override;
@@ -31,10 +29,14 @@ class CharacterAnimationMediator : public common::AbstractMediator<common::Chara
   void OnDied(common::HealthController*);
   void OnHealthChanged(common::HealthController*, float oldHealth, float newHealth);
   void OnRevived(common::HealthController*);
+  void OnSkillUsed(SkillController*, Skill*, int slot);
   void OnPortalOpening(common::CharacterCache* character);
   void OnTeleportStarted(TeleportKind kind, engine::Object* character);
 
   engine::Ref<common::CharacterCache> cache_;
+  // Removed by id: each source lists many characters.
+  engine::CallbackId diedId_ = 0, healthChangedId_ = 0, revivedId_ = 0, skillUsedId_ = 0, portalId_ = 0,
+                     teleportId_ = 0;
 
   ENGINE_FIELDS(CharacterAnimationMediator)
 };

@@ -16,30 +16,33 @@ void TeamPortalController::OpenPortalAction(common::CharacterCache* character) {
       actionTemplate, common::ActionParamsFactory::CreateActionParams(&GetObject(), &character->GetObject()),
       true);
   if (!running) return;
-  openings_[character] = engine::Ref<common::Action>(running);
-  running->OnCompleted.Add(this, &TeamPortalController::OnOpeningCompleted);
+  openings_[character] = Running{engine::Ref<common::Action>(running),
+                                 running->OnCompleted.Add(this, &TeamPortalController::OnOpeningCompleted)};
   if (!OnPortalOpeningStarted.Empty()) OnPortalOpeningStarted.Invoke(character);
 }
 
 bool TeamPortalController::IsOpening(common::CharacterCache* character) const {
   auto it = openings_.find(character);
-  return it != openings_.end() && it->second.Get();
+  return it != openings_.end() && it->second.action.Get();
 }
 
 void TeamPortalController::InterruptPortalOpening(common::CharacterCache* character) {
   auto it = openings_.find(character);
   if (it == openings_.end()) return;
-  common::Action* running = it->second.Get();
+  common::Action* running = it->second.action.Get();
+  const engine::CallbackId completedId = it->second.completedId;
   openings_.erase(it);
   if (!running) return;
-  running->OnCompleted.RemoveOwner(this);
+  running->OnCompleted.Remove(completedId);
   common::ActionManager::Instance()->StopAction(running);
   if (!OnPortalOpeningInterrupted.Empty()) OnPortalOpeningInterrupted.Invoke(character);
 }
 
 void TeamPortalController::OnOpeningCompleted(common::Action* action) {
   for (auto it = openings_.begin(); it != openings_.end(); ++it)
-    if (it->second.Get() == action) {
+    if (it->second.action.Get() == action) {
+      // The pool runs the same action for others later.
+      action->OnCompleted.Remove(it->second.completedId);
       openings_.erase(it);
       return;
     }

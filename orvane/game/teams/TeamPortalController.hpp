@@ -29,7 +29,11 @@ class TeamPortalController : public common::SingletonBehaviour<TeamPortalControl
  private:
   void OnOpeningCompleted(common::Action* action);
 
-  std::unordered_map<const common::CharacterCache*, engine::Ref<common::Action>> openings_;
+  struct Running {
+    engine::Ref<common::Action> action;
+    engine::CallbackId completedId = 0;
+  };
+  std::unordered_map<const common::CharacterCache*, Running> openings_;
 
   ENGINE_FIELDS(TeamPortalController, portalOpeningAction)
 };

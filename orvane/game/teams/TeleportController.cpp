@@ -18,30 +18,33 @@ void TeleportController::Teleport(TeleportKind kind, engine::Transform* place, e
       common::ActionParamsFactory::CreateActionParams(place ? &place->GetObject() : nullptr, character),
       true);
   if (!running) return;
-  teleports_[character] = engine::Ref<common::Action>(running);
-  running->OnCompleted.Add(this, &TeleportController::OnTeleportCompleted);
+  teleports_[character] = Running{engine::Ref<common::Action>(running),
+                                  running->OnCompleted.Add(this, &TeleportController::OnTeleportCompleted)};
   if (!OnTeleportStarted.Empty()) OnTeleportStarted.Invoke(kind, character);
 }
 
 bool TeleportController::IsTeleporting(engine::Object* character) const {
   auto it = teleports_.find(character);
-  return it != teleports_.end() && it->second.Get();
+  return it != teleports_.end() && it->second.action.Get();
 }
 
 void TeleportController::InterruptTeleport(engine::Object* character) {
   auto it = teleports_.find(character);
   if (it == teleports_.end()) return;
-  common::Action* running = it->second.Get();
+  common::Action* running = it->second.action.Get();
+  const engine::CallbackId completedId = it->second.completedId;
   teleports_.erase(it);
   if (!running) return;
   if (!OnTeleportInterrupted.Empty()) OnTeleportInterrupted.Invoke(character);
-  running->OnCompleted.RemoveOwner(this);
+  running->OnCompleted.Remove(completedId);
   common::ActionManager::Instance()->StopAction(running);
 }
 
 void TeleportController::OnTeleportCompleted(common::Action* action) {
   for (auto it = teleports_.begin(); it != teleports_.end(); ++it)
-    if (it->second.Get() == action) {
+    if (it->second.action.Get() == action) {
+      // The pool runs the same action for others later.
+      action->OnCompleted.Remove(it->second.completedId);
       teleports_.erase(it);
       return;
     }

@@ -33,7 +33,11 @@ class TeleportController : public common::SingletonBehaviour<TeleportController>
  private:
   void OnTeleportCompleted(common::Action* action);
 
-  std::unordered_map<const engine::Object*, engine::Ref<common::Action>> teleports_;
+  struct Running {
+    engine::Ref<common::Action> action;
+    engine::CallbackId completedId = 0;
+  };
+  std::unordered_map<const engine::Object*, Running> teleports_;
 
   ENGINE_FIELDS(TeleportController, teleportAction)
 };

@@ -171,7 +171,7 @@ class SlopeTest : public ::testing::Test {
     model_ = &engine::Object::Create("Model", &root_->GetTransform())->GetTransform();
     slopes_ = root_->AddComponent<AdjustToSlopes>();
     slopes_->model = model_;
-    slopes_->groundLayers = 1;
+    slopes_->groundLayers.bits = 1;
     slopes_->probeLength = 1.0f;
     for (float z : {0.25f, 0.0f, -0.25f}) {
       engine::Transform* p = &engine::Object::Create("Probe", &root_->GetTransform())->GetTransform();

@@ -15,6 +15,7 @@
 #include "orvane/common/characters/CharacterAnimationController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/game/animation/CharacterAnimationMediator.hpp"
+#include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/game/teams/TeamPortalController.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
 
@@ -30,6 +31,7 @@ class MediatorTest : public ::testing::Test {
     root_->SetActive(false);
     root_->AddComponent<common::CharacterCache>();
     health_ = root_->AddComponent<common::HealthController>();
+    skills_ = root_->AddComponent<SkillController>();
     if (!alive) health_->currentHealth = 0.0f;
     animator_ = root_->AddComponent<engine::Animator>();
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -58,6 +60,7 @@ class MediatorTest : public ::testing::Test {
   engine::World::Scope scope_;
   engine::Object* root_ = nullptr;
   common::HealthController* health_ = nullptr;
+  SkillController* skills_ = nullptr;
   engine::Animator* animator_ = nullptr;
   common::CharacterAnimationController* animation_ = nullptr;
   CharacterAnimationMediator* mediator_ = nullptr;
@@ -108,7 +111,7 @@ TEST_F(MediatorTest, OnlyThisCharactersTeleportOrPortalInterruptsIt) {
   portals->OnPortalOpeningStarted.Invoke(root_->GetComponent<common::CharacterCache>());
   EXPECT_TRUE(Interrupted());
   IntoIdle();
-  mediator_->OnSkillUsed();
+  skills_->OnSkillUsed.Invoke(skills_, nullptr, 0);
   EXPECT_TRUE(Interrupted());
 }
 
@@ -121,6 +124,7 @@ TEST_F(MediatorTest, ReEnablingRegistersOnce) {
   }
   EXPECT_EQ(teleports->OnTeleportStarted.Count(), 1u);
   EXPECT_EQ(health_->OnDied.Count(), 1u);
+  EXPECT_EQ(skills_->OnSkillUsed.Count(), 1u);
   mediator_->SetEnabled(false);
   EXPECT_EQ(teleports->OnTeleportStarted.Count(), 0u);
 }
