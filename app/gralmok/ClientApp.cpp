@@ -18,6 +18,7 @@
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
@@ -112,7 +113,21 @@ bool ClientApp::Start() {
     return false;
   }
   (void)scene;
+  InitializeSceneCharacters();
   return true;
+}
+
+// Characters placed in a scene take the data named after them
+// ("Characters/WolfData" for "Wolf") until spawning and player set-up do it.
+void ClientApp::InitializeSceneCharacters() {
+  std::vector<orvane::common::CharacterInitializer*> initializers;
+  engine::FindAll<orvane::common::CharacterInitializer>(initializers);
+  for (orvane::common::CharacterInitializer* initializer : initializers) {
+    if (initializer->CharacterData()) continue;
+    const std::string path = "Characters/" + initializer->Name() + "Data";
+    if (auto data = engine::Resources::Load<orvane::common::SpecificCharacterData>(path))
+      initializer->Initialize(data);
+  }
 }
 
 void ClientApp::StartBackend() {

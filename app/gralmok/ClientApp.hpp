@@ -38,6 +38,7 @@ class ClientApp {
  private:
   void StartBackend();
   void StartRooms();
+  void InitializeSceneCharacters();
   std::size_t CharacterCount();
   class RoomsWatcher;
 
