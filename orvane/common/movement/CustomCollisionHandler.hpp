@@ -7,17 +7,13 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/CharacterController.hpp"
 #include "engine/physics/ContactHandler.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
-
-namespace engine {
-class CapsuleCollider;
-class CharacterController;
-}  // namespace engine
+#include "orvane/common/characters/CharacterMovementController.hpp"
 
 namespace orvane::common {
-
-class CharacterMovementController;
 
 // Keeps the local player's character from walking into other characters:
 // once the horizontal overlap with another character's trigger capsule on
