@@ -11,6 +11,7 @@
 #include "engine/nav/Navigation.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -119,6 +120,44 @@ void BM_PhysicsMoversStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsMoversStep)->Unit(benchmark::kMillisecond);
 
+// The same 200 bodies and colliders given a velocity directly: what the
+// physics costs without the movers.
+void BM_PlainBodiesStep(benchmark::State& state) {
+  World world(WorldDef{.fixedDeltaTime = kDt});
+  World::Scope scope(world);
+  BuildStaticScene();
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-kArea * 0.45f, kArea * 0.45f);
+  std::vector<Rigidbody*> bodies;
+  std::vector<glm::vec3> velocity;
+  for (int i = 0; i < 200; ++i) {
+    Object* o = Object::Create("body");
+    o->SetLayer(kCharacterLayer);
+    o->GetTransform().SetPosition({pos(rng), 1.2f, pos(rng)});
+    Rigidbody* b = o->AddComponent<Rigidbody>();
+    b->constraints = kFreezeRotation;
+    o->AddComponent<CapsuleCollider>();
+    bodies.push_back(b);
+    const float a = 0.1f * static_cast<float>(i);
+    velocity.emplace_back(std::cos(a) * 8.0f, 0.0f, std::sin(a) * 8.0f);
+  }
+  for (int i = 0; i < 50; ++i) world.Step(kDt);
+  long long frame = 0;
+  const auto before = static_cast<long long>(bench::Allocations());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      if ((frame + static_cast<long long>(i)) % 100 == 0)
+        velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
+      bodies[i]->SetVelocity(velocity[i] + glm::vec3(0, bodies[i]->Velocity().y, 0));
+    }
+    world.Step(kDt);
+    ++frame;
+  }
+  state.counters["allocs/step"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
+}
+BENCHMARK(BM_PlainBodiesStep)->Unit(benchmark::kMillisecond);
+
 // 300 animals on the navigation mesh, each locked onto one of 30 characters
 // walking in circles. One iteration is one frame, crowd update included.
 void BM_AnimalsChaseOnTheMesh(benchmark::State& state) {
@@ -128,6 +167,7 @@ void BM_AnimalsChaseOnTheMesh(benchmark::State& state) {
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> pos(-kArea * 0.4f, kArea * 0.4f);
   for (int i = 0; i < 200; ++i) StaticBox({pos(rng), 1, pos(rng)}, {2, 2, 2}, kObstacleLayer);
+  Physics::Of(world).SyncTransforms();  // the mesh is built from the bodies
   if (!Navigation::Of(world).BuildFromScene({})) {
     state.SkipWithError("no navigation mesh");
     return;

@@ -1,7 +1,5 @@
 #include "orvane/common/movement/ObstacleCast.hpp"
 
-#include <typeinfo>
-
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "log/Log.hpp"
@@ -14,12 +12,12 @@ glm::vec3 ObstacleCast::LimitVelocity(const glm::vec3& velocity, const engine::T
                                       float maxSlopeAngle, float skinWidth, const engine::Collider& collider,
                                       engine::LayerMask layerMask, float deltaTime) {
   // By exact type: a character controller is a capsule of another kind.
-  const std::type_info& type = typeid(collider);
-  if (type == typeid(engine::CapsuleCollider))
+  const engine::ComponentType& type = collider.Type();
+  if (&type == &engine::ComponentType::Of<engine::CapsuleCollider>())
     return CapsuleObstacleCast::LimitVelocity(velocity, characterTransform, maxSlopeAngle, skinWidth,
                                               static_cast<const engine::CapsuleCollider&>(collider),
                                               layerMask, deltaTime);
-  if (type == typeid(engine::BoxCollider))
+  if (&type == &engine::ComponentType::Of<engine::BoxCollider>())
     return BoxObstacleCast::LimitVelocity(velocity, characterTransform, maxSlopeAngle, skinWidth,
                                           static_cast<const engine::BoxCollider&>(collider), layerMask,
                                           deltaTime);
