@@ -76,8 +76,8 @@ PhysicsMovementController* PhysicsWalker(glm::vec3 at) {
   o->AddComponent<Rigidbody>()->useGravity = false;
   o->AddComponent<CapsuleCollider>();
   auto* m = o->AddComponent<PhysicsMovementController>();
-  m->groundLayers = kMoverMasks;
-  m->collisionLayers = kMoverMasks;
+  m->groundLayers.bits = kMoverMasks;
+  m->collisionLayers.bits = kMoverMasks;
   for (glm::vec3 p :
        {glm::vec3(0, -0.9f, 0.25f), glm::vec3(-0.22f, -0.9f, -0.13f), glm::vec3(0.22f, -0.9f, -0.13f)}) {
     Object* probe = Object::Create("probe");

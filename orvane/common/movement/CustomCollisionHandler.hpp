@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/LayerSet.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/ContactHandler.hpp"
@@ -54,7 +55,7 @@ class CustomCollisionHandler : public engine::Component, public engine::ContactH
 
   engine::Ref<CharacterMovementController> mMovementController;
   engine::Ref<engine::CharacterController> mCollider;
-  engine::LayerMask affectingLayers = 0;
+  engine::LayerSet affectingLayers;
   float penetrationDepth = 0.1f;
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/LayerSet.hpp"
 #include "engine/physics/ContactHandler.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
@@ -90,8 +91,8 @@ class PhysicsMovementController : public engine::Component,
   bool alignToGround = true;
   float groundAlignSpeed = 4.0f;
   float faceMovementSpeed = 10.0f;
-  engine::LayerMask groundLayers = 0;
-  engine::LayerMask collisionLayers = 0;
+  engine::LayerSet groundLayers;
+  engine::LayerSet collisionLayers;
   std::vector<engine::Ref<engine::Transform>> groundProbes;
   float groundProbeDistance = 0.7f;
 

@@ -26,7 +26,7 @@ class CustomCollisionHandlerTest : public MovementScene, public ::testing::Test 
     p->AddComponent<engine::CharacterController>();
     mover_ = p->AddComponent<CharacterMovementController>();
     handler_ = p->AddComponent<CustomCollisionHandler>();
-    handler_->affectingLayers = 1u << kTriggerLayer;
+    handler_->affectingLayers.bits = 1u << kTriggerLayer;
     handler_->penetrationDepth = 0.25f;
   }
   engine::CapsuleCollider* Other(float distance, int layer = kTriggerLayer) {

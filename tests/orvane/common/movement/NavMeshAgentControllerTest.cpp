@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/Navigation.hpp"
@@ -186,6 +187,7 @@ TEST(ArenaChase, TheWolfReachesAndFacesThePlayer) {
   engine::World world;
   engine::World::Scope scope(world);
   gralmok::EnsureFightingComponents();
+  engine::ProjectSettings::Load(world);
   engine::Scenes::Of(world).Load("Arena");
   world.Step(0.0f);
   ASSERT_TRUE(engine::Navigation::Of(world).BuildFromScene({}));

@@ -30,8 +30,8 @@ class PhysicsMovementTest : public MovementScene, public ::testing::Test {
     body->useGravity = false;
     o->AddComponent<engine::CapsuleCollider>();
     auto* mover = o->AddComponent<PhysicsMovementController>();
-    mover->groundLayers = kGroundMask | kObstacleMask;
-    mover->collisionLayers = kGroundMask | kObstacleMask;
+    mover->groundLayers.bits = kGroundMask | kObstacleMask;
+    mover->collisionLayers.bits = kGroundMask | kObstacleMask;
     for (glm::vec3 p :
          {glm::vec3(0, -0.9f, 0.2f), glm::vec3(0.2f, -0.9f, -0.2f), glm::vec3(-0.2f, -0.9f, -0.2f)}) {
       engine::Object* probe = engine::Object::Create("probe");
@@ -217,14 +217,14 @@ TEST_F(PhysicsMovementTest, ANonFiniteVelocityNeverReachesTheBody) {
   RunFor(0.3f);
   logging::Capture capture;
   m->SetInput({0, 1}, 0.0f, true);
-  m->SetSpeed(std::numeric_limits<float>::quiet_NaN());  // a broken stat
+  m->acceleration = std::numeric_limits<float>::quiet_NaN();  // a broken setting
   RunFor(0.2f);
   const glm::vec3 v = body_->Velocity();
   EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
   EXPECT_EQ(capture.Count(logging::Level::Warn, "velocity is not finite"), 1u);
-  m->SetSpeed(8.0f);
+  m->acceleration = 10.0f;
   RunFor(0.5f);
-  EXPECT_GT(Position(m).z, 0.5f) << "moves again once the speed is good";
+  EXPECT_GT(Position(m).z, 0.5f) << "moves again once the setting is good";
 }
 
 }  // namespace

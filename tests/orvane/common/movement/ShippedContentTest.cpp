@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/nav/Navigation.hpp"
@@ -22,6 +23,7 @@ class ShippedContentTest : public ::testing::Test {
  protected:
   ShippedContentTest() : scope_(world_) {
     gralmok::EnsureFightingComponents();
+    engine::ProjectSettings::Load(world_);
     engine::Scenes::Of(world_).Load("Arena");
     world_.Step(0.0f);
     world_.Step(0.02f);
