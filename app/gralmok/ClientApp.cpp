@@ -14,6 +14,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
+#include "engine/nav/Navigation.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
@@ -113,8 +114,20 @@ bool ClientApp::Start() {
     return false;
   }
   (void)scene;
+  BuildNavigationMesh(engine::Scenes::Of(world_).FindByName(options_.scene));
   InitializeSceneCharacters();
   return true;
+}
+
+// A scene whose settings ask for it walks its animals on a mesh built from
+// its colliders marked navigation-static.
+void ClientApp::BuildNavigationMesh(const engine::Scene& scene) {
+  const nlohmann::json& settings = scene.Settings();
+  const auto wanted = settings.find("navigationMesh");
+  if (wanted == settings.end() || !wanted->is_boolean() || !wanted->get<bool>()) return;
+  std::string error;
+  if (!engine::Navigation::Of(world_).BuildFromScene({}, &error))
+    logging::Error(kTag, "scene \"{}\": no navigation mesh: {}", options_.scene, error);
 }
 
 // Characters placed in a scene take the data named after them

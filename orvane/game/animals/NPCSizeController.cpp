@@ -2,6 +2,7 @@
 
 #include "engine/nav/NavMeshAgent.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/movement/NavMeshAgentController.hpp"
 
 namespace orvane::gralmok {
 
@@ -14,6 +15,9 @@ void NPCSizeController::ApplyCollider(float radius, float height, const glm::vec
     trigger->height = 2.0f * radius + height;
     trigger->radius = radius + 0.3f / scale;
   }
+  // The mover keeps the collider's radius for its stopping distance.
+  if (auto* mover = GetComponent<common::NavMeshAgentController>(); mover && mover->Enabled())
+    mover->UpdateColliderRadius();
 }
 
 void NPCSizeController::ApplySlopeProbes(float radius, float rawHeight, float height, float scale,

@@ -64,7 +64,7 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
   const auto* trigger = wolf->GetCachedComponent<NPCSizeController>()->triggerCollider.Get();
   ASSERT_NE(trigger, nullptr);
   EXPECT_FLOAT_EQ(trigger->radius, 0.45f + 0.3f / 1.2f) << "the trigger reaches a little past the body";
-  EXPECT_FLOAT_EQ(trigger->height, wolf->GetCachedComponent<engine::CharacterController>()->height);
+  EXPECT_FLOAT_EQ(trigger->height, wolf->GetCachedComponent<engine::CapsuleCollider>()->height);
   EXPECT_EQ(wolf->GetCachedComponent<common::CharacterSounds>()->roamSounds.Path(), "Audio/Groups/WolfRoam");
   EXPECT_FLOAT_EQ(wolf->GetCachedComponent<common::CharacterSounds>()->characterAudioSource->Volume(), 0.9f);
   const auto* animator = wolf->GetComponentInChildren<engine::Animator>();
