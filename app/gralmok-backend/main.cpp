@@ -22,7 +22,7 @@ struct Options {
   std::string db = "gralmok-backend.sqlite";
   std::string settings;
   std::string host = "127.0.0.1";
-  int threads = 8;
+  int threads = 2048;
 };
 
 void Usage() {
@@ -33,6 +33,7 @@ void Usage() {
       "  --settings FILE  JSON settings: appId, minimumAppVersion, adminEmail, adminPassword,\n"
       "                   sessionLifetimeSeconds, products\n"
       "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
+      "  --threads N      most connections served at once (default 2048)\n"
       "  environment: GRALMOK_BACKEND_ADMIN_EMAIL, GRALMOK_BACKEND_ADMIN_PASSWORD");
 }
 

@@ -66,12 +66,15 @@ TEST(SqliteStorage, WhatIsCommittedSurvivesReopeningAndExpiredEntitiesVanish) {
 TEST(SqliteStorage, ExpiredGlobalEntityDoesNotBlockANewOneUnderItsIndexedId) {
   TempDir dir;
   auto s = Open(dir.File("s.sqlite"));
-  ASSERT_EQ(s->CreateGlobalEntity(Entity{"g1", "", "event", "Production_event", 1, "{}", "{}", 1000, 5000, 5000}),
-            StoreStatus::Ok);
-  EXPECT_EQ(s->CreateGlobalEntity(Entity{"g2", "", "event", "Production_event", 1, "{}", "{}", 0, 5999, 5999}),
-            StoreStatus::Duplicate);
-  ASSERT_EQ(s->CreateGlobalEntity(Entity{"g3", "", "event", "Production_event", 1, "{}", "{}", 0, 6000, 6000}),
-            StoreStatus::Ok);
+  ASSERT_EQ(
+      s->CreateGlobalEntity(Entity{"g1", "", "event", "Production_event", 1, "{}", "{}", 1000, 5000, 5000}),
+      StoreStatus::Ok);
+  EXPECT_EQ(
+      s->CreateGlobalEntity(Entity{"g2", "", "event", "Production_event", 1, "{}", "{}", 0, 5999, 5999}),
+      StoreStatus::Duplicate);
+  ASSERT_EQ(
+      s->CreateGlobalEntity(Entity{"g3", "", "event", "Production_event", 1, "{}", "{}", 0, 6000, 6000}),
+      StoreStatus::Ok);
   const auto list = s->ListGlobalEntitiesByIndexedId("Production_event", 10, 7000);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].entityId, "g3");
