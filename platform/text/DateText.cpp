@@ -79,8 +79,10 @@ int DateText::DaysInMonth(std::int64_t year, int month) {
 }
 
 CivilTime DateText::FromMilliseconds(std::int64_t ms) {
+  // The remainder first: days * kMsPerDay can pass the 64-bit range near its ends.
+  std::int64_t rest = ms % kMsPerDay;
+  if (rest < 0) rest += kMsPerDay;
   const std::int64_t days = FloorDiv(ms, kMsPerDay);
-  std::int64_t rest = ms - days * kMsPerDay;
   CivilTime t;
   CivilFromDays(days, t.year, t.month, t.day);
   t.hour = static_cast<int>(rest / 3'600'000);

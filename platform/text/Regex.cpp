@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "log/Log.hpp"
 
@@ -26,6 +27,9 @@ std::string RewriteWordClasses(std::string_view p, bool extended, std::vector<st
   };
   bool inClass = false;
   bool quoted = false;  // inside \Q...\E
+  // Extended mode as set by the options and by inline (?x) flags, which last
+  // to the end of the group they are in.
+  std::vector<bool> groupExtended;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const char c = p[i];
     if (quoted) {
@@ -81,12 +85,45 @@ std::string RewriteWordClasses(std::string_view p, bool extended, std::vector<st
       i = j - 1;
       continue;
     }
-    if (extended && c == '#') {  // a comment runs to the end of the line
+    // Comments are copied as they stand: nothing in them is pattern.
+    std::size_t commentEnd = std::string_view::npos;
+    if (p.substr(i, 3) == "(?#") {
+      const std::size_t close = p.find(')', i + 3);
+      commentEnd = close == std::string_view::npos ? p.size() : close + 1;
+    } else if (extended && c == '#') {  // to the end of the line
       const std::size_t end = p.find('\n', i);
-      const std::size_t stop = end == std::string_view::npos ? p.size() : end;
-      put(p.substr(i, stop - i), i);
-      i = stop - 1;
+      commentEnd = end == std::string_view::npos ? p.size() : end;
+    }
+    if (commentEnd != std::string_view::npos) {
+      put(p.substr(i, commentEnd - i), i);
+      i = commentEnd - 1;
       continue;
+    }
+    if (c == '(') {
+      groupExtended.push_back(extended);
+      // Inline flags: (?x) for the rest of this group, (?x:...) for its own.
+      if (i + 1 < p.size() && p[i + 1] == '?') {
+        std::size_t j = i + 2;
+        bool on = true;
+        bool flags = extended;
+        if (j < p.size() && p[j] == '^') {
+          flags = false;
+          ++j;
+        }
+        for (; j < p.size() && (std::isalpha(static_cast<unsigned char>(p[j])) || p[j] == '-'); ++j) {
+          if (p[j] == '-') on = false;
+          if (p[j] == 'x') flags = on;
+        }
+        if (j < p.size() && p[j] == ')') {
+          groupExtended.pop_back();
+          extended = flags;
+        } else if (j < p.size() && p[j] == ':') {
+          extended = flags;
+        }
+      }
+    } else if (c == ')' && !groupExtended.empty()) {
+      extended = groupExtended.back();
+      groupExtended.pop_back();
     }
     put(p.substr(i, 1), i);
   }
@@ -259,8 +296,9 @@ RegexMatch Regex::LastMatchBefore(std::string_view subject, std::size_t end) con
   RegexMatch best = std::move(any);
   std::size_t bestEnd = best.Index() + best.Length();
   if (bestEnd == end && best.Index() == 0) return best;
-  for (std::size_t s = end;; s = PreviousBoundary(subject, s)) {
-    if (s < end && IsContinuation(subject[s])) continue;
+  // No match starts before the one the forward search found first.
+  const std::size_t lowest = best.Index();
+  for (std::size_t s = end; s > lowest; s = PreviousBoundary(subject, s)) {
     RegexMatch m = Attempt(subject, s, end, true);
     if (m.Status() == RegexStatus::LimitExceeded) return m;
     if (m.Success()) {
@@ -270,7 +308,6 @@ RegexMatch Regex::LastMatchBefore(std::string_view subject, std::size_t end) con
         bestEnd = mEnd;
       }
     }
-    if (s == 0) break;
   }
   return best;
 }
