@@ -16,9 +16,8 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
-#include "orvane/common/CharacterCache.hpp"
-#include "orvane/common/CharacterComponents.hpp"
-#include "orvane/game/GameComponents.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/fighting/FightingComponents.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
@@ -84,7 +83,7 @@ bool ClientApp::Start() {
   engine::RegisterAudioComponents();
   engine::RegisterRenderComponents();
   engine::ui::RegisterComponents();
-  orvane::gralmok::EnsureGameComponents();
+  orvane::gralmok::EnsureFightingComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
 
   if (!options_.inMemorySettings) {
@@ -139,8 +138,8 @@ void ClientApp::StartBackend() {
       true,
       [this](const std::string&) { backendState_ += ", signed in as profile " + backend_->ProfileId(); },
       [this](int status, int reason, const std::string& text) {
-        backendState_ += ", sign-in failed (" + std::to_string(status) + "/" + std::to_string(reason) + " " +
-                         text + ")";
+        backendState_ +=
+            ", sign-in failed (" + std::to_string(status) + "/" + std::to_string(reason) + " " + text + ")";
       });
 }
 
@@ -206,8 +205,8 @@ std::size_t ClientApp::CharacterCount() {
 void ClientApp::PrintSummary() {
   const engine::Time& t = world_.GetTime();
   std::printf("gralmok: %s clock, %llu frames, game time %.3f s, fixed steps to %.3f s, wall %.3f s\n",
-              options_.frames >= 0 ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount), t.time,
-              t.fixedTime, wallSeconds_);
+              options_.frames >= 0 ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount),
+              t.time, t.fixedTime, wallSeconds_);
   std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
               world_.Objects().ObjectCount(), CharacterCount());
   std::printf("gralmok: settings %s\n", settingsPath_.c_str());

@@ -1,25 +1,24 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.hpp"
-
 #include <memory>
 #include <vector>
 
+#include "bench/support/AllocationCounter.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
-#include "orvane/common/Action.hpp"
-#include "orvane/common/ActionManager.hpp"
-#include "orvane/common/ActionParamsFactory.hpp"
-#include "orvane/common/CharacterCache.hpp"
-#include "orvane/common/CharacterStatsProvider.hpp"
-#include "orvane/common/DamageController.hpp"
-#include "orvane/common/HealthController.hpp"
-#include "orvane/common/ModifierController.hpp"
-#include "orvane/common/SelfReactionTargetCommand.hpp"
-#include "orvane/game/GameComponents.hpp"
-#include "orvane/game/RestoreLifeCommand.hpp"
-#include "orvane/game/SkillDamageCommand.hpp"
-#include "orvane/game/SkillData.hpp"
+#include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
+#include "orvane/common/actions/DamageController.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/SelfReactionTargetCommand.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterStatsProvider.hpp"
+#include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/fighting/RestoreLifeCommand.hpp"
+#include "orvane/game/fighting/SkillDamageCommand.hpp"
+#include "orvane/game/fighting/SkillData.hpp"
 
 namespace {
 
@@ -35,7 +34,7 @@ constexpr float kFrame = 1.0f / kFramesPerSecond;
 class Arena {
  public:
   Arena() : scope_(world_) {
-    gralmok::EnsureGameComponents();
+    gralmok::EnsureFightingComponents();
     engine::Object* holder = engine::Object::Create("templates");
     holder->SetActive(false);
     engine::Object* t = engine::Object::Create("Strike", &holder->GetTransform());

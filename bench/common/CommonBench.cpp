@@ -1,15 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.hpp"
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "bench/support/AllocationCounter.hpp"
 #include "engine/core/World.hpp"
-#include "orvane/common/Messenger.hpp"
-#include "orvane/common/SafeFloat.hpp"
-#include "orvane/common/SafeInt.hpp"
+#include "orvane/common/core/Messenger.hpp"
+#include "orvane/common/values/SafeFloat.hpp"
+#include "orvane/common/values/SafeInt.hpp"
 
 namespace {
 

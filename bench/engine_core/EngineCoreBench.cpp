@@ -3,8 +3,6 @@
 // (counted by the benchmarks' allocation counter).
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.hpp"
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/ObjectRegistry.hpp"

@@ -1,8 +1,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.hpp"
-
 #include <atomic>
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/AllocationCounter.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/nav/NavCrowd.hpp"
@@ -90,8 +89,8 @@ void BM_CharacterMoversStep(benchmark::State& state) {
     w.Step(dt);
     ++frame;
   }
-  state.counters["allocs/step"] =
-      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
+  state.counters["allocs/step"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
 }
 BENCHMARK(BM_CharacterMoversStep)->Unit(benchmark::kMillisecond);
 
@@ -152,8 +151,8 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
     world.Step(0.02f);  // one fixed step per frame
     ++frame;
   }
-  state.counters["allocs/step"] =
-      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
+  state.counters["allocs/step"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
 }
 BENCHMARK(BM_CharacterControllersFixedStep)->Unit(benchmark::kMillisecond);
 
@@ -178,7 +177,8 @@ void BM_OverlapSphereWithMask(benchmark::State& state) {
   benchmark::DoNotOptimize(found);
   state.counters["hits/query"] = benchmark::Counter(double(found) / double(std::max<long long>(queries, 1)));
   state.counters["allocs/query"] =
-      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(queries, 1)));
+      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) /
+                         double(std::max<long long>(queries, 1)));
 }
 BENCHMARK(BM_OverlapSphereWithMask)->Unit(benchmark::kMicrosecond);
 
@@ -221,8 +221,8 @@ void BM_CrowdOf100Agents(benchmark::State& state) {
   state.counters["polys"] = mesh->PolygonCount();
   state.counters["arrivals"] = double(arrivals);
   state.counters["mean speed"] = speedSum / double(std::max<long long>(frames, 1) * 100);
-  state.counters["allocs/frame"] =
-      benchmark::Counter(double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frames, 1)));
+  state.counters["allocs/frame"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frames, 1)));
 }
 BENCHMARK(BM_CrowdOf100Agents)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.hpp"
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.hpp"
 #include "bt/BehaviorTree.hpp"
 #include "bt/TaskFields.hpp"
 #include "text/BadWordFilter.hpp"

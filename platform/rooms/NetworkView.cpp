@@ -27,8 +27,7 @@ void NetworkView::SetOwner(int actor) {
   // Only the sides of a change tell the server: everyone else who mirrors
   // the same decision would only repeat it, and a mirror that is behind
   // would undo a newer change.
-  if (previous == local || actor == local)
-    client_->SendViewOwner(viewId_, actor);
+  if (previous == local || actor == local) client_->SendViewOwner(viewId_, actor);
 }
 
 int NetworkView::CreatorActor() const { return viewId_ / protocol::kViewIdsPerActor; }

@@ -1,9 +1,0 @@
-#include "orvane/common/AnalyticsConnector.hpp"
-
-#include "engine/core/ComponentType.hpp"
-
-namespace orvane::common {
-
-ENGINE_COMPONENT(AnalyticsConnector);
-
-}  // namespace orvane::common

@@ -1,0 +1,34 @@
+#include "orvane/common/actions/ActionComponents.hpp"
+
+#include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionTrigger.hpp"
+#include "orvane/common/actions/AddModifierCommand.hpp"
+#include "orvane/common/actions/DamageController.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/Modifier.hpp"
+#include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/RestoreHealthCommand.hpp"
+#include "orvane/common/actions/SelfReactionTargetCommand.hpp"
+#include "orvane/common/actions/StatsModifierEffect.hpp"
+#include "orvane/common/actions/TargetCommand.hpp"
+#include "orvane/common/characters/CharacterComponents.hpp"
+
+namespace orvane::common {
+
+ENGINE_COMPONENT(SelfReactionTargetCommand);
+ENGINE_COMPONENT(RestoreHealthCommand);
+ENGINE_COMPONENT(StatsModifierEffect);
+
+void EnsureActionComponents() {
+  EnsureCharacterComponents();
+  (void)engine::ComponentType::Of<Action>();
+  (void)engine::ComponentType::Of<ActionTrigger>();
+  (void)engine::ComponentType::Of<AddModifierCommand>();
+  (void)engine::ComponentType::Of<DamageController>();
+  (void)engine::ComponentType::Of<HealthController>();
+  (void)engine::ComponentType::Of<Modifier>();
+  (void)engine::ComponentType::Of<ModifierController>();
+  (void)engine::ComponentType::Of<TargetCommand>();
+}
+
+}  // namespace orvane::common

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Ref.hpp"
+#include "engine/data/Fields.hpp"
+#include "orvane/common/actions/Action.hpp"
+#include "orvane/common/core/ObjectPool.hpp"
+#include "orvane/common/core/PoolType.hpp"
+#include "orvane/common/core/SingletonBehaviour.hpp"
+
+namespace orvane::common {
+
+// Runs actions: takes an instance of a template from its pool, initialises
+// and executes it, and takes it back when it completes or is stopped.
+class ActionManager : public SingletonBehaviour<ActionManager> {
+ public:
+  PoolType GetPoolType() const { return poolType; }
+  // Replaces the pool.
+  void SetPoolType(PoolType type);
+  void CreatePool();
+  // Uses a pool made elsewhere (until the pool kind is set again).
+  void UsePool(std::shared_ptr<ObjectPool<Action>> pool) { actionPool_ = std::move(pool); }
+
+  // The running instance (keep it to stop it early or to listen to it), or
+  // null when the pool gives none.
+  Action* ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag = true);
+  void StopAction(Action* instance);
+
+  // The action template stored at a resource path, built once per world
+  // under an inactive holder so that it never runs itself; null (logged)
+  // when there is none or it carries no Action.
+  Action* GetTemplate(std::string_view path);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  PoolType poolType = PoolType::MultiInstance;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::shared_ptr<ObjectPool<Action>> actionPool_;
+  std::unordered_map<std::string, engine::Ref<Action>, Hash, std::equal_to<>> templates_;
+  engine::Ref<engine::Object> templateHolder_;
+
+  ENGINE_FIELDS(ActionManager)
+};
+
+}  // namespace orvane::common

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
+#include "orvane/common/actions/ActionParams.hpp"
+#include "orvane/common/characters/CharacterStats.hpp"
+
+namespace orvane::common {
+
+class ModifierEffect;
+
+// A timed state put on a character: an object of its own with one Modifier
+// and the effects that make it up.
+class Modifier : public engine::Component {
+ public:
+  Modifier() = default;
+  Modifier(const Modifier& o)
+      : Component(o), id(o.id), autoRemove(o.autoRemove), durationParameterName(o.durationParameterName) {}
+  Modifier& operator=(const Modifier& o) {
+    id = o.id;
+    autoRemove = o.autoRemove;
+    durationParameterName = o.durationParameterName;
+    return *this;
+  }
+
+  const std::string& Id() const { return id; }
+  bool AutoRemove() const { return autoRemove; }
+  // Seconds, from the skill's numbers in the context that added it; 0 when
+  // they do not name it.
+  float Duration() const;
+
+  void OnAdd(const CharacterStats& baseStats, CharacterStats& modifiedStats);
+  void OnRemove(const CharacterStats& baseStats, CharacterStats& modifiedStats);
+  void OnRefresh(const CharacterStats& baseStats, CharacterStats& modifiedStats);
+
+  void OnCreate() override;
+
+  std::string id;
+  bool autoRemove = true;
+  std::string durationParameterName;
+  ActionParamsPtr actionParams;
+
+ private:
+  const std::vector<ModifierEffect*>& Effects();
+  std::vector<ModifierEffect*> effects_;
+
+  ENGINE_FIELDS(Modifier, id, autoRemove, durationParameterName)
+};
+
+}  // namespace orvane::common

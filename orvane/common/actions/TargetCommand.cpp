@@ -1,0 +1,70 @@
+#include "orvane/common/actions/TargetCommand.hpp"
+
+#include <limits>
+
+#include "engine/core/World.hpp"
+
+namespace orvane::common {
+
+ENGINE_COMPONENT(TargetCommand);
+
+void TargetCommand::OnInitialize() { checkRoutine_ = CheckForTargets(); }
+
+void TargetCommand::OnExecute(const ActionParamsPtr& params) {
+  actionParams_ = params;
+  if (checkRoutine_.Valid()) StartRoutine(checkRoutine_);
+}
+
+void TargetCommand::OnStopAndReset() {
+  if (checkRoutine_.Valid()) StopRoutine(checkRoutine_);
+  currentTargets_.clear();
+  if (actionParams_) FinishCheck();
+  previousTargets_.clear();
+  actionParams_.reset();
+}
+
+bool TargetCommand::Contains(const std::vector<Seen>& set, engine::Object* o) {
+  for (const Seen& s : set)
+    if (s.raw == o) return true;
+  return false;
+}
+
+void TargetCommand::ReportTarget(engine::Object* target, bool ignorePrevious) {
+  if (!target || !actionParams_) return;
+  if (Contains(currentTargets_, target)) return;
+  currentTargets_.push_back(Seen{target, engine::Ref<engine::Object>(target)});
+  if (Contains(previousTargets_, target)) {
+    if (!ignorePrevious) return;
+    // Its sighting of the last check is still counted: trade it for this one.
+    actionParams_->DecreaseTargetCount(target);
+  }
+  if (actionParams_->IncreaseTargetCount(target) == 1) OnTargetFound.Invoke(target);
+}
+
+void TargetCommand::FinishCheck() {
+  for (const Seen& s : previousTargets_) {
+    if (Contains(currentTargets_, s.raw)) continue;
+    if (actionParams_ && actionParams_->DecreaseTargetCount(s.raw) == 0) OnTargetLost.Invoke(s.ref.Get());
+  }
+  previousTargets_.swap(currentTargets_);
+  currentTargets_.clear();
+  checkFinished_ = true;
+}
+
+engine::Routine TargetCommand::CheckForTargets() {
+  double lastCheck = 0.0;
+  const double interval =
+      refreshRate > 0.0f ? 1.0 / static_cast<double>(refreshRate) : std::numeric_limits<double>::infinity();
+  for (;;) {
+    checkFinished_ = false;
+    const double now = GetWorld().GetTime().time;
+    if (now > lastCheck + interval) {
+      FindTargets();
+      if (!checkFinished_) FinishCheck();
+      lastCheck = now;
+    }
+    co_await engine::WaitFrame{};
+  }
+}
+
+}  // namespace orvane::common

@@ -1,0 +1,66 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Callbacks.hpp"
+#include "engine/core/Routine.hpp"
+#include "orvane/common/actions/Command.hpp"
+
+namespace orvane::common {
+
+// Base of the commands that find targets while their action runs. A check
+// runs at most refreshRate times a second; in each, the subclass reports what
+// it sees, and the run's counts (shared by all target commands of the action)
+// decide when an object is found and when it is lost. The base alone reports
+// nothing.
+class TargetCommand : public Command {
+ public:
+  TargetCommand() = default;
+  TargetCommand(const TargetCommand& o) : Command(o), refreshRate(o.refreshRate) {}
+  TargetCommand& operator=(const TargetCommand& o) {
+    Command::operator=(o);
+    refreshRate = o.refreshRate;
+    return *this;
+  }
+
+  // Checks per second; 0 means no check ever runs.
+  float refreshRate = 10.0f;
+
+  // A destroyed object is lost as null.
+  engine::Callbacks<engine::Object*> OnTargetFound;
+  engine::Callbacks<engine::Object*> OnTargetLost;
+
+ protected:
+  void OnInitialize() override;
+  void OnExecute(const ActionParamsPtr& params) override;
+  void OnStopAndReset() override;
+
+  // The search of one check: ReportTarget for every object seen.
+  virtual void FindTargets() {}
+  // One sighting in the check in progress. An object reported again in the
+  // same check (two of its colliders in one search) counts once. With
+  // ignorePrevious an object already seen is announced afresh when nothing
+  // else sees it, without raising its count twice.
+  void ReportTarget(engine::Object* target, bool ignorePrevious = false);
+  // Closes the check in progress: what was seen before and not now is lost.
+  void FinishCheck();
+
+  const ActionParamsPtr& Params() const { return actionParams_; }
+
+ private:
+  struct Seen {
+    engine::Object* raw = nullptr;  // identity, also once the object is gone
+    engine::Ref<engine::Object> ref;
+  };
+  static bool Contains(const std::vector<Seen>& set, engine::Object* o);
+  engine::Routine CheckForTargets();
+
+  std::vector<Seen> previousTargets_;
+  std::vector<Seen> currentTargets_;
+  ActionParamsPtr actionParams_;
+  engine::Routine checkRoutine_;
+  bool checkFinished_ = false;
+
+  ENGINE_FIELDS_WITH_BASE(TargetCommand, Command, refreshRate)
+};
+
+}  // namespace orvane::common

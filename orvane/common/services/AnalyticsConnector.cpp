@@ -1,0 +1,9 @@
+#include "orvane/common/services/AnalyticsConnector.hpp"
+
+#include "engine/core/ComponentType.hpp"
+
+namespace orvane::common {
+
+ENGINE_COMPONENT(AnalyticsConnector);
+
+}  // namespace orvane::common

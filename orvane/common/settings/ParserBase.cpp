@@ -1,0 +1,19 @@
+#include "orvane/common/settings/ParserBase.hpp"
+
+#include "engine/core/ComponentType.hpp"
+#include "log/Log.hpp"
+
+namespace orvane::common {
+
+std::string ParserBase::ExportPlayerData() {
+  logging::Info("cloud", "ExportPlayerData BASE");
+  return {};
+}
+
+void ParserBase::ImportPlayerData(std::string_view /*document*/) {
+  logging::Info("cloud", "ImportPlayerData BASE");
+}
+
+ENGINE_COMPONENT(ParserBase);
+
+}  // namespace orvane::common

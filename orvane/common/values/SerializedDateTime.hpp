@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "orvane/common/values/DateTimeHelper.hpp"
+
+namespace orvane::common {
+
+// A point in time as stored in data assets and documents: milliseconds since
+// 1970-01-01 00:00:00 UTC and the local offset from UTC in hours. Documents
+// write it as {"MillisecondsSince1970": int, "TimeZone": number}.
+class SerializedDateTime {
+ public:
+  static constexpr std::int64_t MaxMilliseconds = DateTimeHelper::kMaxMilliseconds;
+
+  // Now, on the device's local wall clock, time zone 0.
+  SerializedDateTime();
+  SerializedDateTime(std::int64_t milliseconds, float timeZone);
+  SerializedDateTime(DateTime date, float timeZone);
+
+  std::int64_t MillisecondsSince1970() const { return millisecondsSince1970; }
+  void SetMillisecondsSince1970(std::int64_t ms) { millisecondsSince1970 = ms; }
+  float TimeZone() const { return timeZone; }
+  void SetTimeZone(float tz) { timeZone = tz; }
+
+  DateTime DateTimeObjectLocalTime() const;
+  void SetDateTimeObjectLocalTime(DateTime date);
+  // What orders the game history and compares purchase times.
+  std::int64_t LocalMillisecondsSince1970() const;
+
+  // "01/01/1970 00:00:00 GMT", then "+2" or "-3" when there is an offset.
+  std::string ToString() const;
+
+  bool operator==(const SerializedDateTime&) const = default;
+
+  // Public like the document fields they mirror.
+  std::int64_t millisecondsSince1970 = 0;
+  float timeZone = 0.0f;
+};
+
+}  // namespace orvane::common

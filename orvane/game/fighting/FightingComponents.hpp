@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orvane::gralmok {
+
+// Makes sure the fighting components (and the action components they build
+// on) are registered by name for templates.
+void EnsureFightingComponents();
+
+}  // namespace orvane::gralmok

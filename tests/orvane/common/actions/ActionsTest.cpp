@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
+#include "orvane/common/actions/CommandParamsData.hpp"
+#include "orvane/common/actions/TargetCommand.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/core/MultiInstancePool.hpp"
+
+namespace orvane::common {
+namespace {
+
+struct Journal {
+  std::vector<std::string> lines;
+  bool Has(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+// Writes down when it runs and resets, with the game time.
+class RecordCommand : public Command {
+ public:
+  std::string tag;
+  float duration = 0.0f;
+  Journal* journal = nullptr;
+  float Duration() const override { return duration; }
+
+ protected:
+  void OnExecute(const ActionParamsPtr& params) override {
+    float run = 0.0f;
+    params->TryGetFloat("run", run);
+    Write("exec " + tag + " run" + std::to_string(static_cast<int>(run)));
+  }
+  void OnStopAndReset() override { Write("reset " + tag); }
+
+ private:
+  void Write(const std::string& what) {
+    if (!journal) return;
+    const int ms = static_cast<int>(GetWorld().GetTime().time * 1000.0 + 0.5);
+    journal->lines.push_back(std::to_string(ms) + " " + what);
+  }
+};
+
+// Reports the objects of a list it is pointed at, at every check.
+class ListTargetCommand : public TargetCommand {
+ public:
+  std::vector<engine::Object*>* seen = nullptr;
+
+ protected:
+  void FindTargets() override {
+    if (!seen) return;
+    for (engine::Object* o : *seen) ReportTarget(o);
+  }
+};
+
+class ActionsTest : public ::testing::Test {
+ protected:
+  ActionsTest() : scope_(world_) {
+    holder_ = engine::Object::Create("holder");
+    holder_->SetActive(false);
+  }
+  // An action template under an inactive holder: it never runs itself.
+  Action* MakeTemplate(engine::Object* parentHolder = nullptr) {
+    engine::Object* o = engine::Object::Create(
+        "Act", parentHolder ? &parentHolder->GetTransform() : &holder_->GetTransform());
+    return o->AddComponent<Action>();
+  }
+  RecordCommand* AddRecord(Action* a, const std::string& tag, float delay, float duration) {
+    auto* c = a->GetObject().AddComponent<RecordCommand>();
+    c->tag = tag;
+    c->delay = delay;
+    c->duration = duration;
+    c->journal = &journal_;
+    return c;
+  }
+  ActionParamsPtr Params(int run = 0) {
+    auto p = std::make_shared<ActionParams>();
+    p->Set("run", static_cast<float>(run));
+    return p;
+  }
+  void RunFor(float seconds) {
+    const int frames = static_cast<int>(seconds / 0.1f + 0.5f);
+    for (int i = 0; i < frames; ++i) world_.Step(0.1f);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+  engine::Object* holder_ = nullptr;
+  Journal journal_;
+};
+
+TEST_F(ActionsTest, RunsCommandsInOrderWithDelaysCompletesAndReturnsToThePool) {
+  Action* tmpl = MakeTemplate();
+  AddRecord(tmpl, "a", 0.0f, 2.0f);
+  AddRecord(tmpl, "b", 0.5f, 0.0f);
+  AddRecord(tmpl, "c", 1.0f, 0.5f);
+  AddRecord(tmpl, "d", -2.0f, 0.0f);  // a negative delay runs at once
+
+  ActionManager* manager = ActionManager::Instance();
+  Action* instance = manager->ExecuteAction(tmpl, Params(1));
+  ASSERT_NE(instance, nullptr);
+  ASSERT_NE(instance, tmpl);
+  EXPECT_FLOAT_EQ(instance->Duration(), 2.0f);
+  int completed = 0;
+  instance->OnCompleted.Add([&](Action*) { ++completed; });
+
+  EXPECT_EQ(journal_.lines, (std::vector<std::string>{"0 exec a run1", "0 exec d run1"}));
+  RunFor(2.5f);
+  EXPECT_TRUE(journal_.Has("500 exec b run1"));
+  EXPECT_TRUE(journal_.Has("1000 exec c run1"));
+  EXPECT_TRUE(journal_.Has("1500 reset c"));
+  EXPECT_TRUE(journal_.Has("2000 reset a"));
+  EXPECT_EQ(completed, 1);
+  // Back in the pool, switched off, and handed out again next time.
+  EXPECT_FALSE(instance->GetObject().ActiveSelf());
+  auto pool = MultiInstancePool<Action>::Instance();
+  EXPECT_EQ(pool->FreeCount(tmpl), 1u);
+  EXPECT_EQ(manager->ExecuteAction(tmpl, Params(2)), instance);
+  EXPECT_EQ(pool->FreeCount(tmpl), 0u);
+}
+
+TEST_F(ActionsTest, CommandResetByHandKeepsTheActionRunningUntilStopped) {
+  Action* tmpl = MakeTemplate();
+  AddRecord(tmpl, "a", 0.0f, 0.0f)->resetUponDurationExpired = false;
+  ActionManager* manager = ActionManager::Instance();
+  Action* instance = manager->ExecuteAction(tmpl, Params());
+  int completed = 0;
+  instance->OnCompleted.Add([&](Action*) { ++completed; });
+  RunFor(3.0f);
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(journal_.Has("0 reset a"));
+  manager->StopAction(instance);
+  EXPECT_EQ(journal_.lines.back(), "3000 reset a");
+  EXPECT_FALSE(instance->GetObject().ActiveSelf());
+}
+
+// A pooled instance executed again while it runs: the earlier run's pending
+// delayed command and completion must not reach into the new run.
+TEST_F(ActionsTest, ReExecutingARunningInstanceDropsTheEarlierRunsPendingWork) {
+  engine::Object* o = engine::Object::Create("Shared");
+  Action* shared = o->AddComponent<Action>();
+  AddRecord(shared, "a", 0.0f, 2.0f);
+  AddRecord(shared, "late", 1.0f, 0.0f);
+  ActionManager* manager = ActionManager::Instance();
+  manager->SetPoolType(PoolType::SingleInstance);
+  int completed = 0;
+  shared->OnCompleted.Add([&](Action*) { ++completed; });
+
+  ASSERT_EQ(manager->ExecuteAction(shared, Params(1)), shared);
+  RunFor(0.5f);
+  ASSERT_EQ(manager->ExecuteAction(shared, Params(2)), shared);
+  RunFor(1.7f);  // to 2.2 s: the first run would have completed at 2.0
+  EXPECT_FALSE(journal_.Has("1000 exec late run1"));
+  EXPECT_FALSE(journal_.Has("1000 exec late run2"));
+  EXPECT_TRUE(journal_.Has("1500 exec late run2"));
+  EXPECT_EQ(completed, 0);
+  RunFor(0.4f);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesThem) {
+  Action* tmpl = MakeTemplate();
+  std::vector<engine::Object*> nearA, nearB;
+  for (int i = 0; i < 2; ++i) {
+    auto* t = tmpl->GetObject().AddComponent<ListTargetCommand>();
+    t->resetUponDurationExpired = false;
+    t->seen = i == 0 ? &nearA : &nearB;
+  }
+  engine::Object* wolf = engine::Object::Create("wolf");
+  engine::Object* bear = engine::Object::Create("bear");
+  ActionManager* manager = ActionManager::Instance();
+  Action* instance = manager->ExecuteAction(tmpl, Params());
+  std::vector<std::string> events;
+  instance->OnTargetFound.Add([&](engine::Object* o, Action*) { events.push_back("found " + o->Name()); });
+  instance->OnTargetLost.Add(
+      [&](engine::Object* o, Action*) { events.push_back("lost " + (o ? o->Name() : "?")); });
+
+  // Two colliders of the wolf in one search, and both commands see it.
+  nearA = {wolf, wolf, bear};
+  nearB = {wolf};
+  RunFor(0.5f);
+  EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear"}));
+  EXPECT_EQ(instance->Params()->TargetCount(wolf), 2)
+      << "one per command that sees it, however many colliders";
+  nearA = {bear};
+  RunFor(0.3f);
+  EXPECT_EQ(events.size(), 2u) << "the second command still sees the wolf";
+  nearB.clear();
+  RunFor(0.3f);
+  EXPECT_EQ(events.back(), "lost wolf");
+  nearA = {bear, wolf};
+  RunFor(0.3f);
+  EXPECT_EQ(events.back(), "found wolf") << "back in sight: found again";
+  manager->StopAction(instance);
+  EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "found wolf",
+                                              "lost bear", "lost wolf"}));
+  EXPECT_EQ(instance->Params()->TargetCount(wolf), 0);
+}
+
+TEST_F(ActionsTest, GateCountsAndCommandParameters) {
+  Action* tmpl = MakeTemplate();
+  RecordCommand* gated = AddRecord(tmpl, "gated", 0.0f, 0.0f);
+  gated->onlyIfTargetIsMine = true;
+  ActionManager::Instance()->ExecuteAction(tmpl, Params());
+  EXPECT_TRUE(journal_.lines.empty()) << "no target character: the gate fails";
+
+  ActionParams p;
+  engine::Object* o = engine::Object::Create("o");
+  EXPECT_EQ(p.DecreaseTargetCount(o), -1);
+  EXPECT_EQ(p.IncreaseTargetCount(o), 1);
+  EXPECT_EQ(p.IncreaseTargetCount(o), 2);
+  EXPECT_EQ(p.DecreaseTargetCount(o), 1);
+  EXPECT_EQ(p.DecreaseTargetCount(o), 0);
+  EXPECT_EQ(p.DecreaseTargetCount(o), -1);
+
+  p.Set("Strength", std::int32_t{3});
+  CommandParamsData data;
+  data.statName = "Strength";
+  data.multiplierValue = 2.0f;
+  data.modifierValue = 1.0f;
+  EXPECT_FLOAT_EQ(data.GetValue(p), 7.0f);
+  data.statName = "Missing";
+  EXPECT_FLOAT_EQ(data.GetValue(p), 1.0f);
+  EXPECT_FLOAT_EQ(p.GetActionDuration(), -1.0f);
+}
+
+}  // namespace
+}  // namespace orvane::common

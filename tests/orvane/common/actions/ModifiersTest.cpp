@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "log/CaptureSink.hpp"
+#include "orvane/common/actions/Modifier.hpp"
+#include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/StatsModifierEffect.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterStatsProvider.hpp"
+
+namespace orvane::common {
+namespace {
+
+class ModifiersTest : public ::testing::Test {
+ protected:
+  ModifiersTest() : scope_(world_) {
+    engine::Object* o = engine::Object::Create("hero");
+    cache_ = o->AddComponent<CharacterCache>();
+    controller_ = o->AddComponent<ModifierController>();
+    base_ = o->AddComponent<CharacterStatsProvider>();
+    base_->stats.stats = {{"Speed", 8.0f}, {"Defence", 0.1f}};
+    controller_->statsProvider = base_;
+    controller_->Recalculate();
+    controller_->OnChange().Add([this](IStatsProvider*) { ++changes_; });
+    controller_->OnModifierRemoved.Add([this](Modifier* m, CharacterCache*) { removed_.push_back(m->Id()); });
+  }
+  // A modifier doubling speed for `seconds`, made inactive as commands make them.
+  Modifier* MakeModifier(const std::string& id, float multiplier = 2.0f, bool autoRemove = true) {
+    engine::Object* o = engine::Object::Create(id);
+    auto* m = o->AddComponent<Modifier>();
+    m->durationParameterName = "Duration";
+    m->autoRemove = autoRemove;
+    auto* e = o->AddComponent<StatsModifierEffect>();
+    e->statName = "Speed";
+    e->multiplier = multiplier;
+    o->SetActive(false);
+    return m;
+  }
+  ActionParamsPtr Params(float duration) {
+    auto p = std::make_shared<ActionParams>();
+    auto numbers = std::make_shared<SkillParameters>();
+    numbers->Set("Duration", duration);
+    p->Set(ActionParams::SKILL_CONFIG_PARAMETERS, std::shared_ptr<const SkillParameters>(numbers));
+    return p;
+  }
+  float Speed() { return controller_->GetStats()->GetStat("Speed")->Value(); }
+  void RunFor(float seconds) {
+    const int frames = static_cast<int>(seconds / 0.1f + 0.5f);
+    for (int i = 0; i < frames; ++i) world_.Step(0.1f);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+  CharacterCache* cache_ = nullptr;
+  ModifierController* controller_ = nullptr;
+  CharacterStatsProvider* base_ = nullptr;
+  int changes_ = 0;
+  std::vector<std::string> removed_;
+};
+
+TEST_F(ModifiersTest, TimedModifierChangesStatsUntilItExpires) {
+  Modifier* haste = MakeModifier("haste");
+  controller_->AddModifier(haste, nullptr, Params(1.0f), false);
+  EXPECT_FLOAT_EQ(Speed(), 16.0f);
+  EXPECT_EQ(changes_, 1);
+  EXPECT_TRUE(haste->GetObject().ActiveSelf());
+  EXPECT_EQ(haste->GetTransform().Parent(), &cache_->GetTransform());
+  EXPECT_FLOAT_EQ(base_->stats.GetStat("Speed")->Value(), 8.0f) << "base stats are never changed in place";
+
+  RunFor(0.8f);
+  EXPECT_FLOAT_EQ(Speed(), 16.0f);
+  RunFor(0.4f);
+  EXPECT_FLOAT_EQ(Speed(), 8.0f);
+  EXPECT_EQ(removed_, std::vector<std::string>{"haste"});
+  EXPECT_FALSE(haste->GetObject().ActiveSelf());
+}
+
+TEST_F(ModifiersTest, ReAddingRefreshesTheTimer) {
+  Modifier* haste = MakeModifier("haste");
+  controller_->AddModifier(haste, nullptr, Params(1.0f), false);
+  RunFor(0.6f);
+  controller_->AddModifier(haste, nullptr, Params(1.0f), false);
+  EXPECT_EQ(controller_->ModifierCount(), 1u);
+  RunFor(0.8f);  // 1.4 s: past the first timer
+  EXPECT_FLOAT_EQ(Speed(), 16.0f);
+  RunFor(0.4f);
+  EXPECT_FLOAT_EQ(Speed(), 8.0f);
+  EXPECT_EQ(removed_.size(), 1u);
+}
+
+// Removed by hand and added again: the first timer must not cut the second
+// stay short.
+TEST_F(ModifiersTest, RemovalCancelsTheTimerSoAReAddedModifierKeepsItsTime) {
+  logging::Capture capture;
+  Modifier* haste = MakeModifier("haste");
+  controller_->AddModifier(haste, nullptr, Params(1.0f), false);
+  RunFor(0.3f);
+  controller_->RemoveModifier(haste, nullptr, false);
+  RunFor(0.2f);
+  controller_->AddModifier(haste, nullptr, Params(1.0f), false);
+  RunFor(0.7f);  // 1.2 s: the old timer would have fired at 1.0
+  EXPECT_TRUE(controller_->HasModifier(haste));
+  EXPECT_FLOAT_EQ(Speed(), 16.0f);
+  RunFor(0.5f);
+  EXPECT_FALSE(controller_->HasModifier(haste));
+  EXPECT_FALSE(capture.Contains("Trying to remove modifier"));
+}
+
+TEST_F(ModifiersTest, BaseChangesRebuildAndClearRemovesEach) {
+  Modifier* a = MakeModifier("a", 2.0f, false);
+  Modifier* b = MakeModifier("b", 1.5f, false);
+  Modifier* c = MakeModifier("c", 1.0f, false);
+  for (Modifier* m : {a, b, c}) controller_->AddModifier(m, nullptr, Params(0.0f), false);
+  EXPECT_FLOAT_EQ(Speed(), 24.0f);
+  RunFor(1.0f);
+  EXPECT_EQ(controller_->ModifierCount(), 3u) << "not removed automatically";
+
+  changes_ = 0;
+  base_->SetStat("Speed", 10.0f);
+  EXPECT_EQ(changes_, 1);
+  EXPECT_FLOAT_EQ(Speed(), 30.0f);
+
+  changes_ = 0;
+  controller_->ClearModifiers(nullptr, true);
+  EXPECT_EQ(removed_, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(changes_, 3);
+  EXPECT_FLOAT_EQ(Speed(), 10.0f);
+  EXPECT_FLOAT_EQ(controller_->GetStats()->GetStat("Defence")->Value(), 0.1f);
+
+  logging::Capture capture;
+  controller_->RemoveModifier(MakeModifier("never"), nullptr, false);
+  EXPECT_TRUE(capture.Contains("Trying to remove modifier that does not exist or has already been removed."));
+}
+
+TEST_F(ModifiersTest, TheCharacterCacheFindsTheControllerAsStatsProvider) {
+  EXPECT_EQ(cache_->GetCachedComponent<IStatsProvider>(), static_cast<IStatsProvider*>(controller_));
+}
+
+}  // namespace
+}  // namespace orvane::common

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Template.hpp"
+#include "log/CaptureSink.hpp"
+#include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterCaches.hpp"
+#include "orvane/common/characters/CharacterFactory.hpp"
+#include "orvane/common/characters/CharacterInitializer.hpp"
+#include "orvane/common/characters/CharacterMovementController.hpp"
+#include "orvane/common/characters/HandleController.hpp"
+#include "orvane/common/characters/IMovementController.hpp"
+#include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/fighting/SkillData.hpp"
+
+namespace orvane::gralmok {
+namespace {
+
+using common::CharacterCache;
+
+// The characters, actions and skills shipped under data/Resources.
+class ContentTest : public ::testing::Test {
+ protected:
+  ContentTest() : scope_(world_) { EnsureFightingComponents(); }
+  CharacterCache* Spawn(const char* path, glm::vec3 at) {
+    engine::Object* o = engine::InstantiateTemplate(path);
+    if (!o) return nullptr;
+    o->GetTransform().SetPosition(at);
+    return o->GetComponent<CharacterCache>();
+  }
+  common::ActionParamsPtr Cast(CharacterCache* caster, CharacterCache* target, const char* skillPath) {
+    auto p = common::ActionParamsFactory::CreateActionParams(
+        &caster->GetObject(), &target->GetObject(), caster->GetCachedComponent<common::IStatsProvider>());
+    SkillData::FillContext(*p, engine::Resources::Load<SkillData>(skillPath), 1,
+                           std::make_shared<common::SkillParameters>());
+    return p;
+  }
+  float Stat(CharacterCache* c, const char* name) {
+    return c->GetCachedComponent<common::IStatsProvider>()->GetStats()->GetStat(name)->Value();
+  }
+  void RunFor(float seconds) {
+    const int frames = static_cast<int>(seconds / 0.1f + 0.5f);
+    for (int i = 0; i < frames; ++i) world_.Step(0.1f);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+};
+
+TEST_F(ContentTest, CharactersComeFromTheirTemplatesWithTheirParts) {
+  logging::Capture capture;
+  CharacterCache* player = Spawn("Characters/Player", {0, 1.01f, 0});
+  CharacterCache* wolf = Spawn("Characters/Wolf", {5, 1.01f, 0});
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_FALSE(capture.Contains("unknown component type")) << "every component type is registered";
+  RunFor(0.1f);
+  auto* registry = common::CharacterCaches::Instance();
+  EXPECT_EQ(registry->GetPlayerCache(), player);
+  EXPECT_EQ(registry->NPCCaches(), std::vector<CharacterCache*>{wolf});
+
+  auto* handles = player->GetCachedComponent<common::HandleController>();
+  ASSERT_NE(handles, nullptr);
+  ASSERT_NE(handles->GetHandle(common::HandleType::Head), nullptr);
+  EXPECT_EQ(handles->GetHandle(common::HandleType::Head)->GetObject().Name(), "Head");
+  EXPECT_EQ(handles->GetHandle(common::HandleType::Head)->Parent(), &player->GetTransform());
+  EXPECT_NE(player->GetCachedComponent<common::IMovementController>(), nullptr);
+  EXPECT_NE(player->GetCachedComponent<common::ModifierController>(), nullptr);
+  EXPECT_FLOAT_EQ(Stat(player, "Attack"), 10.0f);
+  EXPECT_FLOAT_EQ(wolf->GetCachedComponent<common::HealthController>()->MaxHealth(), 60.0f);
+
+  // The wolf's kind data builds its model under the core object.
+  auto data = engine::Resources::Load<common::SpecificCharacterData>("Characters/WolfData");
+  ASSERT_NE(data, nullptr);
+  engine::Object* built = common::CharacterFactory::CreateCharacter(
+      engine::Resources::Load<engine::Template>("Characters/Wolf").get(), data);
+  ASSERT_NE(built, nullptr);
+  engine::Transform* model = built->GetComponent<common::CharacterInitializer>()->ModelRoot();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetObject().Name(), "WolfModel");
+}
+
+TEST_F(ContentTest, MeleeHitDamagesAfterItsDelayAndHealAddsATimedGuard) {
+  CharacterCache* player = Spawn("Characters/Player", {0, 1.01f, 0});
+  CharacterCache* wolf = Spawn("Characters/Wolf", {2, 1.01f, 0});
+  ASSERT_TRUE(player && wolf);
+  auto* manager = common::ActionManager::Instance();
+  common::Action* melee = manager->GetTemplate("Actions/MeleeHit");
+  common::Action* heal = manager->GetTemplate("Actions/Heal");
+  ASSERT_NE(melee, nullptr);
+  ASSERT_NE(heal, nullptr);
+  EXPECT_EQ(manager->GetTemplate("Actions/MeleeHit"), melee) << "built once";
+
+  auto* wolfHealth = wolf->GetCachedComponent<common::HealthController>();
+  manager->ExecuteAction(melee, Cast(player, wolf, "Skills/MeleeHit"));
+  EXPECT_FLOAT_EQ(wolfHealth->CurrentHealth(), 60.0f) << "the hit lands after its delay";
+  RunFor(0.3f);
+  const float dealt = 60.0f - wolfHealth->CurrentHealth();
+  // 10 × 1.5 less the wolf's 10% defence, or twice that on a critical hit.
+  EXPECT_TRUE(std::abs(dealt - 13.5f) < 1e-3f || std::abs(dealt - 27.0f) < 1e-3f) << dealt;
+
+  auto* playerHealth = player->GetCachedComponent<common::HealthController>();
+  playerHealth->Damage(50.0f);
+  manager->ExecuteAction(heal, Cast(player, player, "Skills/Heal"));
+  EXPECT_FLOAT_EQ(playerHealth->CurrentHealth(), 80.0f);
+  EXPECT_NEAR(Stat(player, "Defence"), 0.5f, 1e-4f);
+  RunFor(2.5f);
+  EXPECT_NEAR(Stat(player, "Defence"), 0.5f, 1e-4f);
+  RunFor(1.0f);
+  EXPECT_NEAR(Stat(player, "Defence"), 0.2f, 1e-4f);
+  EXPECT_EQ(player->GetCachedComponent<common::ModifierController>()->ModifierCount(), 0u);
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
