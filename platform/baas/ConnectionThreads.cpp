@@ -5,7 +5,8 @@
 
 namespace baas {
 
-ConnectionThreads::ConnectionThreads(std::size_t maxThreads) : maxThreads_(std::max<std::size_t>(1, maxThreads)) {}
+ConnectionThreads::ConnectionThreads(std::size_t maxThreads)
+    : maxThreads_(std::max<std::size_t>(1, maxThreads)) {}
 
 ConnectionThreads::~ConnectionThreads() { shutdown(); }
 

@@ -345,7 +345,7 @@ std::int64_t VersionNumber(std::string_view version) {
 // What one packet runs under: the session it started with or one that an
 // authentication in it opened.
 struct Service::Context {
-  std::string token;  // as the client sent it
+  std::string token;    // as the client sent it
   std::string address;  // where the packet came from
   bool resolved = false;
   std::optional<Session> session;

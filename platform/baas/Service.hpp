@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "baas/Protocol.hpp"
-#include "baas/SignInGuard.hpp"
 #include "baas/Secrets.hpp"
+#include "baas/SignInGuard.hpp"
 #include "baas/Storage.hpp"
 
 namespace baas {

@@ -100,9 +100,12 @@ std::int64_t DateText::ToMilliseconds(const CivilTime& t) {
   const std::int64_t year = t.year + FloorDiv(monthIndex, 12);
   const int month = static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12) + 1;
   const std::int64_t days = DaysFromCivil(year, month, 1) + (t.day - 1);
-  return days * kMsPerDay + static_cast<std::int64_t>(t.hour) * 3'600'000 +
-         static_cast<std::int64_t>(t.minute) * 60'000 + static_cast<std::int64_t>(t.second) * 1000 +
-         t.millisecond;
+  const std::int64_t within = static_cast<std::int64_t>(t.hour) * 3'600'000 +
+                              static_cast<std::int64_t>(t.minute) * 60'000 +
+                              static_cast<std::int64_t>(t.second) * 1000 + t.millisecond;
+  // Before 1970 the day's start may lie past the 64-bit range when the time itself does not.
+  if (days < 0) return (days + 1) * kMsPerDay + (within - kMsPerDay);
+  return days * kMsPerDay + within;
 }
 
 std::string DateText::Default(const CivilTime& t) {

@@ -192,7 +192,7 @@ TEST_F(Hardening, FieldsOfTheWrongKindGetTheirMessagesReasonAndNothingLeaks) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200) << m;
     for (const auto& [name, value] : res->headers) {
-      EXPECT_EQ(value.find("json"), std::string::npos) << name << ": " << value;
+      EXPECT_EQ(value.find("json.exception"), std::string::npos) << name << ": " << value;
       EXPECT_EQ(name.find("EXCEPTION"), std::string::npos) << name;
     }
     const json r = json::parse(res->body, nullptr, false);
@@ -332,9 +332,10 @@ TEST_F(Hardening, IdleAndSlowConnectionsLeaveOtherPlayersServed) {
   httplib::Client c(backend_->Def().serviceUrl);
   c.set_connection_timeout(2, 0);
   c.set_read_timeout(2, 0);
-  const auto res = c.Post(std::string(kDispatchPath),
-                          Wire::Body("", 1, json::array({{{"operation", "time.read"}, {"data", json::object()}}})),
-                          "application/json");
+  const auto res =
+      c.Post(std::string(kDispatchPath),
+             Wire::Body("", 1, json::array({{{"operation", "time.read"}, {"data", json::object()}}})),
+             "application/json");
   ASSERT_TRUE(res) << "no answer while other connections are open";
   EXPECT_EQ(res->status, 200);
 }

@@ -143,6 +143,35 @@ TEST(RegexMatching, InvalidUtf8SubjectsAreMatchedAroundTheBadBytes) {
             (std::vector<std::string>{"ab", "cd"}));
 }
 
+TEST(RegexMatching, RightToLeftSearchEndsOnASubjectStartingMidCharacter) {
+  const Regex r = CompileOk("a", RegexOptions::RightToLeft);
+  const std::string subject =
+      "\x80\xA9"
+      "a b a";
+  EXPECT_EQ(Values(r.Matches(subject)), (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(r.Match("\x80zz").Status(), RegexStatus::NoMatch);
+}
+
+TEST(RegexMatching, CommentsAreNotReadAsPattern) {
+  struct Case {
+    const char* pattern;
+    RegexOptions options;
+    const char* subject;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"(?#[)\\w+", RegexOptions::None, "abc", true},
+      {"(?#[)\\w+", RegexOptions::None, "(?#[)", false},
+      {"x # [ \n \\w", RegexOptions::IgnorePatternWhitespace, "xy", true},
+      {"(?x) x # [ \n \\w", RegexOptions::None, "xy", true},
+      {"(?x: x # [ \n) \\w", RegexOptions::None, "x y", true},
+  };
+  for (const Case& c : cases) {
+    const Regex r = CompileOk(c.pattern, c.options);
+    EXPECT_EQ(r.IsMatch(c.subject), c.matches) << c.pattern;
+  }
+}
+
 TEST(RegexErrors, PatternsThatDoNotCompileGiveAnError) {
   struct Case {
     const char* pattern;
