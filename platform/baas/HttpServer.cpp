@@ -1,6 +1,7 @@
 #include "baas/HttpServer.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
@@ -24,6 +25,11 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
   s.set_keep_alive_max_count(100000);
   s.set_keep_alive_timeout(std::max(1, def_.keepAliveSeconds));
   s.set_tcp_nodelay(true);
+  s.set_socket_options([this](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (listenSocket_ < 0) listenSocket_ = sock;  // the first socket made is the listening one
+  });
   Service* svc = service_.get();
   const auto bodyDeadline = std::chrono::seconds(std::max(1, def_.readTimeoutSeconds));
   s.Post(std::string(kDispatchPath), [svc, bodyDeadline](const httplib::Request& req, httplib::Response& res,
@@ -83,6 +89,9 @@ bool HttpServer::Bind(std::string& error) {
     port_ = 0;
     return false;
   }
+  // The library listens with a queue of five: a crowd connecting at once
+  // would have its attempts dropped and retried a second or more later.
+  if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
   return true;
 }
 

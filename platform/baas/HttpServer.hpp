@@ -46,6 +46,7 @@ class HttpServer {
   std::unique_ptr<Impl> impl_;
   std::thread thread_;
   int port_ = 0;
+  int listenSocket_ = -1;
 };
 
 }  // namespace baas
