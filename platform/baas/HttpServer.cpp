@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "baas/ConnectionThreads.hpp"
 #include "log/Log.hpp"
@@ -48,6 +49,10 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
       return std::chrono::steady_clock::now() < deadline;
     });
     if (!whole) {
+      // A stated length past the cap is refused by the library before any of it is read.
+      tooLarge = tooLarge || res.status == 413 ||
+                 std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) >
+                     limit::kMaxRequestBytes;
       const int status = tooLarge ? 413 : 408;
       res.status = status;
       res.set_header("Connection", "close");
