@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationComponents.hpp"
 #include "engine/audio/AudioComponents.hpp"
 #include "engine/core/ObjectRegistry.hpp"
+#include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
@@ -85,6 +86,8 @@ bool ClientApp::Start() {
   engine::ui::RegisterComponents();
   orvane::gralmok::EnsureFightingComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
+  // Layers and input axes before any scene names them.
+  engine::ProjectSettings::Load(world_);
 
   if (!options_.inMemorySettings) {
     auto def = engine::StoredSettingsDef::ForProfile(options_.profile);

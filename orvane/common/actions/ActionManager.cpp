@@ -28,13 +28,15 @@ void ActionManager::SetPoolType(PoolType type) {
 
 void ActionManager::CreatePool() { actionPool_ = PoolFactory::GetPool<Action>(poolType); }
 
-Action* ActionManager::ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag) {
+Action* ActionManager::ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag,
+                                     const std::function<void(Action&)>& prepare) {
   if (!actionPool_) CreatePool();
   if (!actionTemplate || !params) return nullptr;
   Action* instance = actionPool_->Get(actionTemplate);
   if (!instance) return nullptr;
   instance->manager_ = this;
   instance->Initialize();
+  if (prepare) prepare(*instance);
   instance->Execute(params, flag, false);
   return instance;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ class ActionManager : public SingletonBehaviour<ActionManager> {
   void UsePool(std::shared_ptr<ObjectPool<Action>> pool) { actionPool_ = std::move(pool); }
 
   // The running instance (keep it to stop it early or to listen to it), or
-  // null when the pool gives none.
-  Action* ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag = true);
+  // null when the pool gives none. `prepare` runs on the instance before it
+  // starts, so a caller can listen to what its first target check finds at
+  // once.
+  Action* ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag = true,
+                        const std::function<void(Action&)>& prepare = nullptr);
   void StopAction(Action* instance);
 
   // The action template stored at a resource path, built once per world

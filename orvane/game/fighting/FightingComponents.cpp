@@ -1,8 +1,10 @@
 #include "orvane/game/fighting/FightingComponents.hpp"
 
 #include "orvane/common/actions/ActionComponents.hpp"
+#include "orvane/common/input/InputComponents.hpp"
 #include "orvane/game/fighting/RestoreLifeCommand.hpp"
 #include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
+#include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
 
 namespace orvane::gralmok {
@@ -12,7 +14,9 @@ ENGINE_COMPONENT(RestorePartialHealthCommand);
 
 void EnsureFightingComponents() {
   common::EnsureActionComponents();
+  common::EnsureInputComponents();
   (void)engine::ComponentType::Of<SkillDamageCommand>();
+  (void)engine::ComponentType::Of<SkillController>();
 }
 
 }  // namespace orvane::gralmok

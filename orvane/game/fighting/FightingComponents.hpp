@@ -2,8 +2,8 @@
 
 namespace orvane::gralmok {
 
-// Makes sure the fighting components (and the action components they build
-// on) are registered by name for templates.
+// Makes sure the fighting components (and the action and input components
+// they build on) are registered by name for templates.
 void EnsureFightingComponents();
 
 }  // namespace orvane::gralmok

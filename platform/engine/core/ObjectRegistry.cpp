@@ -63,9 +63,7 @@ ObjectRegistry::Busy::~Busy() {
 // ---------------------------------------------------------------------------
 
 ObjectRegistry::ObjectRegistry(World& world)
-    : world_(&world), routines_(std::make_unique<RoutineScheduler>(world)) {
-  layerNames_[0] = "Default";
-}
+    : world_(&world), routines_(std::make_unique<RoutineScheduler>(world)) {}
 
 ObjectRegistry::~ObjectRegistry() { DestroyAll(); }
 
@@ -681,25 +679,17 @@ void ObjectRegistry::FindAllWithTag(std::string_view tag, std::vector<Object*>& 
 // Layers
 
 void ObjectRegistry::SetLayerName(int layer, std::string_view name) {
-  if (layer < 0 || layer >= 32) {
+  if (layer < 0 || layer >= kLayerCount) {
     logging::Warn(kTag, "layer {} is out of range 0..31", layer);
     return;
   }
-  layerNames_[static_cast<std::size_t>(layer)].assign(name);
+  if (!world_->Layers().SetLayerName(layer, name))
+    logging::Warn(kTag, "layer name '{}' is held by another layer", name);
 }
 
-const std::string& ObjectRegistry::LayerName(int layer) const {
-  static const std::string kEmpty;
-  if (layer < 0 || layer >= 32) return kEmpty;
-  return layerNames_[static_cast<std::size_t>(layer)];
-}
+std::string_view ObjectRegistry::LayerName(int layer) const { return world_->Layers().LayerToName(layer); }
 
-int ObjectRegistry::LayerFromName(std::string_view name) const {
-  if (name.empty()) return -1;
-  for (int i = 0; i < 32; ++i)
-    if (layerNames_[static_cast<std::size_t>(i)] == name) return i;
-  return -1;
-}
+int ObjectRegistry::LayerFromName(std::string_view name) const { return world_->Layers().NameToLayer(name); }
 
 // ---------------------------------------------------------------------------
 

@@ -48,9 +48,9 @@ class ObjectRegistry final : public World::FrameDriver {
   void DestroyScene(int scene);
   void RootObjects(int scene, std::vector<Object*>& out) const;
 
-  // Layer names (0..31). Layer 0 is "Default".
+  // Layer names (0..31) of the world's layer table. Layer 0 is "Default".
   void SetLayerName(int layer, std::string_view name);
-  const std::string& LayerName(int layer) const;
+  std::string_view LayerName(int layer) const;
   int LayerFromName(std::string_view name) const;  // -1 when unknown
 
   // While a batch is open, components switched on are queued; closing the
@@ -157,7 +157,6 @@ class ObjectRegistry final : public World::FrameDriver {
   std::vector<PendingComponent> pendingComponents_;
   std::vector<std::unique_ptr<Object>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
-  std::array<std::string, 32> layerNames_;
   int busy_ = 0;
   int batchDepth_ = 0;
   int activeScene_ = 0;

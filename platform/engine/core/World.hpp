@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LayerTable.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 
@@ -98,6 +99,10 @@ class World {
   };
   void SetFrameDriver(FrameDriver* driver);
 
+  // Layer names and the collision matrix, shared by objects and physics.
+  LayerTable& Layers() { return layers_; }
+  const LayerTable& Layers() const { return layers_; }
+
   // The objects of this world.
   ObjectRegistry& Objects() { return *objects_; }
   const ObjectRegistry& Objects() const { return *objects_; }
@@ -136,6 +141,7 @@ class World {
   void RunPhase(Phase phase);
 
   WorldDef def_;
+  LayerTable layers_;  // before the services, which may read it until they go
   Time time_;
   Random random_;
   std::chrono::steady_clock::time_point startedAt_;

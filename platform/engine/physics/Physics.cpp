@@ -26,6 +26,7 @@ Physics& Physics::Current() { return Of(World::Get()); }
 
 void Physics::Attach(World& world) {
   world_ = &world;
+  bodies_.UseLayers(world.Layers());
   world.AddPhaseHook(Phase::AfterFixedStep, [this] { FixedStep(world_->GetTime().fixedDeltaTime); });
 }
 

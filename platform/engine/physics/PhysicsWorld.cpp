@@ -213,7 +213,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const BodySlot& a = Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const BodySlot& b = Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    if (!owner.layers_.Collide(a.def.layer, b.def.layer)) return false;
+    if (!owner.layers_->Collide(a.def.layer, b.def.layer)) return false;
     if (a.def.group != 0 && a.def.group == b.def.group) return false;
     const bool aMoves = a.def.kind != BodyKind::Static, bMoves = b.def.kind != BodyKind::Static;
     if (!aMoves && !bMoves) return false;

@@ -64,8 +64,13 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  PhysicsLayers& Layers() { return layers_; }
-  const PhysicsLayers& Layers() const { return layers_; }
+  PhysicsLayers& Layers() { return *layers_; }
+  const PhysicsLayers& Layers() const { return *layers_; }
+  // Reads another table (a world's) from now on; it must outlive this.
+  void UseLayers(PhysicsLayers& table) {
+    layers_ = &table;
+    RefreshLayerMatrix();
+  }
   // Call after changing the layer matrix so existing pairs follow it.
   void RefreshLayerMatrix();
 
@@ -189,7 +194,8 @@ class PhysicsWorld {
 
  private:
   PhysicsWorldDef def_;
-  PhysicsLayers layers_;
+  PhysicsLayers ownLayers_;
+  PhysicsLayers* layers_ = &ownLayers_;
   ContactListener listener_;
   std::unique_ptr<Impl> impl_;
 };
