@@ -22,8 +22,8 @@ if(ORV_SANITIZE)
 endif()
 if(ORV_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzz targets link its main.
-  # clang also reports private fields that only some builds use.
-  target_compile_options(orv_options INTERFACE -fsanitize=fuzzer-no-link -Wno-unused-private-field)
+  # clang also reports private fields and constants that only some builds use.
+  target_compile_options(orv_options INTERFACE -fsanitize=fuzzer-no-link -Wno-unused-private-field -Wno-unused-const-variable)
 endif()
 
 # orv_library(NAME name [DEPS targets...]) : static library of this folder.
