@@ -4,6 +4,8 @@
 //   gralmok-rooms --port 5055 --regions eu,us one region per port from 5055 up
 //   gralmok-rooms --region eu=5055 --region us=6000
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,6 +107,9 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
+// Set by SIGUSR1: print the counters on the next turn.
+volatile std::sig_atomic_t statsAsked = 0;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +140,17 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   const std::atomic<bool>& stop = cli::StopOnSignals();
+  // SIGUSR1 asks for the counters while running.
+  std::signal(SIGUSR1, [](int) { statsAsked = 1; });
+  auto printStats = [&] {
+    for (auto& s : servers) std::printf("gralmok-rooms: %s\n", s.server->StatsLine().c_str());
+    std::fflush(stdout);
+  };
   while (!stop) {
+    if (statsAsked) {
+      statsAsked = 0;
+      printStats();
+    }
     for (auto& s : servers) s.server->Update();
     // Sleep on the first socket for up to a millisecond; with several regions
     // the others are served on the next turn.
@@ -143,6 +158,7 @@ int main(int argc, char** argv) {
   }
   std::printf("gralmok-rooms: stopping\n");
   for (auto& s : servers) s.server->Shutdown();
+  printStats();
   servers.clear();
   return 0;
 }

@@ -200,7 +200,8 @@ BENCHMARK(InProcess)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.
 
 void OverEnet(benchmark::State& state) {
   const int roomCount = static_cast<int>(state.range(0));
-  auto transport = std::make_unique<EnetServerTransport>(0, 4000, "127.0.0.1");
+  auto transport =
+      std::make_unique<EnetServerTransport>(0, 4000, "127.0.0.1", 4000);  // every client is on loopback
   if (!transport->Ok()) {
     state.SkipWithError("cannot listen");
     return;

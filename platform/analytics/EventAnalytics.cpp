@@ -21,7 +21,8 @@ bool EventAnalytics::CustomEvent(std::string_view name, const Parameters& parame
   return true;
 }
 
-bool EventAnalytics::Transaction(std::string_view productId, Decimal amount, std::string_view currency) {
+bool EventAnalytics::Transaction(std::string_view productId, Decimal amount, std::string_view currency,
+                                 std::string_view receipt, std::string_view signature) {
   if (productId.empty() || currency.empty()) {
     logging::Warn("analytics", "event analytics: transaction without product id or currency dropped");
     return false;
@@ -30,6 +31,8 @@ bool EventAnalytics::Transaction(std::string_view productId, Decimal amount, std
   j["productId"] = productId;
   j["amount"] = amount.ToString();
   j["currency"] = currency;
+  if (!receipt.empty()) j["receipt"] = receipt;
+  if (!signature.empty()) j["signature"] = signature;
   AnalyticsLog::Get().Append(Stream::Events, "transaction", std::move(j));
   return true;
 }

@@ -22,8 +22,10 @@ class EventAnalytics {
 
   // False (logged, nothing written) for an empty event name.
   bool CustomEvent(std::string_view name, const Parameters& parameters = {});
-  // False for an empty product id or currency.
-  bool Transaction(std::string_view productId, Decimal amount, std::string_view currency);
+  // False for an empty product id or currency. The store's receipt and its
+  // signature, when given, travel with the report for the service to verify.
+  bool Transaction(std::string_view productId, Decimal amount, std::string_view currency,
+                   std::string_view receipt = {}, std::string_view signature = {});
 };
 
 }  // namespace analytics

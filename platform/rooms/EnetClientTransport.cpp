@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "rooms/EnetLibrary.hpp"
+#include "rooms/Protocol.hpp"
 
 namespace rooms {
 
@@ -18,6 +19,7 @@ EnetClientTransport::EnetClientTransport(const std::string& host, std::uint16_t 
     failed_ = true;
     return;
   }
+  host_->maximumPacketSize = protocol::kMaxWirePacket;
   address.port = port;
   peer_ = enet_host_connect(host_, &address, 2, 0);
   if (!peer_) {

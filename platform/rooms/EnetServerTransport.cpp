@@ -1,7 +1,10 @@
 #include "rooms/EnetServerTransport.hpp"
 
+#include <algorithm>
+
 #include "log/Log.hpp"
 #include "rooms/EnetLibrary.hpp"
+#include "rooms/Protocol.hpp"
 
 namespace rooms {
 namespace {
@@ -9,8 +12,8 @@ constexpr const char* kTag = "rooms";
 PeerId IdOf(ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 }  // namespace
 
-EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxPeers,
-                                         const std::string& bindHost)
+EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUsers,
+                                         const std::string& bindHost, std::size_t maxPerAddress)
     : start_(std::chrono::steady_clock::now()) {
   if (!enetlib::Acquire()) return;
   ENetAddress address{};
@@ -21,12 +24,18 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxPeer
     return;
   }
   address.port = port;
-  host_ = enet_host_create(&address, maxPeers, 2, 0, 0);
+  const std::size_t slots = std::min<std::size_t>(ConnectionSlots(maxUsers), ENET_PROTOCOL_MAXIMUM_PEER_ID);
+  host_ = enet_host_create(&address, slots, 2, 0, 0);
   if (!host_) {
     logging::Error(kTag, "cannot listen on UDP port {}", port);
     enetlib::Release();
     return;
   }
+  // Nothing of the protocol is larger; ENet would otherwise put together
+  // packets of up to 32 MB for anyone who asks.
+  host_->maximumPacketSize = protocol::kMaxWirePacket;
+  // One address cannot take every connection.
+  host_->duplicatePeers = std::max<std::size_t>(1, maxPerAddress);
   // Many peers' datagrams arrive between two services; room to queue them
   // (the kernel caps this at its own maximum).
   enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);

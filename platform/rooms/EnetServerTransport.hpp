@@ -16,9 +16,13 @@ namespace rooms {
 // traffic, channel 1 the unreliable sequenced traffic.
 class EnetServerTransport final : public ServerTransport {
  public:
-  // Listens on the port (0: any free port; see Port()). Check Ok().
-  explicit EnetServerTransport(std::uint16_t port, std::size_t maxPeers = 4000,
-                               const std::string& bindHost = "");
+  // Listens on the port (0: any free port; see Port()) with connections
+  // for `maxUsers` (ConnectionSlots), at most `maxPerAddress` from one
+  // address. Check Ok().
+  explicit EnetServerTransport(std::uint16_t port, std::size_t maxUsers = 4000,
+                               const std::string& bindHost = "",
+                               std::size_t maxPerAddress = kDefaultPerAddress);
+  static constexpr std::size_t kDefaultPerAddress = 64;
   ~EnetServerTransport() override;
 
   bool Ok() const { return host_ != nullptr; }

@@ -90,7 +90,11 @@ class NetworkView {
   ViewSynchronization sync_ = ViewSynchronization::Unreliable;
   std::vector<Serializable*> observed_;
   std::unordered_map<std::string, RpcHandler, Hash, std::equal_to<>> rpcs_;
-  std::vector<std::uint8_t> lastSent_;  // for UnreliableOnChange
+  // For UnreliableOnChange: the state last sent, and how it is sent again
+  // while it stands (see RoomClient::SerializeViews).
+  std::vector<std::uint8_t> lastSent_;
+  int repeatsLeft_ = 0;
+  double nextRepeat_ = 0;
 };
 
 }  // namespace rooms

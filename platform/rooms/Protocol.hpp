@@ -9,13 +9,18 @@ namespace rooms {
 
 // The messages between a client and a server. A packet is one or more
 // messages, each framed as  u8 kind, u16 length, length bytes of body ;
-// all multi-byte numbers big-endian, strings with a 16-bit length. A body
-// that does not parse exactly (short, long, a bad count or kind) makes the
-// packet malformed; the receiver drops it and counts it.
+// all multi-byte numbers big-endian, strings with a 16-bit length. The
+// message is the unit: a body that does not parse exactly (short, long, a
+// bad count or kind) drops that message alone, counted as malformed, and
+// the others of its packet are still applied; framing that breaks (a length
+// past the end) drops the rest of the packet from there.
 namespace protocol {
 
 constexpr std::uint16_t kVersion = 1;
 constexpr std::size_t kMaxPacket = 60000;  // a batch is flushed before it grows past this
+// The largest packet either end ever sends: one message of the longest body
+// alone (a batch is cut before kMaxPacket). Transports refuse anything larger.
+constexpr std::size_t kMaxWirePacket = 3 + 0xFFFF;
 // Unreliable batches stay within one datagram: a lost fragment would lose
 // the whole batch, and a fragmented one is not sent unreliably at all.
 constexpr std::size_t kMaxUnreliablePacket = 1200;

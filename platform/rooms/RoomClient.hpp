@@ -21,6 +21,7 @@
 #include "rooms/Stream.hpp"
 #include "rooms/Transport.hpp"
 #include "rooms/ValueCodec.hpp"
+#include "rooms/messages/Messages.hpp"
 
 namespace engine {
 class World;
@@ -45,6 +46,7 @@ struct ClientDef {
   int probePings = 3;  // pings per region when measuring the best one
   double probeTimeout = 3.0;
   DecodeLimits decodeLimits;
+  WireLimits wire;  // names, keys, filters, targets: the same as the server's
 };
 
 struct ClientStats {
@@ -181,36 +183,83 @@ class RoomClient {
   template <class F>
   void Notify(F&& f);
   void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+
+  // Connection, regions and time (RoomClientConnection.cpp).
   // False, with a log line saying why, unless a connection may start now.
   bool MayConnect() const;
   bool StartConnect(const std::string& region);
   void FailConnect(DisconnectCause cause);
   void ServiceProbes(double now);
   void FinishProbes();
-  void PollTransport(double now);
   void OnTransportDisconnected(bool timedOut);
+  bool OnWelcome(ByteReader& r);
+  bool OnPong(ByteReader& r);
+  bool OnRefused(ByteReader& r);
+
+  // Receiving (RoomClient.cpp).
+  void PollTransport(double now);
   void OnPacket(const std::vector<std::uint8_t>& data);
+  // False when the message is malformed.
   bool Dispatch(Msg kind, ByteReader& r);
+  // Dispatches; a malformed message is counted and dropped.
+  void DispatchOrDrop(Msg kind, ByteReader& r);
+  template <class M>
+  bool Read(ByteReader& r, M& m) {
+    return msg::Read(r, m, codec_);
+  }
+
+  // Lobbies and matchmaking (RoomClientLobbies.cpp).
+  bool OnLobbyJoined(ByteReader& r);
+  bool OnLobbyLeft(ByteReader& r);
+  bool OnRoomList(ByteReader& r);
+
+  // Rooms: entering, leaving, who is in them (RoomClientRooms.cpp).
+  bool ReadyForOp(const char* what) const;
+  bool OnOpFailed(ByteReader& r);
+  // Ends the pending create or join with the listener's failure for it.
+  void FailPendingJoin(std::int16_t code, const std::string& message);
   bool OnJoinedRoom(ByteReader& r);
-  bool OnSerializeData(ByteReader& r);
+  bool OnPlayerEntered(ByteReader& r);
+  bool OnPlayerLeft(ByteReader& r);
+  bool OnMasterChanged(ByteReader& r);
+  bool OnRoomFlagsChanged(ByteReader& r);
+  bool OnLeftRoom(ByteReader& r);
   void ClearRoom();
   void LeaveRoomLocally();
-  bool ReadyForOp(const char* what) const;
-  void SerializeViews();
-  void Flush();
 
-  // Outgoing messages, batched until the next send.
-  ByteWriter Begin(Channel channel, std::size_t& at, Msg kind);
-  bool End(Channel channel, std::size_t at);
-  // Finishes a reliable property update begun at `at`: the changes and the
-  // expected values; on a value that cannot be encoded nothing is sent.
-  bool EndPropsUpdate(ByteWriter& w, std::size_t at, const PropertyTable& props,
-                      const PropertyTable* expected, const char* operation);
+  // Properties (RoomClientProperties.cpp).
+  // The player's properties when `actor` is given, else the room's.
+  bool SendPropsUpdate(const int* actor, const PropertyTable& props, const PropertyTable* expected,
+                       const char* operation);
+  void ApplyLocalProps(int actor, const PropertyTable& props);
+  bool OnRoomPropsChanged(ByteReader& r);
+  bool OnPlayerPropsChanged(ByteReader& r);
+
+  // Remote calls and raised events (RoomClientRelay.cpp).
+  bool OnRpcCall(ByteReader& r);
+  bool OnEvent(ByteReader& r);
+
+  // Views, their serialisation and ownership (RoomClientViews.cpp).
+  void SerializeViews();
+  // For a view synchronised on change: whether `state` goes out this turn.
+  bool RepeatOnChange(NetworkView& view, const std::vector<std::uint8_t>& state);
   void SendViewOwner(int viewId, int owner);
   void SendRequestOwnership(int viewId);
   void MoveView(NetworkView& view, int oldId, int newId);
   void OwnerOfLeavingPlayer(int actor, bool inactive);
-  void ApplyLocalProps(int actor, const PropertyTable& props);
+  bool OnSerializeData(ByteReader& r);
+  bool OnOwnerChanged(ByteReader& r);
+  bool OnOwnershipRequested(ByteReader& r);
+
+  // Sending: messages are batched until the next send (RoomClient.cpp).
+  // False (and nothing queued) when the message cannot be encoded.
+  template <class M>
+  bool Send(Channel channel, const M& m);
+  // Books the unreliable message that starts at `start`; over the limit
+  // the oldest give way.
+  void KeepUnreliable(std::size_t start);
+  void Flush();
+  void SendPacket(Channel channel, const std::uint8_t* data, std::size_t size);
 
   ClientDef def_;
   std::function<double()> clock_;
@@ -273,13 +322,17 @@ class RoomClient {
   std::vector<int> allocatedIds_;
 
   CustomTypes types_;
+  msg::Codec codec_{def_.wire, &types_, def_.decodeLimits};
   std::vector<std::uint8_t> outReliable_;
   std::vector<std::uint8_t> outUnreliable_;
   std::deque<std::size_t> unreliableStarts_;
   Stream writeStream_{true};
   Stream readStream_{false};
   std::vector<std::uint8_t> entryScratch_;
+  std::vector<std::uint8_t> encodeScratch_;  // a value encoded before it goes into a message
+  msg::SerializeData serializeIn_;           // kept so its list keeps its room
   ClientStats stats_;
+  std::bitset<256> malformedLogged_;  // message kinds already logged as unreadable
 };
 
 }  // namespace rooms

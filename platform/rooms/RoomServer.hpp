@@ -1,4 +1,6 @@
 #pragma once
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,10 +11,12 @@
 #include <vector>
 
 #include "rooms/DisconnectCause.hpp"
+#include "rooms/LogBudget.hpp"
 #include "rooms/PropertyTable.hpp"
 #include "rooms/Protocol.hpp"
 #include "rooms/Transport.hpp"
 #include "rooms/ValueCodec.hpp"
+#include "rooms/messages/Messages.hpp"
 
 namespace rooms {
 
@@ -27,22 +31,27 @@ struct ServerDef {
   int maxPlayersPerRoom = 64;  // a room asking for more (or 0) gets this
   std::size_t maxRoomProperties = 4096;
   std::size_t maxPlayerProperties = 256;
-  std::size_t maxRoomPropertyBytes = 256 * 1024;  // encoded size of all of a room's properties
+  // Encoded size of all of a room's properties, and of a player's. Whatever
+  // these allow, a write is refused that would make the room's state (its
+  // properties and all its players') more than the one message that carries
+  // it to a joining player.
+  std::size_t maxRoomPropertyBytes = 60000;
   std::size_t maxPlayerPropertyBytes = 16 * 1024;
-  std::size_t maxLobbyKeys = 32;
-  std::size_t maxKeyLength = 64;
-  std::size_t maxNameLength = 64;  // room, lobby, user and method names
-  std::size_t maxFilterLength = 512;
-  std::size_t maxEventTargets = 64;
+  WireLimits wire;  // names, keys, filters, targets: the same as the clients'
   std::size_t maxRoomListEntries = 200;
   // Time.
   double peerTimeout = 10.0;       // silent this long: dropped
   double helloTimeout = 5.0;       // connected without a handshake this long: dropped
   double defaultPlayerTtl = 60.0;  // a dropped player may rejoin for this long
+  double maxPlayerTtl = 300.0;     // and never longer, whatever the room asked
   double roomListInterval = 1.0;
   // Abuse.
   double messagesPerSecond = 2000;  // token bucket per peer
   double messageBurst = 4000;
+  double bytesPerSecond = 256 * 1024;  // and one for the bytes it sends
+  double byteBurst = 512 * 1024;
+  int refusalLogLines = 10;  // lines that refusals may log within each window
+  double refusalLogWindow = 10.0;
   int malformedLimit = 8;  // malformed packets within the window: disconnected
   double malformedWindow = 10.0;
   int rateStrikeLimit = 500;  // messages refused by the rate limit within the window
@@ -57,6 +66,7 @@ struct ServerStats {
   std::uint64_t bytesOut = 0;
   std::uint64_t malformed = 0;         // packets dropped as malformed
   std::uint64_t rateLimited = 0;       // messages dropped by the rate limit
+  std::uint64_t rateLimitedBytes = 0;  // packets dropped by the byte rate limit
   std::uint64_t refused = 0;           // requests refused (acting as another, not the owner, ...)
   std::uint64_t serializeDropped = 0;  // serialisation entries from a non-owner
   std::uint64_t peersDropped = 0;      // disconnected for abuse
@@ -83,9 +93,13 @@ class RoomServer {
 
   double ServerTime() const;
   const ServerStats& Stats() const { return stats_; }
+  // The counters on one line, for an operator: clients, rooms, lobbies,
+  // traffic, and every refusal by its cause.
+  std::string StatsLine() const;
   const ServerDef& Def() const { return def_; }
   std::size_t PeerCount() const { return peers_.size(); }
   std::size_t RoomCount() const { return rooms_.size(); }
+  std::size_t LobbyCount() const { return lobbies_.size(); }
 
   // A read-only look at a room, for tests and tools.
   struct RoomSnapshot {
@@ -103,11 +117,12 @@ class RoomServer {
   struct Room;
   struct Peer;
   struct Lobby;
+  struct Actor;
 
  private:
   using Msg = protocol::Msg;
 
-  // Peers.
+  // Peers, packets and abuse limits (RoomServer.cpp).
   Peer* FindPeer(PeerId id);
   void OnConnected(PeerId id);
   void OnDisconnected(PeerId id, bool timedOut);
@@ -117,73 +132,100 @@ class RoomServer {
   bool OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& body);
   void Malformed(Peer& peer, const char* what);
   bool TakeToken(Peer& peer);
+  bool TakeBytes(Peer& peer, std::size_t bytes);
+  // Counts a request dropped by a rate limit; false once the peer has been
+  // cut for it.
+  bool RateStrike(Peer& peer, const char* what);
+  // A warning an outsider caused, within the refusal log budget.
+  template <class... A>
+  void LogRefusal(fmt::format_string<A...> f, A&&... args);
+  void Housekeeping(double now);
+  // Reads a whole message body with the server's limits.
+  template <class M>
+  bool Read(ByteReader& r, M& m) {
+    return msg::Read(r, m, codec_);
+  }
 
   // Handlers; each returns false for a malformed body.
   bool OnHello(Peer& peer, ByteReader& r);
   bool OnPing(Peer& peer, ByteReader& r);
+  bool OnBye(Peer& peer, ByteReader& r);
+
+  // Lobbies and matchmaking (RoomServerLobbies.cpp).
   bool OnJoinLobby(Peer& peer, ByteReader& r);
+  bool OnLeaveLobby(Peer& peer, ByteReader& r);
+  bool OnJoinRandom(Peer& peer, ByteReader& r);
+  Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
+  void LeaveLobby(Peer& peer);
+  // Frees a lobby nobody is in and no room lists.
+  void FreeLobbyIfUnused(Lobby& lobby);
+  void SendRoomLists(double now);
+  void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
+
+  // Rooms: creating, entering, leaving (RoomServerRooms.cpp).
   bool OnCreateRoom(Peer& peer, ByteReader& r);
   bool OnJoinRoom(Peer& peer, ByteReader& r);
-  bool OnJoinRandom(Peer& peer, ByteReader& r);
   bool OnLeaveRoom(Peer& peer, ByteReader& r);
-  bool OnSetRoomProps(Peer& peer, ByteReader& r);
-  bool OnSetPlayerProps(Peer& peer, ByteReader& r);
   bool OnSetRoomFlags(Peer& peer, ByteReader& r);
-  bool OnRpc(Peer& peer, ByteReader& r);
-  bool OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r);
-  bool OnSerialize(Peer& peer, Channel channel, ByteReader& r);
-  bool OnChangeGroups(Peer& peer, ByteReader& r);
-  bool OnSetViewOwner(Peer& peer, ByteReader& r);
-  bool OnRequestOwnership(Peer& peer, ByteReader& r);
-
-  // Rooms.
-  bool ReadTable(ByteReader& r, PropertyTable& out);
-  bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
-  // What the table's encoded size would be after merging `changes` in.
-  std::size_t SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes);
-  // A property update on the wire: the changes, then optionally the values
-  // the sender expects to replace; nothing may follow.
-  bool ReadPropsUpdate(ByteReader& r, PropertyTable& props, PropertyTable& expected);
-  struct PropsLimits {
-    std::size_t maxKeys;
-    std::size_t maxBytes;
-    const char* tooMany;  // the refusal when a limit would be passed
-  };
-  // Checks `props` and `expected` against `table` and merges them in; on a
-  // refusal answers `op` failed to the peer and changes nothing.
-  bool MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,
-                  const PropertyTable& props, const PropertyTable& expected, const PropsLimits& limits);
-  std::size_t EntrySize(const std::string& key, const Value& value);
   static std::string NewToken();
-  Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
   Room* FindRoom(const std::string& version, const std::string& name);
   void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created, const std::string& token);
   void LeaveRoom(Peer& peer, bool keepInactive);
   void RemoveActor(Room& room, int actor);
   void ElectMaster(Room& room);
   void CloseRoomIfEmpty(Room& room);
+  void ExpireInactive(double now);
+
+  // Properties and check-and-set (RoomServerProperties.cpp).
+  bool OnSetRoomProps(Peer& peer, ByteReader& r);
+  bool OnSetPlayerProps(Peer& peer, ByteReader& r);
+  bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
+  // What the table's encoded size would be after merging `changes` in.
+  std::size_t SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes);
+  struct PropsLimits {
+    std::size_t maxKeys;
+    std::size_t maxBytes;
+    const char* tooMany;     // the refusal when a limit would be passed
+    std::size_t stateBytes;  // the room's whole state now (RoomStateBytes)
+  };
+  // The bytes of the message that brings the room's state to a joining
+  // player, give or take its rejoin token.
+  static std::size_t RoomStateBytes(const Room& room);
+  // Checks `props` and `expected` against `table` and merges them in; on a
+  // refusal answers `op` failed to the peer and changes nothing.
+  bool MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_t& tableBytes,
+                  const PropertyTable& props, const PropertyTable& expected, const PropsLimits& limits);
+  std::size_t EntrySize(const std::string& key, const Value& value);
   void UpdateLobbyProps(Room& room);
-  int ViewOwner(const Room& room, std::int32_t viewId) const;
-  bool InGroup(const Room& room, int actor, std::uint8_t group) const;
+
+  // Remote calls, raised events and interest groups (RoomServerRelay.cpp).
+  bool OnRpc(Peer& peer, ByteReader& r);
+  bool OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r);
+  bool OnChangeGroups(Peer& peer, ByteReader& r);
   // Sends the packet in scratch_ to each active actor of the room that
   // `wants(actor, isSender)`; with `useGroups`, others only when in `group`.
   template <class Wants>
   void SendToActors(const Room& room, int sender, Channel channel, bool useGroups, std::uint8_t group,
                     Wants&& wants);
-  void Housekeeping(double now);
-  void ExpireInactive(double now);
-  void SendRoomLists(double now);
-  void WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out);
+
+  // Views: serialisation and ownership (RoomServerViews.cpp).
+  bool OnSerialize(Peer& peer, Channel channel, ByteReader& r);
+  bool OnSetViewOwner(Peer& peer, ByteReader& r);
+  bool OnRequestOwnership(Peer& peer, ByteReader& r);
+  int ViewOwner(const Room& room, std::int32_t viewId) const;
 
   // Sending: messages are appended to per-peer batches flushed at the end of
-  // Update.
+  // Update (RoomServer.cpp).
+  template <class M>
+  void Send(Peer& peer, Channel channel, const M& m);
   std::vector<std::uint8_t>& Out(Peer& peer, Channel channel, std::size_t adding);
   void SendBytes(Peer& peer, Channel channel, const std::uint8_t* data, std::size_t size);
-  void SendOpFailed(Peer& peer, Msg op, std::int16_t code, const std::string& message);
+  void SendOpFailed(Peer& peer, Msg op, std::int16_t code, std::string_view message);
   void SendToRoom(Room& room, Channel channel, const std::vector<std::uint8_t>& message, int exceptActor = 0);
   void FlushAll();
 
   ServerDef def_;
+  msg::Codec codec_{def_.wire, nullptr, def_.decodeLimits};
   std::unique_ptr<ServerTransport> transport_;
   std::mt19937_64 rng_;
   std::unordered_map<PeerId, std::unique_ptr<Peer>> peers_;
@@ -191,11 +233,15 @@ class RoomServer {
   std::map<std::string, std::unique_ptr<Lobby>> lobbies_;  // by version + '\n' + lobby name
   std::vector<std::uint8_t> scratch_;
   std::vector<std::uint8_t> scratch2_;
+  // Kept between messages so their lists keep their room.
+  msg::RaiseEvent raiseIn_;
+  msg::SerializeViews serializeIn_;
+  msg::SerializeData serializeOut_;
+  msg::SerializeData serializePicked_;
   ServerStats stats_;
+  LogBudget refusalLog_{def_.refusalLogLines, def_.refusalLogWindow};
   double lastRoomList_ = 0;
   double lastHousekeeping_ = -1;
-  std::uint64_t roomCounter_ = 0;
-  std::uint64_t creationCounter_ = 0;
 };
 
 }  // namespace rooms

@@ -11,6 +11,11 @@ namespace rooms {
 // delivered older than one already delivered (sequenced).
 enum class Channel : std::uint8_t { Reliable = 0, Unreliable = 1 };
 
+// Connections a server with room for `maxUsers` takes: the users, and room
+// on top for handshakes, so that the user over the limit is still connected
+// long enough to hear why it is turned away.
+constexpr std::size_t ConnectionSlots(std::size_t maxUsers) { return maxUsers + maxUsers / 10 + 16; }
+
 using PeerId = std::uint32_t;
 
 struct TransportEvent {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+#include <type_traits>
+
 #include "rooms/PropertyTable.hpp"
 
 namespace rooms {
@@ -81,10 +84,23 @@ bool operator==(const Value& a, const Value& b) {
     const CustomValue* cb = b.AsCustom();
     if (ca == cb) return true;
     // Objects of custom types have no equality of their own; their encoded
-    // bytes stand in for them where both sides carry bytes.
-    return ca->code == cb->code && !ca->bytes.empty() && ca->bytes == cb->bytes;
+    // bytes (empty ones too) stand in for them where both sides carry bytes.
+    return ca->code == cb->code && !ca->object.has_value() && !cb->object.has_value() &&
+           ca->bytes == cb->bytes;
   }
-  return a.v_ == b.v_;
+  // Floating point compares as stored, bit for bit: a NaN that was stored
+  // is matched by the same NaN, as check-and-set needs.
+  return std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        const T& y = *std::get_if<T>(&b.v_);
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, glm::vec2> ||
+                      std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::quat>)
+          return std::memcmp(&x, &y, sizeof(T)) == 0;
+        else
+          return x == y;
+      },
+      a.v_);
 }
 
 std::string Value::ToString() const {

@@ -108,7 +108,8 @@ class Value {
     return c ? std::any_cast<T>(&c->object) : nullptr;
   }
 
-  // Exact equality: same kind and same contents (what check-and-set compares).
+  // Exact equality: same kind and same contents, floating point bit for bit
+  // (what check-and-set compares).
   friend bool operator==(const Value& a, const Value& b);
   friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
 

@@ -97,7 +97,7 @@ engine::Routine Action::DelayedExecute(Command* command, bool flag, float second
 
 engine::Routine Action::ActionCompleted(bool destroyActionOnComplete) {
   co_await engine::WaitSeconds{Duration()};
-  if (ActionManager* manager = manager_.Get()) manager->StopAction(this);
+  if (ActionManager* manager = manager_.Get()) manager->StopInstance(this);
   OnCompleted.Invoke(this);
   if (destroyActionOnComplete) {
     Destroy();

@@ -7,6 +7,7 @@
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/Modifier.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/ModifierMappings.hpp"
 #include "orvane/common/actions/RestoreHealthCommand.hpp"
 #include "orvane/common/actions/SelfReactionTargetCommand.hpp"
 #include "orvane/common/actions/StatsModifierEffect.hpp"
@@ -18,6 +19,7 @@ namespace orvane::common {
 ENGINE_COMPONENT(SelfReactionTargetCommand);
 ENGINE_COMPONENT(RestoreHealthCommand);
 ENGINE_COMPONENT(StatsModifierEffect);
+ENGINE_COMPONENT(ModifierMappings);
 
 void EnsureActionComponents() {
   EnsureCharacterComponents();
@@ -28,6 +30,7 @@ void EnsureActionComponents() {
   (void)engine::ComponentType::Of<HealthController>();
   (void)engine::ComponentType::Of<Modifier>();
   (void)engine::ComponentType::Of<ModifierController>();
+  (void)engine::ComponentType::Of<ModifierMappings>();
   (void)engine::ComponentType::Of<TargetCommand>();
 }
 

@@ -26,22 +26,33 @@ void ActionManager::SetPoolType(PoolType type) {
   CreatePool();
 }
 
-void ActionManager::CreatePool() { actionPool_ = PoolFactory::GetPool<Action>(poolType); }
+void ActionManager::CreatePool() {
+  actionPool_ = PoolFactory::GetPool<Action>(poolType);
+  if (actionPool_) return;
+  // A number from data that names no pool kind.
+  logging::Error("actions", "ActionManager: unknown pool type {}; using MultiInstance.",
+                 static_cast<int>(poolType));
+  poolType = PoolType::MultiInstance;
+  actionPool_ = PoolFactory::GetPool<Action>(poolType);
+}
 
-Action* ActionManager::ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag,
-                                     const std::function<void(Action&)>& prepare) {
+ActionRun ActionManager::ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag,
+                                       const std::function<void(Action&)>& prepare) {
   if (!actionPool_) CreatePool();
-  if (!actionTemplate || !params) return nullptr;
+  if (!actionTemplate || !params) return {};
   Action* instance = actionPool_->Get(actionTemplate);
-  if (!instance) return nullptr;
+  if (!instance) return {};
+  const ActionRun run(*instance);
   instance->manager_ = this;
   instance->Initialize();
   if (prepare) prepare(*instance);
   instance->Execute(params, flag, false);
-  return instance;
+  return run;
 }
 
-void ActionManager::StopAction(Action* instance) {
+void ActionManager::StopAction(const ActionRun& run) { StopInstance(run.Get()); }
+
+void ActionManager::StopInstance(Action* instance) {
   if (!instance) return;
   instance->StopAndReset();
   if (instance->manager_.Get() == this) instance->manager_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionRun.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
 #include "orvane/common/core/PoolType.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
@@ -25,13 +26,16 @@ class ActionManager : public SingletonBehaviour<ActionManager> {
   // Uses a pool made elsewhere (until the pool kind is set again).
   void UsePool(std::shared_ptr<ObjectPool<Action>> pool) { actionPool_ = std::move(pool); }
 
-  // The running instance (keep it to stop it early or to listen to it), or
-  // null when the pool gives none. `prepare` runs on the instance before it
-  // starts, so a caller can listen to what its first target check finds at
-  // once.
-  Action* ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag = true,
-                        const std::function<void(Action&)>& prepare = nullptr);
-  void StopAction(Action* instance);
+  // The run started (keep it to stop it early; its Get() is the instance to
+  // listen to), or an empty handle when the pool gives none. `prepare` runs
+  // on the instance before it starts, so a caller can listen to what its
+  // first target check finds at once. `flag` reaches every command's Execute;
+  // no command of the framework reads it.
+  ActionRun ExecuteAction(Action* actionTemplate, const ActionParamsPtr& params, bool flag = true,
+                          const std::function<void(Action&)>& prepare = nullptr);
+  // Stops the run and returns its instance to the pool. A run that is over
+  // already (its instance maybe running someone else's run now) is left alone.
+  void StopAction(const ActionRun& run);
 
   // The action template stored at a resource path, built once per world
   // under an inactive holder so that it never runs itself; null (logged)
@@ -44,6 +48,9 @@ class ActionManager : public SingletonBehaviour<ActionManager> {
   PoolType poolType = PoolType::MultiInstance;
 
  private:
+  friend class Action;
+  void StopInstance(Action* instance);
+
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -52,7 +59,7 @@ class ActionManager : public SingletonBehaviour<ActionManager> {
   std::unordered_map<std::string, engine::Ref<Action>, Hash, std::equal_to<>> templates_;
   engine::Ref<engine::Object> templateHolder_;
 
-  ENGINE_FIELDS(ActionManager)
+  ENGINE_FIELDS(ActionManager, poolType)
 };
 
 }  // namespace orvane::common

@@ -17,7 +17,7 @@ struct CommandParamsData {
 
   std::string statName;
   float modifierValue = 0.0f;
-  float multiplierValue = 1.0f;
+  float multiplierValue = 0.0f;  // no default of its own: set in the template
 
   ENGINE_FIELDS(CommandParamsData, statName, modifierValue, multiplierValue)
 };

@@ -50,48 +50,69 @@ void ModifierController::Recalculate() {
   const CharacterStats* baseStats = base ? base->GetStats() : nullptr;
   if (!baseStats) baseStats = &emptyStats_;
   stats_.CopyFrom(*baseStats);
-  for (const Active& a : modifiers_)
-    if (Modifier* m = a.modifier.Get()) m->OnRefresh(*baseStats, stats_);
+  for (const Entry& e : modifiers_)
+    if (Modifier* m = e.modifier.Get()) m->OnRefresh(*baseStats, stats_);
   onChange_.Invoke(this);
 }
 
-ModifierController::Active* ModifierController::FindActive(const Modifier* modifier) {
-  for (Active& a : modifiers_)
-    if (a.raw == modifier) return &a;
+ModifierController::Entry* ModifierController::FindActive(const Modifier* modifier) {
+  if (!modifier) return nullptr;
+  for (Entry& e : modifiers_)
+    if (e.modifier.Get() == modifier) return &e;
   return nullptr;
+}
+
+const ModifierController::Entry* ModifierController::FindActive(const ModifierRun& run) const {
+  const Modifier* modifier = run.modifier.Get();
+  if (!modifier || run.generation == 0) return nullptr;
+  for (const Entry& e : modifiers_)
+    if (e.generation == run.generation) return e.modifier.Get() == modifier ? &e : nullptr;
+  return nullptr;
+}
+
+Modifier* ModifierController::Active(const ModifierRun& run) const {
+  const Entry* e = FindActive(run);
+  return e ? e->modifier.Get() : nullptr;
 }
 
 bool ModifierController::HasModifier(const Modifier* modifier) const {
   return const_cast<ModifierController*>(this)->FindActive(modifier) != nullptr;
 }
 
-void ModifierController::AddModifier(Modifier* modifier, engine::Transform* parentAfterRemoval,
-                                     const ActionParamsPtr& params, bool destroyOnRemove) {
-  if (!modifier) return;
+ModifierRun ModifierController::AddModifier(Modifier* modifier, engine::Transform* parentAfterRemoval,
+                                            const ActionParamsPtr& params, bool destroyOnRemove) {
+  if (!modifier) return {};
   modifier->GetTransform().SetParent(&GetTransform(), false);
   modifier->actionParams = params;
-  if (!FindActive(modifier)) modifiers_.push_back(Active{modifier, engine::Ref<Modifier>(modifier), {}});
+  ModifierRun run{engine::Ref<Modifier>(modifier), 0};
+  if (const Entry* known = FindActive(modifier)) {
+    run.generation = known->generation;
+  } else {
+    run.generation = ++lastGeneration_;
+    if (run.generation == 0) run.generation = ++lastGeneration_;  // 0 means "no stay"
+    modifiers_.push_back(Entry{run.modifier, run.generation, {}});
+  }
   OnModifierAdded.Invoke(modifier, characterCache_.Get());
   modifier->GetObject().SetActive(true);
   IStatsProvider* base = BaseProvider();
   const CharacterStats* baseStats = base && base->GetStats() ? base->GetStats() : &emptyStats_;
   modifier->OnAdd(*baseStats, stats_);
   Recalculate();
-  if (!modifier->AutoRemove()) return;
+  if (!modifier->AutoRemove()) return run;
   // A handler above may have removed it again.
-  Active* active = FindActive(modifier);
-  if (!active) return;
+  Entry* active = FindActive(modifier);
+  if (!active) return run;
   // Re-adding refreshes: the earlier timer must not cut the new time short.
   StopRoutine(active->timer);
   const engine::RoutineHandle timer = StartRoutine(RemoveModifierDelayed(
-      engine::Ref<Modifier>(modifier), engine::Ref<engine::Transform>(parentAfterRemoval),
-      modifier->Duration(), destroyOnRemove));
-  if (Active* still = FindActive(modifier)) still->timer = timer;
+      run, engine::Ref<engine::Transform>(parentAfterRemoval), modifier->Duration(), destroyOnRemove));
+  if (Entry* still = FindActive(modifier)) still->timer = timer;
+  return run;
 }
 
 void ModifierController::RemoveModifier(Modifier* modifier, engine::Transform* parentAfterRemoval,
                                         bool destroy) {
-  Active* active = modifier ? FindActive(modifier) : nullptr;
+  Entry* active = FindActive(modifier);
   if (!active) {
     logging::Warn("modifiers", "Trying to remove modifier that does not exist or has already been removed.");
     return;
@@ -111,20 +132,32 @@ void ModifierController::RemoveModifier(Modifier* modifier, engine::Transform* p
   Recalculate();
 }
 
-void ModifierController::ClearModifiers(engine::Transform* parentAfterRemoval, bool destroy) {
-  snapshot_ = modifiers_;
-  for (const Active& a : snapshot_)
-    if (Modifier* m = a.modifier.Get()) RemoveModifier(m, parentAfterRemoval, destroy);
-  snapshot_.clear();
+void ModifierController::RemoveModifier(const ModifierRun& run, engine::Transform* parentAfterRemoval,
+                                        bool destroy) {
+  if (Modifier* m = Active(run)) RemoveModifier(m, parentAfterRemoval, destroy);
 }
 
-engine::Routine ModifierController::RemoveModifierDelayed(engine::Ref<Modifier> modifier,
+void ModifierController::ClearModifiers(engine::Transform* parentAfterRemoval, bool destroy) {
+  // Each call walks its own snapshot, by index: a nested clear may grow
+  // `snapshots_` and move the lists, never this call's entries.
+  const std::size_t depth = clearDepth_++;
+  if (snapshots_.size() <= depth) snapshots_.emplace_back();
+  snapshots_[depth].clear();
+  for (const Entry& e : modifiers_) snapshots_[depth].push_back(ModifierRun{e.modifier, e.generation});
+  for (std::size_t i = 0; i < snapshots_[depth].size(); ++i)
+    if (Modifier* m = snapshots_[depth][i].modifier.Get()) RemoveModifier(m, parentAfterRemoval, destroy);
+  snapshots_[depth].clear();
+  --clearDepth_;
+}
+
+engine::Routine ModifierController::RemoveModifierDelayed(ModifierRun run,
                                                           engine::Ref<engine::Transform> parent,
                                                           float seconds, bool destroy) {
   co_await engine::WaitSeconds{seconds};
-  Modifier* m = modifier.Get();
+  // Only the stay this timer was started for.
+  Modifier* m = Active(run);
   if (!m) co_return;
-  if (Active* a = FindActive(m)) a->timer = {};
+  if (Entry* e = FindActive(m)) e->timer = {};
   RemoveModifier(m, parent.Get(), destroy);
 }
 

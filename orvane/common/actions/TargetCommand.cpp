@@ -33,11 +33,9 @@ void TargetCommand::ReportTarget(engine::Object* target, bool ignorePrevious) {
   if (!target || !actionParams_) return;
   if (Contains(currentTargets_, target)) return;
   currentTargets_.push_back(Seen{target, engine::Ref<engine::Object>(target)});
-  if (Contains(previousTargets_, target)) {
-    if (!ignorePrevious) return;
-    // Its sighting of the last check is still counted: trade it for this one.
-    actionParams_->DecreaseTargetCount(target);
-  }
+  if (!ignorePrevious && Contains(previousTargets_, target)) return;
+  // With ignorePrevious every check counts it again while leaving takes one
+  // count off: such a target is found once and then stays counted.
   if (actionParams_->IncreaseTargetCount(target) == 1) OnTargetFound.Invoke(target);
 }
 

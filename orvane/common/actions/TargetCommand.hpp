@@ -38,8 +38,8 @@ class TargetCommand : public Command {
   virtual void FindTargets() {}
   // One sighting in the check in progress. An object reported again in the
   // same check (two of its colliders in one search) counts once. With
-  // ignorePrevious an object already seen is announced afresh when nothing
-  // else sees it, without raising its count twice.
+  // ignorePrevious an object seen at the last check is counted again; it is
+  // found only when its count becomes 1 and lost only when it falls to 0.
   void ReportTarget(engine::Object* target, bool ignorePrevious = false);
   // Closes the check in progress: what was seen before and not now is lost.
   void FinishCheck();

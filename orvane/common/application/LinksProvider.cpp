@@ -1,5 +1,6 @@
 #include "orvane/common/application/LinksProvider.hpp"
 
+#include "engine/render/Application.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/application/GlobalLinksConfig.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
@@ -44,7 +45,7 @@ std::string LinksProvider::GetFacebookPageLink() {
 std::string LinksProvider::GetAppStoreLink() {
   const GlobalLinksConfig* c = Config();
   if (c && !c->appLinkOverrideAndroid.empty()) return c->appLinkOverrideAndroid;
-  return std::string(GlobalLinksConfig::ANDROID_APP_LINK_PREFIX) + std::string(kBundleIdentifier) +
+  return std::string(GlobalLinksConfig::ANDROID_APP_LINK_PREFIX) + engine::Application::Current().identifier +
          std::string(GlobalLinksConfig::ANDROID_APP_LINK_POSTFIX);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace orvane::common {
 
@@ -8,13 +7,12 @@ namespace orvane::common {
 // holder. With no config every address is empty (and the miss is logged).
 class LinksProvider {
  public:
-  static constexpr std::string_view kBundleIdentifier = "com.orvane.gralmok";
-
   static std::string GetMoreGamesLink();
   static std::string GetPrivacyPolicyLink();
   static std::string GetTwitterPageLink();
   static std::string GetFacebookAppLink();
   static std::string GetFacebookPageLink();
+  // The store page of the running application's bundle id, or the override.
   static std::string GetAppStoreLink();
 };
 

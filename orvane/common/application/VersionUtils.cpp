@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/render/Application.hpp"
 #include "log/Log.hpp"
-#include "orvane/common/application/GlobalAppConfig.hpp"
 
 namespace orvane::common {
 
@@ -35,7 +35,7 @@ int VersionUtils::IndexVersion(std::string_view version) {
       std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int VersionUtils::CurrentIndexedVersion() { return IndexVersion(GlobalAppConfig::Instance().Version()); }
+int VersionUtils::CurrentIndexedVersion() { return IndexVersion(engine::Application::Current().version); }
 
 std::array<int, 4> VersionUtils::VersionParts(int index) {
   return {index / 1000000, (index % 1000000) / 10000, (index % 10000) / 100, index % 100};

@@ -10,7 +10,8 @@ namespace orvane::common {
 class VersionUtils {
  public:
   static int IndexVersion(std::string_view version);
-  // IndexVersion of the running application's version (GlobalAppConfig).
+  // IndexVersion of the running application's version (the build's own, not
+  // the GlobalAppConfig asset's).
   static int CurrentIndexedVersion();
   // 1020300 -> "1.2.3", 1000000 -> "1.0", 1020004 -> "1.2.0.4".
   static std::string VersionFromIndex(int index);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/AnyRef.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
@@ -28,16 +29,27 @@ class CharacterActivator : public engine::Component {
 
   bool forceInactive = false;
   float delay = 0.5f;
-  std::vector<engine::Ref<engine::Component>> affectedComponents;
-  std::vector<engine::Ref<engine::Object>> affectedObjects;
+  // What activation switches, components and child objects in one list as
+  // templates give it; sorted at creation.
+  std::vector<engine::AnyRef> affectedObjects;
   bool mIsActive = true;
+
+  const std::vector<engine::Ref<engine::Component>>& SwitchedBehaviours() const {
+    return switchedBehaviours_;
+  }
+  const std::vector<engine::Ref<engine::Object>>& SwitchedObjects() const { return switchedObjects_; }
 
  private:
   engine::Routine RefreshCor();
+  // Every component can be switched on and off; an entry naming nothing
+  // (none in the data, or gone) is reported and left out.
+  void SortAffectedObjects();
 
   engine::Ref<CharacterCache> characterCache_;
+  std::vector<engine::Ref<engine::Component>> switchedBehaviours_;
+  std::vector<engine::Ref<engine::Object>> switchedObjects_;
 
-  ENGINE_FIELDS(CharacterActivator, forceInactive, delay, affectedComponents, affectedObjects, mIsActive)
+  ENGINE_FIELDS(CharacterActivator, forceInactive, delay, affectedObjects, mIsActive)
 };
 
 }  // namespace orvane::common

@@ -10,8 +10,16 @@ bool CharacterCache::IsPlayer() { return GetCachedComponent<NPCInfo>() == nullpt
 
 void CharacterCache::OnCreate() {
   EnsureCharacterComponents();
-  // The list comes from the character's template; collecting the drawn parts
-  // of the object and its direct children waits for the drawing layer.
+  if (mRenderers.empty()) CollectRenderers();
+}
+
+// Deeper descendants are left out: a model's inner parts are switched with
+// the child that holds them.
+void CharacterCache::CollectRenderers() {
+  if (auto* own = GetObject().GetComponent<engine::Renderer>()) mRenderers.emplace_back(own);
+  const engine::Transform& t = GetTransform();
+  for (std::size_t i = 0; i < t.ChildCount(); ++i)
+    if (auto* r = t.Child(i)->GetObject().GetComponent<engine::Renderer>()) mRenderers.emplace_back(r);
 }
 
 void CharacterCache::OnEnable() {

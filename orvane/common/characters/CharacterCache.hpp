@@ -8,6 +8,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace orvane::common {
 
@@ -36,14 +37,16 @@ class CharacterCache : public engine::Component {
   virtual bool IsMine() const { return true; }
   bool IsMe() { return IsMine() && IsPlayer(); }
 
-  // Objects with something to draw (the quality settings switch them).
-  const std::vector<engine::Ref<engine::Object>>& Renderers() const { return mRenderers; }
+  // The character's renderers (the quality settings and the tint read them):
+  // the template's list, or, when it lists none, those of the object and its
+  // direct children, collected at creation.
+  const std::vector<engine::Ref<engine::Renderer>>& Renderers() const { return mRenderers; }
 
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
-  std::vector<engine::Ref<engine::Object>> mRenderers;
+  std::vector<engine::Ref<engine::Renderer>> mRenderers;
 
  private:
   struct Entry {
@@ -51,6 +54,7 @@ class CharacterCache : public engine::Component {
     void* typed = nullptr;  // the component as the asked type (interfaces cross-cast)
   };
   engine::Routine AddCacheCor();
+  void CollectRenderers();
 
   std::unordered_map<std::type_index, Entry> componentCache_;
   engine::RoutineHandle registration_;

@@ -16,8 +16,10 @@ namespace orvane::common {
 class SpecificCharacterData : public engine::Asset {
  public:
   SpecificCharacterData() = default;
+  // A new asset (no resource path: it is not the stored one) with the
+  // source's data; subscribers of the source are not copied.
   SpecificCharacterData(const SpecificCharacterData& o)
-      : Asset(o), displayName(o.displayName), characterModel(o.characterModel) {}
+      : Asset(), displayName(o.displayName), characterModel(o.characterModel) {}
   SpecificCharacterData& operator=(const SpecificCharacterData& o) {
     displayName = o.displayName;
     characterModel = o.characterModel;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Object.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
+#include "orvane/common/core/Reusable.hpp"
 #include "orvane/common/core/SharedPool.hpp"
 
 namespace orvane::common {
@@ -12,8 +13,11 @@ class FakePool final : public ObjectPool<T> {
   static std::shared_ptr<FakePool> Instance() { return SharedPool<FakePool>::Instance(); }
 
   T* Get(T* templateObject) override { return CreateInstance(templateObject); }
+  // Destroyed at the end of the frame; its handles go stale at once.
   void Return(T* instance) override {
-    if (instance) engine::Destroy(&instance->GetObject());
+    if (!instance) return;
+    NextGenerationOf(instance);
+    engine::Destroy(&instance->GetObject());
   }
   T* CreateInstance(T* templateObject) override {
     if (!templateObject) return nullptr;

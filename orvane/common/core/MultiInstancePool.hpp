@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
@@ -52,10 +53,13 @@ class MultiInstancePool final : public ObjectPool<T> {
     if (!instance) return;
     Queue& queue = freeInstances_[static_cast<const Reusable*>(instance->origin.Get())];
     std::lock_guard lock(queue.mutex);
-    // Only an instance in use goes back, so a second return does nothing.
+    // Returning twice is a fault of the caller: the instance would be queued
+    // twice and handed to two users at once.
     Reusable* reusable = instance;
+    ENGINE_ASSERT(reusable->pooledInUse_ && "an instance was returned to its pool twice");
     if (!reusable->pooledInUse_) return;
     reusable->pooledInUse_ = false;
+    reusable->NextGeneration();
     --usedCount_;
     engine::Object* container = container_.Get();
     instance->Deactivate(container ? &container->GetTransform() : nullptr);
@@ -108,6 +112,7 @@ class MultiInstancePool final : public ObjectPool<T> {
   void MarkUsed(T* instance) {
     Reusable* reusable = instance;
     reusable->pooledInUse_ = true;
+    reusable->NextGeneration();
     ++usedCount_;
   }
 

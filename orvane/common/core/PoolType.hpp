@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/data/Fields.hpp"
+
 namespace orvane::common {
 
 // How an owner pools its instances (its `poolType` setting).
@@ -9,5 +11,6 @@ enum class PoolType : std::uint8_t {
   SingleInstance = 1,  // one shared object per template: the template itself
   Fake = 2,            // no pooling: a new copy every time, destroyed on return
 };
+ENGINE_ENUM(PoolType, MultiInstance, SingleInstance, Fake)
 
 }  // namespace orvane::common

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
+#include "orvane/common/core/Reusable.hpp"
 #include "orvane/common/core/SharedPool.hpp"
 
 namespace orvane::common {
@@ -17,13 +18,18 @@ class SingleInstancePool final : public ObjectPool<T> {
     if (!templateObject) return nullptr;
     auto it = instances_.find(templateObject);
     if (it != instances_.end()) {
-      if (T* known = it->second.Get()) return known;
+      if (T* known = it->second.Get()) {
+        NextGenerationOf(known);
+        return known;
+      }
     }
     T* instance = CreateInstance(templateObject);
     instances_[templateObject] = engine::Ref<T>(instance);
+    NextGenerationOf(instance);
     return instance;
   }
-  void Return(T* /*instance*/) override {}
+  // The object stays where it is; only its earlier handles go stale.
+  void Return(T* instance) override { NextGenerationOf(instance); }
   T* CreateInstance(T* templateObject) override { return templateObject; }
   void Dispose() override { SharedPool<SingleInstancePool>::Release(this); }
 

@@ -1,8 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/values/SerializedDateTime.hpp"
 
 namespace orvane::common {
 
@@ -11,7 +10,7 @@ namespace orvane::common {
 // the framework only hands it out.
 class CommonSaveHolder : public engine::Asset {
  public:
-  std::int64_t saveCreationTime = 0;  // milliseconds since 1970, local clock
+  SerializedDateTime saveCreationTime;  // a new holder: now, on the local clock
 
   ENGINE_FIELDS(CommonSaveHolder, saveCreationTime)
 };

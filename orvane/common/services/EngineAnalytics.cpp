@@ -7,9 +7,9 @@ bool EngineAnalytics::SendCustomEvent(std::string_view name, const analytics::Pa
 }
 
 bool EngineAnalytics::SendTransaction(std::string_view productId, analytics::Decimal amount,
-                                      std::string_view currency, std::string_view /*receipt*/,
-                                      std::string_view /*signature*/) {
-  return analytics::EventAnalytics::Get().Transaction(productId, amount, currency);
+                                      std::string_view currency, std::string_view receipt,
+                                      std::string_view signature) {
+  return analytics::EventAnalytics::Get().Transaction(productId, amount, currency, receipt, signature);
 }
 
 }  // namespace orvane::common

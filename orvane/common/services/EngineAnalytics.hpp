@@ -10,8 +10,8 @@ namespace orvane::common {
 class EngineAnalytics {
  public:
   static bool SendCustomEvent(std::string_view name, const analytics::Parameters& parameters);
-  // The receipt and signature prove a purchase to the store; they are not
-  // analytics data and are neither sent on nor logged.
+  // The receipt and signature go on with the report: the service checks the
+  // purchase with them.
   static bool SendTransaction(std::string_view productId, analytics::Decimal amount,
                               std::string_view currency, std::string_view receipt,
                               std::string_view signature);

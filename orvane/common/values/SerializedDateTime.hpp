@@ -2,13 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/data/Fields.hpp"
 #include "orvane/common/values/DateTimeHelper.hpp"
 
 namespace orvane::common {
 
 // A point in time as stored in data assets and documents: milliseconds since
-// 1970-01-01 00:00:00 UTC and the local offset from UTC in hours. Documents
-// write it as {"MillisecondsSince1970": int, "TimeZone": number}.
+// 1970-01-01 00:00:00 UTC and the local offset from UTC in hours. A field of
+// this kind is stored as {"millisecondsSince1970": int, "timeZone": number};
+// documents write the same pair as "MillisecondsSince1970" and "TimeZone".
 class SerializedDateTime {
  public:
   static constexpr std::int64_t MaxMilliseconds = DateTimeHelper::kMaxMilliseconds;
@@ -36,6 +38,8 @@ class SerializedDateTime {
   // Public like the document fields they mirror.
   std::int64_t millisecondsSince1970 = 0;
   float timeZone = 0.0f;
+
+  ENGINE_FIELDS(SerializedDateTime, millisecondsSince1970, timeZone)
 };
 
 }  // namespace orvane::common

@@ -37,15 +37,17 @@ bool Skill::Use(common::CharacterCache& caster) {
   const std::size_t index = executions_.size() - 1;
   // Listening starts before the cast does: its first target check runs
   // within the call.
-  common::Action* instance =
-      manager->ExecuteAction(tmpl, executions_[index].context, true, [&](common::Action& a) {
-        Execution& run = executions_[index];
-        run.instance = &a;
-        run.completed = a.OnCompleted.Add([this](common::Action* done) { Completed(done); });
-        run.found = a.OnTargetFound.Add([this](engine::Object* o, common::Action* from) { Found(o, from); });
-        run.lost = a.OnTargetLost.Add([this](engine::Object* o, common::Action* from) { Lost(o, from); });
-      });
-  if (!instance) {
+  bool handedOut = false;
+  manager->ExecuteAction(tmpl, executions_[index].context, true, [&](common::Action& a) {
+    handedOut = true;
+    Execution& run = executions_[index];
+    run.run = common::ActionRun(a);
+    run.instance = &a;
+    run.completed = a.OnCompleted.Add([this](common::Action* done) { Completed(done); });
+    run.found = a.OnTargetFound.Add([this](engine::Object* o, common::Action* from) { Found(o, from); });
+    run.lost = a.OnTargetLost.Add([this](engine::Object* o, common::Action* from) { Lost(o, from); });
+  });
+  if (!handedOut) {
     executions_.erase(executions_.begin() + static_cast<std::ptrdiff_t>(index));
     return false;
   }
@@ -58,13 +60,13 @@ void Skill::Interrupt() {
   common::ActionManager* manager = common::ActionManager::Instance();
   for (Execution& e : running) {
     Unsubscribe(e);
-    if (manager && e.instance) manager->StopAction(e.instance.Get());
+    if (manager) manager->StopAction(e.run);
   }
 }
 
 Skill::Execution* Skill::Find(common::Action* instance) {
   for (Execution& e : executions_)
-    if (e.instance.Get() == instance) return &e;
+    if (e.run.Get() == instance) return &e;
   return nullptr;
 }
 
@@ -99,7 +101,7 @@ void Skill::Found(engine::Object* object, common::Action* instance) {
   common::ActionManager* manager = common::ActionManager::Instance();
   common::Action* tmpl = manager ? manager->GetTemplate(reaction) : nullptr;
   if (!tmpl) return;
-  common::Action* run =
+  common::ActionRun run =
       manager->ExecuteAction(tmpl, Context(*source, *found, skillData.Shared(), level), true);
   e = Find(instance);  // the reaction may have changed the list
   if (e) e->reactions.push_back({found, run});
@@ -116,10 +118,9 @@ void Skill::Lost(engine::Object* object, common::Action* instance) {
   auto it = std::find_if(e->reactions.begin(), e->reactions.end(),
                          [&](const Reaction& r) { return r.key == lost; });
   if (it == e->reactions.end()) return;
-  common::Action* run = it->instance.Get();
+  const common::ActionRun run = it->run;
   e->reactions.erase(it);
-  if (run)
-    if (common::ActionManager* manager = common::ActionManager::Instance()) manager->StopAction(run);
+  if (common::ActionManager* manager = common::ActionManager::Instance()) manager->StopAction(run);
 }
 
 }  // namespace orvane::gralmok

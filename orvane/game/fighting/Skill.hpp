@@ -8,6 +8,7 @@
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/actions/ActionParams.hpp"
+#include "orvane/common/actions/ActionRun.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
 
 namespace orvane::common {
@@ -54,9 +55,12 @@ class Skill {
  private:
   struct Reaction {
     common::CharacterCache* key = nullptr;  // identity, also once it is gone
-    engine::Ref<common::Action> instance;
+    common::ActionRun run;
   };
   struct Execution {
+    common::ActionRun run;
+    // Kept apart from the run so the handlers come off the instance even
+    // when its run was ended by someone else.
     engine::Ref<common::Action> instance;
     engine::Ref<common::CharacterCache> source;
     common::ActionParamsPtr context;

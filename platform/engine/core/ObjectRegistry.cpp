@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "log/Log.hpp"
 
@@ -198,6 +199,8 @@ void ObjectRegistry::Unregister(Component& c) {
   RemoveFromList(c, kFrame);
   RemoveFromList(c, kLate);
   if (c.startSlot_ >= 0) {
+    ENGINE_ASSERT(static_cast<std::size_t>(c.startSlot_) < pendingStart_.size() &&
+                  pendingStart_[static_cast<std::size_t>(c.startSlot_)] == &c);
     pendingStart_[static_cast<std::size_t>(c.startSlot_)] = nullptr;
     c.startSlot_ = -1;
   }
@@ -213,6 +216,8 @@ void ObjectRegistry::AddToList(Component& c, List which) {
 void ObjectRegistry::RemoveFromList(Component& c, List which) {
   const std::int32_t slot = c.listSlot_[which];
   if (slot < 0) return;
+  ENGINE_ASSERT(static_cast<std::size_t>(slot) < lists_[which].size() &&
+                lists_[which][static_cast<std::size_t>(slot)] == &c);
   lists_[which][static_cast<std::size_t>(slot)] = nullptr;
   ++listHoles_[which];
   c.listSlot_[which] = -1;

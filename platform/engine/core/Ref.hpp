@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Trackable.hpp"
 
 namespace engine {
@@ -52,8 +53,16 @@ class Ref {
 
   T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Reaching through a reference is for one known to be set and alive; test
+  // it (or call Get) first where it may have expired.
+  T* operator->() const {
+    ENGINE_ASSERT(Get() && "an empty or expired Ref was dereferenced");
+    return Get();
+  }
+  T& operator*() const {
+    ENGINE_ASSERT(Get() && "an empty or expired Ref was dereferenced");
+    return *Get();
+  }
   void Reset() {
     detail::Release(life_);
     ptr_ = nullptr;

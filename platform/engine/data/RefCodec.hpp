@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/AnyRef.hpp"
 #include "engine/core/CopyMap.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
@@ -78,6 +79,58 @@ struct CodecTraits<Ref<T>> {
       out = std::move(id);
   }
   static void Remap(Ref<T>& v, const CopyMap& map) { map.Remap(v); }
+};
+
+// An id names a component when the tree has a component of that id, else an
+// object.
+template <>
+struct CodecTraits<AnyRef> {
+  static constexpr const char* kKind = "an object or component id";
+  static ReadStatus Read(const nlohmann::json& in, AnyRef& v, ReadContext& ctx) {
+    if (in.is_null()) {
+      v = AnyRef();
+      return ReadStatus::Ok;
+    }
+    if (!in.is_string()) return ReadStatus::WrongKind;
+    const auto& id = in.get_ref<const std::string&>();
+    if (!ctx.objects) {
+      ctx.Problem("refers to '" + id + "', but only templates and scenes can refer to objects");
+      return ReadStatus::Reported;
+    }
+    if (Component* c = ctx.objects->FindComponent(id)) {
+      v = AnyRef(c);
+    } else if (Object* o = ctx.objects->FindObject(id)) {
+      v = AnyRef(o);
+    } else {
+      ctx.Problem("no object or component has the id '" + id + "'");
+      return ReadStatus::Reported;
+    }
+    return ReadStatus::Ok;
+  }
+  static void Write(const AnyRef& v, nlohmann::json& out, WriteContext& ctx) {
+    std::string id;
+    if (ctx.objects) {
+      if (const Component* c = v.GetComponent())
+        id = ctx.objects->IdOf(c);
+      else if (const Object* o = v.GetObject())
+        id = ctx.objects->IdOf(o);
+    }
+    if (id.empty())
+      out = nullptr;
+    else
+      out = std::move(id);
+  }
+  static void Remap(AnyRef& v, const CopyMap& map) {
+    if (Component* c = v.GetComponent()) {
+      Ref<Component> r(c);
+      map.Remap(r);
+      v = AnyRef(r.Get());
+    } else if (Object* o = v.GetObject()) {
+      Ref<Object> r(o);
+      map.Remap(r);
+      v = AnyRef(r.Get());
+    }
+  }
 };
 
 }  // namespace engine

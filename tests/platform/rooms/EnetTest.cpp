@@ -1,4 +1,5 @@
 // The core scenarios again, over UDP on the loopback interface.
+#include <enet/enet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -23,11 +24,11 @@ struct EnetRig {
   };
   std::vector<std::unique_ptr<C>> clients;
 
-  EnetRig() {
-    auto t = std::make_unique<EnetServerTransport>(0, 64, "127.0.0.1");
+  explicit EnetRig(ServerDef def = {}, std::size_t maxUsers = 64) {
+    auto t = std::make_unique<EnetServerTransport>(0, maxUsers, "127.0.0.1");
     EXPECT_TRUE(t->Ok());
     port = t->Port();
-    server = std::make_unique<RoomServer>(ServerDef{}, std::move(t));
+    server = std::make_unique<RoomServer>(def, std::move(t));
   }
   C& Add(const std::string& name) {
     ClientDef def;
@@ -193,4 +194,55 @@ TEST(OverEnet, NobodyListeningIsAFailedConnection) {
   }
   EXPECT_TRUE(rec.Has("FailedToConnect"));
   EXPECT_EQ(c.State(), ConnectionState::Disconnected);
+}
+
+TEST(OverEnet, TheUserOverTheLimitIsToldSoNotLeftWithoutAnAnswer) {
+  ServerDef def;
+  def.maxPeers = 2;
+  EnetRig rig(def, def.maxPeers);
+  auto& a = rig.Add("a");
+  auto& b = rig.Add("b");
+  auto& c = rig.Add("c");
+  for (auto* x : {&a, &b}) {
+    x->client->ConnectToRegion("eu", "1.0");
+    ASSERT_TRUE(rig.PumpUntil([&] { return x->client->IsConnectedAndReady(); }));
+  }
+  c.client->ConnectToRegion("eu", "1.0");
+  ASSERT_TRUE(rig.PumpUntil([&] { return c.rec.Has("MaxCcuReached"); }));
+  EXPECT_TRUE(a.client->IsConnectedAndReady());
+}
+
+TEST(OverEnet, APacketLargerThanTheProtocolEverSendsIsRefusedByTheTransport) {
+  EnetRig rig;
+  ENetHost* host = nullptr;
+  ASSERT_EQ(enet_initialize(), 0);
+  host = enet_host_create(nullptr, 1, 2, 0, 0);
+  ASSERT_NE(host, nullptr);
+  ENetAddress address{};
+  enet_address_set_host(&address, "127.0.0.1");
+  address.port = rig.port;
+  ENetPeer* peer = enet_host_connect(host, &address, 2, 0);
+  ENetEvent ev;
+  bool connected = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  bool sent = false;
+  while (std::chrono::steady_clock::now() < end) {
+    rig.Pump();
+    while (enet_host_service(host, &ev, 0) > 0) {
+      if (ev.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+      if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+    }
+    if (connected && !sent) {
+      // Far past the largest packet of the protocol (one framed message of
+      // 65535 bytes of body).
+      std::vector<std::uint8_t> big(256 * 1024, 0);
+      enet_peer_send(peer, 0, enet_packet_create(big.data(), big.size(), ENET_PACKET_FLAG_RELIABLE));
+      sent = true;
+    }
+  }
+  EXPECT_TRUE(connected);
+  // Never put together, never handed to the server.
+  EXPECT_EQ(rig.server->Stats().bytesIn, 0u);
+  enet_host_destroy(host);
+  enet_deinitialize();
 }

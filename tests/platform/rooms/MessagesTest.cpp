@@ -61,6 +61,23 @@ struct SharedView {
   }
 };
 
+// View 1001, owned by a, on every client, each observed by a Counter.
+struct CountedView {
+  std::vector<std::unique_ptr<NetworkView>> views;
+  std::vector<Counter> counters;
+  CountedView(Room3& r, ViewSynchronization sync) : counters(r.all.size()) {
+    for (std::size_t i = 0; i < r.all.size(); ++i) {
+      auto v = std::make_unique<NetworkView>();
+      v->SetViewId(1001);
+      r.all[i]->client->RegisterView(*v);
+      v->SetOwner(1);
+      v->SetSynchronization(sync);
+      v->AddObserved(&counters[i]);
+      views.push_back(std::move(v));
+    }
+  }
+};
+
 }  // namespace
 
 TEST(Messages, RemoteCallsAndEventsArriveInTheSameOrderOnEveryClient) {
@@ -163,16 +180,8 @@ TEST(Messages, UnreliableUpdatesNeverGoBackwardsOnAFaultyLink) {
   f.duplicate = 0.2;
   f.reorder = 0.3;
   Room3 r(f);
-  std::vector<std::unique_ptr<NetworkView>> views;
-  std::vector<Counter> counters(3);
-  for (std::size_t i = 0; i < 3; ++i) {
-    auto v = std::make_unique<NetworkView>();
-    v->SetViewId(1001);
-    r.all[i]->client->RegisterView(*v);
-    v->SetOwner(1);
-    v->AddObserved(&counters[i]);
-    views.push_back(std::move(v));
-  }
+  CountedView view(r, ViewSynchronization::Unreliable);
+  auto& counters = view.counters;
   r.a->SetSerializationRate(20);
   r.a->SetSendRate(20);
   for (int i = 1; i <= 100; ++i) {
@@ -188,6 +197,26 @@ TEST(Messages, UnreliableUpdatesNeverGoBackwardsOnAFaultyLink) {
     EXPECT_GT(distinct.size(), 20u);
     EXPECT_LT(distinct.size(), 100u);  // some were lost or overtaken
     EXPECT_EQ(seen.back(), 100);
+  }
+}
+
+TEST(Messages, TheLastChangeOfAnOnChangeViewReachesEveryObserverDespiteLoss) {
+  FaultDef f;
+  f.latency = 0.05;
+  f.loss = 0.2;
+  Room3 r(f);
+  CountedView view(r, ViewSynchronization::UnreliableOnChange);
+  auto& counters = view.counters;
+  r.a->SetSerializationRate(10);
+  // One change, then quiet: sent once, each change would be lost for one
+  // observer in five.
+  for (int round = 1; round <= 20; ++round) {
+    counters[0].value = round;
+    r.h.StepSeconds(2.5);
+    for (std::size_t i : {1u, 2u}) {
+      ASSERT_FALSE(counters[i].seen.empty());
+      EXPECT_EQ(counters[i].seen.back(), round) << "observer " << i;
+    }
   }
 }
 

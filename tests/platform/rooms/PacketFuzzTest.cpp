@@ -242,3 +242,42 @@ TEST(PacketFuzz, APeerThatFloodsIsRateLimitedAndCut) {
   EXPECT_TRUE(p.closed);
   EXPECT_EQ(h.Server().PeerCount(), 0u);
 }
+
+TEST(PacketFuzz, EachMessageOfAPacketStandsAloneAndBrokenFramingDropsOnlyTheRest) {
+  roomstest::Harness h;
+  roomstest::TestClient& owner = h.AddClient("owner");
+  ASSERT_TRUE(h.Connect(owner));
+  owner->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return owner->InRoom(); }));
+  RawPeer p{h.Net().Connect("eu", "raw")};
+  h.Step();
+  const WireLimits limits;
+  const DecodeLimits decode;
+  const msg::Codec codec{limits, nullptr, decode};
+  Bytes hello, join;
+  msg::Write(hello, msg::Hello{protocol::kVersion, "1.0", "raw", "raw"}, codec);
+  msg::Write(join, msg::JoinRoom{"r", {}, ""}, codec);
+  p.Send(hello);
+  p.Send(join);
+  h.Step(3);
+  auto set = [&](const char* key) {
+    msg::SetRoomProps m;
+    m.update.props.Set(key, std::int32_t{1});
+    Bytes b;
+    msg::Write(b, m, codec);
+    return b;
+  };
+  // [valid][unreadable body][valid][broken framing]
+  Bytes packet = set("first");
+  const Bytes bad = Message(protocol::Msg::SetRoomProps, [](ByteWriter& w) { w.U8(0xEE); });
+  packet.insert(packet.end(), bad.begin(), bad.end());
+  const Bytes second = set("second");
+  packet.insert(packet.end(), second.begin(), second.end());
+  packet.insert(packet.end(), {static_cast<std::uint8_t>(protocol::Msg::SetRoomProps), 0xFF, 0xFF, 1});
+  p.Send(packet);
+  h.Step(10);
+  const PropertyTable& props = owner->CurrentRoom()->properties;
+  EXPECT_TRUE(props.Contains("first"));
+  EXPECT_TRUE(props.Contains("second"));
+  EXPECT_EQ(h.Server().Stats().malformed, 2u);
+}

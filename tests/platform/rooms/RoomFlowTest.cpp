@@ -319,8 +319,9 @@ TEST(RoomProperties, ARoomsPropertiesCannotGrowWithoutBound) {
   r.h.Step(10);
   EXPECT_TRUE(r.b.rec.Has("PropertiesRejected"));
   const std::size_t kept = r.a->CurrentRoom()->properties.Size();
-  EXPECT_GT(kept, 10u);
-  EXPECT_LT(kept, 20u);
+  const std::size_t fit = r.h.Server().Def().maxRoomPropertyBytes / big.size();
+  EXPECT_GE(kept + 1, fit);
+  EXPECT_LE(kept, fit);
   // Replacing a value does not count it twice.
   r.b->SetRoomProperties(PropertyTable{{"blob0", Value(big)}});
   const std::size_t rejected = r.b.rec.Count("PropertiesRejected");
@@ -328,25 +329,28 @@ TEST(RoomProperties, ARoomsPropertiesCannotGrowWithoutBound) {
   EXPECT_EQ(r.b.rec.Count("PropertiesRejected"), static_cast<int>(rejected));
 }
 
-TEST(RoomFlow, AJoinWhoseRoomStateDoesNotFitOneMessageIsRefusedNotHalfDone) {
+TEST(RoomFlow, AWriteThatWouldMakeTheRoomStateTooLargeToSendIsRefused) {
   Harness h;
   TestClient& a = h.AddClient("a");
   TestClient& b = h.AddClient("b");
   for (auto* x : {&a, &b}) ASSERT_TRUE(h.Connect(*x));
   a->CreateRoom("big", RoomOptions{});
   ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
-  // Each update fits a message; together they are more than one can carry.
+  // Each update fits a message; together they would be more than the
+  // room's limit: the fourth is refused.
   for (int i = 0; i < 4; ++i)
-    a->SetRoomProperties(PropertyTable{{fmt::format("blob{}", i), Bytes(20000, std::uint8_t{7})}});
-  ASSERT_TRUE(h.StepUntil([&] { return a.rec.roomChanges.size() == 4; }));
+    a->SetRoomProperties(PropertyTable{{fmt::format("blob{}", i), Bytes(19000, std::uint8_t{7})}});
+  ASSERT_TRUE(h.StepUntil([&] { return a.rec.Has("PropertiesRejected"); }));
+  h.Step(5);
+  EXPECT_EQ(a.rec.roomChanges.size(), 3u);
+  // A player's properties within their own limit, but past what the
+  // message of the room's state can carry.
+  a->SetPlayerProperties(a->LocalActor(), PropertyTable{{"p", Bytes(9000, std::uint8_t{1})}});
+  h.Step(5);
+  EXPECT_EQ(a.rec.Count("PropertiesRejected"), 2);
 
+  // So whoever comes can still join.
   b->JoinRoom("big");
-  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("JoinRoomFailed"); }));
-  h.Step(10);
-  EXPECT_FALSE(b->InRoom());
-  EXPECT_TRUE(a.rec.entered.empty());
-  const auto rooms = h.Server().Rooms();
-  ASSERT_EQ(rooms.size(), 1u);
-  EXPECT_EQ(rooms[0].activeActors, std::vector<int>{1});
-  EXPECT_EQ(rooms[0].master, 1);
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  EXPECT_EQ(b->CurrentRoom()->properties.Size(), 3u);
 }

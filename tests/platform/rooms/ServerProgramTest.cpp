@@ -25,9 +25,14 @@ TEST(ServerProgram, ServesAClientAndStopsOnASignal) {
     EnetServerTransport probe(0, 1, "127.0.0.1");
     port = probe.Port();
   }
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
     execl(program.c_str(), program.c_str(), "--bind", "127.0.0.1", "--region",
           fmt::format("us={}", port).c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -51,9 +56,17 @@ TEST(ServerProgram, ServesAClientAndStopsOnASignal) {
   }
   EXPECT_TRUE(client.InRoom());
   EXPECT_EQ(client.CurrentRegion(), "us");
+  close(out[1]);
   kill(pid, SIGTERM);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::string printed;
+  char buf[4096];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
+  close(out[0]);
+  // The counters at exit, the room this client made among them.
+  EXPECT_NE(printed.find("region us: clients"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("rooms 1,"), std::string::npos) << printed;
 }

@@ -6,6 +6,8 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Template.hpp"
+#include "log/CaptureSink.hpp"
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
@@ -52,11 +54,14 @@ class RecordCommand : public Command {
 class ListTargetCommand : public TargetCommand {
  public:
   std::vector<engine::Object*>* seen = nullptr;
+  bool ignorePrevious = false;
+  int checks = 0;
 
  protected:
   void FindTargets() override {
+    ++checks;
     if (!seen) return;
-    for (engine::Object* o : *seen) ReportTarget(o);
+    for (engine::Object* o : *seen) ReportTarget(o, ignorePrevious);
   }
 };
 
@@ -104,7 +109,7 @@ TEST_F(ActionsTest, RunsCommandsInOrderWithDelaysCompletesAndReturnsToThePool) {
   AddRecord(tmpl, "d", -2.0f, 0.0f);  // a negative delay runs at once
 
   ActionManager* manager = ActionManager::Instance();
-  Action* instance = manager->ExecuteAction(tmpl, Params(1));
+  Action* instance = manager->ExecuteAction(tmpl, Params(1)).Get();
   ASSERT_NE(instance, nullptr);
   ASSERT_NE(instance, tmpl);
   EXPECT_FLOAT_EQ(instance->Duration(), 2.0f);
@@ -122,7 +127,7 @@ TEST_F(ActionsTest, RunsCommandsInOrderWithDelaysCompletesAndReturnsToThePool) {
   EXPECT_FALSE(instance->GetObject().ActiveSelf());
   auto pool = MultiInstancePool<Action>::Instance();
   EXPECT_EQ(pool->FreeCount(tmpl), 1u);
-  EXPECT_EQ(manager->ExecuteAction(tmpl, Params(2)), instance);
+  EXPECT_EQ(manager->ExecuteAction(tmpl, Params(2)).Get(), instance);
   EXPECT_EQ(pool->FreeCount(tmpl), 0u);
 }
 
@@ -130,13 +135,14 @@ TEST_F(ActionsTest, CommandResetByHandKeepsTheActionRunningUntilStopped) {
   Action* tmpl = MakeTemplate();
   AddRecord(tmpl, "a", 0.0f, 0.0f)->resetUponDurationExpired = false;
   ActionManager* manager = ActionManager::Instance();
-  Action* instance = manager->ExecuteAction(tmpl, Params());
+  const ActionRun run = manager->ExecuteAction(tmpl, Params());
+  Action* instance = run.Get();
   int completed = 0;
   instance->OnCompleted.Add([&](Action*) { ++completed; });
   RunFor(3.0f);
   EXPECT_EQ(completed, 0);
   EXPECT_FALSE(journal_.Has("0 reset a"));
-  manager->StopAction(instance);
+  manager->StopAction(run);
   EXPECT_EQ(journal_.lines.back(), "3000 reset a");
   EXPECT_FALSE(instance->GetObject().ActiveSelf());
 }
@@ -153,9 +159,9 @@ TEST_F(ActionsTest, ReExecutingARunningInstanceDropsTheEarlierRunsPendingWork) {
   int completed = 0;
   shared->OnCompleted.Add([&](Action*) { ++completed; });
 
-  ASSERT_EQ(manager->ExecuteAction(shared, Params(1)), shared);
+  ASSERT_EQ(manager->ExecuteAction(shared, Params(1)).Get(), shared);
   RunFor(0.5f);
-  ASSERT_EQ(manager->ExecuteAction(shared, Params(2)), shared);
+  ASSERT_EQ(manager->ExecuteAction(shared, Params(2)).Get(), shared);
   RunFor(1.7f);  // to 2.2 s: the first run would have completed at 2.0
   EXPECT_FALSE(journal_.Has("1000 exec late run1"));
   EXPECT_FALSE(journal_.Has("1000 exec late run2"));
@@ -176,7 +182,8 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   engine::Object* wolf = engine::Object::Create("wolf");
   engine::Object* bear = engine::Object::Create("bear");
   ActionManager* manager = ActionManager::Instance();
-  Action* instance = manager->ExecuteAction(tmpl, Params());
+  const ActionRun run = manager->ExecuteAction(tmpl, Params());
+  Action* instance = run.Get();
   std::vector<std::string> events;
   instance->OnTargetFound.Add([&](engine::Object* o, Action*) { events.push_back("found " + o->Name()); });
   instance->OnTargetLost.Add(
@@ -198,10 +205,125 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   nearA = {bear, wolf};
   RunFor(0.3f);
   EXPECT_EQ(events.back(), "found wolf") << "back in sight: found again";
-  manager->StopAction(instance);
+  manager->StopAction(run);
   EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "found wolf",
                                               "lost bear", "lost wolf"}));
   EXPECT_EQ(instance->Params()->TargetCount(wolf), 0);
+}
+
+// Pooled instances come out again at the same address: a handle kept from an
+// earlier run must not reach the run that now uses the instance.
+TEST_F(ActionsTest, AStaleRunCannotStopTheNextRunOnTheSameInstance) {
+  for (PoolType kind : {PoolType::MultiInstance, PoolType::SingleInstance, PoolType::Fake}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Action* tmpl = MakeTemplate();
+    AddRecord(tmpl, "a", 0.0f, 0.0f)->resetUponDurationExpired = false;
+    ActionManager* manager = ActionManager::Instance();
+    manager->SetPoolType(kind);
+    const ActionRun first = manager->ExecuteAction(tmpl, Params(1));
+    ASSERT_TRUE(first);
+    Action* firstInstance = first.Get();
+    manager->StopAction(first);
+    EXPECT_FALSE(first) << "over once stopped";
+    const ActionRun second = manager->ExecuteAction(tmpl, Params(2));
+    ASSERT_TRUE(second);
+    if (kind != PoolType::Fake) {
+      EXPECT_EQ(second.Get(), firstInstance) << "the same instance again";
+    }
+    journal_.lines.clear();
+    manager->StopAction(first);
+    EXPECT_TRUE(second) << "the stale handle stopped the next run";
+    EXPECT_TRUE(journal_.lines.empty());
+    manager->StopAction(second);
+    EXPECT_FALSE(second);
+    world_.Step(0.1f);
+  }
+}
+
+TEST_F(ActionsTest, ACompletedRunReadsAsGoneAndTheInstanceServesTheNextCaller) {
+  Action* tmpl = MakeTemplate();
+  AddRecord(tmpl, "a", 0.0f, 0.5f);
+  ActionManager* manager = ActionManager::Instance();
+  const ActionRun first = manager->ExecuteAction(tmpl, Params(1));
+  Action* instance = first.Get();
+  RunFor(1.0f);
+  EXPECT_FALSE(first);
+  const ActionRun second = manager->ExecuteAction(tmpl, Params(2));
+  EXPECT_EQ(second.Get(), instance);
+  EXPECT_FALSE(first);
+  manager->StopAction(first);
+  EXPECT_TRUE(second);
+}
+
+// The pool kind is set in the scene or template; a value that names no kind
+// must not leave the manager without a pool.
+TEST(ActionManagerData, PoolTypeComesFromTheTemplateAndUnknownValuesKeepTheDefault) {
+  struct Case {
+    const char* value;
+    PoolType expected;
+    bool logged;
+  };
+  for (const Case& c :
+       {Case{R"("SingleInstance")", PoolType::SingleInstance, false},
+        Case{R"("Fake")", PoolType::Fake, false}, Case{"1", PoolType::SingleInstance, false},
+        Case{R"("Pooled")", PoolType::MultiInstance, true}, Case{"7", PoolType::MultiInstance, true}}) {
+    SCOPED_TRACE(c.value);
+    engine::World world;
+    engine::World::Scope scope(world);
+    logging::Capture capture;
+    engine::Template managerTemplate;
+    engine::ReadContext ctx;
+    ctx.logProblems = false;
+    engine::Template::FillAsset(
+        managerTemplate,
+        nlohmann::json::parse(std::string(R"({"name": "Managers", "components": [{"type": "ActionManager",
+            "fields": {"poolType": )") +
+                              c.value + "}}]}"),
+        ctx);
+    engine::Object* o = engine::Instantiate(managerTemplate);
+    auto* manager = o->GetComponent<ActionManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetPoolType(), c.expected);
+    engine::Object* holder = engine::Object::Create("holder");
+    holder->SetActive(false);
+    Action* tmpl = engine::Object::Create("Act", &holder->GetTransform())->AddComponent<Action>();
+    const ActionRun run = manager->ExecuteAction(tmpl, std::make_shared<ActionParams>());
+    EXPECT_TRUE(run);
+    EXPECT_EQ(run.Get() == tmpl, c.expected == PoolType::SingleInstance);
+    EXPECT_EQ(capture.Contains("unknown pool type") || capture.Contains("not a known name"), c.logged);
+  }
+}
+
+// With ignorePrevious the count rises at every check that reports the
+// object: found once, and its leaving (one count off) loses nothing.
+TEST_F(ActionsTest, IgnorePreviousCountsEveryCheckAndFindsOnlyOnce) {
+  Action* tmpl = MakeTemplate();
+  auto* t = tmpl->GetObject().AddComponent<ListTargetCommand>();
+  t->resetUponDurationExpired = false;
+  t->ignorePrevious = true;
+  std::vector<engine::Object*> near;
+  t->seen = &near;
+  engine::Object* wolf = engine::Object::Create("wolf");
+  ActionManager* manager = ActionManager::Instance();
+  const ActionRun run = manager->ExecuteAction(tmpl, Params());
+  int found = 0, lost = 0;
+  run.Get()->OnTargetFound.Add([&](engine::Object*, Action*) { ++found; });
+  run.Get()->OnTargetLost.Add([&](engine::Object*, Action*) { ++lost; });
+  const auto* running = run.Get()->GetObject().GetComponent<ListTargetCommand>();
+  near = {wolf, wolf};  // twice in one check still counts once
+  for (int frame = 0; frame < 100 && running->checks < 10; ++frame) {
+    world_.Step(0.05f);
+    EXPECT_EQ(run.Get()->Params()->TargetCount(wolf), running->checks);
+  }
+  ASSERT_EQ(running->checks, 10);
+  EXPECT_EQ(found, 1);
+  near.clear();
+  for (int frame = 0; frame < 10 && running->checks < 11; ++frame) world_.Step(0.05f);
+  EXPECT_EQ(run.Get()->Params()->TargetCount(wolf), 9);
+  EXPECT_EQ(lost, 0);
+  manager->StopAction(run);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(lost, 0);
 }
 
 TEST_F(ActionsTest, GateCountsAndCommandParameters) {
@@ -228,6 +350,10 @@ TEST_F(ActionsTest, GateCountsAndCommandParameters) {
   EXPECT_FLOAT_EQ(data.GetValue(p), 7.0f);
   data.statName = "Missing";
   EXPECT_FLOAT_EQ(data.GetValue(p), 1.0f);
+  // A template that sets no factor gets 0, as every unset number does.
+  CommandParamsData fromData;
+  engine::ReadValue(nlohmann::json::parse(R"({"statName": "Strength", "modifierValue": 4})"), fromData);
+  EXPECT_FLOAT_EQ(fromData.GetValue(p), 4.0f);
   EXPECT_FLOAT_EQ(p.GetActionDuration(), -1.0f);
 }
 

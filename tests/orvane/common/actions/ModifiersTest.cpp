@@ -6,9 +6,11 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Template.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/Modifier.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/ModifierMappings.hpp"
 #include "orvane/common/actions/StatsModifierEffect.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterStatsProvider.hpp"
@@ -135,6 +137,61 @@ TEST_F(ModifiersTest, BaseChangesRebuildAndClearRemovesEach) {
   logging::Capture capture;
   controller_->RemoveModifier(MakeModifier("never"), nullptr, false);
   EXPECT_TRUE(capture.Contains("Trying to remove modifier that does not exist or has already been removed."));
+}
+
+// A handler that clears again while the outer clear walks its snapshot: the
+// outer walk must go on over its own list (it was replaced under it before).
+TEST_F(ModifiersTest, ClearModifiersCalledFromARemovalHandlerLeavesTheOuterWalkIntact) {
+  std::vector<Modifier*> all;
+  for (const char* id : {"a", "b", "c", "d"}) {
+    all.push_back(MakeModifier(id, 1.0f, false));
+    controller_->AddModifier(all.back(), nullptr, Params(0.0f), false);
+  }
+  int nested = 0;
+  controller_->OnModifierRemoved.Add([&](Modifier* m, CharacterCache*) {
+    if (m->Id() == "a" && nested++ == 0) controller_->ClearModifiers(nullptr, false);
+  });
+  logging::Capture capture;
+  controller_->ClearModifiers(nullptr, false);
+  EXPECT_EQ(removed_, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(controller_->ModifierCount(), 0u);
+  // The outer walk then meets b, c and d already gone.
+  EXPECT_EQ(capture.Count("Trying to remove modifier that does not exist or has already been removed."), 3u);
+  for (Modifier* m : all) EXPECT_FALSE(m->GetObject().ActiveSelf());
+}
+
+// A removed modifier object may be added again; a handle to its first stay
+// must neither see nor end the second.
+TEST_F(ModifiersTest, AStaleModifierHandleCannotRemoveALaterStay) {
+  Modifier* guard = MakeModifier("guard", 2.0f, false);
+  const ModifierRun first = controller_->AddModifier(guard, nullptr, Params(0.0f), false);
+  EXPECT_EQ(controller_->Active(first), guard);
+  EXPECT_EQ(controller_->AddModifier(guard, nullptr, Params(0.0f), false).generation, first.generation)
+      << "re-adding an active one refreshes the same stay";
+  controller_->RemoveModifier(first, nullptr, false);
+  EXPECT_EQ(controller_->Active(first), nullptr);
+  const ModifierRun second = controller_->AddModifier(guard, nullptr, Params(0.0f), false);
+  EXPECT_EQ(controller_->Active(first), nullptr);
+  controller_->RemoveModifier(first, nullptr, false);
+  EXPECT_EQ(controller_->Active(second), guard);
+  EXPECT_FLOAT_EQ(Speed(), 16.0f);
+}
+
+TEST(ModifierMappings, GivesTheTemplateOfAMappedIdAndNoneOtherwise) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Template scene;
+  engine::ReadContext ctx;
+  ASSERT_TRUE(engine::Template::FillAsset(
+      scene, nlohmann::json::parse(R"({"name": "Scene", "components": [{"type": "ModifierMappings",
+          "fields": {"mappings": {"guard": "Modifiers/HealGuard"}}}]})"),
+      ctx));
+  engine::Instantiate(scene);
+  ModifierMappings* mappings = ModifierMappings::Instance();
+  ASSERT_NE(mappings, nullptr);
+  const engine::Template* guard = mappings->GetTemplate("guard");
+  ASSERT_NE(guard, nullptr);
+  EXPECT_EQ(mappings->GetTemplate("haste"), nullptr);
 }
 
 TEST_F(ModifiersTest, TheCharacterCacheFindsTheControllerAsStatsProvider) {

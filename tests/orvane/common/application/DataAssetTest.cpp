@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsLog.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
+#include "engine/render/Application.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/application/GlobalLinksConfig.hpp"
 #include "orvane/common/application/LinksProvider.hpp"
@@ -72,7 +73,8 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
         R"({"configs": ["Configs/Links", "Configs/Missing"],
             "playerSave": {"scriptableObject": "Saves/Common", "objectKey": "common", "parsable": true}})");
   Write("Configs/Links", R"({"$type": "GlobalLinksConfig", "facebookAppID": "42", "twitterPageLink": "t"})");
-  Write("Saves/Common", R"({"$type": "CommonSaveHolder", "saveCreationTime": 5})");
+  Write("Saves/Common",
+        R"({"$type": "CommonSaveHolder", "saveCreationTime": {"millisecondsSince1970": 5, "timeZone": 2}})");
   CommonDataHolder* holder = CommonDataHolder::Instance();
   ASSERT_NE(holder, nullptr);
   GlobalLinksConfig* links = holder->GetConfig<GlobalLinksConfig>();
@@ -84,13 +86,14 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
   EXPECT_EQ(holder->GetConfig<GlobalLinksConfig>(), links);
   EXPECT_EQ(holder->GetConfig<CommonSaveHolder>(), nullptr);
   ASSERT_NE(holder->GetSaveHolder<CommonSaveHolder>(), nullptr);
-  EXPECT_EQ(holder->GetSaveHolder<CommonSaveHolder>()->saveCreationTime, 5);
+  EXPECT_EQ(holder->GetSaveHolder<CommonSaveHolder>()->saveCreationTime, SerializedDateTime(5, 2.0f));
   EXPECT_EQ(holder->GetSaveHolder<GlobalLinksConfig>(), nullptr);
 
   EXPECT_EQ(LinksProvider::GetFacebookAppLink(), "https://fb.com/changed");
   EXPECT_EQ(LinksProvider::GetTwitterPageLink(), "t");
+  engine::Application::Current().identifier = "com.example.other";
   EXPECT_EQ(LinksProvider::GetAppStoreLink(),
-            "https://play.google.com/store/apps/details?id=" + std::string(LinksProvider::kBundleIdentifier));
+            "https://play.google.com/store/apps/details?id=com.example.other");
   links->SetAppLinkOverrideAndroid("https://override");
   EXPECT_EQ(LinksProvider::GetAppStoreLink(), "https://override");
 }
@@ -107,7 +110,7 @@ TEST(ShippedData, HolderListsTheLinksConfig) {
   EXPECT_NE(CommonDataHolder::Instance()->GetSaveHolder<CommonSaveHolder>(), nullptr);
 }
 
-TEST(EngineAnalytics, ForwardsEventsAndKeepsReceiptsOut) {
+TEST(EngineAnalytics, ForwardsEventsAndTheTransactionsProof) {
   engine::World world;
   engine::World::Scope scope(world);
   analytics::AnalyticsLogDef def;
@@ -115,12 +118,13 @@ TEST(EngineAnalytics, ForwardsEventsAndKeepsReceiptsOut) {
   world.EmplaceService<analytics::AnalyticsLog>(def);
   EXPECT_TRUE(EngineAnalytics::SendCustomEvent("levelUp", {{"level", std::int64_t{3}}}));
   EXPECT_TRUE(EngineAnalytics::SendTransaction("gems_100", analytics::Decimal::FromFloat(0.99f), "USD",
-                                               "RECEIPT-SECRET", "SIGNATURE-SECRET"));
+                                               "RECEIPT-1", "SIGNATURE-1"));
   const auto& lines = analytics::AnalyticsLog::Get().Lines(analytics::Stream::Events);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("levelUp"), std::string::npos);
   EXPECT_NE(lines[1].find("gems_100"), std::string::npos);
-  EXPECT_EQ(lines[1].find("SECRET"), std::string::npos);
+  EXPECT_NE(lines[1].find(R"("receipt":"RECEIPT-1")"), std::string::npos);
+  EXPECT_NE(lines[1].find(R"("signature":"SIGNATURE-1")"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
+#include "engine/render/Application.hpp"
 #include "orvane/common/application/ColorUtils.hpp"
 #include "orvane/common/application/GlobalAppConfig.hpp"
 #include "orvane/common/application/GridUtils.hpp"
@@ -128,6 +129,10 @@ TEST(VersionUtils, BuildNameSuffixesOnTheRunningVersion) {
   EXPECT_EQ(config.FullVersion(), "1.2.3");
   config.SetIndexedVersion(1020300);
   EXPECT_EQ(config.Version(), "1.2.3");
+  // The build's version counts, not the config asset's.
+  engine::Application::Current().version = "1.2.3";
+  config.SetVersion("9.9");
+  EXPECT_EQ(VersionUtils::CurrentIndexedVersion(), 1020300);
   EXPECT_EQ(VersionUtils::BuildNameSuffix(true, true, ""), "_1020300_android");
   EXPECT_EQ(VersionUtils::BuildNameSuffix(false, true, "universal"), "_universal");
   EXPECT_EQ(VersionUtils::BuildNameSuffix(false, false, "universal"), "");

@@ -8,6 +8,7 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/render/Renderer.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/CharacterActivator.hpp"
@@ -28,7 +29,17 @@ class SwitchableTest : public CharacterActivator {
  public:
   bool answer = true;
   bool CheckActive() override { return answer; }
+  ENGINE_FIELDS_WITH_BASE(SwitchableTest, CharacterActivator, answer)
 };
+ENGINE_COMPONENT(SwitchableTest);
+
+// A template read from its stored form, as the game's content is.
+std::shared_ptr<engine::Template> TemplateOf(const char* json) {
+  auto t = std::make_shared<engine::Template>();
+  engine::ReadContext ctx;
+  EXPECT_TRUE(engine::Template::FillAsset(*t, nlohmann::json::parse(json), ctx));
+  return t;
+}
 
 class CharactersTest : public ::testing::Test {
  protected:
@@ -192,16 +203,34 @@ TEST_F(CharactersTest, FactoryBuildsTheModelAndAnnouncesTheData) {
   copy->displayName = "Other";
   EXPECT_EQ(data->DisplayName(), "Fox");
   EXPECT_EQ(copy->CharacterModel().Get(), data->CharacterModel().Get());
+
+  // A clone is a new asset: it must not pass for the stored one it came from.
+  auto stored = engine::Resources::Load<SpecificCharacterData>("Characters/WolfData");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->ResourcePath(), "Characters/WolfData");
+  EXPECT_TRUE(stored->Clone()->ResourcePath().empty());
+  EXPECT_EQ(stored->Clone()->DisplayName(), "Wolf");
 }
 
-TEST_F(CharactersTest, ActivatorSwitchesListedPartsAtItsPeriod) {
-  engine::Object* o = engine::Object::Create("npc");
-  o->AddComponent<CharacterCache>();
-  auto* health = o->AddComponent<HealthController>();
-  engine::Object* child = engine::Object::Create("model", &o->GetTransform());
-  auto* activator = o->AddComponent<SwitchableTest>();
-  activator->affectedComponents.emplace_back(health);
-  activator->affectedObjects.emplace_back(child);
+// Templates carry one mixed list; only its sorting at creation says which
+// entries are switched as components and which as objects.
+TEST_F(CharactersTest, ActivatorSortsTheTemplatesMixedListAndSwitchesAtItsPeriod) {
+  logging::Capture capture;
+  const auto tmpl = TemplateOf(R"({"name": "npc", "id": "root",
+      "components": [{"type": "CharacterCache"}, {"type": "HealthController", "id": "health"},
+                     {"type": "SwitchableTest", "fields": {"affectedObjects": ["health", "model", null]}}],
+      "children": [{"name": "model", "id": "model"}]})");
+  engine::Object* o = engine::Instantiate(*tmpl);
+  ASSERT_NE(o, nullptr);
+  auto* activator = o->GetComponent<SwitchableTest>();
+  auto* health = o->GetComponent<HealthController>();
+  engine::Object* child = &o->GetTransform().Child(0)->GetObject();
+  ASSERT_EQ(activator->SwitchedBehaviours().size(), 1u);
+  EXPECT_EQ(activator->SwitchedBehaviours()[0].Get(), health);
+  ASSERT_EQ(activator->SwitchedObjects().size(), 1u);
+  EXPECT_EQ(activator->SwitchedObjects()[0].Get(), child);
+  EXPECT_EQ(capture.Count(logging::Level::Warn, "Type: null not recognized."), 1u);
+
   Frame();
   EXPECT_TRUE(activator->isActive());
   activator->answer = false;
@@ -217,6 +246,27 @@ TEST_F(CharactersTest, ActivatorSwitchesListedPartsAtItsPeriod) {
   activator->forceInactive = true;
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_FALSE(child->ActiveSelf());
+}
+
+// The tint and the quality code read the list: a character whose template
+// names none must still list its drawn parts (itself and its direct children).
+TEST_F(CharactersTest, CacheCollectsRenderersOnlyWhenTheTemplateListsNone) {
+  struct Case {
+    const char* listed;
+    std::vector<std::string> expected;
+  };
+  for (const Case& c : {Case{"[]", {"root", "body"}}, Case{R"(["eyes"])", {"eyes"}}}) {
+    const std::string json = std::string(R"({"name": "root", "id": "root",
+        "components": [{"type": "Renderer"}, {"type": "CharacterCache", "fields": {"mRenderers": )") +
+                             c.listed + R"(}}],
+        "children": [{"name": "body", "components": [{"type": "Renderer"}],
+                      "children": [{"name": "eyes", "id": "eyes", "components": [{"type": "Renderer"}]}]},
+                     {"name": "empty"}]})";
+    engine::Object* o = engine::Instantiate(*TemplateOf(json.c_str()));
+    std::vector<std::string> names;
+    for (const auto& r : o->GetComponent<CharacterCache>()->Renderers()) names.push_back(r->Name());
+    EXPECT_EQ(names, c.expected) << c.listed;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -41,9 +42,17 @@ TEST_F(ObjectPoolTest, MultiInstanceReusesReturnedInstancesFirstInFirstOut) {
   Spark* b = pool->Get(template_);
   EXPECT_NE(a, b);
 
+  const std::uint32_t handedOut = a->Generation();
   pool->Return(b);
   pool->Return(a);
-  pool->Return(a);  // a second return of the same instance does nothing
+  EXPECT_NE(a->Generation(), handedOut) << "a handle from before the return must read as stale";
+  // A second return is our own fault: caught where asserts are on, and
+  // harmless (the instance is queued once) where they are not.
+  if (ENGINE_ASSERTS_ON) {
+    EXPECT_DEATH(pool->Return(a), "returned to its pool twice");
+  } else {
+    pool->Return(a);
+  }
   auto* multi = static_cast<MultiInstancePool<Spark>*>(pool.get());
   EXPECT_EQ(multi->FreeCount(template_), 2u);
   EXPECT_FALSE(a->GetObject().ActiveSelf());

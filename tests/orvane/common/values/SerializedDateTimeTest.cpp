@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/data/Asset.hpp"
+#include "engine/data/Fields.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 
 namespace orvane::common {
@@ -55,6 +59,39 @@ TEST(SerializedDateTime, DefaultIsNowOnTheLocalClock) {
   EXPECT_GT(now.MillisecondsSince1970(),
             H::getMillisecondsSince1970FromDateTime(H::MakeDateTime(2020, 1, 1)));
   EXPECT_EQ(now.TimeZone(), 0.0f);
+}
+
+struct DatedAsset : engine::Asset {
+  SerializedDateTime created{0, 0.0f};
+  std::vector<SerializedDateTime> history;
+  ENGINE_FIELDS(DatedAsset, created, history)
+};
+
+// A date must survive being stored in a data asset: count and zone exactly,
+// also past 2^53 ms and with a negative fractional zone.
+TEST(SerializedDateTime, IsAFieldKindThatRoundTripsThroughData) {
+  const SerializedDateTime cases[] = {
+      {0, 0.0f}, {1700000000123, 2.0f}, {SerializedDateTime::MaxMilliseconds, -3.5f}, {-86400000, 5.5f}};
+  for (const SerializedDateTime& date : cases) {
+    DatedAsset written;
+    written.created = date;
+    written.history = {date, {42, 1.0f}};
+    const nlohmann::json stored = engine::WriteValue(written);
+    EXPECT_EQ(stored["created"]["millisecondsSince1970"], date.millisecondsSince1970);
+    DatedAsset read;
+    EXPECT_TRUE(engine::ReadValue(stored, read).problems.empty());
+    EXPECT_EQ(read.created, date) << stored.dump();
+    EXPECT_EQ(read.history, written.history);
+  }
+}
+
+TEST(SerializedDateTime, AWrongKindKeepsTheDateAndIsReported) {
+  DatedAsset read;
+  read.created = {7, 1.0f};
+  const auto report =
+      engine::ReadValue(nlohmann::json::parse(R"({"created": {"millisecondsSince1970": "soon"}})"), read);
+  EXPECT_FALSE(report.problems.empty());
+  EXPECT_EQ(read.created, SerializedDateTime(7, 1.0f));
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Room and player properties: setting them (with check-and-set) and the
+// changes the server relays.
+#include "log/Log.hpp"
+#include "rooms/RoomClientInternal.hpp"
+
+namespace rooms {
+
+using clientdetail::kTag;
+
+namespace {
+// Whether every expected entry stands in `table` with that value.
+bool HoldsAll(const PropertyTable& table, const PropertyTable& expected) {
+  for (const auto& e : expected) {
+    const Value* v = table.Find(e.key);
+    if (!v || !(*v == e.value)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void RoomClient::ApplyLocalProps(int actor, const PropertyTable& props) {
+  Player* p = room_ ? room_->FindPlayer(actor) : nullptr;
+  if (!p) return;
+  p->properties.Merge(props);
+  if (actor == localActor_) localProps_ = p->properties;
+  const Player& ref = *p;
+  Notify([&](ClientListener& l) { l.OnPlayerPropertiesChanged(ref, props); });
+}
+
+bool RoomClient::SetRoomProperties(const PropertyTable& props, const PropertyTable* expected) {
+  if (!room_) {
+    logging::Warn(kTag, "SetRoomProperties outside a room ignored");
+    return false;
+  }
+  if (offline_) {
+    if (expected && !HoldsAll(room_->properties, *expected)) return false;
+    room_->properties.Merge(props);
+    Notify([&](ClientListener& l) { l.OnRoomPropertiesChanged(props); });
+    return true;
+  }
+  return SendPropsUpdate(nullptr, props, expected, "SetRoomProperties");
+}
+
+bool RoomClient::SendPropsUpdate(const int* actor, const PropertyTable& props, const PropertyTable* expected,
+                                 const char* operation) {
+  msg::PropsUpdate u;
+  u.props = props;
+  u.hasExpected = expected != nullptr;
+  if (expected) u.expected = *expected;
+  const bool sent = actor ? Send(Channel::Reliable, msg::SetPlayerProps{*actor, std::move(u)})
+                          : Send(Channel::Reliable, msg::SetRoomProps{std::move(u)});
+  if (!sent) logging::Error(kTag, "{}: a value could not be encoded", operation);
+  return sent;
+}
+
+bool RoomClient::SetPlayerProperties(int actor, const PropertyTable& props, const PropertyTable* expected) {
+  if (!room_) {
+    if (actor == localActor_ || actor == 0) {
+      localProps_.Merge(props);
+      return true;
+    }
+    return false;
+  }
+  if (offline_) {
+    if (expected) {
+      const Player* p = room_->FindPlayer(actor);
+      if (!p || !HoldsAll(p->properties, *expected)) return false;
+    }
+    ApplyLocalProps(actor, props);
+    return true;
+  }
+  return SendPropsUpdate(&actor, props, expected, "SetPlayerProperties");
+}
+
+void RoomClient::ClearLocalPlayerProperties() {
+  if (room_) {
+    if (const Player* me = room_->FindPlayer(localActor_)) {
+      PropertyTable nulls;
+      for (const auto& e : me->properties) nulls.Set(e.key, Value());
+      if (!nulls.Empty()) SetPlayerProperties(localActor_, nulls);
+    }
+  }
+  localProps_.Clear();
+}
+
+bool RoomClient::OnRoomPropsChanged(ByteReader& r) {
+  msg::RoomPropsChanged m;
+  if (!Read(r, m)) return false;
+  if (!room_) return true;
+  room_->properties.Merge(m.changed);
+  Notify([&](ClientListener& l) { l.OnRoomPropertiesChanged(m.changed); });
+  return true;
+}
+
+bool RoomClient::OnPlayerPropsChanged(ByteReader& r) {
+  msg::PlayerPropsChanged m;
+  if (!Read(r, m)) return false;
+  if (!room_) return true;
+  Player* p = room_->FindPlayer(m.target);
+  if (!p) return true;
+  p->properties.Merge(m.changed);
+  const Player& ref = *p;
+  Notify([&](ClientListener& l) { l.OnPlayerPropertiesChanged(ref, m.changed); });
+  return true;
+}
+
+}  // namespace rooms

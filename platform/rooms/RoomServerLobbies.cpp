@@ -1,0 +1,156 @@
+// Lobbies, the room lists they send, and random matchmaking.
+#include <algorithm>
+#include <random>
+
+#include "log/Log.hpp"
+#include "rooms/ErrorCode.hpp"
+#include "rooms/LobbyFilter.hpp"
+#include "rooms/Printable.hpp"
+#include "rooms/RoomServer.hpp"
+#include "rooms/RoomServerInternal.hpp"
+
+namespace rooms {
+
+using protocol::Msg;
+using serverdetail::Key;
+using serverdetail::kTag;
+
+RoomServer::Lobby& RoomServer::LobbyFor(const std::string& version, const std::string& name,
+                                        protocol::LobbyType type) {
+  const std::string key = Key(version, name.empty() ? std::string("default") : name);
+  auto it = lobbies_.find(key);
+  if (it != lobbies_.end()) return *it->second;
+  auto l = std::make_unique<Lobby>();
+  l->key = key;
+  l->name = name.empty() ? "default" : name;
+  l->type = type;
+  Lobby& ref = *l;
+  lobbies_[key] = std::move(l);
+  return ref;
+}
+
+void RoomServer::LeaveLobby(Peer& peer) {
+  if (!peer.lobby) return;
+  auto& m = peer.lobby->members;
+  m.erase(std::remove(m.begin(), m.end(), peer.id), m.end());
+  Lobby& left = *peer.lobby;
+  peer.lobby = nullptr;
+  FreeLobbyIfUnused(left);
+}
+
+void RoomServer::FreeLobbyIfUnused(Lobby& lobby) {
+  // Lobbies come into being by name on any request; kept once empty, one
+  // peer naming new ones would grow the server without bound.
+  if (lobby.rooms.empty() && lobby.members.empty()) lobbies_.erase(lobby.key);
+}
+
+bool RoomServer::OnJoinLobby(Peer& peer, ByteReader& r) {
+  msg::JoinLobby m;
+  if (!Read(r, m)) return false;
+  if (peer.room) {
+    SendOpFailed(peer, Msg::JoinLobby, ErrorCode::kNotAllowedNow, "in a room");
+    return true;
+  }
+  LeaveLobby(peer);
+  Lobby& lobby = LobbyFor(peer.version, m.lobby, m.type);
+  peer.lobby = &lobby;
+  lobby.members.push_back(peer.id);
+  scratch_.clear();
+  msg::Write(scratch_, msg::LobbyJoined{lobby.name}, codec_);
+  WriteRoomList(lobby, scratch_);
+  SendBytes(peer, Channel::Reliable, scratch_.data(), scratch_.size());
+  return true;
+}
+
+bool RoomServer::OnLeaveLobby(Peer& peer, ByteReader& r) {
+  msg::LeaveLobby m;
+  if (!Read(r, m)) return false;
+  LeaveLobby(peer);
+  Send(peer, Channel::Reliable, msg::LobbyLeft{});
+  return true;
+}
+
+bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
+  msg::JoinRandom m;
+  if (!Read(r, m)) return false;
+  if (peer.room) {
+    SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kNotAllowedNow, "already in a room");
+    return true;
+  }
+  std::string error;
+  LobbyFilter::Limits limits;
+  limits.maxLength = def_.wire.maxFilter;
+  const std::optional<LobbyFilter> filter = LobbyFilter::Parse(m.filter, limits, &error);
+  if (!filter) {
+    LogRefusal("peer {} sent a lobby filter that does not parse: {}", peer.id, Printable{error});
+    SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kInvalidArguments, "bad filter: " + error);
+    return true;
+  }
+  std::vector<Room*> candidates;
+  auto it = lobbies_.find(Key(peer.version, m.lobby.empty() ? std::string("default") : m.lobby));
+  if (it != lobbies_.end()) {
+    for (Room* room : it->second->rooms) {
+      if (!room->open || !room->visible) continue;
+      if (static_cast<int>(room->actors.size()) >= room->maxPlayers) continue;
+      if (m.expectedMaxPlayers != 0 && room->maxPlayers != m.expectedMaxPlayers) continue;
+      bool self = false;
+      for (const Actor& a : room->actors) self |= a.userId == peer.userId;
+      if (self) continue;
+      if (!filter->Matches(room->lobbyProps)) continue;
+      candidates.push_back(room);
+    }
+  }
+  if (candidates.empty()) {
+    SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kNoMatchFound, "No match found");
+    return true;
+  }
+  Room* chosen = candidates.front();
+  switch (m.mode) {
+    case protocol::Matchmaking::FillRoom:
+      break;
+    case protocol::Matchmaking::Serial:
+      chosen = candidates[it->second->serialCursor++ % candidates.size()];
+      break;
+    case protocol::Matchmaking::Random:
+      chosen = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(rng_)];
+      break;
+  }
+  EnterRoom(peer, *chosen, std::move(m.playerProps), false, {});
+  return true;
+}
+
+// ---------------------------------------------------------------- room lists
+
+void RoomServer::WriteRoomList(Lobby& lobby, std::vector<std::uint8_t>& out) {
+  msg::RoomList list;
+  // Within one packet: what does not fit is left out rather than the whole
+  // list lost (a count, then the entries).
+  std::size_t size = 3 + 2;
+  for (Room* room : lobby.rooms) {
+    if (!room->visible) continue;
+    if (list.rooms.size() >= def_.maxRoomListEntries) break;
+    msg::RoomListEntry e{room->name, static_cast<std::uint8_t>(room->actors.size()),
+                         static_cast<std::uint8_t>(room->maxPlayers), static_cast<std::uint8_t>(room->open),
+                         room->lobbyProps};
+    const std::size_t entry = msg::Measure(e, codec_);
+    if (size + entry > protocol::kMaxPacket) continue;
+    size += entry;
+    list.rooms.push_back(std::move(e));
+  }
+  msg::Write(out, list, codec_);
+}
+
+void RoomServer::SendRoomLists(double now) {
+  if (now - lastRoomList_ < def_.roomListInterval) return;
+  lastRoomList_ = now;
+  for (auto& [key, lobby] : lobbies_) {
+    if (!lobby->dirty || lobby->members.empty()) continue;
+    lobby->dirty = false;
+    scratch2_.clear();
+    WriteRoomList(*lobby, scratch2_);
+    for (PeerId id : lobby->members)
+      if (Peer* p = FindPeer(id)) SendBytes(*p, Channel::Reliable, scratch2_.data(), scratch2_.size());
+  }
+}
+
+}  // namespace rooms

@@ -1,0 +1,83 @@
+// What the server relays without reading: remote calls and raised events,
+// to the receivers their targets and interest groups pick.
+#include <algorithm>
+
+#include "log/Log.hpp"
+#include "rooms/RoomServer.hpp"
+#include "rooms/RoomServerInternal.hpp"
+
+namespace rooms {
+
+using protocol::Msg;
+
+bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
+  msg::Rpc m;
+  if (!Read(r, m) || m.view <= 0 || m.method.empty()) return false;
+  Room* room = peer.room;
+  if (!room) {
+    stats_.refused++;
+    return true;
+  }
+  scratch_.clear();
+  if (!msg::Write(scratch_, msg::RpcCall{peer.actor, m.view, m.method, ServerTime(), m.args}, codec_))
+    return true;
+  const bool useGroups = !(m.flags & protocol::kRpcIgnoreGroups) && m.group != 0;
+  SendToActors(*room, peer.actor, Channel::Reliable, useGroups, m.group, [&](const Actor& a, bool self) {
+    switch (m.target) {
+      case protocol::RpcTarget::All:
+      case protocol::RpcTarget::Others:
+        return !self;
+      case protocol::RpcTarget::AllViaServer:
+        return true;
+      case protocol::RpcTarget::MasterClient:
+        return a.number == room->master;
+      case protocol::RpcTarget::Player:
+        return a.number == m.targetActor;
+    }
+    return false;
+  });
+  return true;
+}
+
+bool RoomServer::OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r) {
+  msg::RaiseEvent& m = raiseIn_;
+  if (!Read(r, m)) return false;
+  Room* room = peer.room;
+  if (!room) {
+    stats_.refused++;
+    return true;
+  }
+  scratch_.clear();
+  if (!msg::Write(scratch_, msg::Event{m.code, peer.actor, m.content}, codec_)) return true;
+  SendToActors(*room, peer.actor, channel, true, m.group, [&](const Actor& a, bool self) {
+    switch (m.receivers) {
+      case protocol::Receivers::Others:
+        return !self;
+      case protocol::Receivers::All:
+        return true;
+      case protocol::Receivers::MasterClient:
+        return a.number == room->master;
+      case protocol::Receivers::Actors:
+        return std::find(m.targets.begin(), m.targets.end(), a.number) != m.targets.end();
+    }
+    return false;
+  });
+  return true;
+}
+
+bool RoomServer::OnChangeGroups(Peer& peer, ByteReader& r) {
+  msg::ChangeGroups m;
+  if (!Read(r, m)) return false;
+  Room* room = peer.room;
+  if (!room) return true;
+  Actor* a = room->FindActive(peer.actor);
+  if (!a) return true;
+  if (m.flags & 1) a->groups.reset();
+  for (std::uint8_t g : m.remove) a->groups.reset(g);
+  if (m.flags & 2) a->groups.set();
+  for (std::uint8_t g : m.add) a->groups.set(g);
+  a->groups.set(0);
+  return true;
+}
+
+}  // namespace rooms
