@@ -274,10 +274,10 @@ void RoomServer::ExpireInactive(double now) {
   for (auto& [key, room] : rooms_) {
     auto& v = room->actors;
     const std::size_t before = v.size();
-    v.erase(
-        std::remove_if(v.begin(), v.end(),
-                       [&](const Actor& a) { return !a.active && now - a.inactiveSince > room->playerTtl; }),
-        v.end());
+    const double ttl = room->playerTtl;  // clang 14 lets no lambda name a structured binding
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const Actor& a) { return !a.active && now - a.inactiveSince > ttl; }),
+            v.end());
     if (v.size() != before && room->lobby) room->lobby->dirty = true;
     if (v.empty()) emptied.push_back(room.get());
   }
