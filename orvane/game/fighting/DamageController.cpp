@@ -160,7 +160,9 @@ void DamageController::OnOwnDeath(HealthController* /*health*/) {
   if (!OwnedHere()) return;
   bool killedByPlayer = false;
   const bool victimIsPlayer = self->IsPlayer();
-  for (common::DamageDealerEntry& e : *damageDealers_) {
+  // Held here: a listener paid below may replace the table.
+  const common::DamageDealerTablePtr table = damageDealers_;
+  for (common::DamageDealerEntry& e : *table) {
     CharacterCache* dealer = e.dealer.Get();
     if (!dealer || !dealer->IsPlayer()) continue;
     if (e.share.WholeHealth) {
@@ -169,10 +171,13 @@ void DamageController::OnOwnDeath(HealthController* /*health*/) {
       killedByPlayer = true;
     }
     ProcessPlayerDamageDealer(dealer, &e.share);
-    // This death is settled: a later death within the timeout must not pay
-    // or score the same killing blow again.
-    e.share.WholeHealth = false;
   }
+  // This death is settled: a killing blow, counted as the whole health, must
+  // not pay or score again at a later death within the timeout. The other
+  // dealers' hits still count then.
+  table->erase(std::remove_if(table->begin(), table->end(),
+                              [](const common::DamageDealerEntry& e) { return e.share.WholeHealth; }),
+               table->end());
   OnMyMainCharacterDeath.Invoke(killedByPlayer);
 }
 

@@ -48,6 +48,11 @@ void HealthRegenerationController::OnEnable() {
   changedId_ = health->HealthChanged.Add(this, &HealthRegenerationController::OnHealthChanged);
   diedId_ = health->Died.Add(this, &HealthRegenerationController::OnDied);
   if (health->CurrentHealth() < health->MaxHealth()) ScheduleRegeneration();
+  // Looked up on enable, so a progression installed after the character was
+  // made is followed too.
+  common::CharacterCache* cache = cache_.Get();
+  if (cache && cache->IsMe() && (progress_ = IMainPlayerProgress::Current()))
+    levelId_ = progress_->OnLevelChange().Add(this, &HealthRegenerationController::OnLevelChange);
 }
 
 void HealthRegenerationController::OnDisable() {
@@ -55,6 +60,9 @@ void HealthRegenerationController::OnDisable() {
     health->HealthChanged.Remove(changedId_);
     health->Died.Remove(diedId_);
   }
+  // One uninstalled since may be gone with its callbacks.
+  if (progress_ && progress_ == IMainPlayerProgress::Current()) progress_->OnLevelChange().Remove(levelId_);
+  progress_ = nullptr;
   CancelInvoke(kRegularRestore);
 }
 
@@ -91,6 +99,12 @@ void HealthRegenerationController::OnDied(common::HealthController* /*health*/) 
   lastDamageTime_ = Now();
   lastRegenerationTime_ = lastDamageTime_;
   CancelInvoke(kRegularRestore);
+}
+
+void HealthRegenerationController::OnLevelChange(int /*level*/) {
+  common::HealthController* health = health_.Get();
+  // A level-up heals the living; it revives nobody.
+  if (health && health->IsAlive()) health->Restore();
 }
 
 }  // namespace orvane::gralmok

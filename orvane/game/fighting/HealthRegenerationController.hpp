@@ -3,6 +3,7 @@
 #include "engine/data/Fields.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/fighting/IMainPlayerProgress.hpp"
 
 namespace orvane::gralmok {
 
@@ -10,7 +11,8 @@ namespace orvane::gralmok {
 // have passed since the last damage, every timeBetweenRegenerations seconds
 // it restores `regeneration` percent of the maximum per second elapsed. The
 // clock is the room's server time while connected (so a record copied from
-// another phone compares), else game time.
+// another phone compares), else game time. The local player's character is
+// also healed to full at each of its level-ups.
 class HealthRegenerationController : public engine::Component {
  public:
   HealthRegenerationController() = default;
@@ -48,6 +50,7 @@ class HealthRegenerationController : public engine::Component {
   void ApplyRegeneration(float percent);
   void OnHealthChanged(common::HealthController* health, float oldHealth, float newHealth);
   void OnDied(common::HealthController* health);
+  void OnLevelChange(int level);
   void TakeClock();
 
   engine::Ref<common::HealthController> health_;
@@ -56,7 +59,9 @@ class HealthRegenerationController : public engine::Component {
   double lastRegenerationTime_ = 0.0;
   bool firstTickPending_ = true;
   bool useNetworkTime_ = false;
-  engine::CallbackId changedId_ = 0, diedId_ = 0;
+  engine::CallbackId changedId_ = 0, diedId_ = 0, levelId_ = 0;
+  // The progression whose level-ups this character follows while enabled.
+  IMainPlayerProgress* progress_ = nullptr;
 
   ENGINE_FIELDS(HealthRegenerationController, minTimeToStartRegeneration, timeBetweenRegenerations,
                 regeneration)

@@ -120,14 +120,17 @@ TEST_F(DamageSharesTest, AnimalHitsAreNotRecordedAndAPvpKillScoresOnce) {
   Damage(wolf_)->DealDamage(wolf2, 50);
   EXPECT_FALSE(killedByPlayer);
 
-  // B kills this phone's player: B is scored, once, even when A revives and
-  // dies again (to an animal) within the timeout.
+  // B kills this phone's player: B is scored and paid, once, even when A
+  // revives and dies again (to an animal) within the timeout.
+  std::vector<float> paidToB;
+  Damage(b_)->OnCharacterDeath().Add([&](float share, int) { paidToB.push_back(share); });
   Damage(a_)->DealDamage(b_, 100);
   EXPECT_EQ(scores_.killers, std::vector<CharacterCache*>{b_});
   Damage(a_)->DealDamage(b_, 5);  // a hit on the dead is no killing blow
   Health(a_)->Restore();
   Damage(a_)->DealDamage(wolf2, 100);
   EXPECT_EQ(scores_.killers, std::vector<CharacterCache*>{b_});
+  EXPECT_EQ(paidToB, std::vector<float>{1.0f});
 }
 
 TEST_F(DamageSharesTest, OnlyTheOwnerSettlesAndAProtectedHitIsNoKillingBlow) {

@@ -8,6 +8,7 @@
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
 #include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/game/fighting/HealthRegenerationController.hpp"
+#include "orvane/game/fighting/IMainPlayerProgress.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -94,6 +95,29 @@ TEST_F(RegenerationTest, NotOwnedOrDeadRestoresNothing) {
   AdvanceTo(Now() + 20);
   EXPECT_FALSE(health_->IsAlive());
   EXPECT_FLOAT_EQ(health_->CurrentHealth(), 0);
+}
+
+// Stands in for the local player's progression.
+class Progress : public IMainPlayerProgress {
+ public:
+  engine::Callbacks<int>& OnLevelChange() override { return levels; }
+  engine::Callbacks<int> levels;
+};
+
+TEST_F(RegenerationTest, ALevelUpHealsTheLivingLocalPlayerAtOnceAndRevivesNobody) {
+  Progress progress;
+  IMainPlayerProgress::Install(&progress);
+  regen_->SetEnabled(false);
+  regen_->SetEnabled(true);
+  health_->Damage(60);
+  progress.levels.Invoke(2);
+  EXPECT_FLOAT_EQ(health_->CurrentHealth(), 100);
+  health_->Damage(100);
+  progress.levels.Invoke(3);
+  EXPECT_FALSE(health_->IsAlive());
+  regen_->SetEnabled(false);
+  EXPECT_TRUE(progress.levels.Empty()) << "a disabled character no longer follows";
+  IMainPlayerProgress::Install(nullptr);
 }
 
 }  // namespace
