@@ -20,7 +20,7 @@
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
-#include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/input/GameInputComponents.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
@@ -86,7 +86,7 @@ bool ClientApp::Start() {
   engine::RegisterAudioComponents();
   engine::RegisterRenderComponents();
   engine::ui::RegisterComponents();
-  orvane::gralmok::EnsureFightingComponents();
+  orvane::gralmok::EnsureGameInputComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
   // Layers and input axes before any scene names them.
   engine::ProjectSettings::Load(world_);
