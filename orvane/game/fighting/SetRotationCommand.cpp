@@ -34,8 +34,8 @@ float SetRotationCommand::GetLockedTargetTurn() const {
   if (!target) return 0.0f;
   const glm::vec3 up(0.0f, 1.0f, 0.0f);
   const engine::Transform& t = source->GetTransform();
-  const glm::vec3 toTarget =
-      engine::vec::Normalized(engine::vec::ProjectOnPlane(target->GetTransform().Position() - t.Position(), up));
+  const glm::vec3 toTarget = engine::vec::Normalized(
+      engine::vec::ProjectOnPlane(target->GetTransform().Position() - t.Position(), up));
   const glm::vec3 right = engine::vec::Normalized(engine::vec::ProjectOnPlane(t.Right(), up));
   return glm::dot(toTarget, right);
 }
