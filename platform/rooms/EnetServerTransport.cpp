@@ -105,7 +105,14 @@ void EnetServerTransport::Send(PeerId peer, Channel channel, const std::uint8_t*
 }
 
 void EnetServerTransport::Flush() {
-  if (host_) enet_host_flush(host_);
+  if (!host_) return;
+  // Every peer's resends looked at a hundred times a second are enough.
+  const double now = Now();
+  if (now - lastCapped_ >= 0.01) {
+    lastCapped_ = now;
+    for (auto& [id, peer] : peers_) enetlib::CapResendTimeouts(peer);
+  }
+  enet_host_flush(host_);
 }
 
 void EnetServerTransport::Disconnect(PeerId peer) {

@@ -41,6 +41,7 @@ class EnetServerTransport final : public ServerTransport {
   std::uint16_t port_ = 0;
   std::unordered_map<PeerId, _ENetPeer*> peers_;
   PeerId nextId_ = 1;
+  double lastCapped_ = -1;  // when resend time-outs were last capped
   std::chrono::steady_clock::time_point start_;
   bool waitingEvent_ = false;
 };
