@@ -151,10 +151,14 @@ int main(int argc, char** argv) {
       statsAsked = 0;
       printStats();
     }
-    for (auto& s : servers) s.server->Update();
-    // Sleep on the first socket for up to a millisecond; with several regions
-    // the others are served on the next turn.
-    servers.front().transport->Wait(1);
+    std::uint32_t wait = 100;
+    for (auto& s : servers) {
+      s.server->Update();
+      wait = std::min(wait, s.server->WaitMilliseconds());
+    }
+    // Sleep on the first socket; with several regions the others are served
+    // on the next turn, which comes within the time the busiest allows.
+    servers.front().transport->Wait(wait);
   }
   std::printf("gralmok-rooms: stopping\n");
   for (auto& s : servers) s.server->Shutdown();

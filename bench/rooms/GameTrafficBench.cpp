@@ -151,7 +151,7 @@ double Serve(RoomServer& server, EnetServerTransport& socket, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     server.Update();
-    socket.Wait(1);
+    socket.Wait(server.WaitMilliseconds());
   }
   return ProcessSeconds() - t0;
 }

@@ -98,6 +98,10 @@ class RoomServer {
   // Receives, runs timers and sends. Call it often (every frame of the
   // in-process loop, every millisecond or so for a real socket).
   void Update();
+  // How long the loop may wait on its sockets before the next Update: with
+  // nobody connected only a new connection (which wakes it) and the expiry
+  // of kept seats need it, so it sleeps long and costs next to nothing.
+  std::uint32_t WaitMilliseconds() const { return peers_.empty() ? 100 : 1; }
   // Tells every peer goodbye and closes them.
   void Shutdown();
 
