@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "AllocationCount.hpp"
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/NetworkView.hpp"
@@ -191,6 +192,7 @@ void GameTraffic(benchmark::State& state) {
   }
   Serve(server, socket, 2.0);  // views registered, traffic settled
   const ServerStats before = server.Stats();
+  const std::uint64_t allocationsBefore = benchalloc::Count();
   double busy = 0, wall = 0;
   for (auto _ : state) {
     const double s = Serve(server, socket, 1.0);
@@ -199,6 +201,7 @@ void GameTraffic(benchmark::State& state) {
     state.SetIterationTime(s);
   }
   const ServerStats after = server.Stats();
+  const std::uint64_t allocations = benchalloc::Count() - allocationsBefore;
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   const double share = busy / wall;
@@ -210,6 +213,9 @@ void GameTraffic(benchmark::State& state) {
   state.counters["packets_in_per_s"] = static_cast<double>(after.packetsIn - before.packetsIn) / wall;
   state.counters["packets_out_per_s"] = static_cast<double>(after.packetsOut - before.packetsOut) / wall;
   state.counters["timeouts"] = static_cast<double>(after.timeouts);
+  // The server's own (ENet's packets come from malloc, not counted).
+  state.counters["allocations_per_packet_in"] =
+      static_cast<double>(allocations) / static_cast<double>(after.packetsIn - before.packetsIn);
 }
 BENCHMARK(GameTraffic)->Arg(800)->Arg(2400)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
