@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_GEN := -G Ninja
 
-.PHONY: deps run test bench release testbuild clean format
+.PHONY: deps run test bench release testbuild clean format fuzz
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,21 @@ test: testbuild
 
 bench: release
 	@set -e; for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# The fuzz targets of fuzz/ on libFuzzer (clang), each run FUZZ_SECONDS from
+# its seed corpus; what they find goes to build/fuzz/findings/<target>. A
+# crash found belongs in fuzz/<target>/reproducers once fixed, so that
+# `make test` replays it.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_all
+	@set -e; for f in build/fuzz/bin/fuzz_*; do \
+	  name=$${f##*/fuzz_}; work=build/fuzz/corpus/$$name; found=build/fuzz/findings/$$name; \
+	  mkdir -p $$work $$found; echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -artifact_prefix=$$found/ \
+	    $$work fuzz/$$name/corpus fuzz/$$name/reproducers; \
+	done
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

@@ -2,7 +2,10 @@
 # folder itself (not of sub-folders, which are targets of their own).
 
 # -Wno-restrict: GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 and above.
-set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
+set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND ORV_WARNINGS -Wno-restrict)
+endif()
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)
 endif()
@@ -16,6 +19,11 @@ target_compile_definitions(orv_options INTERFACE
 if(ORV_SANITIZE)
   target_compile_options(orv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
   target_link_options(orv_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(ORV_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+  # clang also reports private fields and constants that only some builds use.
+  target_compile_options(orv_options INTERFACE -fsanitize=fuzzer-no-link -Wno-unused-private-field -Wno-unused-const-variable)
 endif()
 
 # orv_library(NAME name [DEPS targets...]) : static library of this folder.
@@ -51,6 +59,33 @@ function(orv_bench)
   add_executable(bench_${A_NAME} ${srcs})
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES bench_${A_NAME})
   target_link_libraries(bench_${A_NAME} PRIVATE orv_options ${A_DEPS} benchmark::benchmark)
+endfunction()
+
+# orv_fuzz(NAME name [DEPS targets...]) : the fuzz target of this folder, one
+# LLVMFuzzerTestOneInput over outside input. With ORV_FUZZ (clang) it is
+# fuzz_<name> on libFuzzer (`make fuzz`); otherwise replay_<name>, which runs
+# the folder's corpus/ and reproducers/ through the same entry point as the
+# test fuzz.<name>.
+if(ORV_FUZZ)
+  add_custom_target(fuzz_all)
+endif()
+function(orv_fuzz)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ORV_FUZZ)
+    set(exe fuzz_${A_NAME})
+    add_executable(${exe} EXCLUDE_FROM_ALL ${srcs})
+    target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_all ${exe})
+  else()
+    set(exe replay_${A_NAME})
+    add_executable(${exe} ${srcs} ${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
+    add_test(NAME fuzz.${A_NAME} COMMAND ${exe} ${CMAKE_CURRENT_SOURCE_DIR}/corpus ${CMAKE_CURRENT_SOURCE_DIR}/reproducers)
+    set_tests_properties(fuzz.${A_NAME} PROPERTIES TIMEOUT 120
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES ${exe})
+  target_link_libraries(${exe} PRIVATE orv_options ${A_DEPS})
 endfunction()
 
 # orv_program(NAME name [DEPS targets...]) : an application of this folder.

@@ -12,6 +12,7 @@
 
 #include "app/cli/CommandLine.hpp"
 #include "baas/HttpServer.hpp"
+#include "baas/MailDrop.hpp"
 #include "baas/ServiceSettings.hpp"
 #include "baas/SqliteStorage.hpp"
 
@@ -22,17 +23,22 @@ struct Options {
   std::string db = "gralmok-backend.sqlite";
   std::string settings;
   std::string host = "127.0.0.1";
-  int threads = 8;
+  int threads = 2048;
+  std::string mailDir;
 };
 
 void Usage() {
   std::puts(
       "usage: gralmok-backend [--port N] [--db FILE] [--settings FILE] [--host ADDRESS] [--threads N]\n"
+      "                       [--mail-dir DIR]\n"
       "  --port N         port to listen on (default 8080; 0 picks a free one)\n"
       "  --db FILE        SQLite file of the storage (default gralmok-backend.sqlite)\n"
       "  --settings FILE  JSON settings: appId, minimumAppVersion, adminEmail, adminPassword,\n"
       "                   sessionLifetimeSeconds, products\n"
       "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
+      "  --threads N      most connections served at once (default 2048)\n"
+      "  --mail-dir DIR   drop folder of the mail relay for password reset mails\n"
+      "                   (without it password resets are refused)\n"
       "  environment: GRALMOK_BACKEND_ADMIN_EMAIL, GRALMOK_BACKEND_ADMIN_PASSWORD");
 }
 
@@ -59,6 +65,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.settings = v;
     } else if (a == "--host") {
       o.host = v;
+    } else if (a == "--mail-dir") {
+      o.mailDir = v;
     } else if (a == "--threads") {
       o.threads = std::max(1, std::atoi(v));
     } else {
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
     return 1;
   }
+  if (!opt.mailDir.empty()) def.sendMail = baas::MailDrop(opt.mailDir);
   auto storage = baas::SqliteStorage::Open(baas::SqliteStorageDef{opt.db, {}}, error);
   if (!storage) {
     std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());

@@ -14,10 +14,12 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
+#include "engine/nav/Navigation.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
@@ -112,7 +114,33 @@ bool ClientApp::Start() {
     return false;
   }
   (void)scene;
+  BuildNavigationMesh(engine::Scenes::Of(world_).FindByName(options_.scene));
+  InitializeSceneCharacters();
   return true;
+}
+
+// A scene whose settings ask for it walks its animals on a mesh built from
+// its colliders marked navigation-static.
+void ClientApp::BuildNavigationMesh(const engine::Scene& scene) {
+  const nlohmann::json& settings = scene.Settings();
+  const auto wanted = settings.find("navigationMesh");
+  if (wanted == settings.end() || !wanted->is_boolean() || !wanted->get<bool>()) return;
+  std::string error;
+  if (!engine::Navigation::Of(world_).BuildFromScene({}, &error))
+    logging::Error(kTag, "scene \"{}\": no navigation mesh: {}", options_.scene, error);
+}
+
+// Characters placed in a scene take the data named after them
+// ("Characters/WolfData" for "Wolf") until spawning and player set-up do it.
+void ClientApp::InitializeSceneCharacters() {
+  std::vector<orvane::common::CharacterInitializer*> initializers;
+  engine::FindAll<orvane::common::CharacterInitializer>(initializers);
+  for (orvane::common::CharacterInitializer* initializer : initializers) {
+    if (initializer->CharacterData()) continue;
+    const std::string path = "Characters/" + initializer->Name() + "Data";
+    if (auto data = engine::Resources::Load<orvane::common::SpecificCharacterData>(path))
+      initializer->Initialize(data);
+  }
 }
 
 void ClientApp::StartBackend() {

@@ -6,6 +6,9 @@
 #include "Options.hpp"
 #include "engine/core/World.hpp"
 
+namespace engine {
+class Scene;
+}
 namespace baas {
 class Client;
 class Service;
@@ -38,6 +41,8 @@ class ClientApp {
  private:
   void StartBackend();
   void StartRooms();
+  void BuildNavigationMesh(const engine::Scene& scene);
+  void InitializeSceneCharacters();
   std::size_t CharacterCount();
   class RoomsWatcher;
 

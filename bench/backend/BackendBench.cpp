@@ -1,8 +1,13 @@
 // Player-entity write and read of a 20 KB document: through the HTTP server
 // on loopback with 8 clients in parallel (goal: 5,000 requests per second),
 // and through the client and the in-process service (goal: under 100 us per
-// request).
+// request). Then one operation at a time over HTTP with 8 connections, and
+// the latency of a request while 1,000 idle or 200 slow-sending connections
+// are open (goal: within 10 ms, and as without them).
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "baas/Client.hpp"
 #include "baas/HttpServer.hpp"
@@ -192,6 +198,171 @@ void BM_InProcessClientPlayerEntityWriteRead(benchmark::State& state) {
   state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_InProcessClientPlayerEntityWriteRead)->UseRealTime()->MinTime(2.0);
+
+// One operation over HTTP, each of 8 threads on its own kept-alive connection.
+enum class Operation { TimeRead, EntityRead, EntityUpdate, StatisticIncrement, AnonymousSignIn };
+
+// About 18 KB, as a typical save.
+std::string SaveText() {
+  std::string doc = Document().dump();
+  json d = json::parse(doc);
+  while (d.dump().size() > 18 * 1024) d.erase(d.begin());
+  return d.dump();
+}
+
+void BM_HttpOperation(benchmark::State& state, Operation operation) {
+  Backend& b = Shared();
+  baas::HttpTransport transport(b.server->Url());
+  const std::string device = "bench-op-" + std::to_string(state.thread_index());
+  const std::string session = Authenticate(transport, device);
+  if (session.empty()) {
+    state.SkipWithError("cannot authenticate");
+    return;
+  }
+  const std::string save = SaveText();
+  baas::Packet p;
+  p.sessionId = session;
+  switch (operation) {
+    case Operation::TimeRead:
+      p.messages.push_back(baas::Message{std::string(baas::op::kReadServerTime), json::object()});
+      break;
+    case Operation::EntityRead:
+    case Operation::EntityUpdate:
+      p.messages.push_back(baas::Message{std::string(baas::op::kUpdateSingletonEntity),
+                                         {{"entityType", "playerSave"}, {"version", -1}},
+                                         {{"acl", R"({"other":1})"}, {"data", save}}});
+      if (operation == Operation::EntityRead) {
+        p.packetId = 2;
+        transport.Exchange(p, std::chrono::seconds(10));
+        p.messages = {
+            baas::Message{std::string(baas::op::kReadSingletonEntity), {{"entityType", "playerSave"}}}};
+      }
+      break;
+    case Operation::StatisticIncrement:
+      p.messages.push_back(
+          baas::Message{std::string(baas::op::kUpdateStatistics), {{"statistics", {{"wins", 1}}}}});
+      break;
+    case Operation::AnonymousSignIn:
+      p.sessionId.clear();
+      p.messages.push_back(baas::Message{std::string(baas::op::kAuthenticateAnonymous),
+                                         {{"appId", "gralmok"}, {"anonymousId", device}}});
+      break;
+  }
+  std::uint64_t packetId = 3;
+  std::int64_t failures = 0;
+  for (auto _ : state) {
+    p.packetId = packetId++;
+    auto r = transport.Exchange(p, std::chrono::seconds(10));
+    if (!r.delivered || r.responses.empty() || r.responses[0].find("\"status\":200") == std::string::npos)
+      ++failures;
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK_CAPTURE(BM_HttpOperation, time_read, Operation::TimeRead)->Threads(8)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_HttpOperation, entity_read_18k, Operation::EntityRead)
+    ->Threads(8)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_HttpOperation, entity_update_18k, Operation::EntityUpdate)
+    ->Threads(8)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_HttpOperation, statistic_increment, Operation::StatisticIncrement)
+    ->Threads(8)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_HttpOperation, anonymous_sign_in, Operation::AnonymousSignIn)
+    ->Threads(8)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+// A connection that the benchmark holds open: idle after one request, or
+// trickling a request in a byte at a time.
+int OpenConnection(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<std::uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Latency of a time read while `idle` kept-alive and `slow` slow-sending
+// connections are open, on a server that keeps idle connections a minute.
+void BM_HttpLatencyWithOpenConnections(benchmark::State& state) {
+  const int idle = static_cast<int>(state.range(0));
+  const int slow = static_cast<int>(state.range(1));
+  static Backend* server = [] {
+    auto* s = new Backend;
+    std::string error;
+    s->dir = Shared().dir;
+    s->service = Shared().service;
+    s->server =
+        std::make_unique<baas::HttpServer>(s->service, baas::HttpServerDef{"127.0.0.1", 0, 4096, 30, 60});
+    if (!s->server->Start(error)) std::fprintf(stderr, "bench: %s\n", error.c_str());
+    return s;
+  }();
+  const int port = server->server->Port();
+  std::vector<int> open;
+  const std::string request = "POST /dispatch HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}";
+  for (int i = 0; i < idle; ++i) {
+    const int fd = OpenConnection(port);
+    if (fd < 0) continue;
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    char buf[512];
+    ::recv(fd, buf, sizeof buf, 0);  // answered; now idle on a kept-alive connection
+    open.push_back(fd);
+  }
+  std::vector<int> trickling;
+  for (int i = 0; i < slow; ++i) {
+    const int fd = OpenConnection(port);
+    if (fd >= 0) trickling.push_back(fd);
+  }
+  std::atomic<bool> stop{false};
+  std::thread trickle([&] {
+    const std::string slowRequest = "POST /dispatch HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(4096, 'p');
+    for (std::size_t at = 0; !stop && at < slowRequest.size(); ++at) {
+      for (int fd : trickling) ::send(fd, slowRequest.data() + at, 1, MSG_NOSIGNAL);
+      for (int i = 0; i < 10 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  baas::HttpTransport transport(server->server->Url());
+  baas::Packet p;
+  p.messages.push_back(baas::Message{std::string(baas::op::kReadServerTime), json::object()});
+  std::uint64_t packetId = 1;
+  double worstMs = 0;
+  std::int64_t failures = 0;
+  for (auto _ : state) {
+    p.packetId = packetId++;
+    const auto start = std::chrono::steady_clock::now();
+    auto r = transport.Exchange(p, std::chrono::seconds(30));
+    worstMs = std::max(
+        worstMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (!r.delivered) ++failures;
+  }
+  stop = true;
+  trickle.join();
+  for (int fd : open) ::close(fd);
+  for (int fd : trickling) ::close(fd);
+  state.counters["open_idle"] = static_cast<double>(open.size());
+  state.counters["open_slow"] = static_cast<double>(trickling.size());
+  state.counters["worst_ms"] = worstMs;
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_HttpLatencyWithOpenConnections)
+    ->Args({0, 0})
+    ->Args({1000, 0})
+    ->Args({0, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <random>
 #include <string>
@@ -13,7 +15,9 @@
 #include "bench/support/AllocationCounter.hpp"
 #include "bt/BehaviorTree.hpp"
 #include "bt/TaskFields.hpp"
+#include "store/TransactionLog.hpp"
 #include "text/BadWordFilter.hpp"
+#include "text/Regex.hpp"
 
 namespace {
 
@@ -129,6 +133,50 @@ void BM_BadWordFilter200Chars2000Words(benchmark::State& state) {
   state.counters["masked"] = static_cast<double>(std::count(out.begin(), out.end(), '*'));
 }
 BENCHMARK(BM_BadWordFilter200Chars2000Words)->Unit(benchmark::kNanosecond);
+
+// Every right-to-left match of a word pattern in a 4 KB text, against the
+// forward search of the same text.
+std::string WordText() {
+  std::string t;
+  for (int i = 0; t.size() < 4096; ++i) t += "word" + std::to_string(i % 97) + (i % 7 ? " " : ", ");
+  return t.substr(0, 4096);
+}
+
+void BM_RegexMatches4KB(benchmark::State& state) {
+  const bool backward = state.range(0) != 0;
+  const text::Regex r =
+      text::Regex::Compile("\\w+\\d", backward ? text::RegexOptions::RightToLeft : text::RegexOptions::None)
+          .regex;
+  const std::string subject = WordText();
+  std::size_t found = 0;
+  for (auto _ : state) {
+    const auto all = r.Matches(subject);
+    found = all.size();
+    benchmark::DoNotOptimize(all);
+  }
+  state.counters["matches"] = static_cast<double>(found);
+}
+BENCHMARK(BM_RegexMatches4KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Loading the store's record of 6,675 purchases, each approved and delivered.
+void BM_TransactionLogLoad6675(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() / "bench-transactions.jsonl";
+  {
+    std::ofstream out(file, std::ios::trunc);
+    for (int i = 1; i <= 6675; ++i) {
+      const std::string id = "SIM-" + std::to_string(10000000 + i).substr(1);
+      out << R"({"transactionId":")" << id << R"(","productId":"gems","state":"approved"})" << '\n'
+          << R"({"transactionId":")" << id << R"(","productId":"gems","state":"delivered"})" << '\n';
+    }
+  }
+  for (auto _ : state) {
+    store::TransactionLog log(file);
+    log.Load();
+    benchmark::DoNotOptimize(log.All().size());
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_TransactionLogLoad6675)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

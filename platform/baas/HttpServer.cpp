@@ -1,9 +1,12 @@
 #include "baas/HttpServer.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <cstdlib>
 
+#include "baas/ConnectionThreads.hpp"
 #include "log/Log.hpp"
 
 namespace baas {
@@ -16,17 +19,50 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
     : service_(std::move(service)), def_(std::move(def)), impl_(std::make_unique<Impl>()) {
   httplib::Server& s = impl_->server;
   const int threads = std::max(1, def_.threads);
-  s.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+  s.new_task_queue = [threads] { return new ConnectionThreads(static_cast<std::size_t>(threads)); };
   s.set_payload_max_length(limit::kMaxRequestBytes);
   s.set_read_timeout(def_.readTimeoutSeconds, 0);
   s.set_write_timeout(def_.readTimeoutSeconds, 0);
   s.set_keep_alive_max_count(100000);
   s.set_keep_alive_timeout(std::max(1, def_.keepAliveSeconds));
   s.set_tcp_nodelay(true);
+  s.set_socket_options([this](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (listenSocket_ < 0) listenSocket_ = sock;  // the first socket made is the listening one
+  });
   Service* svc = service_.get();
-  s.Post(std::string(kDispatchPath), [svc](const httplib::Request& req, httplib::Response& res) {
+  const auto bodyDeadline = std::chrono::seconds(std::max(1, def_.readTimeoutSeconds));
+  s.Post(std::string(kDispatchPath), [svc, bodyDeadline](const httplib::Request& req, httplib::Response& res,
+                                                         const httplib::ContentReader& read) {
+    // The body is taken piece by piece so that one past the cap (chunked
+    // bodies carry no length) or one trickling in is refused as it arrives.
+    std::string body;
+    bool tooLarge = false;
+    const auto deadline = std::chrono::steady_clock::now() + bodyDeadline;
+    const bool whole = read([&](const char* data, std::size_t size) {
+      if (body.size() + size > limit::kMaxRequestBytes) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, size);
+      return std::chrono::steady_clock::now() < deadline;
+    });
+    if (!whole) {
+      // A stated length past the cap is refused by the library before any of it is read.
+      tooLarge = tooLarge || res.status == 413 ||
+                 std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) >
+                     limit::kMaxRequestBytes;
+      const int status = tooLarge ? 413 : 408;
+      res.status = status;
+      res.set_header("Connection", "close");
+      res.set_content(FailureText(status, tooLarge ? reason::kRequestTooLarge : reason::kBadRequest,
+                                  tooLarge ? "request too large" : "request not received in time"),
+                      "application/json");
+      return;
+    }
     int httpStatus = 200;
-    res.set_content(svc->HandleBody(req.body, httpStatus), "application/json");
+    res.set_content(svc->HandleBody(body, req.remote_addr, httpStatus), "application/json");
     res.status = httpStatus;
   });
   s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -58,6 +94,9 @@ bool HttpServer::Bind(std::string& error) {
     port_ = 0;
     return false;
   }
+  // The library listens with a queue of five: a crowd connecting at once
+  // would have its attempts dropped and retried a second or more later.
+  if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
   return true;
 }
 

@@ -13,7 +13,9 @@ namespace baas {
 struct HttpServerDef {
   std::string host = "127.0.0.1";
   int port = 0;  // 0 picks a free port
-  int threads = 8;
+  // Most connections served at once, each on a thread of its own; more wait.
+  int threads = 2048;
+  // Longest wait for a piece of a request, and for a whole body.
   int readTimeoutSeconds = 10;
   // How long an idle kept-alive connection is held; Stop waits for it.
   int keepAliveSeconds = 2;
@@ -44,6 +46,7 @@ class HttpServer {
   std::unique_ptr<Impl> impl_;
   std::thread thread_;
   int port_ = 0;
+  int listenSocket_ = -1;
 };
 
 }  // namespace baas

@@ -1,5 +1,8 @@
 #include "baas/Protocol.hpp"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace baas {
 
 using nlohmann::json;
@@ -257,8 +260,22 @@ class JsonChecker {
       ++p_;
     }
   }
-  static bool Hex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  static int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+  // At the u of a four-digit escape: the code unit it names.
+  bool Escape(const char* at, unsigned& unit) const {
+    if (end_ - at < 5 || at[0] != 'u') return false;
+    unit = 0;
+    for (int i = 1; i <= 4; ++i) {
+      const int h = HexValue(at[i]);
+      if (h < 0) return false;
+      unit = unit * 16 + static_cast<unsigned>(h);
+    }
+    return true;
   }
   bool String() {
     ++p_;
@@ -270,8 +287,18 @@ class JsonChecker {
         if (++p_ == end_) return false;
         const char e = *p_;
         if (e == 'u') {
-          if (end_ - p_ < 5 || !Hex(p_[1]) || !Hex(p_[2]) || !Hex(p_[3]) || !Hex(p_[4])) return false;
+          // A surrogate escape must be a high one followed by a low one, as
+          // every JSON reader of ours demands.
+          unsigned unit = 0;
+          if (!Escape(p_, unit)) return false;
           p_ += 5;
+          if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
+          if (unit >= 0xD800 && unit <= 0xDBFF) {
+            unsigned low = 0;
+            if (end_ - p_ < 6 || p_[0] != '\\' || !Escape(p_ + 1, low) || low < 0xDC00 || low > 0xDFFF)
+              return false;
+            p_ += 6;
+          }
           continue;
         }
         if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
@@ -315,6 +342,7 @@ class JsonChecker {
   }
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
   bool Number() {
+    const char* start = p_;
     if (p_ != end_ && *p_ == '-') ++p_;
     if (p_ == end_) return false;
     if (*p_ == '0') {
@@ -329,12 +357,17 @@ class JsonChecker {
       if (p_ == end_ || !Digit(*p_)) return false;
       while (p_ != end_ && Digit(*p_)) ++p_;
     }
+    bool exponent = false;
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      exponent = true;
       ++p_;
       if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
       if (p_ == end_ || !Digit(*p_)) return false;
       while (p_ != end_ && Digit(*p_)) ++p_;
     }
+    // A number beyond the range of a double (1e999) is refused, as readers refuse it.
+    if (exponent || p_ - start > 300)
+      return std::isfinite(std::strtod(std::string(start, p_).c_str(), nullptr));
     return true;
   }
 

@@ -81,6 +81,7 @@ inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kConflict = 409;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kServerError = 500;
 inline constexpr int kUnavailable = 503;
 // Made by the client, never sent by the service: the exchange itself failed.
@@ -112,6 +113,7 @@ inline constexpr int kInvalidResetToken = 40214;
 inline constexpr int kNotFound = 40404;         // no such entity
 inline constexpr int kVersionConflict = 40409;  // the entity changed since that version
 inline constexpr int kDuplicateEntity = 40410;  // an entity with that indexed id exists
+inline constexpr int kTooManyAttempts = 42901;  // too many failed sign-ins; try later
 inline constexpr int kServerError = 50000;
 // Made by the client: the service could not be reached or did not answer in time.
 inline constexpr int kNetworkTimeout = 90001;

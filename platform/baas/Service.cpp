@@ -16,7 +16,10 @@ namespace {
 
 constexpr std::string_view kTag = "baas";
 constexpr std::size_t kMaxAnsweredSessions = 10000;
-constexpr std::size_t kMaxAnsweredBytes = 16 * 1024;
+constexpr std::size_t kMaxAnsweredBytes = 16 * 1024;  // per packet
+constexpr std::size_t kMaxAnsweredTotalBytes = 64u * 1024u * 1024u;
+// How many recent packet ids of a session are remembered; older ones are refused.
+constexpr std::uint64_t kPacketWindow = 32;
 constexpr std::int64_t kSweepIntervalMs = 10 * 60 * 1000;
 
 // A failure response; `status` follows from the reason.
@@ -31,6 +34,9 @@ std::string Fail(int reasonCode, std::string_view message) {
       break;
     case reason::kRequestTooLarge:
       st = status::kTooLarge;
+      break;
+    case reason::kTooManyAttempts:
+      st = status::kTooManyRequests;
       break;
     case reason::kNotFound:
       st = status::kNotFound;
@@ -98,6 +104,20 @@ bool ReadString(const json& d, const char* key, std::size_t maxLen, bool require
   return true;
 }
 
+// An integer of the 64-bit signed range; the parser keeps larger ones as
+// unsigned, which a plain get would wrap to negative numbers.
+bool AsInt64(const json& v, std::int64_t& out) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(INT64_MAX)) return false;
+    out = static_cast<std::int64_t>(u);
+    return true;
+  }
+  if (!v.is_number_integer()) return false;
+  out = v.get<std::int64_t>();
+  return true;
+}
+
 bool ReadInt(const json& d, const char* key, std::int64_t fallback, std::int64_t minValue,
              std::int64_t maxValue, std::int64_t& out, std::string& failure) {
   auto it = d.find(key);
@@ -105,12 +125,43 @@ bool ReadInt(const json& d, const char* key, std::int64_t fallback, std::int64_t
     out = fallback;
     return true;
   }
+  std::int64_t v = 0;
   if (!it->is_number_integer()) {
     failure = Fail(reason::kBadRequest, std::string(key) + " must be an integer");
     return false;
   }
-  const std::int64_t v = it->get<std::int64_t>();
-  if (v < minValue || v > maxValue) {
+  if (!AsInt64(*it, v) || v < minValue || v > maxValue) {
+    failure = Fail(reason::kBadRequest, std::string(key) + " out of range");
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+bool ReadBool(const json& d, const char* key, bool fallback, bool& out, std::string& failure) {
+  auto it = d.find(key);
+  if (it == d.end() || it->is_null()) {
+    out = fallback;
+    return true;
+  }
+  if (!it->is_boolean()) {
+    failure = Fail(reason::kBadRequest, std::string(key) + " must be true or false");
+    return false;
+  }
+  out = it->get<bool>();
+  return true;
+}
+
+bool ReadNumber(const json& d, const char* key, double minValue, double maxValue, double& out,
+                std::string& failure) {
+  auto it = d.find(key);
+  if (it == d.end() || it->is_null()) return true;
+  if (!it->is_number()) {
+    failure = Fail(reason::kBadRequest, std::string(key) + " must be a number");
+    return false;
+  }
+  const double v = it->get<double>();
+  if (!(v >= minValue && v <= maxValue)) {
     failure = Fail(reason::kBadRequest, std::string(key) + " out of range");
     return false;
   }
@@ -221,7 +272,8 @@ bool ReadAcl(const Message& m, std::string& out, std::string& failure) {
   if (!ReadObjectText(m, "acl", limit::kMaxAclBytes, R"({"other":0})", out, failure)) return false;
   const json acl = json::parse(out, nullptr, false);
   auto other = acl.find("other");
-  if (other != acl.end() && (!other->is_number_integer() || other->get<int>() < 0 || other->get<int>() > 2)) {
+  std::int64_t level = 0;
+  if (other != acl.end() && (!AsInt64(*other, level) || level < 0 || level > 2)) {
     failure = Fail(reason::kBadRequest, "acl.other must be 0, 1 or 2");
     return false;
   }
@@ -233,7 +285,8 @@ int OtherAccess(const std::string& aclText) {
   json acl = json::parse(aclText, nullptr, false);
   if (!acl.is_object()) return 0;
   auto it = acl.find("other");
-  return it != acl.end() && it->is_number_integer() ? it->get<int>() : 0;
+  std::int64_t level = 0;
+  return it != acl.end() && AsInt64(*it, level) && level >= 0 && level <= 2 ? static_cast<int>(level) : 0;
 }
 
 std::string NewId() {
@@ -292,7 +345,8 @@ std::int64_t VersionNumber(std::string_view version) {
 // What one packet runs under: the session it started with or one that an
 // authentication in it opened.
 struct Service::Context {
-  std::string token;  // as the client sent it
+  std::string token;    // as the client sent it
+  std::string address;  // where the packet came from
   bool resolved = false;
   std::optional<Session> session;
   std::int64_t now = 0;
@@ -349,13 +403,15 @@ bool Service::Bootstrap(std::string& error) {
       return false;
     }
     logging::Info(kTag, "administrator account created for {}", email);
+    adminProfileId_ = p.profileId;
     return true;
   }
   // The settings are the authority: an account that holds the e-mail becomes
   // the administrator, with the password of the settings.
   if (!Secrets::VerifyPassword(def_.adminPassword, identity->secretHash)) {
     const std::string hash = Secrets::HashPassword(def_.adminPassword, def_.hashCost);
-    if (hash.empty() || storage_->SetIdentitySecret(IdentityKind::Email, email, hash) != StoreStatus::Ok) {
+    if (hash.empty() || storage_->SetIdentitySecret(IdentityKind::Email, email, hash) != StoreStatus::Ok ||
+        storage_->DeleteSessionsOf(identity->profileId) < 0) {
       error = "cannot update the administrator password";
       return false;
     }
@@ -364,26 +420,28 @@ bool Service::Bootstrap(std::string& error) {
     error = "cannot mark the administrator account";
     return false;
   }
+  adminProfileId_ = identity->profileId;
   return true;
 }
 
-std::string Service::HandleBody(std::string_view body, int& httpStatus) {
+std::string Service::HandleBody(std::string_view body, const std::string& address, int& httpStatus) {
   DecodedPacket decoded = DecodePacket(body);
   if (!decoded.ok) {
     httpStatus = decoded.status;
     return FailureText(decoded.status, decoded.reasonCode, decoded.error);
   }
   httpStatus = 200;
-  return EncodePacketResponse(decoded.packet.packetId, Handle(decoded.packet));
+  return EncodePacketResponse(decoded.packet.packetId, Handle(decoded.packet, address));
 }
 
-std::vector<std::string> Service::Handle(const Packet& packet) {
+std::vector<std::string> Service::Handle(const Packet& packet, const std::string& address) {
   if (packet.messages.empty() || packet.messages.size() > limit::kMaxMessagesPerPacket) {
     return std::vector<std::string>(packet.messages.size(),
                                     Fail(reason::kBadRequest, "a packet holds 1 to 50 messages"));
   }
   Context ctx;
   ctx.token = packet.sessionId;
+  ctx.address = address;
   ctx.now = Now();
   // Expired sessions are swept now and then rather than on every packet.
   std::int64_t last = lastSweep_.load();
@@ -392,17 +450,15 @@ std::vector<std::string> Service::Handle(const Packet& packet) {
   }
   const std::string answeredKey =
       packet.sessionId.empty() ? std::string() : Secrets::TokenDigest(packet.sessionId);
+  std::shared_ptr<PacketWindow> window;
   if (!answeredKey.empty() && packet.packetId != 0) {
-    std::lock_guard lock(answeredMutex_);
-    if (auto it = answered_.find(answeredKey); it != answered_.end() &&
-                                               it->second.packetId == packet.packetId &&
-                                               it->second.responses.size() == packet.messages.size()) {
-      return it->second.responses;
-    }
+    std::vector<std::string> remembered;
+    if (!ClaimPacket(answeredKey, packet, window, remembered)) return remembered;
   }
   std::vector<std::string> responses;
   responses.reserve(packet.messages.size());
-  for (const Message& m : packet.messages) responses.push_back(Dispatch(ctx, m));
+  for (const Message& m : packet.messages) responses.push_back(DispatchGuarded(ctx, m));
+  if (!window) return responses;
   // Only packets that change something need their answers kept (a resent
   // read is simply read again), and answers to changes are small.
   const bool changes = std::any_of(packet.messages.begin(), packet.messages.end(), [](const Message& m) {
@@ -413,15 +469,85 @@ std::vector<std::string> Service::Handle(const Packet& packet) {
   });
   std::size_t answerBytes = 0;
   for (const std::string& r : responses) answerBytes += r.size();
-  if (changes && answerBytes <= kMaxAnsweredBytes && !answeredKey.empty() && packet.packetId != 0 &&
-      ctx.newToken.empty()) {
-    std::lock_guard lock(answeredMutex_);
-    if (answered_.size() >= kMaxAnsweredSessions) answered_.clear();
-    Answered& a = answered_[answeredKey];
-    a.packetId = packet.packetId;
-    a.responses = responses;
-  }
+  FinishPacket(*window, packet.packetId, changes && answerBytes <= kMaxAnsweredBytes && ctx.newToken.empty(),
+               responses);
   return responses;
+}
+
+struct Service::PacketWindow {
+  struct Slot {
+    bool done = false;
+    bool kept = false;
+    std::vector<std::string> responses;
+    std::size_t bytes = 0;
+  };
+  std::uint64_t highest = 0;
+  std::map<std::uint64_t, Slot> slots;
+};
+
+bool Service::ClaimPacket(const std::string& key, const Packet& packet, std::shared_ptr<PacketWindow>& window,
+                          std::vector<std::string>& responses) {
+  const std::uint64_t id = packet.packetId;
+  std::unique_lock lock(answeredMutex_);
+  auto found = answered_.find(key);
+  if (found == answered_.end()) {
+    if (answered_.size() >= kMaxAnsweredSessions || answeredBytes_ > kMaxAnsweredTotalBytes) {
+      // Windows being used stay alive with their packets; only the map forgets them.
+      answered_.clear();
+      answeredBytes_ = 0;
+    }
+    found = answered_.emplace(key, std::make_shared<PacketWindow>()).first;
+  }
+  window = found->second;
+  PacketWindow& w = *window;
+  if (w.highest >= kPacketWindow && id <= w.highest - kPacketWindow) {
+    window.reset();
+    responses.assign(packet.messages.size(),
+                     Fail(reason::kBadRequest, "packet id older than the session's recent packets"));
+    return false;
+  }
+  for (;;) {
+    auto it = w.slots.find(id);
+    if (it == w.slots.end()) {
+      w.slots.emplace(id, PacketWindow::Slot{});
+      break;
+    }
+    if (!it->second.done) {
+      // The first copy is still running: its answer is this copy's answer.
+      answeredChanged_.wait(lock);
+      continue;
+    }
+    if (it->second.kept && it->second.responses.size() == packet.messages.size()) {
+      responses = it->second.responses;
+      window.reset();
+      return false;
+    }
+    it->second.done = false;  // a read, or an answer too large to keep: run again
+    break;
+  }
+  w.highest = std::max(w.highest, id);
+  while (!w.slots.empty() && w.highest >= kPacketWindow &&
+         w.slots.begin()->first <= w.highest - kPacketWindow && w.slots.begin()->second.done) {
+    answeredBytes_ -= std::min(answeredBytes_, w.slots.begin()->second.bytes);
+    w.slots.erase(w.slots.begin());
+  }
+  return true;
+}
+
+void Service::FinishPacket(PacketWindow& w, std::uint64_t packetId, bool keep,
+                           const std::vector<std::string>& responses) {
+  {
+    std::lock_guard lock(answeredMutex_);
+    PacketWindow::Slot& slot = w.slots[packetId];
+    slot.done = true;
+    slot.kept = keep;
+    if (keep) {
+      slot.responses = responses;
+      for (const std::string& r : responses) slot.bytes += r.size();
+      answeredBytes_ += slot.bytes;
+    }
+  }
+  answeredChanged_.notify_all();
 }
 
 bool Service::RequireSession(Context& ctx, std::string& failure) {
@@ -444,7 +570,22 @@ bool Service::RequireSession(Context& ctx, std::string& failure) {
     failure = Fail(reason::kSessionExpired, "no session or the session has expired; authenticate again");
     return false;
   }
+  // Rights a session was opened with do not outlive a change of the settings.
+  ctx.session->isAdmin = IsAdmin(ctx.session->profileId);
   return true;
+}
+
+std::string Service::DispatchGuarded(Context& ctx, const Message& m) {
+  try {
+    return Dispatch(ctx, m);
+  } catch (const std::exception& e) {
+    // Every argument is checked before use, so this is a fault of ours: the
+    // client hears of a failure of this message only, never the library's text.
+    logging::Error(kTag, "operation {} failed: {}", m.operation, e.what());
+  } catch (...) {
+    logging::Error(kTag, "operation {} failed", m.operation);
+  }
+  return Fail(reason::kServerError, "the service failed on this message");
 }
 
 std::string Service::Dispatch(Context& ctx, const Message& m) {
@@ -501,18 +642,16 @@ std::string Service::CheckClient(const json& d) const {
   return {};
 }
 
-std::string Service::StartSession(Context& ctx, const std::string& profileId, bool newUser, bool isAdmin,
-                                  const json& d, const char* authenticationType) {
-  std::string language = "en";
-  std::string country;
-  std::string failure;
-  if (!ReadString(d, "languageCode", limit::kMaxShortText, false, language, failure)) return failure;
-  if (!ReadString(d, "countryCode", limit::kMaxShortText, false, country, failure)) return failure;
-  double timeZone = 0;
-  if (auto it = d.find("timeZoneOffset"); it != d.end() && it->is_number()) {
-    timeZone = std::clamp(it->get<double>(), -14.0, 14.0);
-  }
-  auto profile = storage_->RecordLogin(profileId, ctx.now, language, country, timeZone);
+bool Service::ReadSessionArgs(const json& d, SessionArgs& out, std::string& failure) {
+  return ReadString(d, "languageCode", limit::kMaxShortText, false, out.language, failure) &&
+         ReadString(d, "countryCode", limit::kMaxShortText, false, out.country, failure) &&
+         ReadNumber(d, "timeZoneOffset", -14.0, 14.0, out.timeZone, failure);
+}
+
+std::string Service::StartSession(Context& ctx, const std::string& profileId, bool newUser,
+                                  const SessionArgs& args, const char* authenticationType) {
+  const bool isAdmin = IsAdmin(profileId);
+  auto profile = storage_->RecordLogin(profileId, ctx.now, args.language, args.country, args.timeZone);
   if (!profile) return Fail(reason::kServerError, "cannot record the login");
 
   const std::string token = Secrets::RandomHex(32);
@@ -555,15 +694,19 @@ std::string Service::AuthenticateAnonymous(Context& ctx, const json& d) {
   std::string storedProfileId;
   std::string failure;
   if (!ReadName(d, "anonymousId", limit::kMaxAnonymousId, anonymousId, failure)) return failure;
-  if (!ReadString(d, "profileId", limit::kMaxProfileId, false, storedProfileId, failure)) return failure;
-  const bool forceCreate = d.value("forceCreate", true);
+  bool forceCreate = true;
+  SessionArgs args;
+  if (!ReadString(d, "profileId", limit::kMaxProfileId, false, storedProfileId, failure) ||
+      !ReadBool(d, "forceCreate", true, forceCreate, failure) || !ReadSessionArgs(d, args, failure)) {
+    return failure;
+  }
 
   auto identity = storage_->FindIdentity(IdentityKind::Anonymous, anonymousId);
   if (identity) {
     if (!storedProfileId.empty() && storedProfileId != identity->profileId) {
       return Fail(reason::kSwitchingProfiles, "the stored profile does not own this anonymous id");
     }
-    return StartSession(ctx, identity->profileId, false, false, d, "anonymous");
+    return StartSession(ctx, identity->profileId, false, args, "anonymous");
   }
   if (!storedProfileId.empty()) {
     return Fail(reason::kSwitchingProfiles, "the stored profile does not own this anonymous id");
@@ -579,10 +722,10 @@ std::string Service::AuthenticateAnonymous(Context& ctx, const json& d) {
     // Another request created it in the meantime: log into that one.
     identity = storage_->FindIdentity(IdentityKind::Anonymous, anonymousId);
     if (!identity) return Fail(reason::kServerError, "cannot create the account");
-    return StartSession(ctx, identity->profileId, false, false, d, "anonymous");
+    return StartSession(ctx, identity->profileId, false, args, "anonymous");
   }
   if (st != StoreStatus::Ok) return Fail(reason::kServerError, "cannot create the account");
-  return StartSession(ctx, p.profileId, true, false, d, "anonymous");
+  return StartSession(ctx, p.profileId, true, args, "anonymous");
 }
 
 std::string Service::AuthenticateEmail(Context& ctx, const json& d) {
@@ -590,23 +733,26 @@ std::string Service::AuthenticateEmail(Context& ctx, const json& d) {
   std::string email;
   std::string password;
   std::string failure;
-  if (!ReadEmail(d, email, failure) || !ReadPassword(d, "password", password, failure)) return failure;
-  const bool forceCreate = d.value("forceCreate", true);
+  bool forceCreate = true;
+  SessionArgs args;
+  if (!ReadEmail(d, email, failure) || !ReadPassword(d, "password", password, failure) ||
+      !ReadBool(d, "forceCreate", true, forceCreate, failure) || !ReadSessionArgs(d, args, failure)) {
+    return failure;
+  }
 
   auto identity = storage_->FindIdentity(IdentityKind::Email, email);
   if (identity) {
-    if (!Secrets::VerifyPassword(password, identity->secretHash)) {
-      return Fail(reason::kWrongPassword, "wrong password");
-    }
+    if (std::string refused = CheckPassword(ctx, email, password, identity->secretHash); !refused.empty())
+      return refused;
     auto profile = storage_->GetProfile(identity->profileId);
     if (!profile) return Fail(reason::kServerError, "account without profile");
-    return StartSession(ctx, profile->profileId, false, profile->isAdmin, d, "email");
+    return StartSession(ctx, profile->profileId, false, args, "email");
   }
   if (!forceCreate) return Fail(reason::kUnknownAccount, "no account has this e-mail");
   if (!PasswordAcceptable(password)) {
     return Fail(reason::kWeakPassword, "a password is at least 6 printable characters without blanks");
   }
-  const std::string hash = Secrets::HashPassword(password, def_.hashCost);
+  const std::string hash = HashPassword(password);
   if (hash.empty()) return Fail(reason::kServerError, "cannot hash the password");
   Profile p;
   p.profileId = NewId();
@@ -618,34 +764,61 @@ std::string Service::AuthenticateEmail(Context& ctx, const json& d) {
   if (st == StoreStatus::Duplicate)
     return Fail(reason::kDuplicateIdentity, "this e-mail belongs to an account");
   if (st != StoreStatus::Ok) return Fail(reason::kServerError, "cannot create the account");
-  return StartSession(ctx, p.profileId, true, false, d, "email");
+  return StartSession(ctx, p.profileId, true, args, "email");
+}
+
+std::string Service::CheckPassword(const Context& ctx, const std::string& email, const std::string& password,
+                                   const std::string& hash) {
+  if (!signInGuard_.MayTry(email, ctx.address, ctx.now)) {
+    return Fail(reason::kTooManyAttempts, "too many failed sign-ins; try again later");
+  }
+  bool matches = false;
+  {
+    SignInGuard::HashSlot slot(signInGuard_);
+    matches = Secrets::VerifyPassword(password, hash);
+  }
+  if (matches) return {};
+  signInGuard_.Failed(email, ctx.address, ctx.now);
+  return Fail(reason::kWrongPassword, "wrong password");
+}
+
+std::string Service::HashPassword(const std::string& password) {
+  SignInGuard::HashSlot slot(signInGuard_);
+  return Secrets::HashPassword(password, def_.hashCost);
 }
 
 std::string Service::MergeEmailIdentity(Context& ctx, const json& d) {
   std::string email;
   std::string password;
   std::string failure;
-  if (!ReadEmail(d, email, failure) || !ReadPassword(d, "password", password, failure)) return failure;
+  SessionArgs args;
+  if (!ReadEmail(d, email, failure) || !ReadPassword(d, "password", password, failure) ||
+      !ReadSessionArgs(d, args, failure)) {
+    return failure;
+  }
   auto identity = storage_->FindIdentity(IdentityKind::Email, email);
   if (!identity) return Fail(reason::kUnknownAccount, "no account has this e-mail");
-  if (!Secrets::VerifyPassword(password, identity->secretHash))
-    return Fail(reason::kWrongPassword, "wrong password");
+  if (std::string refused = CheckPassword(ctx, email, password, identity->secretHash); !refused.empty())
+    return refused;
   auto target = storage_->GetProfile(identity->profileId);
   if (!target) return Fail(reason::kServerError, "account without profile");
   const std::string current = ctx.session->profileId;
-  if (current != target->profileId && !target->isAdmin) {
+  if (current != target->profileId && !IsAdmin(target->profileId)) {
     // This device's anonymous ids now lead to the e-mail account, so the
     // next anonymous start on it lands there. An administrator account never
     // takes anonymous ids: only its password may open it.
     bool currentHasEmail = false;
     for (const Identity& i : storage_->IdentitiesOf(current))
       currentHasEmail |= i.kind == IdentityKind::Email;
-    if (!currentHasEmail &&
-        storage_->MoveAnonymousIdentities(current, target->profileId) != StoreStatus::Ok) {
-      return Fail(reason::kServerError, "cannot merge the profiles");
+    if (!currentHasEmail) {
+      // The merged-away profile is left behind: no other device keeps writing to it.
+      if (storage_->MoveAnonymousIdentities(current, target->profileId) != StoreStatus::Ok ||
+          storage_->DeleteSessionsOf(current) < 0) {
+        return Fail(reason::kServerError, "cannot merge the profiles");
+      }
     }
   }
-  return StartSession(ctx, target->profileId, false, target->isAdmin, d, "email");
+  return StartSession(ctx, target->profileId, false, args, "email");
 }
 
 std::string Service::AttachEmailIdentity(Context& ctx, const json& d) {
@@ -663,7 +836,7 @@ std::string Service::AttachEmailIdentity(Context& ctx, const json& d) {
   if (storage_->FindIdentity(IdentityKind::Email, email)) {
     return Fail(reason::kDuplicateIdentity, "this e-mail belongs to an account");
   }
-  const std::string hash = Secrets::HashPassword(password, def_.hashCost);
+  const std::string hash = HashPassword(password);
   if (hash.empty()) return Fail(reason::kServerError, "cannot hash the password");
   const StoreStatus st =
       storage_->AddIdentity(Identity{IdentityKind::Email, email, ctx.session->profileId, hash});
@@ -681,11 +854,17 @@ std::string Service::ResetEmailPassword(Context& ctx, const json& d) {
   if (!ReadEmail(d, email, failure)) return failure;
   if (!storage_->FindIdentity(IdentityKind::Email, email))
     return Fail(reason::kUnknownAccount, "no account has this e-mail");
+  if (!def_.sendMail) {
+    logging::Warn(kTag, "a password reset was asked for, but no mail can be sent");
+    return Fail(reason::kServerError, "password resets are not available");
+  }
   const std::string token = Secrets::RandomHex(16);
-  Mail mail{email, "Password reset", "Your password reset code: " + token, ctx.now};
   if (storage_->RecordPasswordReset(email, Secrets::TokenDigest(token),
-                                    ctx.now + def_.passwordResetLifetimeMs, mail) != StoreStatus::Ok) {
+                                    ctx.now + def_.passwordResetLifetimeMs) != StoreStatus::Ok) {
     return Fail(reason::kServerError, "cannot record the reset");
+  }
+  if (!def_.sendMail(Mail{email, "Password reset", "Your password reset code: " + token, ctx.now})) {
+    return Fail(reason::kServerError, "cannot send the reset mail");
   }
   logging::Info(kTag, "password reset requested for an account");
   return SuccessText(json::object());
@@ -706,11 +885,16 @@ std::string Service::ResetEmailPasswordWithToken(Context& ctx, const json& d) {
   if (!storage_->ConsumePasswordReset(email, Secrets::TokenDigest(token), ctx.now)) {
     return Fail(reason::kInvalidResetToken, "the reset code is wrong or has expired");
   }
-  const std::string hash = Secrets::HashPassword(password, def_.hashCost);
-  if (hash.empty() || storage_->SetIdentitySecret(IdentityKind::Email, email, hash) != StoreStatus::Ok) {
+  const std::string hash = HashPassword(password);
+  auto identity = storage_->FindIdentity(IdentityKind::Email, email);
+  if (hash.empty() || !identity ||
+      storage_->SetIdentitySecret(IdentityKind::Email, email, hash) != StoreStatus::Ok) {
     return Fail(reason::kServerError, "cannot set the password");
   }
-  return SuccessText(json::object());
+  // Whoever knew the old password is signed out everywhere.
+  const int ended = storage_->DeleteSessionsOf(identity->profileId);
+  if (ended < 0) return Fail(reason::kServerError, "cannot end the account's sessions");
+  return SuccessText(json{{"sessionsEnded", ended}});
 }
 
 std::string Service::UpdatePlayerName(Context& ctx, const json& d) {
@@ -874,8 +1058,7 @@ bool ParseStatisticChange(const std::string& name, const json& v, StatisticChang
   out.name = name;
   if (v.is_number_integer()) {
     out.operation = "INC";
-    out.value = v.get<std::int64_t>();
-    return true;
+    return AsInt64(v, out.value);
   }
   if (!v.is_string()) return false;
   const auto& s = v.get_ref<const std::string&>();

@@ -4,8 +4,10 @@
 // packets (Protocol.hpp) and is safe to call from many threads at once; the
 // HTTP server and the in-process transport both call Handle.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 
 #include "baas/Protocol.hpp"
 #include "baas/Secrets.hpp"
+#include "baas/SignInGuard.hpp"
 #include "baas/Storage.hpp"
 
 namespace baas {
@@ -34,6 +37,9 @@ struct ServiceDef {
   nlohmann::json products = nlohmann::json::array();
   // Milliseconds since 1970 UTC; the system clock when empty.
   std::function<std::int64_t()> clock;
+  // Delivers a mail (a password reset code); the service keeps no copy, so
+  // with none set the code reaches nobody and the reset is refused.
+  std::function<bool(const Mail&)> sendMail;
 };
 
 class Service {
@@ -47,9 +53,10 @@ class Service {
   Service& operator=(const Service&) = delete;
 
   // One response text per message, in order.
-  std::vector<std::string> Handle(const Packet& packet);
+  // `address` names where the packet came from (empty when in process).
+  std::vector<std::string> Handle(const Packet& packet, const std::string& address = {});
   // The HTTP form: a request body in, a response body and its HTTP status out.
-  std::string HandleBody(std::string_view body, int& httpStatus);
+  std::string HandleBody(std::string_view body, const std::string& address, int& httpStatus);
 
   std::int64_t Now() const;
   Storage& GetStorage() { return *storage_; }
@@ -64,6 +71,8 @@ class Service {
   Service(ServiceDef def, std::unique_ptr<Storage> storage);
   bool Bootstrap(std::string& error);
   std::string Dispatch(Context& ctx, const Message& m);
+  // Dispatch, with any fault kept to the one message's answer.
+  std::string DispatchGuarded(Context& ctx, const Message& m);
   bool RequireSession(Context& ctx, std::string& failure);
 
   std::string AuthenticateAnonymous(Context& ctx, const nlohmann::json& d);
@@ -84,23 +93,50 @@ class Service {
   std::string UpdateStatistics(Context& ctx, const nlohmann::json& d);
   std::string ReadStatistics(Context& ctx);
 
+  // What a session start takes from the client, read before anything is
+  // created so that a refusal leaves nothing behind.
+  struct SessionArgs {
+    std::string language = "en";
+    std::string country;
+    double timeZone = 0;
+  };
+  static bool ReadSessionArgs(const nlohmann::json& d, SessionArgs& out, std::string& failure);
   // Opens a session for the profile and answers with the player's state.
-  std::string StartSession(Context& ctx, const std::string& profileId, bool newUser, bool isAdmin,
-                           const nlohmann::json& d, const char* authenticationType);
+  std::string StartSession(Context& ctx, const std::string& profileId, bool newUser, const SessionArgs& args,
+                           const char* authenticationType);
+  // Administrator rights come from the current settings alone.
+  bool IsAdmin(const std::string& profileId) const {
+    return !adminProfileId_.empty() && profileId == adminProfileId_;
+  }
+  // Claims packet `packetId` of a session: false with the responses when a
+  // copy of it was answered (waiting while one is in flight), or when the id
+  // is older than the recent ones.
+  struct PacketWindow;
+  bool ClaimPacket(const std::string& key, const Packet& packet, std::shared_ptr<PacketWindow>& window,
+                   std::vector<std::string>& responses);
+  void FinishPacket(PacketWindow& window, std::uint64_t packetId, bool keep,
+                    const std::vector<std::string>& responses);
   std::string CheckClient(const nlohmann::json& d) const;
+  // Checks a password against its stored hash within the limits on failed
+  // attempts; empty when it matches, else the failure to answer.
+  std::string CheckPassword(const Context& ctx, const std::string& email, const std::string& password,
+                            const std::string& hash);
+  // A hash of the password, empty when hashing failed; waits for a free slot.
+  std::string HashPassword(const std::string& password);
 
   ServiceDef def_;
   std::unique_ptr<Storage> storage_;
+  SignInGuard signInGuard_;
   std::atomic<bool> stopped_{false};
   std::atomic<std::int64_t> lastSweep_{0};
-  // The last answered packet of each session, so that a packet the client
-  // sends again after a lost answer is not applied twice.
-  struct Answered {
-    std::uint64_t packetId = 0;
-    std::vector<std::string> responses;
-  };
+  std::string adminProfileId_;  // set once, by Bootstrap
+  // The recent packets of each session, so that a packet the client sends
+  // again after a lost answer (or while the first copy is still running) is
+  // answered once, not applied twice.
   std::mutex answeredMutex_;
-  std::unordered_map<std::string, Answered> answered_;
+  std::condition_variable answeredChanged_;
+  std::unordered_map<std::string, std::shared_ptr<PacketWindow>> answered_;
+  std::size_t answeredBytes_ = 0;
 };
 
 // The version text as one number: its first four dot-separated parts

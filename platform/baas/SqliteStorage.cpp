@@ -64,12 +64,11 @@ CREATE TABLE IF NOT EXISTS password_resets(
   token_hash TEXT NOT NULL,
   expires_at INTEGER NOT NULL,
   PRIMARY KEY(email, token_hash));
-CREATE TABLE IF NOT EXISTS outbox(
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  recipient TEXT NOT NULL,
-  subject TEXT NOT NULL,
-  body TEXT NOT NULL,
-  created_at INTEGER NOT NULL);
+-- Earlier versions kept sent mails, reset codes in clear among them; their
+-- pages are zeroed as they go.
+PRAGMA secure_delete=ON;
+DROP TABLE IF EXISTS outbox;
+PRAGMA secure_delete=OFF;
 )SQL";
 
 const char* const kEntityColumns =
@@ -457,6 +456,18 @@ StoreStatus SqliteStorage::DeleteSession(const std::string& tokenHash) {
   return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("delete session");
 }
 
+int SqliteStorage::DeleteSessionsOf(const std::string& profileId) {
+  std::lock_guard lock(mutex_);
+  Statement st(Prepare("DELETE FROM sessions WHERE profile_id=?"));
+  if (!st.Valid()) return -1;
+  st.Bind(profileId);
+  if (st.Step() != SQLITE_DONE) {
+    Fail("delete sessions");
+    return -1;
+  }
+  return sqlite3_changes(db_);
+}
+
 StoreStatus SqliteStorage::DeleteExpiredSessions(std::int64_t now) {
   std::lock_guard lock(mutex_);
   Statement st(Prepare("DELETE FROM sessions WHERE expires_at<=?"));
@@ -691,23 +702,12 @@ std::map<std::string, std::int64_t> SqliteStorage::ReadStatistics(const std::str
 // ---- password resets ----------------------------------------------------------
 
 StoreStatus SqliteStorage::RecordPasswordReset(const std::string& email, const std::string& tokenHash,
-                                               std::int64_t expiresAt, const Mail& mail) {
+                                               std::int64_t expiresAt) {
   std::lock_guard lock(mutex_);
-  Transaction tx(db_);
-  if (!tx.Began()) return Fail("begin");
-  {
-    Statement st(Prepare("INSERT INTO password_resets(email, token_hash, expires_at) VALUES(?,?,?)"));
-    if (!st.Valid()) return StoreStatus::Error;
-    st.Bind(email).Bind(tokenHash).Bind(expiresAt);
-    if (st.Step() != SQLITE_DONE) return Fail("record reset");
-  }
-  {
-    Statement st(Prepare("INSERT INTO outbox(recipient, subject, body, created_at) VALUES(?,?,?,?)"));
-    if (!st.Valid()) return StoreStatus::Error;
-    st.Bind(mail.recipient).Bind(mail.subject).Bind(mail.body).Bind(mail.createdAt);
-    if (st.Step() != SQLITE_DONE) return Fail("record mail");
-  }
-  return tx.Commit() ? StoreStatus::Ok : Fail("commit");
+  Statement st(Prepare("INSERT INTO password_resets(email, token_hash, expires_at) VALUES(?,?,?)"));
+  if (!st.Valid()) return StoreStatus::Error;
+  st.Bind(email).Bind(tokenHash).Bind(expiresAt);
+  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("record reset");
 }
 
 bool SqliteStorage::ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
@@ -717,18 +717,6 @@ bool SqliteStorage::ConsumePasswordReset(const std::string& email, const std::st
   if (!st.Valid()) return false;
   st.Bind(email).Bind(tokenHash).Bind(now);
   return st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
-}
-
-std::vector<Mail> SqliteStorage::MailsTo(const std::string& recipient) {
-  std::lock_guard lock(mutex_);
-  std::vector<Mail> out;
-  Statement st(Prepare("SELECT subject, body, created_at FROM outbox WHERE recipient=? ORDER BY id"));
-  if (!st.Valid()) return out;
-  st.Bind(recipient);
-  while (st.Step() == SQLITE_ROW) {
-    out.push_back(Mail{recipient, Text(st.Raw(), 0), Text(st.Raw(), 1), sqlite3_column_int64(st.Raw(), 2)});
-  }
-  return out;
 }
 
 }  // namespace baas

@@ -48,6 +48,7 @@ class SqliteStorage final : public Storage {
   std::optional<Session> FindSession(const std::string& tokenHash) override;
   StoreStatus ExtendSession(const std::string& tokenHash, std::int64_t expiresAt) override;
   StoreStatus DeleteSession(const std::string& tokenHash) override;
+  int DeleteSessionsOf(const std::string& profileId) override;
   StoreStatus DeleteExpiredSessions(std::int64_t now) override;
 
   StoreStatus CreateGlobalEntity(const Entity& entity) override;
@@ -68,10 +69,9 @@ class SqliteStorage final : public Storage {
   std::map<std::string, std::int64_t> ReadStatistics(const std::string& profileId) override;
 
   StoreStatus RecordPasswordReset(const std::string& email, const std::string& tokenHash,
-                                  std::int64_t expiresAt, const Mail& mail) override;
+                                  std::int64_t expiresAt) override;
   bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
                             std::int64_t now) override;
-  std::vector<Mail> MailsTo(const std::string& recipient) override;
 
  private:
   class Statement;

@@ -112,6 +112,8 @@ class Storage {
   virtual std::optional<Session> FindSession(const std::string& tokenHash) = 0;
   virtual StoreStatus ExtendSession(const std::string& tokenHash, std::int64_t expiresAt) = 0;
   virtual StoreStatus DeleteSession(const std::string& tokenHash) = 0;
+  // Ends every session of a profile; how many ended, -1 when the store failed.
+  virtual int DeleteSessionsOf(const std::string& profileId) = 0;
   virtual StoreStatus DeleteExpiredSessions(std::int64_t now) = 0;
 
   // Entities. A global entity has no owner and a unique indexed id.
@@ -138,13 +140,12 @@ class Storage {
                                       std::map<std::string, std::int64_t>& after) = 0;
   virtual std::map<std::string, std::int64_t> ReadStatistics(const std::string& profileId) = 0;
 
-  // Password resets: the token's hash, and the mail that would carry the token.
+  // Password resets: only the code's digest is kept, never the code.
   virtual StoreStatus RecordPasswordReset(const std::string& email, const std::string& tokenHash,
-                                          std::int64_t expiresAt, const Mail& mail) = 0;
+                                          std::int64_t expiresAt) = 0;
   // True when the token is valid for that e-mail; it is used up either way.
   virtual bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
                                     std::int64_t now) = 0;
-  virtual std::vector<Mail> MailsTo(const std::string& recipient) = 0;
 };
 
 }  // namespace baas

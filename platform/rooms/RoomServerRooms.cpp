@@ -323,7 +323,8 @@ void RoomServer::ExpireInactive(double now) {
   for (auto& [key, room] : rooms_) {
     auto& v = room->actors;
     const std::size_t before = v.size();
-    const auto expired = [&](const Actor& a) { return !a.active && now - a.inactiveSince > room->playerTtl; };
+    const double ttl = room->playerTtl;  // clang 14 lets no lambda name a structured binding
+    const auto expired = [&](const Actor& a) { return !a.active && now - a.inactiveSince > ttl; };
     for (Actor& a : v)
       if (expired(a)) ReleaseSeat(a);
     v.erase(std::remove_if(v.begin(), v.end(), expired), v.end());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace store {
@@ -24,7 +25,7 @@ class TransactionLog {
 
   // Reads the file; unreadable lines are logged and skipped (the rest is kept).
   void Load();
-  // Appends one line and flushes it before returning. False when the disk
+  // Appends one line and syncs it to disk before returning. False when the disk
   // refused it (logged): the caller must not treat the purchase as recorded.
   bool Approve(const Transaction& t);
   bool MarkDelivered(std::string_view transactionId);
@@ -38,9 +39,11 @@ class TransactionLog {
 
  private:
   bool AppendLine(const std::string& line);
+  void Add(Transaction t);
 
   std::filesystem::path file_;
   std::vector<Transaction> transactions_;
+  std::unordered_map<std::string, std::size_t> index_;  // id to its place in transactions_
   std::uint64_t lastNumber_ = 0;
 };
 

@@ -79,8 +79,10 @@ int DateText::DaysInMonth(std::int64_t year, int month) {
 }
 
 CivilTime DateText::FromMilliseconds(std::int64_t ms) {
+  // The remainder first: days * kMsPerDay can pass the 64-bit range near its ends.
+  std::int64_t rest = ms % kMsPerDay;
+  if (rest < 0) rest += kMsPerDay;
   const std::int64_t days = FloorDiv(ms, kMsPerDay);
-  std::int64_t rest = ms - days * kMsPerDay;
   CivilTime t;
   CivilFromDays(days, t.year, t.month, t.day);
   t.hour = static_cast<int>(rest / 3'600'000);
@@ -98,9 +100,12 @@ std::int64_t DateText::ToMilliseconds(const CivilTime& t) {
   const std::int64_t year = t.year + FloorDiv(monthIndex, 12);
   const int month = static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12) + 1;
   const std::int64_t days = DaysFromCivil(year, month, 1) + (t.day - 1);
-  return days * kMsPerDay + static_cast<std::int64_t>(t.hour) * 3'600'000 +
-         static_cast<std::int64_t>(t.minute) * 60'000 + static_cast<std::int64_t>(t.second) * 1000 +
-         t.millisecond;
+  const std::int64_t within = static_cast<std::int64_t>(t.hour) * 3'600'000 +
+                              static_cast<std::int64_t>(t.minute) * 60'000 +
+                              static_cast<std::int64_t>(t.second) * 1000 + t.millisecond;
+  // Before 1970 the day's start may lie past the 64-bit range when the time itself does not.
+  if (days < 0) return (days + 1) * kMsPerDay + (within - kMsPerDay);
+  return days * kMsPerDay + within;
 }
 
 std::string DateText::Default(const CivilTime& t) {

@@ -200,6 +200,15 @@ Json Json::Bool(bool value) {
 
 JsonParseResult Json::Parse(std::string_view text) {
   JsonParseResult result;
+  // The library takes a NUL byte for the end of the text and would accept
+  // anything after it; JSON has no place for one, raw, anywhere.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    JsonError error;
+    error.message = "NUL byte in the text";
+    Locate(text, nul, error);
+    result.error = std::move(error);
+    return result;
+  }
   TreeBuilder builder(result.value);
   bool ok = false;
   try {

@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "log/Log.hpp"
 
@@ -26,6 +27,9 @@ std::string RewriteWordClasses(std::string_view p, bool extended, std::vector<st
   };
   bool inClass = false;
   bool quoted = false;  // inside \Q...\E
+  // Extended mode as set by the options and by inline (?x) flags, which last
+  // to the end of the group they are in.
+  std::vector<bool> groupExtended;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const char c = p[i];
     if (quoted) {
@@ -81,17 +85,104 @@ std::string RewriteWordClasses(std::string_view p, bool extended, std::vector<st
       i = j - 1;
       continue;
     }
-    if (extended && c == '#') {  // a comment runs to the end of the line
+    // Comments are copied as they stand: nothing in them is pattern.
+    std::size_t commentEnd = std::string_view::npos;
+    if (p.substr(i, 3) == "(?#") {
+      const std::size_t close = p.find(')', i + 3);
+      commentEnd = close == std::string_view::npos ? p.size() : close + 1;
+    } else if (extended && c == '#') {  // to the end of the line
       const std::size_t end = p.find('\n', i);
-      const std::size_t stop = end == std::string_view::npos ? p.size() : end;
-      put(p.substr(i, stop - i), i);
-      i = stop - 1;
+      commentEnd = end == std::string_view::npos ? p.size() : end;
+    }
+    if (commentEnd != std::string_view::npos) {
+      put(p.substr(i, commentEnd - i), i);
+      i = commentEnd - 1;
       continue;
+    }
+    if (c == '(') {
+      groupExtended.push_back(extended);
+      // Inline flags: (?x) for the rest of this group, (?x:...) for its own.
+      if (i + 1 < p.size() && p[i + 1] == '?') {
+        std::size_t j = i + 2;
+        bool on = true;
+        bool flags = extended;
+        if (j < p.size() && p[j] == '^') {
+          flags = false;
+          ++j;
+        }
+        for (; j < p.size() && (std::isalpha(static_cast<unsigned char>(p[j])) || p[j] == '-'); ++j) {
+          if (p[j] == '-') on = false;
+          if (p[j] == 'x') flags = on;
+        }
+        if (j < p.size() && p[j] == ')') {
+          groupExtended.pop_back();
+          extended = flags;
+        } else if (j < p.size() && p[j] == ':') {
+          extended = flags;
+        }
+      }
+    } else if (c == ')' && !groupExtended.empty()) {
+      extended = groupExtended.back();
+      groupExtended.pop_back();
     }
     put(p.substr(i, 1), i);
   }
   origin.push_back(p.size());
   return out;
+}
+
+// Whether nothing in the pattern can look past the end of its match: no
+// lookahead, no end or word-boundary assertion, no verbs. Judged on the
+// text, so a $ inside a class also counts: that only costs speed.
+bool EndInsensitive(std::string_view p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const char c = p[i];
+    if (c == '$') return false;
+    if (c == '(' && i + 1 < p.size() &&
+        (p[i + 1] == '*' ||
+         (p[i + 1] == '?' && i + 2 < p.size() && (p[i + 2] == '=' || p[i + 2] == '!' || p[i + 2] == '*'))))
+      return false;
+    if (c == '\\' && i + 1 < p.size()) {
+      const char e = p[++i];
+      if (e == 'b' || e == 'B' || e == 'z' || e == 'Z' || e == 'G' || e == 'K' || e == 'Q' || e == 'E')
+        return false;
+    }
+  }
+  return true;
+}
+
+// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool ValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    std::uint32_t cp = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if ((b & 0xE0) == 0xC0) {
+      n = 1;
+      cp = b & 0x1Fu;
+    } else if ((b & 0xF0) == 0xE0) {
+      n = 2;
+      cp = b & 0x0Fu;
+    } else if ((b & 0xF8) == 0xF0) {
+      n = 3;
+      cp = b & 0x07u;
+    } else {
+      return false;
+    }
+    if (i + n >= s.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3Fu);
+    }
+    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += n + 1;
+  }
+  return true;
 }
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -117,6 +208,8 @@ struct Regex::Code {
   pcre2_code* code = nullptr;
   pcre2_match_context* context = nullptr;
   std::size_t groupCount = 0;
+  // No part of the pattern looks at text after its match (see MatchesBackward).
+  bool endInsensitive = false;
   // Sorted by name, then group number.
   std::shared_ptr<const std::vector<std::pair<std::string, std::size_t>>> names;
 
@@ -172,6 +265,7 @@ RegexCompileResult Regex::Compile(std::string_view pattern, RegexOptions options
   compiled->pattern = std::string(pattern);
   compiled->options = options;
   compiled->code = code;
+  compiled->endInsensitive = EndInsensitive(pattern);
   compiled->context = pcre2_match_context_create(nullptr);
   pcre2_set_match_limit(compiled->context, limits.steps);
   pcre2_set_depth_limit(compiled->context, limits.depth);
@@ -259,8 +353,9 @@ RegexMatch Regex::LastMatchBefore(std::string_view subject, std::size_t end) con
   RegexMatch best = std::move(any);
   std::size_t bestEnd = best.Index() + best.Length();
   if (bestEnd == end && best.Index() == 0) return best;
-  for (std::size_t s = end;; s = PreviousBoundary(subject, s)) {
-    if (s < end && IsContinuation(subject[s])) continue;
+  // No match starts before the one the forward search found first.
+  const std::size_t lowest = best.Index();
+  for (std::size_t s = end; s > lowest; s = PreviousBoundary(subject, s)) {
     RegexMatch m = Attempt(subject, s, end, true);
     if (m.Status() == RegexStatus::LimitExceeded) return m;
     if (m.Success()) {
@@ -270,9 +365,66 @@ RegexMatch Regex::LastMatchBefore(std::string_view subject, std::size_t end) con
         bestEnd = mEnd;
       }
     }
-    if (s == 0) break;
   }
   return best;
+}
+
+// Right-to-left matches of a pattern whose matches never depend on the text
+// after them (no lookahead, no end or word-boundary assertion): a match found
+// on the whole subject is also the match from its start on any shorter
+// range that contains it. So one forward pass finds every start that has a
+// match, and only a match running past the end of the current range is tried
+// again, on that range. Linear in the subject, where trying every start for
+// every match is quadratic.
+std::vector<RegexMatch> Regex::MatchesBackward(std::string_view subject) const {
+  std::vector<RegexMatch> out;
+  std::vector<RegexMatch> found;
+  for (std::size_t from = 0; from <= subject.size();) {
+    RegexMatch m = Attempt(subject, from, subject.size(), false);
+    if (m.Status() == RegexStatus::LimitExceeded) return out;
+    if (!m.Success()) break;
+    const std::size_t at = m.Index();
+    found.push_back(std::move(m));
+    if (at >= subject.size()) break;
+    from = NextBoundary(subject, at);
+  }
+  // Best first: the match ending last, and of those the longest.
+  const auto worse = [&](std::size_t a, std::size_t b) {
+    const std::size_t endA = found[a].Index() + found[a].Length();
+    const std::size_t endB = found[b].Index() + found[b].Length();
+    return endA != endB ? endA < endB : found[a].Index() > found[b].Index();
+  };
+  std::vector<std::size_t> heap(found.size());
+  for (std::size_t i = 0; i < heap.size(); ++i) heap[i] = i;
+  std::make_heap(heap.begin(), heap.end(), worse);
+  std::size_t end = subject.size();
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), worse);
+    const std::size_t i = heap.back();
+    heap.pop_back();
+    const std::size_t start = found[i].Index();
+    if (start > end) continue;  // left of the range already taken
+    if (start + found[i].Length() > end) {
+      // Runs past the range: what its start gives within the range.
+      RegexMatch shorter = Attempt(subject, start, end, true);
+      if (shorter.Status() == RegexStatus::LimitExceeded) return out;
+      if (!shorter.Success()) continue;
+      found[i] = std::move(shorter);
+      heap.push_back(i);
+      std::push_heap(heap.begin(), heap.end(), worse);
+      continue;
+    }
+    const bool empty = found[i].Length() == 0;
+    out.push_back(found[i]);
+    if (start == 0) break;
+    end = empty ? PreviousBoundary(subject, start) : start;
+    // Its start stays in the new range, where it may still match empty.
+    if (!empty) {
+      heap.push_back(i);
+      std::push_heap(heap.begin(), heap.end(), worse);
+    }
+  }
+  return out;
 }
 
 bool Regex::IsMatch(std::string_view subject) const {
@@ -293,6 +445,9 @@ std::vector<RegexMatch> Regex::Matches(std::string_view subject) const {
   std::vector<RegexMatch> out;
   if (!code_) return out;
   if (HasOption(code_->options, RegexOptions::RightToLeft)) {
+    // Invalid UTF-8 is skipped by the matcher, and a shorter range can cut a
+    // bad sequence differently: such subjects take the path that tries every start.
+    if (code_->endInsensitive && ValidUtf8(subject)) return MatchesBackward(subject);
     std::size_t end = subject.size();
     for (;;) {
       RegexMatch m = LastMatchBefore(subject, end);

@@ -125,6 +125,7 @@ class Regex {
   struct Code;
   RegexMatch Attempt(std::string_view subject, std::size_t start, std::size_t end, bool anchored) const;
   RegexMatch LastMatchBefore(std::string_view subject, std::size_t end) const;
+  std::vector<RegexMatch> MatchesBackward(std::string_view subject) const;
   std::shared_ptr<const Code> code_;
 };
 

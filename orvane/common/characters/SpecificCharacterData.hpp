@@ -7,22 +7,37 @@
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
 #include "engine/data/Template.hpp"
+#include "orvane/common/audio/AudioGroup.hpp"
+#include "orvane/common/characters/CharacterAnimationThresholds.hpp"
+#include "orvane/common/characters/CharacterMeasurements.hpp"
+#include "orvane/common/characters/CharacterSoundProperties.hpp"
 
 namespace orvane::common {
 
-// What makes a generic character one kind of animal: its name and the model
-// built under it. Sizes, sounds and animation thresholds join it with the
-// parts that read them. Changes made through the setters are announced.
+// What makes a generic character one kind of animal: its name, the model
+// built under it, its sounds, sizes and animation thresholds. Changes made
+// through the setters are announced. Copies share the name, model and sound
+// group and own their records.
 class SpecificCharacterData : public engine::Asset {
  public:
   SpecificCharacterData() = default;
   // A new asset (no resource path: it is not the stored one) with the
   // source's data; subscribers of the source are not copied.
   SpecificCharacterData(const SpecificCharacterData& o)
-      : Asset(), displayName(o.displayName), characterModel(o.characterModel) {}
+      : Asset(),
+        displayName(o.displayName),
+        characterModel(o.characterModel),
+        sounds(o.sounds),
+        measurements(o.measurements),
+        animationThresholds(o.animationThresholds),
+        soundProperties(o.soundProperties) {}
   SpecificCharacterData& operator=(const SpecificCharacterData& o) {
     displayName = o.displayName;
     characterModel = o.characterModel;
+    sounds = o.sounds;
+    measurements = o.measurements;
+    animationThresholds = o.animationThresholds;
+    soundProperties = o.soundProperties;
     return *this;
   }
 
@@ -41,10 +56,23 @@ class SpecificCharacterData : public engine::Asset {
     NotifyDataChanged();
   }
 
+  const engine::AssetRef<AudioGroup>& Sounds() const { return sounds; }
+  void SetSounds(engine::AssetRef<AudioGroup> group) { Set(sounds, std::move(group)); }
+  const CharacterMeasurements& Measurements() const { return measurements; }
+  void SetMeasurements(const CharacterMeasurements& m) { Set(measurements, m); }
+  const CharacterAnimationThresholds& AnimationThresholds() const { return animationThresholds; }
+  void SetAnimationThresholds(const CharacterAnimationThresholds& t) { Set(animationThresholds, t); }
+  const CharacterSoundProperties& SoundProperties() const { return soundProperties; }
+  void SetSoundProperties(const CharacterSoundProperties& p) { Set(soundProperties, p); }
+
   engine::Callbacks<> OnCharacterDataChange;
 
   std::string displayName;
   engine::AssetRef<engine::Template> characterModel;
+  engine::AssetRef<AudioGroup> sounds;
+  CharacterMeasurements measurements;
+  CharacterAnimationThresholds animationThresholds;
+  CharacterSoundProperties soundProperties;
 
  protected:
   void NotifyDataChanged() {
@@ -52,7 +80,14 @@ class SpecificCharacterData : public engine::Asset {
   }
 
  private:
-  ENGINE_FIELDS(SpecificCharacterData, displayName, characterModel)
+  template <class F, class V>
+  void Set(F& field, V&& value) {
+    field = std::forward<V>(value);
+    NotifyDataChanged();
+  }
+
+  ENGINE_FIELDS(SpecificCharacterData, displayName, characterModel, sounds, measurements, animationThresholds,
+                soundProperties)
 };
 
 }  // namespace orvane::common

@@ -72,6 +72,8 @@ void AudioSource::Stop() {
   oneShots_.clear();
 }
 
+void AudioSource::SetVolume(float v) { volume_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+
 void AudioSource::SetTime(float t) {
   const AudioClip* c = clip.Get();
   const float length = c ? c->length : 0.0f;
@@ -81,7 +83,7 @@ void AudioSource::SetTime(float t) {
 float AudioSource::EffectiveVolume() const {
   if (mute) return 0.0f;
   const AudioSystem* s = GetWorld().FindService<AudioSystem>();
-  return std::clamp(volume, 0.0f, 1.0f) * (s ? s->Volume() : 1.0f);
+  return volume_ * (s ? s->Volume() : 1.0f);
 }
 
 void AudioSource::Advance(float dt) {

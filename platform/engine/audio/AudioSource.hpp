@@ -14,7 +14,6 @@ namespace engine {
 class AudioSource : public Component {
  public:
   AssetRef<AudioClip> clip;
-  float volume = 1.0f;
   float pitch = 1.0f;
   bool loop = false;
   bool mute = false;
@@ -24,7 +23,13 @@ class AudioSource : public Component {
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
 
+  // Kept within 0..1: fades read it back and step it again.
+  float Volume() const { return volume_; }
+  void SetVolume(float v);
+
   void SetClip(std::shared_ptr<AudioClip> c) { clip = AssetRef<AudioClip>(std::move(c)); }
+  // Reuses what the source holds, so switching clips allocates nothing.
+  void SetClip(const AssetRef<AudioClip>& c) { clip = c; }
   const AudioClip* Clip() const { return clip.Get(); }
 
   void Play();
@@ -48,10 +53,11 @@ class AudioSource : public Component {
 
   void Advance(float dt);
 
+  void OnCreate() override { SetVolume(volume_); }
   void OnEnable() override;
   void OnDisable() override;
 
-  ENGINE_FIELDS(AudioSource, clip, volume, pitch, loop, mute, playOnAwake, spatialBlend, priority,
+  ENGINE_FIELDS(AudioSource, clip, volume_, pitch, loop, mute, playOnAwake, spatialBlend, priority,
                 minDistance, maxDistance)
 
  private:
@@ -62,6 +68,7 @@ class AudioSource : public Component {
   };
   void Start();
 
+  float volume_ = 1.0f;
   float time_ = 0.0f;
   float delay_ = 0.0f;
   bool playing_ = false;

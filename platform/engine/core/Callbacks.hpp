@@ -66,13 +66,12 @@ class Callbacks {
 
   // Removes every member-function entry of this owner.
   void RemoveOwner(const Trackable* owner) {
-    for (auto& e : entries_)
-      if (!e->removed && owner && e->owner.Get() == owner) Drop(*e);
+    if (!owner) return;
+    DropWhere([owner](const Entry& e) { return e.owner.Get() == owner; });
   }
 
   void Clear() {
-    for (auto& e : entries_)
-      if (!e->removed) Drop(*e);
+    DropWhere([](const Entry&) { return true; });
   }
 
   void Invoke(Args... args) {
@@ -107,6 +106,15 @@ class Callbacks {
     e.removed = true;
     ++removed_;
     if (depth_ == 0) Compact();
+  }
+  // Drops many entries in one walk; compacting waits until the walk is over,
+  // as it moves the entries the walk is reading.
+  template <class Pred>
+  void DropWhere(Pred pred) {
+    ++depth_;
+    for (auto& e : entries_)
+      if (!e->removed && pred(*e)) Drop(*e);
+    if (--depth_ == 0 && removed_ > 0) Compact();
   }
   void Compact() {
     std::size_t w = 0;

@@ -160,7 +160,14 @@ Component* EventSystem::HandlerFor(Object* from, PointerEventType type) const {
 
 void EventSystem::Send(Component* handler, PointerEventType type, const PointerEvent& e) {
   if (!handler || !handler->IsActiveAndEnabled()) return;
-  if (auto* h = dynamic_cast<PointerHandler*>(handler)) h->OnPointer(type, e);
+  // Every handler of the object hears it (a click sound beside its button),
+  // in component order; a handler may destroy the object on the way.
+  const Ref<Object> object(&handler->GetObject());
+  for (std::size_t i = 0; object.Get() && i < object->ComponentCount(); ++i) {
+    Component* c = object->ComponentAt(i);
+    auto* h = dynamic_cast<PointerHandler*>(c);
+    if (h && c->IsActiveAndEnabled() && h->WantsPointer(type)) h->OnPointer(type, e);
+  }
 }
 
 EventSystem::Pointer& EventSystem::PointerFor(int id) {

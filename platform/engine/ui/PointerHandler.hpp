@@ -20,7 +20,8 @@ struct PointerEvent {
 };
 
 // A control that reacts to the pointer. The event system walks up from the
-// graphic under the pointer to the first component that wants the event.
+// graphic under the pointer to the first object with a component that wants
+// the event, and gives it to every such component of that object.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;

@@ -7,7 +7,7 @@ namespace baas::test {
 std::pair<int, std::string> Backend::Raw(const std::string& body) {
   if (mode_ == Mode::InProcess) {
     int status = 0;
-    std::string out = service_->HandleBody(body, status);
+    std::string out = service_->HandleBody(body, {}, status);
     return {status, out};
   }
   httplib::Client c(server_->Url());

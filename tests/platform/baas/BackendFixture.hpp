@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -139,20 +140,32 @@ class Player {
 
 class Backend {
  public:
-  Backend(Mode mode, const std::string& dbPath, std::function<std::int64_t()> clock = {}) : mode_(mode) {
+  // `adjust` changes the settings before the service starts.
+  Backend(Mode mode, const std::string& dbPath, std::function<std::int64_t()> clock = {},
+          const std::function<void(ServiceDef&)>& adjust = {})
+      : mode_(mode) {
     ServiceDef def;
     def.adminEmail = kAdminEmail;
     def.adminPassword = kAdminPassword;
     def.hashCost = HashCost::Minimum;
     def.products = nlohmann::json::array({{{"itemId", "gems_100"}, {"price", 0.99}}});
     def.clock = std::move(clock);
+    def.sendMail = [mails = mails_](const Mail& m) {
+      std::lock_guard lock(mails->mutex);
+      mails->sent.push_back(m);
+      return true;
+    };
+    if (adjust) adjust(def);
     std::string error;
     auto storage = SqliteStorage::Open(SqliteStorageDef{dbPath, {}}, error);
     EXPECT_TRUE(storage) << error;
     service_ = Service::Create(std::move(def), std::move(storage), error);
     EXPECT_TRUE(service_) << error;
     if (mode_ == Mode::Http) {
-      server_ = std::make_unique<HttpServer>(service_, HttpServerDef{"127.0.0.1", 0, 4, 5, 1});
+      HttpServerDef http;
+      http.readTimeoutSeconds = 5;
+      http.keepAliveSeconds = 1;
+      server_ = std::make_unique<HttpServer>(service_, http);
       EXPECT_TRUE(server_->Start(error)) << error;
     }
   }
@@ -178,11 +191,25 @@ class Backend {
     if (service_) service_->Stop();
   }
   Service& Svc() { return *service_; }
+  int Port() const { return server_ ? server_->Port() : 0; }
+  // The mails the service sent to `recipient`, oldest first.
+  std::vector<Mail> MailsTo(const std::string& recipient) const {
+    std::lock_guard lock(mails_->mutex);
+    std::vector<Mail> out;
+    for (const Mail& m : mails_->sent)
+      if (m.recipient == recipient) out.push_back(m);
+    return out;
+  }
   std::shared_ptr<Service> SharedService() const { return service_; }
   Mode GetMode() const { return mode_; }
 
  private:
+  struct SentMails {
+    std::mutex mutex;
+    std::vector<Mail> sent;
+  };
   Mode mode_;
+  std::shared_ptr<SentMails> mails_ = std::make_shared<SentMails>();
   std::shared_ptr<Service> service_;
   std::unique_ptr<HttpServer> server_;
 };

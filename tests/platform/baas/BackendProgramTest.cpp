@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "BackendFixture.hpp"
 
@@ -23,7 +26,7 @@ struct Program {
   FILE* out = nullptr;
   std::string url;
 
-  bool Start(const std::string& db) {
+  bool Start(const std::string& db, const std::string& mailDir = {}) {
     const std::string path = ProgramPath();
     if (path.empty() || !std::filesystem::exists(path)) return false;
     int fds[2];
@@ -33,7 +36,11 @@ struct Program {
       dup2(fds[1], STDOUT_FILENO);
       close(fds[0]);
       close(fds[1]);
-      execl(path.c_str(), path.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+      if (mailDir.empty())
+        execl(path.c_str(), path.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+      else
+        execl(path.c_str(), path.c_str(), "--port", "0", "--db", db.c_str(), "--mail-dir", mailDir.c_str(),
+              static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -87,6 +94,41 @@ TEST(BackendProgram, ServesOnItsPortAndStopsCleanlyOnSigterm) {
     std::string printed;
     EXPECT_EQ(program.Stop(printed), 0);
     EXPECT_NE(printed.find("stopped"), std::string::npos) << printed;
+  }
+}
+
+TEST(BackendProgram, ResetCodesGoToTheMailDropAndOnlyTheirDigestIsStored) {
+  TempDir dir;
+  const std::string db = dir.File("program.sqlite");
+  const std::string drop = dir.File("mail");
+  Program program;
+  if (!program.Start(db, drop)) GTEST_SKIP() << "gralmok-backend is not built next to the tests";
+  ClientDef def;
+  def.serviceUrl = program.url;
+  Player p(def, nullptr, std::make_shared<MemoryKeyValueStore>());
+  ASSERT_TRUE(p.Run([&](auto ok, auto fail) {
+                 p.C().AuthenticateEmailPassword("drop@example.com", "drop-pass-1", true, ok, fail);
+               }).ok);
+  ASSERT_TRUE(p.Run([&](auto ok, auto fail) { p.C().ResetEmailPassword("drop@example.com", ok, fail); }).ok);
+  p.C().Shutdown();
+  std::string printed;
+  EXPECT_EQ(program.Stop(printed), 0);
+
+  std::vector<std::filesystem::path> mails;
+  for (const auto& e : std::filesystem::directory_iterator(drop)) mails.push_back(e.path());
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].extension(), ".eml");
+  EXPECT_EQ(std::filesystem::status(mails[0]).permissions() & std::filesystem::perms::group_read,
+            std::filesystem::perms::none);
+  std::ifstream in(mails[0]);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("To: drop@example.com"), std::string::npos) << text;
+  const std::string code = text.substr(text.rfind(' ') + 1, 32);
+  for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream file(e.path(), std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all.find(code), std::string::npos) << e.path();
   }
 }
 

@@ -448,7 +448,7 @@ TEST_P(BackendSuite, PasswordResetIsRecordedWithAToken) {
   Outcome reset =
       other->Run([&](auto ok, auto fail) { other->C().ResetEmailPassword("forgot@example.com", ok, fail); });
   ASSERT_TRUE(reset.ok) << reset.text;
-  const auto mails = backend_->Svc().GetStorage().MailsTo("forgot@example.com");
+  const auto mails = backend_->MailsTo("forgot@example.com");
   ASSERT_EQ(mails.size(), 1u);
   const std::string token = mails[0].body.substr(mails[0].body.rfind(' ') + 1);
   ASSERT_EQ(token.size(), 32u);

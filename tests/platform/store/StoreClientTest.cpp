@@ -242,6 +242,37 @@ TEST_F(StoreClientTest, CorruptTransactionLinesAreSkippedAndTheRestKept) {
   EXPECT_TRUE(run.client->Transactions().All()[0].delivered);
 }
 
+TEST_F(StoreClientTest, TornLastLineIsCutOffAndTheNextApprovalSurvivesAReload) {
+  std::string firstId;
+  {
+    GameRun run(folder_);
+    run.Connect();
+    firstId = run.Buy(kGems).transactionId;
+    ASSERT_FALSE(firstId.empty());
+  }
+  {
+    // A short write left half a line with no newline.
+    std::ofstream out(folder_ / "transactions.jsonl", std::ios::app | std::ios::binary);
+    out << R"({"transactionId":"SIM-000)";
+  }
+  std::string secondId;
+  {
+    GameRun run(folder_);
+    run.Connect();
+    const PurchaseResult r = run.Buy(kGems);
+    ASSERT_TRUE(r.success);
+    secondId = r.transactionId;
+    EXPECT_NE(secondId, firstId);
+  }
+  GameRun run(folder_);
+  ASSERT_EQ(run.client->Transactions().All().size(), 2u);
+  ASSERT_NE(run.client->Transactions().Find(secondId), nullptr);
+  EXPECT_TRUE(run.client->Transactions().Find(secondId)->delivered);
+  run.Connect();
+  const PurchaseResult third = run.Buy(kGems);
+  EXPECT_NE(third.transactionId, secondId);  // the id is not handed out again
+}
+
 TEST(StoreCatalogue, ShippedCatalogueAndSettingsLoad) {
   const store::Catalogue c = store::Catalogue::Load(store::Catalogue::DefaultFile());
   ASSERT_EQ(c.Products().size(), 6u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "text/DateText.hpp"
 
 namespace {
@@ -20,6 +22,9 @@ TEST(DateTextConversions, MillisecondsToCalendarAndBack) {
       {95645464849000, {5000, 11, 19, 16, 40, 49, 0}},
       {-1, {1969, 12, 31, 23, 59, 59, 999}},
       {1700000000123, {2023, 11, 14, 22, 13, 20, 123}},
+      // The ends of the 64-bit range convert without overflow.
+      {INT64_MIN, {-292275055, 5, 16, 16, 47, 4, 192}},
+      {INT64_MAX, {292278994, 8, 17, 7, 12, 55, 807}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DateText::FromMilliseconds(c.ms), c.time) << c.ms;

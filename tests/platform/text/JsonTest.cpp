@@ -135,6 +135,7 @@ TEST(JsonErrors, MalformedTextGivesAnErrorWithPosition) {
       {"{'a':1}", 1, 2},
       {"\"bad \xFF byte\"", 1, 6},
       {"[1] // comment", 1, 5},
+      {std::string("{}\0{\"a\":1}", 10), 1, 3},  // a NUL byte does not end the text
   };
   for (const Case& c : cases) {
     const auto r = Json::Parse(c.json);

@@ -143,6 +143,61 @@ TEST(RegexMatching, InvalidUtf8SubjectsAreMatchedAroundTheBadBytes) {
             (std::vector<std::string>{"ab", "cd"}));
 }
 
+TEST(RegexMatching, RightToLeftSearchEndsOnASubjectStartingMidCharacter) {
+  const Regex r = CompileOk("a", RegexOptions::RightToLeft);
+  const std::string subject =
+      "\x80\xA9"
+      "a b a";
+  EXPECT_EQ(Values(r.Matches(subject)), (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(r.Match("\x80zz").Status(), RegexStatus::NoMatch);
+}
+
+TEST(RegexMatching, RightToLeftMatchesAreTheSameOnEveryPath) {
+  // An empty lookahead changes nothing but sends the search down the path
+  // that tries every start for every match.
+  const char* patterns[] = {"\\d+", "a+", "\\w\\w", "a*", "(a|ab)(c|bcd)?", "x?", "[a-c]+b"};
+  const char* subjects[] = {"1a22b333",
+                            "aab aaa",
+                            "abcd abcd",
+                            "",
+                            "baaa",
+                            "\x80\xA9"
+                            "ab x"};
+  for (const char* p : patterns) {
+    const Regex fast = CompileOk(p, RegexOptions::RightToLeft);
+    const Regex slow = CompileOk(std::string("(?=)(?:") + p + ")", RegexOptions::RightToLeft);
+    for (const char* subject : subjects) {
+      const auto a = fast.Matches(subject);
+      const auto b = slow.Matches(subject);
+      ASSERT_EQ(a.size(), b.size()) << p << " on " << subject;
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].Index(), b[i].Index()) << p << " on " << subject;
+        EXPECT_EQ(a[i].Length(), b[i].Length()) << p << " on " << subject;
+      }
+    }
+  }
+}
+
+TEST(RegexMatching, CommentsAreNotReadAsPattern) {
+  struct Case {
+    const char* pattern;
+    RegexOptions options;
+    const char* subject;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"(?#[)\\w+", RegexOptions::None, "abc", true},
+      {"(?#[)\\w+", RegexOptions::None, "(?#[)", false},
+      {"x # [ \n \\w", RegexOptions::IgnorePatternWhitespace, "xy", true},
+      {"(?x) x # [ \n \\w", RegexOptions::None, "xy", true},
+      {"(?x: x # [ \n) \\w", RegexOptions::None, "x y", true},
+  };
+  for (const Case& c : cases) {
+    const Regex r = CompileOk(c.pattern, c.options);
+    EXPECT_EQ(r.IsMatch(c.subject), c.matches) << c.pattern;
+  }
+}
+
 TEST(RegexErrors, PatternsThatDoNotCompileGiveAnError) {
   struct Case {
     const char* pattern;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -76,3 +78,20 @@ TEST(AudioListener, LatestSwitchedOnIsHeard) {
 }
 
 }  // namespace
+
+TEST(AudioSource, VolumeStaysWithinZeroAndOne) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto* s = engine::Object::Create("Music")->AddComponent<engine::AudioSource>();
+  const struct {
+    float written, kept;
+  } cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.2f, 0.0f}, {std::nanf(""), 0.0f}};
+  for (const auto& c : cases) {
+    s->SetVolume(c.written);
+    EXPECT_FLOAT_EQ(s->Volume(), c.kept) << c.written;
+  }
+  // A fade that reads the volume back and steps it again stops at the limit.
+  s->SetVolume(0.95f);
+  for (int i = 0; i < 10; ++i) s->SetVolume(s->Volume() + 0.01f);
+  EXPECT_FLOAT_EQ(s->Volume(), 1.0f);
+}

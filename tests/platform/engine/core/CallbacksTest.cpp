@@ -69,4 +69,26 @@ TEST(Callbacks, MemberOfADestroyedComponentIsDropped) {
   EXPECT_TRUE(copy.Empty()) << "copies never carry listeners";
 }
 
+TEST(Callbacks, RemovingManyOutsideAnInvokeKeepsTheRest) {
+  engine::World w;
+  engine::World::Scope scope(w);
+  auto* a = engine::Object::Create("a")->AddComponent<Listener>();
+  auto* b = engine::Object::Create("b")->AddComponent<Listener>();
+  engine::Callbacks<int> list;
+  // Interleaved owners: each removal in one walk must not disturb the walk.
+  for (int i = 0; i < 3; ++i) {
+    list.Add(a, &Listener::Hear);
+    list.Add(b, &Listener::Hear);
+  }
+  list.RemoveOwner(a);
+  list.Invoke(1);
+  EXPECT_EQ(a->heard, 0);
+  EXPECT_EQ(b->heard, 3);
+  EXPECT_EQ(list.Count(), 3u);
+  list.Clear();
+  EXPECT_TRUE(list.Empty());
+  list.Invoke(1);
+  EXPECT_EQ(b->heard, 3);
+}
+
 }  // namespace

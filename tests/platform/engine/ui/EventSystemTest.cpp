@@ -25,6 +25,14 @@ namespace ui = engine::ui;
 
 namespace {
 
+// Hears the press beside a control of the same object.
+class PressCounter : public engine::Component, public ui::PointerHandler {
+ public:
+  bool WantsPointer(ui::PointerEventType type) const override { return type == ui::PointerEventType::Down; }
+  void OnPointer(ui::PointerEventType, const ui::PointerEvent&) override { ++presses; }
+  int presses = 0;
+};
+
 struct UiFixture : ::testing::Test {
   engine::World world;
   engine::World::Scope scope{world};
@@ -82,6 +90,21 @@ TEST_F(UiFixture, ClickGoesToTheTopMostControlAndIsBlockedByANonInteractableGrou
   EXPECT_NE(events.ClickPath("Canvas/Panel/Above"), nullptr);
   EXPECT_EQ(above, 2);
   EXPECT_EQ(events.ClickPath("Canvas/Missing"), nullptr);
+}
+
+TEST_F(UiFixture, EveryHandlerOfTheObjectHearsThePress) {
+  int clicks = 0;
+  ui::Button* button = MakeButton("Play", {0, 0}, {100, 100}, clicks);
+  auto* first = button->GetObject().AddComponent<PressCounter>();
+  auto* second = button->GetObject().AddComponent<PressCounter>();
+  ui::EventSystem::Of(world).Click({400, 300});
+  EXPECT_EQ(clicks, 1) << "the control still takes its click";
+  EXPECT_EQ(first->presses, 1);
+  EXPECT_EQ(second->presses, 1);
+  second->SetEnabled(false);
+  ui::EventSystem::Of(world).Click({400, 300});
+  EXPECT_EQ(first->presses, 2);
+  EXPECT_EQ(second->presses, 1) << "a switched-off handler hears nothing";
 }
 
 TEST_F(UiFixture, SwitchedOffRootsAndUnpressableButtonsTakeNoClicks) {

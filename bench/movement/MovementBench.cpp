@@ -1,0 +1,223 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "bench/support/AllocationCounter.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/nav/Navigation.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/NPCInfo.hpp"
+#include "orvane/common/movement/NavMeshAgentController.hpp"
+#include "orvane/common/movement/PhysicsMovementController.hpp"
+
+namespace {
+
+using namespace engine;
+using orvane::common::CharacterCache;
+using orvane::common::NavMeshAgentController;
+using orvane::common::PhysicsMovementController;
+
+constexpr float kArea = 200.0f;
+constexpr float kDt = 0.02f;
+constexpr int kCharacterLayer = 8, kObstacleLayer = 10, kGroundLayer = 11;
+constexpr LayerMask kMoverMasks = (1u << kObstacleLayer) | (1u << kGroundLayer);
+
+Object* StaticBox(glm::vec3 at, glm::vec3 size, int layer) {
+  Object* o = Object::Create("static");
+  o->SetLayer(layer);
+  o->GetTransform().SetPosition(at);
+  auto* box = o->AddComponent<BoxCollider>();
+  box->size = size;
+  box->navigationStatic = true;
+  return o;
+}
+
+// A 200 m floor with 2,000 static boxes, spheres and capsules.
+void BuildStaticScene() {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> pos(-kArea * 0.5f, kArea * 0.5f);
+  std::uniform_real_distribution<float> size(0.5f, 2.5f);
+  StaticBox({0, -0.5f, 0}, {kArea + 20, 1, kArea + 20}, kGroundLayer);
+  for (int i = 0; i < 2000; ++i) {
+    Object* o = Object::Create("static");
+    o->SetLayer(kObstacleLayer);
+    const float s = size(rng);
+    o->GetTransform().SetPosition({pos(rng), s * 0.5f, pos(rng)});
+    switch (i % 3) {
+      case 0:
+        o->AddComponent<BoxCollider>()->size = glm::vec3(s);
+        break;
+      case 1:
+        o->AddComponent<SphereCollider>()->radius = s * 0.5f;
+        break;
+      default: {
+        auto* c = o->AddComponent<CapsuleCollider>();
+        c->radius = s * 0.3f;
+        c->height = s * 1.5f;
+        break;
+      }
+    }
+  }
+}
+
+PhysicsMovementController* PhysicsWalker(glm::vec3 at) {
+  Object* o = Object::Create("walker");
+  o->SetLayer(kCharacterLayer);
+  o->GetTransform().SetPosition(at);
+  o->AddComponent<Rigidbody>()->useGravity = false;
+  o->AddComponent<CapsuleCollider>();
+  auto* m = o->AddComponent<PhysicsMovementController>();
+  m->groundLayers.bits = kMoverMasks;
+  m->collisionLayers.bits = kMoverMasks;
+  for (glm::vec3 p :
+       {glm::vec3(0, -0.9f, 0.25f), glm::vec3(-0.22f, -0.9f, -0.13f), glm::vec3(0.22f, -0.9f, -0.13f)}) {
+    Object* probe = Object::Create("probe");
+    probe->GetTransform().SetParent(&o->GetTransform(), false);
+    probe->GetTransform().SetLocalPosition(p);
+    m->groundProbes.emplace_back(&probe->GetTransform());
+  }
+  return m;
+}
+
+// 200 rigid-body movers walking among the static colliders, turning now and
+// then so they keep meeting obstacles. One iteration is one frame with one
+// physics step.
+void BM_PhysicsMoversStep(benchmark::State& state) {
+  World world(WorldDef{.fixedDeltaTime = kDt});
+  World::Scope scope(world);
+  BuildStaticScene();
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-kArea * 0.45f, kArea * 0.45f);
+  std::vector<PhysicsMovementController*> movers;
+  std::vector<glm::vec2> input;
+  for (int i = 0; i < 200; ++i) {
+    movers.push_back(PhysicsWalker({pos(rng), 1.2f, pos(rng)}));
+    const float a = 0.1f * static_cast<float>(i);
+    input.emplace_back(std::cos(a), std::sin(a));
+  }
+  for (int i = 0; i < 50; ++i) world.Step(kDt);  // land and settle
+  long long frame = 0;
+  const auto before = static_cast<long long>(bench::Allocations());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      if ((frame + static_cast<long long>(i)) % 100 == 0) input[i] = glm::vec2(-input[i].y, input[i].x);
+      movers[i]->SetInput(input[i], 0.0f, true);
+    }
+    world.Step(kDt);
+    ++frame;
+  }
+  state.counters["allocs/step"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
+}
+BENCHMARK(BM_PhysicsMoversStep)->Unit(benchmark::kMillisecond);
+
+// The same 200 bodies and colliders given a velocity directly: what the
+// physics costs without the movers.
+void BM_PlainBodiesStep(benchmark::State& state) {
+  World world(WorldDef{.fixedDeltaTime = kDt});
+  World::Scope scope(world);
+  BuildStaticScene();
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-kArea * 0.45f, kArea * 0.45f);
+  std::vector<Rigidbody*> bodies;
+  std::vector<glm::vec3> velocity;
+  for (int i = 0; i < 200; ++i) {
+    Object* o = Object::Create("body");
+    o->SetLayer(kCharacterLayer);
+    o->GetTransform().SetPosition({pos(rng), 1.2f, pos(rng)});
+    Rigidbody* b = o->AddComponent<Rigidbody>();
+    b->constraints = kFreezeRotation;
+    o->AddComponent<CapsuleCollider>();
+    bodies.push_back(b);
+    const float a = 0.1f * static_cast<float>(i);
+    velocity.emplace_back(std::cos(a) * 8.0f, 0.0f, std::sin(a) * 8.0f);
+  }
+  for (int i = 0; i < 50; ++i) world.Step(kDt);
+  long long frame = 0;
+  const auto before = static_cast<long long>(bench::Allocations());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      if ((frame + static_cast<long long>(i)) % 100 == 0)
+        velocity[i] = glm::vec3(-velocity[i].z, 0, velocity[i].x);
+      bodies[i]->SetVelocity(velocity[i] + glm::vec3(0, bodies[i]->Velocity().y, 0));
+    }
+    world.Step(kDt);
+    ++frame;
+  }
+  state.counters["allocs/step"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
+}
+BENCHMARK(BM_PlainBodiesStep)->Unit(benchmark::kMillisecond);
+
+// 300 animals on the navigation mesh, each locked onto one of 30 characters
+// walking in circles. One iteration is one frame, crowd update included.
+void BM_AnimalsChaseOnTheMesh(benchmark::State& state) {
+  World world(WorldDef{.fixedDeltaTime = kDt});
+  World::Scope scope(world);
+  StaticBox({0, -0.5f, 0}, {kArea, 1, kArea}, kGroundLayer);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> pos(-kArea * 0.4f, kArea * 0.4f);
+  for (int i = 0; i < 200; ++i) StaticBox({pos(rng), 1, pos(rng)}, {2, 2, 2}, kObstacleLayer);
+  Physics::Of(world).SyncTransforms();  // the mesh is built from the bodies
+  if (!Navigation::Of(world).BuildFromScene({})) {
+    state.SkipWithError("no navigation mesh");
+    return;
+  }
+  std::vector<CharacterCache*> targets;
+  std::vector<glm::vec3> centres;
+  for (int i = 0; i < 30; ++i) {
+    Object* o = Object::Create("target");
+    centres.emplace_back(pos(rng), 1.0f, pos(rng));
+    o->GetTransform().SetPosition(centres.back());
+    o->AddComponent<CapsuleCollider>()->isTrigger = true;
+    targets.push_back(o->AddComponent<CharacterCache>());
+  }
+  for (int i = 0; i < 300; ++i) {
+    Object* o = Object::Create("animal");
+    const glm::vec3 c = centres[static_cast<std::size_t>(i % 30)];
+    o->GetTransform().SetPosition(c +
+                                  glm::vec3(std::cos(float(i)) * 12.0f, 0.0f, std::sin(float(i)) * 12.0f));
+    o->AddComponent<orvane::common::NPCInfo>()->npcType = "Wolf";
+    o->AddComponent<CharacterCache>();
+    o->AddComponent<CapsuleCollider>()->isTrigger = true;
+    o->AddComponent<NavMeshAgent>()->baseOffset = 1.0f;
+    auto* a = o->AddComponent<NavMeshAgentController>();
+    a->SetTarget(targets[static_cast<std::size_t>(i % 30)]);
+  }
+  double t = 0.0;
+  auto moveTargets = [&] {
+    t += kDt;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const float a = static_cast<float>(t * 0.3 + static_cast<double>(i));
+      targets[i]->GetTransform().SetPosition(centres[i] +
+                                             glm::vec3(std::cos(a) * 6.0f, 0.0f, std::sin(a) * 6.0f));
+    }
+  };
+  for (int i = 0; i < 100; ++i) {  // every animal refreshes and has a path
+    moveTargets();
+    world.Step(kDt);
+  }
+  long long frame = 0;
+  const auto before = static_cast<long long>(bench::Allocations());
+  for (auto _ : state) {
+    moveTargets();
+    world.Step(kDt);
+    ++frame;
+  }
+  state.counters["allocs/frame"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
+}
+BENCHMARK(BM_AnimalsChaseOnTheMesh)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

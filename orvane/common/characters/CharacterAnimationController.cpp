@@ -1,0 +1,158 @@
+#include "orvane/common/characters/CharacterAnimationController.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+#include "log/Log.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterInitializer.hpp"
+#include "orvane/common/characters/IMovementController.hpp"
+
+namespace orvane::common {
+
+ENGINE_COMPONENT(CharacterAnimationController);
+
+void CharacterAnimationController::OnCreate() {
+  cache_ = GetComponent<CharacterCache>();
+  FindAnimator();
+  speedSamples_.fill(0.0f);
+  if (CharacterCache* cache = cache_.Get())
+    if (auto* initializer = cache->GetCachedComponent<CharacterInitializer>())
+      initializer->OnCharacterInitialized.Add(this, &CharacterAnimationController::OnCharacterInitialized);
+}
+
+void CharacterAnimationController::FindAnimator() {
+  if (animator_.Get()) return;
+  engine::Animator* found = nullptr;
+  if (CharacterCache* cache = cache_.Get()) found = cache->GetCachedComponent<engine::Animator>(true);
+  if (!found) found = GetComponentInChildren<engine::Animator>();
+  animator_ = found;
+}
+
+void CharacterAnimationController::OnCharacterInitialized(
+    const std::shared_ptr<SpecificCharacterData>& data) {
+  FindAnimator();
+  characterData_ = data;
+}
+
+void CharacterAnimationController::OnEnable() {
+  idleTime_ = 0.0f;
+  specialIdleTime_ = 0.0f;
+}
+
+void CharacterAnimationController::OnDisable() { RegisterInteraction(); }
+
+void CharacterAnimationController::SetBool(std::string_view name, bool value) {
+  if (engine::Animator* a = animator_.Get()) a->SetBool(name, value);
+}
+
+void CharacterAnimationController::SetTrigger(std::string_view name) {
+  if (engine::Animator* a = animator_.Get()) a->SetTrigger(name);
+}
+
+void CharacterAnimationController::ResetTriggers() {
+  engine::Animator* a = animator_.Get();
+  if (!a) return;
+  for (const engine::Animator::ParameterInfo& p : a->Parameters())
+    if (p.type == engine::AnimatorParameterType::Trigger) a->ResetTrigger(p.nameHash);
+}
+
+void CharacterAnimationController::SetDeath() {
+  engine::Animator* a = animator_.Get();
+  if (!a) return;
+  if (deathVariants > 0) a->SetInteger(deathVariantId_, GetWorld().GetRandom().Range(0, deathVariants));
+  a->SetBool("IsAlive", false);
+  ResetTriggers();
+}
+
+void CharacterAnimationController::RegisterInteraction() {
+  idleTime_ = 0.0f;
+  if (specialIdleTime_ > 0.0f && currentSpecialIdle_ >= 0)
+    SetTrigger(specialIdleAnimations[static_cast<std::size_t>(currentSpecialIdle_)].EndTrigger);
+  specialIdleTime_ = 0.0f;
+}
+
+float CharacterAnimationController::GaitValue(float v) const {
+  if (!characterData_) return 0.0f;
+  const CharacterAnimationThresholds& t = characterData_->AnimationThresholds();
+  const float scale = GetTransform().LossyScale().y;
+  const float slow = scale * t.WalkSlowThreshold;
+  const float fast = scale * t.WalkFastThreshold;
+  const float run = scale * t.RunThreshold;
+  if (v < slow) return v / slow;
+  if (v < fast) return std::clamp(v / slow, 1.0f, 2.0f);
+  if (v < run) return 2.0f + (v - fast) / (run - fast);
+  return 3.0f + (v - run) / (run * 10.0f);
+}
+
+void CharacterAnimationController::OnFrame() {
+  engine::Animator* a = animator_.Get();
+  if (!a) return;
+  CharacterCache* cache = cache_.Get();
+  IMovementController* mover = cache ? cache->GetCachedComponent<IMovementController>() : nullptr;
+  if (!mover && !reportedNoMover_) {
+    reportedNoMover_ = true;
+    logging::Warn("characters", "'{}' has no mover; it is animated as standing.", Name());
+  }
+  const engine::Transform& t = GetTransform();
+  const glm::vec3 up = t.Up();
+  const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
+  const glm::vec3 horizontal = velocity - up * glm::dot(velocity, up);
+
+  const float newest = glm::length(horizontal);
+  const float oldest = speedSamples_[static_cast<std::size_t>(oldestSample_)];
+  speedSamples_[static_cast<std::size_t>(oldestSample_)] = newest;
+  oldestSample_ = (oldestSample_ + 1) % kSpeedSamples;
+  averageSpeed_ = averageSpeed_ - oldest / kSpeedSamples + newest / kSpeedSamples;
+  turning_ = mover ? mover->Rotation() / 100.0f : 0.0f;
+
+  const float value = cache && cache->IsPlayer() ? averageSpeed_ : GaitValue(averageSpeed_);
+  const float sign = glm::dot(t.Forward(), horizontal) < 0.0f ? -1.0f : 1.0f;
+  a->SetFloat(horizontalVelocityId_, value * sign);
+  a->SetFloat(angularSpeedId_, turning_);
+  a->SetBool(groundedId_, mover ? mover->IsGrounded() : true);
+
+  if (averageSpeed_ < kStandingSpeed && std::abs(turning_) < kStandingSpeed)
+    SpecialIdleStep(GetWorld().GetTime().deltaTime);
+  else
+    RegisterInteraction();
+}
+
+void CharacterAnimationController::SpecialIdleStep(float dt) {
+  if (specialIdleAnimations.empty()) return;
+  if (idleTime_ == 0.0f) idleWait_ = GetWorld().GetRandom().Range(specialIdleMinWait, specialIdleMaxWait);
+  if (idleWait_ > idleTime_) {
+    idleTime_ += dt;
+    return;
+  }
+  if (specialIdleTime_ == 0.0f) {
+    currentSpecialIdle_ = ChooseSpecialIdle();
+    const IdleAnimationInfo& idle = specialIdleAnimations[static_cast<std::size_t>(currentSpecialIdle_)];
+    if (engine::Animator* a = animator_.Get()) {
+      a->ResetTrigger(idle.EndTrigger);
+      a->SetTrigger(idle.StartTrigger);
+    }
+  }
+  const IdleAnimationInfo& current = specialIdleAnimations[static_cast<std::size_t>(currentSpecialIdle_)];
+  if (specialIdleTime_ < current.Duration) {
+    specialIdleTime_ += dt;
+  } else {
+    idleTime_ = 0.0f;
+    SetTrigger(current.EndTrigger);
+    specialIdleTime_ = 0.0f;
+  }
+}
+
+int CharacterAnimationController::ChooseSpecialIdle() {
+  const int n = static_cast<int>(specialIdleAnimations.size());
+  engine::Random& random = GetWorld().GetRandom();
+  lastSpecialIdleIndex_ =
+      lastSpecialIdleIndex_ < 0 ? random.Range(0, n) : (lastSpecialIdleIndex_ + random.Range(1, n)) % n;
+  return lastSpecialIdleIndex_;
+}
+
+}  // namespace orvane::common

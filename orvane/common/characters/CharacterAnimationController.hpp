@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/data/Fields.hpp"
+#include "orvane/common/characters/SpecificCharacterData.hpp"
+
+namespace orvane::common {
+
+class CharacterCache;
+
+struct IdleAnimationInfo {
+  std::string StartTrigger;
+  std::string EndTrigger;
+  float Duration = 0.0f;  // seconds
+  ENGINE_FIELDS(IdleAnimationInfo, StartTrigger, EndTrigger, Duration)
+};
+
+// Feeds the character's animator from its mover every frame (speed, turning,
+// ground contact), plays special idles while it stands, and offers the calls
+// by which the rest of the game animates it.
+class CharacterAnimationController : public engine::Component {
+ public:
+  static constexpr int kSpeedSamples = 5;
+  static constexpr float kStandingSpeed = 0.05f;
+
+  CharacterAnimationController() = default;
+  CharacterAnimationController(const CharacterAnimationController& o)
+      : Component(o),
+        deathVariants(o.deathVariants),
+        specialIdleAnimations(o.specialIdleAnimations),
+        specialIdleMinWait(o.specialIdleMinWait),
+        specialIdleMaxWait(o.specialIdleMaxWait) {}
+  CharacterAnimationController& operator=(const CharacterAnimationController& o) {
+    deathVariants = o.deathVariants;
+    specialIdleAnimations = o.specialIdleAnimations;
+    specialIdleMinWait = o.specialIdleMinWait;
+    specialIdleMaxWait = o.specialIdleMaxWait;
+    return *this;
+  }
+
+  void SetBool(std::string_view name, bool value);
+  void SetTrigger(std::string_view name);
+  void ResetTriggers();
+  // A random death animation, not alive, no pending trigger, in that order.
+  void SetDeath();
+  // Ends standing, and a special idle that plays.
+  void RegisterInteraction();
+
+  // The value "HorizontalVelocity" takes for an animal at this average speed.
+  float GaitValue(float averageSpeed) const;
+  engine::Animator* GetAnimator() const { return animator_.Get(); }
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+  int deathVariants = 0;
+  std::vector<IdleAnimationInfo> specialIdleAnimations;
+  float specialIdleMinWait = 0.0f;
+  float specialIdleMaxWait = 0.0f;
+
+ private:
+  void FindAnimator();
+  void OnCharacterInitialized(const std::shared_ptr<SpecificCharacterData>& data);
+  void SpecialIdleStep(float dt);
+  int ChooseSpecialIdle();
+
+  const int horizontalVelocityId_ = engine::Animator::StringToHash("HorizontalVelocity");
+  const int groundedId_ = engine::Animator::StringToHash("IsGrounded");
+  const int angularSpeedId_ = engine::Animator::StringToHash("AngularSpeed");
+  const int deathVariantId_ = engine::Animator::StringToHash("DeathVariant");
+
+  engine::Ref<CharacterCache> cache_;
+  engine::Ref<engine::Animator> animator_;
+  std::shared_ptr<SpecificCharacterData> characterData_;
+  float idleWait_ = 0.0f;
+  float idleTime_ = 0.0f;
+  float specialIdleTime_ = 0.0f;
+  int currentSpecialIdle_ = -1;
+  int lastSpecialIdleIndex_ = -1;
+  std::array<float, kSpeedSamples> speedSamples_{};
+  int oldestSample_ = 0;
+  float averageSpeed_ = 0.0f;
+  float turning_ = 0.0f;
+  bool reportedNoMover_ = false;
+
+  ENGINE_FIELDS(CharacterAnimationController, deathVariants, specialIdleAnimations, specialIdleMinWait,
+                specialIdleMaxWait)
+};
+
+}  // namespace orvane::common

@@ -1,0 +1,34 @@
+#include "orvane/game/animals/NPCSizeController.hpp"
+
+#include "engine/nav/NavMeshAgent.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/movement/NavMeshAgentController.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(NPCSizeController);
+
+void NPCSizeController::ApplyCollider(float radius, float height, const glm::vec3& center, float scale) {
+  CharacterSizeController::ApplyCollider(radius, height, center, scale);
+  if (engine::CapsuleCollider* trigger = triggerCollider.Get()) {
+    trigger->center = glm::vec3(0.0f, height * 0.5f, 0.0f);
+    trigger->height = 2.0f * radius + height;
+    trigger->radius = radius + 0.3f / scale;
+  }
+  // The mover keeps the collider's radius for its stopping distance.
+  if (auto* mover = GetComponent<common::NavMeshAgentController>(); mover && mover->Enabled())
+    mover->UpdateColliderRadius();
+}
+
+void NPCSizeController::ApplySlopeProbes(float radius, float rawHeight, float height, float scale,
+                                         float yOffset) {
+  if (common::CharacterCache* cache = Cache())
+    if (auto* agent = cache->GetCachedComponent<engine::NavMeshAgent>()) {
+      agent->radius = radius * 0.8f;
+      agent->height = height - scale * yOffset;
+      agent->baseOffset = scale * yOffset;
+    }
+  CharacterSizeController::ApplySlopeProbes(radius, rawHeight, height, scale, yOffset);
+}
+
+}  // namespace orvane::gralmok

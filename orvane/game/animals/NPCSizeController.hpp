@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Ref.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "orvane/common/characters/CharacterSizeController.hpp"
+
+namespace orvane::gralmok {
+
+// An animal's sizes also fit its navigation agent and its trigger collider.
+class NPCSizeController : public common::CharacterSizeController {
+ public:
+  engine::Ref<engine::CapsuleCollider> triggerCollider;
+
+ protected:
+  void ApplyCollider(float radius, float height, const glm::vec3& center, float scale) override;
+  void ApplySlopeProbes(float radius, float rawHeight, float height, float scale, float yOffset) override;
+
+ private:
+  ENGINE_FIELDS_WITH_BASE(NPCSizeController, common::CharacterSizeController, triggerCollider)
+};
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <memory>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CharacterController.hpp"
+#include "engine/render/Projector.hpp"
+#include "log/CaptureSink.hpp"
+#include "orvane/common/characters/AdjustToSlopes.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterComponents.hpp"
+#include "orvane/common/characters/CharacterInitializer.hpp"
+#include "orvane/common/characters/CharacterModelInfo.hpp"
+#include "orvane/common/characters/CharacterSizeController.hpp"
+#include "orvane/common/characters/LODGroup.hpp"
+
+namespace orvane::common {
+namespace {
+
+// A character with every part the sizes drive, built from the shipped
+// player data (its model has three detail renderers).
+class SizeTest : public ::testing::Test {
+ protected:
+  SizeTest() : scope_(world_) {
+    EnsureCharacterComponents();
+    data_ = engine::Resources::Load<SpecificCharacterData>("Characters/PlayerData")->Clone();
+  }
+  struct Character {
+    engine::Object* root = nullptr;
+    engine::CharacterController* capsule = nullptr;
+    AdjustToSlopes* slopes = nullptr;
+    LODGroup* lod = nullptr;
+    engine::Projector* projector = nullptr;
+    CharacterSizeController* size = nullptr;
+    CharacterInitializer* initializer = nullptr;
+  };
+  Character Make(bool withProjector = true) {
+    Character c;
+    c.root = engine::Object::Create("Hero");
+    c.root->SetActive(false);
+    c.root->AddComponent<CharacterCache>();
+    c.initializer = c.root->AddComponent<CharacterInitializer>();
+    c.capsule = c.root->AddComponent<engine::CharacterController>();
+    c.slopes = c.root->AddComponent<AdjustToSlopes>();
+    for (const char* name : {"ProbeFront", "ProbeCentre", "ProbeBack"})
+      c.slopes->probes.emplace_back(&engine::Object::Create(name, &c.root->GetTransform())->GetTransform());
+    c.lod = c.root->AddComponent<LODGroup>();
+    if (withProjector)
+      c.projector =
+          engine::Object::Create("BlobShadow", &c.root->GetTransform())->AddComponent<engine::Projector>();
+    c.size = c.root->AddComponent<CharacterSizeController>();
+    c.root->SetActive(true);
+    return c;
+  }
+  void Measure(float scale, float radius, float height) {
+    CharacterMeasurements m = data_->Measurements();
+    m.Scale = scale;
+    m.Radius = radius;
+    m.Height = height;
+    data_->SetMeasurements(m);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+  std::shared_ptr<SpecificCharacterData> data_;
+};
+
+TEST_F(SizeTest, ScaleOneSizesEveryPart) {
+  Character c = Make();
+  int announced = 0;
+  c.size->OnSizeInitialized.Add([&announced] { ++announced; });
+  CharacterMeasurements m;
+  m.Scale = 1.0f;
+  m.Radius = 0.5f;
+  m.Height = 1.0f;
+  m.Center = {0.0f, 0.5f, 0.2f};
+  m.BlobShadowProjectorOffset = 2.0f;
+  m.BlobShadowAspectRatio = 1.0f;
+  data_->SetMeasurements(m);
+  c.initializer->Initialize(data_);
+
+  EXPECT_EQ(announced, 1);
+  EXPECT_FLOAT_EQ(c.capsule->radius, 0.5f);
+  EXPECT_FLOAT_EQ(c.capsule->height, 2.7f);
+  EXPECT_NEAR(glm::distance(c.capsule->center, glm::vec3(0.0f, 0.85f, 0.0f)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(c.initializer->ModelRoot()->LocalPosition(), glm::vec3(0, 0, -0.2f)), 0.0f,
+              1e-5f);
+  EXPECT_FLOAT_EQ(c.slopes->probeLength, 0.55f);
+  const float zs[] = {0.25f, 0.0f, -0.25f};
+  for (int i = 0; i < 3; ++i) {
+    const glm::vec3 p = c.slopes->probes[static_cast<std::size_t>(i)]->LocalPosition();
+    EXPECT_NEAR(p.y, 0.26667f, 1e-4f);
+    EXPECT_NEAR(p.z, zs[i], 1e-5f);
+  }
+  EXPECT_EQ(c.lod->Preset, LODPreset::Small);
+  EXPECT_NEAR(glm::distance(c.projector->GetTransform().LocalPosition(), glm::vec3(0, 2, -0.2f)), 0.0f,
+              1e-5f);
+  EXPECT_FLOAT_EQ(c.projector->nearClipPlane, 1.0f);
+  EXPECT_FLOAT_EQ(c.projector->farClipPlane, 3.0f);
+  EXPECT_FLOAT_EQ(c.projector->orthographicSize, 0.9f);
+  EXPECT_FLOAT_EQ(c.root->GetTransform().LocalScale().y, 1.0f);
+}
+
+TEST_F(SizeTest, LargerScalesKeepTheColliderTallEnoughAndPickTheDetailPreset) {
+  Character c = Make(false);  // no blob shadow: the rest is sized all the same
+  c.initializer->Initialize(data_);
+  Measure(2.0f, 1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(c.capsule->height, 2.85f);
+  EXPECT_FLOAT_EQ(c.root->GetTransform().LocalScale().x, 2.0f);
+  EXPECT_EQ(c.lod->Preset, LODPreset::Large);
+
+  const struct {
+    float radius;
+    LODPreset preset;
+  } cases[] = {{1.7f, LODPreset::Medium},
+               {1.71f, LODPreset::Large},
+               {0.7f, LODPreset::Small},
+               {0.71f, LODPreset::Medium}};
+  for (const auto& k : cases) {
+    Measure(1.0f, k.radius, 1.0f);
+    EXPECT_EQ(c.lod->Preset, k.preset) << k.radius;
+  }
+  // A model with fewer than three detail levels is always small.
+  c.initializer->ModelRoot()->GetObject().GetComponent<CharacterModelInfo>()->lodRenderers.resize(2);
+  Measure(2.0f, 1.0f, 0.5f);
+  EXPECT_EQ(c.lod->Preset, LODPreset::Small);
+}
+
+TEST_F(SizeTest, OneDataEditResizesEveryCharacterUsingIt) {
+  Character a = Make();
+  Character b = Make();
+  a.initializer->Initialize(data_);
+  b.initializer->Initialize(data_);
+  Measure(1.5f, 0.4f, 1.2f);
+  EXPECT_FLOAT_EQ(a.root->GetTransform().LocalScale().z, 1.5f);
+  EXPECT_FLOAT_EQ(b.root->GetTransform().LocalScale().z, 1.5f);
+  EXPECT_FLOAT_EQ(b.capsule->radius, 0.4f);
+  // Switched off, a character no longer follows the data.
+  b.size->SetEnabled(false);
+  Measure(1.0f, 0.4f, 1.2f);
+  EXPECT_FLOAT_EQ(a.root->GetTransform().LocalScale().z, 1.0f);
+  EXPECT_FLOAT_EQ(b.root->GetTransform().LocalScale().z, 1.5f);
+}
+
+TEST_F(SizeTest, AScaleOfZeroOrLessIsReportedAndLeavesTheTemplatesSizes) {
+  Character c = Make();
+  const float radius = c.capsule->radius;
+  const float height = c.capsule->height;
+  for (float scale : {0.0f, -1.0f}) {
+    logging::Capture capture;
+    Measure(scale, 3.0f, 3.0f);
+    c.initializer->Initialize(data_);
+    EXPECT_TRUE(capture.Contains(logging::Level::Error, "'Player'")) << scale;
+    EXPECT_FLOAT_EQ(c.capsule->radius, radius);
+    EXPECT_FLOAT_EQ(c.capsule->height, height);
+    EXPECT_FLOAT_EQ(c.root->GetTransform().LocalScale().x, 1.0f);
+  }
+}
+
+// A character walking over shaped ground with only its model tilting.
+class SlopeTest : public ::testing::Test {
+ protected:
+  SlopeTest() : scope_(world_) {
+    root_ = engine::Object::Create("Walker");
+    root_->SetActive(false);
+    model_ = &engine::Object::Create("Model", &root_->GetTransform())->GetTransform();
+    slopes_ = root_->AddComponent<AdjustToSlopes>();
+    slopes_->model = model_;
+    slopes_->groundLayers.bits = 1;
+    slopes_->probeLength = 1.0f;
+    for (float z : {0.25f, 0.0f, -0.25f}) {
+      engine::Transform* p = &engine::Object::Create("Probe", &root_->GetTransform())->GetTransform();
+      p->SetLocalPosition({0.0f, 0.3f, z});
+      slopes_->probes.emplace_back(p);
+    }
+    root_->SetActive(true);
+  }
+  // A slab whose top face rises by `degrees` along +x through the origin.
+  void Ground(float degrees) {
+    engine::Object* g = engine::Object::Create("Ground");
+    g->GetTransform().SetEulerAngles({0.0f, 0.0f, degrees});
+    g->GetTransform().SetPosition(g->GetTransform().Up() * -0.5f);
+    g->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 10.0f};
+  }
+  // Walks along x, kept just above the slab's face.
+  void Walk(float degrees, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      x_ += 0.5f;
+      root_->GetTransform().SetPosition({x_, x_ * std::tan(glm::radians(degrees)) + 0.2f, 0.0f});
+      world_.Step(0.1f);
+    }
+  }
+  float Tilt() const {
+    const glm::vec3 up = model_->Rotation() * glm::vec3(0, 1, 0);
+    return glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+  engine::Object* root_ = nullptr;
+  engine::Transform* model_ = nullptr;
+  AdjustToSlopes* slopes_ = nullptr;
+  float x_ = -5.0f;
+};
+
+TEST_F(SlopeTest, FlatGroundKeepsTheModelUpright) {
+  Ground(0.0f);
+  Walk(0.0f, 20);
+  EXPECT_NEAR(Tilt(), 0.0f, 0.01f);
+}
+
+TEST_F(SlopeTest, OnARampTheModelTiltsTowardThirtyDegreesAndKeepsItStanding) {
+  Ground(30.0f);
+  Walk(30.0f, 3);
+  const float early = Tilt();
+  Walk(30.0f, 20);
+  EXPECT_GT(Tilt(), early);
+  EXPECT_NEAR(Tilt(), 30.0f, 0.5f);
+  for (int i = 0; i < 30; ++i) world_.Step(0.1f);
+  EXPECT_NEAR(Tilt(), 30.0f, 0.5f) << "standing keeps the tilt";
+  slopes_->SetEnabled(false);
+  EXPECT_NEAR(Tilt(), 0.0f, 0.01f) << "disabled is upright at once";
+}
+
+TEST_F(SlopeTest, GroundSteeperThanTheLimitCountsAsAWall) {
+  Ground(60.0f);
+  Walk(60.0f, 20);
+  EXPECT_NEAR(Tilt(), 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace orvane::common
