@@ -9,6 +9,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace rooms {
 
@@ -33,10 +34,14 @@ class EnetServerTransport final : public ServerTransport {
   void Flush() override;
   void Disconnect(PeerId peer) override;
   double Now() const override;
+  Refusals Refused() const override { return refused_; }
   // Waits up to `milliseconds` for traffic; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
 
  private:
+  // Sees every datagram before ENet: counts the connects ENet will turn away.
+  static int CountRefusedConnect(_ENetHost* host, _ENetEvent* event);
+
   _ENetHost* host_ = nullptr;
   std::uint16_t port_ = 0;
   std::unordered_map<PeerId, _ENetPeer*> peers_;
@@ -44,6 +49,7 @@ class EnetServerTransport final : public ServerTransport {
   double lastCapped_ = -1;  // when resend time-outs were last capped
   std::chrono::steady_clock::time_point start_;
   bool waitingEvent_ = false;
+  Refusals refused_;
 };
 
 }  // namespace rooms

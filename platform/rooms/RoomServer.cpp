@@ -87,6 +87,7 @@ void RoomServer::OnConnected(PeerId id) {
   // Handshakes are cheap to start, so a flood of them is cut well before it
   // can crowd out real users.
   if (peers_.size() >= ConnectionSlots(def_.maxPeers)) {
+    stats_.connectionsRefused++;
     LogRefusal("peer {} refused: too many connections", id);
     transport_->Disconnect(id);
     return;
@@ -252,12 +253,14 @@ bool RoomServer::OnHello(Peer& peer, ByteReader& r) {
   if (!Read(r, m)) return false;
   if (peer.hello) return true;
   if (m.protocolVersion != protocol::kVersion) {
+    stats_.connectionsRefused++;
     DropPeer(peer, DisconnectCause::ServerLogic, "protocol version mismatch");
     return true;
   }
   std::size_t ready = 0;
   for (auto& [id, p] : peers_) ready += p->hello ? 1 : 0;
   if (ready >= def_.maxPeers) {
+    stats_.connectionsRefused++;
     LogRefusal("peer {} refused: concurrent-user limit {} reached", peer.id, def_.maxPeers);
     DropPeer(peer, DisconnectCause::MaxCcuReached, "concurrent-user limit reached");
     return true;
@@ -338,14 +341,17 @@ void RoomServer::FlushAll() {
 
 std::string RoomServer::StatsLine() const {
   const ServerStats& s = stats_;
+  const ServerTransport::Refusals transport = transport_->Refused();
   return fmt::format(
       "region {}: clients {}, rooms {}, lobbies {}; in {} packets {} bytes, out {} packets {} bytes; "
       "dropped malformed {}, rate-limited messages {}, rate-limited packets {}, refused requests {}, "
       "foreign view updates {}, seats not kept {}, random joins cut short {}, idle rooms closed {}; "
+      "requests past a limit {}; connections refused {}, from a crowded address {}, without a free slot {}; "
       "peers cut {}, timed out {}",
       def_.region, peers_.size(), rooms_.size(), lobbies_.size(), s.packetsIn, s.bytesIn, s.packetsOut,
       s.bytesOut, s.malformed, s.rateLimited, s.rateLimitedBytes, s.refused, s.serializeDropped,
-      s.seatsNotKept, s.joinSearchesCut, s.dormantClosed, s.peersDropped, s.timeouts);
+      s.seatsNotKept, s.joinSearchesCut, s.dormantClosed, s.limitsRefused, s.connectionsRefused,
+      transport.crowdedAddress, transport.noFreeSlot, s.peersDropped, s.timeouts);
 }
 
 std::vector<RoomServer::RoomSnapshot> RoomServer::Rooms() const {

@@ -78,16 +78,19 @@ struct ServerStats {
   std::uint64_t serializeDropped = 0;  // serialisation entries from a non-owner
   std::uint64_t peersDropped = 0;      // disconnected for abuse
   std::uint64_t timeouts = 0;
-  std::uint64_t seatsNotKept = 0;     // a leaving player past its kept-seat cap let go
-  std::uint64_t joinSearchesCut = 0;  // random joins that hit their work cap
-  std::uint64_t dormantClosed = 0;    // rooms with nobody active closed to make room
+  std::uint64_t seatsNotKept = 0;        // a leaving player past its kept-seat cap let go
+  std::uint64_t joinSearchesCut = 0;     // random joins that hit their work cap
+  std::uint64_t dormantClosed = 0;       // rooms with nobody active closed to make room
+  std::uint64_t connectionsRefused = 0;  // no slot, the concurrent-user limit, another protocol
+  std::uint64_t limitsRefused = 0;       // requests past a cap: rooms, properties, state size
 };
 
 // The authoritative room server of one region. It owns rooms, their
 // properties, actor numbers, the master client, view ownership and the order
-// of everything it relays. It trusts no client: every packet is parsed with
-// bounds checks, a malformed one is dropped, logged and counted, and a peer
-// that keeps sending them is disconnected.
+// of everything it relays. It trusts no client: every message is parsed with
+// bounds checks, a malformed one is dropped, logged and counted (the others
+// of its packet still count; see Protocol.hpp), and a peer that keeps
+// sending them is disconnected.
 class RoomServer {
  public:
   RoomServer(ServerDef def, std::unique_ptr<ServerTransport> transport);

@@ -39,6 +39,7 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   }
   // Rooms nobody is active in give way to one somebody wants to play in.
   if (rooms_.size() >= def_.maxRooms && !CloseOldestDormantRoom()) {
+    stats_.limitsRefused++;
     SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kServerFull, "room limit of the server reached");
     return true;
   }
@@ -66,6 +67,7 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   room->playerTtl = std::min(m.ttlMs < 0 ? def_.defaultPlayerTtl : m.ttlMs / 1000.0, def_.maxPlayerTtl);
   room->propsBytes = SizeAfterMerge(room->props, 0, m.props);
   if (room->propsBytes > def_.maxRoomPropertyBytes) {
+    stats_.limitsRefused++;
     SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kInvalidArguments, "room properties too large");
     return true;
   }
@@ -142,6 +144,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     }
     const std::size_t bytes = SizeAfterMerge(PropertyTable{}, 0, playerProps);
     if (!ValidTable(playerProps, def_.maxPlayerProperties) || bytes > def_.maxPlayerPropertyBytes) {
+      stats_.limitsRefused++;
       SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "bad player properties");
       return;
     }
@@ -189,6 +192,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     } else {
       RemoveActor(room, number);
     }
+    stats_.limitsRefused++;
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "room state too large to send");
     if (created) CloseRoomIfEmpty(room);
     return;

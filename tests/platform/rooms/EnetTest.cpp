@@ -18,6 +18,7 @@ namespace {
 
 struct EnetRig {
   std::unique_ptr<RoomServer> server;
+  EnetServerTransport* transport = nullptr;
   std::uint16_t port = 0;
   struct C {
     std::unique_ptr<RoomClient> client;
@@ -25,9 +26,11 @@ struct EnetRig {
   };
   std::vector<std::unique_ptr<C>> clients;
 
-  explicit EnetRig(ServerDef def = {}, std::size_t maxUsers = 64) {
-    auto t = std::make_unique<EnetServerTransport>(0, maxUsers, "127.0.0.1");
+  explicit EnetRig(ServerDef def = {}, std::size_t maxUsers = 64,
+                   std::size_t perAddress = EnetServerTransport::kDefaultPerAddress) {
+    auto t = std::make_unique<EnetServerTransport>(0, maxUsers, "127.0.0.1", perAddress);
     EXPECT_TRUE(t->Ok());
+    transport = t.get();
     port = t->Port();
     server = std::make_unique<RoomServer>(def, std::move(t));
   }
@@ -216,6 +219,28 @@ TEST(OverEnet, TheUserOverTheLimitIsToldSoNotLeftWithoutAnAnswer) {
   c.client->ConnectToRegion("eu", "1.0");
   ASSERT_TRUE(rig.PumpUntil([&] { return c.rec.Has("MaxCcuReached"); }));
   EXPECT_TRUE(a.client->IsConnectedAndReady());
+  EXPECT_EQ(rig.server->Stats().connectionsRefused, 1u);
+}
+
+TEST(OverEnet, OneAddressGetsOnlyItsShareOfConnectionsAndTheRestAreCounted) {
+  EnetRig rig({}, 64, 2);
+  ClientDef quick;
+  quick.connectTimeout = 1.5;
+  auto& a = rig.Add("a");
+  auto& b = rig.Add("b");
+  auto& c = rig.Add("c", quick);
+  for (auto* x : {&a, &b}) {
+    x->client->ConnectToRegion("eu", "1.0");
+    ASSERT_TRUE(rig.PumpUntil([&] { return x->client->IsConnectedAndReady(); }));
+  }
+  c.client->ConnectToRegion("eu", "1.0");
+  ASSERT_TRUE(rig.PumpUntil([&] { return c.rec.Has("FailedToConnect"); }));
+  EXPECT_TRUE(a.client->IsConnectedAndReady());
+  EXPECT_TRUE(b.client->IsConnectedAndReady());
+  EXPECT_EQ(rig.server->PeerCount(), 2u);
+  EXPECT_GE(rig.transport->Refused().crowdedAddress, 1u);
+  EXPECT_EQ(rig.transport->Refused().noFreeSlot, 0u);
+  EXPECT_NE(rig.server->StatsLine().find("from a crowded address"), std::string::npos);
 }
 
 TEST(OverEnet, APacketLargerThanTheProtocolEverSendsIsRefusedByTheTransport) {
