@@ -145,14 +145,15 @@ bool PumpUntil(std::vector<GameClient>& clients, const std::function<bool()>& do
   _exit(0);
 }
 
-// Serves for `seconds`, waiting on the socket between turns as the server
-// program does; returns the process CPU time it took.
+// Serves for `seconds`, turn by turn as the server program does; returns
+// the process CPU time it took.
 double Serve(RoomServer& server, EnetServerTransport& socket, double seconds) {
   const double t0 = ProcessSeconds();
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
+    const auto turn = std::chrono::steady_clock::now();
     server.Update();
-    socket.Wait(server.WaitMilliseconds());
+    socket.EndTurn(turn, server.WaitMilliseconds(), server.PeerCount() > 0);
   }
   return ProcessSeconds() - t0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "log/Log.hpp"
 #include "rooms/EnetLibrary.hpp"
@@ -170,6 +171,15 @@ void EnetServerTransport::Disconnect(PeerId peer) {
 
 double EnetServerTransport::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t milliseconds,
+                                  bool busy) {
+  if (!busy) {
+    Wait(milliseconds);
+    return;
+  }
+  std::this_thread::sleep_until(turnStart + std::chrono::milliseconds(milliseconds));
 }
 
 void EnetServerTransport::Wait(std::uint32_t milliseconds) {

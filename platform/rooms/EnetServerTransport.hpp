@@ -37,6 +37,12 @@ class EnetServerTransport final : public ServerTransport {
   Refusals Refused() const override { return refused_; }
   // Waits up to `milliseconds` for traffic; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
+  // Ends a server loop's turn that began at `turnStart`. Busy, the turn
+  // lasts `milliseconds` whatever arrives, so that the next Update takes in
+  // all that came meanwhile at once: ENet and the server's batches walk
+  // every peer once an Update, and an Update per datagram would cost peers
+  // times datagrams. Idle, it sleeps on the socket until traffic comes.
+  void EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t milliseconds, bool busy);
 
  private:
   // Sees every datagram before ENet: counts the connects ENet will turn away.

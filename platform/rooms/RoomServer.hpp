@@ -101,7 +101,7 @@ class RoomServer {
   // Receives, runs timers and sends. Call it often (every frame of the
   // in-process loop, every millisecond or so for a real socket).
   void Update();
-  // How long the loop may wait on its sockets before the next Update: with
+  // How long a turn of the loop lasts, from one Update to the next: with
   // nobody connected only a new connection (which wakes it) and the expiry
   // of kept seats need it, so it sleeps long and costs next to nothing.
   std::uint32_t WaitMilliseconds() const { return peers_.empty() ? 100 : 1; }
