@@ -2,10 +2,14 @@
 
 #include "orvane/game/animals/GralNPCCustomData.hpp"
 #include "orvane/game/animals/GralSpecificNPCData.hpp"
+#include "orvane/game/animals/NPCSpawnArea.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralNPCInfo);
+
+NPCSpawnArea* GralNPCInfo::SpawnArea() const { return spawnArea_.Get(); }
+void GralNPCInfo::SetSpawnArea(NPCSpawnArea* area) { spawnArea_ = area; }
 
 void GralNPCInfo::OnInstanceInitialized(const std::shared_ptr<common::SpecificCharacterData>& data) {
   ApplyData(data);

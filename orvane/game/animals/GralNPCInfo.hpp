@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "engine/core/Callbacks.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/game/animals/NPCEconomyConfig.hpp"
 #include "orvane/game/animals/NPCStats.hpp"
 
 namespace orvane::gralmok {
+
+class NPCSpawnArea;
 
 // An animal instance's information with its economy (a copy) and stat rows,
 // announced by DataApplied once data is applied.
@@ -29,9 +32,14 @@ class GralNPCInfo : public common::NPCInfo {
 
   engine::Callbacks<> DataApplied;
 
+  // The spawn area the instance's animal lives in, while it is active.
+  NPCSpawnArea* SpawnArea() const;
+  void SetSpawnArea(NPCSpawnArea* area);
+
  private:
   std::optional<NPCEconomyConfig> economyConfig_;
   std::shared_ptr<NPCStats> statsConfig_;
+  engine::Ref<NPCSpawnArea> spawnArea_;
 
   ENGINE_FIELDS_WITH_BASE(GralNPCInfo, NPCInfo)
 };

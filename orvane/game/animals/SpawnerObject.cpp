@@ -5,8 +5,6 @@
 
 namespace orvane::gralmok {
 
-ENGINE_COMPONENT(SpawnerObject);
-
 glm::vec3 SpawnerObject::GetSpawnPosition(float minFreeSpaceRadius) {
   const glm::vec3 centre = GetTransform().Position();
   const engine::Physics& physics = engine::Physics::Current();
@@ -14,7 +12,7 @@ glm::vec3 SpawnerObject::GetSpawnPosition(float minFreeSpaceRadius) {
   for (int i = 0; i < kTries; ++i) {
     glm::vec3 candidate = centre + random.InsideUnitSphere() * spawnRadius;
     candidate.y = centre.y + spawnBaseYOffset;
-    if (!physics.CheckSphere(candidate, minFreeSpaceRadius, spawnBlockingLayers)) return candidate;
+    if (!physics.CheckSphere(candidate, minFreeSpaceRadius, obstacleMask)) return candidate;
   }
   return centre + glm::vec3(0.0f, 1.0f, 0.0f) * spawnBaseYOffset;
 }

@@ -6,25 +6,31 @@
 
 namespace orvane::gralmok {
 
-// A spawn area: points are chosen at random within `spawnRadius` of it, at
-// its own height raised by `spawnBaseYOffset`, away from colliders of the
-// blocking layers. The animals' spawners and the team portals build on it.
+// Base of every place that puts a character down: a free point within
+// `spawnRadius` of it, at its own height raised by `spawnBaseYOffset`, away
+// from colliders of `obstacleMask`, and a spawn rotation. Player spawn points
+// and the team portals build on it; scenes place those, not the base.
 class SpawnerObject : public engine::Component, public common::ISpawnArea {
  public:
   static constexpr int kTries = 10;
 
-  // Up to ten random points; the first with no blocking collider within
-  // minFreeSpaceRadius, else the area's own position raised by the offset.
+  // Up to ten random points; the first with no obstacle within
+  // minFreeSpaceRadius, else the spawner's own position raised by the offset.
   glm::vec3 GetSpawnPosition(float minFreeSpaceRadius) override;
-  // The area's rotation, turned at random about the vertical when asked to.
+  // The spawner's rotation, turned at random about the vertical when asked to.
   glm::quat GetSpawnRotation() override;
 
   float spawnRadius = 1.0f;
   bool rotateRandomlyOnSpawn = false;
-  engine::LayerSet spawnBlockingLayers;
+  engine::LayerSet obstacleMask;
   float spawnBaseYOffset = 0.0f;
 
-  ENGINE_FIELDS(SpawnerObject, spawnRadius, rotateRandomlyOnSpawn, spawnBlockingLayers, spawnBaseYOffset)
+ protected:
+  SpawnerObject() = default;
+  SpawnerObject(const SpawnerObject&) = default;
+  SpawnerObject& operator=(const SpawnerObject&) = default;
+
+  ENGINE_FIELDS(SpawnerObject, spawnRadius, rotateRandomlyOnSpawn, obstacleMask, spawnBaseYOffset)
 };
 
 }  // namespace orvane::gralmok

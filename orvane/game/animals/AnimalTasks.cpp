@@ -1,0 +1,248 @@
+#include "orvane/game/animals/AnimalTasks.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "bt/TaskFields.hpp"
+#include "bt/TaskRegistry.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+#include "engine/nav/Navigation.hpp"
+#include "log/Log.hpp"
+#include "orvane/common/movement/NavMeshAgentController.hpp"
+#include "orvane/game/animals/CharacterWithinDistance.hpp"
+#include "orvane/game/animals/GralNPCInfo.hpp"
+#include "orvane/game/animals/NPCSpawnArea.hpp"
+#include "orvane/game/fighting/SkillController.hpp"
+
+namespace orvane::gralmok {
+
+namespace {
+constexpr const char* kTag = "animals";
+
+template <class T>
+T* OnOwner(const bt::Task& task) {
+  return task.Owner() ? task.Owner()->GetComponent<T>() : nullptr;
+}
+float FrameTime() { return engine::World::Get().GetTime().deltaTime; }
+float RealFrameTime() { return engine::World::Get().GetTime().unscaledDeltaTime; }
+float Random01() { return engine::World::Get().GetRandom().Value(); }
+float SqrDistance(const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 d = a - b;
+  return glm::dot(d, d);
+}
+}  // namespace
+
+void RegisterAnimalTasks(bt::TaskRegistry& registry) {
+  if (registry.Contains("Orvane/PlayerWithinDistance")) return;
+  registry.Register<PlayerWithinDistance>("Orvane/PlayerWithinDistance");
+  registry.Register<NpcWithinDistance>("Orvane/NpcWithinDistance");
+  registry.Register<SetNavMeshAgentTarget>("Orvane/SetNavMeshAgentTarget");
+  registry.Register<RemoveNavMeshAgentTarget>("Orvane/RemoveNavMeshAgentTarget");
+  registry.Register<WanderAroundSpawnPoint>("Orvane/WanderAroundSpawnPoint");
+  registry.Register<UseRandomSkill>("Orvane/UseRandomSkill");
+  registry.Register<TurnTowardsTransform>("Orvane/TurnTowardsTransform");
+  registry.Register<SpawnPointWithinDistance>("Orvane/SpawnPointWithinDistance");
+  registry.Register<TransformsInRange>("Orvane/TransformsInRange");
+}
+
+// ---- navigation
+
+void SetNavMeshAgentTarget::Describe(bt::TaskFields& f) { f.Transform("target", target); }
+
+bt::Status SetNavMeshAgentTarget::OnUpdate() {
+  auto* mover = OnOwner<common::NavMeshAgentController>(*this);
+  engine::Transform* t = target.Get();
+  if (!t || !mover) return bt::Status::Failure;
+  mover->SetTarget(t);
+  return bt::Status::Success;
+}
+
+bt::Status RemoveNavMeshAgentTarget::OnUpdate() {
+  if (auto* mover = OnOwner<common::NavMeshAgentController>(*this)) mover->RemoveTarget();
+  return bt::Status::Success;
+}
+
+void WanderAroundSpawnPoint::Describe(bt::TaskFields& f) {
+  int type = static_cast<int>(movementType);
+  f.Int("movementType", type);
+  movementType = static_cast<common::NPCMovementType>(type);
+}
+
+void WanderAroundSpawnPoint::OnAwake() {
+  mover_ = OnOwner<common::NavMeshAgentController>(*this);
+  info_ = OnOwner<GralNPCInfo>(*this);
+}
+
+void WanderAroundSpawnPoint::OnStart() {
+  if (mover_) mover_->SetMovementType(movementType);
+  destination_ = glm::vec3(0.0f);
+}
+
+bt::Status WanderAroundSpawnPoint::OnUpdate() {
+  if (!mover_) return bt::Status::Running;
+  if (!mover_->HasArrived() && destination_ != glm::vec3(0.0f)) return bt::Status::Running;
+  SetNextDestination();
+  return bt::Status::Running;
+}
+
+void WanderAroundSpawnPoint::SetNextDestination() {
+  if (!mover_->MovementEnabled()) return;
+  mover_->Resume();
+  destination_ = RandomPoint();
+  if (destination_ != glm::vec3(0.0f)) mover_->SetDestination(destination_);
+}
+
+glm::vec3 WanderAroundSpawnPoint::RandomPoint() const {
+  NPCSpawnArea* area = info_ ? info_->SpawnArea() : nullptr;
+  if (!area) return glm::vec3(0.0f);
+  const engine::Navigation& nav = engine::Navigation::Current();
+  engine::Random& random = engine::World::Get().GetRandom();
+  for (int i = 0; i < 10; ++i)
+    if (auto p = nav.SamplePosition(area->Center() + random.InsideUnitSphere() * area->radius, 1.0f))
+      return *p;
+  return glm::vec3(0.0f);
+}
+
+// ---- skills
+
+void UseRandomSkill::OnAwake() { skills_ = OnOwner<SkillController>(*this); }
+
+void UseRandomSkill::ShuffledExecutionOrder(int count, std::vector<int>& order) {
+  order.clear();
+  for (int i = 0; i < count; ++i) order.push_back(i);
+  for (int n = count; n >= 2; --n) {
+    const int j =
+        static_cast<int>(std::clamp(static_cast<float>(n) * Random01(), 0.0f, static_cast<float>(n - 1)));
+    std::swap(order[static_cast<std::size_t>(n - 1)], order[static_cast<std::size_t>(j)]);
+  }
+}
+
+bt::Status UseRandomSkill::OnUpdate() {
+  if (!skills_) {
+    logging::Warn(kTag, "Could not find Skill Controller component!");
+    return bt::Status::Failure;
+  }
+  ShuffledExecutionOrder(static_cast<int>(skills_->skills.size()), order_);
+  for (int slot : order_)
+    if (skills_->UseSkill(slot)) break;
+  return bt::Status::Running;
+}
+
+// ---- turning
+
+void TurnTowardsTransform::Describe(bt::TaskFields& f) {
+  f.Transform("targetTransform", targetTransform);
+  f.Float("angle", angle);
+  f.Float("angularSpeed", angularSpeed);
+}
+
+void TurnTowardsTransform::OnAwake() { mover_ = OnOwner<common::NavMeshAgentController>(*this); }
+
+bt::Status TurnTowardsTransform::OnUpdate() {
+  engine::Transform* target = targetTransform.Get();
+  if (!target) {
+    logging::Warn(kTag, "Empty otherObject value!");
+    return bt::Status::Failure;
+  }
+  if (!mover_) {
+    logging::Warn(kTag, "No NavMeshAgentController component!");
+    return bt::Status::Failure;
+  }
+  engine::Transform& self = Owner()->GetTransform();
+  const glm::vec3 dir = target->Position() - self.Position();
+  const glm::vec3 forward = self.Forward();
+  const float lengths = glm::length(dir) * glm::length(forward);
+  if (lengths > 0.0f) {
+    const float cosine = std::clamp(glm::dot(dir, forward) / lengths, -1.0f, 1.0f);
+    if (glm::degrees(std::acos(cosine)) <= angle.Value()) return bt::Status::Success;
+  } else {
+    return bt::Status::Success;
+  }
+  glm::vec3 flat(dir.x, 0.0f, dir.z);
+  glm::vec3 right = self.Right();
+  right.y = 0.0f;
+  if (glm::length(flat) == 0.0f || glm::length(right) == 0.0f) return bt::Status::Running;
+  float k = glm::dot(glm::normalize(flat), glm::normalize(right));
+  // Straight behind, the side term is 0: turn one way at full speed rather
+  // than wait for ever.
+  if (std::abs(k) < 1e-4f) k = 1.0f;
+  self.Rotate(glm::vec3(0.0f, k * angularSpeed.Value() * FrameTime(), 0.0f));
+  return bt::Status::Running;
+}
+
+// ---- spawn area
+
+void SpawnPointWithinDistance::Describe(bt::TaskFields& f) {
+  int type = static_cast<int>(radiusType);
+  f.Int("radiusType", type);
+  radiusType = static_cast<SpawnAreaRadiusType>(type);
+  f.Float("refreshRate", refreshRate);
+}
+
+void SpawnPointWithinDistance::OnAwake() {
+  info_ = OnOwner<GralNPCInfo>(*this);
+  const float period = refreshRate.Value() > 0.0f ? 1.0f / refreshRate.Value() : 0.0f;
+  timer_ = Random01() * period;
+}
+
+void SpawnPointWithinDistance::OnStart() {
+  if (NPCSpawnArea* area = info_ ? info_->SpawnArea() : nullptr) {
+    const float r = area->GetRadius(radiusType);
+    sqrRadius_ = r * r;
+    CalculateDistanceFromSpawnPoint();
+  }
+}
+
+void SpawnPointWithinDistance::CalculateDistanceFromSpawnPoint() {
+  NPCSpawnArea* area = info_ ? info_->SpawnArea() : nullptr;
+  if (area) sqrDistance_ = SqrDistance(Owner()->GetTransform().Position(), area->Center());
+}
+
+bt::Status SpawnPointWithinDistance::OnUpdate() {
+  if (!info_ || !info_->SpawnArea()) return bt::Status::Failure;
+  if (timer_ <= 0.0f) {
+    CalculateDistanceFromSpawnPoint();
+    timer_ = refreshRate.Value() > 0.0f ? 1.0f / refreshRate.Value() : 0.0f;
+  } else {
+    timer_ -= FrameTime();
+  }
+  return sqrDistance_ < sqrRadius_ ? bt::Status::Success : bt::Status::Failure;
+}
+
+// ---- two transforms
+
+void TransformsInRange::Describe(bt::TaskFields& f) {
+  f.Transform("transformA", transformA);
+  f.Transform("transformB", transformB);
+  f.Float("range", range);
+  f.Float("refreshRate", refreshRate);
+}
+
+void TransformsInRange::OnAwake() {
+  sqrRange_ = range.Value() * range.Value();
+  timer_ = Random01() * refreshRate.Value();
+}
+
+void TransformsInRange::CalculateDistance() {
+  engine::Transform* a = transformA.Get();
+  engine::Transform* b = transformB.Get();
+  if (!a || !b) {
+    logging::Warn(kTag, "One of the Transforms is null.");
+    return;
+  }
+  sqrDistance_ = SqrDistance(a->Position(), b->Position());
+}
+
+bt::Status TransformsInRange::OnUpdate() {
+  timer_ += RealFrameTime();
+  if (timer_ > refreshRate.Value()) {
+    timer_ = 0.0f;
+    CalculateDistance();
+  }
+  return sqrRange_ < sqrDistance_ ? bt::Status::Failure : bt::Status::Success;
+}
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,128 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "bt/SharedVariables.hpp"
+#include "bt/Task.hpp"
+#include "orvane/common/movement/NPCMovementType.hpp"
+#include "orvane/game/animals/SpawnAreaRadiusType.hpp"
+
+namespace bt {
+class TaskRegistry;
+}
+namespace orvane::common {
+class NavMeshAgentController;
+}
+
+namespace orvane::gralmok {
+
+class GralNPCInfo;
+class SkillController;
+
+// The game's tasks, group "Orvane", into the world's registry (once).
+void RegisterAnimalTasks(bt::TaskRegistry& registry);
+
+class SetNavMeshAgentTarget : public bt::ActionTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  bt::Status OnUpdate() override;
+  bt::SharedTransform target;
+};
+
+class RemoveNavMeshAgentTarget : public bt::ActionTask {
+ public:
+  bt::Status OnUpdate() override;
+};
+
+// Walks or runs from one random point of the animal's spawn area to the
+// next; never ends by itself.
+class WanderAroundSpawnPoint : public bt::ActionTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  void OnStart() override;
+  bt::Status OnUpdate() override;
+
+  common::NPCMovementType movementType = common::NPCMovementType::Walk;
+
+ private:
+  void SetNextDestination();
+  glm::vec3 RandomPoint() const;
+
+  common::NavMeshAgentController* mover_ = nullptr;
+  GralNPCInfo* info_ = nullptr;
+  glm::vec3 destination_{0.0f};
+};
+
+// Tries the animal's skills in a fresh random order until one is used.
+class UseRandomSkill : public bt::ActionTask {
+ public:
+  void OnAwake() override;
+  bt::Status OnUpdate() override;
+  // A Fisher-Yates shuffle of 0 .. count - 1, into `order`.
+  static void ShuffledExecutionOrder(int count, std::vector<int>& order);
+
+ private:
+  SkillController* skills_ = nullptr;
+  std::vector<int> order_;
+};
+
+// Turns the animal about its up axis towards the target, slower as it comes
+// in front; succeeds once the target is within `angle` degrees.
+class TurnTowardsTransform : public bt::ConditionalTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  bt::Status OnUpdate() override;
+
+  bt::SharedTransform targetTransform;
+  bt::SharedFloat angle{10.0f};
+  bt::SharedFloat angularSpeed{200.0f};
+
+ private:
+  common::NavMeshAgentController* mover_ = nullptr;
+};
+
+// Whether the animal is inside its spawn area, measured every
+// `refreshRate` seconds.
+class SpawnPointWithinDistance : public bt::ConditionalTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  void OnStart() override;
+  bt::Status OnUpdate() override;
+
+  SpawnAreaRadiusType radiusType = SpawnAreaRadiusType::SpawnArea;
+  bt::SharedFloat refreshRate{5.0f};
+
+ private:
+  void CalculateDistanceFromSpawnPoint();
+
+  GralNPCInfo* info_ = nullptr;
+  float timer_ = 0.0f;
+  float sqrRadius_ = 0.0f;
+  float sqrDistance_ = 0.0f;
+};
+
+// Whether two transforms are within `range`, measured every `refreshRate`
+// seconds; fails until the first measurement.
+class TransformsInRange : public bt::ConditionalTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  bt::Status OnUpdate() override;
+
+  bt::SharedTransform transformA;
+  bt::SharedTransform transformB;
+  bt::SharedFloat range{10.0f};
+  bt::SharedFloat refreshRate{1.0f};
+
+ private:
+  void CalculateDistance();
+
+  float timer_ = 0.0f;
+  float sqrRange_ = 0.0f;
+  float sqrDistance_ = 2147483648.0f;
+};
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,183 @@
+#include "orvane/game/animals/GralGameDifficultyProvider.hpp"
+
+#include <limits>
+
+#include "engine/core/World.hpp"
+#include "log/Log.hpp"
+#include "orvane/common/characters/NPCCustomData.hpp"
+#include "orvane/common/characters/SpecificCharacterDataProvider.hpp"
+#include "orvane/common/characters/SpecificNPCData.hpp"
+#include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/game/animals/INpcTypeCodes.hpp"
+#include "orvane/game/animals/IRoomSession.hpp"
+#include "orvane/game/animals/NPCPresetHolder.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(GralGameDifficultyProvider);
+
+namespace {
+constexpr const char* kTag = "animals";
+}
+
+int GralGameDifficultyProvider::GetPlayersMaxProbabilityTier3() const {
+  return roomDifficulty_ ? roomDifficulty_->PlayersWhenMaxProbabilityTier3 : 1;
+}
+
+int GralGameDifficultyProvider::GetPlayersMaxProbabilityTier2() const {
+  return roomDifficulty_ ? roomDifficulty_->PlayersWhenMaxProbabilityTier2 : 1;
+}
+
+int GralGameDifficultyProvider::GetID() const { return roomDifficulty_ ? roomDifficulty_->Id : 0; }
+
+float GralGameDifficultyProvider::GetChampionRatio() const {
+  return roomDifficulty_ ? roomDifficulty_->ChampionProbability : 0.0f;
+}
+
+float GralGameDifficultyProvider::GetProportionsOnTier(int tier) const {
+  if (!roomDifficulty_) return 0.0f;
+  for (const TierSpawnProbability& p : roomDifficulty_->TierSpawnProbabilities)
+    if (p.Tier() == tier) return p.SpawnProbability();
+  return 0.0f;
+}
+
+std::vector<std::string> GralGameDifficultyProvider::GetActiveNpcs() const {
+  std::vector<std::string> all;
+  for (const auto& tier : npcsByTier_) all.insert(all.end(), tier.begin(), tier.end());
+  return all;
+}
+
+const std::vector<std::string>& GralGameDifficultyProvider::GetNpcsByTier(int tier) const {
+  if (tier < 0 || tier >= kTiers) return kNone;
+  return npcsByTier_[static_cast<std::size_t>(tier)];
+}
+
+NPCPresetHolder* GralGameDifficultyProvider::PresetHolder() {
+  if (!presetHolder_)
+    if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
+      presetHolder_ = holder->GetConfig<NPCPresetHolder>();
+  return presetHolder_;
+}
+
+void GralGameDifficultyProvider::ClearTiers() {
+  for (auto& tier : npcsByTier_) tier.clear();
+}
+
+void GralGameDifficultyProvider::Initialize() {
+  const IRoomSession* room = IRoomSession::Current();
+  if (!room || !room->InRoom()) return;
+  roomDifficulty_ = room->GetRoomDifficulty();
+  if (!room->IsMasterClient()) return;
+  ClearTiers();
+  // A master without a usable difficulty or preset still initialises, with
+  // no animals: spawning and the pool would otherwise wait for ever.
+  if (!roomDifficulty_) {
+    logging::Error(kTag, "The room has no known room difficulty; it gets no animals.");
+    MarkInitialized();
+    return;
+  }
+  NPCPresetHolder* presets = PresetHolder();
+  const auto types = presets ? presets->GetPresetNpcTypes(roomDifficulty_->NpcPreset) : std::nullopt;
+  if (!types) {
+    logging::Error(kTag,
+                   "Room difficulty {} names the unknown animal preset \"{}\"; the room gets no animals.",
+                   roomDifficulty_->Id, roomDifficulty_->NpcPreset);
+    MarkInitialized();
+    return;
+  }
+  common::SpecificCharacterDataProvider* provider = common::SpecificCharacterDataProvider::Instance();
+  for (const std::string& type : *types) {
+    auto data = std::dynamic_pointer_cast<common::SpecificNPCData>(provider->GetNpcData(type));
+    if (!data || !data->CustomData()) continue;
+    const int tier = data->CustomData()->Tier();
+    if (tier < 0 || tier >= kTiers) {
+      logging::Warn(kTag, "Animal type \"{}\" has the tier {} outside 0 to 3; it is left out.", type, tier);
+      continue;
+    }
+    npcsByTier_[static_cast<std::size_t>(tier)].push_back(type);
+  }
+  TrimToTypesLimit();
+  MarkInitialized();
+}
+
+// Types go one at a time from the tier that has lost the smallest share of
+// its types so far, counting the removal about to be made, so every tier
+// keeps about the same share. Only tiers that still have types are chosen,
+// so the limit is always reached.
+void GralGameDifficultyProvider::TrimToTypesLimit() {
+  if (!roomDifficulty_) return;
+  std::array<int, kTiers> count{};
+  std::array<float, kTiers> removed{};
+  int total = 0;
+  for (int i = 0; i < kTiers; ++i) {
+    count[i] = static_cast<int>(npcsByTier_[i].size());
+    total += count[i];
+  }
+  engine::Random& random = engine::World::Get().GetRandom();
+  for (int excess = total - roomDifficulty_->TypesLimit; excess > 0; --excess) {
+    int best = -1;
+    float bestValue = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < kTiers; ++i) {
+      if (npcsByTier_[i].empty()) continue;
+      const float candidate = removed[i] + 1.0f / static_cast<float>(count[i]);
+      if (candidate < bestValue) {
+        best = i;
+        bestValue = candidate;
+      }
+    }
+    if (best < 0) return;
+    std::vector<std::string>& tier = npcsByTier_[best];
+    // The last type of a list goes only when it is the only one.
+    const int index = random.Range(0, static_cast<int>(tier.size()) - 1);
+    tier.erase(tier.begin() + index);
+    removed[best] += 1.0f / static_cast<float>(count[best]);
+  }
+}
+
+std::size_t GralGameDifficultyProvider::Size() const {
+  std::size_t size = 1;
+  for (const auto& tier : npcsByTier_) size += 1 + tier.size();
+  return size;
+}
+
+void GralGameDifficultyProvider::Serialize(std::span<std::uint8_t> buffer, std::size_t offset) const {
+  if (offset + Size() > buffer.size()) {
+    logging::Error(kTag, "The population block needs {} bytes at {}; the buffer holds {}.", Size(), offset,
+                   buffer.size());
+    return;
+  }
+  const INpcTypeCodes* codes = INpcTypeCodes::Current();
+  if (!codes) logging::Error(kTag, "No animal-type code table is installed; every type is sent as unknown.");
+  std::size_t at = offset;
+  buffer[at++] = static_cast<std::uint8_t>(kTiers);
+  for (const auto& tier : npcsByTier_) {
+    buffer[at++] = static_cast<std::uint8_t>(tier.size());
+    for (const std::string& type : tier)
+      buffer[at++] = codes ? codes->GetNpcTypeCode(type) : INpcTypeCodes::kUnknownCode;
+  }
+}
+
+void GralGameDifficultyProvider::Deserialize(std::span<const std::uint8_t> buffer, std::size_t offset) {
+  ClearTiers();
+  const INpcTypeCodes* codes = INpcTypeCodes::Current();
+  auto fail = [&](const char* why) {
+    logging::Error(kTag, "Population block at {} of {} bytes rejected: {}.", offset, buffer.size(), why);
+    ClearTiers();
+    MarkInitialized();
+  };
+  if (offset >= buffer.size()) return fail("it is empty");
+  std::size_t at = offset;
+  if (buffer[at++] != kTiers) return fail("the tier count is not 4");
+  for (auto& tier : npcsByTier_) {
+    if (at >= buffer.size()) return fail("it ends before a tier's count");
+    const std::size_t n = buffer[at++];
+    if (n > buffer.size() - at) return fail("a tier counts past its end");
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint8_t code = buffer[at++];
+      tier.push_back(codes ? codes->GetNpcType(code) : std::string(INpcTypeCodes::kUnknownType));
+    }
+  }
+  MarkInitialized();
+}
+
+}  // namespace orvane::gralmok

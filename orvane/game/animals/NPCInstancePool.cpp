@@ -1,0 +1,73 @@
+#include "orvane/game/animals/NPCInstancePool.hpp"
+
+#include <algorithm>
+
+#include "bt/TaskRegistry.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "log/Log.hpp"
+#include "orvane/common/characters/CharacterFactory.hpp"
+#include "orvane/common/characters/NPCInfo.hpp"
+#include "orvane/common/characters/SpecificCharacterDataProvider.hpp"
+#include "orvane/game/animals/AnimalTasks.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(NPCInstancePool);
+
+void NPCInstancePool::OnCreate() {
+  container_ = engine::Object::Create(kContainerName);
+  // The instances' trees are built from the game's tasks.
+  RegisterAnimalTasks(bt::TaskRegistry::Get());
+}
+
+engine::Transform* NPCInstancePool::Container() const {
+  engine::Object* c = container_.Get();
+  return c ? &c->GetTransform() : nullptr;
+}
+
+std::size_t NPCInstancePool::PooledCount(std::string_view type) const {
+  auto it = pools_.find(type);
+  return it == pools_.end() ? 0 : it->second.size();
+}
+
+engine::Object* NPCInstancePool::Acquire(std::string_view type) {
+  auto it = pools_.find(type);
+  if (it == pools_.end())
+    it = pools_.emplace(std::string(type), std::deque<engine::Ref<engine::Object>>{}).first;
+  engine::Object* instance = nullptr;
+  auto& queue = it->second;
+  // A pooled instance destroyed by someone else is skipped.
+  while (!instance && !queue.empty()) {
+    instance = queue.front().Get();
+    queue.pop_front();
+  }
+  if (!instance) instance = CreateInstance(type);
+  if (instance) inUse_.push_back(instance);
+  return instance;
+}
+
+void NPCInstancePool::Release(engine::Object* instance) {
+  if (!instance) return;
+  auto* info = instance->GetComponent<common::NPCInfo>();
+  if (!info) {
+    logging::Warn("animals", "NPC instance lacking NPCInfo component. Can not pool NPC back.");
+    return;
+  }
+  auto it = pools_.find(info->NpcType);
+  if (it == pools_.end()) it = pools_.emplace(info->NpcType, std::deque<engine::Ref<engine::Object>>{}).first;
+  instance->SetActive(false);
+  if (engine::Transform* container = Container()) instance->GetTransform().SetParent(container);
+  it->second.emplace_back(instance);
+  if (auto used = std::find(inUse_.begin(), inUse_.end(), instance); used != inUse_.end()) inUse_.erase(used);
+}
+
+engine::Object* NPCInstancePool::CreateInstance(std::string_view type) {
+  auto data = common::SpecificCharacterDataProvider::Instance()->GetNpcData(type);
+  if (!data) return nullptr;
+  engine::Object* instance = common::CharacterFactory::CreateCharacter(npcCoreTemplate.Get(), data);
+  if (instance) instance->SetName(data->DisplayName());
+  return instance;
+}
+
+}  // namespace orvane::gralmok

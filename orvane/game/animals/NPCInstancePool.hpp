@@ -1,0 +1,52 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/data/AssetRef.hpp"
+#include "engine/data/Fields.hpp"
+#include "engine/data/Template.hpp"
+#include "orvane/common/core/SingletonBehaviour.hpp"
+
+namespace orvane::gralmok {
+
+// Real animal instances by type, made from the common animal template and
+// the type's data, and kept under "poolContainer_NPC" when not in use.
+class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
+ public:
+  static constexpr std::string_view kContainerName = "poolContainer_NPC";
+
+  NPCInstancePool() = default;
+  NPCInstancePool(const NPCInstancePool& o) : SingletonBehaviour(o), npcCoreTemplate(o.npcCoreTemplate) {}
+  NPCInstancePool& operator=(const NPCInstancePool& o) {
+    npcCoreTemplate = o.npcCoreTemplate;
+    return *this;
+  }
+
+  // The oldest pooled instance of the type (inactive), or a new one; null
+  // for a type without data.
+  engine::Object* Acquire(std::string_view type);
+  // Back to its type's queue, inactive, under the container.
+  void Release(engine::Object* instance);
+  std::size_t PooledCount(std::string_view type) const;
+  std::size_t InUseCount() const { return inUse_.size(); }
+  engine::Transform* Container() const;
+
+  void OnCreate() override;
+
+  engine::AssetRef<engine::Template> npcCoreTemplate;
+
+ private:
+  engine::Object* CreateInstance(std::string_view type);
+
+  std::map<std::string, std::deque<engine::Ref<engine::Object>>, std::less<>> pools_;
+  std::vector<engine::Object*> inUse_;
+  engine::Ref<engine::Object> container_;
+
+  ENGINE_FIELDS(NPCInstancePool, npcCoreTemplate)
+};
+
+}  // namespace orvane::gralmok
