@@ -72,6 +72,7 @@ ClientApp::ClientApp(const Options& options) : options_(options), world_(MakeWor
 
 ClientApp::~ClientApp() {
   engine::World::Scope scope(world_);
+  orvane::gralmok::IRoomSession::Install(nullptr);
   if (rooms_) rooms_->Disconnect();
   rooms_.reset();
   if (embeddedRooms_) embeddedRooms_->DetachFromWorld();
@@ -109,6 +110,9 @@ bool ClientApp::Start() {
 
   StartBackend();
   StartRooms();
+  // Before the scene: its animals ask for the room when they are created.
+  roomSession_ = std::make_unique<GameRoomSession>(rooms_.get());
+  orvane::gralmok::IRoomSession::Install(roomSession_.get());
   // Kill scores are kept for as long as the client runs, across scenes.
   engine::Object* scores = engine::Object::Create("NetworkKillScores");
   scores->AddComponent<orvane::network::NetworkKillScores>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "GameRoomSession.hpp"
 #include "Options.hpp"
 #include "engine/core/World.hpp"
 
@@ -55,6 +56,7 @@ class ClientApp {
   std::unique_ptr<rooms::SettingsStore> roomsSettings_;
   std::unique_ptr<RoomsWatcher> roomsWatcher_;
   std::unique_ptr<rooms::RoomClient> rooms_;
+  std::unique_ptr<GameRoomSession> roomSession_;
   std::string roomsState_ = "off";
   std::string settingsPath_;
   double wallSeconds_ = 0.0;

@@ -74,7 +74,12 @@ TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {
   const RunResult r = RunClient("--scene Arena --frames 60 --memory-settings");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("scene \"Arena\""), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(", 2 characters"), std::string::npos) << r.out;
+  // The player and the wolf placed in the scene, and the offline room's
+  // animals in the spawn areas.
+  const std::size_t at = r.out.find(" characters");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const std::size_t from = r.out.rfind(' ', at - 1) + 1;
+  EXPECT_GT(std::stoi(r.out.substr(from, at - from)), 2) << r.out;
   EXPECT_EQ(r.out.find("unknown component"), std::string::npos) << r.out;
 }
 

@@ -1,0 +1,155 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "bench/support/AllocationCounter.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/ProjectSettings.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/nav/Navigation.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "orvane/common/characters/AIBehaviorMappings.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/animals/GralGameDifficultyProvider.hpp"
+#include "orvane/game/animals/GralSpecificCharacterDataProvider.hpp"
+#include "orvane/game/animals/IRoomSession.hpp"
+#include "orvane/game/animals/NPCInstanceActivator.hpp"
+#include "orvane/game/animals/NPCInstanceController.hpp"
+#include "orvane/game/animals/NPCInstancePool.hpp"
+#include "orvane/game/animals/NPCPackFactory.hpp"
+#include "orvane/game/animals/NPCSpawnArea.hpp"
+#include "orvane/game/animals/SpawnAreaCulling.hpp"
+#include "orvane/tools/SpawnAreaCullingBaker.hpp"
+
+namespace {
+
+using namespace orvane;
+using namespace orvane::gralmok;
+
+constexpr int kColumns = 20;
+constexpr int kRows = 15;  // 300 areas
+constexpr float kSpacing = 20.0f;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A room outside the network: nothing is decided here, the packs are put
+// down by the benchmark itself.
+struct NoRoom : IRoomSession {
+  bool InRoom() const override { return false; }
+  bool IsMasterClient() const override { return false; }
+  const RoomDifficulty* GetRoomDifficulty() const override { return nullptr; }
+};
+
+// 300 spawn areas of three rabbits each (900 animals) on a navigation mesh,
+// culled at 40 m, and a player walking across them.
+class AnimalMap {
+ public:
+  AnimalMap() : scope_(world_) {
+    engine::ProjectSettings::Load(world_);
+    IRoomSession::Install(&room_);
+    engine::Object* floor = engine::Object::Create("Floor");
+    floor->GetTransform().SetPosition({kColumns * kSpacing * 0.5f, -0.5f, kRows * kSpacing * 0.5f});
+    auto* box = floor->AddComponent<engine::BoxCollider>();
+    box->size = {kColumns * kSpacing + 20.0f, 1.0f, kRows * kSpacing + 20.0f};
+    box->navigationStatic = true;
+    engine::Object* animals = engine::Object::Create("Animals");
+    animals->SetActive(false);
+    animals->AddComponent<GralSpecificCharacterDataProvider>();
+    animals->AddComponent<GralGameDifficultyProvider>()->SetNpcsByTier(
+        {std::vector<std::string>{"Rabbit"}, {}, {}, {}});
+    animals->AddComponent<common::AIBehaviorMappings>()->behaviors = {
+        engine::AssetRef<bt::TreeAsset>(engine::Resources::Load<bt::TreeAsset>("AI/Wander"))};
+    std::vector<SpawnAreaCullingBaker::Area> baked;
+    for (int z = 0; z < kRows; ++z)
+      for (int x = 0; x < kColumns; ++x) {
+        const int id = x + z * kColumns;
+        engine::Object* o = engine::Object::Create("Area");
+        o->GetTransform().SetPosition({x * kSpacing + 10.0f, 0.0f, z * kSpacing + 10.0f});
+        o->SetActive(false);
+        auto* area = o->AddComponent<NPCSpawnArea>();
+        area->id = id;
+        area->radius = 4.0f;
+        area->extendedRadius = 6.0f;
+        o->SetActive(true);
+        baked.push_back({id, 0, {x * kSpacing + 10.0f, z * kSpacing + 10.0f}, 6.0f});
+        areas_.push_back(area);
+      }
+    auto data =
+        SpawnAreaCullingBaker::Bake({10.0f, 40.0f}, {0, 0, kColumns * kSpacing, kRows * kSpacing}, baked);
+    animals->AddComponent<SpawnAreaCulling>()->SetData({engine::AssetRef<SpawnAreaCullingData>(data)});
+    animals->AddComponent<NPCInstancePool>()->npcCoreTemplate =
+        engine::AssetRef<engine::Template>(engine::Resources::Load<engine::Template>("Characters/NPCCore"));
+    engine::Navigation::Of(world_).BuildFromScene({});
+    for (NPCSpawnArea* area : areas_) area->SetPack(NPCPackFactory::CreatePack("Rabbit", 3, false));
+    animals->AddComponent<NPCInstanceActivator>();
+    animals->AddComponent<NPCInstanceController>();
+    animals->SetActive(true);
+    engine::Object* player = engine::Object::Create("Player");
+    player->AddComponent<common::CharacterCache>();
+    player_ = &player->GetTransform();
+    MovePlayer(0.0f);
+    world_.Step(0.0f);
+  }
+  ~AnimalMap() { IRoomSession::Install(nullptr); }
+
+  // Up and down the middle of the map at a run, 5 m/s.
+  void MovePlayer(float seconds) {
+    const float length = kColumns * kSpacing - 80.0f;
+    const float s = std::fmod(seconds * 5.0f, 2.0f * length);
+    player_->SetPosition({40.0f + (s < length ? s : 2.0f * length - s), 0.0f, kRows * kSpacing * 0.5f});
+  }
+  void Frame() {
+    time_ += kFrame;
+    MovePlayer(time_);
+    world_.Step(kFrame);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+  NoRoom room_;
+  std::vector<NPCSpawnArea*> areas_;
+  engine::Transform* player_ = nullptr;
+  float time_ = 0.0f;
+};
+
+// One frame of the whole animal side: activation five times a second,
+// state copies, and the active animals' trees and movement.
+void BM_AnimalsFrameWithThePlayerWalking(benchmark::State& state) {
+  AnimalMap map;
+  // A whole walk up and down first, so every instance the walk needs exists.
+  for (int i = 0; i < 60 * 70; ++i) map.Frame();
+  std::uint64_t frames = 0;
+  std::size_t activeSum = 0;
+  const std::uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    map.Frame();
+    activeSum += NPCInstanceActivator::Instance()->GetActiveVNPCs().size();
+    ++frames;
+  }
+  const std::uint64_t allocations = bench::Allocations() - before;
+  state.counters["active"] = static_cast<double>(activeSum) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_AnimalsFrameWithThePlayerWalking)->Unit(benchmark::kMillisecond)->MinTime(10.0);
+
+// One activation pass with the player standing among the animals.
+void BM_ActivationRefresh(benchmark::State& state) {
+  AnimalMap map;
+  for (int i = 0; i < 30; ++i) map.Frame();
+  NPCInstanceActivator* activator = NPCInstanceActivator::Instance();
+  std::uint64_t passes = 0;
+  const std::uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    activator->RefreshActiveSet();
+    ++passes;
+  }
+  state.counters["active"] = static_cast<double>(activator->GetActiveVNPCs().size());
+  state.counters["allocs_per_pass"] =
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(passes);
+}
+BENCHMARK(BM_ActivationRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

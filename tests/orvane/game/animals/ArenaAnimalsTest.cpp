@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "AnimalWorld.hpp"
+#include "bt/BehaviorTreeComponent.hpp"
+#include "engine/data/Scenes.hpp"
+#include "engine/nav/Navigation.hpp"
+#include "orvane/game/animals/GameplayNPCSpawnManager.hpp"
+#include "orvane/game/animals/NPCInstanceActivator.hpp"
+#include "orvane/game/animals/NPCSpawnAreaList.hpp"
+
+namespace orvane::gralmok {
+namespace {
+
+// The shipped Arena, played as the master of an offline room.
+class ArenaAnimalsTest : public ::testing::Test {
+ protected:
+  ArenaAnimalsTest() : scope_(world_) {
+    engine::ProjectSettings::Load(world_);
+    difficulty_ = engine::Resources::Load<RoomDifficulty>("Configs/OfflineRoomDifficulty");
+    room_.difficulty = difficulty_.get();
+    IRoomSession::Install(&room_);
+    engine::Scenes::Of(world_).Load("Arena");
+    world_.Step(0.0f);
+    engine::Navigation::Of(world_).BuildFromScene({});
+    player_ = engine::FindObject("Player");
+  }
+  ~ArenaAnimalsTest() override { IRoomSession::Install(nullptr); }
+  void Steps(float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.02f) world_.Step(0.02f);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+  testing::FakeRoom room_;
+  std::shared_ptr<RoomDifficulty> difficulty_;
+  engine::Object* player_ = nullptr;
+};
+
+TEST_F(ArenaAnimalsTest, TheArenaFillsWithPacksFromItsConfigurationAndTheyComeAlive) {
+  ASSERT_NE(player_, nullptr);
+  NPCSpawnManager* manager = NPCSpawnManager::Instance();
+  ASSERT_TRUE(manager->Initialized());
+  EXPECT_EQ(NPCSpawnAreaList::Instance()->GetSpawnAreas().size(), 4u);
+  // The areas fill as the scene starts, before any player is registered.
+  for (int tier = 0; tier < 4; ++tier) EXPECT_EQ(manager->OccupiedAreas(tier).size(), 1u) << tier;
+  Steps(0.5f);
+  NPCSpawnArea* far = NPCSpawnAreaList::Instance()->GetSpawnArea(3);
+  ASSERT_NE(far->Pack(), nullptr);
+  EXPECT_EQ(far->Pack()->Members()[0]->NpcType, "Bear");
+  NPCSpawnArea* wolves = NPCSpawnAreaList::Instance()->GetSpawnArea(1);
+  ASSERT_NE(wolves->Pack(), nullptr);
+  for (const VirtualNPCPtr& m : wolves->Pack()->Members()) EXPECT_EQ(m->NpcType, "Wolf") << "its whitelist";
+
+  const auto& active = NPCInstanceActivator::Instance()->GetActiveVNPCs();
+  ASSERT_FALSE(active.empty());
+  common::CharacterCache* instance = active.front()->GetInstance();
+  ASSERT_NE(instance, nullptr);
+  auto* tree = instance->GetCachedComponent<bt::BehaviorTreeComponent>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_NE(tree->ExternalBehavior(), nullptr) << "its tier's tree";
+  const glm::vec3 before = instance->GetTransform().Position();
+  Steps(3.0f);
+  EXPECT_GT(glm::distance(before, instance->GetTransform().Position()), 0.1f) << "it wanders";
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
