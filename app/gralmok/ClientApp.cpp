@@ -21,7 +21,7 @@
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
-#include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/input/GameInputComponents.hpp"
 #include "orvane/network/NetworkKillScores.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
@@ -88,7 +88,7 @@ bool ClientApp::Start() {
   engine::RegisterAudioComponents();
   engine::RegisterRenderComponents();
   engine::ui::RegisterComponents();
-  orvane::gralmok::EnsureFightingComponents();
+  orvane::gralmok::EnsureGameInputComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
   // Layers and input axes before any scene names them.
   engine::ProjectSettings::Load(world_);

@@ -6,15 +6,22 @@
 #include "orvane/game/fighting/DoTDamageEffect.hpp"
 #include "orvane/game/fighting/HealthRegenerationController.hpp"
 #include "orvane/game/fighting/LifeStealCommand.hpp"
+#include "orvane/game/fighting/RangedTargetCommand.hpp"
 #include "orvane/game/fighting/RestoreLifeCommand.hpp"
 #include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
+#include "orvane/game/fighting/SetRotationCommand.hpp"
+#include "orvane/game/fighting/SetVelocityCommand.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
+#include "orvane/game/fighting/SkillControllerSwitchCommand.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
+#include "orvane/game/fighting/StopOnTargetHitCommand.hpp"
+#include "orvane/game/fighting/TargetController.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RestoreLifeCommand);
 ENGINE_COMPONENT(RestorePartialHealthCommand);
+ENGINE_COMPONENT(SkillControllerSwitchCommand);
 
 void EnsureFightingComponents() {
   common::EnsureActionComponents();
@@ -25,6 +32,11 @@ void EnsureFightingComponents() {
   (void)engine::ComponentType::Of<HealthRegenerationController>();
   (void)engine::ComponentType::Of<LifeStealCommand>();
   (void)engine::ComponentType::Of<SkillController>();
+  (void)engine::ComponentType::Of<RangedTargetCommand>();
+  (void)engine::ComponentType::Of<SetRotationCommand>();
+  (void)engine::ComponentType::Of<SetVelocityCommand>();
+  (void)engine::ComponentType::Of<StopOnTargetHitCommand>();
+  (void)engine::ComponentType::Of<TargetController>();
 }
 
 }  // namespace orvane::gralmok
