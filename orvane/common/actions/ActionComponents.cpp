@@ -3,16 +3,35 @@
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionTrigger.hpp"
 #include "orvane/common/actions/AddModifierCommand.hpp"
+#include "orvane/common/actions/AddParticlesEffect.hpp"
+#include "orvane/common/actions/ApplyShaderTintEffect.hpp"
+#include "orvane/common/actions/ClearModifiersCommand.hpp"
 #include "orvane/common/actions/DamageController.hpp"
+#include "orvane/common/actions/FreezedModifierEffect.hpp"
 #include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/LockTakingDamageModifierEffect.hpp"
 #include "orvane/common/actions/Modifier.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
 #include "orvane/common/actions/ModifierMappings.hpp"
+#include "orvane/common/actions/MovementSwitchModifierEffect.hpp"
+#include "orvane/common/actions/PlayAnimationGroupCommand.hpp"
+#include "orvane/common/actions/PlayAudioCommand.hpp"
+#include "orvane/common/actions/PlayAudioGroupCommand.hpp"
+#include "orvane/common/actions/PlayParticlesOnHandleCommand.hpp"
+#include "orvane/common/actions/RegenerationBoostEffect.hpp"
 #include "orvane/common/actions/RestoreHealthCommand.hpp"
 #include "orvane/common/actions/SelfReactionTargetCommand.hpp"
+#include "orvane/common/actions/ShowInGameLabelCommand.hpp"
+#include "orvane/common/actions/StatsController.hpp"
 #include "orvane/common/actions/StatsModifierEffect.hpp"
 #include "orvane/common/actions/TargetCommand.hpp"
+#include "orvane/common/actions/TriggerAnimationCommand.hpp"
+#include "orvane/common/actions/TriggerAnimationOnSourceCommand.hpp"
+#include "orvane/common/actions/TriggerRandomAnimationCommand.hpp"
 #include "orvane/common/characters/CharacterComponents.hpp"
+#include "orvane/common/labels/InGameLabelController.hpp"
+#include "orvane/common/rendering/MaterialManager.hpp"
+#include "orvane/common/rendering/ParticleManager.hpp"
 
 namespace orvane::common {
 
@@ -20,6 +39,16 @@ ENGINE_COMPONENT(SelfReactionTargetCommand);
 ENGINE_COMPONENT(RestoreHealthCommand);
 ENGINE_COMPONENT(StatsModifierEffect);
 ENGINE_COMPONENT(ModifierMappings);
+ENGINE_COMPONENT(ClearModifiersCommand);
+ENGINE_COMPONENT(StatsController);
+ENGINE_COMPONENT(FreezedModifierEffect);
+ENGINE_COMPONENT(LockTakingDamageModifierEffect);
+ENGINE_COMPONENT(MovementSwitchModifierEffect);
+ENGINE_COMPONENT(TriggerAnimationCommand);
+ENGINE_COMPONENT(TriggerAnimationOnSourceCommand);
+ENGINE_COMPONENT(TriggerRandomAnimationCommand);
+ENGINE_COMPONENT(PlayAnimationGroupCommand);
+ENGINE_COMPONENT(ShowInGameLabelCommand);
 
 void EnsureActionComponents() {
   EnsureCharacterComponents();
@@ -32,6 +61,17 @@ void EnsureActionComponents() {
   (void)engine::ComponentType::Of<ModifierController>();
   (void)engine::ComponentType::Of<ModifierMappings>();
   (void)engine::ComponentType::Of<TargetCommand>();
+  (void)engine::ComponentType::Of<AddParticlesEffect>();
+  (void)engine::ComponentType::Of<ApplyShaderTintEffect>();
+  (void)engine::ComponentType::Of<PlayAudioCommand>();
+  (void)engine::ComponentType::Of<PlayAudioGroupCommand>();
+  (void)engine::ComponentType::Of<PlayParticlesOnHandleCommand>();
+  (void)engine::ComponentType::Of<RegenerationBoostEffect>();
+  (void)engine::ComponentType::Of<ParticleManager>();
+  (void)engine::ComponentType::Of<ParticleReusable>();
+  (void)engine::ComponentType::Of<MaterialManager>();
+  (void)engine::ComponentType::Of<InGameLabelController>();
+  (void)engine::ComponentType::Of<InGameLabel>();
 }
 
 }  // namespace orvane::common

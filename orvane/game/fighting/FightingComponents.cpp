@@ -6,11 +6,13 @@
 #include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
+#include "orvane/game/fighting/SkillsSwitchModifierEffect.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RestoreLifeCommand);
 ENGINE_COMPONENT(RestorePartialHealthCommand);
+ENGINE_COMPONENT(SkillsSwitchModifierEffect);
 
 void EnsureFightingComponents() {
   common::EnsureActionComponents();
