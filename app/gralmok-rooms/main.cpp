@@ -5,6 +5,7 @@
 //   gralmok-rooms --region eu=5055 --region us=6000
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -151,10 +152,17 @@ int main(int argc, char** argv) {
       statsAsked = 0;
       printStats();
     }
-    for (auto& s : servers) s.server->Update();
-    // Sleep on the first socket for up to a millisecond; with several regions
-    // the others are served on the next turn.
-    servers.front().transport->Wait(1);
+    const auto turn = std::chrono::steady_clock::now();
+    std::uint32_t wait = 100;
+    bool busy = false;
+    for (auto& s : servers) {
+      s.server->Update();
+      wait = std::min(wait, s.server->WaitMilliseconds());
+      busy = busy || s.server->PeerCount() > 0;
+    }
+    // Idle, sleep on the first socket; with several regions the others are
+    // served on the next turn, which comes within the time the busiest allows.
+    servers.front().transport->EndTurn(turn, wait, busy);
   }
   std::printf("gralmok-rooms: stopping\n");
   for (auto& s : servers) s.server->Shutdown();

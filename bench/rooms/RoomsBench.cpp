@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "AllocationCount.hpp"
 #include "log/Log.hpp"
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
@@ -172,13 +173,17 @@ void InProcess(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) tick();  // warm up
 
   const auto statsBefore = net.GetStats();
+  const std::uint64_t packetsBefore = server.Stats().packetsIn;
   double serverSeconds = 0;
+  std::uint64_t serverAllocations = 0;
   std::int64_t ticks = 0;
   for (auto _ : state) {
     net.Advance(dt);
     for (auto& p : players) p.client->Service();
     const double t0 = ThreadSeconds();
+    const std::uint64_t a0 = benchalloc::Count();
     server.Update();
+    serverAllocations += benchalloc::Count() - a0;
     const double s = ThreadSeconds() - t0;
     serverSeconds += s;
     state.SetIterationTime(s);
@@ -195,6 +200,10 @@ void InProcess(benchmark::State& state) {
   int received = 0;
   for (auto& m : players[0].movers) received += m->received;
   state.counters["updates_received_by_one_client"] = received;
+  // Of the server's Update, the in-process transport's (a buffer for every
+  // packet it carries) included.
+  state.counters["server_allocations_per_packet_in"] =
+      static_cast<double>(serverAllocations) / static_cast<double>(server.Stats().packetsIn - packetsBefore);
 }
 BENCHMARK(InProcess)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

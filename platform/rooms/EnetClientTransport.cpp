@@ -88,7 +88,9 @@ void EnetClientTransport::Send(Channel channel, const std::uint8_t* data, std::s
 }
 
 void EnetClientTransport::Flush() {
-  if (host_) enet_host_flush(host_);
+  if (!host_) return;
+  if (peer_) enetlib::CapResendTimeouts(peer_);
+  enet_host_flush(host_);
 }
 
 void EnetClientTransport::Disconnect() {

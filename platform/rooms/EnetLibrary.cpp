@@ -1,5 +1,6 @@
 #include "rooms/EnetLibrary.hpp"
 
+#include <algorithm>
 #include <mutex>
 
 #include "log/Log.hpp"
@@ -23,6 +24,16 @@ bool Acquire() {
 void Release() {
   std::lock_guard<std::mutex> lock(gMutex);
   if (--gUsers == 0) enet_deinitialize();
+}
+
+void CapResendTimeouts(ENetPeer* peer) {
+  if (peer->state == ENET_PEER_STATE_DISCONNECTED) return;
+  const enet_uint32 cap = std::clamp<enet_uint32>(2 * peer->roundTripTime, 200, 2000);
+  for (ENetList* list : {&peer->sentReliableCommands, &peer->outgoingCommands})
+    for (ENetListIterator it = enet_list_begin(list); it != enet_list_end(list); it = enet_list_next(it)) {
+      auto* command = reinterpret_cast<ENetOutgoingCommand*>(it);
+      if (command->roundTripTimeout > cap) command->roundTripTimeout = cap;
+    }
 }
 
 ENetPacket* MakePacket(Channel channel, const std::uint8_t* data, std::size_t size) {

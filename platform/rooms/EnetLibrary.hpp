@@ -12,5 +12,10 @@ namespace rooms::enetlib {
 bool Acquire();
 void Release();
 ENetPacket* MakePacket(Channel channel, const std::uint8_t* data, std::size_t size);
+// ENet doubles a reliable packet's resend time-out at every loss without a
+// bound, so under steady loss one packet can wait many seconds and hold up
+// everything behind it. Called every few milliseconds: no resend of the
+// peer's waits longer than about two round trips.
+void CapResendTimeouts(ENetPeer* peer);
 
 }  // namespace rooms::enetlib

@@ -1,6 +1,8 @@
 #include "rooms/EnetServerTransport.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
 #include "log/Log.hpp"
 #include "rooms/EnetLibrary.hpp"
@@ -10,7 +12,45 @@ namespace rooms {
 namespace {
 constexpr const char* kTag = "rooms";
 PeerId IdOf(ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
+// The transport whose host this thread is servicing, for the intercept.
+thread_local EnetServerTransport* tServicing = nullptr;
 }  // namespace
+
+int EnetServerTransport::CountRefusedConnect(ENetHost* host, ENetEvent*) {
+  // ENet drops a connect it cannot take without a word; this applies its
+  // rule (a free slot, fewer than duplicatePeers from the address, a resent
+  // connect of a known peer ignored) to count what it drops.
+  EnetServerTransport* self = tServicing;
+  const std::size_t shortHeader = sizeof(enet_uint16);  // peer id without the sent time
+  if (!self || host->receivedDataLength < shortHeader) return 0;
+  const std::uint8_t* data = host->receivedData;
+  const enet_uint16 word = ENET_NET_TO_HOST_16(*reinterpret_cast<const enet_uint16*>(data));
+  if ((word & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) ||
+      (word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) !=
+          ENET_PROTOCOL_MAXIMUM_PEER_ID)
+    return 0;
+  const std::size_t header =
+      (word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : shortHeader;
+  if (host->receivedDataLength < header + sizeof(ENetProtocolConnect)) return 0;
+  ENetProtocolConnect connect;
+  std::memcpy(&connect, data + header, sizeof connect);
+  if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return 0;
+  bool freeSlot = false;
+  std::size_t fromAddress = 0;
+  for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p) {
+    if (p->state == ENET_PEER_STATE_DISCONNECTED) {
+      freeSlot = true;
+    } else if (p->state != ENET_PEER_STATE_CONNECTING && p->address.host == host->receivedAddress.host) {
+      if (p->address.port == host->receivedAddress.port && p->connectID == connect.connectID) return 0;
+      ++fromAddress;
+    }
+  }
+  if (!freeSlot)
+    self->refused_.noFreeSlot++;
+  else if (fromAddress >= host->duplicatePeers)
+    self->refused_.crowdedAddress++;
+  return 0;
+}
 
 EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUsers,
                                          const std::string& bindHost, std::size_t maxPerAddress)
@@ -36,6 +76,7 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
   host_->maximumPacketSize = protocol::kMaxWirePacket;
   // One address cannot take every connection.
   host_->duplicatePeers = std::max<std::size_t>(1, maxPerAddress);
+  host_->intercept = &EnetServerTransport::CountRefusedConnect;
   // Many peers' datagrams arrive between two services; room to queue them
   // (the kernel caps this at its own maximum).
   enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
@@ -55,6 +96,10 @@ EnetServerTransport::~EnetServerTransport() {
 bool EnetServerTransport::Poll(TransportEvent& out) {
   if (!host_) return false;
   ENetEvent ev;
+  tServicing = this;
+  struct Done {
+    ~Done() { tServicing = nullptr; }
+  } done;
   while (enet_host_service(host_, &ev, 0) > 0) {
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT: {
@@ -105,7 +150,14 @@ void EnetServerTransport::Send(PeerId peer, Channel channel, const std::uint8_t*
 }
 
 void EnetServerTransport::Flush() {
-  if (host_) enet_host_flush(host_);
+  if (!host_) return;
+  // Every peer's resends looked at a hundred times a second are enough.
+  const double now = Now();
+  if (now - lastCapped_ >= 0.01) {
+    lastCapped_ = now;
+    for (auto& [id, peer] : peers_) enetlib::CapResendTimeouts(peer);
+  }
+  enet_host_flush(host_);
 }
 
 void EnetServerTransport::Disconnect(PeerId peer) {
@@ -119,6 +171,15 @@ void EnetServerTransport::Disconnect(PeerId peer) {
 
 double EnetServerTransport::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t milliseconds,
+                                  bool busy) {
+  if (!busy) {
+    Wait(milliseconds);
+    return;
+  }
+  std::this_thread::sleep_until(turnStart + std::chrono::milliseconds(milliseconds));
 }
 
 void EnetServerTransport::Wait(std::uint32_t milliseconds) {

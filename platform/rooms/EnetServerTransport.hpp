@@ -9,6 +9,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace rooms {
 
@@ -33,16 +34,28 @@ class EnetServerTransport final : public ServerTransport {
   void Flush() override;
   void Disconnect(PeerId peer) override;
   double Now() const override;
+  Refusals Refused() const override { return refused_; }
   // Waits up to `milliseconds` for traffic; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
+  // Ends a server loop's turn that began at `turnStart`. Busy, the turn
+  // lasts `milliseconds` whatever arrives, so that the next Update takes in
+  // all that came meanwhile at once: ENet and the server's batches walk
+  // every peer once an Update, and an Update per datagram would cost peers
+  // times datagrams. Idle, it sleeps on the socket until traffic comes.
+  void EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t milliseconds, bool busy);
 
  private:
+  // Sees every datagram before ENet: counts the connects ENet will turn away.
+  static int CountRefusedConnect(_ENetHost* host, _ENetEvent* event);
+
   _ENetHost* host_ = nullptr;
   std::uint16_t port_ = 0;
   std::unordered_map<PeerId, _ENetPeer*> peers_;
   PeerId nextId_ = 1;
+  double lastCapped_ = -1;  // when resend time-outs were last capped
   std::chrono::steady_clock::time_point start_;
   bool waitingEvent_ = false;
+  Refusals refused_;
 };
 
 }  // namespace rooms

@@ -34,6 +34,8 @@ class LobbyFilter {
 
   bool Matches(const PropertyTable& lobbyProperties) const;
   bool MatchesEverything() const { return nodes_.empty(); }
+  // The terms one match may evaluate: the work of trying it on a room.
+  std::size_t Terms() const { return nodes_.size(); }
 
  private:
   enum class Op : std::uint8_t { Eq, Ne, Lt, Le, Gt, Ge };

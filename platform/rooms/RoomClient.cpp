@@ -156,7 +156,13 @@ void RoomClient::Service() {
   }
   if (open && now >= nextPing_) {
     nextPing_ = now + def_.pingInterval;
-    Send(Channel::Reliable, msg::Ping{now});
+    // Unreliable and on its own, so that a ping never waits behind a lost
+    // reliable packet (under loss the connection still hears from the server
+    // and the time measures the link, not its resends) nor counts against
+    // the game's unreliable limit.
+    encodeScratch_.clear();
+    if (msg::Write(encodeScratch_, msg::Ping{now}, codec_))
+      SendPacket(Channel::Unreliable, encodeScratch_.data(), encodeScratch_.size());
   }
   // Timers keep their phase, so a caller that pumps at exactly the rate
   // does not skip every other turn; after a stall they start afresh.

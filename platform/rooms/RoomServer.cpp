@@ -40,7 +40,7 @@ RoomServer::Peer* RoomServer::FindPeer(PeerId id) {
 
 void RoomServer::Update() {
   const double now = transport_->Now();
-  TransportEvent e;
+  TransportEvent& e = event_;
   // Bounded, so that under a flood the server still sends and keeps time.
   for (std::size_t handled = 0; handled < def_.maxEventsPerUpdate && transport_->Poll(e); ++handled) {
     switch (e.type) {
@@ -87,6 +87,7 @@ void RoomServer::OnConnected(PeerId id) {
   // Handshakes are cheap to start, so a flood of them is cut well before it
   // can crowd out real users.
   if (peers_.size() >= ConnectionSlots(def_.maxPeers)) {
+    stats_.connectionsRefused++;
     LogRefusal("peer {} refused: too many connections", id);
     transport_->Disconnect(id);
     return;
@@ -207,7 +208,7 @@ bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r)
     case Msg::Hello:
       return OnHello(peer, r);
     case Msg::Ping:
-      return OnPing(peer, r);
+      return OnPing(peer, channel, r);
     case Msg::JoinLobby:
       return OnJoinLobby(peer, r);
     case Msg::LeaveLobby:
@@ -252,12 +253,14 @@ bool RoomServer::OnHello(Peer& peer, ByteReader& r) {
   if (!Read(r, m)) return false;
   if (peer.hello) return true;
   if (m.protocolVersion != protocol::kVersion) {
+    stats_.connectionsRefused++;
     DropPeer(peer, DisconnectCause::ServerLogic, "protocol version mismatch");
     return true;
   }
   std::size_t ready = 0;
   for (auto& [id, p] : peers_) ready += p->hello ? 1 : 0;
   if (ready >= def_.maxPeers) {
+    stats_.connectionsRefused++;
     LogRefusal("peer {} refused: concurrent-user limit {} reached", peer.id, def_.maxPeers);
     DropPeer(peer, DisconnectCause::MaxCcuReached, "concurrent-user limit reached");
     return true;
@@ -271,10 +274,12 @@ bool RoomServer::OnHello(Peer& peer, ByteReader& r) {
   return true;
 }
 
-bool RoomServer::OnPing(Peer& peer, ByteReader& r) {
+bool RoomServer::OnPing(Peer& peer, Channel channel, ByteReader& r) {
   msg::Ping m;
   if (!Read(r, m)) return false;
-  Send(peer, Channel::Reliable, msg::Pong{m.clientTime, ServerTime()});
+  // Answered the way it came: an unreliable ping is not held up behind
+  // reliable traffic, and neither is its answer.
+  Send(peer, channel, msg::Pong{m.clientTime, ServerTime()});
   return true;
 }
 
@@ -336,13 +341,17 @@ void RoomServer::FlushAll() {
 
 std::string RoomServer::StatsLine() const {
   const ServerStats& s = stats_;
+  const ServerTransport::Refusals transport = transport_->Refused();
   return fmt::format(
       "region {}: clients {}, rooms {}, lobbies {}; in {} packets {} bytes, out {} packets {} bytes; "
       "dropped malformed {}, rate-limited messages {}, rate-limited packets {}, refused requests {}, "
-      "foreign view updates {}; peers cut {}, timed out {}",
+      "foreign view updates {}, seats not kept {}, random joins cut short {}, idle rooms closed {}; "
+      "requests past a limit {}; connections refused {}, from a crowded address {}, without a free slot {}; "
+      "peers cut {}, timed out {}",
       def_.region, peers_.size(), rooms_.size(), lobbies_.size(), s.packetsIn, s.bytesIn, s.packetsOut,
       s.bytesOut, s.malformed, s.rateLimited, s.rateLimitedBytes, s.refused, s.serializeDropped,
-      s.peersDropped, s.timeouts);
+      s.seatsNotKept, s.joinSearchesCut, s.dormantClosed, s.limitsRefused, s.connectionsRefused,
+      transport.crowdedAddress, transport.noFreeSlot, s.peersDropped, s.timeouts);
 }
 
 std::vector<RoomServer::RoomSnapshot> RoomServer::Rooms() const {

@@ -44,6 +44,10 @@ struct ServerDef {
   double helloTimeout = 5.0;       // connected without a handshake this long: dropped
   double defaultPlayerTtl = 60.0;  // a dropped player may rejoin for this long
   double maxPlayerTtl = 300.0;     // and never longer, whatever the room asked
+  // Seats one connection may leave kept for its return, and the bytes of
+  // player properties they may keep; past either a leaving player is let go.
+  std::size_t maxKeptSeatsPerPeer = 4;
+  std::size_t maxKeptBytesPerPeer = 64 * 1024;
   double roomListInterval = 1.0;
   // Abuse.
   double messagesPerSecond = 2000;  // token bucket per peer
@@ -56,6 +60,9 @@ struct ServerDef {
   double malformedWindow = 10.0;
   int rateStrikeLimit = 500;  // messages refused by the rate limit within the window
   std::size_t maxEventsPerUpdate = 20000;
+  // Filter terms one random join may evaluate over all the rooms it looks
+  // at; the search stops there.
+  std::size_t maxJoinRandomWork = 50000;
   DecodeLimits decodeLimits;
 };
 
@@ -71,13 +78,19 @@ struct ServerStats {
   std::uint64_t serializeDropped = 0;  // serialisation entries from a non-owner
   std::uint64_t peersDropped = 0;      // disconnected for abuse
   std::uint64_t timeouts = 0;
+  std::uint64_t seatsNotKept = 0;        // a leaving player past its kept-seat cap let go
+  std::uint64_t joinSearchesCut = 0;     // random joins that hit their work cap
+  std::uint64_t dormantClosed = 0;       // rooms with nobody active closed to make room
+  std::uint64_t connectionsRefused = 0;  // no slot, the concurrent-user limit, another protocol
+  std::uint64_t limitsRefused = 0;       // requests past a cap: rooms, properties, state size
 };
 
 // The authoritative room server of one region. It owns rooms, their
 // properties, actor numbers, the master client, view ownership and the order
-// of everything it relays. It trusts no client: every packet is parsed with
-// bounds checks, a malformed one is dropped, logged and counted, and a peer
-// that keeps sending them is disconnected.
+// of everything it relays. It trusts no client: every message is parsed with
+// bounds checks, a malformed one is dropped, logged and counted (the others
+// of its packet still count; see Protocol.hpp), and a peer that keeps
+// sending them is disconnected.
 class RoomServer {
  public:
   RoomServer(ServerDef def, std::unique_ptr<ServerTransport> transport);
@@ -88,6 +101,10 @@ class RoomServer {
   // Receives, runs timers and sends. Call it often (every frame of the
   // in-process loop, every millisecond or so for a real socket).
   void Update();
+  // How long a turn of the loop lasts, from one Update to the next: with
+  // nobody connected only a new connection (which wakes it) and the expiry
+  // of kept seats need it, so it sleeps long and costs next to nothing.
+  std::uint32_t WaitMilliseconds() const { return peers_.empty() ? 100 : 1; }
   // Tells every peer goodbye and closes them.
   void Shutdown();
 
@@ -148,7 +165,7 @@ class RoomServer {
 
   // Handlers; each returns false for a malformed body.
   bool OnHello(Peer& peer, ByteReader& r);
-  bool OnPing(Peer& peer, ByteReader& r);
+  bool OnPing(Peer& peer, Channel channel, ByteReader& r);
   bool OnBye(Peer& peer, ByteReader& r);
 
   // Lobbies and matchmaking (RoomServerLobbies.cpp).
@@ -174,6 +191,14 @@ class RoomServer {
   void RemoveActor(Room& room, int actor);
   void ElectMaster(Room& room);
   void CloseRoomIfEmpty(Room& room);
+  // Keeps the leaving actor's seat for its return, if the peer's caps allow.
+  bool KeepSeat(Peer& peer, Room& room, Actor& actor);
+  // The peer that left a kept seat no longer answers for it.
+  void ReleaseSeat(Actor& actor);
+  // A room whose players have all left frees what only they could use.
+  void OnRoomDormant(Room& room);
+  // Closes the room longest without an active player; false if none.
+  bool CloseOldestDormantRoom();
   void ExpireInactive(double now);
 
   // Properties and check-and-set (RoomServerProperties.cpp).
@@ -231,6 +256,7 @@ class RoomServer {
   std::unordered_map<PeerId, std::unique_ptr<Peer>> peers_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;     // by version + '\n' + name
   std::map<std::string, std::unique_ptr<Lobby>> lobbies_;  // by version + '\n' + lobby name
+  TransportEvent event_;                                   // its buffer kept from packet to packet
   std::vector<std::uint8_t> scratch_;
   std::vector<std::uint8_t> scratch2_;
   // Kept between messages so their lists keep their room.

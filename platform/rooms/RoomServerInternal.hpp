@@ -32,6 +32,8 @@ struct RoomServer::Peer {
   Lobby* lobby = nullptr;
   Room* room = nullptr;
   int actor = 0;
+  std::size_t keptSeats = 0;  // seats kept for this connection's return
+  std::size_t keptBytes = 0;  // and their player properties
   std::vector<std::uint8_t> outReliable;
   std::vector<std::uint8_t> outUnreliable;
 };
@@ -47,6 +49,7 @@ struct RoomServer::Actor {
   double inactiveSince = 0;
   std::bitset<256> groups;
   std::string token;  // proves a rejoin is this player's own
+  PeerId keptBy = 0;  // while inactive: the connection that left it
 };
 
 struct RoomServer::Room {
@@ -65,6 +68,7 @@ struct RoomServer::Room {
   std::vector<Actor> actors;  // by actor number, ascending
   int nextActor = 1;
   int master = 0;
+  double dormantSince = -1;                          // since when nobody active is in it (-1: someone is)
   std::unordered_map<std::int32_t, int> viewOwners;  // overrides of the default owner
 
   Actor* FindActor(int n) {

@@ -87,9 +87,20 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
     return true;
   }
   std::vector<Room*> candidates;
+  // Every room looked at costs the filter's terms; past the cap the search
+  // stops with what it has, so that no request can stall the server.
+  const std::size_t perRoom = std::max<std::size_t>(1, filter->Terms());
+  std::size_t work = 0;
   auto it = lobbies_.find(Key(peer.version, m.lobby.empty() ? std::string("default") : m.lobby));
   if (it != lobbies_.end()) {
     for (Room* room : it->second->rooms) {
+      work += perRoom;
+      if (work > def_.maxJoinRandomWork) {
+        stats_.joinSearchesCut++;
+        LogRefusal("random join of peer {} stopped after {} rooms: work cap reached", peer.id,
+                   work / perRoom - 1);
+        break;
+      }
       if (!room->open || !room->visible) continue;
       if (static_cast<int>(room->actors.size()) >= room->maxPlayers) continue;
       if (m.expectedMaxPlayers != 0 && room->maxPlayers != m.expectedMaxPlayers) continue;
@@ -98,6 +109,7 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
       if (self) continue;
       if (!filter->Matches(room->lobbyProps)) continue;
       candidates.push_back(room);
+      if (m.mode == protocol::Matchmaking::FillRoom) break;  // the first fit is the one taken
     }
   }
   if (candidates.empty()) {

@@ -55,10 +55,12 @@ bool RoomServer::MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_
   for (const auto& e : props) added += (!e.value.IsNull() && !table.Contains(e.key)) ? 1 : 0;
   const std::size_t bytes = SizeAfterMerge(table, tableBytes, props);
   if (table.Size() + added > limits.maxKeys || bytes > limits.maxBytes) {
+    stats_.limitsRefused++;
     SendOpFailed(peer, op, ErrorCode::kInvalidArguments, limits.tooMany);
     return false;
   }
   if (bytes > tableBytes && limits.stateBytes + (bytes - tableBytes) > 0xFFFF) {
+    stats_.limitsRefused++;
     SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "the room's state would not fit one message");
     return false;
   }

@@ -1,8 +1,11 @@
-// What the server relays without reading: remote calls and raised events,
-// to the receivers their targets and interest groups pick.
+// What the server relays without reading: remote calls (from whoever may
+// make them) and raised events, to the receivers their targets and interest
+// groups pick.
 #include <algorithm>
 
 #include "log/Log.hpp"
+#include "rooms/ErrorCode.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomServer.hpp"
 #include "rooms/RoomServerInternal.hpp"
 
@@ -16,6 +19,19 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
   Room* room = peer.room;
   if (!room) {
     stats_.refused++;
+    return true;
+  }
+  // A player's view speaks for that player: the others may only address its
+  // owner (handing it a share of a kill, say), never call on its behalf to
+  // the room. Room objects are everyone's.
+  const int owner = ViewOwner(*room, m.view);
+  const bool toOwner = (m.target == protocol::RpcTarget::Player && m.targetActor == owner) ||
+                       (m.target == protocol::RpcTarget::MasterClient && room->master == owner);
+  if (owner > 0 && owner != peer.actor && !toOwner) {
+    stats_.refused++;
+    LogRefusal("actor {} may not call {} on view {} of actor {}: refused", peer.actor, Printable{m.method},
+               m.view, owner);
+    SendOpFailed(peer, Msg::Rpc, ErrorCode::kInvalidOperation, "not the owner of this view");
     return true;
   }
   scratch_.clear();

@@ -37,7 +37,9 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
     SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kNotAllowedNow, "already in a room");
     return true;
   }
-  if (rooms_.size() >= def_.maxRooms) {
+  // Rooms nobody is active in give way to one somebody wants to play in.
+  if (rooms_.size() >= def_.maxRooms && !CloseOldestDormantRoom()) {
+    stats_.limitsRefused++;
     SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kServerFull, "room limit of the server reached");
     return true;
   }
@@ -65,6 +67,7 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   room->playerTtl = std::min(m.ttlMs < 0 ? def_.defaultPlayerTtl : m.ttlMs / 1000.0, def_.maxPlayerTtl);
   room->propsBytes = SizeAfterMerge(room->props, 0, m.props);
   if (room->propsBytes > def_.maxRoomPropertyBytes) {
+    stats_.limitsRefused++;
     SendOpFailed(peer, Msg::CreateRoom, ErrorCode::kInvalidArguments, "room properties too large");
     return true;
   }
@@ -122,6 +125,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
   const bool rejoining = actor != nullptr;
   if (actor) {
     // A player coming back keeps its actor number and its properties.
+    ReleaseSeat(*actor);
     actor->active = true;
     actor->peer = peer.id;
     actor->nickname = peer.nickname;
@@ -140,6 +144,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     }
     const std::size_t bytes = SizeAfterMerge(PropertyTable{}, 0, playerProps);
     if (!ValidTable(playerProps, def_.maxPlayerProperties) || bytes > def_.maxPlayerPropertyBytes) {
+      stats_.limitsRefused++;
       SendOpFailed(peer, op, ErrorCode::kInvalidArguments, "bad player properties");
       return;
     }
@@ -187,11 +192,13 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     } else {
       RemoveActor(room, number);
     }
+    stats_.limitsRefused++;
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "room state too large to send");
     if (created) CloseRoomIfEmpty(room);
     return;
   }
   LeaveLobby(peer);
+  room.dormantSince = -1;
   peer.room = &room;
   peer.actor = number;
   SendBytes(peer, Channel::Reliable, scratch_.data(), scratch_.size());
@@ -220,14 +227,8 @@ void RoomServer::LeaveRoom(Peer& peer, bool keepInactive) {
   Actor* a = room->FindActor(number);
   bool inactive = false;
   if (a) {
-    if (keepInactive && room->playerTtl > 0) {
-      a->active = false;
-      a->peer = 0;
-      a->inactiveSince = transport_->Now();
-      inactive = true;
-    } else {
-      RemoveActor(*room, number);
-    }
+    inactive = keepInactive && room->playerTtl > 0 && KeepSeat(peer, *room, *a);
+    if (!inactive) RemoveActor(*room, number);
   }
   // Views the player held go back to their default owner.
   for (auto it = room->viewOwners.begin(); it != room->viewOwners.end();)
@@ -240,7 +241,59 @@ void RoomServer::LeaveRoom(Peer& peer, bool keepInactive) {
   }
   SendToRoom(*room, Channel::Reliable, scratch_);
   if (room->lobby) room->lobby->dirty = true;
+  if (!room->actors.empty() && room->ActiveCount() == 0) OnRoomDormant(*room);
   CloseRoomIfEmpty(*room);
+}
+
+bool RoomServer::KeepSeat(Peer& peer, Room& room, Actor& actor) {
+  // Without a cap one connection could hold any number of rooms open for a
+  // return that never comes.
+  if (peer.keptSeats >= def_.maxKeptSeatsPerPeer ||
+      peer.keptBytes + actor.propsBytes > def_.maxKeptBytesPerPeer) {
+    stats_.seatsNotKept++;
+    LogRefusal("{} left room {}: seat not kept, past the connection's cap of kept seats",
+               Printable{peer.userId}, Printable{room.name});
+    return false;
+  }
+  actor.active = false;
+  actor.peer = 0;
+  actor.inactiveSince = transport_->Now();
+  actor.keptBy = peer.id;
+  peer.keptSeats++;
+  peer.keptBytes += actor.propsBytes;
+  return true;
+}
+
+void RoomServer::ReleaseSeat(Actor& actor) {
+  if (Peer* p = FindPeer(actor.keptBy)) {
+    p->keptSeats -= std::min(p->keptSeats, std::size_t{1});
+    p->keptBytes -= std::min(p->keptBytes, actor.propsBytes);
+  }
+  actor.keptBy = 0;
+}
+
+void RoomServer::OnRoomDormant(Room& room) {
+  // Nobody is left to read the room's own state: a returning player finds
+  // its seat and its player properties, the room's properties start afresh.
+  room.dormantSince = transport_->Now();
+  room.props.Clear();
+  room.propsBytes = 0;
+  room.viewOwners.clear();
+  UpdateLobbyProps(room);
+}
+
+bool RoomServer::CloseOldestDormantRoom() {
+  Room* oldest = nullptr;
+  for (auto& [key, room] : rooms_)
+    if (room->dormantSince >= 0 && (!oldest || room->dormantSince < oldest->dormantSince))
+      oldest = room.get();
+  if (!oldest) return false;
+  stats_.dormantClosed++;
+  logging::Info(kTag, "room {} with nobody active closed to make room", Printable{oldest->name});
+  for (Actor& a : oldest->actors) ReleaseSeat(a);
+  oldest->actors.clear();
+  CloseRoomIfEmpty(*oldest);
+  return true;
 }
 
 void RoomServer::RemoveActor(Room& room, int actor) {
@@ -275,9 +328,10 @@ void RoomServer::ExpireInactive(double now) {
     auto& v = room->actors;
     const std::size_t before = v.size();
     const double ttl = room->playerTtl;  // clang 14 lets no lambda name a structured binding
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](const Actor& a) { return !a.active && now - a.inactiveSince > ttl; }),
-            v.end());
+    const auto expired = [&](const Actor& a) { return !a.active && now - a.inactiveSince > ttl; };
+    for (Actor& a : v)
+      if (expired(a)) ReleaseSeat(a);
+    v.erase(std::remove_if(v.begin(), v.end(), expired), v.end());
     if (v.size() != before && room->lobby) room->lobby->dirty = true;
     if (v.empty()) emptied.push_back(room.get());
   }

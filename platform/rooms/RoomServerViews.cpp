@@ -43,6 +43,11 @@ bool RoomServer::OnSerialize(Peer& peer, Channel channel, ByteReader& r) {
   constexpr std::size_t kHeader = 19;
   std::size_t allBytes = kHeader;
   for (const msg::ViewUpdate& u : out.updates) allBytes += u.WireSize();
+  // Encoded once for the room; only a receiver that listens to fewer groups
+  // gets a message of its own.
+  std::vector<std::uint8_t>& whole = scratch2_;
+  whole.clear();
+  if (!msg::Write(whole, out, codec_)) return true;
   for (const Actor& a : room->actors) {
     if (!a.active || a.number == peer.actor) continue;
     Peer* p = FindPeer(a.peer);
@@ -53,11 +58,11 @@ bool RoomServer::OnSerialize(Peer& peer, Channel channel, ByteReader& r) {
     for (const msg::ViewUpdate& u : out.updates)
       if (a.groups.test(u.group)) bytes += u.WireSize();
     if (bytes == kHeader) continue;
-    std::vector<std::uint8_t>& batch = Out(*p, channel, bytes);
     if (bytes == allBytes) {
-      msg::Write(batch, out, codec_);
+      SendBytes(*p, channel, whole.data(), whole.size());
       continue;
     }
+    std::vector<std::uint8_t>& batch = Out(*p, channel, bytes);
     msg::SerializeData& picked = serializePicked_;
     picked.sender = out.sender;
     picked.sentTime = out.sentTime;

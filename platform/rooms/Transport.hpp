@@ -40,6 +40,12 @@ class ServerTransport {
   virtual void Disconnect(PeerId peer) = 0;
   // The clock of this transport, in seconds.
   virtual double Now() const = 0;
+  // Connection attempts turned away before the server heard of them.
+  struct Refusals {
+    std::uint64_t crowdedAddress = 0;  // its address already had its share of connections
+    std::uint64_t noFreeSlot = 0;      // every connection slot taken
+  };
+  virtual Refusals Refused() const { return {}; }
 };
 
 // A client's side: one server. It starts connecting when made and reports

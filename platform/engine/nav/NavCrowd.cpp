@@ -135,6 +135,12 @@ void NavCrowd::Stop(NavAgentId id) {
   if (!s || s->stopped) return;
   s->stopped = true;
   crowd_->resetMoveTarget(id.index);
+  // A stop halts the agent where it is, as an arrival does; easing out
+  // from full speed would carry it a metre and a half into what it
+  // stopped for.
+  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtVset(ag->vel, 0, 0, 0);
+  dtVset(ag->dvel, 0, 0, 0);
 }
 
 void NavCrowd::Resume(NavAgentId id) {

@@ -148,7 +148,6 @@ void CharacterMover::Slide(glm::vec3 motion, Pass pass, float snapExtra) {
 }
 
 std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
-  const glm::vec3 start = position_;
   const bool wasGrounded = IsGrounded();
   flags_ = kCollisionNone;
   hits_.clear();
@@ -169,6 +168,9 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
     overlapCheck_ = false;
     Depenetrate();
   }
+  // A push out of an overlap corrects the position; it is not motion the
+  // character made, so it stays out of the velocity callers carry on with.
+  const glm::vec3 afterPushOut = position_;
 
   const glm::vec3 horizontal = Flat(displacement);
   const bool walking = glm::dot(horizontal, horizontal) > 1e-10f;
@@ -187,7 +189,7 @@ std::uint8_t CharacterMover::Move(glm::vec3 displacement, float dt) {
   }
 
   SyncBody();
-  velocity_ = dt > 0.0f ? (position_ - start) / dt : glm::vec3(0.0f);
+  velocity_ = dt > 0.0f ? (position_ - afterPushOut) / dt : glm::vec3(0.0f);
   if (listener_)
     for (const ControllerHit& h : hits_) listener_(h);
   return flags_;

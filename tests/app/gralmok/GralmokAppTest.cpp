@@ -19,9 +19,22 @@ struct RunResult {
   std::string out;
 };
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) text.append(buf.data(), n);
+    std::fclose(f);
+  }
+  return text;
+}
+
 // Runs the client with `args`, its data home in a fresh folder, optionally
-// sending SIGTERM after `termAfter`.
-RunResult RunClient(const std::string& args, std::chrono::milliseconds termAfter = {}) {
+// sending SIGTERM once its output shows `termOnceSeen` (waiting on what it
+// prints, not on a delay, keeps a loaded machine from signalling it before
+// it is up).
+RunResult RunClient(const std::string& args, const std::string& termOnceSeen = {}) {
   const auto home = std::filesystem::temp_directory_path() / ("gralmok-app-" + std::to_string(getpid()));
   std::filesystem::create_directories(home);
   const auto outFile = home / "out.txt";
@@ -33,19 +46,17 @@ RunResult RunClient(const std::string& args, std::chrono::milliseconds termAfter
     execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  if (termAfter.count() > 0) {
-    std::this_thread::sleep_for(termAfter);
+  if (!termOnceSeen.empty()) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ReadFile(outFile).find(termOnceSeen) == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(pid, SIGTERM);
   }
   int status = 0;
   waitpid(pid, &status, 0);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (FILE* f = std::fopen(outFile.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) r.out.append(buf.data(), n);
-    std::fclose(f);
-  }
+  r.out = ReadFile(outFile);
   std::filesystem::remove_all(home);
   return r;
 }
@@ -84,7 +95,7 @@ TEST(GralmokApp, BadCommandLinesAreRefused) {
 }
 
 TEST(GralmokApp, StopsCleanlyOnTerminate) {
-  const RunResult r = RunClient("--seconds 30 --memory-settings", std::chrono::milliseconds(1500));
+  const RunResult r = RunClient("--seconds 30 --memory-settings", "connected to region");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("real clock"), std::string::npos) << r.out;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "LossyRelay.hpp"
 #include "RoomsHarness.hpp"
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
@@ -17,6 +18,7 @@ namespace {
 
 struct EnetRig {
   std::unique_ptr<RoomServer> server;
+  EnetServerTransport* transport = nullptr;
   std::uint16_t port = 0;
   struct C {
     std::unique_ptr<RoomClient> client;
@@ -24,17 +26,18 @@ struct EnetRig {
   };
   std::vector<std::unique_ptr<C>> clients;
 
-  explicit EnetRig(ServerDef def = {}, std::size_t maxUsers = 64) {
-    auto t = std::make_unique<EnetServerTransport>(0, maxUsers, "127.0.0.1");
+  explicit EnetRig(ServerDef def = {}, std::size_t maxUsers = 64,
+                   std::size_t perAddress = EnetServerTransport::kDefaultPerAddress) {
+    auto t = std::make_unique<EnetServerTransport>(0, maxUsers, "127.0.0.1", perAddress);
     EXPECT_TRUE(t->Ok());
+    transport = t.get();
     port = t->Port();
     server = std::make_unique<RoomServer>(def, std::move(t));
   }
-  C& Add(const std::string& name) {
-    ClientDef def;
+  C& Add(const std::string& name, ClientDef def = {}, std::uint16_t via = 0) {
     def.userId = name;
     def.nickname = name;
-    def.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
+    def.regions = {{"eu", fmt::format("127.0.0.1:{}", via ? via : port)}};
     def.connector = EnetClientTransport::Connector();
     auto c = std::make_unique<C>();
     c->client = std::make_unique<RoomClient>(def);
@@ -44,7 +47,9 @@ struct EnetRig {
     clients.push_back(std::move(c));
     return *clients.back();
   }
+  std::function<void()> onPump;
   void Pump() {
+    if (onPump) onPump();
     server->Update();
     for (auto& c : clients) c->client->Service();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -120,19 +125,23 @@ TEST(OverEnet, ClientsMeetByFilterAndShareOrderedPropertiesCallsAndUpdates) {
         got.push_back(s.Read<float>(-1));
     }
   } pa, pb;
-  for (auto [v, c, log, pos] :
-       {std::tuple{&va, a.client.get(), &seenA, &pa}, std::tuple{&vb, b.client.get(), &seenB, &pb}}) {
+  // The calls go on a room object (a chat, say), which either may call on.
+  NetworkView chatA, chatB;
+  for (auto [v, chat, c, log, pos] : {std::tuple{&va, &chatA, a.client.get(), &seenA, &pa},
+                                      std::tuple{&vb, &chatB, b.client.get(), &seenB, &pb}}) {
     v->SetViewId(1001);
     c->RegisterView(*v);
     v->SetOwner(1);
     v->AddObserved(pos);
-    v->AddRpc("Say", [log](const Value::Array& args, const MessageInfo& info) {
+    chat->SetViewId(2);
+    c->RegisterView(*chat);
+    chat->AddRpc("Say", [log](const Value::Array& args, const MessageInfo& info) {
       log->push_back(std::to_string(info.sender) + args[0].Get<std::string>(""));
     });
   }
   for (int i = 0; i < 5; ++i) {
-    va.Rpc("Say", RpcTarget::AllViaServer, {Value(std::to_string(i))});
-    vb.Rpc("Say", RpcTarget::AllViaServer, {Value(std::to_string(i))});
+    chatA.Rpc("Say", RpcTarget::AllViaServer, {Value(std::to_string(i))});
+    chatB.Rpc("Say", RpcTarget::AllViaServer, {Value(std::to_string(i))});
     rig.Pump();
   }
   pa.x = 4.5f;
@@ -210,6 +219,28 @@ TEST(OverEnet, TheUserOverTheLimitIsToldSoNotLeftWithoutAnAnswer) {
   c.client->ConnectToRegion("eu", "1.0");
   ASSERT_TRUE(rig.PumpUntil([&] { return c.rec.Has("MaxCcuReached"); }));
   EXPECT_TRUE(a.client->IsConnectedAndReady());
+  EXPECT_EQ(rig.server->Stats().connectionsRefused, 1u);
+}
+
+TEST(OverEnet, OneAddressGetsOnlyItsShareOfConnectionsAndTheRestAreCounted) {
+  EnetRig rig({}, 64, 2);
+  ClientDef quick;
+  quick.connectTimeout = 1.5;
+  auto& a = rig.Add("a");
+  auto& b = rig.Add("b");
+  auto& c = rig.Add("c", quick);
+  for (auto* x : {&a, &b}) {
+    x->client->ConnectToRegion("eu", "1.0");
+    ASSERT_TRUE(rig.PumpUntil([&] { return x->client->IsConnectedAndReady(); }));
+  }
+  c.client->ConnectToRegion("eu", "1.0");
+  ASSERT_TRUE(rig.PumpUntil([&] { return c.rec.Has("FailedToConnect"); }));
+  EXPECT_TRUE(a.client->IsConnectedAndReady());
+  EXPECT_TRUE(b.client->IsConnectedAndReady());
+  EXPECT_EQ(rig.server->PeerCount(), 2u);
+  EXPECT_GE(rig.transport->Refused().crowdedAddress, 1u);
+  EXPECT_EQ(rig.transport->Refused().noFreeSlot, 0u);
+  EXPECT_NE(rig.server->StatsLine().find("from a crowded address"), std::string::npos);
 }
 
 TEST(OverEnet, APacketLargerThanTheProtocolEverSendsIsRefusedByTheTransport) {
@@ -245,4 +276,50 @@ TEST(OverEnet, APacketLargerThanTheProtocolEverSendsIsRefusedByTheTransport) {
   EXPECT_EQ(rig.server->Stats().bytesIn, 0u);
   enet_host_destroy(host);
   enet_deinitialize();
+}
+
+TEST(OverEnet, ClientsStayConnectedThroughLossAndDelay) {
+  // Time-outs and pings a fourth of the usual, so that a few seconds show
+  // what would take a minute: a ping waiting behind a lost reliable packet
+  // would cut these connections within them.
+  ServerDef server;
+  server.peerTimeout = 2.0;
+  EnetRig rig(server);
+  roomstest::LossyRelay relay(rig.port, 0.2, 0.2);
+  rig.onPump = [&] { relay.Pump(); };
+  ClientDef def;
+  def.timeout = 2.0;
+  def.pingInterval = 0.2;
+  def.connectTimeout = 8.0;
+  auto& a = rig.Add("a", def, relay.Port());
+  auto& b = rig.Add("b", def, relay.Port());
+  for (auto* x : {&a, &b}) x->client->ConnectToRegion("eu", "1.0");
+  ASSERT_TRUE(rig.PumpUntil(
+      [&] { return a.client->IsConnectedAndReady() && b.client->IsConnectedAndReady(); }, 10.0));
+  a.client->CreateRoom("lossy", RoomOptions{});
+  ASSERT_TRUE(rig.PumpUntil([&] { return a.client->InRoom(); }, 10.0));
+  b.client->JoinRoom("lossy");
+  ASSERT_TRUE(rig.PumpUntil([&] { return b.client->InRoom(); }, 10.0));
+
+  // Reliable traffic all the while, so that losses hold some of it up.
+  int n = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (std::chrono::steady_clock::now() < end) {
+    if (++n % 10 == 0) {
+      a.client->SetRoomProperties(PropertyTable{{"a", std::int32_t{n}}});
+      b.client->SetRoomProperties(PropertyTable{{"b", std::int32_t{n}}});
+    }
+    rig.Pump();
+  }
+  EXPECT_GT(relay.Dropped(), 100u);
+  EXPECT_TRUE(a.client->InRoom());
+  EXPECT_TRUE(b.client->InRoom());
+  EXPECT_FALSE(a.rec.Has("Disconnected"));
+  EXPECT_FALSE(b.rec.Has("Disconnected"));
+  EXPECT_EQ(rig.server->Stats().timeouts, 0u);
+  // And what was sent arrived.
+  ASSERT_TRUE(rig.PumpUntil([&] {
+    return a.client->CurrentRoom()->properties.Get<std::int32_t>("b", 0) ==
+           b.client->CurrentRoom()->properties.Get<std::int32_t>("b", -1);
+  }));
 }

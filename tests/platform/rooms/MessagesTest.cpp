@@ -82,7 +82,7 @@ struct CountedView {
 
 TEST(Messages, RemoteCallsAndEventsArriveInTheSameOrderOnEveryClient) {
   Room3 r;
-  SharedView view(r, 1001, 1);
+  SharedView view(r, 5, 0);  // a room object: everyone may call on it
   std::vector<std::vector<std::string>> events(3);
   for (std::size_t i = 0; i < 3; ++i) {
     auto* log = &events[i];
@@ -113,7 +113,7 @@ TEST(Messages, RemoteCallsAndEventsArriveInTheSameOrderOnEveryClient) {
 
 TEST(Messages, TargetsReachOnlyTheirReceivers) {
   Room3 r;
-  SharedView view(r, 1001, 1);
+  SharedView view(r, 5, 0);
   view.views[1]->Rpc("Say", RpcTarget::Others, {Value("others")});
   view.views[1]->Rpc("Say", RpcTarget::MasterClient, {Value("master")});
   RpcOptions toC;
@@ -142,6 +142,35 @@ TEST(Messages, TargetsReachOnlyTheirReceivers) {
   EXPECT_TRUE(codes[0].empty());
   EXPECT_EQ(codes[1], (std::vector<int>{0, 2}));
   EXPECT_EQ(codes[2], std::vector<int>{2});
+}
+
+TEST(Messages, OnAPlayersViewOthersMayOnlyCallItsOwner) {
+  Room3 r;
+  SharedView view(r, 1001, 1);  // a's
+  RpcOptions toA;
+  toA.targetActor = 1;
+  RpcOptions toC;
+  toC.targetActor = 3;
+  // The owner calls anyone; b may hand a's client something (a share of a
+  // kill, say), but may not speak for a's view to the others.
+  view.views[0]->Rpc("Say", RpcTarget::Others, {Value("owner")});
+  view.views[1]->Rpc("Say", RpcTarget::Player, {Value("to owner")}, toA);
+  view.views[1]->Rpc("Say", RpcTarget::MasterClient, {Value("to master owner")});
+  for (RpcTarget t : {RpcTarget::Others, RpcTarget::AllViaServer})
+    view.views[1]->Rpc("Say", t, {Value("forged")});
+  view.views[1]->Rpc("Say", RpcTarget::Player, {Value("forged")}, toC);
+  r.h.Step(20);
+  EXPECT_EQ(view.calls[0], (std::vector<std::string>{"2:to owner", "2:to master owner"}));
+  EXPECT_EQ(view.calls[1], std::vector<std::string>{"1:owner"});
+  EXPECT_EQ(view.calls[2], std::vector<std::string>{"1:owner"});
+  EXPECT_EQ(r.h.Server().Stats().refused, 3u);
+
+  // Given to b, the view is b's to speak for.
+  view.views[0]->TransferOwnership(2);
+  r.h.Step(20);
+  view.views[1]->Rpc("Say", RpcTarget::Others, {Value("new owner")});
+  r.h.Step(20);
+  EXPECT_EQ(view.calls[2], (std::vector<std::string>{"1:owner", "2:new owner"}));
 }
 
 TEST(Messages, TheOwnerSerialisesAtTheRateAndOthersRead) {

@@ -348,6 +348,7 @@ TEST(RoomFlow, AWriteThatWouldMakeTheRoomStateTooLargeToSendIsRefused) {
   a->SetPlayerProperties(a->LocalActor(), PropertyTable{{"p", Bytes(9000, std::uint8_t{1})}});
   h.Step(5);
   EXPECT_EQ(a.rec.Count("PropertiesRejected"), 2);
+  EXPECT_EQ(h.Server().Stats().limitsRefused, 2u);
 
   // So whoever comes can still join.
   b->JoinRoom("big");

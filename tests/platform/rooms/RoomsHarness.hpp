@@ -88,9 +88,11 @@ class Harness {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  explicit Harness(std::vector<std::string> regions = {"eu"}, std::uint64_t seed = 7) : net_(seed) {
+  explicit Harness(std::vector<std::string> regions = {"eu"}, std::uint64_t seed = 7,
+                   const rooms::ServerDef& server = {})
+      : net_(seed) {
     for (const auto& r : regions) {
-      rooms::ServerDef def;
+      rooms::ServerDef def = server;
       def.region = r;
       def.seed = seed;
       servers_.push_back(std::make_unique<rooms::RoomServer>(def, net_.Listen(r)));

@@ -1,7 +1,8 @@
-// The server program: it listens where it is told, serves a client and
-// stops cleanly on SIGTERM.
+// The server program: it listens where it is told, serves a client, prints
+// its counters when asked (SIGUSR1) and at exit, and stops cleanly on SIGTERM.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +17,7 @@
 
 using namespace rooms;
 
-TEST(ServerProgram, ServesAClientAndStopsOnASignal) {
+TEST(ServerProgram, ServesAClientPrintsItsCountersWhenAskedAndStopsOnASignal) {
   const std::filesystem::path program =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
   if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
@@ -57,13 +58,26 @@ TEST(ServerProgram, ServesAClientAndStopsOnASignal) {
   EXPECT_TRUE(client.InRoom());
   EXPECT_EQ(client.CurrentRegion(), "us");
   close(out[1]);
+  // The counters on demand, while the client is still there.
+  std::string printed;
+  char buf[4096];
+  kill(pid, SIGUSR1);
+  const auto asked = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < asked && printed.find("clients 1,") == std::string::npos) {
+    client.Service();
+    pollfd fd{out[0], POLLIN, 0};
+    if (poll(&fd, 1, 5) > 0) {
+      const ssize_t n = read(out[0], buf, sizeof buf);
+      if (n > 0) printed.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  EXPECT_NE(printed.find("region us: clients 1,"), std::string::npos) << printed;
+  printed.clear();
   kill(pid, SIGTERM);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::string printed;
-  char buf[4096];
   for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
   close(out[0]);
   // The counters at exit, the room this client made among them.

@@ -131,8 +131,8 @@ TEST_F(NavObjects, AgentAddedBeforeTheMeshJoinsItLater) {
   agent->Stop();
   const float x = animal->GetTransform().Position().x;
   for (int i = 0; i < 20; ++i) world.Step(0.05f);
-  // From 3.5 m/s at 8 m/s² it brakes within 3.5² / 16 ~ 0.77 m.
-  EXPECT_NEAR(animal->GetTransform().Position().x, x, 0.8f) << "only the braking distance";
+  EXPECT_NEAR(animal->GetTransform().Position().x, x, 0.05f) << "a stop halts, it does not coast";
+  EXPECT_LT(glm::length(agent->Velocity()), 1e-3f);
   EXPECT_TRUE(agent->Warp({-8, 0, 8}));
   EXPECT_NEAR(animal->GetTransform().Position().x, -8.0f, 0.2f);
   Destroy(animal);

@@ -176,6 +176,9 @@ TEST_F(MoverScene, RecoversFromStartingInsideAWall) {
   mover.Move({0, -0.01f, 0}, 0.02f);
   EXPECT_LE(mover.Position().x, 3.01f);
   EXPECT_TRUE(mover.IsGrounded());
+  // The push out is a correction: carried on as velocity it would shove
+  // the character on for metres.
+  EXPECT_NEAR(mover.Velocity().x, 0.0f, 1e-3f);
 }
 
 TEST_F(MoverScene, HitsTheCeilingWhenJumpingUnderIt) {
