@@ -13,8 +13,6 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Codecs.hpp"
 #include "engine/data/StoredSettings.hpp"
-#include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/CharacterController.hpp"
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
@@ -50,15 +48,13 @@ constexpr float kFrame = 1.0f / kFramesPerSecond;
 // 1,000 characters, each running once a second (spread evenly over the
 // frames) an action of an animation trigger, a sound on its own voice and
 // pooled particles at its head, while each carries a modifier with a stats,
-// a regeneration and two switch effects for the whole run.
+// a regeneration and two switch effects for the whole run. The characters
+// have no physical bodies, so physics does not hide the figure.
 class Field {
  public:
   Field() : scope_(world_) {
     gralmok::EnsureFightingComponents();
     world_.Service<engine::StoredSettings>();
-    engine::Object* floor = engine::Object::Create("Floor");
-    floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
     engine::Object::Create("SoundManager")->AddComponent<common::SoundManager>();
 
     engine::Object* holder = engine::Object::Create("templates");
@@ -127,7 +123,8 @@ class Field {
     auto* handles = o->AddComponent<common::HandleController>();
     handles->handles = {common::HandleData(common::HandleType::Head)};
     handles->SetHandle(common::HandleType::Head, &head->GetTransform());
-    o->AddComponent<engine::CharacterController>();
+    // A mover for the switch effect, without a physical body: the figure is
+    // that of the commands and modifiers, not of 1,000 capsules on a floor.
     o->AddComponent<common::CharacterMovementController>();
     s.modifiers = o->AddComponent<common::ModifierController>();
     auto* base = o->AddComponent<common::CharacterStatsProvider>();
@@ -167,8 +164,9 @@ class Field {
 
 void BM_ThousandCharactersRunningEffectCommandsUnderModifiers(benchmark::State& state) {
   Field field;
-  // Two seconds to fill the pools and reserve every buffer.
-  for (int i = 0; i < 2 * kFramesPerSecond; ++i) field.Frame();
+  // Five seconds to fill the pools and let every pooled particle system
+  // reach its largest buffer (each grows its own on its first plays).
+  for (int i = 0; i < 5 * kFramesPerSecond; ++i) field.Frame();
   const std::uint64_t before = bench::Allocations();
   std::uint64_t frames = 0;
   for (auto _ : state) {

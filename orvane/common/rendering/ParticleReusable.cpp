@@ -6,8 +6,19 @@ namespace orvane::common {
 
 ENGINE_COMPONENT(ParticleReusable);
 
+const std::vector<engine::Ref<engine::ParticleSystem>>& ParticleReusable::Systems() const {
+  if (!collected_) {
+    std::vector<engine::ParticleSystem*> found;
+    GetComponentsInChildren(found, true);
+    systems_.assign(found.begin(), found.end());
+    collected_ = true;
+  }
+  return systems_;
+}
+
 engine::ParticleSystem* ParticleReusable::System() const {
-  return GetComponentInChildren<engine::ParticleSystem>(true);
+  const auto& systems = Systems();
+  return systems.empty() ? nullptr : systems.front().Get();
 }
 
 float ParticleReusable::Duration() const {
@@ -16,11 +27,13 @@ float ParticleReusable::Duration() const {
 }
 
 void ParticleReusable::Play() {
-  if (engine::ParticleSystem* system = System()) system->Play(true);
+  for (const engine::Ref<engine::ParticleSystem>& s : Systems())
+    if (engine::ParticleSystem* system = s.Get()) system->Play(false);
 }
 
 void ParticleReusable::Stop() {
-  if (engine::ParticleSystem* system = System()) system->Stop(true, true);
+  for (const engine::Ref<engine::ParticleSystem>& s : Systems())
+    if (engine::ParticleSystem* system = s.Get()) system->Stop(false, true);
 }
 
 }  // namespace orvane::common
