@@ -9,6 +9,7 @@
 #include "baas/StoredSettingsStore.hpp"
 #include "engine/anim/AnimationComponents.hpp"
 #include "engine/audio/AudioComponents.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Resources.hpp"
@@ -20,7 +21,8 @@
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
-#include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/input/GameInputComponents.hpp"
+#include "orvane/network/NetworkKillScores.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
@@ -86,7 +88,7 @@ bool ClientApp::Start() {
   engine::RegisterAudioComponents();
   engine::RegisterRenderComponents();
   engine::ui::RegisterComponents();
-  orvane::gralmok::EnsureFightingComponents();
+  orvane::gralmok::EnsureGameInputComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
   // Layers and input axes before any scene names them.
   engine::ProjectSettings::Load(world_);
@@ -106,6 +108,10 @@ bool ClientApp::Start() {
 
   StartBackend();
   StartRooms();
+  // Kill scores are kept for as long as the client runs, across scenes.
+  engine::Object* scores = engine::Object::Create("NetworkKillScores");
+  scores->AddComponent<orvane::network::NetworkKillScores>();
+  scores->KeepAcrossSceneLoads();
 
   const engine::Scene scene = engine::Scenes::Of(world_).Load(options_.scene);
   world_.Step(0.0f);  // a single load happens at the end of a frame

@@ -9,12 +9,12 @@
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
-#include "orvane/common/actions/DamageController.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
 #include "orvane/common/actions/SelfReactionTargetCommand.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterStatsProvider.hpp"
+#include "orvane/game/fighting/DamageController.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/RestoreLifeCommand.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
@@ -68,7 +68,7 @@ class Arena {
       auto* health = o->AddComponent<common::HealthController>();
       health->maxHealth = 1e9f;
       health->currentHealth = 1e9f;
-      o->AddComponent<common::DamageController>();
+      o->AddComponent<gralmok::DamageController>();
       s.params = std::make_shared<common::ActionParams>();
       s.numbers = std::make_shared<common::SkillParameters>();
       slots_.push_back(std::move(s));
@@ -87,8 +87,9 @@ class Arena {
   // What the first character took, as its damage record holds it: shows the
   // hits really land.
   float DamageTakenByFirst() const {
-    const auto& records = slots_[0].cache->GetObject().GetComponent<common::DamageController>()->Records();
-    return records.empty() ? 0.0f : records[0].amount;
+    const auto& records =
+        *slots_[0].cache->GetObject().GetComponent<gralmok::DamageController>()->GetDamageDealers();
+    return records.empty() ? 0.0f : records[0].share.Damage;
   }
 
  private:

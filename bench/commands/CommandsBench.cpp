@@ -132,13 +132,13 @@ class Field {
     s.modifiers->statsProvider = base;
     s.health = o->AddComponent<common::HealthController>();
     s.health->maxHealth = 1e9f;
-    s.health->currentHealth = 100.0f;
     o->AddComponent<gralmok::SkillController>();
     auto* voice = o->AddComponent<engine::AudioSource>();
     o->AddComponent<common::CharacterSounds>()->characterAudioSource = voice;
     o->AddComponent<engine::Animator>()->SetController(controller_);
     o->AddComponent<common::CharacterAnimationController>();
     o->SetActive(true);
+    s.health->SetCurrentHealth(100.0f);  // full at creation
 
     // The character's own context, reused run after run as a skill keeps its own.
     s.params = common::ActionParamsFactory::CreateActionParams(o, o);

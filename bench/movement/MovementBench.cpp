@@ -186,7 +186,7 @@ void BM_AnimalsChaseOnTheMesh(benchmark::State& state) {
     const glm::vec3 c = centres[static_cast<std::size_t>(i % 30)];
     o->GetTransform().SetPosition(c +
                                   glm::vec3(std::cos(float(i)) * 12.0f, 0.0f, std::sin(float(i)) * 12.0f));
-    o->AddComponent<orvane::common::NPCInfo>()->npcType = "Wolf";
+    o->AddComponent<orvane::common::NPCInfo>()->NpcType = "Wolf";
     o->AddComponent<CharacterCache>();
     o->AddComponent<CapsuleCollider>()->isTrigger = true;
     o->AddComponent<NavMeshAgent>()->baseOffset = 1.0f;

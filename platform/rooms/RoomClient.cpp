@@ -54,15 +54,37 @@ RoomClient::~RoomClient() {
   for (NetworkView* v : attached_) v->client_ = nullptr;
 }
 
+namespace {
+// Where game code finds the client its world runs.
+struct AttachedRoomClient {
+  RoomClient* client = nullptr;
+};
+}  // namespace
+
 void RoomClient::AttachToWorld(engine::World& world) {
   DetachFromWorld();
   world_ = &world;
   hookId_ = world.AddPhaseHook(engine::Phase::DeliverMessages, [this] { Service(); });
+  world.Service<AttachedRoomClient>().client = this;
 }
 
 void RoomClient::DetachFromWorld() {
-  if (world_) world_->RemovePhaseHook(hookId_);
+  if (world_) {
+    world_->RemovePhaseHook(hookId_);
+    AttachedRoomClient& attached = world_->Service<AttachedRoomClient>();
+    if (attached.client == this) attached.client = nullptr;
+  }
   world_ = nullptr;
+}
+
+RoomClient* RoomClient::Find(engine::World& world) {
+  const AttachedRoomClient* attached = world.FindService<AttachedRoomClient>();
+  return attached ? attached->client : nullptr;
+}
+
+RoomClient* RoomClient::Find() {
+  engine::World* world = engine::World::Current();
+  return world ? Find(*world) : nullptr;
 }
 
 // ---------------------------------------------------------------- listeners

@@ -76,6 +76,9 @@ class RoomClient {
   // outlive the attachment; as a service of that world it does.
   void AttachToWorld(engine::World& world);
   void DetachFromWorld();
+  // The client attached to that world (the current one by default), or null.
+  static RoomClient* Find(engine::World& world);
+  static RoomClient* Find();
   void Service();
 
   // ---- notifications

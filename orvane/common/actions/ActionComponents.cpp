@@ -5,14 +5,19 @@
 #include "orvane/common/actions/AddModifierCommand.hpp"
 #include "orvane/common/actions/AddParticlesEffect.hpp"
 #include "orvane/common/actions/ApplyShaderTintEffect.hpp"
+#include "orvane/common/actions/AxisInputSwitchCommand.hpp"
+#include "orvane/common/actions/CastObjectCommand.hpp"
+#include "orvane/common/actions/ChangeCameraTargetCommand.hpp"
+#include "orvane/common/actions/CharacterSoundsSwitchCommand.hpp"
 #include "orvane/common/actions/ClearModifiersCommand.hpp"
-#include "orvane/common/actions/DamageController.hpp"
+#include "orvane/common/actions/ColliderSwitchCommand.hpp"
 #include "orvane/common/actions/FreezedModifierEffect.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/LockTakingDamageModifierEffect.hpp"
 #include "orvane/common/actions/Modifier.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
 #include "orvane/common/actions/ModifierMappings.hpp"
+#include "orvane/common/actions/MovementSwitchCommand.hpp"
 #include "orvane/common/actions/MovementSwitchModifierEffect.hpp"
 #include "orvane/common/actions/PlayAnimationGroupCommand.hpp"
 #include "orvane/common/actions/PlayAudioCommand.hpp"
@@ -22,9 +27,12 @@
 #include "orvane/common/actions/RestoreHealthCommand.hpp"
 #include "orvane/common/actions/SelfReactionTargetCommand.hpp"
 #include "orvane/common/actions/ShowInGameLabelCommand.hpp"
+#include "orvane/common/actions/SphereCastCommand.hpp"
 #include "orvane/common/actions/StatsController.hpp"
 #include "orvane/common/actions/StatsModifierEffect.hpp"
 #include "orvane/common/actions/TargetCommand.hpp"
+#include "orvane/common/actions/TeleportTargetToSourceCommand.hpp"
+#include "orvane/common/actions/TeleportToSourceSpawnerCommand.hpp"
 #include "orvane/common/actions/TriggerAnimationCommand.hpp"
 #include "orvane/common/actions/TriggerAnimationOnSourceCommand.hpp"
 #include "orvane/common/actions/TriggerRandomAnimationCommand.hpp"
@@ -49,13 +57,15 @@ ENGINE_COMPONENT(TriggerAnimationOnSourceCommand);
 ENGINE_COMPONENT(TriggerRandomAnimationCommand);
 ENGINE_COMPONENT(PlayAnimationGroupCommand);
 ENGINE_COMPONENT(ShowInGameLabelCommand);
+ENGINE_COMPONENT(AxisInputSwitchCommand);
+ENGINE_COMPONENT(CharacterSoundsSwitchCommand);
+ENGINE_COMPONENT(MovementSwitchCommand);
 
 void EnsureActionComponents() {
   EnsureCharacterComponents();
   (void)engine::ComponentType::Of<Action>();
   (void)engine::ComponentType::Of<ActionTrigger>();
   (void)engine::ComponentType::Of<AddModifierCommand>();
-  (void)engine::ComponentType::Of<DamageController>();
   (void)engine::ComponentType::Of<HealthController>();
   (void)engine::ComponentType::Of<Modifier>();
   (void)engine::ComponentType::Of<ModifierController>();
@@ -72,6 +82,13 @@ void EnsureActionComponents() {
   (void)engine::ComponentType::Of<MaterialManager>();
   (void)engine::ComponentType::Of<InGameLabelController>();
   (void)engine::ComponentType::Of<InGameLabel>();
+  (void)engine::ComponentType::Of<CastObjectCommand>();
+  (void)engine::ComponentType::Of<ChangeCameraTargetCommand>();
+  (void)engine::ComponentType::Of<ColliderSwitchCommand>();
+  (void)engine::ComponentType::Of<SphereCastCommand>();
+  (void)engine::ComponentType::Of<TargetInSphereCommand>();
+  (void)engine::ComponentType::Of<TeleportTargetToSourceCommand>();
+  (void)engine::ComponentType::Of<TeleportToSourceSpawnerCommand>();
 }
 
 }  // namespace orvane::common

@@ -3,33 +3,67 @@
 #include <algorithm>
 #include <cmath>
 
+#include "log/Log.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 
 namespace orvane::common {
 
 ENGINE_COMPONENT(HealthController);
 
-void HealthController::ChangeHealth(float change) {
-  // A NaN would slip past every comparison below and leave health unreadable.
-  if (change == 0.0f || std::isnan(change)) return;
-  const float old = currentHealth;
-  currentHealth = std::clamp(currentHealth + change, 0.0f, maxHealth);
-  if (currentHealth != old) OnHealthChanged.Invoke(this, old, currentHealth);
-  if (currentHealth <= 0.0f && !dead_) {
-    dead_ = true;
-    if (!deathAction.empty()) {
-      ActionManager* manager = ActionManager::Instance();
-      if (Action* tmpl = manager->GetTemplate(deathAction)) {
-        auto params = std::make_shared<ActionParams>();
-        params->SetSource(&GetObject()).SetTarget(&GetObject());
-        manager->ExecuteAction(tmpl, params, true);
-      }
-    }
-    OnDied.Invoke(this);
-  } else if (currentHealth > 0.0f && dead_) {
-    dead_ = false;
-    OnRevived.Invoke(this);
+void HealthController::SetCurrentHealth(float value) {
+  // A NaN would pass every comparison below and then travel to the other phones.
+  if (std::isnan(value)) {
+    logging::Warn("health", "HealthController: refused a health of NaN on {}", GetObject().Name());
+    return;
   }
+  const float clamped = std::clamp(value, 0.0f, std::max(maxHealth, 0.0f));
+  if (clamped == currentHealth) return;
+  const float old = currentHealth;
+  currentHealth = clamped;
+  HealthChanged.Invoke(this, old, clamped);
+  // A listener may have changed it again.
+  if (currentHealth <= 0.0f && !isDead_) {
+    Die();
+  } else if (currentHealth > 0.0f && isDead_) {
+    Revive();
+  }
+}
+
+void HealthController::SetMaxHealth(float value) {
+  if (!std::isfinite(value) || value < 0.0f) {
+    logging::Warn("health", "HealthController: refused a maximum health of {} on {}", value,
+                  GetObject().Name());
+    return;
+  }
+  const float oldMax = maxHealth;
+  const float oldCurrent = currentHealth;
+  maxHealth = value;
+  // From a maximum of 0 there is no ratio to keep: the character stays at 0.
+  SetCurrentHealth(oldMax > 0.0f ? oldCurrent / oldMax * value : 0.0f);
+  MaxHealthChanged.Invoke(maxHealth);
+}
+
+void HealthController::ChangeHealth(float delta) {
+  if (delta == 0.0f) return;
+  SetCurrentHealth(currentHealth + delta);
+}
+
+void HealthController::Die() {
+  isDead_ = true;
+  if (!deathAction.empty()) {
+    ActionManager* manager = ActionManager::Instance();
+    if (Action* tmpl = manager->GetTemplate(deathAction)) {
+      auto params = std::make_shared<ActionParams>();
+      params->SetSource(&GetObject()).SetTarget(&GetObject());
+      manager->ExecuteAction(tmpl, params, true);
+    }
+  }
+  Died.Invoke(this);
+}
+
+void HealthController::Revive() {
+  isDead_ = false;
+  Revived.Invoke(this);
 }
 
 }  // namespace orvane::common

@@ -7,63 +7,82 @@
 
 namespace orvane::common {
 
-class Action;
-
-// A character's health. Every change goes through one rule: clamped to
-// 0 .. maximum, announced when it differs; reaching 0 while alive is death
-// (once, until a revival), rising above 0 while dead is revival. The
-// fighting code builds regeneration and the rest on top.
+// A character's maximum and current health, its death and revival. Every
+// change goes through one rule: clamped to 0 .. maximum and announced when it
+// differs; reaching 0 while alive is death (once, until a revival), rising
+// above 0 while dead is revival.
 class HealthController : public engine::Component {
  public:
   HealthController() = default;
   HealthController(const HealthController& o)
       : Component(o),
+        canTakeDamage(o.canTakeDamage),
         maxHealth(o.maxHealth),
         currentHealth(o.currentHealth),
-        canTakeDamage(o.canTakeDamage),
         deathAction(o.deathAction) {}
   HealthController& operator=(const HealthController& o) {
+    canTakeDamage = o.canTakeDamage;
     maxHealth = o.maxHealth;
     currentHealth = o.currentHealth;
-    canTakeDamage = o.canTakeDamage;
     deathAction = o.deathAction;
     return *this;
   }
 
   float MaxHealth() const { return maxHealth; }
+  // Keeps the ratio of current to maximum health: HealthChanged (when the
+  // value moves) comes before MaxHealthChanged.
+  void SetMaxHealth(float value);
   float CurrentHealth() const { return currentHealth; }
-  bool IsAlive() const { return !dead_; }
+  void SetCurrentHealth(float value);
+  // 0 while the maximum is 0.
+  float HealthPercentage() const { return maxHealth > 0.0f ? currentHealth * 100.0f / maxHealth : 0.0f; }
+  bool IsAlive() const { return !isDead_; }
 
   void Damage(float amount) {
     if (canTakeDamage) ChangeHealth(-amount);
   }
+  void DamagePercentage(float percent) {
+    if (canTakeDamage) ChangeHealth(-percent * 0.01f * maxHealth);
+  }
+  // A fraction (0.25: a quarter) of what is left, not a percentage.
+  void DamageRemainingPercentage(float fraction) {
+    if (canTakeDamage) ChangeHealth(-currentHealth * fraction);
+  }
   // Only a living character is healed this way.
   void Restore(float amount) {
-    if (!dead_) ChangeHealth(amount);
+    if (!isDead_) ChangeHealth(amount);
   }
   // Full health, reviving a dead character.
   void Restore() { ChangeHealth(maxHealth); }
-  void RestorePrecentageAndRevive(float percent) {
-    const float amount = percent * 0.01f * maxHealth;
-    ChangeHealth(amount > 0.0f ? amount : 0.0f);
+  void RestorePercentage(float percent) {
+    if (!isDead_) ChangeHealth(PositivePart(percent * 0.01f * maxHealth));
   }
+  void RestorePrecentageAndRevive(float percent) { ChangeHealth(PositivePart(percent * 0.01f * maxHealth)); }
+  void SetHealthPercentage(float percent) { SetCurrentHealth(percent * 0.01f * maxHealth); }
 
-  float maxHealth = 100.0f;
-  float currentHealth = 100.0f;
+  void OnCreate() override { currentHealth = maxHealth; }
+
+  // While false, the Damage operations do nothing (healing still works).
   bool canTakeDamage = true;
-  // Run on the character when it dies (path of an action template; none: nothing).
+  float maxHealth = 100.0f;
+  float currentHealth = 100.0f;  // overwritten with maxHealth on creation
+  // Path of the action template run on the character when it dies; empty: none.
   std::string deathAction;
 
-  engine::Callbacks<HealthController*, float, float> OnHealthChanged;
-  engine::Callbacks<HealthController*> OnDied;
-  engine::Callbacks<HealthController*> OnRevived;
+  engine::Callbacks<HealthController*> Died;
+  engine::Callbacks<HealthController*> Revived;
+  engine::Callbacks<HealthController*, float, float> HealthChanged;  // (old, new)
+  engine::Callbacks<float> MaxHealthChanged;
 
  private:
-  void ChangeHealth(float change);
+  static float PositivePart(float v) { return v > 0.0f ? v : 0.0f; }
+  void ChangeHealth(float delta);
+  void Die();
+  void Revive();
 
-  bool dead_ = false;
+  bool isDead_ = false;
 
-  ENGINE_FIELDS(HealthController, maxHealth, currentHealth, canTakeDamage, deathAction)
+  ENGINE_FIELDS(HealthController, canTakeDamage, maxHealth, currentHealth, deathAction)
 };
 
 }  // namespace orvane::common

@@ -44,6 +44,11 @@ class TargetCommand : public Command {
   // Closes the check in progress: what was seen before and not now is lost.
   void FinishCheck();
 
+  // Ends the checking of this execution (the reset still comes).
+  void StopCheck() {
+    if (checkRoutine_.Valid()) StopRoutine(checkRoutine_);
+  }
+
   const ActionParamsPtr& Params() const { return actionParams_; }
 
  private:

@@ -81,6 +81,14 @@ void CameraController::ChangeTarget(engine::Transform* newTarget, bool snap) {
   if (snap) SnapToTarget();
 }
 
+CameraController* CameraController::FindActive() {
+  std::vector<CameraController*> all;
+  engine::FindAll<CameraController>(all);
+  for (CameraController* c : all)
+    if (c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
 CameraController* CameraController::Use() {
   std::vector<CameraController*> all;
   engine::FindAll<CameraController>(all);

@@ -29,6 +29,9 @@ class CameraController : public engine::Component {
   // Disables every other camera controller of the scene and enables this one
   // (which takes the render camera to its own pivot).
   CameraController* Use();
+  // The first camera controller switched on in the running scenes (the
+  // scene keeps a disabled one per kind of camera it can switch to).
+  static CameraController* FindActive();
   void ChangeTarget(engine::Transform* newTarget, bool snap);
   // Rates in degrees per second, x yaw and y pitch; called every frame of a
   // drag. The pivot swings back to the target after RotateEnd().

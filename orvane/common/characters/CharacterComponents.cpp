@@ -27,7 +27,6 @@ namespace orvane::common {
 ENGINE_COMPONENT(CharacterCache);
 ENGINE_COMPONENT(NetworkCharacterCache);
 ENGINE_COMPONENT(NetworkView);
-ENGINE_COMPONENT(NPCInfo);
 ENGINE_COMPONENT(HandleController);
 ENGINE_COMPONENT(CharacterStatsProvider);
 ENGINE_COMPONENT(CharacterModelInfo);
@@ -41,6 +40,7 @@ void EnsureCharacterComponents() {
   (void)engine::ComponentType::Of<engine::CharacterController>();
   (void)engine::ComponentType::Of<CharacterInitializer>();
   (void)engine::ComponentType::Of<CharacterMovementController>();
+  (void)engine::ComponentType::Of<NPCInfo>();
   (void)engine::ComponentType::Of<CharacterSizeController>();
   (void)engine::ComponentType::Of<AdjustToSlopes>();
   (void)engine::ComponentType::Of<CharacterAnimationController>();

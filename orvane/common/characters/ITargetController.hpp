@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "engine/core/Callbacks.hpp"
 
 namespace orvane::common {
 
@@ -10,16 +10,13 @@ class CharacterCache;
 // release a target without knowing which one it talks to.
 class ITargetController {
  public:
-  using TargetFound = std::function<void(CharacterCache*)>;
-  using TargetLost = std::function<void()>;
-
   virtual ~ITargetController() = default;
 
   virtual CharacterCache* LockedTarget() const = 0;
-  virtual const TargetFound& OnLockTargetFound() const = 0;
-  virtual void SetOnLockTargetFound(TargetFound callback) = 0;
-  virtual const TargetLost& OnLockTargetLost() const = 0;
-  virtual void SetOnLockTargetLost(TargetLost callback) = 0;
+  // Listeners add to and remove from these; several may listen at once
+  // (the input, the following, the skills).
+  virtual engine::Callbacks<CharacterCache*>& OnLockTargetFound() = 0;
+  virtual engine::Callbacks<>& OnLockTargetLost() = 0;
   virtual void StartCheckForTarget() = 0;
   virtual void SetTarget(CharacterCache* characterCache) = 0;
   virtual void RemoveTarget() = 0;

@@ -43,7 +43,7 @@ float TurnRateTowards(const glm::vec3& forward, const glm::vec3& towards, float 
 
 bool IsBear(CharacterCache* cache) {
   const NPCInfo* info = cache ? cache->GetCachedComponent<NPCInfo>() : nullptr;
-  return info && info->NpcType().find("Bear") != std::string::npos;
+  return info && info->NpcType.find("Bear") != std::string::npos;
 }
 }  // namespace
 
@@ -175,7 +175,7 @@ void NavMeshAgentController::SetTarget(engine::Transform* target) {
   targetColliderRadius_ = RadiusOf(collider);
   currentTargetReachable_ = true;
   if (IsBear(mCharacterCache.Get())) logging::Info("movement", "SET nav mesh target");
-  if (onLockTargetFound_) onLockTargetFound_(cache);
+  onLockTargetFound_.Invoke(cache);
 }
 
 void NavMeshAgentController::RemoveTarget() {
@@ -186,7 +186,7 @@ void NavMeshAgentController::RemoveTarget() {
   targetColliderRadius_ = 0.0f;
   currentTargetReachable_ = false;
   if (IsBear(mCharacterCache.Get())) logging::Info("movement", "remove nav mesh target");
-  if (onLockTargetLost_) onLockTargetLost_();
+  onLockTargetLost_.Invoke();
 }
 
 void NavMeshAgentController::SetDestination(const glm::vec3& destination) {

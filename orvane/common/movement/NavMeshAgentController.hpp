@@ -70,10 +70,8 @@ class NavMeshAgentController : public engine::Component,
 
   // ITargetController.
   CharacterCache* LockedTarget() const override { return currentTargetCache_.Get(); }
-  const TargetFound& OnLockTargetFound() const override { return onLockTargetFound_; }
-  void SetOnLockTargetFound(TargetFound callback) override { onLockTargetFound_ = std::move(callback); }
-  const TargetLost& OnLockTargetLost() const override { return onLockTargetLost_; }
-  void SetOnLockTargetLost(TargetLost callback) override { onLockTargetLost_ = std::move(callback); }
+  engine::Callbacks<CharacterCache*>& OnLockTargetFound() override { return onLockTargetFound_; }
+  engine::Callbacks<>& OnLockTargetLost() override { return onLockTargetLost_; }
   void StartCheckForTarget() override {}
   void SetTarget(CharacterCache* characterCache) override;
   void RemoveTarget() override;
@@ -116,8 +114,8 @@ class NavMeshAgentController : public engine::Component,
   engine::Ref<engine::Collider> mCollider;
   engine::Ref<CharacterCache> mCharacterCache;
   float mColliderRadius = 0.0f;
-  TargetFound onLockTargetFound_;
-  TargetLost onLockTargetLost_;
+  engine::Callbacks<CharacterCache*> onLockTargetFound_;
+  engine::Callbacks<> onLockTargetLost_;
 
   engine::Ref<engine::Transform> currentTargetTransform_;
   engine::Ref<CharacterCache> currentTargetCache_;

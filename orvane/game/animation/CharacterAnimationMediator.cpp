@@ -23,9 +23,9 @@ void CharacterAnimationMediator::Subscribe() {
       animation->ResetTriggers();
       animation->SetTrigger("ForceDeath");
     }
-    diedId_ = health->OnDied.Add(this, &CharacterAnimationMediator::OnDied);
-    healthChangedId_ = health->OnHealthChanged.Add(this, &CharacterAnimationMediator::OnHealthChanged);
-    revivedId_ = health->OnRevived.Add(this, &CharacterAnimationMediator::OnRevived);
+    diedId_ = health->Died.Add(this, &CharacterAnimationMediator::OnDied);
+    healthChangedId_ = health->HealthChanged.Add(this, &CharacterAnimationMediator::OnHealthChanged);
+    revivedId_ = health->Revived.Add(this, &CharacterAnimationMediator::OnRevived);
   }
   if (auto* skills = cache->GetCachedComponent<SkillController>())
     skillUsedId_ = skills->OnSkillUsed.Add(this, &CharacterAnimationMediator::OnSkillUsed);
@@ -40,9 +40,9 @@ void CharacterAnimationMediator::Subscribe() {
 void CharacterAnimationMediator::Unsubscribe() {
   if (common::CharacterCache* cache = cache_.Get())
     if (auto* health = cache->GetCachedComponent<common::HealthController>()) {
-      health->OnDied.Remove(diedId_);
-      health->OnHealthChanged.Remove(healthChangedId_);
-      health->OnRevived.Remove(revivedId_);
+      health->Died.Remove(diedId_);
+      health->HealthChanged.Remove(healthChangedId_);
+      health->Revived.Remove(revivedId_);
     }
   if (common::CharacterCache* cache = cache_.Get())
     if (auto* skills = cache->GetCachedComponent<SkillController>()) skills->OnSkillUsed.Remove(skillUsedId_);

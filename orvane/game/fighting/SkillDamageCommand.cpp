@@ -2,10 +2,10 @@
 
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
-#include "orvane/common/actions/DamageController.hpp"
 #include "orvane/common/characters/IStatsProvider.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/DamageController.hpp"
 
 namespace orvane::gralmok {
 
@@ -20,7 +20,7 @@ void SkillDamageCommand::OnExecute(const common::ActionParamsPtr& params) {
     logging::Warn("actions", "No TargetCache found!");
     return;
   }
-  auto* damageController = victim->GetCachedComponent<common::DamageController>();
+  auto* damageController = victim->GetCachedComponent<DamageController>();
   if (!damageController) {
     logging::Warn("actions", "No HealthController found!");
     return;

@@ -89,7 +89,6 @@ class CommandFixture : public ::testing::Test {
     c.modifiers->statsProvider = c.base;
     c.health = o->AddComponent<HealthController>();
     c.health->maxHealth = 100.0f;
-    c.health->currentHealth = 50.0f;
     c.stats = o->AddComponent<StatsController>();
     if (withVoice) {
       c.voice = o->AddComponent<engine::AudioSource>();
@@ -105,6 +104,7 @@ class CommandFixture : public ::testing::Test {
     c.animator->SetController(controller);
     o->AddComponent<CharacterAnimationController>();
     o->SetActive(true);
+    c.health->SetCurrentHealth(50.0f);  // full at creation
     return c;
   }
 

@@ -1,295 +1,338 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
+#include <vector>
 
-#include "engine/audio/AudioClip.hpp"
-#include "log/CaptureSink.hpp"
-#include "orvane/common/actions/AddParticlesEffect.hpp"
-#include "orvane/common/actions/Modifier.hpp"
-#include "orvane/common/actions/PlayAnimationGroupCommand.hpp"
-#include "orvane/common/actions/PlayAudioCommand.hpp"
-#include "orvane/common/actions/PlayAudioGroupCommand.hpp"
-#include "orvane/common/actions/PlayParticlesOnHandleCommand.hpp"
-#include "orvane/common/actions/ShowInGameLabelCommand.hpp"
-#include "orvane/common/actions/TriggerAnimationCommand.hpp"
-#include "orvane/common/actions/TriggerAnimationOnSourceCommand.hpp"
-#include "orvane/common/actions/TriggerRandomAnimationCommand.hpp"
-#include "orvane/common/audio/SoundManager.hpp"
-#include "orvane/common/characters/HandleData.hpp"
-#include "orvane/common/labels/InGameLabelController.hpp"
-#include "orvane/common/rendering/ParticleManager.hpp"
-#include "tests/orvane/common/actions/CommandFixture.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
+#include "orvane/common/actions/AxisInputSwitchCommand.hpp"
+#include "orvane/common/actions/CastObjectCommand.hpp"
+#include "orvane/common/actions/ChangeCameraTargetCommand.hpp"
+#include "orvane/common/actions/CharacterSoundsSwitchCommand.hpp"
+#include "orvane/common/actions/ColliderSwitchCommand.hpp"
+#include "orvane/common/actions/MovementSwitchCommand.hpp"
+#include "orvane/common/actions/SphereCastCommand.hpp"
+#include "orvane/common/actions/TeleportTargetToSourceCommand.hpp"
+#include "orvane/common/cameras/CameraController.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterSounds.hpp"
+#include "orvane/common/characters/HandleController.hpp"
+#include "orvane/common/characters/NetworkCharacterCache.hpp"
+#include "orvane/common/characters/NetworkView.hpp"
+#include "orvane/common/input/InputController.hpp"
 
 namespace orvane::common {
 namespace {
 
-using EffectCommandsTest = CommandFixture;
+// A mover that only keeps its switch.
+class SwitchMover : public engine::Component, public IMovementController {
+ public:
+  glm::vec3 Velocity() const override { return {}; }
+  void SetVelocity(const glm::vec3&) override {}
+  bool IsGrounded() const override { return true; }
+  void Stop() override { ++stops; }
+  void SetInput(float, float) override {}
+  bool MovementEnabled() const override { return enabled; }
+  void SetMovementEnabled(bool e) override {
+    if (!e) Stop();
+    enabled = e;
+  }
+  float Speed() const override { return 0; }
+  void SetSpeed(float) override {}
+  float AngularSpeed() const override { return 0; }
+  void SetAngularSpeed(float) override {}
+  float ForwardInput() const override { return 0; }
+  float RotationInput() const override { return 0; }
+  float Rotation() const override { return 0; }
+  void SetRotation(float) override {}
 
-bool Fired(const CommandFixture::Character& c, const char* trigger) {
-  return c.animator->IsTriggerSet(trigger);
-}
-void ClearTriggers(const CommandFixture::Character& c) {
-  for (const char* t : {"A", "B", "Howl"}) c.animator->ResetTrigger(t);
+  bool enabled = true;
+  int stops = 0;
+};
+
+// Commands run on their own, on the virtual clock, against hand-built
+// characters.
+class EffectCommandsTest : public ::testing::Test {
+ protected:
+  // Target checks run only once the game time is past their first interval.
+  EffectCommandsTest() : scope_(world_) { Frames(10); }
+
+  CharacterCache* Character(glm::vec3 at, const char* name = "character") {
+    engine::Object* o = engine::Object::Create(name);
+    o->GetTransform().SetPosition(at);
+    return o->AddComponent<CharacterCache>();
+  }
+  template <class T>
+  T* Command(const char* name = "command") {
+    T* c = engine::Object::Create(name)->AddComponent<T>();
+    c->Initialize();
+    return c;
+  }
+  ActionParamsPtr Params(CharacterCache* source, CharacterCache* target) {
+    return ActionParamsFactory::CreateActionParams(source ? &source->GetObject() : nullptr,
+                                                   target ? &target->GetObject() : nullptr);
+  }
+  void Frames(int n, float dt = 0.02f) {
+    for (int i = 0; i < n; ++i) world_.Step(dt);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+};
+
+TEST_F(EffectCommandsTest, ColliderSwitchReachesTheRootAndActiveChildrenOnly) {
+  CharacterCache* c = Character({0, 0, 0});
+  auto* root = c->GetObject().AddComponent<engine::BoxCollider>();
+  engine::Object* child = engine::Object::Create("child", &c->GetTransform());
+  auto* active = child->AddComponent<engine::SphereCollider>();
+  engine::Object* hidden = engine::Object::Create("hidden", &c->GetTransform());
+  auto* inactive = hidden->AddComponent<engine::SphereCollider>();
+  hidden->SetActive(false);
+  auto* off = Command<ColliderSwitchCommand>();
+  off->switchType = SwitchType::Disable;
+  off->Execute(Params(c, c), true);
+  EXPECT_FALSE(root->Enabled());
+  EXPECT_FALSE(active->Enabled());
+  EXPECT_TRUE(inactive->Enabled());
+  auto* on = Command<ColliderSwitchCommand>();
+  on->Execute(Params(c, c), true);
+  EXPECT_TRUE(root->Enabled());
+  EXPECT_TRUE(active->Enabled());
+  on->Execute(Params(nullptr, nullptr), true);  // no target: nothing, no crash
 }
 
-TEST(TriggerRandomAnimation, EachDrawPicksItsShareAndADrawOfOneWrapsToTheFirst) {
+TEST_F(EffectCommandsTest, SwitchesStayAfterTheirActionStopsAndOddDirectionsDoNothing) {
+  CharacterCache* c = Character({0, 0, 0});
+  auto* sounds = c->GetObject().AddComponent<CharacterSounds>();
+  auto* mover = c->GetObject().AddComponent<SwitchMover>();
+  auto* mute = Command<CharacterSoundsSwitchCommand>();
+  mute->switchType = SwitchType::Disable;
+  mute->Execute(Params(c, c), true);
+  mute->StopAndReset();
+  EXPECT_FALSE(sounds->Enabled());
+
+  auto* stop = Command<MovementSwitchCommand>();
+  stop->switchType = SwitchType::Disable;
+  stop->Execute(Params(c, c), true);
+  Frames(3);
+  EXPECT_FALSE(mover->enabled);
+  EXPECT_EQ(mover->stops, 1) << "stopped at once";
+
+  auto* odd = Command<MovementSwitchCommand>();
+  odd->switchType = static_cast<SwitchType>(7);
+  odd->Execute(Params(c, c), true);
+  EXPECT_FALSE(mover->enabled);
+  auto* go = Command<MovementSwitchCommand>();
+  go->Execute(Params(c, c), true);
+  EXPECT_TRUE(mover->enabled);
+}
+
+TEST_F(EffectCommandsTest, TheAxisLockFollowsOnlyALocalSource) {
+  auto* input = engine::Object::Create("input")->AddComponent<InputController>();
+  engine::Object* remote = engine::Object::Create("remote");
+  remote->AddComponent<NetworkView>()->isMine = false;
+  auto* remoteCache = remote->AddComponent<NetworkCharacterCache>();
+  CharacterCache* local = Character({0, 0, 0});
+
+  auto* lock = Command<AxisInputSwitchCommand>();
+  lock->switchType = SwitchType::Disable;
+  lock->Execute(Params(remoteCache, local), true);
+  EXPECT_FALSE(input->LockAxis()) << "another device's character";
+  lock->Execute(Params(local, remoteCache), true);
+  EXPECT_TRUE(input->LockAxis());
+  lock->StopAndReset();
+  EXPECT_TRUE(input->LockAxis()) << "not given back at the end";
+  auto* unlock = Command<AxisInputSwitchCommand>();
+  unlock->Execute(Params(local, local), true);
+  EXPECT_FALSE(input->LockAxis());
+}
+
+TEST_F(EffectCommandsTest, SphereRadiusFollowsTheParameterOrTheOriginScale) {
   struct Case {
-    float draw;
-    std::size_t count;
-    std::size_t index;
+    const char* name;
+    bool withParameter;
+    glm::vec3 scale;
+    float radius;
   };
-  const Case cases[] = {{0.0f, 1, 0},  {0.7f, 1, 0}, {1.0f, 1, 0}, {0.0f, 2, 0},
-                        {0.49f, 2, 0}, {0.5f, 2, 1}, {1.0f, 2, 0}, {0.99f, 3, 2}};
-  for (const Case& c : cases)
-    EXPECT_EQ(TriggerRandomAnimationCommand::IndexFor(c.draw, c.count), c.index)
-        << c.draw << " of " << c.count;
-}
-
-TEST_F(EffectCommandsTest, TriggersFireOnTheSourceOrTheTargetAsTheirCommandSays) {
-  Character caster = MakeCharacter("caster");
-  Character wolf = MakeCharacter("wolf", {3.0f, 0.0f, 0.0f});
-  Action* action = MakeAction("Howl", [](engine::Object& o) {
-    o.AddComponent<TriggerAnimationOnSourceCommand>()->triggerName = "Howl";
-    o.AddComponent<TriggerAnimationCommand>()->triggerName = "A";
-    o.AddComponent<TriggerRandomAnimationCommand>()->triggerNames = {"B"};
-  });
-  Run(action, Params(caster, wolf));
-  EXPECT_TRUE(Fired(caster, "Howl"));
-  EXPECT_TRUE(Fired(caster, "B"));
-  EXPECT_FALSE(Fired(caster, "A"));
-  EXPECT_TRUE(Fired(wolf, "A"));
-  EXPECT_FALSE(Fired(wolf, "Howl"));
-}
-
-// The group remembers its last trigger, so two commands sharing it take
-// turns as one.
-TEST_F(EffectCommandsTest, AGroupSharedByTwoCommandsAlternatesAcrossBoth) {
-  Character wolf = MakeCharacter("wolf");
-  auto group = std::make_shared<AnimationGroup>();
-  group->Triggers = {"A", "B"};
-  const auto groupCommand = [&](const char* name) {
-    return MakeAction(name, [&](engine::Object& o) {
-      o.AddComponent<PlayAnimationGroupCommand>()->animationGroup = group;
-    });
-  };
-  Action* first = groupCommand("first");
-  Action* second = groupCommand("second");
-  std::string last;
-  for (int i = 0; i < 6; ++i) {
-    Run(i % 2 ? second : first, Params(wolf, wolf));
-    const std::string fired = Fired(wolf, "A") ? "A" : (Fired(wolf, "B") ? "B" : "");
-    ASSERT_FALSE(fired.empty());
-    EXPECT_NE(fired, last) << "run " << i;
-    last = fired;
-    ClearTriggers(wolf);
+  const Case cases[] = {{"parameter 3, scale 1", true, {1, 1, 1}, 2.97f},
+                        {"no parameter, scale 2", false, {2, 2, 2}, 0.99f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CharacterCache* c = Character({0, 0, 0});
+    c->GetTransform().SetLocalScale(k.scale);
+    auto* search = Command<SphereCastCommand>();
+    search->duration = 1.0f;
+    search->diameterParameterName = "Area";
+    search->diameterScale = 1.0f;
+    auto params = Params(c, c);
+    auto numbers = std::make_shared<SkillParameters>();
+    if (k.withParameter) numbers->Set("Area", 3.0f);
+    params->Set(ActionParams::SKILL_CONFIG_PARAMETERS, std::shared_ptr<const SkillParameters>(numbers));
+    search->handle = HandleType::None;
+    // None centres the sphere on the command's own transform: put it on the character.
+    search->GetTransform().SetParent(&c->GetTransform(), false);
+    search->Execute(params, true);
+    EXPECT_NEAR(search->Radius(), k.radius, 1e-4f);
+    search->StopAndReset();
   }
 }
 
-TEST_F(EffectCommandsTest, LabelsShowAtTheHandleAndHideAfterTheirOwnTime) {
-  Character wolf = MakeCharacter("wolf", {4.0f, 0.0f, 2.0f});
-  auto* labels = InGameLabelController::Instance();
-  Action* action = MakeAction("Label", [](engine::Object& o) {
-    auto* atHead = o.AddComponent<ShowInGameLabelCommand>();
-    atHead->text = "Stunned!";
-    atHead->type = InGameLabelType::StunEffect;
-    atHead->handle = HandleType::Head;
-    o.AddComponent<ShowInGameLabelCommand>()->type = InGameLabelType::Heal;  // None, empty text
-  });
-  const ActionRun run = Run(action, Params(wolf, wolf));
-  ASSERT_EQ(labels->ShownCount(), 2u);
-  std::vector<InGameLabel*> shown;
-  wolf.head->GetObject().GetComponentsInChildren<InGameLabel>(shown);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0]->Text(), "Stunned!");
-  EXPECT_EQ(shown[0]->type, InGameLabelType::StunEffect);
-  EXPECT_EQ(shown[0]->GetTransform().Parent(), wolf.head);
-  EXPECT_NEAR(glm::length(shown[0]->GetTransform().Position() - wolf.head->Position()), 0.0f, 1e-5f);
+TEST_F(EffectCommandsTest, SphereSearchSkipsTheCasterAndCountsRepeatsOnlyWhenAsked) {
+  CharacterCache* caster = Character({0, 0, 0}, "caster");
+  caster->GetObject().AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  CharacterCache* other = Character({1, 0, 0}, "other");
+  other->GetObject().AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  Frames(1);
 
-  std::vector<InGameLabel*> atAction;
-  run.Get()->GetObject().GetComponentsInChildren<InGameLabel>(atAction);
-  ASSERT_EQ(atAction.size(), 1u);
-  EXPECT_EQ(atAction[0]->Text(), "");
-  EXPECT_EQ(atAction[0]->type, InGameLabelType::Heal);
-
-  RunFor(labels->displayTime - 0.2f);
-  EXPECT_EQ(labels->ShownCount(), 2u);
-  RunFor(0.3f);
-  EXPECT_EQ(labels->ShownCount(), 0u);
-  EXPECT_FALSE(shown[0]->GetObject().ActiveSelf()) << "back in its pool";
+  struct Case {
+    bool multiple;
+    bool plainSphere;
+    int countAfterTwoChecks;
+  };
+  // With repeats counted the count climbs with every check; the in-sphere
+  // variant never counts repeats.
+  const Case cases[] = {{false, true, 1}, {true, true, 2}, {true, false, 1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "multiple " << k.multiple << " plain " << k.plainSphere);
+    SphereCastCommand* search =
+        k.plainSphere ? Command<SphereCastCommand>() : Command<TargetInSphereCommand>();
+    search->GetTransform().SetParent(&caster->GetTransform(), false);
+    search->duration = 5.0f;
+    search->diameterScale = 6.0f;
+    search->refreshRate = 10.0f;
+    search->allowAddingMultipleTimes = k.multiple;
+    search->layerMask.bits = engine::kAllLayers;
+    std::vector<engine::Object*> found;
+    search->OnTargetFound.Add([&](engine::Object* o) { found.push_back(o); });
+    auto params = Params(caster, caster);
+    search->Execute(params, true);
+    Frames(7, 0.02f);  // a second check after 0.1 s
+    EXPECT_EQ(found, std::vector<engine::Object*>{&other->GetObject()});
+    EXPECT_EQ(params->TargetCount(&caster->GetObject()), 0) << "never the caster";
+    EXPECT_EQ(params->TargetCount(&other->GetObject()), k.countAfterTwoChecks);
+    search->StopAndReset();
+  }
 }
 
-class AudioCommandsTest : public CommandFixture {
+TEST_F(EffectCommandsTest, TeleportKeepsTheTargetsMovementSwitchAndMovesOneWithoutACache) {
+  CharacterCache* place = Character({5, 0, 5}, "place");
+  place->GetTransform().SetEulerAngles({0, 90, 0});
+  for (bool enabledBefore : {true, false}) {
+    SCOPED_TRACE(enabledBefore);
+    CharacterCache* c = Character({0, 0, 0});
+    auto* mover = c->GetObject().AddComponent<SwitchMover>();
+    mover->enabled = enabledBefore;
+    Command<TeleportTargetToSourceCommand>()->Execute(Params(place, c), true);
+    EXPECT_EQ(c->GetTransform().Position(), glm::vec3(5, 0, 5));
+    EXPECT_NEAR(c->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(mover->enabled, enabledBefore) << "a stun or freeze is not undone";
+    EXPECT_GE(mover->stops, 1) << "the motion does not carry through the jump";
+  }
+  engine::Object* plain = engine::Object::Create("plain");
+  auto params = ActionParamsFactory::CreateActionParams(&place->GetObject(), plain);
+  Command<TeleportTargetToSourceCommand>()->Execute(params, true);
+  EXPECT_EQ(plain->GetTransform().Position(), glm::vec3(5, 0, 5));
+}
+
+TEST_F(EffectCommandsTest, TheCameraSnapsToOrFollowsTheTargetsHandle) {
+  auto* camera = engine::Object::Create("rig")->AddComponent<CameraController>();
+  CharacterCache* c = Character({3, 0, 4});
+  engine::Object* head = engine::Object::Create("head", &c->GetTransform());
+  head->GetTransform().SetLocalPosition({0, 2, 0});
+  auto* handles = c->GetObject().AddComponent<HandleController>();
+  handles->AddHandle(HandleType::Head);
+  handles->SetHandle(HandleType::Head, &head->GetTransform());
+
+  auto* follow = Command<ChangeCameraTargetCommand>();
+  follow->handle = HandleType::Head;
+  follow->Execute(Params(c, c), true);
+  EXPECT_EQ(camera->target.Get(), &head->GetTransform());
+  EXPECT_NE(camera->GetTransform().Position(), glm::vec3(3, 2, 4)) << "it follows, not jumps";
+
+  auto* snap = Command<ChangeCameraTargetCommand>();
+  snap->handle = HandleType::Head;
+  snap->snapToTarget = true;
+  snap->Execute(Params(c, c), true);
+  EXPECT_EQ(camera->GetTransform().Position(), glm::vec3(3, 2, 4));
+  snap->StopAndReset();
+  EXPECT_EQ(camera->target.Get(), &head->GetTransform()) << "kept after the command ends";
+
+  CharacterCache* bare = Character({-2, 0, 0}, "bare");
+  snap->Execute(Params(bare, bare), true);
+  EXPECT_EQ(camera->target.Get(), &bare->GetTransform()) << "no handles: the character itself";
+}
+
+class CastObjectTest : public EffectCommandsTest {
  protected:
-  AudioCommandsTest() {
-    engine::Object* o = engine::Object::Create("SoundManager");
-    manager_ = o->AddComponent<SoundManager>();
+  CastObjectTest() {
+    character_ = Character({0, 0, 0});
+    head_ = engine::Object::Create("head", &character_->GetTransform());
+    head_->GetTransform().SetLocalPosition({0, 2, 0});
+    auto* handles = character_->GetObject().AddComponent<HandleController>();
+    handles->AddHandle(HandleType::Head);
+    handles->SetHandle(HandleType::Head, &head_->GetTransform());
+    cast_ = Command<CastObjectCommand>("action");
+    cast_->duration = 1.0f;
+    cast_->handle = HandleType::Head;
+    cast_->endPosition = {0, 0, 10};
+    cast_->startScale = {1, 1, 1};
+    cast_->endScale = {3, 3, 3};
   }
-  Action* Sound(float length, float chance = 1.0f, bool onCharacter = false) {
-    auto clip = engine::AudioClip::Make("Howl", length);
-    return MakeAction("Sound", [&](engine::Object& o) {
-      auto* c = o.AddComponent<PlayAudioCommand>();
-      c->audioClip = clip;
-      c->chance = chance;
-      c->playOnCharacter = onCharacter;
-    });
-  }
-  SoundManager* manager_ = nullptr;
+  engine::Transform& Cast() { return *cast_->CastTransform(); }
+
+  CharacterCache* character_ = nullptr;
+  engine::Object* head_ = nullptr;
+  CastObjectCommand* cast_ = nullptr;
 };
 
-TEST_F(AudioCommandsTest, AChanceOfAHalfPlaysAboutHalfOfAThousandSeededRuns) {
-  world_.GetRandom().SetSeed(20);
-  Character wolf = MakeCharacter("wolf");
-  const auto playedIn = [&](Action* action, int runs) {
-    int played = 0;
-    for (int i = 0; i < runs; ++i) {
-      const ActionRun run = Run(action, Params(wolf, wolf));
-      if (run.Get()->GetComponent<PlayAudioCommand>()->AudioSource()) ++played;
-      ActionManager::Instance()->StopAction(run);
-    }
-    return played;
-  };
-  const int half = playedIn(Sound(0.05f, 0.5f), 1000);
-  EXPECT_GT(half, 450);
-  EXPECT_LT(half, 550);
-  EXPECT_EQ(playedIn(Sound(0.05f, 0.0f), 200), 0);
+TEST_F(CastObjectTest, AnAttachedCastFollowsTheHeadAndIsPublishedForLaterCommands) {
+  auto params = Params(character_, character_);
+  cast_->Execute(params, true);
+  EXPECT_EQ(params->GetTransform("castObject"), &Cast());
+  EXPECT_TRUE(Cast().GetObject().ActiveSelf());
+  EXPECT_EQ(Cast().Position(), glm::vec3(0, 2, 0));
+  Frames(25);  // half a second
+  character_->GetTransform().SetPosition({4, 0, 0});
+  EXPECT_NEAR(Cast().Position().x, 4.0f, 1e-4f) << "rides along with the head";
+  EXPECT_NEAR(Cast().Position().z, 5.0f, 0.3f);
+  EXPECT_NEAR(Cast().LocalScale().x, 2.0f, 0.1f);
+  Frames(40);
+  EXPECT_LT(Cast().LocalPosition().z, 10.0f);
+  EXPECT_GT(Cast().LocalPosition().z, 9.5f) << "ends just short of the end point";
 }
 
-TEST_F(AudioCommandsTest, APositionalSoundSitsAtTheCentreHandleAndIsGoneAfterItsLength) {
-  Character wolf = MakeCharacter("wolf", {2.0f, 0.0f, 0.0f});
-  const ActionRun run = Run(Sound(0.5f), Params(wolf, wolf));
-  engine::AudioSource* source = run.Get()->GetComponent<PlayAudioCommand>()->AudioSource();
-  ASSERT_NE(source, nullptr);
-  engine::Ref<engine::AudioSource> kept(source);
-  EXPECT_EQ(source->GetTransform().Parent(), &wolf.object->GetTransform());
-  EXPECT_TRUE(source->IsPlaying());
-  EXPECT_FLOAT_EQ(run.Get()->Duration(), 0.5f);
-  RunFor(0.4f);
-  EXPECT_TRUE(kept.Get());
-  RunFor(0.3f);
-  EXPECT_FALSE(kept.Get()) << "its object went with the command's reset";
-  EXPECT_EQ(manager_->PlaybackCount(), 0u);
+TEST_F(CastObjectTest, AWorldCastStaysWhereItWasCastAndFacesItsEnd) {
+  cast_->castInWorldSpace = true;
+  cast_->endPosition = {10, 0, 0};
+  cast_->Execute(Params(character_, character_), true);
+  Frames(25);
+  character_->GetTransform().SetPosition({0, 0, 30});
+  Frames(1);
+  EXPECT_NEAR(Cast().Position().z, 0.0f, 1e-4f) << "the path is fixed in the world";
+  EXPECT_NEAR(Cast().Position().x, 5.0f, 0.5f);
+  EXPECT_NEAR(glm::dot(Cast().Forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-4f);
 }
 
-// The command's sound ends with its action; a group's plays out.
-TEST_F(AudioCommandsTest, StoppingTheActionCutsACommandSoundButNotAGroupSound) {
-  Character wolf = MakeCharacter("wolf");
-  const ActionRun own = Run(Sound(3.0f, 1.0f, true), Params(wolf, wolf));
-  EXPECT_TRUE(wolf.voice->IsPlaying());
-  RunFor(0.2f);
-  ActionManager::Instance()->StopAction(own);
-  EXPECT_FALSE(wolf.voice->IsPlaying());
-
-  auto group = std::make_shared<AudioGroup>();
-  group->Clips = {engine::AssetRef<engine::AudioClip>(engine::AudioClip::Make("Whimper", 3.0f))};
-  Action* whimper = MakeAction(
-      "Whimper", [&](engine::Object& o) { o.AddComponent<PlayAudioGroupCommand>()->audioGroup = group; });
-  const ActionRun run = Run(whimper, Params(wolf, wolf));
-  EXPECT_FLOAT_EQ(run.Get()->Duration(), 3.0f);
-  RunFor(0.2f);
-  ActionManager::Instance()->StopAction(run);
-  EXPECT_TRUE(wolf.voice->IsPlaying());
-  RunFor(2.0f);
-  EXPECT_TRUE(wolf.voice->IsPlaying());
-}
-
-// A target without a voice of its own hears nothing: no source reaches the
-// sound manager, and nothing is reported.
-TEST_F(AudioCommandsTest, MissingClipsAndVoicesPlayNothingQuietly) {
-  Character mute = MakeCharacter("mute", {}, false);
-  logging::Capture capture;
-  const ActionRun onMute = Run(Sound(1.0f, 1.0f, true), Params(mute, mute));
-  EXPECT_EQ(onMute.Get()->GetComponent<PlayAudioCommand>()->AudioSource(), nullptr);
-  EXPECT_EQ(manager_->PlaybackCount(), 0u);
-  EXPECT_FALSE(capture.Contains("no audio source"));
-
-  Action* unnamed = MakeAction("Unnamed", [](engine::Object& o) {
-    auto* c = o.AddComponent<PlayAudioCommand>();
-    c->useAudioClip = false;
-    c->soundName = "NoSuchSound";
-  });
-  const ActionRun run = Run(unnamed, Params(mute, mute));
-  EXPECT_FLOAT_EQ(run.Get()->GetComponent<PlayAudioCommand>()->Duration(), 0.0f);
-  EXPECT_EQ(manager_->PlaybackCount(), 0u);
-}
-
-class ParticlesTest : public CommandFixture {
- protected:
-  Action* Burst(const char* path, HandleType handle, bool fromParameter = false) {
-    return MakeAction("Burst", [&](engine::Object& o) {
-      auto* c = o.AddComponent<PlayParticlesOnHandleCommand>();
-      c->particleTemplate = engine::AssetRef<engine::Template>(std::string(path));
-      c->handle = handle;
-      c->relativePosition = {0.0f, 0.5f, 0.0f};
-      c->useParameterDuration = fromParameter;
-      c->parameterDurationName = "BurstDuration";
-    });
-  }
-};
-
-TEST_F(ParticlesTest, TheCommandPlaysForItsSystemsDurationOrASkillsNumberThatSticks) {
-  Character wolf = MakeCharacter("wolf");
-  const float own = ParticleManager::Instance()->GetTemplate("Particles/FrostBurst")->Duration();
-  ASSERT_GT(own, 0.0f);
-  const ActionRun plain = Run(Burst("Particles/FrostBurst", HandleType::Head), Params(wolf, wolf));
-  auto* command = plain.Get()->GetComponent<PlayParticlesOnHandleCommand>();
-  ParticleReusable* instance = command->ParticlesInstance();
-  ASSERT_NE(instance, nullptr);
-  EXPECT_EQ(instance->GetTransform().Parent(), wolf.head);
-  EXPECT_EQ(instance->GetTransform().LocalPosition(), glm::vec3(0.0f, 0.5f, 0.0f));
-  EXPECT_TRUE(instance->System()->IsPlaying());
-  EXPECT_FLOAT_EQ(command->Duration(), own);
-  RunFor(own + 0.15f);
-  EXPECT_FALSE(instance->GetObject().ActiveSelf()) << "back in its pool after its duration";
-
-  Action* timed = Burst("Particles/FrostBurst", HandleType::Center, true);
-  const ActionRun first = Run(timed, Params(wolf, wolf, {{"BurstDuration", 3.0f}}));
-  auto* timedCommand = first.Get()->GetComponent<PlayParticlesOnHandleCommand>();
-  EXPECT_FLOAT_EQ(first.Get()->Duration(), 3.0f);
-  RunFor(2.8f);
-  EXPECT_NE(timedCommand->ParticlesInstance(), nullptr);
-  RunFor(0.4f);
-  EXPECT_EQ(timedCommand->ParticlesInstance(), nullptr);
-  const ActionRun later = Run(timed, Params(wolf, wolf));
-  EXPECT_FLOAT_EQ(later.Get()->GetComponent<PlayParticlesOnHandleCommand>()->customDuration, 3.0f)
-      << "a run without the number keeps the last one";
-}
-
-TEST_F(ParticlesTest, ParticlesGoOnTheCastObjectOfTheRun) {
-  Character wolf = MakeCharacter("wolf");
-  engine::Object* spit = engine::Object::Create("spit");
-  spit->GetTransform().SetPosition({5.0f, 1.0f, 5.0f});
-  auto params = Params(wolf, wolf);
-  params->Set(HandleData::CAST_OBJECT, engine::Ref<engine::Transform>(&spit->GetTransform()));
-  const ActionRun run = Run(Burst("Particles/FrostBurst", HandleType::CastObject), params);
-  ParticleReusable* instance = run.Get()->GetComponent<PlayParticlesOnHandleCommand>()->ParticlesInstance();
-  ASSERT_NE(instance, nullptr);
-  EXPECT_EQ(instance->GetTransform().Parent(), &spit->GetTransform());
-}
-
-TEST_F(ParticlesTest, TheEffectKeepsItsParticlesForTheModifiersStayAndCanKeepTheTemplatesTurn) {
-  Character wolf = MakeCharacter("wolf");
-  engine::Object* o = engine::Object::Create("stun");
-  auto* modifier = o->AddComponent<Modifier>();
-  modifier->autoRemove = false;
-  auto* effect = o->AddComponent<AddParticlesEffect>();
-  effect->particleReusable = engine::AssetRef<engine::Template>(std::string("Particles/StunStars"));
-  effect->handle = HandleType::Head;
-  effect->relativePosition = {0.0f, 3.0f, 0.0f};
-  effect->useOriginalParticleRotation = true;
-  o->SetActive(false);
-  wolf.modifiers->AddModifier(modifier, nullptr, Params(wolf, wolf), false);
-  ParticleReusable* stars = effect->ParticlesInstance();
-  ASSERT_NE(stars, nullptr);
-  const glm::quat templateTurn =
-      ParticleManager::Instance()->GetTemplate("Particles/StunStars")->GetTransform().LocalRotation();
-  EXPECT_EQ(stars->GetTransform().Parent(), wolf.head);
-  EXPECT_EQ(stars->GetTransform().LocalPosition(), glm::vec3(0.0f)) << "the relative pose is ignored";
-  EXPECT_NEAR(glm::dot(stars->GetTransform().LocalRotation(), templateTurn), 1.0f, 1e-5f);
-  wolf.modifiers->Recalculate();
-  EXPECT_EQ(effect->ParticlesInstance(), stars) << "a refresh leaves it playing";
-  wolf.modifiers->RemoveModifier(modifier, nullptr, false);
-  EXPECT_FALSE(stars->GetObject().ActiveSelf());
+TEST_F(CastObjectTest, AResetTakesTheObjectBackSoItOutlivesTheCharacterItRodeOn) {
+  cast_->Execute(Params(character_, character_), true);
+  Frames(5);
+  cast_->StopAndReset();
+  EXPECT_FALSE(Cast().GetObject().ActiveSelf());
+  EXPECT_EQ(Cast().Parent(), &cast_->GetTransform());
+  engine::Destroy(&character_->GetObject());
+  Frames(1);
+  ASSERT_NE(cast_->CastTransform(), nullptr);
+  CharacterCache* next = Character({0, 0, 0}, "next");
+  auto params = Params(next, next);
+  cast_->handle = HandleType::None;
+  cast_->Execute(params, true);
+  EXPECT_EQ(params->GetTransform("castObject"), cast_->CastTransform());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class NavMeshAgentControllerTest : public MovementScene, public ::testing::Test 
   NavMeshAgentController* Animal(glm::vec3 at = {0, 0, 0}, const char* type = "Wolf") {
     engine::Object* o = engine::Object::Create("animal");
     o->GetTransform().SetPosition(at);
-    o->AddComponent<NPCInfo>()->npcType = type;
+    o->AddComponent<NPCInfo>()->NpcType = type;
     o->AddComponent<CharacterCache>();
     Capsule(o);
     o->AddComponent<engine::NavMeshAgent>();
@@ -117,8 +117,8 @@ TEST_F(NavMeshAgentControllerTest, ATargetOffTheMeshIsUnreachableAndTheDestinati
 TEST_F(NavMeshAgentControllerTest, SetTargetReportsALossBeforeANewLockAndNothingForTheSame) {
   NavMeshAgentController* a = Animal({0, 0, 0}, "BrownBear");
   std::string events;
-  a->SetOnLockTargetFound([&](CharacterCache* c) { events += "found:" + c->Name() + " "; });
-  a->SetOnLockTargetLost([&] { events += "lost "; });
+  a->OnLockTargetFound().Add([&](CharacterCache* c) { events += "found:" + c->Name() + " "; });
+  a->OnLockTargetLost().Add([&] { events += "lost "; });
   CharacterCache* first = Character({3, 0, 0});
   CharacterCache* second = Character({0, 0, 3});
   logging::Capture capture;

@@ -123,7 +123,7 @@ TEST_F(MediatorTest, ReEnablingRegistersOnce) {
     mediator_->SetEnabled(true);
   }
   EXPECT_EQ(teleports->OnTeleportStarted.Count(), 1u);
-  EXPECT_EQ(health_->OnDied.Count(), 1u);
+  EXPECT_EQ(health_->Died.Count(), 1u);
   EXPECT_EQ(skills_->OnSkillUsed.Count(), 1u);
   mediator_->SetEnabled(false);
   EXPECT_EQ(teleports->OnTeleportStarted.Count(), 0u);

@@ -10,7 +10,6 @@
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
-#include "orvane/common/actions/DamageController.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
 #include "orvane/common/actions/RestoreHealthCommand.hpp"
@@ -18,6 +17,7 @@
 #include "orvane/common/characters/CharacterStatsProvider.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/DamageController.hpp"
 #include "orvane/game/fighting/RestoreLifeCommand.hpp"
 #include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
@@ -66,7 +66,7 @@ class DamageTest : public ::testing::Test {
     o->AddComponent<common::CharacterStatsProvider>()->stats.stats = std::move(stats);
     o->GetComponent<common::ModifierController>()->Recalculate();
     o->AddComponent<common::HealthController>();
-    o->AddComponent<common::DamageController>();
+    o->AddComponent<DamageController>();
     return cache;
   }
   common::HealthController* Health(CharacterCache* c) {
@@ -166,9 +166,9 @@ TEST_F(DamageTest, DeathIsAnnouncedOnceAndRevivalHealsAgain) {
   EXPECT_FALSE(Health(victim_)->IsAlive());
   EXPECT_EQ(deaths_, std::vector<CharacterCache*>{victim_});
   EXPECT_EQ(hits_.size(), 3u);
-  const auto& records = victim_->GetCachedComponent<common::DamageController>()->Records();
+  const auto& records = *victim_->GetCachedComponent<DamageController>()->GetDamageDealers();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_TRUE(records[0].killingBlow);
+  EXPECT_TRUE(records[0].share.WholeHealth);
 
   // A heal does nothing for the dead; a partial restore revives at half.
   common::Action* heal = nullptr;

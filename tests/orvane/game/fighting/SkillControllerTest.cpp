@@ -54,7 +54,8 @@ TEST_F(SkillControllerTest, AUseRunsTheCastAndItsReactionOnWhatItFindsThenAnnoun
 
 TEST_F(SkillControllerTest, UsesAreRefusedWhileSkillsAreOffOrTheSlotIsEmpty) {
   ASSERT_NE(skills_, nullptr);
-  for (int slot : {-1, 2, 3, 4}) EXPECT_FALSE(skills_->UseSkill(slot)) << slot;
+  skills_->SkillAt(3)->action.clear();
+  for (int slot : {-1, 3, 4}) EXPECT_FALSE(skills_->UseSkill(slot)) << slot;
   skills_->SetSkillsEnabled(false);
   EXPECT_FALSE(skills_->UseSkill(1));
   EXPECT_TRUE(used_.empty());

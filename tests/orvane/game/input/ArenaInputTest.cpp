@@ -7,16 +7,20 @@
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/cameras/FirstPersonCameraController.hpp"
+#include "orvane/common/cameras/ThirdPersonCameraController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "orvane/common/input/GameplayInputController.hpp"
 #include "orvane/common/input/InputBindings.hpp"
-#include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/animals/SpawnerObject.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
+#include "orvane/game/input/CharacterInputController.hpp"
+#include "orvane/game/input/GameInputComponents.hpp"
+#include "orvane/game/teams/TeleportController.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -25,19 +29,21 @@ namespace {
 class ArenaInputTest : public ::testing::Test {
  protected:
   ArenaInputTest() : scope_(world_), script_(world_) {
-    EnsureFightingComponents();
+    EnsureGameInputComponents();
     engine::RegisterRenderComponents();
     engine::ProjectSettings::Load(world_);
     engine::Scenes::Of(world_).Load("Arena");
     Frames(5);
     player_ = engine::FindObject("Player");
-    input_ = engine::FindFirst<common::GameplayInputController>();
+    input_ = engine::FindFirst<CharacterInputController>();
   }
   void Frame() { world_.Step(0.02f); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  common::ThirdPersonCameraController* Camera() { return input_->cameraController.Get(); }
+  common::ThirdPersonCameraController* Camera() {
+    return engine::FindFirst<common::ThirdPersonCameraController>();
+  }
   float Yaw(const engine::Object* o) { return o->GetTransform().EulerAngles().y; }
   static float Apart(float a, float b) {
     const float d = std::fmod(std::abs(a - b), 360.0f);
@@ -48,14 +54,15 @@ class ArenaInputTest : public ::testing::Test {
   engine::World::Scope scope_;
   engine::ScriptedInput script_;
   engine::Object* player_ = nullptr;
-  common::GameplayInputController* input_ = nullptr;
+  CharacterInputController* input_ = nullptr;
 };
 
 TEST_F(ArenaInputTest, TheSceneIsWiredAndItsLayersAndAxesComeFromTheProjectSettings) {
   ASSERT_NE(player_, nullptr);
   ASSERT_NE(input_, nullptr);
   ASSERT_NE(Camera(), nullptr);
-  EXPECT_EQ(input_->Player(), player_);
+  ASSERT_NE(input_->CharacterCache(), nullptr) << "the player set-up handed it over";
+  EXPECT_EQ(&input_->CharacterCache()->GetObject(), player_);
   ASSERT_NE(Camera()->target.Get(), nullptr);
   EXPECT_EQ(Camera()->target->GetObject().Name(), "Camera Handle");
   EXPECT_EQ(Camera()->target->Parent(), &player_->GetTransform());
@@ -116,6 +123,55 @@ TEST_F(ArenaInputTest, KeyTwoHealsTheDamagedPlayerUnlessSkillsAreOff) {
   Frames(10);
   EXPECT_FLOAT_EQ(health->CurrentHealth(), 80.0f) << "30% of the maximum at level 1";
   EXPECT_EQ(used, 1);
+}
+
+TEST_F(ArenaInputTest, KeyOneHitsTheWolfBesideThePlayer) {
+  engine::Object* wolf = engine::FindObject("Wolf");
+  ASSERT_NE(wolf, nullptr);
+  auto* health = wolf->GetComponent<common::HealthController>();
+  wolf->GetTransform().SetPosition(player_->GetTransform().Position() + glm::vec3(0, 0, 1.5f));
+  Frames(2);
+  const float before = health->CurrentHealth();
+  script_.Press(engine::Key::Alpha1);
+  Frames(30);
+  EXPECT_LT(health->CurrentHealth(), before) << "the sphere found it and the hit landed";
+}
+
+class ArenaTeleportTest : public ArenaInputTest {
+ protected:
+  SpawnerObject* Area() { return engine::FindFirst<SpawnerObject>(); }
+  void Teleport() {
+    engine::FindFirst<TeleportController>()->Teleport(TeleportKind::Den, &Area()->GetTransform(), player_);
+  }
+  float FlatDistanceToArea() {
+    glm::vec3 d = player_->GetTransform().Position() - Area()->GetTransform().Position();
+    d.y = 0.0f;
+    return glm::length(d);
+  }
+};
+
+TEST_F(ArenaTeleportTest, ATeleportLandsInTheSpawnAreaUnlessThePlayerMoves) {
+  ASSERT_NE(Area(), nullptr);
+  Teleport();
+  Frames(60);
+  EXPECT_LE(FlatDistanceToArea(), Area()->spawnRadius + 0.3f);
+
+  const glm::vec3 here = player_->GetTransform().Position();
+  Teleport();
+  Frames(10);
+  input_->OnJoystickMove({0.0f, 0.0f});
+  Frames(60);
+  EXPECT_LT(glm::length(player_->GetTransform().Position() - here), 0.5f) << "moving broke it off";
+}
+
+TEST_F(ArenaTeleportTest, AFullSpawnAreaUsesItsRaisedPosition) {
+  engine::Object* crowd = engine::Object::Create("Crowd");
+  crowd->SetLayer(world_.Layers().NameToLayer("Obstacles"));
+  crowd->GetTransform().SetPosition(Area()->GetTransform().Position());
+  crowd->AddComponent<engine::BoxCollider>()->size = {12.0f, 0.4f, 12.0f};
+  Frames(2);
+  const glm::vec3 raised = Area()->GetTransform().Position() + glm::vec3(0, Area()->spawnBaseYOffset, 0);
+  EXPECT_EQ(Area()->GetSpawnPosition(0.6f), raised);
 }
 
 }  // namespace

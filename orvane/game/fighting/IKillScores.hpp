@@ -1,0 +1,16 @@
+#pragma once
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/fighting/WorldSeam.hpp"
+
+namespace orvane::gralmok {
+
+// Keeps the players' kill scores. The networking layer installs the room's
+// keeper at start-up; without one, kills are scored nowhere.
+class IKillScores : public WorldSeam<IKillScores> {
+ public:
+  virtual ~IKillScores() = default;
+  // One more player kill for the killer's owner.
+  virtual void CreditKill(common::CharacterCache& killer) = 0;
+};
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,122 @@
+#include "orvane/game/fighting/TargetController.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/physics/Collider.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterCaches.hpp"
+#include "orvane/game/fighting/TargetScoring.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(TargetController);
+ENGINE_METHOD(TargetController, CheckForTarget);
+
+void TargetController::OnCreate() {
+  cache_ = GetComponent<common::CharacterCache>();
+  cone_.ResetCone(coneCheckLength, coneCheckAngle, coneCheckBaseRadius, checkPrecision);
+}
+
+void TargetController::OnEnable() {
+  common::CharacterCache* cache = cache_.Get();
+  auto* health = cache ? cache->GetCachedComponent<common::HealthController>() : nullptr;
+  if (health) revivedId_ = health->Revived.Add(this, &TargetController::HandleRevived);
+}
+
+void TargetController::OnDisable() {
+  common::CharacterCache* cache = cache_.Get();
+  if (auto* health = cache ? cache->GetCachedComponent<common::HealthController>() : nullptr)
+    health->Revived.Remove(revivedId_);
+  revivedId_ = 0;
+}
+
+void TargetController::OnDestroy() { Unsubscribe(); }
+
+void TargetController::HandleRevived(common::HealthController* /*health*/) { checkEnabled = true; }
+
+void TargetController::StartCheckForTarget() { StartRoutine(kCheckRoutine); }
+
+void TargetController::SetTarget(common::CharacterCache* characterCache) {
+  if (!characterCache || characterCache == ignoredTarget_.Get() || characterCache == cache_.Get()) return;
+  if (hasLock_) RemoveTarget();
+  lockedTarget_ = characterCache;
+  hasLock_ = true;
+  auto* registry = common::CharacterCaches::Instance();
+  playerRemovedId_ = registry->OnPlayerCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+  npcRemovedId_ = registry->OnNPCCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+  if (auto* health = characterCache->GetCachedComponent<common::HealthController>()) {
+    lockedHealth_ = health;
+    diedId_ = health->Died.Add(this, &TargetController::HandleTargetDied);
+  }
+  onLockTargetFound_.Invoke(characterCache);
+  StartCheckForTarget();
+}
+
+void TargetController::RemoveTarget() {
+  StopRoutine(kCheckRoutine);
+  ReleaseLock();
+}
+
+void TargetController::ReleaseLock() {
+  // A target destroyed while locked is still released and reported lost.
+  if (!hasLock_) return;
+  Unsubscribe();
+  lockedTarget_ = nullptr;
+  hasLock_ = false;
+  onLockTargetLost_.Invoke();
+}
+
+void TargetController::Unsubscribe() {
+  if (common::CharacterCaches::hasInstance()) {
+    auto* registry = common::CharacterCaches::Instance();
+    registry->OnPlayerCacheRemoved.Remove(playerRemovedId_);
+    registry->OnNPCCacheRemoved.Remove(npcRemovedId_);
+  }
+  if (common::HealthController* health = lockedHealth_.Get()) health->Died.Remove(diedId_);
+  lockedHealth_ = nullptr;
+  playerRemovedId_ = npcRemovedId_ = diedId_ = 0;
+}
+
+void TargetController::HandleTargetDied(common::HealthController* /*health*/) {
+  RemoveTarget();
+  if (JumpToNextTarget) StartCheckForTarget();
+}
+
+void TargetController::HandleCacheRemoved(common::CharacterCache* cache) {
+  if (!cache || cache != lockedTarget_.Get()) return;
+  ignoredTarget_ = cache;
+  RemoveTarget();
+  if (JumpToNextTarget) StartCheckForTarget();
+}
+
+void TargetController::CheckTargetOnce() {
+  if (!checkEnabled) return;
+  const engine::Transform& t = GetTransform();
+  const glm::vec3 tip = t.Position() + t.Forward() * coneCheckBaseOffset.z + t.Up() * coneCheckBaseOffset.y +
+                        t.Right() * coneCheckBaseOffset.x;
+  const std::vector<engine::Collider*>& hits = cone_.Cast(tip, t.Forward(), targetLayerMask);
+  common::CharacterCache* locked = lockedTarget_.Get();
+  auto* lockedHealth = locked ? locked->GetCachedComponent<common::HealthController>() : nullptr;
+  if (!locked || (lockedHealth && !lockedHealth->IsAlive())) {
+    // A lock on a destroyed character is released before the next one.
+    if (!locked) ReleaseLock();
+    if (common::CharacterCache* best = TargetScoring::PickBestTarget(t, hits, coneCheckLength))
+      SetTarget(best);
+    return;
+  }
+  for (engine::Collider* hit : hits)
+    if (hit && hit->GetComponent<common::CharacterCache>() == locked) return;
+  RemoveTarget();
+}
+
+engine::Routine TargetController::CheckForTarget() {
+  // The period is taken once, when this search starts.
+  const float interval = refreshRate > 0.0f ? 1.0f / refreshRate : 0.0f;
+  for (;;) {
+    CheckTargetOnce();
+    if (interval <= 0.0f) co_return;
+    co_await engine::WaitSeconds{interval};
+  }
+}
+
+}  // namespace orvane::gralmok
