@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
+#include <optional>
 
 #include "orvane/game/animals/IRoomSession.hpp"
-#include "orvane/game/animals/RoomDifficulty.hpp"
+#include "orvane/game/animals/RoomPopulation.hpp"
 
 namespace rooms {
 class RoomClient;
@@ -15,21 +15,19 @@ namespace gralmok {
 // is the master and which plays the offline room difficulty.
 class GameRoomSession : public orvane::gralmok::IRoomSession {
  public:
-  static constexpr const char* kOfflineDifficultyPath = "Configs/OfflineRoomDifficulty";
-
   explicit GameRoomSession(const rooms::RoomClient* client);
 
   bool InRoom() const override { return true; }
   bool IsMasterClient() const override;
-  // The joined room's difficulty comes with the room settings reader of the
-  // networking layer; until then only the offline room has one.
-  const orvane::gralmok::RoomDifficulty* GetRoomDifficulty() const override;
+  // A joined room's figures come once its difficulty is read from the room's
+  // properties; until then only the offline room has them.
+  const orvane::gralmok::RoomPopulation* GetRoomPopulation() const override;
 
  private:
   bool Online() const;
 
   const rooms::RoomClient* client_;
-  std::shared_ptr<orvane::gralmok::RoomDifficulty> offlineDifficulty_;
+  std::optional<orvane::gralmok::RoomPopulation> offlinePopulation_;
 };
 
 }  // namespace gralmok

@@ -8,9 +8,9 @@
 #include "orvane/common/characters/SpecificCharacterDataProvider.hpp"
 #include "orvane/common/characters/SpecificNPCData.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
-#include "orvane/game/animals/INpcTypeCodes.hpp"
 #include "orvane/game/animals/IRoomSession.hpp"
 #include "orvane/game/animals/NPCPresetHolder.hpp"
+#include "orvane/network/connection/NpcTypeCodeTable.hpp"
 
 namespace orvane::gralmok {
 
@@ -21,23 +21,23 @@ constexpr const char* kTag = "animals";
 }
 
 int GralGameDifficultyProvider::GetPlayersMaxProbabilityTier3() const {
-  return roomDifficulty_ ? roomDifficulty_->PlayersWhenMaxProbabilityTier3 : 1;
+  return population_ ? population_->playersWhenMaxProbabilityTier3 : 1;
 }
 
 int GralGameDifficultyProvider::GetPlayersMaxProbabilityTier2() const {
-  return roomDifficulty_ ? roomDifficulty_->PlayersWhenMaxProbabilityTier2 : 1;
+  return population_ ? population_->playersWhenMaxProbabilityTier2 : 1;
 }
 
-int GralGameDifficultyProvider::GetID() const { return roomDifficulty_ ? roomDifficulty_->Id : 0; }
+int GralGameDifficultyProvider::GetID() const { return population_ ? population_->difficultyId : 0; }
 
 float GralGameDifficultyProvider::GetChampionRatio() const {
-  return roomDifficulty_ ? roomDifficulty_->ChampionProbability : 0.0f;
+  return population_ ? population_->championProbability : 0.0f;
 }
 
 float GralGameDifficultyProvider::GetProportionsOnTier(int tier) const {
-  if (!roomDifficulty_) return 0.0f;
-  for (const TierSpawnProbability& p : roomDifficulty_->TierSpawnProbabilities)
-    if (p.Tier() == tier) return p.SpawnProbability();
+  if (!population_) return 0.0f;
+  for (const RoomPopulation::TierShare& p : population_->tierShares)
+    if (p.tier == tier) return p.share;
   return 0.0f;
 }
 
@@ -66,22 +66,22 @@ void GralGameDifficultyProvider::ClearTiers() {
 void GralGameDifficultyProvider::Initialize() {
   const IRoomSession* room = IRoomSession::Current();
   if (!room || !room->InRoom()) return;
-  roomDifficulty_ = room->GetRoomDifficulty();
+  population_ = room->GetRoomPopulation();
   if (!room->IsMasterClient()) return;
   ClearTiers();
   // A master without a usable difficulty or preset still initialises, with
   // no animals: spawning and the pool would otherwise wait for ever.
-  if (!roomDifficulty_) {
+  if (!population_) {
     logging::Error(kTag, "The room has no known room difficulty; it gets no animals.");
     MarkInitialized();
     return;
   }
   NPCPresetHolder* presets = PresetHolder();
-  const auto types = presets ? presets->GetPresetNpcTypes(roomDifficulty_->NpcPreset) : std::nullopt;
+  const auto types = presets ? presets->GetPresetNpcTypes(population_->npcPreset) : std::nullopt;
   if (!types) {
     logging::Error(kTag,
                    "Room difficulty {} names the unknown animal preset \"{}\"; the room gets no animals.",
-                   roomDifficulty_->Id, roomDifficulty_->NpcPreset);
+                   population_->difficultyId, population_->npcPreset);
     MarkInitialized();
     return;
   }
@@ -105,7 +105,7 @@ void GralGameDifficultyProvider::Initialize() {
 // keeps about the same share. Only tiers that still have types are chosen,
 // so the limit is always reached.
 void GralGameDifficultyProvider::TrimToTypesLimit() {
-  if (!roomDifficulty_) return;
+  if (!population_) return;
   std::array<int, kTiers> count{};
   std::array<float, kTiers> removed{};
   int total = 0;
@@ -114,7 +114,7 @@ void GralGameDifficultyProvider::TrimToTypesLimit() {
     total += count[i];
   }
   engine::Random& random = engine::World::Get().GetRandom();
-  for (int excess = total - roomDifficulty_->TypesLimit; excess > 0; --excess) {
+  for (int excess = total - population_->typesLimit; excess > 0; --excess) {
     int best = -1;
     float bestValue = std::numeric_limits<float>::infinity();
     for (int i = 0; i < kTiers; ++i) {
@@ -146,20 +146,16 @@ void GralGameDifficultyProvider::Serialize(std::span<std::uint8_t> buffer, std::
                    buffer.size());
     return;
   }
-  const INpcTypeCodes* codes = INpcTypeCodes::Current();
-  if (!codes) logging::Error(kTag, "No animal-type code table is installed; every type is sent as unknown.");
   std::size_t at = offset;
   buffer[at++] = static_cast<std::uint8_t>(kTiers);
   for (const auto& tier : npcsByTier_) {
     buffer[at++] = static_cast<std::uint8_t>(tier.size());
-    for (const std::string& type : tier)
-      buffer[at++] = codes ? codes->GetNpcTypeCode(type) : INpcTypeCodes::kUnknownCode;
+    for (const std::string& type : tier) buffer[at++] = network::NpcTypeCodeTable::GetNpcTypeCode(type);
   }
 }
 
 void GralGameDifficultyProvider::Deserialize(std::span<const std::uint8_t> buffer, std::size_t offset) {
   ClearTiers();
-  const INpcTypeCodes* codes = INpcTypeCodes::Current();
   auto fail = [&](const char* why) {
     logging::Error(kTag, "Population block at {} of {} bytes rejected: {}.", offset, buffer.size(), why);
     ClearTiers();
@@ -174,7 +170,7 @@ void GralGameDifficultyProvider::Deserialize(std::span<const std::uint8_t> buffe
     if (n > buffer.size() - at) return fail("a tier counts past its end");
     for (std::size_t i = 0; i < n; ++i) {
       const std::uint8_t code = buffer[at++];
-      tier.push_back(codes ? codes->GetNpcType(code) : std::string(INpcTypeCodes::kUnknownType));
+      tier.emplace_back(network::NpcTypeCodeTable::GetNpcType(code));
     }
   }
   MarkInitialized();

@@ -14,6 +14,7 @@
 #include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/game/fighting/SkillControllerSwitchCommand.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
+#include "orvane/game/fighting/SkillsSwitchModifierEffect.hpp"
 #include "orvane/game/fighting/StopOnTargetHitCommand.hpp"
 #include "orvane/game/fighting/TargetController.hpp"
 
@@ -21,6 +22,7 @@ namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RestoreLifeCommand);
 ENGINE_COMPONENT(RestorePartialHealthCommand);
+ENGINE_COMPONENT(SkillsSwitchModifierEffect);
 ENGINE_COMPONENT(SkillControllerSwitchCommand);
 
 void EnsureFightingComponents() {

@@ -87,8 +87,8 @@ TEST_F(AnimalPopulationTest, TrimKeepsTheTypesLimitTakingFromTheLeastCutTier) {
       for (int i = 0; i < c.counts[t]; ++i)
         tiers[t].push_back("T" + std::to_string(t) + "_" + std::to_string(i));
     p->SetNpcsByTier(tiers);
-    difficulty_.TypesLimit = c.limit;
-    p->SetRoomDifficulty(&difficulty_);
+    difficulty_.typesLimit = c.limit;
+    p->SetRoomPopulation(&difficulty_);
     p->TrimToTypesLimit();
     EXPECT_EQ(Counts(*p), c.left) << "limit " << c.limit;
   }
@@ -96,8 +96,8 @@ TEST_F(AnimalPopulationTest, TrimKeepsTheTypesLimitTakingFromTheLeastCutTier) {
 
 TEST_F(AnimalPopulationTest, TrimNeverTakesTheLastOfSeveralTypes) {
   GralGameDifficultyProvider* p = Provider();
-  difficulty_.TypesLimit = 2;
-  p->SetRoomDifficulty(&difficulty_);
+  difficulty_.typesLimit = 2;
+  p->SetRoomPopulation(&difficulty_);
   for (int i = 0; i < 50; ++i) {
     p->SetNpcsByTier({std::vector<std::string>{"A", "B", "C"}, {}, {}, {}});
     p->TrimToTypesLimit();
@@ -107,7 +107,7 @@ TEST_F(AnimalPopulationTest, TrimNeverTakesTheLastOfSeveralTypes) {
 
 TEST_F(AnimalPopulationTest, ThePopulationTravelsAsBytesBothWays) {
   GralGameDifficultyProvider* master = Provider();
-  codes_.types = {"A", "B", "", "", "", "", "", "C"};
+  network::NpcTypeCodeTable::SetNpcTypes({"A", "B", "", "", "", "", "", "C"});
   master->SetNpcsByTier({std::vector<std::string>{"A", "B"}, {}, {"C"}, {}});
   ASSERT_EQ(master->Size(), 8u);
   std::vector<std::uint8_t> bytes(10, 0xEE);
@@ -131,7 +131,7 @@ TEST_F(AnimalPopulationTest, ThePopulationTravelsAsBytesBothWays) {
 
 TEST_F(AnimalPopulationTest, ABadPopulationBlockIsLoggedAndGivesNoAnimals) {
   room_.master = false;
-  codes_.types = {"A"};
+  network::NpcTypeCodeTable::SetNpcTypes({"A"});
   const std::vector<std::vector<std::uint8_t>> bad = {
       {}, {4, 1}, {3, 0, 0, 0}, {4, 1, 0, 0, 0, 9}, {4, 0, 0, 0}};
   for (const auto& block : bad) {
@@ -149,10 +149,10 @@ TEST_F(AnimalPopulationTest, ABadPopulationBlockIsLoggedAndGivesNoAnimals) {
 }
 
 TEST_F(AnimalPopulationTest, TheMasterSortsThePresetIntoTiersAndWithoutADifficultyStillInitialises) {
-  difficulty_.NpcPreset = "AllAnimals";
-  difficulty_.TypesLimit = 10;
-  difficulty_.ChampionProbability = 0.25f;
-  difficulty_.TierSpawnProbabilities = {{2, 0.5f}};
+  difficulty_.npcPreset = "AllAnimals";
+  difficulty_.typesLimit = 10;
+  difficulty_.championProbability = 0.25f;
+  difficulty_.tierShares = {{2, 0.5f}};
   room_.difficulty = &difficulty_;
   GralGameDifficultyProvider* p = Provider();
   ASSERT_TRUE(p->IsInitialized());
@@ -164,7 +164,7 @@ TEST_F(AnimalPopulationTest, TheMasterSortsThePresetIntoTiersAndWithoutADifficul
 
   for (const char* preset : {"NoSuchPreset", ""}) {
     logging::Capture capture;
-    difficulty_.NpcPreset = preset;
+    difficulty_.npcPreset = preset;
     room_.difficulty = *preset ? &difficulty_ : nullptr;
     GralGameDifficultyProvider* q = Provider();
     EXPECT_TRUE(q->IsInitialized());

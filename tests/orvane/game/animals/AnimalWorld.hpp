@@ -11,11 +11,11 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/game/animals/GralGameDifficultyProvider.hpp"
 #include "orvane/game/animals/GralSpecificCharacterDataProvider.hpp"
-#include "orvane/game/animals/INpcTypeCodes.hpp"
 #include "orvane/game/animals/IPlayerLevel.hpp"
 #include "orvane/game/animals/IRoomSession.hpp"
 #include "orvane/game/animals/NPCSpawnArea.hpp"
-#include "orvane/game/animals/RoomDifficulty.hpp"
+#include "orvane/game/animals/RoomPopulation.hpp"
+#include "orvane/network/connection/NpcTypeCodeTable.hpp"
 
 namespace orvane::gralmok::testing {
 
@@ -23,23 +23,10 @@ namespace orvane::gralmok::testing {
 struct FakeRoom : IRoomSession {
   bool inRoom = true;
   bool master = true;
-  const RoomDifficulty* difficulty = nullptr;
+  const RoomPopulation* difficulty = nullptr;
   bool InRoom() const override { return inRoom; }
   bool IsMasterClient() const override { return master; }
-  const RoomDifficulty* GetRoomDifficulty() const override { return difficulty; }
-};
-
-// Codes by position in a list; past it, unknown.
-struct FakeCodes : INpcTypeCodes {
-  std::vector<std::string> types;
-  std::uint8_t GetNpcTypeCode(std::string_view type) const override {
-    for (std::size_t i = 0; i < types.size(); ++i)
-      if (types[i] == type) return static_cast<std::uint8_t>(i);
-    return kUnknownCode;
-  }
-  std::string GetNpcType(std::uint8_t code) const override {
-    return code < types.size() ? types[code] : std::string(kUnknownType);
-  }
+  const RoomPopulation* GetRoomPopulation() const override { return difficulty; }
 };
 
 class FakePlayerLevel : public engine::Component, public IPlayerLevel {
@@ -60,14 +47,10 @@ class AnimalWorld {
   AnimalWorld() : scope_(world_) {
     engine::ProjectSettings::Load(world_);
     FakeRoom::Install(&room_);
-    FakeCodes::Install(&codes_);
-    codes_.types = {"Rabbit", "Wolf", "Boar", "Bear"};
+    network::NpcTypeCodeTable::SetNpcTypes({"Rabbit", "Wolf", "Boar", "Bear"});
     engine::Object::Create("Data")->AddComponent<GralSpecificCharacterDataProvider>();
   }
-  ~AnimalWorld() {
-    IRoomSession::Install(nullptr);
-    INpcTypeCodes::Install(nullptr);
-  }
+  ~AnimalWorld() { IRoomSession::Install(nullptr); }
 
   engine::Object* AddPlayer(const glm::vec3& at, int level = 1) {
     engine::Object* o = engine::Object::Create("Player");
@@ -96,8 +79,7 @@ class AnimalWorld {
   engine::World world_;
   engine::World::Scope scope_;
   FakeRoom room_;
-  FakeCodes codes_;
-  RoomDifficulty difficulty_;
+  RoomPopulation difficulty_;
 };
 
 }  // namespace orvane::gralmok::testing

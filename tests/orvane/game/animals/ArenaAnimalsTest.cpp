@@ -16,8 +16,7 @@ class ArenaAnimalsTest : public ::testing::Test {
  protected:
   ArenaAnimalsTest() : scope_(world_) {
     engine::ProjectSettings::Load(world_);
-    difficulty_ = engine::Resources::Load<RoomDifficulty>("Configs/OfflineRoomDifficulty");
-    room_.difficulty = difficulty_.get();
+    room_.difficulty = &difficulty_;
     IRoomSession::Install(&room_);
     engine::Scenes::Of(world_).Load("Arena");
     world_.Step(0.0f);
@@ -32,7 +31,8 @@ class ArenaAnimalsTest : public ::testing::Test {
   engine::World world_;
   engine::World::Scope scope_;
   testing::FakeRoom room_;
-  std::shared_ptr<RoomDifficulty> difficulty_;
+  // The offline room's figures.
+  RoomPopulation difficulty_{0, "AllAnimals", 4, {{0, 1.0f}, {1, 1.0f}, {2, 1.0f}, {3, 1.0f}}, 0.2f, 1, 1};
   engine::Object* player_ = nullptr;
 };
 
