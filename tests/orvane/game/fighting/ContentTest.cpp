@@ -19,7 +19,7 @@
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
-#include "orvane/game/fighting/SkillData.hpp"
+#include "orvane/game/fighting/Skill.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -39,8 +39,8 @@ class ContentTest : public ::testing::Test {
   common::ActionParamsPtr Cast(CharacterCache* caster, CharacterCache* target, const char* skillPath) {
     auto p = common::ActionParamsFactory::CreateActionParams(
         &caster->GetObject(), &target->GetObject(), caster->GetCachedComponent<common::IStatsProvider>());
-    SkillData::FillContext(*p, engine::Resources::Load<SkillData>(skillPath), 1,
-                           std::make_shared<common::SkillParameters>());
+    Skill::FillContext(*p, engine::Resources::Load<SkillData>(skillPath), 1,
+                       std::make_shared<common::SkillParameters>());
     return p;
   }
   float Stat(CharacterCache* c, const char* name) {
@@ -100,7 +100,7 @@ TEST_F(ContentTest, MeleeHitDamagesAfterItsDelayAndHealAddsATimedGuard) {
   EXPECT_EQ(manager->GetTemplate("Actions/MeleeHit"), melee) << "built once";
 
   auto* wolfHealth = wolf->GetCachedComponent<common::HealthController>();
-  manager->ExecuteAction(melee, Cast(player, wolf, "Skills/MeleeHit"));
+  manager->ExecuteAction(melee, Cast(player, wolf, "Skills/Data/BasicAttack"));
   EXPECT_FLOAT_EQ(wolfHealth->CurrentHealth(), 60.0f) << "the hit lands after its delay";
   RunFor(0.3f);
   const float dealt = 60.0f - wolfHealth->CurrentHealth();
@@ -109,7 +109,7 @@ TEST_F(ContentTest, MeleeHitDamagesAfterItsDelayAndHealAddsATimedGuard) {
 
   auto* playerHealth = player->GetCachedComponent<common::HealthController>();
   playerHealth->Damage(50.0f);
-  manager->ExecuteAction(heal, Cast(player, player, "Skills/Heal"));
+  manager->ExecuteAction(heal, Cast(player, player, "Skills/Data/Heal"));
   EXPECT_FLOAT_EQ(playerHealth->CurrentHealth(), 80.0f);
   EXPECT_NEAR(Stat(player, "Defence"), 0.5f, 1e-4f);
   RunFor(2.5f);
