@@ -23,7 +23,7 @@
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
 #include "orvane/network/NetworkKillScores.hpp"
-#include "rooms/ClientListener.hpp"
+#include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
 #include "rooms/EnetClientTransport.hpp"
@@ -33,7 +33,6 @@
 namespace gralmok {
 namespace {
 constexpr const char* kTag = "app";
-constexpr const char* kGameVersion = "0.0.1";
 
 engine::WorldDef MakeWorldDef(const Options& o) {
   engine::WorldDef def;
@@ -49,20 +48,33 @@ std::string EmbeddedBackendDb(const Options& o) {
 }
 }  // namespace
 
-// Follows the room client's connection for the run summary.
-class ClientApp::RoomsWatcher final : public rooms::ClientListener {
+// Follows the room client's connection for the run summary, through the
+// events the game's one listener of the client relays.
+class ClientApp::RoomsWatcher final {
  public:
-  explicit RoomsWatcher(std::string& state) : state_(state) {}
-  void OnConnectedToMaster() override { state_ = where_ + ", connected to the master server"; }
-  void OnFailedToConnectToService(rooms::DisconnectCause cause) override {
-    state_ = where_ + ", failed to connect (" + std::string(rooms::DisconnectCauseName(cause)) + ")";
+  RoomsWatcher(std::string& state, std::string where) : state_(state), where_(std::move(where)) {
+    orvane::network::NetworkCallbacks* cb = orvane::network::NetworkCallbacks::Instance();
+    ids_[0] = cb->ConnectedToMaster.Add([this] { state_ = where_ + ", connected to the master server"; });
+    ids_[1] = cb->FailedToConnectToService.Add([this](rooms::DisconnectCause cause) {
+      state_ = where_ + ", failed to connect (" + std::string(rooms::DisconnectCauseName(cause)) + ")";
+    });
+    ids_[2] = cb->ConnectionFail.Add([this](rooms::DisconnectCause cause) {
+      state_ = where_ + ", connection lost (" + std::string(rooms::DisconnectCauseName(cause)) + ")";
+    });
+    ids_[3] = cb->JoinedRoom.Add([this] { state_ = where_ + ", in a room"; });
   }
-  void OnConnectionFail(rooms::DisconnectCause cause) override {
-    state_ = where_ + ", connection lost (" + std::string(rooms::DisconnectCauseName(cause)) + ")";
+  // In the world's scope.
+  ~RoomsWatcher() {
+    if (!orvane::network::NetworkCallbacks::hasInstance()) return;
+    orvane::network::NetworkCallbacks* cb = orvane::network::NetworkCallbacks::Instance();
+    cb->ConnectedToMaster.Remove(ids_[0]);
+    cb->FailedToConnectToService.Remove(ids_[1]);
+    cb->ConnectionFail.Remove(ids_[2]);
+    cb->JoinedRoom.Remove(ids_[3]);
   }
-  void SetWhere(std::string where) { where_ = std::move(where); }
 
  private:
+  engine::CallbackId ids_[4] = {};
   std::string& state_;
   std::string where_;
 };
@@ -71,6 +83,7 @@ ClientApp::ClientApp(const Options& options) : options_(options), world_(MakeWor
 
 ClientApp::~ClientApp() {
   engine::World::Scope scope(world_);
+  roomsWatcher_.reset();
   if (rooms_) rooms_->Disconnect();
   rooms_.reset();
   if (embeddedRooms_) embeddedRooms_->DetachFromWorld();
@@ -196,13 +209,12 @@ void ClientApp::StartRooms() {
   }
   roomsSettings_ = std::make_unique<rooms::StoredSettingsStore>(world_.Service<engine::StoredSettings>());
   def.settings = roomsSettings_.get();
-  roomsWatcher_ = std::make_unique<RoomsWatcher>(roomsState_);
-  roomsWatcher_->SetWhere(where);
-  roomsState_ = where + ", connecting";
   rooms_ = std::make_unique<rooms::RoomClient>(def);
-  rooms_->AddListener(roomsWatcher_.get());
   rooms_->AttachToWorld(world_);
-  if (!rooms_->ConnectToBestRegion(kGameVersion)) roomsState_ = where + ", could not start connecting";
+  // The start scene's ConnectToNetworkController connects; a scene without
+  // one leaves the client disconnected.
+  roomsWatcher_ = std::make_unique<RoomsWatcher>(roomsState_, where);
+  roomsState_ = where + ", not connected";
 }
 
 void ClientApp::Run(const std::atomic<bool>& stop) {

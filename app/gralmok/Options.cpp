@@ -18,7 +18,7 @@ void PrintUsage() {
       "  --data-home DIR    the player's data folder (default $ORV_DATA_HOME, else\n"
       "                     $XDG_DATA_HOME/gralmok, else ~/.local/share/gralmok)\n"
       "  --data DIR         content folder (default: the project's data/)\n"
-      "  --scene NAME       first scene (default \"Empty\")\n"
+      "  --scene NAME       first scene (default \"Start\")\n"
       "  --backend URL      backend server (http://host:port); embedded when absent\n"
       "  --backend-db FILE  storage of the embedded backend\n"
       "  --rooms HOST:PORT  room server; embedded when absent");

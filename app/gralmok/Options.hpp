@@ -12,7 +12,7 @@ struct Options {
   std::string profile = "default";  // stored settings file of the player
   std::string dataRoot;             // content folder; the built-in one when empty
   std::string dataHome;             // the player's data folder; the usual one when empty
-  std::string scene = "Empty";      // first scene, by name in the build list
+  std::string scene = "Start";      // first scene, by name in the build list
   std::string backendUrl;           // backend server; the embedded one when empty
   std::string backendDb;            // storage of the embedded backend
   std::string roomsAddress;         // room server HOST:PORT; the embedded one when empty

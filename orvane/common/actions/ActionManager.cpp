@@ -1,8 +1,6 @@
 #include "orvane/common/actions/ActionManager.hpp"
 
 #include "engine/core/Object.hpp"
-#include "engine/data/Resources.hpp"
-#include "engine/data/Template.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/actions/ActionComponents.hpp"
 #include "orvane/common/core/PoolFactory.hpp"
@@ -60,24 +58,6 @@ void ActionManager::StopInstance(Action* instance) {
   actionPool_->Return(instance);
 }
 
-Action* ActionManager::GetTemplate(std::string_view path) {
-  if (auto it = templates_.find(path); it != templates_.end() && it->second) return it->second.Get();
-  auto loaded = engine::Resources::Load<engine::Template>(path);
-  if (!loaded) return nullptr;
-  if (!templateHolder_) {
-    engine::Object* holder = engine::Object::Create("ActionTemplates");
-    holder->SetActive(false);
-    templateHolder_ = holder;
-  }
-  engine::Object* built = engine::Instantiate(*loaded, &templateHolder_->GetTransform());
-  Action* action = built ? built->GetComponent<Action>() : nullptr;
-  if (!action) {
-    logging::Error("actions", "The template '{}' carries no Action.", path);
-    if (built) engine::DestroyImmediate(built);
-    return nullptr;
-  }
-  templates_.insert_or_assign(std::string(path), engine::Ref<Action>(action));
-  return action;
-}
+Action* ActionManager::GetTemplate(std::string_view path) { return templates_.Get(path); }
 
 }  // namespace orvane::common

@@ -1,14 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionRun.hpp"
+#include "orvane/common/core/BuiltTemplates.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
 #include "orvane/common/core/PoolType.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
@@ -51,13 +50,8 @@ class ActionManager : public SingletonBehaviour<ActionManager> {
   friend class Action;
   void StopInstance(Action* instance);
 
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   std::shared_ptr<ObjectPool<Action>> actionPool_;
-  std::unordered_map<std::string, engine::Ref<Action>, Hash, std::equal_to<>> templates_;
-  engine::Ref<engine::Object> templateHolder_;
+  BuiltTemplates<Action> templates_{"ActionTemplates", "actions"};
 
   ENGINE_FIELDS(ActionManager, poolType)
 };

@@ -10,19 +10,36 @@ namespace orvane::common {
 
 ENGINE_COMPONENT(AddModifierCommand);
 
-void AddModifierCommand::OnExecute(const ActionParamsPtr& params) {
-  CharacterCache* target = params->TargetCache();
-  ModifierController* controller = target ? target->GetCachedComponent<ModifierController>() : nullptr;
+void AddModifierCommand::CreateModifierInstance() {
   const engine::Template* tmpl = modifierTemplate.Get();
-  if (!controller || !tmpl) return;
-  engine::Object* built = engine::Instantiate(*tmpl);
+  if (!tmpl) return;
+  engine::Object* built = engine::Instantiate(*tmpl, mTransform);
   Modifier* modifier = built ? built->GetComponent<Modifier>() : nullptr;
   if (!modifier) {
-    logging::Warn("modifiers", "The modifier template '{}' carries no Modifier.", modifierTemplate.Path());
+    logging::Error("modifiers", "The modifier template '{}' carries no Modifier.", modifierTemplate.Path());
     if (built) engine::DestroyImmediate(built);
     return;
   }
-  controller->AddModifier(modifier, nullptr, params, destroyOnRemove);
+  built->SetActive(false);
+  modifierInstance_ = modifier;
+}
+
+void AddModifierCommand::OnExecute(const ActionParamsPtr& params) {
+  if (!modifierInstance_) CreateModifierInstance();
+  CharacterCache* character = forceSelfModifier ? params->SourceCache() : params->TargetCache();
+  ModifierController* controller = ModifierController::Of(character);
+  if (!controller || !modifierInstance_) return;
+  modifierController_ = controller;
+  controller->AddModifier(modifierInstance_.Get(), mTransform, params, destroyOnRemove);
+}
+
+void AddModifierCommand::OnStopAndReset() {
+  Modifier* modifier = modifierInstance_.Get();
+  ModifierController* controller = modifierController_.Get();
+  if (!modifier || !controller) return;
+  if (!modifier->AutoRemove()) controller->RemoveModifier(modifier, mTransform, destroyOnRemove);
+  modifierInstance_ = nullptr;
+  modifierController_ = nullptr;
 }
 
 }  // namespace orvane::common

@@ -1,5 +1,7 @@
 #include "orvane/common/actions/ModifierController.hpp"
 
+#include <typeinfo>
+
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/actions/Modifier.hpp"
@@ -159,6 +161,15 @@ engine::Routine ModifierController::RemoveModifierDelayed(ModifierRun run,
   if (!m) co_return;
   if (Entry* e = FindActive(m)) e->timer = {};
   RemoveModifier(m, parent.Get(), destroy);
+}
+
+ModifierController* ModifierController::Of(CharacterCache* character) {
+  IStatsProvider* provider = character ? character->GetCachedComponent<IStatsProvider>() : nullptr;
+  // Only a modifier controller itself takes modifiers; a plain stats
+  // provider of the character does not.
+  return provider && typeid(*provider) == typeid(ModifierController)
+             ? static_cast<ModifierController*>(provider)
+             : nullptr;
 }
 
 }  // namespace orvane::common

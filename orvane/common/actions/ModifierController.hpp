@@ -52,6 +52,10 @@ class ModifierController : public engine::Component, public IStatsProvider {
   Modifier* Active(const ModifierRun& run) const;
   std::size_t ModifierCount() const { return modifiers_.size(); }
 
+  // The character's stats provider when it is exactly a modifier controller
+  // (only then does the character take modifiers); null otherwise.
+  static ModifierController* Of(CharacterCache* character);
+
   IStatsProvider* BaseProvider();
   void Recalculate();
 

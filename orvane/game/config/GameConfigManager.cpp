@@ -26,4 +26,9 @@ GameplayConfig& GameConfigManager::GetGameplayConfig() {
   return *gameplay_;
 }
 
+NetworkRegionConfig& GameConfigManager::GetNetworkRegionConfig() {
+  if (!regions_) regions_ = LoadOrDefault<NetworkRegionConfig>("Configs/NetworkRegionConfig");
+  return *regions_;
+}
+
 }  // namespace orvane::gralmok

@@ -21,6 +21,7 @@
 #include "orvane/game/fighting/SkillControllerSwitchCommand.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
 #include "orvane/game/fighting/SkillRepository.hpp"
+#include "orvane/game/fighting/SkillsSwitchModifierEffect.hpp"
 #include "orvane/game/fighting/StopOnTargetHitCommand.hpp"
 #include "orvane/game/fighting/TargetController.hpp"
 
@@ -28,6 +29,7 @@ namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RestoreLifeCommand);
 ENGINE_COMPONENT(RestorePartialHealthCommand);
+ENGINE_COMPONENT(SkillsSwitchModifierEffect);
 ENGINE_COMPONENT(SkillControllerSwitchCommand);
 
 void EnsureFightingComponents() {

@@ -31,22 +31,24 @@ class ModifiersTest : public ::testing::Test {
     controller_->OnChange().Add([this](IStatsProvider*) { ++changes_; });
     controller_->OnModifierRemoved.Add([this](Modifier* m, CharacterCache*) { removed_.push_back(m->Id()); });
   }
-  // A modifier doubling speed for `seconds`, made inactive as commands make them.
-  Modifier* MakeModifier(const std::string& id, float multiplier = 2.0f, bool autoRemove = true) {
+  // A modifier scaling speed by 1 + the context's "Boost" for its "Duration",
+  // made inactive as commands make them.
+  Modifier* MakeModifier(const std::string& id, bool autoRemove = true) {
     engine::Object* o = engine::Object::Create(id);
     auto* m = o->AddComponent<Modifier>();
     m->durationParameterName = "Duration";
     m->autoRemove = autoRemove;
     auto* e = o->AddComponent<StatsModifierEffect>();
     e->statName = "Speed";
-    e->multiplier = multiplier;
+    e->parameterName = "Boost";
     o->SetActive(false);
     return m;
   }
-  ActionParamsPtr Params(float duration) {
+  ActionParamsPtr Params(float duration, float boost = 1.0f) {
     auto p = std::make_shared<ActionParams>();
     auto numbers = std::make_shared<SkillParameters>();
     numbers->Set("Duration", duration);
+    numbers->Set("Boost", boost);
     p->Set(ActionParams::SKILL_CONFIG_PARAMETERS, std::shared_ptr<const SkillParameters>(numbers));
     return p;
   }
@@ -114,10 +116,12 @@ TEST_F(ModifiersTest, RemovalCancelsTheTimerSoAReAddedModifierKeepsItsTime) {
 }
 
 TEST_F(ModifiersTest, BaseChangesRebuildAndClearRemovesEach) {
-  Modifier* a = MakeModifier("a", 2.0f, false);
-  Modifier* b = MakeModifier("b", 1.5f, false);
-  Modifier* c = MakeModifier("c", 1.0f, false);
-  for (Modifier* m : {a, b, c}) controller_->AddModifier(m, nullptr, Params(0.0f), false);
+  Modifier* a = MakeModifier("a", false);
+  Modifier* b = MakeModifier("b", false);
+  Modifier* c = MakeModifier("c", false);
+  controller_->AddModifier(a, nullptr, Params(0.0f, 1.0f), false);
+  controller_->AddModifier(b, nullptr, Params(0.0f, 0.5f), false);
+  controller_->AddModifier(c, nullptr, Params(0.0f, 0.0f), false);
   EXPECT_FLOAT_EQ(Speed(), 24.0f);
   RunFor(1.0f);
   EXPECT_EQ(controller_->ModifierCount(), 3u) << "not removed automatically";
@@ -144,8 +148,8 @@ TEST_F(ModifiersTest, BaseChangesRebuildAndClearRemovesEach) {
 TEST_F(ModifiersTest, ClearModifiersCalledFromARemovalHandlerLeavesTheOuterWalkIntact) {
   std::vector<Modifier*> all;
   for (const char* id : {"a", "b", "c", "d"}) {
-    all.push_back(MakeModifier(id, 1.0f, false));
-    controller_->AddModifier(all.back(), nullptr, Params(0.0f), false);
+    all.push_back(MakeModifier(id, false));
+    controller_->AddModifier(all.back(), nullptr, Params(0.0f, 0.0f), false);
   }
   int nested = 0;
   controller_->OnModifierRemoved.Add([&](Modifier* m, CharacterCache*) {
@@ -163,7 +167,7 @@ TEST_F(ModifiersTest, ClearModifiersCalledFromARemovalHandlerLeavesTheOuterWalkI
 // A removed modifier object may be added again; a handle to its first stay
 // must neither see nor end the second.
 TEST_F(ModifiersTest, AStaleModifierHandleCannotRemoveALaterStay) {
-  Modifier* guard = MakeModifier("guard", 2.0f, false);
+  Modifier* guard = MakeModifier("guard", false);
   const ModifierRun first = controller_->AddModifier(guard, nullptr, Params(0.0f), false);
   EXPECT_EQ(controller_->Active(first), guard);
   EXPECT_EQ(controller_->AddModifier(guard, nullptr, Params(0.0f), false).generation, first.generation)

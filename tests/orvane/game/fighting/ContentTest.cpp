@@ -4,22 +4,32 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Resources.hpp"
+#include "engine/data/Scenes.hpp"
 #include "engine/data/Template.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/StatsController.hpp"
+#include "orvane/common/characters/CharacterAnimationController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/characters/CharacterFactory.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
+#include "orvane/common/characters/CharacterModelInfo.hpp"
 #include "orvane/common/characters/CharacterMovementController.hpp"
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
+#include "orvane/common/labels/InGameLabel.hpp"
+#include "orvane/common/labels/InGameLabelController.hpp"
+#include "orvane/common/rendering/MaterialManager.hpp"
+#include "orvane/common/rendering/ParticleManager.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/Skill.hpp"
+#include "orvane/game/fighting/SkillController.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -117,6 +127,110 @@ TEST_F(ContentTest, MeleeHitDamagesAfterItsDelayAndHealAddsATimedGuard) {
   RunFor(1.0f);
   EXPECT_NEAR(Stat(player, "Defence"), 0.2f, 1e-4f);
   EXPECT_EQ(player->GetCachedComponent<common::ModifierController>()->ModifierCount(), 0u);
+}
+
+// A character built with its kind data, so that its model (animator,
+// renderers) exists.
+CharacterCache* Build(const char* templatePath, const char* dataPath, glm::vec3 at) {
+  auto data = engine::Resources::Load<common::SpecificCharacterData>(dataPath);
+  engine::Object* built = common::CharacterFactory::CreateCharacter(
+      engine::Resources::Load<engine::Template>(templatePath).get(), data);
+  if (!built) return nullptr;
+  built->GetTransform().SetPosition(at);
+  return built->GetComponent<CharacterCache>();
+}
+
+TEST_F(ContentTest, TheHowlStunsWithATintAStunLabelAndStarsUntilItsTimeIsUp) {
+  CharacterCache* player = Build("Characters/Player", "Characters/PlayerData", {0, 1.01f, 0});
+  CharacterCache* wolf = Build("Characters/Wolf", "Characters/WolfData", {2, 1.01f, 0});
+  ASSERT_TRUE(player && wolf);
+  RunFor(0.2f);
+  auto* manager = common::ActionManager::Instance();
+  manager->ExecuteAction(manager->GetTemplate("Actions/HowlCast"), Cast(player, player, "Skills/Data/Howl"));
+  EXPECT_TRUE(player->GetCachedComponent<common::CharacterAnimationController>()->GetAnimator()->IsTriggerSet(
+      "Howl"));
+
+  const auto* model = wolf->GetObject().GetComponentInChildren<common::CharacterModelInfo>();
+  ASSERT_NE(model, nullptr);
+  ASSERT_FALSE(model->lodRenderers.empty());
+  engine::Renderer* skin = model->lodRenderers[0].Get();
+  auto* materials = common::MaterialManager::Instance();
+  auto* mover = wolf->GetCachedComponent<common::IMovementController>();
+  ASSERT_NE(mover, nullptr);
+
+  manager->ExecuteAction(manager->GetTemplate("Actions/Howl"), Cast(player, wolf, "Skills/Data/Howl"));
+  EXPECT_EQ(wolf->GetCachedComponent<common::ModifierController>()->ModifierCount(), 1u);
+  EXPECT_FALSE(mover->MovementEnabled());
+  EXPECT_EQ(materials->StackDepth(skin), 1u) << "tinted";
+  auto* head = wolf->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::Head);
+  std::vector<common::InGameLabel*> labels;
+  head->GetObject().GetComponentsInChildren<common::InGameLabel>(labels);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->Text(), "Stunned!");
+  EXPECT_EQ(labels[0]->type, common::InGameLabelType::StunEffect);
+  std::vector<common::ParticleReusable*> stars;
+  head->GetObject().GetComponentsInChildren<common::ParticleReusable>(stars);
+  EXPECT_EQ(stars.size(), 1u);
+
+  // The player stunned too cannot use skills until it ends.
+  manager->ExecuteAction(manager->GetTemplate("Actions/Howl"), Cast(wolf, player, "Skills/Data/Howl"));
+  EXPECT_FALSE(player->GetCachedComponent<SkillController>()->skillsEnabled);
+
+  RunFor(2.5f);  // 2 s at level 1
+  EXPECT_EQ(wolf->GetCachedComponent<common::ModifierController>()->ModifierCount(), 0u);
+  EXPECT_TRUE(mover->MovementEnabled());
+  EXPECT_EQ(materials->StackDepth(skin), 0u);
+  EXPECT_TRUE(player->GetCachedComponent<SkillController>()->skillsEnabled);
+}
+
+TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals) {
+  CharacterCache* player = Build("Characters/Player", "Characters/PlayerData", {0, 1.01f, 0});
+  CharacterCache* wolf = Build("Characters/Wolf", "Characters/WolfData", {2, 1.01f, 0});
+  ASSERT_TRUE(player && wolf);
+  RunFor(0.2f);
+  auto* manager = common::ActionManager::Instance();
+  manager->ExecuteAction(manager->GetTemplate("Actions/FrostSpit"), Cast(player, wolf, "Skills/Data/FrostSpit"));
+  EXPECT_FLOAT_EQ(Stat(wolf, "MovementSpeed"), 3.0f) << "half of 6";
+  EXPECT_EQ(player->GetComponent<common::StatsController>()->FreezeEffectCount(), 1u)
+      << "the freeze is held by the caster's stats";
+  RunFor(3.2f);
+  EXPECT_FLOAT_EQ(Stat(wolf, "MovementSpeed"), 6.0f);
+  EXPECT_EQ(player->GetComponent<common::StatsController>()->FreezeEffectCount(), 0u);
+
+  manager->ExecuteAction(manager->GetTemplate("Actions/StoneSkin"), Cast(player, wolf, "Skills/Data/StoneSkin"));
+  EXPECT_NEAR(Stat(player, "Defence"), 0.4f, 1e-4f) << "doubled on the caster itself";
+  EXPECT_NEAR(Stat(player, "MovementSpeed"), 5.6f, 1e-3f) << "truncated to four decimals";
+  EXPECT_EQ(Stat(wolf, "Defence"), 0.1f);
+
+  auto* health = player->GetCachedComponent<common::HealthController>();
+  health->Damage(60.0f);
+  manager->ExecuteAction(manager->GetTemplate("Actions/Regeneration"),
+                         Cast(player, player, "Skills/Data/Regeneration"));
+  RunFor(2.0f);
+  // Half a point a second per point of Attack (10).
+  EXPECT_NEAR(health->CurrentHealth(), 50.0f, 0.6f);
+  RunFor(4.0f);
+  const float healed = health->CurrentHealth();
+  RunFor(1.0f);
+  EXPECT_FLOAT_EQ(health->CurrentHealth(), healed) << "over after 5 s";
+}
+
+TEST_F(ContentTest, TheArenasFrostTrapPlaysItsBurstSoundAndLabelOnWhoeverWalksIn) {
+  engine::ProjectSettings::Load(world_);
+  engine::Scenes::Of(world_).Load("Arena");
+  RunFor(0.2f);
+  ASSERT_TRUE(common::ParticleManager::hasInstance());
+  ASSERT_TRUE(common::InGameLabelController::hasInstance());
+  auto* labels = common::InGameLabelController::Instance();
+  engine::Object* player = engine::FindObject("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(labels->ShownCount(), 0u);
+  player->GetTransform().SetPosition({-10.0f, 0.05f, -10.0f});
+  RunFor(0.3f);
+  EXPECT_EQ(labels->ShownCount(), 1u);
+  std::vector<common::ParticleReusable*> bursts;
+  player->GetComponentsInChildren<common::ParticleReusable>(bursts);
+  EXPECT_EQ(bursts.size(), 1u);
 }
 
 }  // namespace

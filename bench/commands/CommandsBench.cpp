@@ -1,0 +1,188 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "bench/support/AllocationCounter.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Codecs.hpp"
+#include "engine/data/StoredSettings.hpp"
+#include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/Modifier.hpp"
+#include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/MovementSwitchModifierEffect.hpp"
+#include "orvane/common/actions/PlayAudioCommand.hpp"
+#include "orvane/common/actions/PlayParticlesOnHandleCommand.hpp"
+#include "orvane/common/actions/RegenerationBoostEffect.hpp"
+#include "orvane/common/actions/StatsModifierEffect.hpp"
+#include "orvane/common/actions/TriggerAnimationOnSourceCommand.hpp"
+#include "orvane/common/audio/SoundManager.hpp"
+#include "orvane/common/characters/CharacterAnimationController.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterMovementController.hpp"
+#include "orvane/common/characters/CharacterSounds.hpp"
+#include "orvane/common/characters/CharacterStatsProvider.hpp"
+#include "orvane/common/characters/HandleController.hpp"
+#include "orvane/common/rendering/ParticleManager.hpp"
+#include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/fighting/SkillController.hpp"
+#include "orvane/game/fighting/SkillsSwitchModifierEffect.hpp"
+
+namespace {
+
+using namespace orvane;
+
+constexpr int kCharacters = 1000;
+constexpr int kFramesPerSecond = 60;
+constexpr float kFrame = 1.0f / kFramesPerSecond;
+
+// 1,000 characters, each running once a second (spread evenly over the
+// frames) an action of an animation trigger, a sound on its own voice and
+// pooled particles at its head, while each carries a modifier with a stats,
+// a regeneration and two switch effects for the whole run. The characters
+// have no physical bodies, so physics does not hide the figure.
+class Field {
+ public:
+  Field() : scope_(world_) {
+    gralmok::EnsureFightingComponents();
+    world_.Service<engine::StoredSettings>();
+    engine::Object::Create("SoundManager")->AddComponent<common::SoundManager>();
+
+    engine::Object* holder = engine::Object::Create("templates");
+    holder->SetActive(false);
+    engine::Object* t = engine::Object::Create("Roar", &holder->GetTransform());
+    action_ = t->AddComponent<common::Action>();
+    t->AddComponent<common::TriggerAnimationOnSourceCommand>()->triggerName = "Attack";
+    auto* sound = t->AddComponent<common::PlayAudioCommand>();
+    sound->audioClip = engine::AudioClip::Make("Roar", 0.5f);
+    sound->playOnCharacter = true;
+    auto* particles = t->AddComponent<common::PlayParticlesOnHandleCommand>();
+    particles->particleTemplate = engine::AssetRef<engine::Template>(std::string("Particles/FrostBurst"));
+    particles->handle = common::HandleType::Head;
+
+    engine::Object* m = engine::Object::Create("Blessing", &holder->GetTransform());
+    m->AddComponent<common::Modifier>()->autoRemove = false;
+    auto* stats = m->AddComponent<common::StatsModifierEffect>();
+    stats->statName = "Defence";
+    stats->parameterName = "Blessing";
+    auto* regeneration = m->AddComponent<common::RegenerationBoostEffect>();
+    regeneration->effectValuePerSecName = "PerPoint";
+    regeneration->effectBaseParameter = "Attack";
+    m->AddComponent<common::MovementSwitchModifierEffect>();
+    m->AddComponent<gralmok::SkillsSwitchModifierEffect>();
+
+    controller_ = std::make_shared<engine::AnimatorController>();
+    (void)engine::ReadValue(nlohmann::json::parse(R"({"parameters": [{"name": "Attack", "type": "Trigger"}],
+        "layers": [{"states": [{"name": "Idle"}, {"name": "Attack"}], "transitions": [
+          {"from": "Any", "to": "Attack", "conditions": [{"parameter": "Attack", "mode": "If"}]},
+          {"from": "Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}]})"),
+                            *controller_);
+
+    for (int i = 0; i < kCharacters; ++i) slots_.push_back(MakeCharacter(i, *m));
+  }
+
+  void Frame() {
+    const int phase = frame_ % kFramesPerSecond;
+    for (int i = phase; i < kCharacters; i += kFramesPerSecond) Roar(i);
+    world_.Step(kFrame);
+    ++frame_;
+  }
+  std::size_t ActiveModifiers() const {
+    std::size_t n = 0;
+    for (const Slot& s : slots_) n += s.modifiers->ModifierCount();
+    return n;
+  }
+  float HealthOfFirst() const { return slots_[0].health->CurrentHealth(); }
+
+ private:
+  struct Slot {
+    common::CharacterCache* cache = nullptr;
+    common::ModifierController* modifiers = nullptr;
+    common::HealthController* health = nullptr;
+    common::ActionParamsPtr params;
+  };
+
+  Slot MakeCharacter(int i, const engine::Object& blessing) {
+    engine::Object* o = engine::Object::Create("c");
+    o->SetActive(false);
+    o->GetTransform().SetPosition(
+        {static_cast<float>(i % 40) * 3.0f - 60.0f, 1.01f, static_cast<float>(i / 40) * 3.0f - 40.0f});
+    engine::Object* head = engine::Object::Create("Head", &o->GetTransform());
+    head->GetTransform().SetLocalPosition({0.0f, 1.8f, 0.3f});
+    Slot s;
+    s.cache = o->AddComponent<common::CharacterCache>();
+    auto* handles = o->AddComponent<common::HandleController>();
+    handles->handles = {common::HandleData(common::HandleType::Head)};
+    handles->SetHandle(common::HandleType::Head, &head->GetTransform());
+    // A mover for the switch effect, without a physical body: the figure is
+    // that of the commands and modifiers, not of 1,000 capsules on a floor.
+    o->AddComponent<common::CharacterMovementController>();
+    s.modifiers = o->AddComponent<common::ModifierController>();
+    auto* base = o->AddComponent<common::CharacterStatsProvider>();
+    base->stats.stats = {{"MovementSpeed", 8.0f}, {"Attack", 2.0f}, {"Defence", 0.2f}};
+    s.modifiers->statsProvider = base;
+    s.health = o->AddComponent<common::HealthController>();
+    s.health->maxHealth = 1e9f;
+    o->AddComponent<gralmok::SkillController>();
+    auto* voice = o->AddComponent<engine::AudioSource>();
+    o->AddComponent<common::CharacterSounds>()->characterAudioSource = voice;
+    o->AddComponent<engine::Animator>()->SetController(controller_);
+    o->AddComponent<common::CharacterAnimationController>();
+    o->SetActive(true);
+    s.health->SetCurrentHealth(100.0f);  // full at creation
+
+    // The character's own context, reused run after run as a skill keeps its own.
+    s.params = common::ActionParamsFactory::CreateActionParams(o, o);
+    auto numbers = std::make_shared<common::SkillParameters>();
+    numbers->Set("Blessing", 0.5f);
+    numbers->Set("PerPoint", 0.25f);
+    s.params->Set(common::ActionParams::SKILL_CONFIG_PARAMETERS,
+                  std::shared_ptr<const common::SkillParameters>(numbers));
+    engine::Object* copy = engine::Instantiate(blessing, &o->GetTransform());
+    s.modifiers->AddModifier(copy->GetComponent<common::Modifier>(), nullptr, s.params, false);
+    return s;
+  }
+  void Roar(int i) { manager_->ExecuteAction(action_, slots_[static_cast<std::size_t>(i)].params, true); }
+
+  engine::World world_;
+  engine::World::Scope scope_;
+  std::shared_ptr<engine::AnimatorController> controller_;
+  common::Action* action_ = nullptr;
+  common::ActionManager* manager_ = common::ActionManager::Instance();
+  std::vector<Slot> slots_;
+  int frame_ = 0;
+};
+
+void BM_ThousandCharactersRunningEffectCommandsUnderModifiers(benchmark::State& state) {
+  Field field;
+  // Five seconds to fill the pools and let every pooled particle system
+  // reach its largest buffer (each grows its own on its first plays).
+  for (int i = 0; i < 5 * kFramesPerSecond; ++i) field.Frame();
+  const std::uint64_t before = bench::Allocations();
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    field.Frame();
+    ++frames;
+  }
+  const std::uint64_t allocations = bench::Allocations() - before;
+  state.counters["characters"] = kCharacters;
+  state.counters["active_modifiers"] = static_cast<double>(field.ActiveModifiers());
+  state.counters["first_health"] = field.HealthOfFirst();
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["actions_per_frame"] = static_cast<double>(kCharacters) / kFramesPerSecond;
+  state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
+}
+BENCHMARK(BM_ThousandCharactersRunningEffectCommandsUnderModifiers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+#include "orvane/common/actions/PlayParticlesOnHandleCommand.hpp"
+
+#include "engine/core/Object.hpp"
+#include "orvane/common/rendering/ParticleManager.hpp"
+
+namespace orvane::common {
+
+ENGINE_COMPONENT(PlayParticlesOnHandleCommand);
+
+float PlayParticlesOnHandleCommand::Duration() const {
+  if (useCustomDuration || useParameterDuration) return customDuration;
+  return playedDuration_;
+}
+
+void PlayParticlesOnHandleCommand::OnExecute(const ActionParamsPtr& params) {
+  if (!params) return;
+  engine::Transform* anchor = GetHandle(handle, params.get());
+  if (!anchor)
+    if (engine::Object* target = params->GetTarget()) anchor = &target->GetTransform();
+  ParticleManager* particles = ParticleManager::Instance();
+  ParticleReusable* played = particles->PlayParticles(particles->GetTemplate(particleTemplate.Path()),
+                                                      relativePosition, relativeRotation, anchor, scale);
+  particlesInstance_ = ParticlesRun{engine::Ref<ParticleReusable>(played), played ? played->Generation() : 0};
+  playedDuration_ = played ? played->Duration() : 0.0f;
+  if (!useParameterDuration) return;
+  if (const SkillParameters* numbers = params->GetSkillParameters())
+    numbers->TryGet(parameterDurationName, customDuration);
+}
+
+void PlayParticlesOnHandleCommand::OnStopAndReset() {
+  // Only the instance of this run: once returned it may be someone else's.
+  if (ParticleReusable* instance = particlesInstance_.Get())
+    if (ParticleManager::hasInstance()) ParticleManager::Instance()->StopParticles(instance);
+}
+
+}  // namespace orvane::common

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/ModifierEffect.hpp"
+
+namespace orvane::common {
+
+class Modifier;
+
+// Changes the target's health every frame while its modifier is on: a rate
+// from the skill's number times a stat of the source (read anew each frame,
+// so the caster's stats steer it), or a fixed rate. A negative rate drains.
+class RegenerationBoostEffect : public ModifierEffect {
+ public:
+  RegenerationBoostEffect() = default;
+  // Settings only: a copy holds no run of its own.
+  RegenerationBoostEffect(const RegenerationBoostEffect& o)
+      : ModifierEffect(o),
+        useParameters(o.useParameters),
+        effectValuePerSecName(o.effectValuePerSecName),
+        effectBaseParameter(o.effectBaseParameter),
+        regenerationPerSecond(o.regenerationPerSecond) {}
+  RegenerationBoostEffect& operator=(const RegenerationBoostEffect&) = delete;
+
+  bool useParameters = true;
+  std::string effectValuePerSecName;
+  std::string effectBaseParameter;
+  float regenerationPerSecond = 25.0f;
+
+  // The rate of the last frame.
+  float CurrentPerSecond() const { return currentPerSecond_; }
+
+ protected:
+  void OnAdd(const CharacterStats&, CharacterStats&, const ActionParams* params) override;
+  void OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) override;
+
+ private:
+  engine::Routine ModifyHealth();
+  void ApplyRegeneration();
+  float GetSkillParameter(std::string_view name) const;
+  float GetSourceStat(std::string_view name) const;
+
+  // The context, read through the modifier that holds it (a re-added
+  // modifier holds the newer one).
+  const ActionParams* Context() const;
+
+  engine::Ref<Modifier> modifier_;
+  engine::Ref<CharacterCache> targetCache_;
+  engine::Ref<HealthController> healthController_;
+  float currentPerSecond_ = 0.0f;
+  engine::RoutineHandle regenerationRoutine_;
+
+  ENGINE_FIELDS_WITH_BASE(RegenerationBoostEffect, ModifierEffect, useParameters, effectValuePerSecName,
+                          effectBaseParameter, regenerationPerSecond)
+};
+
+}  // namespace orvane::common

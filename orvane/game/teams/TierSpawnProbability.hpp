@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/data/Fields.hpp"
+
+namespace orvane::gralmok {
+
+// Per tier, the share of its spawn areas that a room fills.
+struct TierSpawnProbability {
+  int tier = 0;
+  float spawnProbability = 0.0f;
+
+  int Tier() const { return tier; }
+  float SpawnProbability() const { return spawnProbability; }
+
+  ENGINE_FIELDS(TierSpawnProbability, tier, spawnProbability)
+};
+
+}  // namespace orvane::gralmok

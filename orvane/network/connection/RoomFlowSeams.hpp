@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "orvane/game/config/GameMode.hpp"
+#include "orvane/network/connection/NetworkErrorType.hpp"
+
+namespace orvane::network {
+
+// What the room flow asks of the game around it. Each is provided by a later
+// layer through a Seam (the game mode and the gameplay scene by the game
+// flow, the level by progression, the room difficulties by teams, the popups
+// by the interface); the flow falls back where one is missing.
+
+class IGameModeSource {
+ public:
+  virtual ~IGameModeSource() = default;
+  // The mode of the game being entered.
+  virtual gralmok::GameMode CurrentGameMode() = 0;
+};
+
+class IMainPlayerLevel {
+ public:
+  virtual ~IMainPlayerLevel() = default;
+  virtual int MainPlayerLevel() = 0;
+};
+
+class IRoomDifficulties {
+ public:
+  virtual ~IRoomDifficulties() = default;
+  // The ids of the mode's difficulties that the level and region admit, in
+  // configuration order.
+  virtual std::vector<int> GetActiveRoomDifficulties(gralmok::GameMode mode, int level,
+                                                     std::string_view region) = 0;
+  // One admitted id by weight, else any of the mode's; -1 when it has none.
+  virtual int PickRoomDifficultyForANewRoom(gralmok::GameMode mode, int level, std::string_view region) = 0;
+};
+
+class IGameplaySceneLoader {
+ public:
+  virtual ~IGameplaySceneLoader() = default;
+  virtual void LoadGameplayScene() = 0;
+};
+
+class INetworkErrorPopups {
+ public:
+  using Action = std::function<void()>;
+  virtual ~INetworkErrorPopups() = default;
+  virtual void HideAllPopups(bool alsoLoading, bool alsoShop) = 0;
+  virtual void ShowSimpleLoading() = 0;
+  virtual void HideSimpleLoading() = 0;
+  virtual void ShowNetworkErrorInfoPopup(NetworkErrorType kind, std::string_view message, Action onConfirm,
+                                         Action onClose) = 0;
+  virtual void ShowNetworkErrorQueryPopup(NetworkErrorType kind, std::string_view message, Action onConfirm,
+                                          Action onClose, Action onDecline) = 0;
+};
+
+}  // namespace orvane::network

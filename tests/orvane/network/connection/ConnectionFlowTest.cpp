@@ -1,0 +1,244 @@
+// The road from start-up to a room, with client worlds and the in-process
+// room service on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "ConnectionHarness.hpp"
+#include "log/CaptureSink.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/network/connection/NetworkConnector.hpp"
+
+namespace nettest {
+namespace {
+
+using orvane::network::LeaveRoomReason;
+using orvane::network::NetworkCallbacks;
+using orvane::network::NetworkFacade;
+
+bool Ready(GameClient& c) { return c->IsConnectedAndReady(); }
+bool InRoom(GameClient& c) { return c->InRoom(); }
+void Play(GameClient& c) {
+  c.In([&] {
+    c.Flow().TryJoinRandomRoom();
+    return 0;
+  });
+}
+void SetFocused(GameClient& c, bool focused) {
+  c.In([&] {
+    c.world->SetFocused(focused);
+    return 0;
+  });
+}
+bool Open(GameClient& c) { return c->InRoom() && c->CurrentRoom()->isOpen; }
+
+TEST(ConnectionFlow, TwoCoopPlayersMeetInOneRoomAndAPvpPlayerGetsAnother) {
+  ConnectionHarness h;
+  GameClient& a = h.AddClient("a");
+  GameClient& b = h.AddClient("b");
+  GameClient& c = h.AddClient("c", GameMode::pvp);
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a) && Ready(b) && Ready(c); }));
+
+  Play(a);
+  ASSERT_TRUE(h.StepUntil([&] { return InRoom(a); }));
+  const rooms::Room& room = *a->CurrentRoom();
+  EXPECT_FALSE(room.isOpen);  // created closed
+  EXPECT_EQ(room.maxPlayers, 8);
+  EXPECT_EQ(room.lobbyKeys, (std::vector<std::string>{"C0", "C1"}));
+  EXPECT_EQ(room.properties.Get<std::int32_t>("C0", 0), 1);
+  EXPECT_EQ(room.properties.Get<std::int32_t>("C1", 0), 1);  // the one coop difficulty of level 1
+  EXPECT_FALSE(a->IsMessageQueueRunning());                  // until the gameplay start
+  ASSERT_TRUE(h.StepUntil([&] { return Open(a); }));
+  EXPECT_TRUE(a->IsMessageQueueRunning());
+
+  Play(b);
+  Play(c);
+  ASSERT_TRUE(h.StepUntil([&] { return InRoom(b) && InRoom(c); }));
+  EXPECT_EQ(b->CurrentRoom()->name, a->CurrentRoom()->name);
+  EXPECT_NE(c->CurrentRoom()->name, a->CurrentRoom()->name);
+  EXPECT_EQ(c->CurrentRoom()->properties.Get<std::int32_t>("C0", 0), 2);
+  // The joiner gets the master's initialisation event.
+  ASSERT_TRUE(h.StepUntil([&] {
+    return b.In([] {
+      auto* start = engine::FindFirst<orvane::gralmok::GameplayInitController>();
+      return start && start->InitEventReceived();
+    });
+  }));
+  EXPECT_TRUE(b->IsMessageQueueRunning());
+}
+
+TEST(ConnectionFlow, APressWhileConnectingJoinsOnceConnectedAndOnlyOnce) {
+  ConnectionHarness h;
+  GameClient& a = h.AddClient("a");
+  h.Step();  // the start: connecting
+  ASSERT_FALSE(Ready(a));
+  int creates = 0;
+  a.In([&] { return NetworkCallbacks::Instance()->CreatedRoom.Add([&] { ++creates; }); });
+  Play(a);
+  EXPECT_TRUE(a.Flow().WaitingForConnection());
+  ASSERT_TRUE(h.StepUntil([&] { return InRoom(a); }));
+  const std::string name = a->CurrentRoom()->name;
+  a.In([] {
+    NetworkCallbacks::Instance()->ConnectedToMaster.Invoke();
+    return 0;
+  });
+  h.StepSeconds(1.0);
+  EXPECT_EQ(creates, 1);
+  ASSERT_TRUE(InRoom(a));
+  EXPECT_EQ(a->CurrentRoom()->name, name);
+}
+
+TEST(ConnectionFlow, DisconnectsScheduleOneReconnectAtOnceAfterAGoodConnectionAndLaterAfterAFailure) {
+  ConnectionHarness h;
+  GameClient& a = h.AddClient("a");
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a); }));
+  logging::Capture capture;
+  auto* connector = a.In([] { return NetworkFacade::GetConnector(); });
+  a.In([] {
+    NetworkCallbacks::Instance()->DisconnectedFromService.Invoke();
+    NetworkCallbacks::Instance()->DisconnectedFromService.Invoke();
+    return 0;
+  });
+  EXPECT_TRUE(connector->ReconnectScheduled());
+  h.Step();
+  EXPECT_EQ(capture.Count("Trying to reconnect"), 1u);
+  EXPECT_FALSE(connector->ReconnectScheduled());
+
+  // No master server since: the next attempt waits.
+  a.In([] {
+    NetworkCallbacks::Instance()->FailedToConnectToService.Invoke(rooms::DisconnectCause::ClientTimeout);
+    return 0;
+  });
+  h.StepSeconds(1.9);
+  EXPECT_EQ(capture.Count("Trying to reconnect"), 1u);
+  h.StepSeconds(0.2);
+  EXPECT_EQ(capture.Count("Trying to reconnect"), 2u);
+}
+
+TEST(ConnectionFlow, ConnectingToARegionWhileConnectedEndsInThatRegion) {
+  ConnectionHarness h({"eu", "us"});
+  GameClient& a = h.AddClient("a");
+  a.In([] {
+    auto regions = std::make_shared<orvane::gralmok::NetworkRegionConfig>();
+    regions->AvailableRegions = {"eu", "us"};
+    orvane::gralmok::GameConfigManager::Instance()->SetNetworkRegionConfig(regions);
+    return 0;
+  });
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a); }));
+  const std::string other = a->CurrentRegion() == "eu" ? "us" : "eu";
+  a.In([&] {
+    NetworkFacade::Connect(other);
+    return 0;
+  });
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a) && a->CurrentRegion() == other; }));
+}
+
+TEST(ConnectionFlow, FocusLossInARoomDisconnectsAndReconnects) {
+  ConnectionHarness h;
+  GameClient& a = h.AddClient("a");
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a); }));
+  SetFocused(a, false);  // outside a room: nothing
+  SetFocused(a, true);
+  h.Step();
+  EXPECT_TRUE(Ready(a));
+  Play(a);
+  ASSERT_TRUE(h.StepUntil([&] { return Open(a); }));
+  SetFocused(a, false);
+  EXPECT_EQ(a.Rooms().leaveRoomReason(), LeaveRoomReason::FocusLost);
+  EXPECT_FALSE(Ready(a));
+  ASSERT_TRUE(h.StepUntil([&] { return !InRoom(a) && Ready(a); }));
+  EXPECT_TRUE(a.Rooms().IsReconnectPossible());
+}
+
+TEST(ConnectionFlow, AMasterWithoutTheInitialisationEventGetsTheRoomLockedAndLeft) {
+  ConnectionHarness h;
+  GameClient& a = h.AddClient("a");
+  GameClient& b = h.AddClient("b");
+  a.sendsInitEvent = false;
+  b.initEventTime = 1.0f;
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a) && Ready(b); }));
+  Play(a);
+  ASSERT_TRUE(h.StepUntil([&] { return Open(a); }));
+  Play(b);
+  ASSERT_TRUE(h.StepUntil([&] { return InRoom(b); }));
+  h.StepSeconds(1.3);
+  EXPECT_TRUE(InRoom(b));
+  EXPECT_TRUE(b.Rooms().Locked());
+  EXPECT_EQ(b.Rooms().leaveRoomReason(), LeaveRoomReason::Error);
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(InRoom(b));
+  EXPECT_EQ(b.Rooms().leaveRoomReason(), LeaveRoomReason::Error);
+  EXPECT_FALSE(a->CurrentRoom()->isOpen);
+}
+
+TEST(ConnectionFlow, TheNewMasterReopensAClosedRoomUnlessItIsLocked) {
+  ConnectionHarness h;
+  GameClient& a = h.AddClient("a");
+  GameClient& b = h.AddClient("b");
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a) && Ready(b); }));
+  Play(a);
+  ASSERT_TRUE(h.StepUntil([&] { return Open(a); }));
+  Play(b);
+  ASSERT_TRUE(h.StepUntil([&] { return InRoom(b); }));
+  a.In([] {
+    NetworkFacade::SetRoomLocked(true);
+    return 0;
+  });
+  h.StepSeconds(5.0);
+  EXPECT_FALSE(b->CurrentRoom()->isOpen);  // b is no master; a is locked
+  a.In([] {
+    NetworkFacade::LeaveRoom();
+    return 0;
+  });
+  ASSERT_TRUE(h.StepUntil([&] { return b->IsMasterClient(); }));
+  ASSERT_TRUE(h.StepUntil([&] { return Open(b); }, 4.5));
+}
+
+TEST(ConnectionFlow, OfflineRandomJoinAndRejoinFailAtOnceAndCreatingWorks) {
+  ConnectionHarness h;
+  ConnectionHarness::ClientOptions o;
+  o.connect = false;
+  GameClient& a = h.AddClient("a", o);
+  a.gameplayStart = false;
+  ASSERT_TRUE(a->SetOfflineMode(true));
+  h.Step();
+  a.In([&] {
+    a.Flow().TryRejoin();
+    return 0;
+  });
+  ASSERT_TRUE(a.Popups().Shown());  // an unknown error, with its retry
+  EXPECT_TRUE(a.Popups().Shown()->query);
+  Play(a);  // fails at once, so a room is made
+  h.Step();
+  EXPECT_TRUE(InRoom(a));
+}
+
+TEST(ConnectionFlow, WatchdogsCutUnansweredRequestsOnRealTime) {
+  ConnectionHarness h;
+  ConnectionHarness::ClientOptions o;
+  o.tweak = [](rooms::ClientDef& def) {
+    def.connectTimeout = 1000;
+    def.probeTimeout = 1000;
+    def.timeout = 1000;
+  };
+  GameClient& a = h.AddClient("a", o);
+  a.world->GetTime().timeScale = 0.25f;
+  h.Rooms().Network().Cut("a");
+  logging::Capture capture;
+  h.StepSeconds(44.0);
+  EXPECT_EQ(capture.Count("did not respond"), 0u);
+  h.StepSeconds(2.0);
+  EXPECT_EQ(capture.Count("The network service did not respond"), 1u);  // once, not every frame
+
+  ConnectionHarness h2;
+  GameClient& b = h2.AddClient("b", o);
+  ASSERT_TRUE(h2.StepUntil([&] { return Ready(b); }));
+  b.world->GetTime().timeScale = 3.0f;
+  h2.Rooms().Network().Cut("b");
+  Play(b);
+  h2.StepSeconds(9.5);
+  EXPECT_EQ(capture.Count("The room service did not respond"), 0u);
+  h2.StepSeconds(1.0);
+  EXPECT_EQ(capture.Count("The room service did not respond"), 1u);
+}
+
+}  // namespace
+}  // namespace nettest

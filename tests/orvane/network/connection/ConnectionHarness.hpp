@@ -1,0 +1,150 @@
+#pragma once
+// Game client worlds and the in-process room service, stepped in lockstep on
+// the virtual clock. Each world runs the start scene's network pieces; its
+// gameplay scene is the empty one, into which the harness puts the gameplay
+// start once the scene has loaded (as the arena holds it).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "orvane/game/flow/GameModeManager.hpp"
+#include "orvane/game/flow/GameplayInitController.hpp"
+#include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/flow/InitEventHandler.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/ui/NetworkErrorPopupController.hpp"
+#include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/network/connection/ConnectToNetworkController.hpp"
+#include "orvane/network/connection/ConnectToRoomController.hpp"
+#include "orvane/network/connection/NetworkCallbacks.hpp"
+#include "orvane/network/connection/NetworkFacade.hpp"
+#include "orvane/network/connection/RoomConnector.hpp"
+#include "rooms/EmbeddedRooms.hpp"
+#include "rooms/RoomClient.hpp"
+
+namespace nettest {
+
+using orvane::gralmok::GameMode;
+
+struct GameClient {
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<rooms::RoomClient> client;
+  bool gameplayStart = true;   // put the gameplay start into the loaded gameplay scene
+  bool sendsInitEvent = true;  // with the master's initialisation event handler
+  float initEventTime = 10.0f;
+
+  rooms::RoomClient* operator->() { return client.get(); }
+  template <class F>
+  auto In(F&& f) {
+    engine::World::Scope scope(*world);
+    return f();
+  }
+  orvane::gralmok::NetworkErrorPopupController& Popups() {
+    engine::World::Scope scope(*world);
+    return *orvane::gralmok::NetworkErrorPopupController::Instance();
+  }
+  bool LoadingShown() {
+    engine::World::Scope scope(*world);
+    return orvane::gralmok::PopupCreator::Instance()->LoadingShown();
+  }
+  orvane::network::ConnectToRoomController& Flow() {
+    engine::World::Scope scope(*world);
+    return *orvane::network::ConnectToRoomController::Instance();
+  }
+  orvane::network::RoomConnector& Rooms() {
+    engine::World::Scope scope(*world);
+    return *orvane::network::NetworkFacade::GetRoomConnector();
+  }
+};
+
+class ConnectionHarness {
+ public:
+  static constexpr float kDt = 1.0f / 60.0f;
+
+  explicit ConnectionHarness(std::vector<std::string> regions = {"eu"})
+      : rooms_(MakeDef(std::move(regions))) {}
+
+  // A client world with the start scene's network pieces; it connects at
+  // its first frame unless `connect` is false.
+  struct ClientOptions {
+    GameMode mode = GameMode::coop;
+    int level = 1;
+    bool connect = true;
+    std::function<void(rooms::ClientDef&)> tweak;
+  };
+  GameClient& AddClient(const std::string& name, GameMode mode = GameMode::coop) {
+    ClientOptions o;
+    o.mode = mode;
+    return AddClient(name, o);
+  }
+  GameClient& AddClient(const std::string& name, const ClientOptions& o) {
+    auto c = std::make_unique<GameClient>();
+    engine::WorldDef wd;
+    wd.name = name;
+    c->world = std::make_unique<engine::World>(wd);
+    rooms::ClientDef def = rooms_.ClientDefFor(name, name);
+    if (o.tweak) o.tweak(def);
+    c->client = std::make_unique<rooms::RoomClient>(def);
+    c->client->AttachToWorld(*c->world);
+    {
+      engine::World::Scope scope(*c->world);
+      orvane::network::NetworkCallbacks::Instance();
+      orvane::gralmok::GameModeManager::Instance()->gameMode = o.mode;
+      orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().SetLevel(o.level);
+      orvane::gralmok::GlobalFlowController::Instance()->gameplayScene = "Empty";
+      engine::Object* start = engine::Object::Create("Network");
+      if (o.connect) start->AddComponent<orvane::network::ConnectToNetworkController>();
+      start->AddComponent<orvane::network::ConnectToRoomController>();
+    }
+    clients_.push_back(std::move(c));
+    return *clients_.back();
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      rooms_.Step(kDt);
+      for (auto& c : clients_) {
+        c->world->Step(kDt);
+        EnterGameplay(*c);
+      }
+    }
+  }
+  void StepSeconds(double seconds) { Step(static_cast<int>(seconds / kDt + 0.5)); }
+  bool StepUntil(const std::function<bool()>& done, double maxSeconds = 5.0) {
+    const int frames = static_cast<int>(maxSeconds / kDt);
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+
+  rooms::EmbeddedRooms& Rooms() { return rooms_; }
+
+ private:
+  static rooms::EmbeddedRoomsDef MakeDef(std::vector<std::string> regions) {
+    rooms::EmbeddedRoomsDef def;
+    def.regions = std::move(regions);
+    return def;
+  }
+
+  static void EnterGameplay(GameClient& c) {
+    if (!c.gameplayStart || !c.client->InRoom()) return;
+    engine::World::Scope scope(*c.world);
+    if (engine::FindFirst<orvane::gralmok::GameplayInitController>()) return;
+    if (engine::FindFirst<orvane::network::ConnectToRoomController>())
+      return;  // the gameplay scene is not in yet
+    engine::Object* gameplay = engine::Object::Create("GameplayStart");
+    gameplay->AddComponent<orvane::gralmok::GameplayInitController>()->waitingForInitEventTime =
+        c.initEventTime;
+    if (c.sendsInitEvent) gameplay->AddComponent<orvane::gralmok::InitEventHandler>();
+  }
+
+  rooms::EmbeddedRooms rooms_;
+  std::vector<std::unique_ptr<GameClient>> clients_;
+};
+
+}  // namespace nettest
