@@ -189,7 +189,8 @@ TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals
   ASSERT_TRUE(player && wolf);
   RunFor(0.2f);
   auto* manager = common::ActionManager::Instance();
-  manager->ExecuteAction(manager->GetTemplate("Actions/FrostSpit"), Cast(player, wolf, "Skills/Data/FrostSpit"));
+  manager->ExecuteAction(manager->GetTemplate("Actions/FrostSpit"),
+                         Cast(player, wolf, "Skills/Data/FrostSpit"));
   EXPECT_FLOAT_EQ(Stat(wolf, "MovementSpeed"), 3.0f) << "half of 6";
   EXPECT_EQ(player->GetComponent<common::StatsController>()->FreezeEffectCount(), 1u)
       << "the freeze is held by the caster's stats";
@@ -197,7 +198,8 @@ TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals
   EXPECT_FLOAT_EQ(Stat(wolf, "MovementSpeed"), 6.0f);
   EXPECT_EQ(player->GetComponent<common::StatsController>()->FreezeEffectCount(), 0u);
 
-  manager->ExecuteAction(manager->GetTemplate("Actions/StoneSkin"), Cast(player, wolf, "Skills/Data/StoneSkin"));
+  manager->ExecuteAction(manager->GetTemplate("Actions/StoneSkin"),
+                         Cast(player, wolf, "Skills/Data/StoneSkin"));
   EXPECT_NEAR(Stat(player, "Defence"), 0.4f, 1e-4f) << "doubled on the caster itself";
   EXPECT_NEAR(Stat(player, "MovementSpeed"), 5.6f, 1e-3f) << "truncated to four decimals";
   EXPECT_EQ(Stat(wolf, "Defence"), 0.1f);
