@@ -17,8 +17,8 @@
 #include "orvane/game/fighting/DamageController.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/RestoreLifeCommand.hpp"
+#include "orvane/game/fighting/Skill.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
-#include "orvane/game/fighting/SkillData.hpp"
 
 namespace {
 
@@ -104,7 +104,7 @@ class Arena {
     // The character's context is reused run after run, as a skill keeps its own.
     common::ActionParamsFactory::Refill(*s.params, &s.cache->GetObject(), &victim->GetObject(),
                                         s.cache->GetCachedComponent<common::IStatsProvider>());
-    gralmok::SkillData::FillContext(*s.params, skill_, 1, s.numbers);
+    gralmok::Skill::FillContext(*s.params, skill_, 1, s.numbers);
     manager_->ExecuteAction(action_, s.params, true);
   }
 

@@ -13,6 +13,7 @@
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
+#include "orvane/common/movement/ColliderRadius.hpp"
 #include "orvane/common/movement/MovementVectors.hpp"
 
 namespace orvane::common {
@@ -22,16 +23,6 @@ ENGINE_COMPONENT(NavMeshAgentController);
 namespace mv = movement_vectors;
 
 namespace {
-// Capsules and character controllers have a radius; other shapes count as 0.
-float RadiusOf(const engine::Collider* c) {
-  if (!c) return 0.0f;
-  if (typeid(*c) == typeid(engine::CapsuleCollider))
-    return static_cast<const engine::CapsuleCollider*>(c)->radius;
-  if (typeid(*c) == typeid(engine::CharacterController))
-    return static_cast<const engine::CharacterController*>(c)->radius;
-  return 0.0f;
-}
-
 // Turning rate towards a flat direction, at most maxDegrees this frame;
 // positive to the right.
 float TurnRateTowards(const glm::vec3& forward, const glm::vec3& towards, float maxDegrees, float dt) {
@@ -65,7 +56,7 @@ void NavMeshAgentController::OnCreate() {
 
 void NavMeshAgentController::UpdateColliderRadius() {
   const glm::vec3 s = GetTransform().LossyScale();
-  mColliderRadius = RadiusOf(mCollider.Get()) * std::max({s.x, s.y, s.z});
+  mColliderRadius = ::orvane::common::ColliderRadius(mCollider.Get()) * std::max({s.x, s.y, s.z});
 }
 
 bool NavMeshAgentController::AgentOn() const {
@@ -172,7 +163,7 @@ void NavMeshAgentController::SetTarget(engine::Transform* target) {
   engine::Collider* collider = cache ? cache->GetCachedComponent<engine::Collider>()
                                      : target->GetObject().GetComponent<engine::Collider>();
   targetCollider_ = collider;
-  targetColliderRadius_ = RadiusOf(collider);
+  targetColliderRadius_ = ::orvane::common::ColliderRadius(collider);
   currentTargetReachable_ = true;
   if (IsBear(mCharacterCache.Get())) logging::Info("movement", "SET nav mesh target");
   onLockTargetFound_.Invoke(cache);

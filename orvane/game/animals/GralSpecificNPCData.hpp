@@ -4,14 +4,15 @@
 
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/Template.hpp"
 #include "orvane/common/characters/SpecificNPCData.hpp"
 #include "orvane/game/animals/NPCStats.hpp"
-#include "orvane/game/fighting/Skill.hpp"
+#include "orvane/game/fighting/ISkillsData.hpp"
 
 namespace orvane::gralmok {
 
 // An animal type's data with its skills and stat rows.
-class GralSpecificNPCData : public common::SpecificNPCData {
+class GralSpecificNPCData : public common::SpecificNPCData, public ISkillsData {
  public:
   GralSpecificNPCData() = default;
   // The stat rows are shared with the source; the skill list is a new one.
@@ -27,9 +28,9 @@ class GralSpecificNPCData : public common::SpecificNPCData {
     return std::make_shared<GralSpecificNPCData>(*this);
   }
 
-  // A new list of the same skills.
-  std::vector<Skill> Skills() const { return skills; }
-  void SetSkills(std::vector<Skill> value) {
+  // A new list of the same skill templates.
+  std::vector<engine::AssetRef<engine::Template>> Skills() const override { return skills; }
+  void SetSkills(std::vector<engine::AssetRef<engine::Template>> value) {
     skills = std::move(value);
     NotifyDataChanged();
   }
@@ -39,7 +40,7 @@ class GralSpecificNPCData : public common::SpecificNPCData {
     NotifyDataChanged();
   }
 
-  std::vector<Skill> skills;
+  std::vector<engine::AssetRef<engine::Template>> skills;
   engine::AssetRef<NPCStats> stats;
 
   ENGINE_FIELDS_WITH_BASE(GralSpecificNPCData, SpecificNPCData, skills, stats)

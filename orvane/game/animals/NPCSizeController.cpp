@@ -3,6 +3,7 @@
 #include "engine/nav/NavMeshAgent.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/movement/NavMeshAgentController.hpp"
+#include "orvane/game/fighting/GralSkillController.hpp"
 
 namespace orvane::gralmok {
 
@@ -15,6 +16,7 @@ void NPCSizeController::ApplyCollider(float radius, float height, const glm::vec
     trigger->height = 2.0f * radius + height;
     trigger->radius = radius + 0.3f / scale;
   }
+  if (auto* skills = GetComponent<GralSkillController>()) skills->SetAttackRangeFromBody(radius, scale);
   // The mover keeps the collider's radius for its stopping distance.
   if (auto* mover = GetComponent<common::NavMeshAgentController>(); mover && mover->Enabled())
     mover->UpdateColliderRadius();

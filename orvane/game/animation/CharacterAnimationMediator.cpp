@@ -28,7 +28,7 @@ void CharacterAnimationMediator::Subscribe() {
     revivedId_ = health->Revived.Add(this, &CharacterAnimationMediator::OnRevived);
   }
   if (auto* skills = cache->GetCachedComponent<SkillController>())
-    skillUsedId_ = skills->OnSkillUsed.Add(this, &CharacterAnimationMediator::OnSkillUsed);
+    skillUsedId_ = skills->SkillActivated.Add(this, &CharacterAnimationMediator::OnSkillUsed);
   if (TeamPortalController::hasInstance())
     portalId_ = TeamPortalController::Instance()->OnPortalOpeningStarted.Add(
         this, &CharacterAnimationMediator::OnPortalOpening);
@@ -45,7 +45,8 @@ void CharacterAnimationMediator::Unsubscribe() {
       health->Revived.Remove(revivedId_);
     }
   if (common::CharacterCache* cache = cache_.Get())
-    if (auto* skills = cache->GetCachedComponent<SkillController>()) skills->OnSkillUsed.Remove(skillUsedId_);
+    if (auto* skills = cache->GetCachedComponent<SkillController>())
+      skills->SkillActivated.Remove(skillUsedId_);
   if (TeamPortalController::hasInstance())
     TeamPortalController::Instance()->OnPortalOpeningStarted.Remove(portalId_);
   if (TeleportController::hasInstance())

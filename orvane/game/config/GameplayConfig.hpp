@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/game/config/AutoAttackMode.hpp"
 
 namespace orvane::gralmok {
 
@@ -9,9 +10,12 @@ class GameplayConfig : public engine::Asset {
   // Percent of maximum health (0 to 100) given back on a respawn.
   float RespawnRegeneration() const { return respawnRegeneration; }
 
-  float respawnRegeneration = 50.0f;
+  AutoAttackMode GetAutoAttackMode() const { return autoAttackMode; }
 
-  ENGINE_FIELDS(GameplayConfig, respawnRegeneration)
+  float respawnRegeneration = 50.0f;
+  AutoAttackMode autoAttackMode = AutoAttackMode::Continuous;
+
+  ENGINE_FIELDS(GameplayConfig, respawnRegeneration, autoAttackMode)
 };
 
 }  // namespace orvane::gralmok

@@ -2,6 +2,7 @@
 
 #include "log/Log.hpp"
 #include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/SkillConsts.hpp"
 #include "orvane/common/characters/IStatsProvider.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
 
@@ -34,7 +35,7 @@ float LifeStealCommand::DamageWorth(const common::ActionParams& params) const {
   }
   std::int32_t level = 0;
   params.TryGetInt(common::SkillConsts::SKILL_LEVEL, level);
-  float worth = base * parameter->GetValueAtLevel(level);
+  float worth = base * parameter->GetValue(level);
   common::CharacterCache* victim = victim_.Get();
   if (auto* provider = victim ? victim->GetCachedComponent<common::IStatsProvider>() : nullptr)
     if (const common::CharacterStats* stats = provider->GetStats())

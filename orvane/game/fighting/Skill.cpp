@@ -2,125 +2,339 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/SkillConsts.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterCaches.hpp"
+#include "orvane/game/fighting/SkillConfigs.hpp"
 
 namespace orvane::gralmok {
+
+using common::Action;
+using common::ActionManager;
+using common::CharacterCache;
+using common::HealthController;
+
+ENGINE_COMPONENT(Skill);
+
 namespace {
 constexpr const char* kTag = "skills";
 
-common::ActionParamsPtr Context(common::CharacterCache& source, common::CharacterCache& target,
-                                const std::shared_ptr<const SkillData>& data, int level) {
-  auto params = common::ActionParamsFactory::CreateActionParams(
-      &source.GetObject(), &target.GetObject(), source.GetCachedComponent<common::IStatsProvider>());
-  SkillData::FillContext(*params, data, level, std::make_shared<common::SkillParameters>());
-  return params;
+// The template at the path, or the default one (logged) when there is none.
+Action* LoadTemplate(const std::string& path, const char* fallback, const char* kind, const char* label,
+                     const std::string& name) {
+  ActionManager* manager = ActionManager::Instance();
+  if (!path.empty())
+    if (Action* t = manager->GetTemplate(path)) return t;
+  logging::Warn(kTag, "SKILL: {} does not have {} selected. Using Default {}", name, kind, label);
+  return manager->GetTemplate(fallback);
 }
 }  // namespace
 
-Skill::~Skill() {
-  for (Execution& e : executions_) Unsubscribe(e);
+Skill::Skill(const Skill& o)
+    : Component(o),
+      cooldownStatName(o.cooldownStatName),
+      castingTimeParameterName(o.castingTimeParameterName),
+      castTimeValue(o.castTimeValue),
+      actionTemplate(o.actionTemplate),
+      reactionTemplate(o.reactionTemplate),
+      lockTarget(o.lockTarget),
+      targetRequired(o.targetRequired),
+      endOnDeath(o.endOnDeath),
+      skillID(o.skillID),
+      skillLevel_(o.skillLevel_) {}
+
+Skill& Skill::operator=(const Skill& o) {
+  cooldownStatName = o.cooldownStatName;
+  castingTimeParameterName = o.castingTimeParameterName;
+  castTimeValue = o.castTimeValue;
+  actionTemplate = o.actionTemplate;
+  reactionTemplate = o.reactionTemplate;
+  lockTarget = o.lockTarget;
+  targetRequired = o.targetRequired;
+  endOnDeath = o.endOnDeath;
+  skillID = o.skillID;
+  skillLevel_ = o.skillLevel_;
+  return *this;
 }
 
-bool Skill::Use(common::CharacterCache& caster) {
-  if (IsEmpty()) return false;
-  common::ActionManager* manager = common::ActionManager::Instance();
-  common::Action* tmpl = manager ? manager->GetTemplate(action) : nullptr;
-  if (!tmpl) return false;
-  Execution e;
-  e.source = &caster;
-  e.context = Context(caster, caster, skillData.Shared(), level);
-  executions_.push_back(std::move(e));
-  const std::size_t index = executions_.size() - 1;
-  // Listening starts before the cast does: its first target check runs
+void Skill::SetSkillLevel(int level) { skillLevel_ = std::clamp(level, 0, kMaxSkillLevel); }
+
+void Skill::OnCreate() {
+  actionTemplate_ = LoadTemplate(actionTemplate, DEFAULT_ACTION, "ACTION", "Action", Name());
+  reactionTemplate_ = LoadTemplate(reactionTemplate, DEFAULT_REACTION, "REACTION", "Reaction", Name());
+  skillData_ = SkillConfigs::Current().GetSkillConfig(skillID);
+  if (!skillData_) logging::Warn(kTag, "SKILL: {} has no skill data for id '{}'", Name(), skillID);
+  const SkillParameterData* cooldown = skillData_ ? skillData_->FindParameter(cooldownStatName) : nullptr;
+  cooldown_ = cooldown ? cooldown->BaseValue() : 0.0f;
+  const SkillParameterData* casting =
+      skillData_ ? skillData_->FindParameter(castingTimeParameterName) : nullptr;
+  castingTime_ = casting ? casting->BaseValue() : castTimeValue;
+}
+
+void Skill::OnEnable() {
+  playerLeftId_ =
+      common::CharacterCaches::Instance()->OnPlayerCacheRemoved.Add(this, &Skill::HandlePlayerLeft);
+}
+
+void Skill::OnDisable() {
+  if (common::CharacterCaches::hasInstance())
+    common::CharacterCaches::Instance()->OnPlayerCacheRemoved.Remove(playerLeftId_);
+  playerLeftId_ = 0;
+}
+
+void Skill::OnDestroy() { ReleaseAll(); }
+
+void Skill::ApplyExecutionSpeed(float speed) {
+  if (speed != 0.0f) castingTime_ = 1.0f / speed;
+}
+
+void Skill::Destroy() { engine::DestroyImmediate(&GetObject()); }
+
+void Skill::FillContext(common::ActionParams& params, const std::shared_ptr<const SkillData>& data, int level,
+                        const std::shared_ptr<common::SkillParameters>& parameters,
+                        std::string_view castingTimeParameterName) {
+  params.Set(common::SkillConsts::SKILL_LEVEL, static_cast<std::int32_t>(level));
+  params.Set(SkillData::SKILL_CONFIG, std::shared_ptr<const engine::Asset>(data));
+  if (!parameters) return;
+  if (data) {
+    for (const SkillParameterData& p : data->skillParameters) {
+      const float value = p.GetValue(level - 1);
+      if (!castingTimeParameterName.empty() && p.parameterName == castingTimeParameterName)
+        params.SetActionDuration(value);
+      parameters->Set(p.parameterName, value);
+    }
+  }
+  params.Set(common::ActionParams::SKILL_CONFIG_PARAMETERS,
+             std::shared_ptr<const common::SkillParameters>(parameters));
+}
+
+common::ActionParamsPtr Skill::CreateContext(CharacterCache* source, CharacterCache* target) {
+  // A context the actions have let go of is filled again: casting allocates
+  // nothing once each concurrent use has had one.
+  PooledContext* free = nullptr;
+  for (PooledContext& c : contexts_)
+    if (c.params.use_count() == 1 && c.parameters.use_count() <= 2) {  // the idle context holds one
+      free = &c;
+      break;
+    }
+  if (!free) {
+    contexts_.push_back(
+        {std::make_shared<common::ActionParams>(), std::make_shared<common::SkillParameters>()});
+    free = &contexts_.back();
+  }
+  common::ActionParams& params = *free->params;
+  common::ActionParamsFactory::Refill(
+      params, source ? &source->GetObject() : nullptr, target ? &target->GetObject() : nullptr,
+      source ? source->GetCachedComponent<common::IStatsProvider>() : nullptr);
+  FillContext(params, skillData_, skillLevel_, free->parameters, castingTimeParameterName);
+  return free->params;
+}
+
+void Skill::UseSkill(CharacterCache& caster) {
+  const std::int16_t n = nextUseNumber_;
+  StartCast(&caster, &caster, n, true);
+  ActionExecuted.Invoke(this, currentContext_, n);
+  nextUseNumber_ = n >= kLastUseNumber ? std::int16_t{0} : static_cast<std::int16_t>(n + 1);
+}
+
+void Skill::ForceAction(CharacterCache* source, CharacterCache* target, std::int16_t useNumber,
+                        bool isReaction) {
+  if (isReaction)
+    ExecuteReaction(source, target, useNumber);
+  else
+    ExecuteAction(source, target, useNumber);
+}
+
+void Skill::ExecuteAction(CharacterCache* source, CharacterCache* target, std::int16_t useNumber) {
+  StartCast(source, target, useNumber, false);
+}
+
+void Skill::StartCast(CharacterCache* source, CharacterCache* target, std::int16_t useNumber,
+                      bool listenForReactions) {
+  currentContext_ = CreateContext(source, target);
+  // One use number never runs two actions, and a replay of a running one
+  // must not watch its target's death twice.
+  if (FindCast(useNumber)) return;
+  Action* tmpl = actionTemplate_.Get();
+  if (!tmpl) return;
+  casts_.push_back({});
+  casts_.back().useNumber = useNumber;
+  casts_.back().context = currentContext_;
+  if (HealthController* health = target ? target->GetCachedComponent<HealthController>() : nullptr) {
+    casts_.back().watchedHealth = health;
+    casts_.back().died = health->Died.Add(this, &Skill::HandleDied);
+  }
+  // Listening starts before the action does: its first target check runs
   // within the call.
-  bool handedOut = false;
-  manager->ExecuteAction(tmpl, executions_[index].context, true, [&](common::Action& a) {
-    handedOut = true;
-    Execution& run = executions_[index];
-    run.run = common::ActionRun(a);
-    run.instance = &a;
-    run.completed = a.OnCompleted.Add([this](common::Action* done) { Completed(done); });
-    run.found = a.OnTargetFound.Add([this](engine::Object* o, common::Action* from) { Found(o, from); });
-    run.lost = a.OnTargetLost.Add([this](engine::Object* o, common::Action* from) { Lost(o, from); });
+  const common::ActionRun run =
+      ActionManager::Instance()->ExecuteAction(tmpl, currentContext_, true, [&](Action& a) {
+        Cast* cast = FindCast(useNumber);
+        cast->instance = &a;
+        cast->finished = a.OnCompleted.Add(this, &Skill::HandleFinished);
+        if (listenForReactions) {
+          cast->added = a.OnTargetFound.Add(this, &Skill::HandleReactionTargetAdded);
+          cast->removed = a.OnTargetLost.Add(this, &Skill::HandleReactionTargetRemoved);
+        }
+      });
+  if (Cast* cast = FindCast(useNumber)) {
+    if (run)
+      cast->run = run;
+    else if (!cast->instance)
+      ReleaseCast(useNumber);  // the pool gave no instance: nothing runs under it
+  }
+}
+
+void Skill::ExecuteReaction(CharacterCache* source, CharacterCache* target, std::int16_t useNumber) {
+  if (!target) return;
+  for (const Reaction& r : reactions_)
+    if (r.useNumber == useNumber && r.key == target) return;  // one reaction per target and cast
+  Action* tmpl = reactionTemplate_.Get();
+  if (!tmpl) return;
+  Reaction r;
+  r.useNumber = useNumber;
+  r.key = target;
+  r.target = target;
+  r.context = CreateContext(source, target);
+  r.run = ActionManager::Instance()->ExecuteAction(tmpl, r.context, true);
+  reactions_.push_back(std::move(r));
+}
+
+std::size_t Skill::ReactionCount(std::int16_t useNumber) const {
+  return static_cast<std::size_t>(std::count_if(reactions_.begin(), reactions_.end(),
+                                                [&](const Reaction& r) { return r.useNumber == useNumber; }));
+}
+
+void Skill::RemoveReaction(CharacterCache* target, std::int16_t useNumber) {
+  if (!target) return;
+  const auto it = std::find_if(reactions_.begin(), reactions_.end(), [&](const Reaction& r) {
+    return r.useNumber == useNumber && r.key == target;
   });
-  if (!handedOut) {
-    executions_.erase(executions_.begin() + static_cast<std::ptrdiff_t>(index));
-    return false;
-  }
-  return true;
+  if (it == reactions_.end()) return;
+  const common::ActionRun run = it->run;
+  reactions_.erase(it);
+  if (ActionManager::hasInstance()) ActionManager::Instance()->StopAction(run);
 }
 
-void Skill::Interrupt() {
-  std::vector<Execution> running;
-  running.swap(executions_);
-  common::ActionManager* manager = common::ActionManager::Instance();
-  for (Execution& e : running) {
-    Unsubscribe(e);
-    if (manager) manager->StopAction(e.run);
-  }
-}
-
-Skill::Execution* Skill::Find(common::Action* instance) {
-  for (Execution& e : executions_)
-    if (e.run.Get() == instance) return &e;
+Skill::Cast* Skill::FindCast(std::int16_t useNumber) {
+  for (Cast& c : casts_)
+    if (c.useNumber == useNumber) return &c;
   return nullptr;
 }
 
-void Skill::Unsubscribe(Execution& e) {
-  if (common::Action* a = e.instance.Get()) {
-    a->OnCompleted.Remove(e.completed);
-    a->OnTargetFound.Remove(e.found);
-    a->OnTargetLost.Remove(e.lost);
-  }
+const Skill::Cast* Skill::FindCast(std::int16_t useNumber) const {
+  for (const Cast& c : casts_)
+    if (c.useNumber == useNumber) return &c;
+  return nullptr;
 }
 
-void Skill::Completed(common::Action* instance) {
-  auto it = std::find_if(executions_.begin(), executions_.end(),
-                         [&](const Execution& e) { return e.instance.Get() == instance; });
-  if (it == executions_.end()) return;
-  // The pooled instance goes to another run next; it must not call back here.
-  Unsubscribe(*it);
-  executions_.erase(it);
+Skill::Cast* Skill::FindCast(const Action* instance) {
+  if (!instance) return nullptr;
+  for (Cast& c : casts_)
+    if (c.instance.Get() == instance) return &c;
+  return nullptr;
 }
 
-void Skill::Found(engine::Object* object, common::Action* instance) {
-  Execution* e = Find(instance);
-  if (!e) {
-    logging::Warn(kTag, "{}", kNotRegistered);
-    return;
+void Skill::ReleaseCast(std::int16_t useNumber) {
+  const auto it =
+      std::find_if(casts_.begin(), casts_.end(), [&](const Cast& c) { return c.useNumber == useNumber; });
+  if (it == casts_.end()) return;
+  if (HealthController* health = it->watchedHealth.Get()) health->Died.Remove(it->died);
+  // The pooled instance runs someone else's action next: it must not call back here.
+  if (Action* a = it->instance.Get()) {
+    a->OnCompleted.Remove(it->finished);
+    a->OnTargetFound.Remove(it->added);
+    a->OnTargetLost.Remove(it->removed);
   }
-  common::CharacterCache* found = object ? object->GetComponent<common::CharacterCache>() : nullptr;
-  common::CharacterCache* source = e->source.Get();
-  if (!found || !source || reaction.empty()) return;
-  for (const Reaction& r : e->reactions)
-    if (r.key == found) return;  // one reaction per character and cast
-  common::ActionManager* manager = common::ActionManager::Instance();
-  common::Action* tmpl = manager ? manager->GetTemplate(reaction) : nullptr;
-  if (!tmpl) return;
-  common::ActionRun run =
-      manager->ExecuteAction(tmpl, Context(*source, *found, skillData.Shared(), level), true);
-  e = Find(instance);  // the reaction may have changed the list
-  if (e) e->reactions.push_back({found, run});
+  casts_.erase(it);
 }
 
-void Skill::Lost(engine::Object* object, common::Action* instance) {
-  Execution* e = Find(instance);
-  if (!e) {
-    logging::Warn(kTag, "{}", kNotRegistered);
-    return;
+void Skill::StopCast(std::int16_t useNumber) {
+  Cast* cast = FindCast(useNumber);
+  if (!cast) return;
+  const common::ActionRun run = cast->run;
+  // A stopped action never reports its end, so the cast is let go here:
+  // otherwise its handlers would stay on the pooled instance.
+  ReleaseCast(useNumber);
+  if (ActionManager::hasInstance()) ActionManager::Instance()->StopAction(run);
+}
+
+Skill::Cast* Skill::RegisteredCast(const Action* action) {
+  Cast* cast = FindCast(action);
+  if (!cast) logging::Warn(kTag, "{}", kNotRegistered);
+  return cast;
+}
+
+void Skill::HandleFinished(Action* action) {
+  if (Cast* cast = RegisteredCast(action)) ReleaseCast(cast->useNumber);
+}
+
+void Skill::HandleReactionTargetAdded(engine::Object* object, Action* action) {
+  Cast* cast = RegisteredCast(action);
+  CharacterCache* target = cast && object ? object->GetComponent<CharacterCache>() : nullptr;
+  if (!target) return;
+  const std::int16_t n = cast->useNumber;
+  const std::size_t before = reactions_.size();
+  ExecuteReaction(cast->context->SourceCache(), target, n);
+  if (reactions_.size() == before) return;
+  ReactionExecuted.Invoke(this, reactions_.back().context, n);
+}
+
+void Skill::HandleReactionTargetRemoved(engine::Object* object, Action* action) {
+  Cast* cast = RegisteredCast(action);
+  CharacterCache* target = cast && object ? object->GetComponent<CharacterCache>() : nullptr;
+  if (!target) return;
+  const std::int16_t n = cast->useNumber;
+  RemoveReaction(target, n);
+  ReactionRemoved.Invoke(this, target, n);
+}
+
+void Skill::HandleDied(HealthController* health) {
+  if (!endOnDeath || !health) return;
+  StopCastsOn(health->GetComponent<CharacterCache>());
+}
+
+void Skill::StopCastsOn(const CharacterCache* target) {
+  scratch_.clear();
+  for (const Cast& c : casts_)
+    if (c.context && c.context->TargetCache() == target) scratch_.push_back(c.useNumber);
+  for (std::int16_t n : scratch_) StopCast(n);
+}
+
+void Skill::HandlePlayerLeft(CharacterCache* character) {
+  scratch_.clear();
+  for (const Reaction& r : reactions_) {
+    const Cast* cast = FindCast(r.useNumber);
+    if (cast && cast->context && cast->context->SourceCache() == character &&
+        std::find(scratch_.begin(), scratch_.end(), r.useNumber) == scratch_.end())
+      scratch_.push_back(r.useNumber);
   }
-  common::CharacterCache* lost = object ? object->GetComponent<common::CharacterCache>() : nullptr;
-  if (!lost) return;
-  auto it = std::find_if(e->reactions.begin(), e->reactions.end(),
-                         [&](const Reaction& r) { return r.key == lost; });
-  if (it == e->reactions.end()) return;
-  const common::ActionRun run = it->run;
-  e->reactions.erase(it);
-  if (common::ActionManager* manager = common::ActionManager::Instance()) manager->StopAction(run);
+  for (std::size_t i = 0; i < scratch_.size(); ++i) {
+    const std::int16_t n = scratch_[i];
+    for (std::size_t j = reactions_.size(); j-- > 0;) {
+      if (j >= reactions_.size() || reactions_[j].useNumber != n) continue;
+      CharacterCache* target = reactions_[j].target.Get();
+      const common::ActionRun run = reactions_[j].run;
+      reactions_.erase(reactions_.begin() + static_cast<std::ptrdiff_t>(j));
+      if (ActionManager::hasInstance()) ActionManager::Instance()->StopAction(run);
+      ReactionRemoved.Invoke(this, target, n);
+    }
+  }
+  StopCastsOn(character);
+}
+
+void Skill::ReleaseAll() {
+  while (!casts_.empty()) StopCast(casts_.back().useNumber);
+  while (!reactions_.empty()) {
+    const common::ActionRun run = reactions_.back().run;
+    reactions_.pop_back();
+    if (ActionManager::hasInstance()) ActionManager::Instance()->StopAction(run);
+  }
 }
 
 }  // namespace orvane::gralmok

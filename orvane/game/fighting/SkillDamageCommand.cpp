@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/actions/SkillConsts.hpp"
 #include "orvane/common/characters/IStatsProvider.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
@@ -45,7 +46,7 @@ float SkillDamageCommand::ComputeDamage(const common::ActionParams& params) {
   }
   std::int32_t level = 0;
   params.TryGetInt(common::SkillConsts::SKILL_LEVEL, level);
-  float damage = base * parameter->GetValueAtLevel(level);
+  float damage = base * parameter->GetValue(level);
   if (canCritical) damage = ApplyCritical(damage, params);
   return ApplyDefence(damage, victimCache_.Get());
 }

@@ -111,7 +111,7 @@ TEST_F(MediatorTest, OnlyThisCharactersTeleportOrPortalInterruptsIt) {
   portals->OnPortalOpeningStarted.Invoke(root_->GetComponent<common::CharacterCache>());
   EXPECT_TRUE(Interrupted());
   IntoIdle();
-  skills_->OnSkillUsed.Invoke(skills_, nullptr, 0);
+  skills_->SkillActivated.Invoke(skills_, nullptr, 0);
   EXPECT_TRUE(Interrupted());
 }
 
@@ -124,7 +124,7 @@ TEST_F(MediatorTest, ReEnablingRegistersOnce) {
   }
   EXPECT_EQ(teleports->OnTeleportStarted.Count(), 1u);
   EXPECT_EQ(health_->Died.Count(), 1u);
-  EXPECT_EQ(skills_->OnSkillUsed.Count(), 1u);
+  EXPECT_EQ(skills_->SkillActivated.Count(), 1u);
   mediator_->SetEnabled(false);
   EXPECT_EQ(teleports->OnTeleportStarted.Count(), 0u);
 }

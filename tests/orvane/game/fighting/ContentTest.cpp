@@ -28,8 +28,8 @@
 #include "orvane/common/rendering/MaterialManager.hpp"
 #include "orvane/common/rendering/ParticleManager.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
+#include "orvane/game/fighting/Skill.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
-#include "orvane/game/fighting/SkillData.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -49,8 +49,8 @@ class ContentTest : public ::testing::Test {
   common::ActionParamsPtr Cast(CharacterCache* caster, CharacterCache* target, const char* skillPath) {
     auto p = common::ActionParamsFactory::CreateActionParams(
         &caster->GetObject(), &target->GetObject(), caster->GetCachedComponent<common::IStatsProvider>());
-    SkillData::FillContext(*p, engine::Resources::Load<SkillData>(skillPath), 1,
-                           std::make_shared<common::SkillParameters>());
+    Skill::FillContext(*p, engine::Resources::Load<SkillData>(skillPath), 1,
+                       std::make_shared<common::SkillParameters>());
     return p;
   }
   float Stat(CharacterCache* c, const char* name) {
@@ -110,7 +110,7 @@ TEST_F(ContentTest, MeleeHitDamagesAfterItsDelayAndHealAddsATimedGuard) {
   EXPECT_EQ(manager->GetTemplate("Actions/MeleeHit"), melee) << "built once";
 
   auto* wolfHealth = wolf->GetCachedComponent<common::HealthController>();
-  manager->ExecuteAction(melee, Cast(player, wolf, "Skills/MeleeHit"));
+  manager->ExecuteAction(melee, Cast(player, wolf, "Skills/Data/BasicAttack"));
   EXPECT_FLOAT_EQ(wolfHealth->CurrentHealth(), 60.0f) << "the hit lands after its delay";
   RunFor(0.3f);
   const float dealt = 60.0f - wolfHealth->CurrentHealth();
@@ -119,7 +119,7 @@ TEST_F(ContentTest, MeleeHitDamagesAfterItsDelayAndHealAddsATimedGuard) {
 
   auto* playerHealth = player->GetCachedComponent<common::HealthController>();
   playerHealth->Damage(50.0f);
-  manager->ExecuteAction(heal, Cast(player, player, "Skills/Heal"));
+  manager->ExecuteAction(heal, Cast(player, player, "Skills/Data/Heal"));
   EXPECT_FLOAT_EQ(playerHealth->CurrentHealth(), 80.0f);
   EXPECT_NEAR(Stat(player, "Defence"), 0.5f, 1e-4f);
   RunFor(2.5f);
@@ -146,7 +146,7 @@ TEST_F(ContentTest, TheHowlStunsWithATintAStunLabelAndStarsUntilItsTimeIsUp) {
   ASSERT_TRUE(player && wolf);
   RunFor(0.2f);
   auto* manager = common::ActionManager::Instance();
-  manager->ExecuteAction(manager->GetTemplate("Actions/HowlCast"), Cast(player, player, "Skills/Howl"));
+  manager->ExecuteAction(manager->GetTemplate("Actions/HowlCast"), Cast(player, player, "Skills/Data/Howl"));
   EXPECT_TRUE(player->GetCachedComponent<common::CharacterAnimationController>()->GetAnimator()->IsTriggerSet(
       "Howl"));
 
@@ -158,7 +158,7 @@ TEST_F(ContentTest, TheHowlStunsWithATintAStunLabelAndStarsUntilItsTimeIsUp) {
   auto* mover = wolf->GetCachedComponent<common::IMovementController>();
   ASSERT_NE(mover, nullptr);
 
-  manager->ExecuteAction(manager->GetTemplate("Actions/Howl"), Cast(player, wolf, "Skills/Howl"));
+  manager->ExecuteAction(manager->GetTemplate("Actions/Howl"), Cast(player, wolf, "Skills/Data/Howl"));
   EXPECT_EQ(wolf->GetCachedComponent<common::ModifierController>()->ModifierCount(), 1u);
   EXPECT_FALSE(mover->MovementEnabled());
   EXPECT_EQ(materials->StackDepth(skin), 1u) << "tinted";
@@ -173,7 +173,7 @@ TEST_F(ContentTest, TheHowlStunsWithATintAStunLabelAndStarsUntilItsTimeIsUp) {
   EXPECT_EQ(stars.size(), 1u);
 
   // The player stunned too cannot use skills until it ends.
-  manager->ExecuteAction(manager->GetTemplate("Actions/Howl"), Cast(wolf, player, "Skills/Howl"));
+  manager->ExecuteAction(manager->GetTemplate("Actions/Howl"), Cast(wolf, player, "Skills/Data/Howl"));
   EXPECT_FALSE(player->GetCachedComponent<SkillController>()->skillsEnabled);
 
   RunFor(2.5f);  // 2 s at level 1
@@ -189,7 +189,8 @@ TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals
   ASSERT_TRUE(player && wolf);
   RunFor(0.2f);
   auto* manager = common::ActionManager::Instance();
-  manager->ExecuteAction(manager->GetTemplate("Actions/FrostSpit"), Cast(player, wolf, "Skills/FrostSpit"));
+  manager->ExecuteAction(manager->GetTemplate("Actions/FrostSpit"),
+                         Cast(player, wolf, "Skills/Data/FrostSpit"));
   EXPECT_FLOAT_EQ(Stat(wolf, "MovementSpeed"), 3.0f) << "half of 6";
   EXPECT_EQ(player->GetComponent<common::StatsController>()->FreezeEffectCount(), 1u)
       << "the freeze is held by the caster's stats";
@@ -197,7 +198,8 @@ TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals
   EXPECT_FLOAT_EQ(Stat(wolf, "MovementSpeed"), 6.0f);
   EXPECT_EQ(player->GetComponent<common::StatsController>()->FreezeEffectCount(), 0u);
 
-  manager->ExecuteAction(manager->GetTemplate("Actions/StoneSkin"), Cast(player, wolf, "Skills/StoneSkin"));
+  manager->ExecuteAction(manager->GetTemplate("Actions/StoneSkin"),
+                         Cast(player, wolf, "Skills/Data/StoneSkin"));
   EXPECT_NEAR(Stat(player, "Defence"), 0.4f, 1e-4f) << "doubled on the caster itself";
   EXPECT_NEAR(Stat(player, "MovementSpeed"), 5.6f, 1e-3f) << "truncated to four decimals";
   EXPECT_EQ(Stat(wolf, "Defence"), 0.1f);
@@ -205,7 +207,7 @@ TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals
   auto* health = player->GetCachedComponent<common::HealthController>();
   health->Damage(60.0f);
   manager->ExecuteAction(manager->GetTemplate("Actions/Regeneration"),
-                         Cast(player, player, "Skills/Regeneration"));
+                         Cast(player, player, "Skills/Data/Regeneration"));
   RunFor(2.0f);
   // Half a point a second per point of Attack (10).
   EXPECT_NEAR(health->CurrentHealth(), 50.0f, 0.6f);

@@ -20,6 +20,7 @@
 #include "orvane/game/fighting/DamageController.hpp"
 #include "orvane/game/fighting/RestoreLifeCommand.hpp"
 #include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
+#include "orvane/game/fighting/Skill.hpp"
 #include "orvane/game/fighting/SkillDamageCommand.hpp"
 
 namespace orvane::gralmok {
@@ -87,7 +88,7 @@ class DamageTest : public ::testing::Test {
     auto* provider = source->GetCachedComponent<common::IStatsProvider>();
     ActionParamsPtr p =
         common::ActionParamsFactory::CreateActionParams(&source->GetObject(), &target->GetObject(), provider);
-    SkillData::FillContext(*p, skill_, level, std::make_shared<common::SkillParameters>());
+    Skill::FillContext(*p, skill_, level, std::make_shared<common::SkillParameters>());
     return p;
   }
 

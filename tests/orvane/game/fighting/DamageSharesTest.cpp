@@ -19,7 +19,7 @@
 #include "orvane/game/fighting/IExpMediator.hpp"
 #include "orvane/game/fighting/IKillScores.hpp"
 #include "orvane/game/fighting/LifeStealCommand.hpp"
-#include "orvane/game/fighting/SkillData.hpp"
+#include "orvane/game/fighting/Skill.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -218,7 +218,7 @@ TEST_F(DamageSharesTest, LifeStealHealsByTheHitsWorthLessDefence) {
   auto params = std::make_shared<common::ActionParams>();
   params->SetSource(&a_->GetObject()).SetTarget(&wolf_->GetObject());
   params->Set("Attack", 10.0f);
-  SkillData::FillContext(*params, skill, 1, std::make_shared<common::SkillParameters>());
+  Skill::FillContext(*params, skill, 1, std::make_shared<common::SkillParameters>());
   auto* command = engine::Object::Create("steal")->AddComponent<LifeStealCommand>();
   command->damageName = "Attack";
   command->defenceName = "Defence";

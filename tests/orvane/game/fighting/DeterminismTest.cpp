@@ -18,7 +18,7 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
-#include "orvane/game/fighting/SkillData.hpp"
+#include "orvane/game/fighting/Skill.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -74,13 +74,13 @@ std::uint64_t RunScenario(std::uint64_t seed) {
   auto* manager = common::ActionManager::Instance();
   common::Action* melee = manager->GetTemplate("Actions/MeleeHit");
   common::Action* heal = manager->GetTemplate("Actions/Heal");
-  const auto meleeSkill = engine::Resources::Load<SkillData>("Skills/MeleeHit");
-  const auto healSkill = engine::Resources::Load<SkillData>("Skills/Heal");
+  const auto meleeSkill = engine::Resources::Load<SkillData>("Skills/Data/BasicAttack");
+  const auto healSkill = engine::Resources::Load<SkillData>("Skills/Data/Heal");
   const auto cast = [&](CharacterCache* caster, CharacterCache* target, common::Action* action,
                         const std::shared_ptr<SkillData>& skill) {
     auto p = common::ActionParamsFactory::CreateActionParams(
         &caster->GetObject(), &target->GetObject(), caster->GetCachedComponent<common::IStatsProvider>());
-    SkillData::FillContext(*p, skill, 1, std::make_shared<common::SkillParameters>());
+    Skill::FillContext(*p, skill, 1, std::make_shared<common::SkillParameters>());
     manager->ExecuteAction(action, p);
   };
 
@@ -121,7 +121,7 @@ std::uint64_t RunScenario(std::uint64_t seed) {
 
 // Changed only on purpose, with the change that moves it named in the
 // commit: any other drift means runs are no longer reproducible.
-constexpr std::uint64_t kGoldenHash = 0x80c7ae19f9535c89ull;
+constexpr std::uint64_t kGoldenHash = 0xab375d7972ed8b51ull;
 
 TEST(Determinism, TheSameSeedGivesTheSameRunTwice) { EXPECT_EQ(RunScenario(7), RunScenario(7)); }
 

@@ -17,7 +17,8 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/input/InputBindings.hpp"
 #include "orvane/game/animals/SpawnerObject.hpp"
-#include "orvane/game/fighting/SkillController.hpp"
+#include "orvane/game/fighting/GralSkillController.hpp"
+#include "orvane/game/fighting/TargetController.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
@@ -111,7 +112,7 @@ TEST_F(ArenaInputTest, KeyTwoHealsTheDamagedPlayerUnlessSkillsAreOff) {
   auto* skills = player_->GetComponent<SkillController>();
   ASSERT_TRUE(health && skills);
   int used = 0;
-  skills->OnSkillUsed.Add([&](SkillController*, Skill*, int slot) { used += slot == 1 ? 1 : 100; });
+  skills->SkillActivated.Add([&](SkillController*, Skill*, int slot) { used += slot == 1 ? 1 : 100; });
   health->Damage(50.0f);
   skills->skillsEnabled = false;
   script_.Press(engine::Key::Alpha2);
@@ -172,6 +173,33 @@ TEST_F(ArenaTeleportTest, AFullSpawnAreaUsesItsRaisedPosition) {
   Frames(2);
   const glm::vec3 raised = Area()->GetTransform().Position() + glm::vec3(0, Area()->spawnBaseYOffset, 0);
   EXPECT_EQ(Area()->GetSpawnPosition(0.6f), raised);
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+
+namespace orvane::gralmok {
+namespace {
+
+TEST_F(ArenaInputTest, TheAutomaticAttackKillsTheLockedWolf) {
+  engine::Object* wolf = engine::FindObject("Wolf");
+  ASSERT_TRUE(player_ && wolf);
+  auto* skills = player_->GetComponent<GralSkillController>();
+  auto* targets = player_->GetComponent<TargetController>();
+  auto* health = wolf->GetComponent<common::HealthController>();
+  ASSERT_TRUE(skills && targets && health);
+  // Face the wolf from a step away; with a reach of 0 only contact would do.
+  const glm::vec3 at = wolf->GetTransform().Position();
+  player_->GetTransform().SetPosition(at - glm::vec3(0.0f, 0.0f, 1.6f));
+  player_->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  skills->attackRange = 1.0f;
+  targets->SetTarget(wolf->GetComponent<common::CharacterCache>());
+  for (int i = 0; i < 3000 && health->IsAlive(); ++i) {
+    wolf->GetTransform().SetPosition(at);
+    Frame();
+  }
+  EXPECT_FALSE(health->IsAlive());
+  EXPECT_EQ(targets->LockedTarget(), nullptr) << "the dead wolf is let go";
 }
 
 }  // namespace

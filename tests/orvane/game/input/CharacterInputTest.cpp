@@ -90,7 +90,7 @@ TEST_F(CharacterInputTest, ALockIgnoresMovesUntilTheNextStickStartDropsIt) {
 TEST_F(CharacterInputTest, ASkillButtonUsesItsSlotThenBreaksOffTeleportAndPortal) {
   auto* skills = player_->GetCachedComponent<SkillController>();
   int usedSlot = -1;
-  skills->OnSkillUsed.Add([&](SkillController*, Skill*, int slot) { usedSlot = slot; });
+  skills->SkillActivated.Add([&](SkillController*, Skill*, int slot) { usedSlot = slot; });
   teleports_->Teleport(TeleportKind::Den, nullptr, &player_->GetObject());
   portals_->OpenPortalAction(player_);
   ASSERT_TRUE(teleports_->IsTeleporting(&player_->GetObject()));

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/data/TemplateRoots.hpp"
 #include "log/CaptureSink.hpp"
 
 namespace engine::test {
@@ -49,6 +50,22 @@ class TemplateTest : public ::testing::Test {
   World world_;
   World::Scope scope_{world_};
 };
+
+TEST_F(TemplateTest, TemplatesAreFoundAndReadByTheirRootComponentWithoutBuildingThem) {
+  Resources& resources = Resources::Of(world_);
+  const auto withMover = TemplatesWithRootComponent<Mover>(resources, "Templates");
+  ASSERT_EQ(withMover.size(), 1u) << "the wolf's mover sits on a child, not its root";
+  EXPECT_EQ(withMover[0]->ResourcePath(), "Templates/Collar");
+  EXPECT_EQ(TemplatesWithRootComponent<Health>(resources, "Templates").size(), 1u);
+  EXPECT_TRUE(TemplatesWithRootComponent(resources, "Templates", "Camera").empty());
+
+  const std::unique_ptr<Mover> mover = ReadRootComponent<Mover>(*withMover[0]);
+  ASSERT_NE(mover, nullptr);
+  EXPECT_FLOAT_EQ(mover->speed, 1.0f);
+  EXPECT_FALSE(mover->created) << "read, not built";
+  EXPECT_EQ(ReadRootComponent<Health>(*withMover[0]), nullptr);
+  EXPECT_EQ(FindFirst<Mover>(), nullptr) << "no object was made";
+}
 
 TEST_F(TemplateTest, NestedObjectsAndInternalReferencesGiveIndependentCopies) {
   logging::Capture capture;
