@@ -125,7 +125,7 @@ bt::Status UseRandomSkill::OnUpdate() {
     logging::Warn(kTag, "Could not find Skill Controller component!");
     return bt::Status::Failure;
   }
-  ShuffledExecutionOrder(static_cast<int>(skills_->skills.size()), order_);
+  ShuffledExecutionOrder(skills_->SlotCount(), order_);
   for (int slot : order_)
     if (skills_->UseSkill(slot)) break;
   return bt::Status::Running;
