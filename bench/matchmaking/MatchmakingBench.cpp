@@ -121,27 +121,31 @@ void BM_FourHundredClientsJoinCoopRoomsOfEight(benchmark::State& state) {
   logging::SetLevel(logging::Level::Warn);
   for (auto _ : state) {
     state.PauseTiming();
-    Crowd crowd;
+    auto crowd = std::make_unique<Crowd>();
     int frames = 0;
-    while (!crowd.AllConnected() && frames < 600) {
-      crowd.Step();
+    while (!crowd->AllConnected() && frames < 600) {
+      crowd->Step();
       ++frames;
     }
     state.ResumeTiming();
     const double cpuStart = ThreadSeconds();
     int joinFrames = 0;
-    crowd.Press(true);
-    while (!crowd.AllInRooms() && joinFrames < 600) {
-      crowd.Step();
+    crowd->Press(true);
+    while (!crowd->AllInRooms() && joinFrames < 600) {
+      crowd->Step();
       ++joinFrames;
-      if (joinFrames == 20) crowd.Press(false);
+      if (joinFrames == 20) crowd->Press(false);
     }
     const double cpu = ThreadSeconds() - cpuStart;
     state.counters["connect_virtual_s"] = frames * kDt;
     state.counters["press_to_all_in_rooms_virtual_s"] = joinFrames * kDt;
     state.counters["cpu_ms_per_join"] = cpu * 1000.0 / kClients;
-    state.counters["full_rooms"] = crowd.FullRooms();
+    state.counters["full_rooms"] = crowd->FullRooms();
+    // Tearing the crowd down is no part of the joins; the loop's end needs
+    // the timer running.
     state.PauseTiming();
+    crowd.reset();
+    state.ResumeTiming();
   }
   logging::SetLevel(logging::Level::Info);
 }
