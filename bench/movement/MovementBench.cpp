@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/StaticClutter.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -13,7 +14,6 @@
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "engine/physics/SphereCollider.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/movement/NavMeshAgentController.hpp"
@@ -22,6 +22,7 @@
 namespace {
 
 using namespace engine;
+using bench::ScatterStaticColliders;
 using orvane::common::CharacterCache;
 using orvane::common::NavMeshAgentController;
 using orvane::common::PhysicsMovementController;
@@ -44,29 +45,8 @@ Object* StaticBox(glm::vec3 at, glm::vec3 size, int layer) {
 // A 200 m floor with 2,000 static boxes, spheres and capsules.
 void BuildStaticScene() {
   std::mt19937 rng(7);
-  std::uniform_real_distribution<float> pos(-kArea * 0.5f, kArea * 0.5f);
-  std::uniform_real_distribution<float> size(0.5f, 2.5f);
   StaticBox({0, -0.5f, 0}, {kArea + 20, 1, kArea + 20}, kGroundLayer);
-  for (int i = 0; i < 2000; ++i) {
-    Object* o = Object::Create("static");
-    o->SetLayer(kObstacleLayer);
-    const float s = size(rng);
-    o->GetTransform().SetPosition({pos(rng), s * 0.5f, pos(rng)});
-    switch (i % 3) {
-      case 0:
-        o->AddComponent<BoxCollider>()->size = glm::vec3(s);
-        break;
-      case 1:
-        o->AddComponent<SphereCollider>()->radius = s * 0.5f;
-        break;
-      default: {
-        auto* c = o->AddComponent<CapsuleCollider>();
-        c->radius = s * 0.3f;
-        c->height = s * 1.5f;
-        break;
-      }
-    }
-  }
+  ScatterStaticColliders(rng, kArea, 2000, kObstacleLayer);
 }
 
 PhysicsMovementController* PhysicsWalker(glm::vec3 at) {

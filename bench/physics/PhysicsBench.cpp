@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/StaticClutter.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/nav/NavCrowd.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/CharacterMover.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/physics/SphereCollider.hpp"
 
 namespace {
 
@@ -100,29 +99,11 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
   World world(WorldDef{.fixedDeltaTime = 0.02f});
   World::Scope scope(world);
   std::mt19937 rng(7);
-  std::uniform_real_distribution<float> pos(-kArea * 0.5f, kArea * 0.5f);
-  std::uniform_real_distribution<float> size(0.5f, 2.5f);
   Object* floor = Object::Create("floor");
   floor->GetTransform().SetPosition({0, -0.5f, 0});
   floor->AddComponent<BoxCollider>()->size = {kArea + 20, 1, kArea + 20};
-  for (int i = 0; i < 2000; ++i) {
-    Object* o = Object::Create("static");
-    const float s = size(rng);
-    o->GetTransform().SetPosition({pos(rng), s * 0.5f, pos(rng)});
-    switch (i % 3) {
-      case 0:
-        o->AddComponent<BoxCollider>()->size = glm::vec3(s);
-        break;
-      case 1:
-        o->AddComponent<SphereCollider>()->radius = s * 0.5f;
-        break;
-      default: {
-        auto* c = o->AddComponent<CapsuleCollider>();
-        c->radius = s * 0.3f;
-        c->height = s * 1.5f;
-      }
-    }
-  }
+  bench::ScatterStaticColliders(rng, kArea, 2000, 0);
+  std::uniform_real_distribution<float> pos(-kArea * 0.5f, kArea * 0.5f);
   std::vector<CharacterController*> controllers;
   std::vector<glm::vec3> velocity;
   std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
