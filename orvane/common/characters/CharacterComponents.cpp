@@ -20,13 +20,11 @@
 #include "orvane/common/characters/LODGroup.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 
 namespace orvane::common {
 
 ENGINE_COMPONENT(CharacterCache);
 ENGINE_COMPONENT(NetworkCharacterCache);
-ENGINE_COMPONENT(NetworkView);
 ENGINE_COMPONENT(HandleController);
 ENGINE_COMPONENT(CharacterStatsProvider);
 ENGINE_COMPONENT(CharacterModelInfo);

@@ -6,6 +6,7 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
+#include "orvane/network/PlayerGroupManager.hpp"
 
 namespace orvane::gralmok {
 
@@ -29,6 +30,8 @@ void PlayerInitManager::SetUpPlayer(common::CharacterCache* player) {
   engine::Transform* cameraHandle = handles ? handles->GetHandle(common::HandleType::Camera) : nullptr;
   auto* camera = common::CameraController::FindActive();
   if (camera && cameraHandle) camera->ChangeTarget(cameraHandle, true);
+  // The player sends and receives in the groups around it from now on.
+  if (network::PlayerGroupManager::hasInstance()) network::PlayerGroupManager::Instance()->SetPlayer(player);
 }
 
 }  // namespace orvane::gralmok
