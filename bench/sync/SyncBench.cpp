@@ -157,6 +157,11 @@ std::unique_ptr<Room> MakeRoom(bool crowded) {
     sync->AddComponent<network::PlayerGroupManager>();
     sync->SetActive(true);
     grid->SetupFromBounds({0, 0, 720, 720});
+    // Until the animals' hand-over places them, each animal's view sends in
+    // the group of the cell it starts in, as its owner's would.
+    for (network::NetworkNPCMovement* animal : phone.animals)
+      animal->GetComponent<rooms::NetworkViewComponent>()->SetGroup(
+          static_cast<std::uint8_t>(grid->GetMyGroup(animal->GetTransform().Position())));
     network::PlayerGroupManager::Instance()->SetPlayer(
         phone.players[k]->GetComponent<common::CharacterCache>());
   }
