@@ -44,6 +44,11 @@ class ChatTest : public ::testing::Test {
       EXPECT_TRUE(h_.StepUntil([&] { return (*phone)->InRoom(); }));
     }
     h_.StepSeconds(0.2);
+    // The room's traffic from here on as a phone network carries it.
+    rooms::FaultDef faults;
+    faults.latency = 0.1;
+    faults.loss = 0.1;
+    h_.Net().SetFaults(faults);
   }
 
   static Chat MakeChat() {
@@ -92,7 +97,7 @@ TEST_F(ChatTest, ALineReachesTheSendersTeamOnlyAndTheSenderThroughTheServer) {
   SetTeam(a_, Team::red);
   SetTeam(b_, Team::red);
   SetTeam(c_, Team::blue);
-  h_.StepSeconds(0.3);
+  h_.StepSeconds(0.5);
   Type(a_, "hello");
   h_.StepSeconds(0.5);
   const std::string line = "<b><color=#00ff60>alice: </color></b><color=#fff8e3>hello</color>";
@@ -135,15 +140,15 @@ TEST_F(ChatTest, AReceivedLineIsCutToTheKeyboardsLimitAndMalformedCallsAreDroppe
 
 TEST_F(ChatTest, ATeamIsSentOnlyWhenItChangesAndAnUnknownOrMistypedOneIsNone) {
   SetTeam(a_, Team::red);
-  h_.StepSeconds(0.3);
+  h_.StepSeconds(0.5);
   const std::size_t changes = a_.rec.playerChanges.size();
   SetTeam(a_, Team::red);
-  h_.StepSeconds(0.3);
+  h_.StepSeconds(0.5);
   EXPECT_EQ(a_.rec.playerChanges.size(), changes);
   EXPECT_EQ(TeamProperty::GetTeam(b_->FindPlayer(a_->LocalActor())), Team::red);
   for (const rooms::Value& stored : {rooms::Value(std::uint8_t{3}), rooms::Value(std::int32_t{1})}) {
     b_->SetPlayerProperties(b_->LocalActor(), {{"T", stored}});
-    h_.StepSeconds(0.3);
+    h_.StepSeconds(0.5);
     EXPECT_EQ(TeamProperty::GetTeam(a_->FindPlayer(b_->LocalActor())), Team::none) << stored.ToString();
   }
   EXPECT_EQ(TeamProperty::GetTeam(static_cast<const rooms::Player*>(nullptr)), Team::none);
