@@ -14,12 +14,11 @@ constexpr const char* kNotInitialized = "NetworkLowRateSyncManager is not initia
 }  // namespace
 
 void NetworkLowRateSyncManager::OnCreate() {
-  for (const auto& ref : registeredBehaviours) {
-    auto* serializable = dynamic_cast<INetworkSerializable*>(ref.Get());
-    if (ref.Get() && !serializable)
-      logging::Error(kTag, "NetworkLowRateSyncManager: {} is not a low-rate serialisable; id {} stays empty",
-                     ref->Name(), nextId_);
-    serializables_[nextId_++] = serializable;
+  for (const INetworkSerializableContainer& container : registeredBehaviours) {
+    if (!container.Result())
+      logging::Error(kTag, "NetworkLowRateSyncManager: fixed serialisable {} is missing; its id stays empty",
+                     nextId_);
+    serializables_[nextId_++] = container.Result();
   }
   initialized_ = true;
 }

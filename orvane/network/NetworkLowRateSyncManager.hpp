@@ -7,12 +7,11 @@
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/network/INetworkSerializableContainer.hpp"
 #include "rooms/Stream.hpp"
 #include "rooms/Value.hpp"
 
 namespace orvane::network {
-
-class INetworkSerializable;
 
 // Slow state (far players' positions, damage-share tables, owned animals'
 // state) travels once per sync period in one unreliable raised event that
@@ -50,9 +49,8 @@ class NetworkLowRateSyncManager : public common::SingletonBehaviour<NetworkLowRa
   void OnDisable() override;
 
   float syncPeriod = 1.0f;
-  // The scene's fixed serialisables, each a component implementing
-  // INetworkSerializable, in the same order on every device.
-  std::vector<engine::Ref<engine::Component>> registeredBehaviours;
+  // The scene's fixed serialisables, in the same order on every device.
+  std::vector<INetworkSerializableContainer> registeredBehaviours;
 
  private:
   engine::Routine SendCor();

@@ -45,7 +45,7 @@ class LowRateSyncTest : public ::testing::Test {
     engine::Object* o = engine::Object::Create("sync");
     o->SetActive(false);
     manager_ = o->AddComponent<NetworkLowRateSyncManager>();
-    manager_->registeredBehaviours = {engine::Ref<engine::Component>(a_), engine::Ref<engine::Component>(b_)};
+    manager_->registeredBehaviours = {INetworkSerializableContainer(a_), INetworkSerializableContainer(b_)};
     o->SetActive(true);
   }
   engine::World world_;
