@@ -2,9 +2,11 @@
 // of virtual time over the in-process transport, 10 % of the unreliable
 // packets lost and 100 ms each way, in a crowded layout (everyone in one
 // cell) and a spread one (players apart, in cells that do not see each
-// other). Figures: bytes per second per client up and down, and their part
-// that is snapshot samples, low-rate events and the rest (stream framing,
-// message headers, pings, properties, acknowledgements); the server's CPU
+// other). Figures: bytes per second per client up and down (paused:1 stops
+// the animals' snapshot streams, paused:2 the players' too, so the
+// differences are what each kind of sample costs, framing included, and
+// paused:2 is the rest: empty stream flags, message headers, pings,
+// properties, low-rate events, acknowledgements); the server's CPU
 // per client per second; allocations per client frame. Goals: under 4 KB/s
 // per client each way, the server under 250 µs of CPU per client per second,
 // no allocation per frame in the game's sync code (SyncCodeAllocations).
@@ -187,11 +189,26 @@ void Move(Room& room, double t) {
   }
 }
 
+// Which snapshot streams are paused, so that a run's traffic less that of
+// the run with all streams shows what the samples cost.
+enum class Paused { None = 0, Animals = 1, AnimalsAndPlayers = 2 };
+
+void Pause(Room& room, Paused paused) {
+  for (auto& phone : room.phones) {
+    if (paused != Paused::None)
+      for (network::NetworkNPCMovement* animal : phone->animals) animal->SetPaused(true);
+    if (paused == Paused::AnimalsAndPlayers)
+      for (network::NetworkPlayerMovement* player : phone->players) player->SetPaused(true);
+  }
+}
+
 void RoomTraffic(benchmark::State& state) {
   const bool crowded = state.range(0) == 0;
+  const auto paused = static_cast<Paused>(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<Room> room = MakeRoom(crowded);
+    Pause(*room, paused);
     const auto before = room->net.GetStats();
     const double serverBefore = room->serverSeconds;
     const std::uint64_t allocationsBefore = bench::Allocations();
@@ -218,7 +235,11 @@ void RoomTraffic(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(RoomTraffic)->Arg(0)->Arg(1)->ArgNames({"spread"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomTraffic)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"spread", "paused"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The game's sync code alone, one owner and one copy of an animal, without a
 // room: the owner samples and writes its batches, the copy reads them,
