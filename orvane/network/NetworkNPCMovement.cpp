@@ -18,6 +18,7 @@ void NetworkNPCMovement::OnCreate() {
 }
 
 void NetworkNPCMovement::OnEnable() {
+  NetworkSnapshotController::OnEnable();
   targetPosition_ = GetTransform().Position();
   targetRotation_ = GetTransform().Rotation();
 }
