@@ -10,6 +10,7 @@
 #include "orvane/game/progression/CurrencyOperations.hpp"
 #include "orvane/game/progression/IRPGPurchasePopups.hpp"
 #include "orvane/game/progression/ProgressionFormulas.hpp"
+#include "orvane/game/progression/SaveIntegrityCheck.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -219,6 +220,44 @@ TEST_F(SkillBuyingTest, ASkillIsMarkedNewOnce) {
   EXPECT_TRUE(controller_.SetSkillClickedAsNew("Heal"));
   EXPECT_FALSE(controller_.SetSkillClickedAsNew("Heal"));
   EXPECT_FALSE(controller_.SetSkillClickedAsNew("Dash")) << "not yet buyable";
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+
+namespace orvane::gralmok {
+namespace {
+
+class SaveIntegrityTest : public ProgressionFixture {};
+
+TEST_F(SaveIntegrityTest, OnlyWhatPlayCannotProduceCounts) {
+  EXPECT_FALSE(SaveIntegrityCheck::LooksTampered(progress_, currencies_)) << "a new player";
+  progress_.attributesStorage.SetSpeed(3);
+  progress_.experienceStorage.SetExperienceLevel(40);
+  currencies_.availableCurrencies = {common::Currency("gems", 0)};
+  EXPECT_FALSE(SaveIntegrityCheck::LooksTampered(progress_, currencies_)) << "everything at its limit";
+  struct Case {
+    const char* name;
+    void (*edit)(PlayerProgress&, common::CurrencyStorage&);
+  };
+  for (const Case& c : {
+           Case{"negative gems",
+                [](PlayerProgress&, common::CurrencyStorage&s) { s.availableCurrencies[0].SetValue(-1); }},
+           Case{"level 41", [](PlayerProgress&p,
+                               common::CurrencyStorage&) { p.experienceStorage.SetExperienceLevel(41); }},
+           Case{"experience", [](PlayerProgress&p,
+                                 common::CurrencyStorage&) { p.experienceStorage.SetExperiencePoints(-3); }},
+           Case{"attribute 4 of 3",
+                [](PlayerProgress&p, common::CurrencyStorage&) { p.attributesStorage.SetDamage(4); }},
+       }) {
+    PlayerProgress progress = progress_;
+    common::CurrencyStorage currencies = currencies_;
+    c.edit(progress, currencies);
+    EXPECT_TRUE(SaveIntegrityCheck::LooksTampered(progress, currencies)) << c.name;
+  }
+  global_->SetDamageMaxLevel(0);
+  progress_.attributesStorage.SetDamage(4);
+  EXPECT_FALSE(SaveIntegrityCheck::LooksTampered(progress_, currencies_)) << "no maximum configured yet";
 }
 
 }  // namespace
