@@ -2,10 +2,14 @@
 
 #include "ProgressionFixture.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/data/Template.hpp"
+#include "log/CaptureSink.hpp"
 #include "orvane/game/progression/AutomaticAttributeUpgrade.hpp"
+#include "orvane/game/progression/AutomaticSkillUpgrade.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/progression/ProgressionFormulas.hpp"
 #include "orvane/game/progression/ProgressionQueries.hpp"
+#include "orvane/game/progression/RPGStatsProvider.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -33,6 +37,25 @@ TEST_F(AutomaticUpgradeTest, AttributeUpgradesPayOnePricePerLevel) {
   EXPECT_GE(levels, 2);
   EXPECT_EQ(spent, expected);
   EXPECT_EQ(main.GetCurrencyValue("points"), 100 - expected);
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+
+namespace orvane::gralmok {
+namespace {
+
+TEST(PlayerBotTemplate, IsThePlayerWithTheAutomaticUpgrades) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  logging::Capture capture;
+  engine::Object* bot = engine::InstantiateTemplate("Characters/PlayerBot");
+  ASSERT_NE(bot, nullptr);
+  EXPECT_EQ(bot->Name(), "PlayerBot");
+  EXPECT_NE(bot->GetComponent<AutomaticAttributeUpgrade>(), nullptr);
+  EXPECT_NE(bot->GetComponent<AutomaticSkillUpgrade>(), nullptr);
+  EXPECT_NE(bot->GetComponent<RPGStatsProvider>(), nullptr);
+  EXPECT_FALSE(capture.Contains("unknown component type"));
 }
 
 }  // namespace
