@@ -1,4 +1,4 @@
-#include "orvane/game/network/ScoreComparer.hpp"
+#include "orvane/game/teams/ScoreComparer.hpp"
 
 #include "orvane/network/ScoreProperty.hpp"
 

@@ -1,4 +1,4 @@
-#include "orvane/game/network/CharacterRelation.hpp"
+#include "orvane/game/teams/CharacterRelation.hpp"
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"

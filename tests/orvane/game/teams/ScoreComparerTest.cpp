@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "orvane/game/network/ScoreComparer.hpp"
+#include "orvane/game/teams/ScoreComparer.hpp"
 #include "rooms/Player.hpp"
 
 namespace orvane::gralmok {
