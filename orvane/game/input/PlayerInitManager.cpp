@@ -12,6 +12,7 @@
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
+#include "orvane/game/teams/CharacterRelation.hpp"
 #include "orvane/network/PlayerGroupManager.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 
@@ -75,6 +76,7 @@ common::CharacterCache* PlayerInitManager::SpawnCharacter(int ownerId, int viewI
   view->allocateInRoom = mine && viewId == 0;
   view->viewId = viewId;
   view->SetOwner(ownerId);
+  CharacterRelation::ApplyRelationLayer(cache);
   o->SetActive(false);
   o->GetTransform().SetParent(nullptr, false);
   o->GetTransform().SetPosition(position);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -18,6 +19,8 @@ namespace {
 TEST(PlayerInit, AnnouncementsMakeOneRemoteCharacterPerViewAndTruncatedOnesAreDropped) {
   engine::World world;
   engine::World::Scope scope(world);
+  for (auto [index, name] : {std::pair{12, "Player"}, {13, "Ally"}, {14, "Enemy"}})
+    world.Layers().SetLayerName(index, name);
   auto* manager = engine::Object::Create("Init")->AddComponent<PlayerInitManager>();
   PlayerInitRecord record;
   record.ownerId = 2;
@@ -47,6 +50,7 @@ TEST(PlayerInit, AnnouncementsMakeOneRemoteCharacterPerViewAndTruncatedOnesAreDr
   common::CharacterCache* fox = manager->FindCharacterByViewID(2001);
   ASSERT_EQ(fox, remote[0]);
   EXPECT_NEAR(fox->GetTransform().Position().x, 3.0f, 0.01f);
+  EXPECT_EQ(world.Layers().LayerToName(fox->GetObject().Layer()), "Ally") << "no teams outside a room";
   PlayerRPGController* controller = fox->GetComponent<PlayerInfo>()->playerRPGController();
   ASSERT_NE(controller, nullptr);
   EXPECT_NE(controller, &PlayerSaveManager::Instance()->GetMainPlayerRPGController()) << "its own controller";
