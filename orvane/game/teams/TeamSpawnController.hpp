@@ -36,11 +36,11 @@ class TeamSpawnController : public engine::Component {
   void SubscribeEvents();
   void UnsubscribeEvents();
 
+  engine::Ref<gralmok::SpawnController> spawnController_;
+
  private:
   void OnPlayerCacheChanged(common::CharacterCache* character);
   void OnTeamsChanged() { ApplyTeamsToAllPlayers(); }
-
-  engine::Ref<gralmok::SpawnController> spawnController_;
 
   ENGINE_FIELDS(TeamSpawnController, team)
 };
