@@ -2,8 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/SphereCollider.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/game/animals/SpawnController.hpp"
+#include "orvane/game/teams/SafetyCollider.hpp"
 #include "orvane/game/teams/TeamSpawnController.hpp"
 #include "tests/orvane/game/teams/TeamsRoom.hpp"
 
@@ -115,6 +117,33 @@ TEST_F(TeamSpawnTest, ForceSpawnServesOnlyItsTeamAndLeaversAreTakenOff) {
   }
   room_.h.StepSeconds(0.2);
   EXPECT_FALSE(blue_->GetSpawnController()->IsRegistered(b)) << "its owner left";
+}
+
+TEST_F(TeamSpawnTest, TheSafetyVolumeSendsOnlyThisPhonesCharactersBack) {
+  engine::World::Scope scope(*a_.world);
+  auto* safety = engine::Object::Create("Safety")->AddComponent<SafetyCollider>();
+  safety->triggerLayers.bits = 1u << 12;  // "Player"
+  for (TestClient* owner : {&a_, &b_}) {
+    Of(*owner)->GetObject().AddComponent<engine::SphereCollider>();
+    MoveAway(*owner);
+  }
+  auto fall = [&](TestClient& owner) {
+    safety->OnTriggerEnter(*Of(owner)->GetObject().GetComponent<engine::SphereCollider>());
+    room_.h.StepSeconds(0.2);
+  };
+  fall(b_);
+  EXPECT_GT(DistanceTo(blue_, b_), 100.0f) << "another phone's character";
+  Of(a_)->GetObject().SetLayer(13);
+  fall(a_);
+  EXPECT_GT(DistanceTo(red_, a_), 100.0f) << "a layer not listed";
+  Of(a_)->GetObject().SetLayer(12);
+  fall(a_);
+  EXPECT_LT(DistanceTo(red_, a_), 5.0f) << "back at its own team's place";
+  MoveAway(a_);
+  red_->SetEnabled(false);
+  engine::DestroyImmediate(&red_->GetObject());
+  fall(a_);
+  EXPECT_GT(glm::length(Of(a_)->GetTransform().Position()), 100.0f) << "no spawner of its team: it stays";
 }
 
 }  // namespace
