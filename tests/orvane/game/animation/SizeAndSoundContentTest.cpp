@@ -17,10 +17,10 @@
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/CharacterSounds.hpp"
 #include "orvane/common/characters/HandleController.hpp"
-#include "orvane/common/characters/LODGroup.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/animals/NPCSizeController.hpp"
 #include "orvane/game/progression/GralCharacterSizeController.hpp"
+#include "orvane/quality/LODGroup.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
       player->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::UICanvas);
   ASSERT_NE(canvas, nullptr);
   EXPECT_FLOAT_EQ(canvas->LocalPosition().y, 0.6f + 1.0f);
-  EXPECT_EQ(player->GetCachedComponent<common::LODGroup>()->Preset, common::LODPreset::Small);
+  EXPECT_EQ(player->GetCachedComponent<quality::LODGroup>()->Preset(), quality::LODPresetType::Small);
   EXPECT_EQ(player->GetCachedComponent<common::AdjustToSlopes>()->probes.size(), 3u);
 
   ASSERT_NE(wolf->GetCachedComponent<NPCSizeController>(), nullptr);
