@@ -4,18 +4,13 @@
 
 namespace orvane::quality {
 
-namespace {
-int Layer(std::string_view name) { return engine::World::Get().Layers().NameToLayer(name); }
-}  // namespace
-
-std::array<CullingDistanceInfo, 3> StaticCullingInfo::CullingInfo() const {
-  return {CullingDistanceInfo(Layer("StaticHuge"), huge), CullingDistanceInfo(Layer("StaticMedium"), medium),
-          CullingDistanceInfo(Layer("StaticSmall"), small)};
-}
-
-std::array<CullingDistanceInfo, 3> NpcCullingInfo::CullingInfo() const {
-  return {CullingDistanceInfo(Layer("NPC"), huge), CullingDistanceInfo(Layer("NPCMedium"), medium),
-          CullingDistanceInfo(Layer("NPCSmall"), small)};
+std::array<CullingDistanceInfo, 3> SizedLayersCulling::CullingInfoFor(std::string_view hugeLayer,
+                                                                      std::string_view mediumLayer,
+                                                                      std::string_view smallLayer) const {
+  const engine::LayerTable& layers = engine::World::Get().Layers();
+  return {CullingDistanceInfo(layers.NameToLayer(hugeLayer), huge),
+          CullingDistanceInfo(layers.NameToLayer(mediumLayer), medium),
+          CullingDistanceInfo(layers.NameToLayer(smallLayer), small)};
 }
 
 }  // namespace orvane::quality

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string_view>
 
 #include "engine/data/Fields.hpp"
 
@@ -15,22 +16,32 @@ struct CullingDistanceInfo {
   float CullingDistance = 0.0f;
 };
 
-struct StaticCullingInfo {
+// Distances for the huge, medium and small layers of one kind of object.
+struct SizedLayersCulling {
   float huge = 0.0f;
   float medium = 0.0f;
   float small = 0.0f;
-  // "StaticHuge", "StaticMedium", "StaticSmall".
-  std::array<CullingDistanceInfo, 3> CullingInfo() const;
-  ENGINE_FIELDS(StaticCullingInfo, huge, medium, small)
+  ENGINE_FIELDS(SizedLayersCulling, huge, medium, small)
+
+ protected:
+  std::array<CullingDistanceInfo, 3> CullingInfoFor(std::string_view hugeLayer, std::string_view mediumLayer,
+                                                    std::string_view smallLayer) const;
 };
 
-struct NpcCullingInfo {
-  float huge = 0.0f;
-  float medium = 0.0f;
-  float small = 0.0f;
+struct StaticCullingInfo : SizedLayersCulling {
+  // "StaticHuge", "StaticMedium", "StaticSmall".
+  std::array<CullingDistanceInfo, 3> CullingInfo() const {
+    return CullingInfoFor("StaticHuge", "StaticMedium", "StaticSmall");
+  }
+  ENGINE_FIELDS_WITH_BASE(StaticCullingInfo, SizedLayersCulling)
+};
+
+struct NpcCullingInfo : SizedLayersCulling {
   // "NPC", "NPCMedium", "NPCSmall".
-  std::array<CullingDistanceInfo, 3> CullingInfo() const;
-  ENGINE_FIELDS(NpcCullingInfo, huge, medium, small)
+  std::array<CullingDistanceInfo, 3> CullingInfo() const {
+    return CullingInfoFor("NPC", "NPCMedium", "NPCSmall");
+  }
+  ENGINE_FIELDS_WITH_BASE(NpcCullingInfo, SizedLayersCulling)
 };
 
 struct LayerCullingDistances {

@@ -40,19 +40,21 @@ float ParticleReusable::Duration() const {
   return system ? system->duration : 0.0f;
 }
 
+// The variant's own system only: walking its tree on every play would
+// allocate in the frame loop.
 void ParticleReusable::Play() {
-  if (engine::ParticleSystem* system = System()) system->Play(true);
+  if (engine::ParticleSystem* system = System()) system->Play(false);
 }
 
 void ParticleReusable::Stop(bool clear) {
   engine::ParticleSystem* system = System();
   if (!system) return;
-  system->Stop(true, false);
+  system->Stop(false, false);
   if (clear) Clear();
 }
 
 void ParticleReusable::Clear() {
-  if (engine::ParticleSystem* system = System()) system->Clear(true);
+  if (engine::ParticleSystem* system = System()) system->Clear(false);
 }
 
 }  // namespace orvane::quality

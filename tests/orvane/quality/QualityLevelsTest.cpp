@@ -102,8 +102,8 @@ TEST_F(CameraQualityTest, TheLevelsFarPlaneDistancesBloomAndSkyReachTheCameraOnc
   CameraQualityData& camera = Level(3).CameraQuality;
   camera.CameraDistanceFar = 321.0f;
   LayerCullingDistances& d = camera.LayerCullingDistances;
-  d.StaticLayersCulling = {100.0f, 60.0f, 30.0f};
-  d.NpcLayersCulling = {90.0f, 50.0f, 25.0f};
+  d.StaticLayersCulling = {{100.0f, 60.0f, 30.0f}};
+  d.NpcLayersCulling = {{90.0f, 50.0f, 25.0f}};
   d.PlayerLayerCulling = 80.0f;
   d.GroundLayerCulling = 0.0f;
   d.GrassLayerCulling = 20.0f;

@@ -10,6 +10,7 @@
 #include "engine/data/Texture2D.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/quality/QualityObjectHolder.hpp"
 #include "orvane/utils/WorldDecalsWizard.hpp"
@@ -139,6 +140,22 @@ TEST_F(DecalsTest, ARunThatCannotStartPlacesNothingAndSaysWhy) {
   Map(2, {kMeadow});
   EXPECT_FALSE(wizard_->SpawnDecals()) << "a colour may name one biome only";
   EXPECT_TRUE(wizard_->Holders().empty());
+}
+
+TEST_F(DecalsTest, ThePreviewDrawsTwoSquaresPerGridCellOnTheGround) {
+  wizard_->worldSize = 2;
+  wizard_->samplingStep = 2;
+  wizard_->decalTileSize = 1.0f;
+  wizard_->DrawPreview();
+  EXPECT_TRUE(engine::DebugDraw::Of(world_).Shapes().empty()) << "only while the preview is on";
+  wizard_->drawPreview = true;
+  wizard_->DrawPreview();
+  const auto& lines = engine::DebugDraw::Of(world_).Shapes();
+  if (!engine::DebugDraw::kKept) GTEST_SKIP() << "this build drops debug lines";
+  ASSERT_EQ(lines.size(), 4u * 2u * 4u) << "cells at x -2, 0 and z 2, 0";
+  EXPECT_EQ(lines[0].a, glm::vec3(-2.5f, 0.0f, 2.5f)) << "the yellow tile square around (-2, 2)";
+  EXPECT_EQ(lines[0].b, glm::vec3(-1.5f, 0.0f, 2.5f));
+  EXPECT_EQ(lines[4].a, glm::vec3(-3.0f, 0.0f, 3.0f)) << "the cyan cell square, half-side 1";
 }
 
 }  // namespace
