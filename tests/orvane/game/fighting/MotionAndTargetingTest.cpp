@@ -356,6 +356,32 @@ TEST_F(MotionAndTargetingTest, ALockedTargetThatDiesGivesWayToTheNextBestAtOnce)
   EXPECT_EQ(lost, 2);
 }
 
+TEST_F(MotionAndTargetingTest, SearchesStartedWhileOneRunsCheckAtOnceButDoNotAddPasses) {
+  engine::Object* searcher = engine::Object::Create("searcher");
+  searcher->SetActive(false);
+  searcher->AddComponent<CharacterCache>();
+  auto* targets = searcher->AddComponent<TargetController>();
+  targets->targetLayerMask.bits = kTargetMask;
+  targets->coneCheckLength = 10.0f;
+  targets->coneCheckAngle = 45.0f;
+  targets->coneCheckBaseRadius = 0.5f;
+  targets->refreshRate = 1.0f;  // a pass a second
+  searcher->SetActive(true);
+  CharacterCache* target = Character({0, 0, 3}, true, "target");
+  Frames(1);
+  targets->StartCheckForTarget();  // passes at 0, 1, 2 ...
+  ASSERT_EQ(targets->LockedTarget(), target);
+  Frames(25);
+  targets->StartCheckForTarget();  // at 0.5: a pass now, no second routine at 1.5, 2.5 ...
+  EXPECT_EQ(targets->LockedTarget(), target);
+  Frames(30);  // 1.1 s
+  target->GetTransform().SetPosition({0, 0, -5});
+  Frames(25);  // 1.6 s
+  EXPECT_EQ(targets->LockedTarget(), target) << "no pass between 1 s and 2 s";
+  Frames(25);  // 2.1 s
+  EXPECT_EQ(targets->LockedTarget(), nullptr);
+}
+
 TEST_F(MotionAndTargetingTest, SkillsAreSwitchedForANetworkedCharacterOnly) {
   for (bool networked : {true, false}) {
     SCOPED_TRACE(networked);
