@@ -107,6 +107,20 @@ class MotionAndTargetingTest : public ::testing::Test {
     return common::ActionParamsFactory::CreateActionParams(&source->GetObject(),
                                                            &(target ? target : source)->GetObject());
   }
+  // A character of its own searching a cone 10 m long ahead of it; the cone
+  // is built when the controller is created, from its fields.
+  TargetController* Searcher() {
+    engine::Object* searcher = engine::Object::Create("searcher");
+    searcher->SetActive(false);
+    searcher->AddComponent<CharacterCache>();
+    auto* targets = searcher->AddComponent<TargetController>();
+    targets->targetLayerMask.bits = kTargetMask;
+    targets->coneCheckLength = 10.0f;
+    targets->coneCheckAngle = 45.0f;
+    targets->coneCheckBaseRadius = 0.5f;
+    searcher->SetActive(true);
+    return targets;
+  }
   void Frames(int n, float dt = 0.02f) {
     for (int i = 0; i < n; ++i) world_.Step(dt);
   }
@@ -330,16 +344,7 @@ TEST_F(RangedTest, TheRangeParameterSetsTheConeLength) {
 }
 
 TEST_F(MotionAndTargetingTest, ALockedTargetThatDiesGivesWayToTheNextBestAtOnce) {
-  // The cone is built when the controller is created, from its fields.
-  engine::Object* searcher = engine::Object::Create("searcher");
-  searcher->SetActive(false);
-  searcher->AddComponent<CharacterCache>();
-  auto* targets = searcher->AddComponent<TargetController>();
-  targets->targetLayerMask.bits = kTargetMask;
-  targets->coneCheckLength = 10.0f;
-  targets->coneCheckAngle = 45.0f;
-  targets->coneCheckBaseRadius = 0.5f;
-  searcher->SetActive(true);
+  auto* targets = Searcher();
   CharacterCache* first = Character({0, 0, 3}, true, "first");
   CharacterCache* second = Character({2, 0, 6}, true, "second");
   int lost = 0;
@@ -357,16 +362,8 @@ TEST_F(MotionAndTargetingTest, ALockedTargetThatDiesGivesWayToTheNextBestAtOnce)
 }
 
 TEST_F(MotionAndTargetingTest, SearchesStartedWhileOneRunsCheckAtOnceButDoNotAddPasses) {
-  engine::Object* searcher = engine::Object::Create("searcher");
-  searcher->SetActive(false);
-  searcher->AddComponent<CharacterCache>();
-  auto* targets = searcher->AddComponent<TargetController>();
-  targets->targetLayerMask.bits = kTargetMask;
-  targets->coneCheckLength = 10.0f;
-  targets->coneCheckAngle = 45.0f;
-  targets->coneCheckBaseRadius = 0.5f;
+  auto* targets = Searcher();
   targets->refreshRate = 1.0f;  // a pass a second
-  searcher->SetActive(true);
   CharacterCache* target = Character({0, 0, 3}, true, "target");
   Frames(1);
   targets->StartCheckForTarget();  // passes at 0, 1, 2 ...
