@@ -8,8 +8,9 @@
 namespace orvane::network {
 
 gralmok::Team TeamProperty::GetTeam(const rooms::Player* participant) {
-  return static_cast<gralmok::Team>(PlayerPropertyAccess<std::uint8_t>::GetProperty(
-      participant, KEY, static_cast<std::uint8_t>(gralmok::Team::none)));
+  const std::uint8_t stored = PlayerPropertyAccess<std::uint8_t>::GetProperty(participant, KEY, 0);
+  return stored <= static_cast<std::uint8_t>(gralmok::Team::blue) ? static_cast<gralmok::Team>(stored)
+                                                                  : gralmok::Team::none;
 }
 
 gralmok::Team TeamProperty::GetTeam(const common::CharacterCache* character) {

@@ -16,7 +16,8 @@ class TeamProperty {
  public:
   static constexpr std::string_view KEY = "T";
 
-  // none for an absent participant or one without "T".
+  // none for an absent participant, or one without "T", with a value of
+  // another kind or beyond the known teams.
   static gralmok::Team GetTeam(const rooms::Player* participant);
   static gralmok::Team GetTeam(const common::CharacterCache* character);
   // Sends nothing when the participant is already on that team.
