@@ -11,7 +11,7 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/game/teams/TeamPortalController.hpp"
 #include "orvane/network/CharacterIdLookup.hpp"
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "rooms/RoomClient.hpp"
 

@@ -217,6 +217,34 @@ TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals
   EXPECT_FLOAT_EQ(health->CurrentHealth(), healed) << "over after 5 s";
 }
 
+TEST_F(ContentTest, TheBurnBurnsForItsDurationAndTheLifeStealBiteHealsTheBiter) {
+  CharacterCache* player = Build("Characters/Player", "Characters/PlayerData", {0, 1.01f, 0});
+  CharacterCache* wolf = Build("Characters/Wolf", "Characters/WolfData", {1.5f, 1.01f, 0});
+  ASSERT_TRUE(player && wolf);
+  RunFor(0.2f);
+  auto* manager = common::ActionManager::Instance();
+  auto* wolfHealth = wolf->GetCachedComponent<common::HealthController>();
+  const float full = wolfHealth->CurrentHealth();
+  manager->ExecuteAction(manager->GetTemplate("Actions/Burn"), Cast(player, wolf, "Skills/Data/Burn"));
+  EXPECT_FLOAT_EQ(wolfHealth->CurrentHealth(), full - 0.5f)
+      << "0.5 of Attack 10 a second, the first tenth at once";
+  RunFor(3.2f);
+  EXPECT_NEAR(wolfHealth->CurrentHealth(), full - 15.0f, 0.6f) << "5 a second for 3 s";
+  const float burnt = wolfHealth->CurrentHealth();
+  RunFor(1.0f);
+  EXPECT_FLOAT_EQ(wolfHealth->CurrentHealth(), burnt) << "over with its modifier";
+
+  auto* health = player->GetCachedComponent<common::HealthController>();
+  health->Damage(30.0f);
+  const float hurt = health->CurrentHealth();
+  manager->ExecuteAction(manager->GetTemplate("Actions/LifeStealBite"),
+                         Cast(player, wolf, "Skills/Data/LifeStealBite"));
+  RunFor(0.3f);
+  EXPECT_LT(wolfHealth->CurrentHealth(), burnt);
+  // 10 × 1.2 less the wolf's defence of 0.1, of which 0.3 comes back.
+  EXPECT_NEAR(health->CurrentHealth(), hurt + 3.24f, 1e-3f);
+}
+
 TEST_F(ContentTest, TheArenasFrostTrapPlaysItsBurstSoundAndLabelOnWhoeverWalksIn) {
   engine::ProjectSettings::Load(world_);
   engine::Scenes::Of(world_).Load("Arena");

@@ -6,7 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
 #include "orvane/game/network/NetworkPlayerInfo.hpp"
-#include "orvane/network/PlayerPropertyAccess.hpp"
+#include "orvane/network/connection/PlayerPropertyAccess.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/SkillCodeTable.hpp"
 #include "rooms/NetworkViewComponent.hpp"

@@ -1,25 +1,28 @@
 #pragma once
-#include <cstdint>
 #include <string_view>
 
-#include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/game/config/Team.hpp"
 #include "rooms/Player.hpp"
 
+namespace orvane::common {
+class CharacterCache;
+}
+
 namespace orvane::network {
 
-// A participant's team: "T", an unsigned byte. A participant without it, or
-// with a value of another kind or beyond the known teams, is on none.
+// A participant's team: "T", an unsigned byte. A character's team is the
+// team of the participant owning its networked view.
 class TeamProperty {
  public:
   static constexpr std::string_view KEY = "T";
 
+  // none for an absent participant, or one without "T", with a value of
+  // another kind or beyond the known teams.
   static gralmok::Team GetTeam(const rooms::Player* participant);
-  // The team of the participant owning the character's networked view.
-  static gralmok::Team GetTeam(common::CharacterCache* character);
+  static gralmok::Team GetTeam(const common::CharacterCache* character);
   // Sends nothing when the participant is already on that team.
   static void SetTeam(const rooms::Player* participant, gralmok::Team team);
-  static void SetTeam(common::CharacterCache* character, gralmok::Team team);
+  static void SetTeam(const common::CharacterCache* character, gralmok::Team team);
 };
 
 }  // namespace orvane::network

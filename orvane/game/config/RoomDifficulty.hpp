@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/data/Fields.hpp"
-#include "orvane/game/teams/TierSpawnProbability.hpp"
+#include "orvane/game/config/TierSpawnProbability.hpp"
 
 namespace orvane::gralmok {
 

@@ -1,7 +1,9 @@
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 
-#include "orvane/network/PlayerPropertyAccess.hpp"
-#include "orvane/network/ScoreProperty.hpp"
+#include <cstdint>
+
+#include "orvane/network/connection/CharacterOwner.hpp"
+#include "orvane/network/connection/PlayerPropertyAccess.hpp"
 
 namespace orvane::network {
 
@@ -11,8 +13,8 @@ gralmok::Team TeamProperty::GetTeam(const rooms::Player* participant) {
                                                                   : gralmok::Team::none;
 }
 
-gralmok::Team TeamProperty::GetTeam(common::CharacterCache* character) {
-  return GetTeam(ScoreProperty::OwnerOf(character));
+gralmok::Team TeamProperty::GetTeam(const common::CharacterCache* character) {
+  return GetTeam(CharacterOwner::Of(character));
 }
 
 void TeamProperty::SetTeam(const rooms::Player* participant, gralmok::Team team) {
@@ -20,8 +22,8 @@ void TeamProperty::SetTeam(const rooms::Player* participant, gralmok::Team team)
   PlayerPropertyAccess<std::uint8_t>::SetProperty(participant, KEY, static_cast<std::uint8_t>(team));
 }
 
-void TeamProperty::SetTeam(common::CharacterCache* character, gralmok::Team team) {
-  SetTeam(ScoreProperty::OwnerOf(character), team);
+void TeamProperty::SetTeam(const common::CharacterCache* character, gralmok::Team team) {
+  SetTeam(CharacterOwner::Of(character), team);
 }
 
 }  // namespace orvane::network
