@@ -32,10 +32,10 @@
 #include "orvane/common/characters/CharacterSounds.hpp"
 #include "orvane/common/characters/CharacterStatsProvider.hpp"
 #include "orvane/common/characters/HandleController.hpp"
-#include "orvane/common/rendering/ParticleManager.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/game/fighting/SkillsSwitchModifierEffect.hpp"
+#include "orvane/quality/ParticleManager.hpp"
 
 namespace {
 

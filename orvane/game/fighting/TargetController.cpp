@@ -34,7 +34,20 @@ void TargetController::OnDestroy() { Unsubscribe(); }
 
 void TargetController::HandleRevived(common::HealthController* /*health*/) { checkEnabled = true; }
 
-void TargetController::StartCheckForTarget() { StartRoutine(kCheckRoutine); }
+void TargetController::StartCheckForTarget() {
+  // Every lock and every press of a locking skill starts a search; were each
+  // a routine of its own, they would pile up while a lock holds, each
+  // checking it again every period.
+  if (startingCheck_ || IsRunning(checkRoutine_)) {
+    CheckTargetOnce();
+    return;
+  }
+  // The routine's first pass runs inside StartRoutine and may lock, which
+  // starts a search again.
+  startingCheck_ = true;
+  checkRoutine_ = StartRoutine(kCheckRoutine);
+  startingCheck_ = false;
+}
 
 void TargetController::SetTarget(common::CharacterCache* characterCache) {
   if (!characterCache || characterCache == ignoredTarget_.Get() || characterCache == cache_.Get()) return;
