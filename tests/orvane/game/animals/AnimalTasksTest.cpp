@@ -8,11 +8,11 @@
 #include "bt/TreeAsset.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/HealthController.hpp"
-#include "rooms/NetworkViewComponent.hpp"
 #include "orvane/common/movement/NavMeshAgentController.hpp"
 #include "orvane/game/animals/AnimalTasks.hpp"
 #include "orvane/game/animals/GralNPCInfo.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {

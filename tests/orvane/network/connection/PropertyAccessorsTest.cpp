@@ -5,10 +5,10 @@
 
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "rooms/NetworkViewComponent.hpp"
 #include "orvane/game/teams/RoomDifficultyManager.hpp"
 #include "orvane/network/connection/RoomSettingsReader.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
 
 namespace orvane::network {
