@@ -22,9 +22,13 @@ class NetworkConfig : public common::SingletonDataAsset<NetworkConfig> {
   int npcSnapshotRate = 20;
   int maxPlayersPerRoom = 8;
   int unreliableCommandsLimit = 20;
+  // Asked when the device does not report a network of its own: any
+  // always-available web site over TLS; the time-out is in seconds.
+  std::string internetCheckUrl = "https://www.wikipedia.org";
+  float internetCheckTimeout = 1.0f;
 
   ENGINE_FIELDS(NetworkConfig, version, reconnectDelay, sendRate, playerSnapshotRate, npcSnapshotRate,
-                maxPlayersPerRoom, unreliableCommandsLimit)
+                maxPlayersPerRoom, unreliableCommandsLimit, internetCheckUrl, internetCheckTimeout)
 };
 
 }  // namespace orvane::network
