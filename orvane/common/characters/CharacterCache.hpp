@@ -52,13 +52,14 @@ class CharacterCache : public engine::Component {
   template <class T>
   static constexpr char kTypeKey = 0;
   struct Entry {
-    const void* key = nullptr;
     engine::Ref<engine::Component> component;
     void* typed = nullptr;  // the component as the asked type (interfaces cross-cast)
   };
   engine::Routine AddCacheCor();
   void CollectRenderers();
 
+  // The keys apart from the entries, so a look-up walks a few cache lines.
+  std::vector<const void*> cacheKeys_;
   std::vector<Entry> componentCache_;
   engine::RoutineHandle registration_;
 
@@ -68,8 +69,9 @@ class CharacterCache : public engine::Component {
 template <class T>
 T* CharacterCache::GetCachedComponent(bool refresh) {
   const void* key = &kTypeKey<T>;
-  for (Entry& e : componentCache_) {
-    if (e.key != key) continue;
+  for (std::size_t i = 0; i < cacheKeys_.size(); ++i) {
+    if (cacheKeys_[i] != key) continue;
+    Entry& e = componentCache_[i];
     if (!e.component.Get()) {
       if (!refresh) return nullptr;
       T* found = GetObject().GetComponent<T>();
@@ -81,11 +83,11 @@ T* CharacterCache::GetCachedComponent(bool refresh) {
   }
   T* found = GetObject().GetComponent<T>();
   Entry e;
-  e.key = key;
   if (found) {
     e.component = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found));
     e.typed = found;
   }
+  cacheKeys_.push_back(key);
   componentCache_.push_back(e);
   return found;
 }
