@@ -5,9 +5,9 @@
 
 namespace orvane::common {
 
-// Base stats set in a character's template. The progression model and the
-// animals' stats replace it with providers of their own; until then this one
-// serves both, and announces the changes made through SetStat.
+// Fixed stats set in a template, for characters outside progression (the
+// arena's training wolf, test dummies); players and pooled animals have
+// providers that compute theirs. Announces the changes made through SetStat.
 class CharacterStatsProvider : public engine::Component, public IStatsProvider {
  public:
   engine::Callbacks<IStatsProvider*>& OnChange() override { return onChange_; }

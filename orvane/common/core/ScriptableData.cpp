@@ -15,6 +15,11 @@ engine::Asset* ScriptableData::Asset() const {
   return asset_.get();
 }
 
+std::shared_ptr<engine::Asset> ScriptableData::SharedAsset() const {
+  Asset();
+  return asset_;
+}
+
 ScriptableData ScriptableData::Clone() const {
   ScriptableData copy;
   copy.scriptableObject = scriptableObject;

@@ -15,6 +15,11 @@ struct ScriptableData {
   ScriptableData(std::shared_ptr<engine::Asset> asset, std::string key);
 
   engine::Asset* Asset() const;
+  // The same, shared: holders that must notice a replaced asset keep it weakly.
+  std::shared_ptr<engine::Asset> SharedAsset() const;
+  // Puts another asset in the entry (a loaded save replacing the template);
+  // the old one goes once nobody else holds it.
+  void SetAsset(std::shared_ptr<engine::Asset> asset) { asset_ = std::move(asset); }
   // A copy with its own working copy of the asset.
   ScriptableData Clone() const;
 

@@ -34,6 +34,18 @@ class CommonDataHolder : public SingletonDataAsset<CommonDataHolder> {
     return dynamic_cast<T*>(saveInstance.Asset());
   }
 
+  // The same, shared, for holders that keep it weakly to notice a replacement.
+  template <class T>
+  std::shared_ptr<T> GetSaveInstance() {
+    EnsureInitialized();
+    return std::dynamic_pointer_cast<T>(saveInstance.SharedAsset());
+  }
+  // A loaded save takes the place of the working one.
+  void ReplaceSaveInstance(std::shared_ptr<engine::Asset> save) {
+    EnsureInitialized();
+    saveInstance.SetAsset(std::move(save));
+  }
+
   void EnsureInitialized();
   bool Initialized() const { return initialized_; }
 

@@ -188,7 +188,8 @@ void DamageController::ProcessPlayerDamageDealer(CharacterCache* dealer, DamageD
     return;
   }
   const float maxHealth = health->MaxHealth();
-  const float share = maxHealth > 0.0f ? std::min(record->Damage / maxHealth, 1.0f) : 1.0f;
+  // A share over a zero maximum is no share: it pays nothing.
+  const float share = maxHealth > 0.0f ? std::min(record->Damage / maxHealth, 1.0f) : 0.0f;
   CharacterCache* local = common::CharacterCaches::Instance()->GetPlayerCache();
   if (dealer == local) {
     ApplyDamageShare(cache_.Get(), dealer, record->WholeHealth ? 1.0f : share, record->WholeHealth);

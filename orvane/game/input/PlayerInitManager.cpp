@@ -1,11 +1,18 @@
 #include "orvane/game/input/PlayerInitManager.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/data/Template.hpp"
+#include "log/Log.hpp"
 #include "orvane/common/cameras/CameraController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/characters/HandleController.hpp"
+#include "orvane/common/characters/IMovementController.hpp"
+#include "orvane/common/characters/NetworkView.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
+#include "orvane/game/progression/PlayerDataHolder.hpp"
+#include "orvane/game/progression/PlayerInfo.hpp"
 
 namespace orvane::gralmok {
 
@@ -29,6 +36,73 @@ void PlayerInitManager::SetUpPlayer(common::CharacterCache* player) {
   engine::Transform* cameraHandle = handles ? handles->GetHandle(common::HandleType::Camera) : nullptr;
   auto* camera = common::CameraController::FindActive();
   if (camera && cameraHandle) camera->ChangeTarget(cameraHandle, true);
+}
+
+common::CharacterCache* PlayerInitManager::FindCharacterByViewID(int viewId) const {
+  auto hasView = [viewId](common::CharacterCache* c) {
+    const common::NetworkView* view = c ? c->GetCachedComponent<common::NetworkView>() : nullptr;
+    return view && view->ViewID() == viewId;
+  };
+  auto* registry = common::CharacterCaches::Instance();
+  for (auto* list : {&registry->PlayerCaches(), &registry->NPCCaches()})
+    for (common::CharacterCache* c : *list)
+      if (hasView(c)) return c;
+  for (const auto& ref : spawned_)
+    if (hasView(ref.Get())) return ref.Get();
+  return nullptr;
+}
+
+common::CharacterCache* PlayerInitManager::SpawnCharacter(int ownerId, int viewId, const glm::vec3& position,
+                                                          const engine::Template& characterTemplate,
+                                                          bool mine) {
+  // Under an inactive holder no hook runs before the view and the player's
+  // information are set.
+  engine::Object* holder = engine::Object::Create("Spawning");
+  holder->SetActive(false);
+  engine::Object* o = engine::Instantiate(characterTemplate, &holder->GetTransform());
+  auto* cache = o ? o->GetComponent<common::CharacterCache>() : nullptr;
+  if (!cache) {
+    engine::DestroyImmediate(holder);
+    return nullptr;
+  }
+  auto* view = o->GetComponent<common::NetworkView>();
+  if (!view) view = o->AddComponent<common::NetworkView>();
+  view->viewId = viewId;
+  view->ownerActorNr = ownerId;
+  view->isMine = mine;
+  o->SetActive(false);
+  o->GetTransform().SetParent(nullptr, false);
+  o->GetTransform().SetPosition(position);
+  engine::DestroyImmediate(holder);
+  spawned_.emplace_back(cache);
+  return cache;
+}
+
+common::CharacterCache* PlayerInitManager::InitializeOtherPlayer(const PlayerInitRecord& record) {
+  std::erase_if(spawned_, [](const engine::Ref<common::CharacterCache>& r) { return r.Get() == nullptr; });
+  if (FindCharacterByViewID(record.viewId)) return nullptr;
+  const engine::Template* characterTemplate =
+      GameConfigManager::Instance()->Get<PlayerDataHolder>().MainCharacterTemplate();
+  if (!characterTemplate) {
+    logging::Error("progression", "PlayerInitManager: the player data has no character template");
+    return nullptr;
+  }
+  common::CharacterCache* cache =
+      SpawnCharacter(record.ownerId, record.viewId, record.position, *characterTemplate, false);
+  if (!cache) return nullptr;
+  if (auto* info = cache->GetComponent<PlayerInfo>())
+    info->InitializeRemote(record.name, record.gender, record.skin);
+  cache->GetObject().SetActive(true);
+  if (auto* movement =
+          dynamic_cast<engine::Component*>(cache->GetCachedComponent<common::IMovementController>()))
+    movement->SetEnabled(false);
+  return cache;
+}
+
+void PlayerInitManager::OnNetworkEvent(std::uint8_t code, std::span<const std::uint8_t> content,
+                                       int /*senderId*/) {
+  if (code != kPlayerInitEventCode) return;
+  if (const auto record = PlayerInitRecord::Read(content, 0)) InitializeOtherPlayer(*record);
 }
 
 }  // namespace orvane::gralmok

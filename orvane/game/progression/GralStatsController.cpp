@@ -2,47 +2,48 @@
 
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/IStatsProvider.hpp"
+#include "orvane/game/fighting/HealthRegenerationController.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralStatsController);
 
-namespace {
-template <class T>
-T* OnCharacter(const engine::Component& c) {
-  auto* cache = c.GetComponent<common::CharacterCache>();
-  return cache ? cache->GetCachedComponent<T>() : nullptr;
-}
-}  // namespace
-
 void GralStatsController::OnEnable() {
-  if (auto* stats = OnCharacter<common::IStatsProvider>(*this))
-    statsId_ = stats->OnChange().Add(this, &GralStatsController::HandleStatsChanged);
-  if (auto* skills = OnCharacter<SkillController>(*this))
-    slotId_ = skills->ActiveSkillSet.Add(this, &GralStatsController::RefreshAttackSpeedForSlot);
+  if (common::CharacterCache* cache = Cache())
+    if (auto* skills = cache->GetCachedComponent<SkillController>())
+      slotId_ = skills->ActiveSkillSet.Add(this, &GralStatsController::RefreshAttackSpeedForSlot);
 }
 
 void GralStatsController::OnDisable() {
-  if (auto* stats = OnCharacter<common::IStatsProvider>(*this)) stats->OnChange().Remove(statsId_);
-  if (auto* skills = OnCharacter<SkillController>(*this)) skills->ActiveSkillSet.Remove(slotId_);
-  statsId_ = slotId_ = 0;
+  if (common::CharacterCache* cache = Cache())
+    if (auto* skills = cache->GetCachedComponent<SkillController>()) skills->ActiveSkillSet.Remove(slotId_);
+  slotId_ = 0;
 }
 
 // The skills are set up by then.
 void GralStatsController::OnStart() { ApplyAttackSpeed(); }
 
-void GralStatsController::HandleStatsChanged(common::IStatsProvider* /*provider*/) { ApplyAttackSpeed(); }
+void GralStatsController::ApplyStats() {
+  StatsController::ApplyStats();
+  common::CharacterCache* cache = Cache();
+  const common::CharacterStats* stats = ProviderStats();
+  if (cache && stats)
+    if (const common::StatData* regeneration = stats->GetStat(healthRegenerationName))
+      if (auto* regenerator = cache->GetCachedComponent<HealthRegenerationController>())
+        regenerator->SetRegeneration(regeneration->Value());
+  ApplyAttackSpeed();
+}
 
 void GralStatsController::RefreshAttackSpeedForSlot(Skill* /*skill*/, int slot) {
   if (slot == attackSkillSlot) ApplyAttackSpeed();
 }
 
 void GralStatsController::ApplyAttackSpeed() {
-  auto* provider = OnCharacter<common::IStatsProvider>(*this);
-  const common::CharacterStats* stats = provider ? provider->GetStats() : nullptr;
+  common::CharacterCache* cache = Cache();
+  const common::CharacterStats* stats = ProviderStats();
   const common::StatData* speed = stats ? stats->GetStat(attackSpeedName) : nullptr;
-  auto* skills = OnCharacter<SkillController>(*this);
+  auto* skills = cache ? cache->GetCachedComponent<SkillController>() : nullptr;
   if (!speed || !skills) return;
   if (Skill* skill = skills->SkillAt(attackSkillSlot)) skill->ApplyExecutionSpeed(speed->Value());
 }

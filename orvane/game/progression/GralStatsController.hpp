@@ -2,22 +2,19 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
-#include "engine/core/Component.hpp"
 #include "engine/data/Fields.hpp"
-
-namespace orvane::common {
-class IStatsProvider;
-}
+#include "orvane/common/actions/StatsController.hpp"
 
 namespace orvane::gralmok {
 
 class Skill;
 
-// Applies the character's attack speed to the skill of its attack slot as
-// that skill's execution speed, whenever the stats change or that slot gets
-// another skill.
-class GralStatsController : public engine::Component {
+// The game's stats beyond movement and health: health regeneration, and the
+// attack speed as the execution speed of the skill in the attack slot,
+// applied again whenever that slot gets another skill.
+class GralStatsController : public common::StatsController {
  public:
+  void ApplyStats() override;
   void ApplyAttackSpeed();
   void RefreshAttackSpeedForSlot(Skill* skill, int slot);
 
@@ -26,14 +23,14 @@ class GralStatsController : public engine::Component {
   void OnDisable() override;
 
   std::string attackSpeedName = "AttackSpeed";
+  std::string healthRegenerationName = "HealthRegeneration";
   int attackSkillSlot = 0;
 
  private:
-  void HandleStatsChanged(common::IStatsProvider* provider);
+  engine::CallbackId slotId_ = 0;
 
-  engine::CallbackId statsId_ = 0, slotId_ = 0;
-
-  ENGINE_FIELDS(GralStatsController, attackSpeedName, attackSkillSlot)
+  ENGINE_FIELDS_WITH_BASE(GralStatsController, common::StatsController, attackSpeedName,
+                          healthRegenerationName, attackSkillSlot)
 };
 
 }  // namespace orvane::gralmok

@@ -1,28 +1,43 @@
 #pragma once
+#include <memory>
+
 #include "orvane/common/core/SingletonBehaviour.hpp"
-#include "orvane/game/progression/NetworkSetup.hpp"
+#include "orvane/game/fighting/IMainPlayerProgress.hpp"
 #include "orvane/game/progression/PlayerRPGController.hpp"
+#include "orvane/game/progression/PlayerSaveHolder.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
 
 namespace orvane::gralmok {
 
-// The local player's progression and save records; it tells the room flow
-// the main player's level.
+// How the game reaches the player save and the local player's controller.
+// The save is kept weakly: when the backend layer replaces it, the next
+// request fetches the new one and binds the same controller to it, so
+// listeners of the controller stay subscribed.
 class PlayerSaveManager : public common::SingletonBehaviour<PlayerSaveManager>,
-                          public network::IMainPlayerLevel {
+                          public network::IMainPlayerLevel,
+                          public IMainPlayerProgress {
  public:
   PlayerSaveManager() = default;
   PlayerSaveManager(const PlayerSaveManager& o) : SingletonBehaviour(o) {}
   PlayerSaveManager& operator=(const PlayerSaveManager&) { return *this; }
 
-  PlayerRPGController& GetMainPlayerRPGController() { return mainPlayer_; }
-  NetworkSetup& GetNetworkSetup() { return networkSetup_; }
+  // Null (logged) when the data holder has no player save.
+  PlayerSaveHolder* SaveHolder();
+  PlayerRPGController& GetMainPlayerRPGController();
 
-  int MainPlayerLevel() override { return mainPlayer_.Level(); }
+  int MainPlayerLevel() override { return GetMainPlayerRPGController().Level(); }
+  engine::Callbacks<int>& OnLevelChange() override { return GetMainPlayerRPGController().OnLevelChange; }
+
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
+  void Bind();
+
+  std::weak_ptr<PlayerSaveHolder> saveHolder_;
   PlayerRPGController mainPlayer_;
-  NetworkSetup networkSetup_;
+  bool bound_ = false;
+  bool saveHolderRefetched_ = true;
 };
 
 }  // namespace orvane::gralmok

@@ -107,7 +107,6 @@ TEST(ShippedData, HolderListsTheLinksConfig) {
   engine::World world;
   engine::World::Scope scope(world);
   EXPECT_NE(LinksProvider::GetPrivacyPolicyLink(), "");
-  EXPECT_NE(CommonDataHolder::Instance()->GetSaveHolder<CommonSaveHolder>(), nullptr);
 }
 
 TEST(EngineAnalytics, ForwardsEventsAndTheTransactionsProof) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
@@ -99,6 +100,8 @@ TEST_F(FrameworkTest, BaseParserExportsNothingAndSaysSo) {
 }
 
 TEST_F(FrameworkTest, CommonSaveManagerHandsOutTheHoldersSave) {
+  // The shipped save is the game's own type, which this program does not link.
+  CommonDataHolder::Instance()->ReplaceSaveInstance(std::make_shared<CommonSaveHolder>());
   CommonSaveHolder* holder = CommonSaveManager::Instance()->SaveHolder();
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(CommonSaveManager::Instance()->SaveHolder(), holder);

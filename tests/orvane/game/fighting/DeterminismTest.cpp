@@ -121,7 +121,7 @@ std::uint64_t RunScenario(std::uint64_t seed) {
 
 // Changed only on purpose, with the change that moves it named in the
 // commit: any other drift means runs are no longer reproducible.
-constexpr std::uint64_t kGoldenHash = 0xab375d7972ed8b51ull;
+constexpr std::uint64_t kGoldenHash = 0xd273a407f539d039ull;
 
 TEST(Determinism, TheSameSeedGivesTheSameRunTwice) { EXPECT_EQ(RunScenario(7), RunScenario(7)); }
 

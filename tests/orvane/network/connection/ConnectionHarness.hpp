@@ -93,7 +93,10 @@ class ConnectionHarness {
       engine::World::Scope scope(*c->world);
       orvane::network::NetworkCallbacks::Instance();
       orvane::gralmok::GameModeManager::Instance()->gameMode = o.mode;
-      orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().SetLevel(o.level);
+      if (auto* progress = orvane::gralmok::PlayerSaveManager::Instance()
+                               ->GetMainPlayerRPGController()
+                               .GetPlayerProgress())
+        progress->experienceStorage.SetExperienceLevel(o.level);
       orvane::gralmok::GlobalFlowController::Instance()->gameplayScene = "Empty";
       engine::Object* start = engine::Object::Create("Network");
       if (o.connect) start->AddComponent<orvane::network::ConnectToNetworkController>();

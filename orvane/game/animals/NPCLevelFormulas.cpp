@@ -1,4 +1,4 @@
-#include "orvane/game/progression/NPCLevelFormulas.hpp"
+#include "orvane/game/animals/NPCLevelFormulas.hpp"
 
 #include <cmath>
 #include <limits>

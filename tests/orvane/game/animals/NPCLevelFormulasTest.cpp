@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/World.hpp"
-#include "orvane/game/progression/NPCLevelFormulas.hpp"
+#include "orvane/game/animals/NPCLevelFormulas.hpp"
 
 namespace orvane::gralmok {
 namespace {
