@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "log/Log.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/network/ScoreProperty.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::network {
@@ -35,7 +35,7 @@ void NetworkKillScores::Listen() {
 }
 
 void NetworkKillScores::CreditKill(common::CharacterCache& killer) {
-  const common::NetworkView* view = killer.GetCachedComponent<common::NetworkView>();
+  const rooms::NetworkViewComponent* view = killer.GetCachedComponent<rooms::NetworkViewComponent>();
   if (!client_ || !view || !client_->InRoom()) return;
   const int actor = view->OwnerActorNr();
   if (client_->IsMasterClient()) {

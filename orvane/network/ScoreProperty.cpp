@@ -1,6 +1,6 @@
 #include "orvane/network/ScoreProperty.hpp"
 
-#include "orvane/common/characters/NetworkView.hpp"
+#include "orvane/network/CharacterNetworkLookup.hpp"
 #include "orvane/network/PlayerPropertyAccess.hpp"
 
 namespace orvane::network {
@@ -23,10 +23,7 @@ void ScoreProperty::SetScore(common::CharacterCache* character, std::int32_t sco
 }
 
 const rooms::Player* ScoreProperty::OwnerOf(common::CharacterCache* character) {
-  const common::NetworkView* view =
-      character ? character->GetCachedComponent<common::NetworkView>() : nullptr;
-  const rooms::RoomClient* client = rooms::RoomClient::Find();
-  return view && client ? client->FindPlayer(view->OwnerActorNr()) : nullptr;
+  return CharacterNetworkLookup::GetOwner(character);
 }
 
 }  // namespace orvane::network

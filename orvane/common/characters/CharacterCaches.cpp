@@ -4,7 +4,7 @@
 
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::common {
 
@@ -44,7 +44,7 @@ void CharacterCaches::RemoveCache(CharacterCache* cache) {
 CharacterCache* CharacterCaches::GetCacheByViewID(int viewId) {
   for (auto& list : cachesByTag_)
     for (CharacterCache* cache : list->caches) {
-      NetworkView* view = cache->GetCachedComponent<NetworkView>();
+      auto* view = cache->GetCachedComponent<rooms::NetworkViewComponent>();
       if (view && view->ViewID() == viewId) return cache;
     }
   return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::common {
 
@@ -9,7 +9,8 @@ namespace orvane::common {
 class NetworkCharacterCache : public CharacterCache {
  public:
   bool IsMine() const override {
-    const NetworkView* view = const_cast<NetworkCharacterCache*>(this)->GetCachedComponent<NetworkView>();
+    const auto* view =
+        const_cast<NetworkCharacterCache*>(this)->GetCachedComponent<rooms::NetworkViewComponent>();
     return view == nullptr || view->IsMine();
   }
 

@@ -5,10 +5,10 @@
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/fighting/IExpMediator.hpp"
 #include "orvane/game/fighting/IKillScores.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::gralmok {
 
@@ -21,7 +21,8 @@ ENGINE_COMPONENT(DamageController);
 namespace {
 float GameTime(engine::Component& c) { return static_cast<float>(c.GetWorld().GetTime().time); }
 int ViewIdOf(CharacterCache* cache) {
-  const common::NetworkView* view = cache ? cache->GetCachedComponent<common::NetworkView>() : nullptr;
+  const rooms::NetworkViewComponent* view =
+      cache ? cache->GetCachedComponent<rooms::NetworkViewComponent>() : nullptr;
   return view ? view->ViewID() : -1;
 }
 }  // namespace
@@ -148,8 +149,10 @@ bool DamageController::OwnedHere() const {
   CharacterCache* local = common::CharacterCaches::hasInstance()
                               ? common::CharacterCaches::Instance()->GetPlayerCache()
                               : nullptr;
-  const common::NetworkView* mine = self ? self->GetCachedComponent<common::NetworkView>() : nullptr;
-  const common::NetworkView* theirs = local ? local->GetCachedComponent<common::NetworkView>() : nullptr;
+  const rooms::NetworkViewComponent* mine =
+      self ? self->GetCachedComponent<rooms::NetworkViewComponent>() : nullptr;
+  const rooms::NetworkViewComponent* theirs =
+      local ? local->GetCachedComponent<rooms::NetworkViewComponent>() : nullptr;
   return mine && theirs && mine->OwnerActorNr() == theirs->OwnerActorNr();
 }
 

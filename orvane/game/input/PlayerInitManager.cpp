@@ -8,11 +8,12 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
+#include "orvane/network/PlayerGroupManager.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::gralmok {
 
@@ -36,11 +37,13 @@ void PlayerInitManager::SetUpPlayer(common::CharacterCache* player) {
   engine::Transform* cameraHandle = handles ? handles->GetHandle(common::HandleType::Camera) : nullptr;
   auto* camera = common::CameraController::FindActive();
   if (camera && cameraHandle) camera->ChangeTarget(cameraHandle, true);
+  // The player sends and receives in the groups around it from now on.
+  if (network::PlayerGroupManager::hasInstance()) network::PlayerGroupManager::Instance()->SetPlayer(player);
 }
 
 common::CharacterCache* PlayerInitManager::FindCharacterByViewID(int viewId) const {
   auto hasView = [viewId](common::CharacterCache* c) {
-    const common::NetworkView* view = c ? c->GetCachedComponent<common::NetworkView>() : nullptr;
+    const auto* view = c ? c->GetCachedComponent<rooms::NetworkViewComponent>() : nullptr;
     return view && view->ViewID() == viewId;
   };
   auto* registry = common::CharacterCaches::Instance();
@@ -65,11 +68,13 @@ common::CharacterCache* PlayerInitManager::SpawnCharacter(int ownerId, int viewI
     engine::DestroyImmediate(holder);
     return nullptr;
   }
-  auto* view = o->GetComponent<common::NetworkView>();
-  if (!view) view = o->AddComponent<common::NetworkView>();
+  auto* view = o->GetComponent<rooms::NetworkViewComponent>();
+  if (!view) view = o->AddComponent<rooms::NetworkViewComponent>();
+  // Only this device's own character, when no id is given, takes one of its
+  // own range in the room; the others keep the id and owner they come with.
+  view->allocateInRoom = mine && viewId == 0;
   view->viewId = viewId;
-  view->ownerActorNr = ownerId;
-  view->isMine = mine;
+  view->SetOwner(ownerId);
   o->SetActive(false);
   o->GetTransform().SetParent(nullptr, false);
   o->GetTransform().SetPosition(position);

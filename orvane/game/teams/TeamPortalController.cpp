@@ -1,5 +1,7 @@
 #include "orvane/game/teams/TeamPortalController.hpp"
 
+#include "engine/core/World.hpp"
+#include "log/Log.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
 
@@ -44,9 +46,47 @@ void TeamPortalController::OnOpeningCompleted(common::Action* action) {
     if (it->second.action.Get() == action) {
       // The pool runs the same action for others later.
       action->OnCompleted.Remove(it->second.completedId);
+      auto* character = const_cast<common::CharacterCache*>(it->first);
       openings_.erase(it);
+      if (!PortalOpened.Empty()) PortalOpened.Invoke(character);
       return;
     }
+}
+
+void TeamPortalController::OpenActualPortal(Team team, const glm::vec3& position, const glm::vec3& direction,
+                                            common::CharacterCache* /*opener*/, float elapsed) {
+  Portal& portal = PortalOf(team);
+  if (portal.open) {
+    logging::Warn("teams", "the portal of team {} is open already", static_cast<int>(team));
+    return;
+  }
+  portal.cooldown = createPortalCooldown - elapsed > 0.0f ? createPortalCooldown - elapsed : 0.0f;
+  if (!(elapsed < portalDuration)) return;
+  portal.open = true;
+  portal.position = position;
+  portal.direction = direction;
+  portal.runningTime = elapsed;
+}
+
+bool TeamPortalController::IsPortalOpen(Team team) const { return PortalOf(team).open; }
+
+float TeamPortalController::PortalRunningTime(Team team) const {
+  const Portal& portal = PortalOf(team);
+  return portal.open ? portal.runningTime : 0.0f;
+}
+
+float TeamPortalController::PortalCreationCooldown(Team team) const { return PortalOf(team).cooldown; }
+
+const glm::vec3& TeamPortalController::PortalPosition(Team team) const { return PortalOf(team).position; }
+
+void TeamPortalController::OnFrame() {
+  const float dt = GetWorld().GetTime().deltaTime;
+  for (Portal& portal : portals_) {
+    portal.cooldown = portal.cooldown > dt ? portal.cooldown - dt : 0.0f;
+    if (!portal.open) continue;
+    portal.runningTime += dt;
+    if (portal.runningTime >= portalDuration) portal.open = false;
+  }
 }
 
 }  // namespace orvane::gralmok

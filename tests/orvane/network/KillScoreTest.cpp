@@ -3,10 +3,10 @@
 #include "engine/core/Object.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/game/fighting/DamageController.hpp"
 #include "orvane/network/NetworkKillScores.hpp"
 #include "orvane/network/ScoreProperty.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
 
 namespace orvane::network {
@@ -37,10 +37,9 @@ class KillScoreTest : public ::testing::Test {
   CharacterCache* Player(roomstest::TestClient& phone, roomstest::TestClient& owner) {
     engine::World::Scope scope(*phone.world);
     engine::Object* o = engine::Object::Create("player");
-    auto* view = o->AddComponent<common::NetworkView>();
-    view->ownerActorNr = owner->LocalActor();
-    view->viewId = owner->LocalActor() * 1000 + 1;
-    view->isMine = &phone == &owner;
+    auto* view = o->AddComponent<rooms::NetworkViewComponent>();
+    view->SetViewID(owner->LocalActor() * 1000 + 1);
+    view->SetOwner(owner->LocalActor());
     auto* cache = o->AddComponent<common::NetworkCharacterCache>();
     o->AddComponent<common::HealthController>();
     o->AddComponent<gralmok::DamageController>();

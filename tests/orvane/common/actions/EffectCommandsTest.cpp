@@ -24,8 +24,8 @@
 #include "orvane/common/characters/CharacterSounds.hpp"
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/common/input/InputController.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::common {
 namespace {
@@ -136,7 +136,7 @@ TEST_F(EffectCommandsTest, SwitchesStayAfterTheirActionStopsAndOddDirectionsDoNo
 TEST_F(EffectCommandsTest, TheAxisLockFollowsOnlyALocalSource) {
   auto* input = engine::Object::Create("input")->AddComponent<InputController>();
   engine::Object* remote = engine::Object::Create("remote");
-  remote->AddComponent<NetworkView>()->isMine = false;
+  remote->AddComponent<rooms::NetworkViewComponent>()->SetOwner(2);
   auto* remoteCache = remote->AddComponent<NetworkCharacterCache>();
   CharacterCache* local = Character({0, 0, 0});
 

@@ -20,7 +20,7 @@
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::common {
 namespace {
@@ -47,9 +47,9 @@ class CharactersTest : public ::testing::Test {
   CharacterCache* Make(const std::string& name, bool animal, bool mine = true) {
     engine::Object* o = engine::Object::Create(name);
     if (animal) o->AddComponent<NPCInfo>();
-    auto* view = o->AddComponent<NetworkView>();
-    view->isMine = mine;
-    view->viewId = nextViewId_++;
+    auto* view = o->AddComponent<rooms::NetworkViewComponent>();
+    if (!mine) view->SetOwner(2);  // without a room client this device owns what the room owns
+    view->SetViewID(nextViewId_++);
     return o->AddComponent<NetworkCharacterCache>();
   }
   void Frame() { world_.Step(0.1f); }

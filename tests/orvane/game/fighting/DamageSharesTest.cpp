@@ -12,7 +12,6 @@
 #include "orvane/common/characters/CharacterStatsProvider.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/fighting/DamageController.hpp"
 #include "orvane/game/fighting/DoTDamageEffect.hpp"
@@ -20,6 +19,7 @@
 #include "orvane/game/fighting/IKillScores.hpp"
 #include "orvane/game/fighting/LifeStealCommand.hpp"
 #include "orvane/game/fighting/Skill.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -64,10 +64,10 @@ class DamageSharesTest : public ::testing::Test {
 
   CharacterCache* Character(const char* name, int owner, bool mine, bool animal) {
     engine::Object* o = engine::Object::Create(name);
-    auto* view = o->AddComponent<common::NetworkView>();
-    view->viewId = owner * 1000 + static_cast<int>(objects_++);
-    view->ownerActorNr = owner;
-    view->isMine = mine;
+    auto* view = o->AddComponent<rooms::NetworkViewComponent>();
+    view->SetViewID(owner * 1000 + static_cast<int>(objects_++));
+    // Without a room client this device owns what the room owns.
+    view->SetOwner(mine ? 0 : owner);
     if (animal) o->AddComponent<common::NPCInfo>();
     auto* cache = o->AddComponent<common::NetworkCharacterCache>();
     o->AddComponent<common::HealthController>();
@@ -107,7 +107,7 @@ TEST_F(DamageSharesTest, ThirtyThenEightyPaysEachDealerItsShare) {
   EXPECT_EQ(Exp(a_)->events[0].victim, wolf_);
   ASSERT_EQ(remote.size(), 1u);
   EXPECT_FLOAT_EQ(remote[0].first, 1.0f);
-  EXPECT_EQ(remote[0].second, wolf_->GetCachedComponent<common::NetworkView>()->ViewID());
+  EXPECT_EQ(remote[0].second, wolf_->GetCachedComponent<rooms::NetworkViewComponent>()->ViewID());
   EXPECT_TRUE(scores_.killers.empty()) << "killing an animal scores nothing";
 }
 
@@ -155,12 +155,12 @@ TEST_F(DamageSharesTest, ARecordLivesThirtySecondsAfterTheLastHit) {
 }
 
 TEST_F(DamageSharesTest, ExpiryWaitsOutALossOfOwnership) {
-  auto* view = wolf_->GetCachedComponent<common::NetworkView>();
-  view->isMine = false;
+  auto* view = wolf_->GetCachedComponent<rooms::NetworkViewComponent>();
+  view->SetOwner(2);
   Damage(wolf_)->DealDamage(a_, 10);
   StepSeconds(31);
   EXPECT_EQ(Damage(wolf_)->GetDamageDealers()->size(), 1u) << "only the owner expires records";
-  view->isMine = true;
+  view->SetOwner(0);
   StepSeconds(0.5f);
   EXPECT_TRUE(Damage(wolf_)->GetDamageDealers()->empty());
 }

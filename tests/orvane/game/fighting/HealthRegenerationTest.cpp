@@ -6,9 +6,9 @@
 #include "engine/core/World.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/game/fighting/HealthRegenerationController.hpp"
 #include "orvane/game/fighting/IMainPlayerProgress.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -19,7 +19,7 @@ class RegenerationTest : public ::testing::Test {
  protected:
   RegenerationTest() : scope_(world_) {
     engine::Object* o = engine::Object::Create("c");
-    view_ = o->AddComponent<common::NetworkView>();
+    view_ = o->AddComponent<rooms::NetworkViewComponent>();
     o->AddComponent<common::NetworkCharacterCache>();
     health_ = o->AddComponent<common::HealthController>();
     regen_ = o->AddComponent<HealthRegenerationController>();
@@ -32,7 +32,7 @@ class RegenerationTest : public ::testing::Test {
 
   engine::World world_;
   engine::World::Scope scope_;
-  common::NetworkView* view_ = nullptr;
+  rooms::NetworkViewComponent* view_ = nullptr;
   common::HealthController* health_ = nullptr;
   HealthRegenerationController* regen_ = nullptr;
 };
@@ -86,11 +86,11 @@ TEST_F(RegenerationTest, EnablingWaitsOnlyWhatIsLeftOfThePause) {
 }
 
 TEST_F(RegenerationTest, NotOwnedOrDeadRestoresNothing) {
-  view_->isMine = false;
+  view_->SetOwner(2);
   health_->Damage(50);
   AdvanceTo(Now() + 20);
   EXPECT_FLOAT_EQ(health_->CurrentHealth(), 50);
-  view_->isMine = true;
+  view_->SetOwner(0);
   health_->Damage(50);
   AdvanceTo(Now() + 20);
   EXPECT_FALSE(health_->IsAlive());

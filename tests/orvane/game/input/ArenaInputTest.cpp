@@ -21,7 +21,6 @@
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/common/input/InputBindings.hpp"
 #include "orvane/common/labels/InGameLabel.hpp"
-#include "orvane/common/rendering/ParticleReusable.hpp"
 #include "orvane/game/animals/SpawnerObject.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/fighting/SkillTreeController.hpp"
@@ -29,6 +28,7 @@
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
+#include "orvane/quality/ParticleReusable.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -233,8 +233,8 @@ TEST_F(ArenaSkillsTest, TheFrostSpitFliesToTheWolfWithItsTrailAndFreezesIt) {
   for (int i = 0; i < 60 && Modifiers(wolf_) == 0; ++i) {
     Frame();
     if (engine::Object* spit = engine::FindObject("CastableObject")) {
-      std::vector<common::ParticleReusable*> trail;
-      spit->GetComponentsInChildren<common::ParticleReusable>(trail);
+      std::vector<quality::ParticleReusable*> trail;
+      spit->GetComponentsInChildren<quality::ParticleReusable>(trail);
       trailSeen = trailSeen || !trail.empty();
     }
   }

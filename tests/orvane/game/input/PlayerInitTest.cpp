@@ -7,10 +7,10 @@
 #include "log/CaptureSink.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
-#include "orvane/common/characters/NetworkView.hpp"
 #include "orvane/game/input/PlayerInitManager.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::gralmok {
 namespace {

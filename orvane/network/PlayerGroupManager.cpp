@@ -1,0 +1,66 @@
+#include "orvane/network/PlayerGroupManager.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Transform.hpp"
+#include "orvane/network/GroupProperty.hpp"
+#include "orvane/network/NetworkGroupGrid.hpp"
+#include "rooms/RoomClient.hpp"
+
+namespace orvane::network {
+
+ENGINE_COMPONENT(PlayerGroupManager);
+
+namespace {
+std::vector<std::uint8_t> AsBytes(const std::vector<int>& groups) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(groups.size());
+  for (int g : groups)
+    if (g >= 0 && g <= 255) bytes.push_back(static_cast<std::uint8_t>(g));
+  return bytes;
+}
+}  // namespace
+
+void PlayerGroupManager::SetPlayer(common::CharacterCache* character) {
+  StopAllRoutines();
+  player = engine::Ref<common::CharacterCache>(character);
+  if (character) StartRoutine(RefreshGroup());
+}
+
+std::vector<int> PlayerGroupManager::SubtractLists(const std::vector<int>* a, const std::vector<int>* b) {
+  std::vector<int> result = a ? *a : std::vector<int>{};
+  if (!b) return result;
+  for (int x : *b) {
+    auto it = std::find(result.begin(), result.end(), x);
+    if (it != result.end()) result.erase(it);
+  }
+  return result;
+}
+
+engine::Routine PlayerGroupManager::RefreshGroup() {
+  co_await engine::WaitSeconds{refreshPeriod};
+  while (true) {
+    Refresh();
+    co_await engine::WaitSeconds{refreshPeriod};
+  }
+}
+
+void PlayerGroupManager::Refresh() {
+  common::CharacterCache* character = player.Get();
+  if (!character) return;
+  const NetworkGroupGrid* grid = NetworkGroupGrid::Instance();
+  const glm::vec3 position = character->GetTransform().Position();
+  const int my = grid->GetMyGroup(position);
+  std::vector<int> visible = grid->GetVisibleGroups(position, true);
+  const std::vector<int> enable = SubtractLists(&visible, &visibleGroups_);
+  const std::vector<int> disable = SubtractLists(&visibleGroups_, &visible);
+  GroupProperty::SetGroup(character, my);
+  rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  if (client && !client->OfflineMode() && !(enable.empty() && disable.empty()))
+    client->SetInterestGroups(AsBytes(disable), AsBytes(enable));
+  group_ = my;
+  visibleGroups_ = std::move(visible);
+}
+
+}  // namespace orvane::network
