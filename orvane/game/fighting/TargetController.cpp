@@ -30,7 +30,23 @@ void TargetController::OnDisable() {
   revivedId_ = 0;
 }
 
-void TargetController::OnDestroy() { Unsubscribe(); }
+void TargetController::OnDestroy() {
+  Unsubscribe();
+  if (common::CharacterCaches* registry = registry_.Get()) {
+    registry->OnPlayerCacheRemoved.Remove(playerRemovedId_);
+    registry->OnNPCCacheRemoved.Remove(npcRemovedId_);
+  }
+  registry_ = nullptr;
+  playerRemovedId_ = npcRemovedId_ = 0;
+}
+
+void TargetController::WatchRegistry() {
+  auto* registry = common::CharacterCaches::Instance();
+  if (registry_.Get() == registry) return;
+  registry_ = registry;
+  playerRemovedId_ = registry->OnPlayerCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+  npcRemovedId_ = registry->OnNPCCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+}
 
 void TargetController::HandleRevived(common::HealthController* /*health*/) { checkEnabled = true; }
 
@@ -54,9 +70,7 @@ void TargetController::SetTarget(common::CharacterCache* characterCache) {
   if (hasLock_) RemoveTarget();
   lockedTarget_ = characterCache;
   hasLock_ = true;
-  auto* registry = common::CharacterCaches::Instance();
-  playerRemovedId_ = registry->OnPlayerCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
-  npcRemovedId_ = registry->OnNPCCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+  WatchRegistry();
   if (auto* health = characterCache->GetCachedComponent<common::HealthController>()) {
     lockedHealth_ = health;
     diedId_ = health->Died.Add(this, &TargetController::HandleTargetDied);
@@ -80,14 +94,9 @@ void TargetController::ReleaseLock() {
 }
 
 void TargetController::Unsubscribe() {
-  if (common::CharacterCaches::hasInstance()) {
-    auto* registry = common::CharacterCaches::Instance();
-    registry->OnPlayerCacheRemoved.Remove(playerRemovedId_);
-    registry->OnNPCCacheRemoved.Remove(npcRemovedId_);
-  }
   if (common::HealthController* health = lockedHealth_.Get()) health->Died.Remove(diedId_);
   lockedHealth_ = nullptr;
-  playerRemovedId_ = npcRemovedId_ = diedId_ = 0;
+  diedId_ = 0;
 }
 
 void TargetController::HandleTargetDied(common::HealthController* /*health*/) {

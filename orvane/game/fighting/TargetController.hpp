@@ -12,6 +12,7 @@
 
 namespace orvane::common {
 class CharacterCache;
+class CharacterCaches;
 class HealthController;
 }  // namespace orvane::common
 
@@ -97,12 +98,16 @@ class TargetController : public engine::Component, public common::ITargetControl
   void HandleCacheRemoved(common::CharacterCache* cache);
   void HandleRevived(common::HealthController* health);
   void ReleaseLock();
+  // Hears the registry's departures from the first lock on, for good: locks
+  // come and go with every cone search, a subscription each time would not.
+  void WatchRegistry();
   void Unsubscribe();
 
   engine::Ref<common::CharacterCache> lockedTarget_;
   engine::Ref<common::CharacterCache> ignoredTarget_;
   engine::Ref<common::CharacterCache> cache_;
   engine::Ref<common::HealthController> lockedHealth_;
+  engine::Ref<common::CharacterCaches> registry_;
   bool hasLock_ = false;
   engine::RoutineHandle checkRoutine_;
   bool startingCheck_ = false;

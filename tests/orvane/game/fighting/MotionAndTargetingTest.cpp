@@ -379,6 +379,38 @@ TEST_F(MotionAndTargetingTest, SearchesStartedWhileOneRunsCheckAtOnceButDoNotAdd
   EXPECT_EQ(targets->LockedTarget(), nullptr);
 }
 
+// The registry is heard from the first lock on; a departure lets go of the
+// locked character only, however many locks came before, and a controller
+// that is gone hears nothing.
+TEST_F(MotionAndTargetingTest, ALockedTargetThatLeavesTheRegistryIsLetGo) {
+  CharacterCache* caster = Caster();
+  CharacterCache* a = Character({0, 0, 3}, true, "a");
+  CharacterCache* b = Character({0, 0, 5}, true, "b");
+  Frames(1);
+  int lost = 0;
+  targets_->OnLockTargetLost().Add([&] { ++lost; });
+  for (int i = 0; i < 3; ++i) {
+    targets_->SetTarget(a);
+    targets_->SetTarget(b);
+  }
+  EXPECT_EQ(lost, 5);
+  a->GetObject().SetActive(false);
+  Frames(1);
+  EXPECT_EQ(targets_->LockedTarget(), b) << "another's departure leaves the lock";
+  b->GetObject().SetActive(false);
+  Frames(1);
+  EXPECT_EQ(targets_->LockedTarget(), nullptr);
+  EXPECT_EQ(lost, 6);
+
+  CharacterCache* c = Character({0, 0, 4}, true, "c");
+  Frames(1);
+  targets_->SetTarget(c);
+  engine::DestroyImmediate(&caster->GetObject());
+  c->GetObject().SetActive(false);
+  Frames(1);
+  SUCCEED() << "the destroyed controller was not called";
+}
+
 TEST_F(MotionAndTargetingTest, SkillsAreSwitchedForANetworkedCharacterOnly) {
   for (bool networked : {true, false}) {
     SCOPED_TRACE(networked);
