@@ -2,7 +2,7 @@
 
 #include "orvane/game/teams/TeamLeaderController.hpp"
 #include "orvane/network/CharacterIdLookup.hpp"
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 
 namespace orvane::gralmok {
 

@@ -2,7 +2,7 @@
 
 #include "orvane/game/animals/SpawnController.hpp"
 #include "orvane/game/teams/CoopSpawnerArea.hpp"
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 
 namespace orvane::gralmok {
 

@@ -5,11 +5,11 @@
 #include "orvane/game/teams/CharacterRelation.hpp"
 #include "orvane/game/teams/TeamManager.hpp"
 #include "orvane/network/CharacterIdLookup.hpp"
-#include "orvane/network/TeamProperty.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkConfig.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
 #include "orvane/network/connection/Seam.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {

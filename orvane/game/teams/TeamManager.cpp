@@ -1,8 +1,8 @@
 #include "orvane/game/teams/TeamManager.hpp"
 
 #include "log/Log.hpp"
-#include "orvane/network/TeamProperty.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
@@ -54,12 +54,7 @@ void TeamManager::HandlePlayerPropertiesChanged(const rooms::Player&, const room
   if (changed.Contains(PropertyKey)) UpdateTeams();
 }
 
-int TeamManager::GetTeam(const common::CharacterCache* character) const {
-  return static_cast<int>(network::TeamProperty::GetTeam(const_cast<common::CharacterCache*>(character)));
-}
-
 void TeamManager::OnEnable() {
-  ITeamLookup::Install(this);
   network::NetworkCallbacks* callbacks = network::NetworkCallbacks::Instance();
   callbacks->JoinedRoom.Add(this, &TeamManager::OnJoinedRoom);
   callbacks->PlayerConnected.Add(this, &TeamManager::HandlePlayerConnected);
@@ -68,7 +63,6 @@ void TeamManager::OnEnable() {
 }
 
 void TeamManager::OnDisable() {
-  if (ITeamLookup::Current() == this) ITeamLookup::Install(nullptr);
   if (!network::NetworkCallbacks::hasInstance()) return;
   network::NetworkCallbacks* callbacks = network::NetworkCallbacks::Instance();
   callbacks->JoinedRoom.RemoveOwner(this);

@@ -5,7 +5,6 @@
 
 #include "engine/core/Callbacks.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
-#include "orvane/game/animals/ITeamLookup.hpp"
 #include "orvane/game/config/GameMode.hpp"
 #include "orvane/game/config/Team.hpp"
 #include "rooms/Player.hpp"
@@ -15,9 +14,8 @@ namespace orvane::gralmok {
 
 // Which participant is on which team, rebuilt on every phone from the
 // participants' "T" whenever it may have changed. The master client alone
-// writes "T" (TeamController); everyone else only reads. While enabled it
-// answers the animals' questions about teams.
-class TeamManager : public common::SingletonBehaviour<TeamManager>, public ITeamLookup {
+// writes "T" (TeamController); everyone else only reads.
+class TeamManager : public common::SingletonBehaviour<TeamManager> {
  public:
   static constexpr std::string_view PropertyKey = "T";
 
@@ -41,9 +39,6 @@ class TeamManager : public common::SingletonBehaviour<TeamManager>, public ITeam
   const Members* MembersOf(Team team) const;
 
   engine::Callbacks<> TeamsChanged;
-
-  // The team number of the participant owning the character.
-  int GetTeam(const common::CharacterCache* character) const override;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -4,7 +4,7 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/game/animals/SpawnController.hpp"
 #include "orvane/game/teams/TeamManager.hpp"
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 
 namespace orvane::gralmok {
 

@@ -14,9 +14,9 @@
 #include "orvane/game/teams/TeamLeaderController.hpp"
 #include "orvane/game/teams/TeamManager.hpp"
 #include "orvane/network/ScoreProperty.hpp"
-#include "orvane/network/TeamProperty.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkConfig.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
 

@@ -120,15 +120,6 @@ TEST(TeamsTest, CharactersSitOnTheLayerOfTheirRelation) {
   }
 }
 
-TEST(TeamsTest, TheAnimalsAskTheTeamsOfTheOwners) {
-  TeamsRoom room;
-  TestClient& a = room.Enter("a");
-  TestClient& b = room.Enter("b");
-  engine::World::Scope scope(*a.world);
-  EXPECT_EQ(ITeamLookup::TeamOf(room.characters[{&a, &a}]), static_cast<int>(Team::red));
-  EXPECT_EQ(ITeamLookup::TeamOf(room.characters[{&a, &b}]), static_cast<int>(Team::blue));
-}
-
 TEST(TeamsTest, EveryRebuildAnnouncesItselfOnce) {
   TeamsRoom room;
   TestClient& a = room.Enter("a");
