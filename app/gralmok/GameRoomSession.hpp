@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "orvane/game/animals/IRoomSession.hpp"
-#include "orvane/game/animals/RoomPopulation.hpp"
+#include "orvane/game/config/RoomDifficulty.hpp"
 
 namespace rooms {
 class RoomClient;
@@ -19,15 +19,15 @@ class GameRoomSession : public orvane::gralmok::IRoomSession {
 
   bool InRoom() const override { return true; }
   bool IsMasterClient() const override;
-  // A joined room's figures come once its difficulty is read from the room's
-  // properties; until then only the offline room has them.
-  const orvane::gralmok::RoomPopulation* GetRoomPopulation() const override;
+  // A joined room's is the one its settings name, the offline room's the
+  // shipped offline difficulty.
+  const orvane::gralmok::RoomDifficulty* GetRoomDifficulty() const override;
 
  private:
   bool Online() const;
 
   const rooms::RoomClient* client_;
-  std::optional<orvane::gralmok::RoomPopulation> offlinePopulation_;
+  std::optional<orvane::gralmok::RoomDifficulty> offlineDifficulty_;
 };
 
 }  // namespace gralmok

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
-#include "orvane/game/teams/RoomDifficulty.hpp"
+#include "orvane/game/config/RoomDifficulty.hpp"
 
 namespace gralmok {
 

@@ -38,7 +38,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct NoRoom : IRoomSession {
   bool InRoom() const override { return false; }
   bool IsMasterClient() const override { return false; }
-  const RoomPopulation* GetRoomPopulation() const override { return nullptr; }
+  const RoomDifficulty* GetRoomDifficulty() const override { return nullptr; }
 };
 
 // 300 spawn areas of three rabbits each (900 animals) on a navigation mesh,

@@ -2,6 +2,7 @@
 
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/network/CharacterIdLookup.hpp"
+#include "orvane/network/connection/CharacterOwner.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -12,9 +13,7 @@ rooms::NetworkViewComponent* CharacterNetworkLookup::GetView(common::CharacterCa
 }
 
 const rooms::Player* CharacterNetworkLookup::GetOwner(common::CharacterCache* character) {
-  const rooms::NetworkViewComponent* view = GetView(character);
-  const rooms::RoomClient* client = rooms::RoomClient::Find();
-  return view && client ? client->FindPlayer(view->OwnerActorNr()) : nullptr;
+  return CharacterOwner::Of(character);
 }
 
 common::CharacterCache* CharacterNetworkLookup::GetCharacter(const rooms::Player* participant) {

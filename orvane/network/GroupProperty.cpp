@@ -4,7 +4,7 @@
 
 #include "log/Log.hpp"
 #include "orvane/network/CharacterNetworkLookup.hpp"
-#include "orvane/network/PlayerPropertyAccess.hpp"
+#include "orvane/network/connection/PlayerPropertyAccess.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 
 namespace orvane::network {

@@ -4,8 +4,8 @@
 #include "log/Log.hpp"
 #include "orvane/network/ChatController.hpp"
 #include "orvane/network/ChatSeams.hpp"
-#include "orvane/network/TeamProperty.hpp"
 #include "orvane/network/connection/Seam.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 #include "text/Utf8.hpp"
 

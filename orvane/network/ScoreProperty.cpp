@@ -1,7 +1,7 @@
 #include "orvane/network/ScoreProperty.hpp"
 
-#include "orvane/network/CharacterNetworkLookup.hpp"
-#include "orvane/network/PlayerPropertyAccess.hpp"
+#include "orvane/network/connection/CharacterOwner.hpp"
+#include "orvane/network/connection/PlayerPropertyAccess.hpp"
 
 namespace orvane::network {
 
@@ -10,7 +10,7 @@ std::int32_t ScoreProperty::GetScore(const rooms::Player* participant) {
 }
 
 std::int32_t ScoreProperty::GetScore(common::CharacterCache* character) {
-  return GetScore(OwnerOf(character));
+  return GetScore(CharacterOwner::Of(character));
 }
 
 void ScoreProperty::SetScore(const rooms::Player* participant, std::int32_t score) {
@@ -19,11 +19,7 @@ void ScoreProperty::SetScore(const rooms::Player* participant, std::int32_t scor
 }
 
 void ScoreProperty::SetScore(common::CharacterCache* character, std::int32_t score) {
-  SetScore(OwnerOf(character), score);
-}
-
-const rooms::Player* ScoreProperty::OwnerOf(common::CharacterCache* character) {
-  return CharacterNetworkLookup::GetOwner(character);
+  SetScore(CharacterOwner::Of(character), score);
 }
 
 }  // namespace orvane::network

@@ -18,9 +18,6 @@ class ScoreProperty {
   // Sends nothing when the score is already that value.
   static void SetScore(const rooms::Player* participant, std::int32_t score);
   static void SetScore(common::CharacterCache* character, std::int32_t score);
-
-  // The participant owning the character's networked view, or null.
-  static const rooms::Player* OwnerOf(common::CharacterCache* character);
 };
 
 }  // namespace orvane::network

@@ -38,8 +38,8 @@
 #include "orvane/common/actions/TriggerRandomAnimationCommand.hpp"
 #include "orvane/common/characters/CharacterComponents.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
-#include "orvane/common/rendering/MaterialManager.hpp"
-#include "orvane/common/rendering/ParticleManager.hpp"
+#include "orvane/quality/MaterialManager.hpp"
+#include "orvane/quality/ParticleManager.hpp"
 
 namespace orvane::common {
 
@@ -77,9 +77,9 @@ void EnsureActionComponents() {
   (void)engine::ComponentType::Of<PlayAudioGroupCommand>();
   (void)engine::ComponentType::Of<PlayParticlesOnHandleCommand>();
   (void)engine::ComponentType::Of<RegenerationBoostEffect>();
-  (void)engine::ComponentType::Of<ParticleManager>();
-  (void)engine::ComponentType::Of<ParticleReusable>();
-  (void)engine::ComponentType::Of<MaterialManager>();
+  (void)engine::ComponentType::Of<quality::ParticleManager>();
+  (void)engine::ComponentType::Of<quality::ParticleReusable>();
+  (void)engine::ComponentType::Of<quality::MaterialManager>();
   (void)engine::ComponentType::Of<InGameLabelController>();
   (void)engine::ComponentType::Of<InGameLabel>();
   (void)engine::ComponentType::Of<CastObjectCommand>();

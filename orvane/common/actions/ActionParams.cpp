@@ -22,6 +22,10 @@ float ActionParams::GetActionDuration() const {
 }
 
 ActionParams& ActionParams::Set(std::string_view key, ActionValue value) {
+  if (key == SKILL_CONFIG_PARAMETERS) {
+    const auto* p = std::get_if<std::shared_ptr<const SkillParameters>>(&value);
+    skillParameters_ = p ? p->get() : nullptr;
+  }
   for (std::size_t i = 0; i < used_; ++i)
     if (entries_[i].key == key) {
       entries_[i].value = std::move(value);
@@ -80,12 +84,7 @@ engine::Transform* ActionParams::GetTransform(std::string_view key) const {
   return nullptr;
 }
 
-const SkillParameters* ActionParams::GetSkillParameters() const {
-  const ActionValue* v = Find(SKILL_CONFIG_PARAMETERS);
-  if (!v) return nullptr;
-  const auto* p = std::get_if<std::shared_ptr<const SkillParameters>>(v);
-  return p ? p->get() : nullptr;
-}
+const SkillParameters* ActionParams::GetSkillParameters() const { return skillParameters_; }
 
 int ActionParams::IncreaseTargetCount(engine::Object* target) {
   for (Count& c : targetCounts_)
@@ -118,6 +117,7 @@ void ActionParams::Clear() {
   targetCounts_.clear();
   sourceCache_ = nullptr;
   targetCache_ = nullptr;
+  skillParameters_ = nullptr;
 }
 
 }  // namespace orvane::common

@@ -89,6 +89,9 @@ class ActionParams {
   std::vector<Count> targetCounts_;
   engine::Ref<CharacterCache> sourceCache_;
   engine::Ref<CharacterCache> targetCache_;
+  // The skill's numbers as the entry under SKILL_CONFIG_PARAMETERS holds
+  // them: effects read them every frame.
+  const SkillParameters* skillParameters_ = nullptr;
 };
 
 using ActionParamsPtr = std::shared_ptr<ActionParams>;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/HandleController.hpp"
-#include "orvane/common/rendering/ParticleManager.hpp"
+#include "orvane/quality/ParticleManager.hpp"
 
 namespace orvane::common {
 
@@ -16,22 +16,24 @@ void AddParticlesEffect::OnAdd(const CharacterStats&, CharacterStats&, const Act
     anchor = &character->GetTransform();
   else if (auto* handles = character->GetCachedComponent<HandleController>())
     anchor = handles->GetHandle(handle);
-  ParticleManager* particles = ParticleManager::Instance();
-  ParticleReusable* particleTemplate = particles->GetTemplate(particleReusable.Path());
+  quality::ParticleManager* particles = quality::ParticleManager::Instance();
+  quality::ParticleReusable* particleTemplate = particles->GetTemplate(particleReusable.Path());
   // Added again while on: the earlier instance would play on with nothing
   // left to stop it.
-  if (ParticleReusable* earlier = particlesInstance_.Get()) particles->StopParticles(earlier);
-  ParticleReusable* played =
+  if (quality::ParticleReusable* earlier = particlesInstance_.Get()) particles->StopParticles(earlier);
+  quality::ParticleReusable* played =
       useOriginalParticleRotation
           ? particles->PlayParticles(particleTemplate, anchor, scale, true, false)
           : particles->PlayParticles(particleTemplate, relativePosition, relativeRotation, anchor, scale);
-  particlesInstance_ = ParticlesRun{engine::Ref<ParticleReusable>(played), played ? played->Generation() : 0};
+  particlesInstance_ = quality::ParticlesRun{engine::Ref<quality::ParticleReusable>(played),
+                                             played ? played->Generation() : 0};
 }
 
 void AddParticlesEffect::OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) {
-  ParticleReusable* instance = particlesInstance_.Get();
+  quality::ParticleReusable* instance = particlesInstance_.Get();
   particlesInstance_ = {};
-  if (instance && ParticleManager::hasInstance()) ParticleManager::Instance()->StopParticles(instance);
+  if (instance && quality::ParticleManager::hasInstance())
+    quality::ParticleManager::Instance()->StopParticles(instance);
 }
 
 }  // namespace orvane::common

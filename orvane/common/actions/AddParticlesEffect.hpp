@@ -5,7 +5,7 @@
 #include "engine/data/Template.hpp"
 #include "orvane/common/actions/ModifierEffect.hpp"
 #include "orvane/common/characters/HandleType.hpp"
-#include "orvane/common/rendering/ParticleReusable.hpp"
+#include "orvane/quality/ParticleReusable.hpp"
 
 namespace orvane::common {
 
@@ -25,7 +25,7 @@ class AddParticlesEffect : public ModifierEffect {
         useOriginalParticleRotation(o.useOriginalParticleRotation) {}
   AddParticlesEffect& operator=(const AddParticlesEffect&) = delete;
 
-  ParticleReusable* ParticlesInstance() const { return particlesInstance_.Get(); }
+  quality::ParticleReusable* ParticlesInstance() const { return particlesInstance_.Get(); }
 
   engine::AssetRef<engine::Template> particleReusable;
   HandleType handle = HandleType::None;
@@ -40,7 +40,7 @@ class AddParticlesEffect : public ModifierEffect {
   void OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) override;
 
  private:
-  ParticlesRun particlesInstance_;
+  quality::ParticlesRun particlesInstance_;
 
   ENGINE_FIELDS_WITH_BASE(AddParticlesEffect, ModifierEffect, particleReusable, handle, relativePosition,
                           relativeRotation, scale, useOriginalParticleRotation)

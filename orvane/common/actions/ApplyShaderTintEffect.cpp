@@ -16,11 +16,11 @@ void ApplyShaderTintEffect::OnAdd(const CharacterStats&, CharacterStats&, const 
     if (!model) return;
     renderers = &model->lodRenderers;
   }
-  MaterialManager* materials = MaterialManager::Instance();
+  quality::MaterialManager* materials = quality::MaterialManager::Instance();
   for (const engine::Ref<engine::Renderer>& ref : *renderers) {
     engine::Renderer* renderer = ref.Get();
     if (!renderer) continue;
-    MaterialArray tinted = materials->ApplyTint(renderer, tintColor);
+    quality::MaterialArray tinted = materials->ApplyTint(renderer, tintColor);
     bool replaced = false;
     for (auto& [known, array] : tintedMaterials_)
       if (known.Get() == renderer) {
@@ -35,8 +35,8 @@ void ApplyShaderTintEffect::OnAdd(const CharacterStats&, CharacterStats&, const 
 }
 
 void ApplyShaderTintEffect::OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) {
-  if (!tintedMaterials_.empty() && MaterialManager::hasInstance()) {
-    MaterialManager* materials = MaterialManager::Instance();
+  if (!tintedMaterials_.empty() && quality::MaterialManager::hasInstance()) {
+    quality::MaterialManager* materials = quality::MaterialManager::Instance();
     for (const auto& [renderer, array] : tintedMaterials_)
       if (engine::Renderer* r = renderer.Get()) materials->ReleaseMaterials(r, array);
   }

@@ -6,7 +6,7 @@
 #include "engine/data/Color.hpp"
 #include "engine/render/Renderer.hpp"
 #include "orvane/common/actions/ModifierEffect.hpp"
-#include "orvane/common/rendering/MaterialManager.hpp"
+#include "orvane/quality/MaterialManager.hpp"
 
 namespace orvane::common {
 
@@ -26,7 +26,7 @@ class ApplyShaderTintEffect : public ModifierEffect {
   void OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) override;
 
  private:
-  std::vector<std::pair<engine::Ref<engine::Renderer>, MaterialArray>> tintedMaterials_;
+  std::vector<std::pair<engine::Ref<engine::Renderer>, quality::MaterialArray>> tintedMaterials_;
 
   ENGINE_FIELDS_WITH_BASE(ApplyShaderTintEffect, ModifierEffect, tintColor)
 };

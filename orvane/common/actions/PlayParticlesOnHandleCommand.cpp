@@ -1,7 +1,7 @@
 #include "orvane/common/actions/PlayParticlesOnHandleCommand.hpp"
 
 #include "engine/core/Object.hpp"
-#include "orvane/common/rendering/ParticleManager.hpp"
+#include "orvane/quality/ParticleManager.hpp"
 
 namespace orvane::common {
 
@@ -17,10 +17,11 @@ void PlayParticlesOnHandleCommand::OnExecute(const ActionParamsPtr& params) {
   engine::Transform* anchor = GetHandle(handle, params.get());
   if (!anchor)
     if (engine::Object* target = params->GetTarget()) anchor = &target->GetTransform();
-  ParticleManager* particles = ParticleManager::Instance();
-  ParticleReusable* played = particles->PlayParticles(particles->GetTemplate(particleTemplate.Path()),
-                                                      relativePosition, relativeRotation, anchor, scale);
-  particlesInstance_ = ParticlesRun{engine::Ref<ParticleReusable>(played), played ? played->Generation() : 0};
+  quality::ParticleManager* particles = quality::ParticleManager::Instance();
+  quality::ParticleReusable* played = particles->PlayParticles(
+      particles->GetTemplate(particleTemplate.Path()), relativePosition, relativeRotation, anchor, scale);
+  particlesInstance_ = quality::ParticlesRun{engine::Ref<quality::ParticleReusable>(played),
+                                             played ? played->Generation() : 0};
   playedDuration_ = played ? played->Duration() : 0.0f;
   if (!useParameterDuration) return;
   if (const SkillParameters* numbers = params->GetSkillParameters())
@@ -29,8 +30,9 @@ void PlayParticlesOnHandleCommand::OnExecute(const ActionParamsPtr& params) {
 
 void PlayParticlesOnHandleCommand::OnStopAndReset() {
   // Only the instance of this run: once returned it may be someone else's.
-  if (ParticleReusable* instance = particlesInstance_.Get())
-    if (ParticleManager::hasInstance()) ParticleManager::Instance()->StopParticles(instance);
+  if (quality::ParticleReusable* instance = particlesInstance_.Get())
+    if (quality::ParticleManager::hasInstance())
+      quality::ParticleManager::Instance()->StopParticles(instance);
 }
 
 }  // namespace orvane::common

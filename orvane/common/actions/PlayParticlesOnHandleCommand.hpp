@@ -5,7 +5,7 @@
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Template.hpp"
 #include "orvane/common/actions/Command.hpp"
-#include "orvane/common/rendering/ParticleReusable.hpp"
+#include "orvane/quality/ParticleReusable.hpp"
 
 namespace orvane::common {
 
@@ -30,7 +30,7 @@ class PlayParticlesOnHandleCommand : public Command {
 
   float Duration() const override;
   // The instance of the run going on, or null.
-  ParticleReusable* ParticlesInstance() const { return particlesInstance_.Get(); }
+  quality::ParticleReusable* ParticlesInstance() const { return particlesInstance_.Get(); }
 
   engine::AssetRef<engine::Template> particleTemplate;
   HandleType handle = HandleType::None;
@@ -49,7 +49,7 @@ class PlayParticlesOnHandleCommand : public Command {
   void OnStopAndReset() override;
 
  private:
-  ParticlesRun particlesInstance_;
+  quality::ParticlesRun particlesInstance_;
   // The duration of the instance last played, kept past its return.
   float playedDuration_ = 0.0f;
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -49,6 +47,10 @@ class CharacterCache : public engine::Component {
   std::vector<engine::Ref<engine::Renderer>> mRenderers;
 
  private:
+  // One address per asked type, compared instead of hashing a type's name:
+  // a character asks for a score of types, many of them every frame.
+  template <class T>
+  static constexpr char kTypeKey = 0;
   struct Entry {
     engine::Ref<engine::Component> component;
     void* typed = nullptr;  // the component as the asked type (interfaces cross-cast)
@@ -56,7 +58,9 @@ class CharacterCache : public engine::Component {
   engine::Routine AddCacheCor();
   void CollectRenderers();
 
-  std::unordered_map<std::type_index, Entry> componentCache_;
+  // The keys apart from the entries, so a look-up walks a few cache lines.
+  std::vector<const void*> cacheKeys_;
+  std::vector<Entry> componentCache_;
   engine::RoutineHandle registration_;
 
   ENGINE_FIELDS(CharacterCache, mRenderers)
@@ -64,26 +68,28 @@ class CharacterCache : public engine::Component {
 
 template <class T>
 T* CharacterCache::GetCachedComponent(bool refresh) {
-  auto it = componentCache_.find(std::type_index(typeid(T)));
-  if (it == componentCache_.end()) {
-    T* found = GetObject().GetComponent<T>();
-    Entry e;
-    if (found) {
-      e.component = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found));
+  const void* key = &kTypeKey<T>;
+  for (std::size_t i = 0; i < cacheKeys_.size(); ++i) {
+    if (cacheKeys_[i] != key) continue;
+    Entry& e = componentCache_[i];
+    if (!e.component.Get()) {
+      if (!refresh) return nullptr;
+      T* found = GetObject().GetComponent<T>();
+      e.component = found ? engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found)) : nullptr;
       e.typed = found;
+      return found;
     }
-    componentCache_.emplace(std::type_index(typeid(T)), e);
-    return found;
+    return static_cast<T*>(e.typed);
   }
-  Entry& e = it->second;
-  if (!e.component.Get()) {
-    if (!refresh) return nullptr;
-    T* found = GetObject().GetComponent<T>();
-    e.component = found ? engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found)) : nullptr;
+  T* found = GetObject().GetComponent<T>();
+  Entry e;
+  if (found) {
+    e.component = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found));
     e.typed = found;
-    return found;
   }
-  return static_cast<T*>(e.typed);
+  cacheKeys_.push_back(key);
+  componentCache_.push_back(e);
+  return found;
 }
 
 }  // namespace orvane::common

@@ -17,7 +17,6 @@
 #include "orvane/common/characters/EnvironmentCollisionHandler.hpp"
 #include "orvane/common/characters/FootstepsController.hpp"
 #include "orvane/common/characters/HandleController.hpp"
-#include "orvane/common/characters/LODGroup.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
 
@@ -28,7 +27,6 @@ ENGINE_COMPONENT(NetworkCharacterCache);
 ENGINE_COMPONENT(HandleController);
 ENGINE_COMPONENT(CharacterStatsProvider);
 ENGINE_COMPONENT(CharacterModelInfo);
-ENGINE_COMPONENT(LODGroup);
 
 void EnsureCharacterComponents() {
   // Components registered in files of their own (here and in the physics

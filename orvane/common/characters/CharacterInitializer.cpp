@@ -3,6 +3,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/data/Template.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/characters/CharacterModelInfo.hpp"
+#include "orvane/quality/LODGroup.hpp"
 
 namespace orvane::common {
 
@@ -18,6 +20,10 @@ void CharacterInitializer::Initialize(std::shared_ptr<SpecificCharacterData> dat
       engine::Transform* root = characterTransform_.Get() ? characterTransform_.Get() : &GetTransform();
       built->GetTransform().SetParent(root, true);
       modelRoot_ = &built->GetTransform();
+      // The detail group switches between the parts of the new model.
+      auto* lod = GetComponent<quality::LODGroup>();
+      if (const auto* info = built->GetComponent<CharacterModelInfo>(); lod && info)
+        lod->LODRenderers(info->lodRenderers);
     }
   } else if (!data->CharacterModel().Path().empty()) {
     logging::Warn("characters", "The model '{}' of '{}' could not be built.", data->CharacterModel().Path(),

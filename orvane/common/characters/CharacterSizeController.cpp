@@ -13,7 +13,7 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/CharacterModelInfo.hpp"
-#include "orvane/common/characters/LODGroup.hpp"
+#include "orvane/quality/LODGroup.hpp"
 
 namespace orvane::common {
 
@@ -113,7 +113,7 @@ void CharacterSizeController::ApplySlopeProbes(float radius, float rawHeight, fl
 
 void CharacterSizeController::ApplyLOD(float radius, float scale) {
   CharacterCache* cache = Cache();
-  LODGroup* lod = cache ? cache->GetCachedComponent<LODGroup>() : nullptr;
+  quality::LODGroup* lod = cache ? cache->GetCachedComponent<quality::LODGroup>() : nullptr;
   auto* initializer = cache ? cache->GetCachedComponent<CharacterInitializer>() : nullptr;
   engine::Transform* model = initializer ? initializer->ModelRoot() : nullptr;
   const CharacterModelInfo* info = model ? model->GetObject().GetComponent<CharacterModelInfo>() : nullptr;
@@ -121,11 +121,11 @@ void CharacterSizeController::ApplyLOD(float radius, float scale) {
   const float size = radius * scale;
   const bool fewLevels = info->lodRenderers.size() < 3;
   if (size > 1.7f && !fewLevels)
-    lod->Preset = LODPreset::Large;
+    lod->Preset(quality::LODPresetType::Large);
   else if (size > 0.7f && !fewLevels)
-    lod->Preset = LODPreset::Medium;
+    lod->Preset(quality::LODPresetType::Medium);
   else
-    lod->Preset = LODPreset::Small;
+    lod->Preset(quality::LODPresetType::Small);
 }
 
 void CharacterSizeController::ApplyBlobShadow(const glm::vec3& center, float projectorOffset,

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/currencies/PurchaseData.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 
 namespace orvane::common {
@@ -11,8 +12,11 @@ namespace orvane::common {
 class CommonSaveHolder : public engine::Asset {
  public:
   SerializedDateTime saveCreationTime;  // a new holder: now, on the local clock
+  common::PurchaseData purchaseData;
 
-  ENGINE_FIELDS(CommonSaveHolder, saveCreationTime)
+  common::PurchaseData& PurchaseData() { return purchaseData; }
+
+  ENGINE_FIELDS(CommonSaveHolder, saveCreationTime, purchaseData)
 };
 
 }  // namespace orvane::common

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "bt/TaskFields.hpp"
 #include "bt/TaskRegistry.hpp"
@@ -11,10 +12,14 @@
 #include "engine/core/World.hpp"
 #include "engine/nav/Navigation.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/movement/NavMeshAgentController.hpp"
 #include "orvane/game/animals/CharacterWithinDistance.hpp"
 #include "orvane/game/animals/GralNPCInfo.hpp"
 #include "orvane/game/animals/NPCSpawnArea.hpp"
+#include "orvane/game/animals/NPCSpawnAreaList.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
 
 namespace orvane::gralmok {
@@ -33,6 +38,15 @@ float SqrDistance(const glm::vec3& a, const glm::vec3& b) {
   const glm::vec3 d = a - b;
   return glm::dot(d, d);
 }
+bool IsAlive(common::CharacterCache& c) {
+  auto* health = c.GetCachedComponent<common::HealthController>();
+  return !health || health->IsAlive();
+}
+void DescribeRadiusType(bt::TaskFields& f, SpawnAreaRadiusType& radiusType) {
+  int type = static_cast<int>(radiusType);
+  f.Int("radiusType", type);
+  radiusType = static_cast<SpawnAreaRadiusType>(type);
+}
 }  // namespace
 
 void RegisterAnimalTasks(bt::TaskRegistry& registry) {
@@ -46,6 +60,10 @@ void RegisterAnimalTasks(bt::TaskRegistry& registry) {
   registry.Register<TurnTowardsTransform>("Orvane/TurnTowardsTransform");
   registry.Register<SpawnPointWithinDistance>("Orvane/SpawnPointWithinDistance");
   registry.Register<TransformsInRange>("Orvane/TransformsInRange");
+  registry.Register<PlayerWithinSpawnArea>("Orvane/PlayerWithinSpawnArea");
+  registry.Register<TransformWithinSpawnArea>("Orvane/TransformWithinSpawnArea");
+  registry.Register<SetDestinationPointInsideRandomSpawnArea>(
+      "Orvane/SetDestinationPointInsideRandomSpawnArea");
 }
 
 // ---- navigation
@@ -176,9 +194,7 @@ bt::Status TurnTowardsTransform::OnUpdate() {
 // ---- spawn area
 
 void SpawnPointWithinDistance::Describe(bt::TaskFields& f) {
-  int type = static_cast<int>(radiusType);
-  f.Int("radiusType", type);
-  radiusType = static_cast<SpawnAreaRadiusType>(type);
+  DescribeRadiusType(f, radiusType);
   f.Float("refreshRate", refreshRate);
 }
 
@@ -210,6 +226,116 @@ bt::Status SpawnPointWithinDistance::OnUpdate() {
     timer_ -= FrameTime();
   }
   return sqrDistance_ < sqrRadius_ ? bt::Status::Success : bt::Status::Failure;
+}
+
+void PlayerWithinSpawnArea::Describe(bt::TaskFields& f) {
+  f.Transform("returnedPlayer", returnedPlayer);
+  DescribeRadiusType(f, radiusType);
+  f.Float("refreshRate", refreshRate);
+}
+
+void PlayerWithinSpawnArea::OnAwake() {
+  info_ = OnOwner<GralNPCInfo>(*this);
+  const float period = refreshRate.Value() > 0.0f ? 1.0f / refreshRate.Value() : 0.0f;
+  timer_ = Random01() * period;
+}
+
+void PlayerWithinSpawnArea::OnStart() {
+  area_ = info_ ? info_->SpawnArea() : nullptr;
+  if (NPCSpawnArea* area = area_.Get()) {
+    const float r = area->GetRadius(radiusType);
+    sqrAreaRadius_ = r * r;
+  }
+  returnedPlayer.SetValue(bt::TransformRef());
+}
+
+void PlayerWithinSpawnArea::RecalculateClosestPlayer() {
+  closest_ = nullptr;
+  const NPCSpawnArea* area = area_.Get();
+  if (!area || !common::CharacterCaches::hasInstance()) return;
+  const glm::vec3 center = area->Center();
+  float best = sqrAreaRadius_;
+  for (common::CharacterCache* player : common::CharacterCaches::Instance()->PlayerCaches()) {
+    if (!player || !IsAlive(*player)) continue;
+    const float d2 = SqrDistance(player->GetTransform().Position(), center);
+    if (d2 < best) {
+      best = d2;
+      closest_ = player;
+    }
+  }
+}
+
+bt::Status PlayerWithinSpawnArea::OnUpdate() {
+  if (!area_) {
+    logging::Warn(kTag, "Could not find SpawnArea reference!");
+    return bt::Status::Failure;
+  }
+  timer_ += RealFrameTime();
+  // Measured against the rate itself, in seconds, as the trees are tuned.
+  if (timer_ > refreshRate.Value()) {
+    RecalculateClosestPlayer();
+    timer_ = 0.0f;
+  }
+  common::CharacterCache* player = closest_.Get();
+  if (!player || !IsAlive(*player)) return bt::Status::Failure;
+  if (returnedPlayer.IsShared()) returnedPlayer.SetValue(bt::TransformRef(&player->GetTransform()));
+  return bt::Status::Success;
+}
+
+void TransformWithinSpawnArea::Describe(bt::TaskFields& f) {
+  f.Transform("transformToCheck", transformToCheck);
+  DescribeRadiusType(f, radiusType);
+  f.Float("refreshRate", refreshRate);
+}
+
+void TransformWithinSpawnArea::OnAwake() {
+  info_ = OnOwner<GralNPCInfo>(*this);
+  timer_ = Random01() * refreshRate.Value();
+}
+
+void TransformWithinSpawnArea::UpdateCache(const NPCSpawnArea& area) {
+  const engine::Transform* t = transformToCheck.Get();
+  sqrDistance_ = t ? SqrDistance(area.Center(), t->Position()) : std::numeric_limits<float>::max();
+}
+
+bt::Status TransformWithinSpawnArea::OnUpdate() {
+  NPCSpawnArea* area = info_ ? info_->SpawnArea() : nullptr;
+  if (!area) {
+    logging::Warn(kTag, "Spawn Area has not been initialized for {} instance!", info_ ? info_->NpcType : "");
+    return bt::Status::Failure;
+  }
+  const float r = area->GetRadius(radiusType);
+  timer_ += RealFrameTime();
+  if (timer_ > refreshRate.Value()) {
+    UpdateCache(*area);
+    timer_ = 0.0f;
+  }
+  return sqrDistance_ < r * r ? bt::Status::Success : bt::Status::Failure;
+}
+
+// ---- roaming between areas
+
+void SetDestinationPointInsideRandomSpawnArea::Describe(bt::TaskFields& f) {
+  f.Float("seekRadius", seekRadius);
+}
+
+void SetDestinationPointInsideRandomSpawnArea::OnAwake() {
+  mover_ = OnOwner<common::NavMeshAgentController>(*this);
+}
+
+void SetDestinationPointInsideRandomSpawnArea::OnStart() {
+  sqrSeekRadius_ = seekRadius.Value() * seekRadius.Value();
+}
+
+bt::Status SetDestinationPointInsideRandomSpawnArea::OnUpdate() {
+  if (!mover_) return bt::Status::Failure;
+  const NPCSpawnArea* area =
+      NPCSpawnAreaList::hasInstance() ? NPCSpawnAreaList::Instance()->GetRandomSpawnArea() : nullptr;
+  if (!area) return bt::Status::Running;
+  const glm::vec3 point = area->RandomPosition();
+  if (SqrDistance(point, Owner()->GetTransform().Position()) >= sqrSeekRadius_) return bt::Status::Running;
+  mover_->SetDestination(point);
+  return bt::Status::Success;
 }
 
 // ---- two transforms

@@ -4,6 +4,7 @@
 
 #include "bt/SharedVariables.hpp"
 #include "bt/Task.hpp"
+#include "engine/core/Ref.hpp"
 #include "orvane/common/movement/NPCMovementType.hpp"
 #include "orvane/game/animals/SpawnAreaRadiusType.hpp"
 
@@ -11,12 +12,14 @@ namespace bt {
 class TaskRegistry;
 }
 namespace orvane::common {
+class CharacterCache;
 class NavMeshAgentController;
-}
+}  // namespace orvane::common
 
 namespace orvane::gralmok {
 
 class GralNPCInfo;
+class NPCSpawnArea;
 class SkillController;
 
 // The game's tasks, group "Orvane", into the world's registry (once).
@@ -102,6 +105,67 @@ class SpawnPointWithinDistance : public bt::ConditionalTask {
   float timer_ = 0.0f;
   float sqrRadius_ = 0.0f;
   float sqrDistance_ = 0.0f;
+};
+
+// Whether a live player is inside the animal's spawn area (by the area's
+// centre, not the animal), handing the nearest out in `returnedPlayer`. The
+// players are searched again once `refreshRate` seconds have passed.
+class PlayerWithinSpawnArea : public bt::ConditionalTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  void OnStart() override;
+  bt::Status OnUpdate() override;
+
+  bt::SharedTransform returnedPlayer;
+  SpawnAreaRadiusType radiusType = SpawnAreaRadiusType::SpawnArea;
+  bt::SharedFloat refreshRate{3.0f};
+
+ private:
+  void RecalculateClosestPlayer();
+
+  GralNPCInfo* info_ = nullptr;
+  engine::Ref<NPCSpawnArea> area_;
+  engine::Ref<common::CharacterCache> closest_;
+  float timer_ = 0.0f;
+  float sqrAreaRadius_ = 0.0f;
+};
+
+// Whether a transform is inside the animal's spawn area, measured every
+// `refreshRate` seconds; inside until the first measurement.
+class TransformWithinSpawnArea : public bt::ConditionalTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  bt::Status OnUpdate() override;
+
+  bt::SharedTransform transformToCheck;
+  SpawnAreaRadiusType radiusType = SpawnAreaRadiusType::SpawnArea;
+  bt::SharedFloat refreshRate{0.3f};
+
+ private:
+  void UpdateCache(const NPCSpawnArea& area);
+
+  GralNPCInfo* info_ = nullptr;
+  float timer_ = 0.0f;
+  float sqrDistance_ = 0.0f;
+};
+
+// Sends the animal to a random point of a random spawn area of the scene,
+// once one lies within `seekRadius`; draws another area each update until
+// then.
+class SetDestinationPointInsideRandomSpawnArea : public bt::ActionTask {
+ public:
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  void OnStart() override;
+  bt::Status OnUpdate() override;
+
+  bt::SharedFloat seekRadius;
+
+ private:
+  common::NavMeshAgentController* mover_ = nullptr;
+  float sqrSeekRadius_ = 0.0f;
 };
 
 // Whether two transforms are within `range`, measured every `refreshRate`

@@ -10,7 +10,7 @@
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
-#include "orvane/game/animals/ITeamLookup.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 
 namespace orvane::gralmok {
 
@@ -103,7 +103,7 @@ void PlayerWithinDistance::Describe(bt::TaskFields& f) {
 
 bool PlayerWithinDistance::PlayerAffected(common::CharacterCache* player) const {
   if (!player || player == self_) return false;
-  const bool sameTeam = ITeamLookup::TeamOf(player) == ITeamLookup::TeamOf(self_);
+  const bool sameTeam = network::TeamProperty::GetTeam(player) == network::TeamProperty::GetTeam(self_);
   return sameTeam ? playerType != PlayerType::Enemy : playerType != PlayerType::Ally;
 }
 

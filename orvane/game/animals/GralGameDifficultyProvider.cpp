@@ -21,23 +21,23 @@ constexpr const char* kTag = "animals";
 }
 
 int GralGameDifficultyProvider::GetPlayersMaxProbabilityTier3() const {
-  return population_ ? population_->playersWhenMaxProbabilityTier3 : 1;
+  return difficulty_ ? difficulty_->playersWhenMaxProbabilityTier3 : 1;
 }
 
 int GralGameDifficultyProvider::GetPlayersMaxProbabilityTier2() const {
-  return population_ ? population_->playersWhenMaxProbabilityTier2 : 1;
+  return difficulty_ ? difficulty_->playersWhenMaxProbabilityTier2 : 1;
 }
 
-int GralGameDifficultyProvider::GetID() const { return population_ ? population_->difficultyId : 0; }
+int GralGameDifficultyProvider::GetID() const { return difficulty_ ? difficulty_->id : 0; }
 
 float GralGameDifficultyProvider::GetChampionRatio() const {
-  return population_ ? population_->championProbability : 0.0f;
+  return difficulty_ ? difficulty_->championProbability : 0.0f;
 }
 
 float GralGameDifficultyProvider::GetProportionsOnTier(int tier) const {
-  if (!population_) return 0.0f;
-  for (const RoomPopulation::TierShare& p : population_->tierShares)
-    if (p.tier == tier) return p.share;
+  if (!difficulty_) return 0.0f;
+  for (const TierSpawnProbability& p : difficulty_->tierSpawnProbabilities)
+    if (p.tier == tier) return p.spawnProbability;
   return 0.0f;
 }
 
@@ -66,22 +66,22 @@ void GralGameDifficultyProvider::ClearTiers() {
 void GralGameDifficultyProvider::Initialize() {
   const IRoomSession* room = IRoomSession::Current();
   if (!room || !room->InRoom()) return;
-  population_ = room->GetRoomPopulation();
+  difficulty_ = room->GetRoomDifficulty();
   if (!room->IsMasterClient()) return;
   ClearTiers();
   // A master without a usable difficulty or preset still initialises, with
   // no animals: spawning and the pool would otherwise wait for ever.
-  if (!population_) {
+  if (!difficulty_) {
     logging::Error(kTag, "The room has no known room difficulty; it gets no animals.");
     MarkInitialized();
     return;
   }
   NPCPresetHolder* presets = PresetHolder();
-  const auto types = presets ? presets->GetPresetNpcTypes(population_->npcPreset) : std::nullopt;
+  const auto types = presets ? presets->GetPresetNpcTypes(difficulty_->npcPreset) : std::nullopt;
   if (!types) {
     logging::Error(kTag,
                    "Room difficulty {} names the unknown animal preset \"{}\"; the room gets no animals.",
-                   population_->difficultyId, population_->npcPreset);
+                   difficulty_->id, difficulty_->npcPreset);
     MarkInitialized();
     return;
   }
@@ -105,7 +105,7 @@ void GralGameDifficultyProvider::Initialize() {
 // keeps about the same share. Only tiers that still have types are chosen,
 // so the limit is always reached.
 void GralGameDifficultyProvider::TrimToTypesLimit() {
-  if (!population_) return;
+  if (!difficulty_) return;
   std::array<int, kTiers> count{};
   std::array<float, kTiers> removed{};
   int total = 0;
@@ -114,7 +114,7 @@ void GralGameDifficultyProvider::TrimToTypesLimit() {
     total += count[i];
   }
   engine::Random& random = engine::World::Get().GetRandom();
-  for (int excess = total - population_->typesLimit; excess > 0; --excess) {
+  for (int excess = total - difficulty_->typesLimit; excess > 0; --excess) {
     int best = -1;
     float bestValue = std::numeric_limits<float>::infinity();
     for (int i = 0; i < kTiers; ++i) {

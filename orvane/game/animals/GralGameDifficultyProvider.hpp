@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "orvane/game/animals/GameDifficultyProvider.hpp"
-#include "orvane/game/animals/RoomPopulation.hpp"
+#include "orvane/game/config/RoomDifficulty.hpp"
 
 namespace orvane::gralmok {
 
@@ -42,10 +42,10 @@ class GralGameDifficultyProvider : public GameDifficultyProvider {
   std::size_t Size() const;
 
   NPCPresetHolder* PresetHolder();
-  const RoomPopulation* GetRoomPopulation() const { return population_; }
+  const RoomDifficulty* GetRoomDifficulty() const { return difficulty_; }
   // Tests and tools set the tiers directly.
   void SetNpcsByTier(const std::array<std::vector<std::string>, kTiers>& tiers) { npcsByTier_ = tiers; }
-  void SetRoomPopulation(const RoomPopulation* population) { population_ = population; }
+  void SetRoomDifficulty(const RoomDifficulty* population) { difficulty_ = population; }
   void TrimToTypesLimit();
 
   void OnCreate() override { Initialize(); }
@@ -53,7 +53,7 @@ class GralGameDifficultyProvider : public GameDifficultyProvider {
  private:
   void ClearTiers();
 
-  const RoomPopulation* population_ = nullptr;
+  const RoomDifficulty* difficulty_ = nullptr;
   std::array<std::vector<std::string>, kTiers> npcsByTier_;
   NPCPresetHolder* presetHolder_ = nullptr;
 };

@@ -3,7 +3,7 @@
 
 namespace orvane::gralmok {
 
-struct RoomPopulation;
+struct RoomDifficulty;
 
 // The room the local participant plays in, as the animals need it. The
 // networking layer installs it at start-up; offline play is a room of its
@@ -14,9 +14,9 @@ class IRoomSession : public WorldSeam<IRoomSession> {
   virtual ~IRoomSession() = default;
   virtual bool InRoom() const = 0;
   virtual bool IsMasterClient() const = 0;
-  // The figures of the room's difficulty, or null when the room names none
-  // that is known.
-  virtual const RoomPopulation* GetRoomPopulation() const = 0;
+  // The room's difficulty (for a joined room, the one its settings name), or
+  // null when the room names none that is known.
+  virtual const RoomDifficulty* GetRoomDifficulty() const = 0;
 };
 
 }  // namespace orvane::gralmok

@@ -28,20 +28,38 @@ engine::Transform* NPCInstancePool::Container() const {
 
 std::size_t NPCInstancePool::PooledCount(std::string_view type) const {
   auto it = pools_.find(type);
-  return it == pools_.end() ? 0 : it->second.size();
+  return it == pools_.end() ? 0 : it->second.Size();
+}
+
+engine::Object* NPCInstancePool::InstanceQueue::Pop() {
+  engine::Object* instance = items[head++].Get();
+  if (Empty()) {
+    items.clear();
+    head = 0;
+  }
+  return instance;
+}
+
+void NPCInstancePool::InstanceQueue::Push(engine::Object* instance) {
+  // Full: the slots already taken from the front make room first.
+  if (head > 0 && items.size() == items.capacity()) {
+    items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+    head = 0;
+  }
+  items.emplace_back(instance);
+}
+
+NPCInstancePool::InstanceQueue& NPCInstancePool::QueueOf(std::string_view type) {
+  auto it = pools_.find(type);
+  if (it == pools_.end()) it = pools_.emplace(std::string(type), InstanceQueue{}).first;
+  return it->second;
 }
 
 engine::Object* NPCInstancePool::Acquire(std::string_view type) {
-  auto it = pools_.find(type);
-  if (it == pools_.end())
-    it = pools_.emplace(std::string(type), std::deque<engine::Ref<engine::Object>>{}).first;
+  InstanceQueue& queue = QueueOf(type);
   engine::Object* instance = nullptr;
-  auto& queue = it->second;
   // A pooled instance destroyed by someone else is skipped.
-  while (!instance && !queue.empty()) {
-    instance = queue.front().Get();
-    queue.pop_front();
-  }
+  while (!instance && !queue.Empty()) instance = queue.Pop();
   if (!instance) instance = CreateInstance(type);
   if (instance) inUse_.push_back(instance);
   return instance;
@@ -54,11 +72,10 @@ void NPCInstancePool::Release(engine::Object* instance) {
     logging::Warn("animals", "NPC instance lacking NPCInfo component. Can not pool NPC back.");
     return;
   }
-  auto it = pools_.find(info->NpcType);
-  if (it == pools_.end()) it = pools_.emplace(info->NpcType, std::deque<engine::Ref<engine::Object>>{}).first;
+  InstanceQueue& queue = QueueOf(info->NpcType);
   instance->SetActive(false);
   if (engine::Transform* container = Container()) instance->GetTransform().SetParent(container);
-  it->second.emplace_back(instance);
+  queue.Push(instance);
   if (auto used = std::find(inUse_.begin(), inUse_.end(), instance); used != inUse_.end()) inUse_.erase(used);
 }
 

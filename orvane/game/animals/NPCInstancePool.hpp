@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,9 +39,24 @@ class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
   engine::AssetRef<engine::Template> npcCoreTemplate;
 
  private:
-  engine::Object* CreateInstance(std::string_view type);
+  // Oldest first: a vector read from `head`, so that taking and giving back
+  // allocates nothing once the queue has held its most instances (a deque
+  // frees and allocates blocks as it goes round).
+  struct InstanceQueue {
+    std::vector<engine::Ref<engine::Object>> items;
+    std::size_t head = 0;
 
-  std::map<std::string, std::deque<engine::Ref<engine::Object>>, std::less<>> pools_;
+    bool Empty() const { return head == items.size(); }
+    std::size_t Size() const { return items.size() - head; }
+    // Null for an instance destroyed while pooled.
+    engine::Object* Pop();
+    void Push(engine::Object* instance);
+  };
+
+  engine::Object* CreateInstance(std::string_view type);
+  InstanceQueue& QueueOf(std::string_view type);
+
+  std::map<std::string, InstanceQueue, std::less<>> pools_;
   std::vector<engine::Object*> inUse_;
   engine::Ref<engine::Object> container_;
 

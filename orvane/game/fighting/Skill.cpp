@@ -172,14 +172,21 @@ void Skill::StartCast(CharacterCache* source, CharacterCache* target, std::int16
   }
   // Listening starts before the action does: its first target check runs
   // within the call.
+  // One pointer captured, so the hook fits std::function's small buffer and
+  // a cast allocates nothing for it.
+  const struct {
+    Skill* skill;
+    std::int16_t useNumber;
+    bool listenForReactions;
+  } use{this, useNumber, listenForReactions};
   const common::ActionRun run =
-      ActionManager::Instance()->ExecuteAction(tmpl, currentContext_, true, [&](Action& a) {
-        Cast* cast = FindCast(useNumber);
+      ActionManager::Instance()->ExecuteAction(tmpl, currentContext_, true, [u = &use](Action& a) {
+        Cast* cast = u->skill->FindCast(u->useNumber);
         cast->instance = &a;
-        cast->finished = a.OnCompleted.Add(this, &Skill::HandleFinished);
-        if (listenForReactions) {
-          cast->added = a.OnTargetFound.Add(this, &Skill::HandleReactionTargetAdded);
-          cast->removed = a.OnTargetLost.Add(this, &Skill::HandleReactionTargetRemoved);
+        cast->finished = a.OnCompleted.Add(u->skill, &Skill::HandleFinished);
+        if (u->listenForReactions) {
+          cast->added = a.OnTargetFound.Add(u->skill, &Skill::HandleReactionTargetAdded);
+          cast->removed = a.OnTargetLost.Add(u->skill, &Skill::HandleReactionTargetRemoved);
         }
       });
   if (Cast* cast = FindCast(useNumber)) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "orvane/common/values/NetworkPerformanceMap.hpp"
-#include "orvane/common/values/PerformanceParamsHelper.hpp"
+#include "orvane/quality/NetworkPerformanceMap.hpp"
+#include "orvane/quality/PerformanceParamsHelper.hpp"
 
 namespace orvane::gralmok {
 
@@ -17,8 +17,8 @@ float SkillParameterData::RawValue(int level) const {
 
 float SkillParameterData::GetValue(int level) const {
   const std::string& bound =
-      common::NetworkPerformanceMap::Instance()->GetNetworkParameterName(parameterName);
-  return common::PerformanceParamsHelper::Instance()->CheckPerformanceParamValue(bound, RawValue(level));
+      quality::NetworkPerformanceMap::Instance()->GetNetworkParameterName(parameterName);
+  return quality::PerformanceParamsHelper::Instance()->CheckPerformanceParamValue(bound, RawValue(level));
 }
 
 }  // namespace orvane::gralmok

@@ -30,20 +30,47 @@ void TargetController::OnDisable() {
   revivedId_ = 0;
 }
 
-void TargetController::OnDestroy() { Unsubscribe(); }
+void TargetController::OnDestroy() {
+  Unsubscribe();
+  if (common::CharacterCaches* registry = registry_.Get()) {
+    registry->OnPlayerCacheRemoved.Remove(playerRemovedId_);
+    registry->OnNPCCacheRemoved.Remove(npcRemovedId_);
+  }
+  registry_ = nullptr;
+  playerRemovedId_ = npcRemovedId_ = 0;
+}
+
+void TargetController::WatchRegistry() {
+  auto* registry = common::CharacterCaches::Instance();
+  if (registry_.Get() == registry) return;
+  registry_ = registry;
+  playerRemovedId_ = registry->OnPlayerCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+  npcRemovedId_ = registry->OnNPCCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+}
 
 void TargetController::HandleRevived(common::HealthController* /*health*/) { checkEnabled = true; }
 
-void TargetController::StartCheckForTarget() { StartRoutine(kCheckRoutine); }
+void TargetController::StartCheckForTarget() {
+  // Every lock and every press of a locking skill starts a search; were each
+  // a routine of its own, they would pile up while a lock holds, each
+  // checking it again every period.
+  if (startingCheck_ || IsRunning(checkRoutine_)) {
+    CheckTargetOnce();
+    return;
+  }
+  // The routine's first pass runs inside StartRoutine and may lock, which
+  // starts a search again.
+  startingCheck_ = true;
+  checkRoutine_ = StartRoutine(kCheckRoutine);
+  startingCheck_ = false;
+}
 
 void TargetController::SetTarget(common::CharacterCache* characterCache) {
   if (!characterCache || characterCache == ignoredTarget_.Get() || characterCache == cache_.Get()) return;
   if (hasLock_) RemoveTarget();
   lockedTarget_ = characterCache;
   hasLock_ = true;
-  auto* registry = common::CharacterCaches::Instance();
-  playerRemovedId_ = registry->OnPlayerCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
-  npcRemovedId_ = registry->OnNPCCacheRemoved.Add(this, &TargetController::HandleCacheRemoved);
+  WatchRegistry();
   if (auto* health = characterCache->GetCachedComponent<common::HealthController>()) {
     lockedHealth_ = health;
     diedId_ = health->Died.Add(this, &TargetController::HandleTargetDied);
@@ -67,14 +94,9 @@ void TargetController::ReleaseLock() {
 }
 
 void TargetController::Unsubscribe() {
-  if (common::CharacterCaches::hasInstance()) {
-    auto* registry = common::CharacterCaches::Instance();
-    registry->OnPlayerCacheRemoved.Remove(playerRemovedId_);
-    registry->OnNPCCacheRemoved.Remove(npcRemovedId_);
-  }
   if (common::HealthController* health = lockedHealth_.Get()) health->Died.Remove(diedId_);
   lockedHealth_ = nullptr;
-  playerRemovedId_ = npcRemovedId_ = diedId_ = 0;
+  diedId_ = 0;
 }
 
 void TargetController::HandleTargetDied(common::HealthController* /*health*/) {

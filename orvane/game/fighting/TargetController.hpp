@@ -12,6 +12,7 @@
 
 namespace orvane::common {
 class CharacterCache;
+class CharacterCaches;
 class HealthController;
 }  // namespace orvane::common
 
@@ -20,8 +21,7 @@ namespace orvane::gralmok {
 // A character's locked target: a search in a cone in front of the character
 // locks the best living character there, the lock holds while that character
 // stays alive and in the cone, and listeners hear when a target is found and
-// when it is lost. Several search routines may run at once; stopping stops
-// them all.
+// when it is lost. One search routine runs at a time; stopping stops it.
 class TargetController : public engine::Component, public common::ITargetController {
  public:
   static constexpr const char* kCheckRoutine = "CheckForTarget";
@@ -58,7 +58,8 @@ class TargetController : public engine::Component, public common::ITargetControl
   common::CharacterCache* LockedTarget() const override { return lockedTarget_.Get(); }
   engine::Callbacks<common::CharacterCache*>& OnLockTargetFound() override { return onLockTargetFound_; }
   engine::Callbacks<>& OnLockTargetLost() override { return onLockTargetLost_; }
-  // One more search routine; those already running go on.
+  // Starts the search routine, or, while it runs, makes at once the pass a
+  // new one would make first.
   void StartCheckForTarget() override;
   // Locks the character (after releasing the current lock, even when it is
   // the same one), whatever its distance or health; refuses none and the
@@ -97,13 +98,19 @@ class TargetController : public engine::Component, public common::ITargetControl
   void HandleCacheRemoved(common::CharacterCache* cache);
   void HandleRevived(common::HealthController* health);
   void ReleaseLock();
+  // Hears the registry's departures from the first lock on, for good: locks
+  // come and go with every cone search, a subscription each time would not.
+  void WatchRegistry();
   void Unsubscribe();
 
   engine::Ref<common::CharacterCache> lockedTarget_;
   engine::Ref<common::CharacterCache> ignoredTarget_;
   engine::Ref<common::CharacterCache> cache_;
   engine::Ref<common::HealthController> lockedHealth_;
+  engine::Ref<common::CharacterCaches> registry_;
   bool hasLock_ = false;
+  engine::RoutineHandle checkRoutine_;
+  bool startingCheck_ = false;
   engine::CallbackId diedId_ = 0, playerRemovedId_ = 0, npcRemovedId_ = 0, revivedId_ = 0;
   common::OverlapCone cone_;
   engine::Callbacks<common::CharacterCache*> onLockTargetFound_;

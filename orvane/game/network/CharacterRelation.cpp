@@ -4,7 +4,7 @@
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {

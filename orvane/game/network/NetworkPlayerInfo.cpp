@@ -6,8 +6,8 @@
 
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/network/CharacterIdLookup.hpp"
-#include "orvane/network/PlayerPropertyAccess.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
+#include "orvane/network/connection/PlayerPropertyAccess.hpp"
 #include "orvane/network/connection/SkillCodeTable.hpp"
 #include "rooms/RoomClient.hpp"
 

@@ -11,8 +11,8 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/game/teams/TeamPortalController.hpp"
 #include "orvane/network/CharacterIdLookup.hpp"
-#include "orvane/network/TeamProperty.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {

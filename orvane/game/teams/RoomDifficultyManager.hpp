@@ -23,7 +23,8 @@ class RoomDifficultyManager : public common::SingletonBehaviour<RoomDifficultyMa
   std::vector<int> GetActiveRoomDifficulties(GameMode mode, int level, std::string_view region) override;
   int PickRoomDifficultyForANewRoom(GameMode mode, int level, std::string_view region) override;
   // The mode's own list, unfiltered: coop's for coop, pvp's for any other mode.
-  const std::vector<RoomDifficulty>& GetRoomDifficultiesForMode(GameMode mode, std::string_view region);
+  const std::vector<RoomDifficulty>& GetRoomDifficultiesForMode(GameMode mode,
+                                                                std::string_view region) override;
 
   // Replaces the shipped set (tests, the cloud configuration).
   void SetSetup(std::shared_ptr<RoomDifficultySetup> setup) { setup_ = std::move(setup); }

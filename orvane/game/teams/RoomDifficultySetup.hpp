@@ -3,7 +3,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
-#include "orvane/game/teams/RoomDifficulty.hpp"
+#include "orvane/game/config/RoomDifficulty.hpp"
 
 namespace orvane::gralmok {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orvane/game/config/GameMode.hpp"
+#include "orvane/game/config/RoomDifficulty.hpp"
 #include "orvane/network/connection/NetworkErrorType.hpp"
 
 namespace orvane::network {
@@ -35,6 +36,9 @@ class IRoomDifficulties {
                                                      std::string_view region) = 0;
   // One admitted id by weight, else any of the mode's; -1 when it has none.
   virtual int PickRoomDifficultyForANewRoom(gralmok::GameMode mode, int level, std::string_view region) = 0;
+  // The mode's whole list, unfiltered; it lives as long as the setup in use.
+  virtual const std::vector<gralmok::RoomDifficulty>& GetRoomDifficultiesForMode(gralmok::GameMode mode,
+                                                                                 std::string_view region) = 0;
 };
 
 class IGameplaySceneLoader {

@@ -177,8 +177,11 @@ T* Cast(Component* c) {
   } else {
     if (!c) return nullptr;
     // Interfaces that are not components are found by cross-cast.
-    if constexpr (std::is_base_of_v<Component, T>)
+    if constexpr (std::is_base_of_v<Component, T>) {
       if (&c->Type() == &ComponentType::Of<T>()) return static_cast<T*>(c);  // the common exact match
+      // Nothing derives from a final type: the exact match was the only one.
+      if constexpr (std::is_final_v<T>) return nullptr;
+    }
     return dynamic_cast<T*>(c);
   }
 }

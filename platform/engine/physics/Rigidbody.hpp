@@ -20,7 +20,7 @@ enum class ForceMode : std::uint8_t {
 
 // Makes its object's first collider a simulated body. The simulation moves
 // the object's transform after each fixed step.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   float mass = 1.0f;
   float drag = 0.0f;

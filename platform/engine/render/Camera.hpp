@@ -15,14 +15,6 @@ namespace engine {
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 ENGINE_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
 
-// The camera's glow effect.
-struct BloomSettings {
-  bool enabled = false;
-  float intensity = 1.0f;
-  float threshold = 1.0f;
-  ENGINE_FIELDS(BloomSettings, enabled, intensity, threshold)
-};
-
 // What a camera draws and how: projection, clip planes, which layers, how far
 // per layer. Screen coordinates are pixels from the bottom-left corner of the
 // world's Screen; z is the distance in front of the camera, in world units.
@@ -45,7 +37,6 @@ class Camera : public Component {
   std::array<float, kLayerCount> layerCullDistances{};
   bool layerCullSpherical = false;
   glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport, normalised: x, y, width, height
-  BloomSettings bloom;
   bool skyboxEnabled = true;
 
   // The enabled camera on the first active object tagged "MainCamera" of the
@@ -68,7 +59,7 @@ class Camera : public Component {
   float CullDistance(int layer) const;
 
   ENGINE_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, depth,
-                cullingMask, clearFlags, backgroundColor, layerCullDistances, layerCullSpherical, rect, bloom,
+                cullingMask, clearFlags, backgroundColor, layerCullDistances, layerCullSpherical, rect,
                 skyboxEnabled)
 
  private:

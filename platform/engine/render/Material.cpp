@@ -16,7 +16,12 @@ float Material::GetFloat(std::string_view property) const {
 
 std::string_view Material::GetTexture(std::string_view property) const {
   auto it = textures_.find(property);
-  return it != textures_.end() ? std::string_view(it->second) : std::string_view();
+  return it != textures_.end() ? std::string_view(it->second.Path()) : std::string_view();
+}
+
+Texture2D* Material::GetTextureAsset(std::string_view property) const {
+  auto it = textures_.find(property);
+  return it != textures_.end() ? it->second.Get() : nullptr;
 }
 
 bool Material::HasProperty(std::string_view property) const {

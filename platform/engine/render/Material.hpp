@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/data/Asset.hpp"
+#include "engine/data/AssetRef.hpp"
 #include "engine/data/Color.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/Texture2D.hpp"
 
 namespace engine {
 
@@ -28,11 +30,18 @@ class Material : public Asset {
   Color GetColor(std::string_view property) const;
   void SetFloat(std::string_view property, float v) { floats_[std::string(property)] = v; }
   float GetFloat(std::string_view property) const;
+  // A texture by resource path (loaded when first asked for), or one made in
+  // code (a decoded picture).
   void SetTexture(std::string_view property, std::string_view texture) {
-    textures_[std::string(property)] = texture;
+    textures_[std::string(property)] = AssetRef<Texture2D>(std::string(texture));
   }
-  // Empty when it has none.
+  void SetTexture(std::string_view property, std::shared_ptr<Texture2D> texture) {
+    textures_[std::string(property)] = AssetRef<Texture2D>(std::move(texture));
+  }
+  // The texture's resource path; empty when it has none or was made in code.
   std::string_view GetTexture(std::string_view property) const;
+  // Null when it has none or its file cannot be loaded.
+  Texture2D* GetTextureAsset(std::string_view property) const;
   bool HasProperty(std::string_view property) const;
 
   void EnableKeyword(std::string_view keyword);
@@ -48,7 +57,7 @@ class Material : public Asset {
  private:
   std::map<std::string, Color, std::less<>> colors_;
   std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, std::string, std::less<>> textures_;
+  std::map<std::string, AssetRef<Texture2D>, std::less<>> textures_;
   std::vector<std::string> keywords_;
 };
 

@@ -2,7 +2,9 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/Texture2D.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine::ui {
@@ -33,7 +35,7 @@ class Image : public Graphic {
 // A texture drawn as it is, with the part of it shown.
 class RawImage : public Graphic {
  public:
-  std::string texture;
+  AssetRef<Texture2D> texture;
   glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
   ENGINE_FIELDS_WITH_BASE(RawImage, Graphic, texture, uvRect)
 };

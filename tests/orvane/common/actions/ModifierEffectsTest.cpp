@@ -13,7 +13,7 @@
 #include "orvane/common/actions/MovementSwitchModifierEffect.hpp"
 #include "orvane/common/actions/RegenerationBoostEffect.hpp"
 #include "orvane/common/actions/StatsModifierEffect.hpp"
-#include "orvane/common/rendering/MaterialManager.hpp"
+#include "orvane/quality/MaterialManager.hpp"
 #include "tests/orvane/common/actions/CommandFixture.hpp"
 
 namespace orvane::common {
@@ -170,8 +170,9 @@ TEST_F(ModifierEffectsTest, TintsComingOffInEitherOrderLeaveTheRightMaterials) {
     };
     const auto shown = [&](engine::Renderer* r) {
       engine::Material* m = r->SharedMaterial();
-      return m && m->HasProperty(MaterialManager::kTintProperty) ? m->GetColor(MaterialManager::kTintProperty)
-                                                                 : engine::Color{9, 9, 9, 9};
+      return m && m->HasProperty(quality::MaterialManager::kColorProperty)
+                 ? m->GetColor(quality::MaterialManager::kColorProperty)
+                 : engine::Color{9, 9, 9, 9};
     };
     Modifier* older = tint("red", red);
     Modifier* newer = tint("blue", blue);
@@ -183,7 +184,7 @@ TEST_F(ModifierEffectsTest, TintsComingOffInEitherOrderLeaveTheRightMaterials) {
     hero.modifiers->RemoveModifier(olderFirst ? newer : older, nullptr, false);
     for (engine::Renderer* r : hero.renderers) {
       EXPECT_EQ(r->SharedMaterial(), stone.get()) << "back to the first material";
-      EXPECT_EQ(MaterialManager::Instance()->StackDepth(r), 0u);
+      EXPECT_EQ(quality::MaterialManager::Instance()->StackDepth(r), 0u);
     }
   }
 }

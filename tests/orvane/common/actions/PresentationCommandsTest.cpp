@@ -18,7 +18,7 @@
 #include "orvane/common/audio/SoundManager.hpp"
 #include "orvane/common/characters/HandleData.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
-#include "orvane/common/rendering/ParticleManager.hpp"
+#include "orvane/quality/ParticleManager.hpp"
 #include "tests/orvane/common/actions/CommandFixture.hpp"
 
 namespace orvane::common {
@@ -229,12 +229,12 @@ class ParticlesTest : public CommandFixture {
 
 TEST_F(ParticlesTest, TheCommandPlaysForItsSystemsDurationOrASkillsNumberThatSticks) {
   Character wolf = MakeCharacter("wolf");
-  const float own = ParticleManager::Instance()->GetTemplate("Particles/FrostBurst")->Duration();
-  ASSERT_GT(own, 0.0f);
   const ActionRun plain = Run(Burst("Particles/FrostBurst", HandleType::Head), Params(wolf, wolf));
   auto* command = plain.Get()->GetComponent<PlayParticlesOnHandleCommand>();
-  ParticleReusable* instance = command->ParticlesInstance();
+  quality::ParticleReusable* instance = command->ParticlesInstance();
   ASSERT_NE(instance, nullptr);
+  const float own = instance->Duration();
+  ASSERT_GT(own, 0.0f);
   EXPECT_EQ(instance->GetTransform().Parent(), wolf.head);
   EXPECT_EQ(instance->GetTransform().LocalPosition(), glm::vec3(0.0f, 0.5f, 0.0f));
   EXPECT_TRUE(instance->System()->IsPlaying());
@@ -262,7 +262,8 @@ TEST_F(ParticlesTest, ParticlesGoOnTheCastObjectOfTheRun) {
   auto params = Params(wolf, wolf);
   params->Set(HandleData::CAST_OBJECT, engine::Ref<engine::Transform>(&spit->GetTransform()));
   const ActionRun run = Run(Burst("Particles/FrostBurst", HandleType::CastObject), params);
-  ParticleReusable* instance = run.Get()->GetComponent<PlayParticlesOnHandleCommand>()->ParticlesInstance();
+  quality::ParticleReusable* instance =
+      run.Get()->GetComponent<PlayParticlesOnHandleCommand>()->ParticlesInstance();
   ASSERT_NE(instance, nullptr);
   EXPECT_EQ(instance->GetTransform().Parent(), &spit->GetTransform());
 }
@@ -279,10 +280,12 @@ TEST_F(ParticlesTest, TheEffectKeepsItsParticlesForTheModifiersStayAndCanKeepThe
   effect->useOriginalParticleRotation = true;
   o->SetActive(false);
   wolf.modifiers->AddModifier(modifier, nullptr, Params(wolf, wolf), false);
-  ParticleReusable* stars = effect->ParticlesInstance();
+  quality::ParticleReusable* stars = effect->ParticlesInstance();
   ASSERT_NE(stars, nullptr);
-  const glm::quat templateTurn =
-      ParticleManager::Instance()->GetTemplate("Particles/StunStars")->GetTransform().LocalRotation();
+  const glm::quat templateTurn = quality::ParticleManager::Instance()
+                                     ->GetTemplate("Particles/StunStars")
+                                     ->GetTransform()
+                                     .LocalRotation();
   EXPECT_EQ(stars->GetTransform().Parent(), wolf.head);
   EXPECT_EQ(stars->GetTransform().LocalPosition(), glm::vec3(0.0f)) << "the relative pose is ignored";
   EXPECT_NEAR(glm::dot(stars->GetTransform().LocalRotation(), templateTurn), 1.0f, 1e-5f);

@@ -17,7 +17,7 @@
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/CharacterModelInfo.hpp"
 #include "orvane/common/characters/CharacterSizeController.hpp"
-#include "orvane/common/characters/LODGroup.hpp"
+#include "orvane/quality/LODGroup.hpp"
 
 namespace orvane::common {
 namespace {
@@ -34,7 +34,7 @@ class SizeTest : public ::testing::Test {
     engine::Object* root = nullptr;
     engine::CharacterController* capsule = nullptr;
     AdjustToSlopes* slopes = nullptr;
-    LODGroup* lod = nullptr;
+    quality::LODGroup* lod = nullptr;
     engine::Projector* projector = nullptr;
     CharacterSizeController* size = nullptr;
     CharacterInitializer* initializer = nullptr;
@@ -49,7 +49,7 @@ class SizeTest : public ::testing::Test {
     c.slopes = c.root->AddComponent<AdjustToSlopes>();
     for (const char* name : {"ProbeFront", "ProbeCentre", "ProbeBack"})
       c.slopes->probes.emplace_back(&engine::Object::Create(name, &c.root->GetTransform())->GetTransform());
-    c.lod = c.root->AddComponent<LODGroup>();
+    c.lod = c.root->AddComponent<quality::LODGroup>();
     if (withProjector)
       c.projector =
           engine::Object::Create("BlobShadow", &c.root->GetTransform())->AddComponent<engine::Projector>();
@@ -97,7 +97,7 @@ TEST_F(SizeTest, ScaleOneSizesEveryPart) {
     EXPECT_NEAR(p.y, 0.26667f, 1e-4f);
     EXPECT_NEAR(p.z, zs[i], 1e-5f);
   }
-  EXPECT_EQ(c.lod->Preset, LODPreset::Small);
+  EXPECT_EQ(c.lod->Preset(), quality::LODPresetType::Small);
   EXPECT_NEAR(glm::distance(c.projector->GetTransform().LocalPosition(), glm::vec3(0, 2, -0.2f)), 0.0f,
               1e-5f);
   EXPECT_FLOAT_EQ(c.projector->nearClipPlane, 1.0f);
@@ -112,23 +112,23 @@ TEST_F(SizeTest, LargerScalesKeepTheColliderTallEnoughAndPickTheDetailPreset) {
   Measure(2.0f, 1.0f, 0.5f);
   EXPECT_FLOAT_EQ(c.capsule->height, 2.85f);
   EXPECT_FLOAT_EQ(c.root->GetTransform().LocalScale().x, 2.0f);
-  EXPECT_EQ(c.lod->Preset, LODPreset::Large);
+  EXPECT_EQ(c.lod->Preset(), quality::LODPresetType::Large);
 
   const struct {
     float radius;
-    LODPreset preset;
-  } cases[] = {{1.7f, LODPreset::Medium},
-               {1.71f, LODPreset::Large},
-               {0.7f, LODPreset::Small},
-               {0.71f, LODPreset::Medium}};
+    quality::LODPresetType preset;
+  } cases[] = {{1.7f, quality::LODPresetType::Medium},
+               {1.71f, quality::LODPresetType::Large},
+               {0.7f, quality::LODPresetType::Small},
+               {0.71f, quality::LODPresetType::Medium}};
   for (const auto& k : cases) {
     Measure(1.0f, k.radius, 1.0f);
-    EXPECT_EQ(c.lod->Preset, k.preset) << k.radius;
+    EXPECT_EQ(c.lod->Preset(), k.preset) << k.radius;
   }
   // A model with fewer than three detail levels is always small.
   c.initializer->ModelRoot()->GetObject().GetComponent<CharacterModelInfo>()->lodRenderers.resize(2);
   Measure(2.0f, 1.0f, 0.5f);
-  EXPECT_EQ(c.lod->Preset, LODPreset::Small);
+  EXPECT_EQ(c.lod->Preset(), quality::LODPresetType::Small);
 }
 
 TEST_F(SizeTest, OneDataEditResizesEveryCharacterUsingIt) {

@@ -88,7 +88,7 @@ TEST_F(AnimalPopulationTest, TrimKeepsTheTypesLimitTakingFromTheLeastCutTier) {
         tiers[t].push_back("T" + std::to_string(t) + "_" + std::to_string(i));
     p->SetNpcsByTier(tiers);
     difficulty_.typesLimit = c.limit;
-    p->SetRoomPopulation(&difficulty_);
+    p->SetRoomDifficulty(&difficulty_);
     p->TrimToTypesLimit();
     EXPECT_EQ(Counts(*p), c.left) << "limit " << c.limit;
   }
@@ -97,7 +97,7 @@ TEST_F(AnimalPopulationTest, TrimKeepsTheTypesLimitTakingFromTheLeastCutTier) {
 TEST_F(AnimalPopulationTest, TrimNeverTakesTheLastOfSeveralTypes) {
   GralGameDifficultyProvider* p = Provider();
   difficulty_.typesLimit = 2;
-  p->SetRoomPopulation(&difficulty_);
+  p->SetRoomDifficulty(&difficulty_);
   for (int i = 0; i < 50; ++i) {
     p->SetNpcsByTier({std::vector<std::string>{"A", "B", "C"}, {}, {}, {}});
     p->TrimToTypesLimit();
@@ -152,7 +152,7 @@ TEST_F(AnimalPopulationTest, TheMasterSortsThePresetIntoTiersAndWithoutADifficul
   difficulty_.npcPreset = "AllAnimals";
   difficulty_.typesLimit = 10;
   difficulty_.championProbability = 0.25f;
-  difficulty_.tierShares = {{2, 0.5f}};
+  difficulty_.tierSpawnProbabilities = {{2, 0.5f}};
   room_.difficulty = &difficulty_;
   GralGameDifficultyProvider* p = Provider();
   ASSERT_TRUE(p->IsInitialized());

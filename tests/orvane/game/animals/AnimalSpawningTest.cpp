@@ -24,7 +24,7 @@ class AnimalSpawningTest : public ::testing::Test, public testing::AnimalWorld {
   AnimalSpawningTest() {
     difficulty_.npcPreset = "Meadow";
     difficulty_.typesLimit = 10;
-    difficulty_.tierShares = {{0, 0.5f}, {1, 1.0f}};
+    difficulty_.tierSpawnProbabilities = {{0, 0.5f}, {1, 1.0f}};
     room_.difficulty = &difficulty_;
     engine::Object::Create("Difficulty")->AddComponent<GralGameDifficultyProvider>();
   }
@@ -87,7 +87,7 @@ TEST_F(AnimalSpawningTest, AnAreaWaitsWhileAPlayerIsNearAndFillsTheFrameAfterItL
 }
 
 TEST_F(AnimalSpawningTest, ADeadPackIsReplacedElsewhereAfterTheDelayAndItsRecordsComeBackReset) {
-  difficulty_.tierShares = {{1, 0.5f}};
+  difficulty_.tierSpawnProbabilities = {{1, 0.5f}};
   AddArea(0, 1, {0, 0, 0});
   AddArea(1, 1, {100, 0, 0});
   Manager();
@@ -164,7 +164,7 @@ TEST_F(AnimalSpawningTest, AnimalsActivateInRangeAndKeepTheirHealthWhenTheyComeB
 
 TEST_F(AnimalSpawningTest, ADeathBetweenPassesReachesThePackAndTheRespawn) {
   AddArea(0, 0, {0, 0, 0});
-  difficulty_.tierShares = {{0, 1.0f}};
+  difficulty_.tierSpawnProbabilities = {{0, 1.0f}};
   Culling({0}, {});
   Manager();
   AddPlayer({0, 0, 30});

@@ -14,7 +14,7 @@
 #include "orvane/game/animals/IPlayerLevel.hpp"
 #include "orvane/game/animals/IRoomSession.hpp"
 #include "orvane/game/animals/NPCSpawnArea.hpp"
-#include "orvane/game/animals/RoomPopulation.hpp"
+#include "orvane/game/config/RoomDifficulty.hpp"
 #include "orvane/network/connection/NpcTypeCodeTable.hpp"
 
 namespace orvane::gralmok::testing {
@@ -23,10 +23,10 @@ namespace orvane::gralmok::testing {
 struct FakeRoom : IRoomSession {
   bool inRoom = true;
   bool master = true;
-  const RoomPopulation* difficulty = nullptr;
+  const RoomDifficulty* difficulty = nullptr;
   bool InRoom() const override { return inRoom; }
   bool IsMasterClient() const override { return master; }
-  const RoomPopulation* GetRoomPopulation() const override { return difficulty; }
+  const RoomDifficulty* GetRoomDifficulty() const override { return difficulty; }
 };
 
 class FakePlayerLevel : public engine::Component, public IPlayerLevel {
@@ -47,6 +47,8 @@ class AnimalWorld {
   AnimalWorld() : scope_(world_) {
     engine::ProjectSettings::Load(world_);
     FakeRoom::Install(&room_);
+    difficulty_.playersWhenMaxProbabilityTier2 = 1;
+    difficulty_.playersWhenMaxProbabilityTier3 = 1;
     network::NpcTypeCodeTable::SetNpcTypes({"Rabbit", "Wolf", "Boar", "Bear"});
     engine::Object::Create("Data")->AddComponent<GralSpecificCharacterDataProvider>();
   }
@@ -79,7 +81,7 @@ class AnimalWorld {
   engine::World world_;
   engine::World::Scope scope_;
   FakeRoom room_;
-  RoomPopulation difficulty_;
+  RoomDifficulty difficulty_;
 };
 
 }  // namespace orvane::gralmok::testing

@@ -16,6 +16,13 @@ class ArenaAnimalsTest : public ::testing::Test {
  protected:
   ArenaAnimalsTest() : scope_(world_) {
     engine::ProjectSettings::Load(world_);
+    // The offline room's figures.
+    difficulty_.npcPreset = "AllAnimals";
+    difficulty_.typesLimit = 4;
+    difficulty_.tierSpawnProbabilities = {{0, 1.0f}, {1, 1.0f}, {2, 1.0f}, {3, 1.0f}};
+    difficulty_.championProbability = 0.2f;
+    difficulty_.playersWhenMaxProbabilityTier2 = 1;
+    difficulty_.playersWhenMaxProbabilityTier3 = 1;
     room_.difficulty = &difficulty_;
     IRoomSession::Install(&room_);
     engine::Scenes::Of(world_).Load("Arena");
@@ -31,8 +38,7 @@ class ArenaAnimalsTest : public ::testing::Test {
   engine::World world_;
   engine::World::Scope scope_;
   testing::FakeRoom room_;
-  // The offline room's figures.
-  RoomPopulation difficulty_{0, "AllAnimals", 4, {{0, 1.0f}, {1, 1.0f}, {2, 1.0f}, {3, 1.0f}}, 0.2f, 1, 1};
+  RoomDifficulty difficulty_;
   engine::Object* player_ = nullptr;
 };
 

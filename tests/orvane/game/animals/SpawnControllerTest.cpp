@@ -6,12 +6,15 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ProjectSettings.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "log/CaptureSink.hpp"
 #include "orvane/common/actions/ActionComponents.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/animals/ObjectSpawner.hpp"
 #include "orvane/game/animals/SpawnController.hpp"
 
 namespace orvane::gralmok {
@@ -125,6 +128,34 @@ TEST_F(SpawnControllerTest, OneStayActionPerStayForRegisteredPlayersOnly) {
   spawn_->RegisterPlayer(player_);
   spawn_->OnTriggerStay(body);
   EXPECT_EQ(spawn_->StayActionCount(), 1u);
+}
+
+TEST(ObjectSpawner, PutsItsTemplateUnderTheParentAtItsOwnPositionOrWarnsWithoutOne) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Object* holder = engine::Object::Create("Wolf");
+  const struct {
+    const char* templatePath;
+    bool spawns;
+  } cases[] = {{"Particles/FrostBurst", true}, {"", false}};
+  for (const auto& c : cases) {
+    logging::Capture capture;
+    engine::Object* o = engine::Object::Create("LabelSpawner");
+    o->GetTransform().SetPosition({3, 1, 4});
+    o->SetActive(false);
+    auto* spawner = o->AddComponent<ObjectSpawner>();
+    if (*c.templatePath)
+      spawner->templateToBeSpawned = engine::Resources::Load<engine::Template>(c.templatePath);
+    spawner->parent = &holder->GetTransform();
+    o->SetActive(true);
+    engine::Object* spawned = spawner->SpawnedObject();
+    ASSERT_EQ(spawned != nullptr, c.spawns) << c.templatePath;
+    EXPECT_EQ(capture.Contains("Wolf has no label template"), !c.spawns);
+    if (!spawned) continue;
+    EXPECT_EQ(spawned->GetTransform().Parent(), &holder->GetTransform());
+    EXPECT_EQ(spawned->GetTransform().Position(), glm::vec3(3, 1, 4));
+    EXPECT_TRUE(spawned->ActiveSelf());
+  }
 }
 
 }  // namespace

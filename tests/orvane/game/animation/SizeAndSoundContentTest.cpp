@@ -15,12 +15,13 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterFactory.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
+#include "orvane/common/characters/CharacterModelInfo.hpp"
 #include "orvane/common/characters/CharacterSounds.hpp"
 #include "orvane/common/characters/HandleController.hpp"
-#include "orvane/common/characters/LODGroup.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/animals/NPCSizeController.hpp"
 #include "orvane/game/progression/GralCharacterSizeController.hpp"
+#include "orvane/quality/LODGroup.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -56,7 +57,13 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
       player->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::UICanvas);
   ASSERT_NE(canvas, nullptr);
   EXPECT_FLOAT_EQ(canvas->LocalPosition().y, 0.6f + 1.0f);
-  EXPECT_EQ(player->GetCachedComponent<common::LODGroup>()->Preset, common::LODPreset::Small);
+  EXPECT_EQ(player->GetCachedComponent<quality::LODGroup>()->Preset(), quality::LODPresetType::Small);
+  const auto* model = player->GetComponentInChildren<common::CharacterModelInfo>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(wolf->GetCachedComponent<quality::LODGroup>()->LODRenderers().size(), 3u)
+      << "the detail group switches between the model's parts";
+  EXPECT_EQ(player->GetCachedComponent<quality::LODGroup>()->LODRenderers().size(),
+            model->lodRenderers.size());
   EXPECT_EQ(player->GetCachedComponent<common::AdjustToSlopes>()->probes.size(), 3u);
 
   ASSERT_NE(wolf->GetCachedComponent<NPCSizeController>(), nullptr);

@@ -25,11 +25,11 @@
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/common/labels/InGameLabel.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
-#include "orvane/common/rendering/MaterialManager.hpp"
-#include "orvane/common/rendering/ParticleManager.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/Skill.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
+#include "orvane/quality/MaterialManager.hpp"
+#include "orvane/quality/ParticleManager.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -154,7 +154,7 @@ TEST_F(ContentTest, TheHowlStunsWithATintAStunLabelAndStarsUntilItsTimeIsUp) {
   ASSERT_NE(model, nullptr);
   ASSERT_FALSE(model->lodRenderers.empty());
   engine::Renderer* skin = model->lodRenderers[0].Get();
-  auto* materials = common::MaterialManager::Instance();
+  auto* materials = quality::MaterialManager::Instance();
   auto* mover = wolf->GetCachedComponent<common::IMovementController>();
   ASSERT_NE(mover, nullptr);
 
@@ -168,8 +168,8 @@ TEST_F(ContentTest, TheHowlStunsWithATintAStunLabelAndStarsUntilItsTimeIsUp) {
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0]->Text(), "Stunned!");
   EXPECT_EQ(labels[0]->type, common::InGameLabelType::StunEffect);
-  std::vector<common::ParticleReusable*> stars;
-  head->GetObject().GetComponentsInChildren<common::ParticleReusable>(stars);
+  std::vector<quality::ParticleReusable*> stars;
+  head->GetObject().GetComponentsInChildren<quality::ParticleReusable>(stars);
   EXPECT_EQ(stars.size(), 1u);
 
   // The player stunned too cannot use skills until it ends.
@@ -217,11 +217,39 @@ TEST_F(ContentTest, FrostSpitFreezesAndSlowsStoneSkinHardensAndRegenerationHeals
   EXPECT_FLOAT_EQ(health->CurrentHealth(), healed) << "over after 5 s";
 }
 
+TEST_F(ContentTest, TheBurnBurnsForItsDurationAndTheLifeStealBiteHealsTheBiter) {
+  CharacterCache* player = Build("Characters/Player", "Characters/PlayerData", {0, 1.01f, 0});
+  CharacterCache* wolf = Build("Characters/Wolf", "Characters/WolfData", {1.5f, 1.01f, 0});
+  ASSERT_TRUE(player && wolf);
+  RunFor(0.2f);
+  auto* manager = common::ActionManager::Instance();
+  auto* wolfHealth = wolf->GetCachedComponent<common::HealthController>();
+  const float full = wolfHealth->CurrentHealth();
+  manager->ExecuteAction(manager->GetTemplate("Actions/Burn"), Cast(player, wolf, "Skills/Data/Burn"));
+  EXPECT_FLOAT_EQ(wolfHealth->CurrentHealth(), full - 0.5f)
+      << "0.5 of Attack 10 a second, the first tenth at once";
+  RunFor(3.2f);
+  EXPECT_NEAR(wolfHealth->CurrentHealth(), full - 15.0f, 0.6f) << "5 a second for 3 s";
+  const float burnt = wolfHealth->CurrentHealth();
+  RunFor(1.0f);
+  EXPECT_FLOAT_EQ(wolfHealth->CurrentHealth(), burnt) << "over with its modifier";
+
+  auto* health = player->GetCachedComponent<common::HealthController>();
+  health->Damage(30.0f);
+  const float hurt = health->CurrentHealth();
+  manager->ExecuteAction(manager->GetTemplate("Actions/LifeStealBite"),
+                         Cast(player, wolf, "Skills/Data/LifeStealBite"));
+  RunFor(0.3f);
+  EXPECT_LT(wolfHealth->CurrentHealth(), burnt);
+  // 10 × 1.2 less the wolf's defence of 0.1, of which 0.3 comes back.
+  EXPECT_NEAR(health->CurrentHealth(), hurt + 3.24f, 1e-3f);
+}
+
 TEST_F(ContentTest, TheArenasFrostTrapPlaysItsBurstSoundAndLabelOnWhoeverWalksIn) {
   engine::ProjectSettings::Load(world_);
   engine::Scenes::Of(world_).Load("Arena");
   RunFor(0.2f);
-  ASSERT_TRUE(common::ParticleManager::hasInstance());
+  ASSERT_TRUE(quality::ParticleManager::hasInstance());
   ASSERT_TRUE(common::InGameLabelController::hasInstance());
   auto* labels = common::InGameLabelController::Instance();
   engine::Object* player = engine::FindObject("Player");
@@ -230,8 +258,8 @@ TEST_F(ContentTest, TheArenasFrostTrapPlaysItsBurstSoundAndLabelOnWhoeverWalksIn
   player->GetTransform().SetPosition({-10.0f, 0.05f, -10.0f});
   RunFor(0.3f);
   EXPECT_EQ(labels->ShownCount(), 1u);
-  std::vector<common::ParticleReusable*> bursts;
-  player->GetComponentsInChildren<common::ParticleReusable>(bursts);
+  std::vector<quality::ParticleReusable*> bursts;
+  player->GetComponentsInChildren<quality::ParticleReusable>(bursts);
   EXPECT_EQ(bursts.size(), 1u);
 }
 

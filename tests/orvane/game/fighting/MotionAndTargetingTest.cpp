@@ -107,6 +107,20 @@ class MotionAndTargetingTest : public ::testing::Test {
     return common::ActionParamsFactory::CreateActionParams(&source->GetObject(),
                                                            &(target ? target : source)->GetObject());
   }
+  // A character of its own searching a cone 10 m long ahead of it; the cone
+  // is built when the controller is created, from its fields.
+  TargetController* Searcher() {
+    engine::Object* searcher = engine::Object::Create("searcher");
+    searcher->SetActive(false);
+    searcher->AddComponent<CharacterCache>();
+    auto* targets = searcher->AddComponent<TargetController>();
+    targets->targetLayerMask.bits = kTargetMask;
+    targets->coneCheckLength = 10.0f;
+    targets->coneCheckAngle = 45.0f;
+    targets->coneCheckBaseRadius = 0.5f;
+    searcher->SetActive(true);
+    return targets;
+  }
   void Frames(int n, float dt = 0.02f) {
     for (int i = 0; i < n; ++i) world_.Step(dt);
   }
@@ -330,16 +344,7 @@ TEST_F(RangedTest, TheRangeParameterSetsTheConeLength) {
 }
 
 TEST_F(MotionAndTargetingTest, ALockedTargetThatDiesGivesWayToTheNextBestAtOnce) {
-  // The cone is built when the controller is created, from its fields.
-  engine::Object* searcher = engine::Object::Create("searcher");
-  searcher->SetActive(false);
-  searcher->AddComponent<CharacterCache>();
-  auto* targets = searcher->AddComponent<TargetController>();
-  targets->targetLayerMask.bits = kTargetMask;
-  targets->coneCheckLength = 10.0f;
-  targets->coneCheckAngle = 45.0f;
-  targets->coneCheckBaseRadius = 0.5f;
-  searcher->SetActive(true);
+  auto* targets = Searcher();
   CharacterCache* first = Character({0, 0, 3}, true, "first");
   CharacterCache* second = Character({2, 0, 6}, true, "second");
   int lost = 0;
@@ -354,6 +359,56 @@ TEST_F(MotionAndTargetingTest, ALockedTargetThatDiesGivesWayToTheNextBestAtOnce)
   Frames(20);
   EXPECT_EQ(targets->LockedTarget(), nullptr) << "dropped once it left the cone";
   EXPECT_EQ(lost, 2);
+}
+
+TEST_F(MotionAndTargetingTest, SearchesStartedWhileOneRunsCheckAtOnceButDoNotAddPasses) {
+  auto* targets = Searcher();
+  targets->refreshRate = 1.0f;  // a pass a second
+  CharacterCache* target = Character({0, 0, 3}, true, "target");
+  Frames(1);
+  targets->StartCheckForTarget();  // passes at 0, 1, 2 ...
+  ASSERT_EQ(targets->LockedTarget(), target);
+  Frames(25);
+  targets->StartCheckForTarget();  // at 0.5: a pass now, no second routine at 1.5, 2.5 ...
+  EXPECT_EQ(targets->LockedTarget(), target);
+  Frames(30);  // 1.1 s
+  target->GetTransform().SetPosition({0, 0, -5});
+  Frames(25);  // 1.6 s
+  EXPECT_EQ(targets->LockedTarget(), target) << "no pass between 1 s and 2 s";
+  Frames(25);  // 2.1 s
+  EXPECT_EQ(targets->LockedTarget(), nullptr);
+}
+
+// The registry is heard from the first lock on; a departure lets go of the
+// locked character only, however many locks came before, and a controller
+// that is gone hears nothing.
+TEST_F(MotionAndTargetingTest, ALockedTargetThatLeavesTheRegistryIsLetGo) {
+  CharacterCache* caster = Caster();
+  CharacterCache* a = Character({0, 0, 3}, true, "a");
+  CharacterCache* b = Character({0, 0, 5}, true, "b");
+  Frames(1);
+  int lost = 0;
+  targets_->OnLockTargetLost().Add([&] { ++lost; });
+  for (int i = 0; i < 3; ++i) {
+    targets_->SetTarget(a);
+    targets_->SetTarget(b);
+  }
+  EXPECT_EQ(lost, 5);
+  a->GetObject().SetActive(false);
+  Frames(1);
+  EXPECT_EQ(targets_->LockedTarget(), b) << "another's departure leaves the lock";
+  b->GetObject().SetActive(false);
+  Frames(1);
+  EXPECT_EQ(targets_->LockedTarget(), nullptr);
+  EXPECT_EQ(lost, 6);
+
+  CharacterCache* c = Character({0, 0, 4}, true, "c");
+  Frames(1);
+  targets_->SetTarget(c);
+  engine::DestroyImmediate(&caster->GetObject());
+  c->GetObject().SetActive(false);
+  Frames(1);
+  SUCCEED() << "the destroyed controller was not called";
 }
 
 TEST_F(MotionAndTargetingTest, SkillsAreSwitchedForANetworkedCharacterOnly) {

@@ -8,8 +8,6 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/common/values/NetworkPerformanceMap.hpp"
-#include "orvane/common/values/PerformanceParamsHelper.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
@@ -17,6 +15,8 @@
 #include "orvane/game/fighting/SkillParameterMap.hpp"
 #include "orvane/game/fighting/SkillRepository.hpp"
 #include "orvane/game/fighting/SkillTreeController.hpp"
+#include "orvane/quality/NetworkPerformanceMap.hpp"
+#include "orvane/quality/PerformanceParamsHelper.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -27,8 +27,8 @@ class SkillDataTest : public ::testing::Test {
 
   // A parameter whose values pass through bounds [low, high].
   SkillParameterData Bounded(float base, float perLevel, bool exponential, float low, float high) {
-    common::NetworkPerformanceMap::Instance()->namesMap = {{"P", "PBounds"}};
-    common::PerformanceParamsHelper::Instance()->paramList = {{"PBounds", low, high}};
+    quality::NetworkPerformanceMap::Instance()->namesMap = {{"P", "PBounds"}};
+    quality::PerformanceParamsHelper::Instance()->paramList = {{"PBounds", low, high}};
     SkillParameterData p;
     p.parameterName = "P";
     p.SetBaseValue(base);
@@ -64,20 +64,20 @@ TEST_F(SkillDataTest, ValuesGrowWithTheLevelArgumentAndStayInsideTheirBounds) {
   }
 }
 
-TEST_F(SkillDataTest, AParameterTheMapDoesNotListEvaluatesToZero) {
-  common::NetworkPerformanceMap::Instance()->namesMap = {{"Other", "PBounds"}};
-  common::PerformanceParamsHelper::Instance()->paramList = {{"PBounds", -100, 100}};
+TEST_F(SkillDataTest, AParameterWithoutBoundsKeepsItsValue) {
+  quality::NetworkPerformanceMap::Instance()->namesMap = {{"Other", "PBounds"}};
+  quality::PerformanceParamsHelper::Instance()->paramList = {{"PBounds", -100, 100}};
   SkillParameterData p;
   p.parameterName = "Unmapped";
   p.SetBaseValue(42.0f);
-  EXPECT_FLOAT_EQ(p.GetValue(1), 0.0f);
-  EXPECT_EQ(common::NetworkPerformanceMap::Instance()->GetNetworkParameterName("Unmapped"), "");
+  EXPECT_FLOAT_EQ(p.GetValue(1), 42.0f) << "bounds of 0 and 0 would make it 0";
+  EXPECT_EQ(quality::NetworkPerformanceMap::Instance()->GetNetworkParameterName("Unmapped"), "");
 }
 
 TEST_F(SkillDataTest, EveryShippedParameterIsMappedToBoundsThatHoldItsValues) {
   std::vector<std::string> unmapped;
-  const auto* map = common::NetworkPerformanceMap::Instance();
-  const auto* bounds = common::PerformanceParamsHelper::Instance();
+  const auto* map = quality::NetworkPerformanceMap::Instance();
+  const auto* bounds = quality::PerformanceParamsHelper::Instance();
   const auto all = engine::Resources::LoadAll<SkillData>(SkillConfigs::kSkillDataFolder);
   ASSERT_GE(all.size(), 5u);
   for (const auto& data : all)
@@ -120,7 +120,8 @@ TEST_F(SkillDataTest, TheDisplayMapLoadsOnceTheListHasEntries) {
 
 TEST_F(SkillDataTest, SkillsAreFoundByIdInTheShippedDataTemplatesAndTrees) {
   logging::Capture capture;
-  for (const char* id : {"BasicAttack", "Heal", "RangedBite", "Dash", "WolfBite"}) {
+  for (const char* id : {"BasicAttack", "Heal", "RangedBite", "Dash", "WolfBite", "Howl", "FrostSpit",
+                         "Regeneration", "StoneSkin"}) {
     EXPECT_NE(SkillConfigs::Current().GetSkillConfig(id), nullptr) << id;
     EXPECT_NE(SkillRepository::Instance()->GetSkillTemplateByID(id), nullptr) << id;
   }
@@ -133,10 +134,10 @@ TEST_F(SkillDataTest, SkillsAreFoundByIdInTheShippedDataTemplatesAndTrees) {
   const SkillTreeNode* heal = trees->FindSkillNode("Heal");
   ASSERT_NE(heal, nullptr);
   EXPECT_TRUE(heal->IsRoot());
-  EXPECT_EQ(trees->GetSkillNodes().size(), 3u);
+  EXPECT_EQ(trees->GetSkillNodes().size(), 7u);
   EXPECT_TRUE(trees->GetSkillNodes(-1).empty());
   EXPECT_TRUE(trees->GetSkillNodes(3).empty());
-  EXPECT_EQ(SkillConfigs::Current().SkillTreesConfig()->GetAllSkillsInTrees().size(), 3u);
+  EXPECT_EQ(SkillConfigs::Current().SkillTreesConfig()->GetAllSkillsInTrees().size(), 7u);
 }
 
 }  // namespace

@@ -12,16 +12,23 @@
 #include "engine/render/RenderComponents.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/StatsController.hpp"
 #include "orvane/common/cameras/FirstPersonCameraController.hpp"
 #include "orvane/common/cameras/ThirdPersonCameraController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/HandleController.hpp"
+#include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/common/input/InputBindings.hpp"
+#include "orvane/common/labels/InGameLabel.hpp"
 #include "orvane/game/animals/SpawnerObject.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
+#include "orvane/game/fighting/SkillTreeController.hpp"
 #include "orvane/game/fighting/TargetController.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
+#include "orvane/quality/ParticleReusable.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -136,6 +143,132 @@ TEST_F(ArenaInputTest, KeyOneHitsTheWolfBesideThePlayer) {
   script_.Press(engine::Key::Alpha1);
   Frames(30);
   EXPECT_LT(health->CurrentHealth(), before) << "the sphere found it and the hit landed";
+}
+
+// The effect skills of the shipped skill trees, each chosen into its tree's
+// slot (tree t fills slot t + 1) as the skill choice does and cast with its
+// key in the Arena.
+class ArenaSkillsTest : public ArenaInputTest {
+ protected:
+  ArenaSkillsTest() {
+    wolf_ = engine::FindObject("Wolf");
+    skills_ = player_ ? player_->GetComponent<SkillController>() : nullptr;
+  }
+  // The slot the skill went into; -1 when no tree holds it.
+  int Choose(const char* skillID) {
+    const auto& trees = SkillTreeController::Instance()->SkillTrees();
+    for (std::size_t t = 0; t < trees.size(); ++t) {
+      const SkillTreeNode* node = trees[t].Get() ? trees[t]->FindSkillNode(skillID) : nullptr;
+      if (!node) continue;
+      const int slot = static_cast<int>(t) + 1;
+      skills_->SetActiveSkill(slot, node->Template());
+      return slot;
+    }
+    return -1;
+  }
+  void PressSlot(int slot) {
+    static constexpr engine::Key kKeys[] = {engine::Key::Alpha1, engine::Key::Alpha2, engine::Key::Alpha3,
+                                            engine::Key::Alpha4};
+    script_.Press(kKeys[slot]);
+  }
+  common::CharacterCache* Cache(engine::Object* o) { return o->GetComponent<common::CharacterCache>(); }
+  float Stat(engine::Object* o, const char* name) {
+    return Cache(o)->GetCachedComponent<common::IStatsProvider>()->GetStats()->GetStat(name)->Value();
+  }
+  std::size_t Modifiers(engine::Object* o) {
+    return o->GetComponent<common::ModifierController>()->ModifierCount();
+  }
+  // The wolf stands still ahead of the player, the player facing it.
+  void WolfAhead(float distance) {
+    wolf_->GetTransform().SetPosition(player_->GetTransform().Position() + glm::vec3(0, 0, distance));
+    player_->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Frames(2);
+  }
+
+  engine::Object* wolf_ = nullptr;
+  SkillController* skills_ = nullptr;
+};
+
+TEST_F(ArenaSkillsTest, EveryEffectSkillSitsInASkillTree) {
+  ASSERT_TRUE(player_ && skills_);
+  for (const char* id : {"Howl", "FrostSpit", "Regeneration", "StoneSkin"}) {
+    const int slot = Choose(id);
+    ASSERT_GE(slot, 1) << id;
+    ASSERT_NE(skills_->SkillAt(slot), nullptr) << id;
+    EXPECT_EQ(skills_->SkillAt(slot)->SkillID(), id);
+    EXPECT_NE(skills_->SkillAt(slot)->GetSkillData(), nullptr) << id << " has its numbers";
+  }
+}
+
+TEST_F(ArenaSkillsTest, TheHowlStunsTheWolfAroundThePlayerButNotThePlayer) {
+  ASSERT_TRUE(player_ && wolf_ && skills_);
+  WolfAhead(3.0f);
+  const int slot = Choose("Howl");
+  ASSERT_GE(slot, 1);
+  PressSlot(slot);
+  Frames(25);
+  EXPECT_EQ(Modifiers(wolf_), 1u) << "the sphere found the wolf 3 m away";
+  EXPECT_EQ(Modifiers(player_), 0u) << "the caster is not in its own search";
+  EXPECT_FALSE(Cache(wolf_)->GetCachedComponent<common::IMovementController>()->MovementEnabled());
+  EXPECT_FALSE(wolf_->GetComponent<SkillController>()->skillsEnabled);
+  auto* head =
+      Cache(wolf_)->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::Head);
+  std::vector<common::InGameLabel*> labels;
+  head->GetObject().GetComponentsInChildren<common::InGameLabel>(labels);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->Text(), "Stunned!");
+  Frames(125);  // the stun's 2 s at level 1
+  EXPECT_EQ(Modifiers(wolf_), 0u);
+  EXPECT_TRUE(wolf_->GetComponent<SkillController>()->skillsEnabled);
+}
+
+TEST_F(ArenaSkillsTest, TheFrostSpitFliesToTheWolfWithItsTrailAndFreezesIt) {
+  ASSERT_TRUE(player_ && wolf_ && skills_);
+  WolfAhead(5.0f);
+  const float speed = Stat(wolf_, "MovementSpeed");
+  const int slot = Choose("FrostSpit");
+  ASSERT_GE(slot, 1);
+  PressSlot(slot);
+  bool trailSeen = false;
+  for (int i = 0; i < 60 && Modifiers(wolf_) == 0; ++i) {
+    Frame();
+    if (engine::Object* spit = engine::FindObject("CastableObject")) {
+      std::vector<quality::ParticleReusable*> trail;
+      spit->GetComponentsInChildren<quality::ParticleReusable>(trail);
+      trailSeen = trailSeen || !trail.empty();
+    }
+  }
+  EXPECT_TRUE(trailSeen) << "the trail rides on the cast object";
+  EXPECT_EQ(Modifiers(wolf_), 1u) << "the spit reached the wolf";
+  EXPECT_FLOAT_EQ(Stat(wolf_, "MovementSpeed"), speed * 0.5f);
+  EXPECT_EQ(player_->GetComponent<common::StatsController>()->FreezeEffectCount(), 1u);
+  Frames(175);  // the freeze's 3 s at level 1
+  EXPECT_FLOAT_EQ(Stat(wolf_, "MovementSpeed"), speed);
+}
+
+TEST_F(ArenaSkillsTest, RegenerationHealsThePlayerWellBeyondItsOwnRate) {
+  ASSERT_TRUE(player_ && skills_);
+  auto* health = player_->GetComponent<common::HealthController>();
+  health->Damage(60.0f);
+  const int slot = Choose("Regeneration");
+  ASSERT_GE(slot, 1);
+  PressSlot(slot);
+  Frames(100);
+  // Two seconds of half a point a second per point of Attack (10), over the
+  // template's own point a second.
+  EXPECT_GT(health->CurrentHealth(), 40.0f + 5.0f);
+  EXPECT_EQ(Modifiers(player_), 1u);
+}
+
+TEST_F(ArenaSkillsTest, StoneSkinHardensThePlayerItself) {
+  ASSERT_TRUE(player_ && skills_);
+  const float defence = Stat(player_, "Defence");
+  const int slot = Choose("StoneSkin");
+  ASSERT_GE(slot, 1);
+  PressSlot(slot);
+  Frames(25);
+  EXPECT_NEAR(Stat(player_, "Defence"), defence * 2.0f, 1e-4f);
+  EXPECT_EQ(Modifiers(player_), 1u);
 }
 
 class ArenaTeleportTest : public ArenaInputTest {

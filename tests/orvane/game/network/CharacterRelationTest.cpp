@@ -6,7 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
 #include "orvane/game/network/CharacterRelation.hpp"
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
 

@@ -11,7 +11,7 @@
 #include "orvane/game/ui/KeyboardStringBuilder.hpp"
 #include "orvane/network/ChatController.hpp"
 #include "orvane/network/NetworkChatManager.hpp"
-#include "orvane/network/TeamProperty.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
 
 namespace orvane::gralmok {

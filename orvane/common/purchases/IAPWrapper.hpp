@@ -1,0 +1,68 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Callbacks.hpp"
+#include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/purchases/CommonIAPConfig.hpp"
+#include "orvane/common/purchases/IAPResponse.hpp"
+
+namespace store {
+struct PurchaseResult;
+struct ConnectResult;
+}  // namespace store
+
+namespace orvane::common {
+
+// The game's one contact with the store: connects once, buys one product at
+// a time and turns the answers into the game's records. A successful answer
+// is written to the pending purchase record (and the settings saved) before
+// anyone hears of it, since the store counts the purchase delivered when its
+// callback returns.
+class IAPWrapper : public SingletonBehaviour<IAPWrapper> {
+ public:
+  IAPWrapper() = default;
+  IAPWrapper(const IAPWrapper& o) : SingletonBehaviour(o) {}
+  IAPWrapper& operator=(const IAPWrapper&) { return *this; }
+
+  void OnStart() override { Initialize(); }
+
+  // Connects once; repeated calls while connecting or once connected do nothing.
+  void Initialize();
+  // The answer comes through exactly one of the two events. A second
+  // purchase while one is open is refused with a log line.
+  bool purchase(const IAPObject& product, const IAPStatisticsParams& statistics,
+                const std::string& extendedParams);
+
+  // Looked up in the data holder on first use; null (logged) without one.
+  CommonIAPConfig* GetCommonIAPConfig();
+
+  bool IsInitializing() const { return isInitializing_; }
+  bool IsInitialized() const { return isInitialized_; }
+  bool PurchaseOpen() const { return open_.has_value(); }
+
+  engine::Callbacks<const IAPResponse&> PurchaseSucceeded;
+  engine::Callbacks<const IAPError&> PurchaseFailed;
+  // A payment of an earlier run that the store hands over only now; already
+  // in the pending record when this fires.
+  engine::Callbacks<const IAPResponse&> PurchaseRecovered;
+
+ private:
+  struct OpenPurchase {
+    IAPStatisticsParams statistics;
+    std::string extendedParams;
+  };
+  void OnConnected(const store::ConnectResult& result);
+  void OnPurchaseFinished(const store::PurchaseResult& result);
+  void OnRecovered(const store::PurchaseResult& result);
+  IAPResponse Accept(const store::PurchaseResult& result, const IAPStatisticsParams& statistics,
+                     const std::string& extendedParams);
+  std::optional<IAPObject> FindProduct(const std::string& storeID);
+
+  bool isInitializing_ = false;
+  bool isInitialized_ = false;
+  CommonIAPConfig* config_ = nullptr;
+  std::optional<OpenPurchase> open_;
+};
+
+}  // namespace orvane::common

@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+#include "analytics/GameAnalytics.hpp"
+
+namespace orvane::gralmok {
+
+// Forwards the game's analytics calls to the game-analytics package.
+class AnalyticsPackageAdapter {
+ public:
+  // A real-money transaction in US cents (half to even), item type "IAP".
+  static void ForwardTransaction(std::string_view itemId, std::string_view cartType, float priceInDollars);
+  static void ForwardCustomEvent(std::string_view eventId);
+  static void ForwardCustomEvent(std::string_view eventId, float value);
+  static void ForwardProgressionEvent(analytics::ProgressionStatus status, std::string_view level1,
+                                      std::string_view level2 = {}, std::string_view level3 = {});
+  static void ForwardProgressionEvent(analytics::ProgressionStatus status, std::string_view level1,
+                                      int score);
+  static void ForwardProgressionEvent(analytics::ProgressionStatus status, std::string_view level1,
+                                      std::string_view level2, int score);
+  static void ForwardProgressionEvent(analytics::ProgressionStatus status, std::string_view level1,
+                                      std::string_view level2, std::string_view level3, int score);
+  // A sink when `spent`, a source otherwise.
+  static void ForwardResourceEvent(bool spent, std::string_view currency, float amount,
+                                   std::string_view itemType, std::string_view itemId);
+  static void ForwardErrorEvent(analytics::ErrorSeverity severity, std::string_view message);
+  static void ForwardCustomDimensions(std::string_view dimension1, std::string_view dimension2,
+                                      std::string_view dimension3);
+};
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "engine/data/Fields.hpp"
+#include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/game/config/QuitReason.hpp"
+#include "orvane/game/progression/AttributeType.hpp"
+
+namespace orvane::gralmok {
+
+// Decides when the player save is written: on progression changes, the
+// game flow, the rating prompt and the in-house adverts it asks the backend
+// to save, and it keeps the regular save running during gameplay. Every
+// request is dropped while a purchase runs: the purchase saves itself.
+class GralSaveController : public common::SingletonBehaviour<GralSaveController> {
+ public:
+  GralSaveController() = default;
+  GralSaveController(const GralSaveController& o)
+      : SingletonBehaviour(o), saveOptimisation(o.saveOptimisation) {}
+  GralSaveController& operator=(const GralSaveController& o) {
+    saveOptimisation = o.saveOptimisation;
+    return *this;
+  }
+
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnAppPause(bool paused) override;
+
+  void SaveIfPossible(bool localFallback, float delay);
+  void StartRegularSave();
+  void StopRegularSave();
+  void GameplayStarted();
+  void GameplayFinished(QuitReason reason);
+  bool FullSaveMode() const { return fullSaveMode_; }
+
+  std::string saveOptimisation = "splitTestEvent_saveOptimisation";
+
+  ENGINE_FIELDS(GralSaveController, saveOptimisation)
+
+ private:
+  void RegisterListeners();
+  void SendStatisticsIfDue();
+  void OnAttributeChanged(AttributeType, int);
+  void OnLevelChanged(int);
+  void OnCurrencyChanged(const std::string& name, int);
+  void OnSkillLevelChanged(const std::string&, int);
+  void SaveNow() { SaveIfPossible(true, 0.0f); }
+  void OnInHouseAd(const std::string&, const std::string&, bool) { SaveNow(); }
+  void OnSaveOptimisation() { fullSaveMode_ = false; }
+
+  bool fullSaveMode_ = true;
+  double lastStatisticsSendTime_ = 0.0;
+  bool statisticsSent_ = false;
+  bool registered_ = false;
+};
+
+}  // namespace orvane::gralmok

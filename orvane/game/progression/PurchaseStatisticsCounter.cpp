@@ -1,0 +1,99 @@
+#include "orvane/game/progression/PurchaseStatisticsCounter.hpp"
+
+#include "log/Log.hpp"
+#include "orvane/common/currencies/PriceInCents.hpp"
+#include "orvane/game/progression/GralIAPMediator.hpp"
+#include "orvane/game/progression/IPurchaseCloud.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(PurchaseStatisticsCounter);
+
+void PurchaseStatisticsCounter::OnCreate() {
+  rewardedId_ = GralIAPMediator::Instance()->OnPurchaseRewarded.Add(
+      this, &PurchaseStatisticsCounter::OnPurchaseRewarded);
+  // The player's controller outlives the scene's components, so these are
+  // dropped by owner when this one goes.
+  PlayerRPGController& player = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+  player.OnAttributeBought.Add(this, &PurchaseStatisticsCounter::OnAttributeBought);
+  player.OnSkillBought.Add(this, &PurchaseStatisticsCounter::OnSkillBought);
+  player.OnCurrencyPackBought.Add(this, &PurchaseStatisticsCounter::OnCurrencyPackBought);
+}
+
+void PurchaseStatisticsCounter::OnAttributeBought(AttributeType, int,
+                                                  const std::vector<common::Currency>& costs) {
+  if (common::PurchaseData* data = Records()) ItemBought(*data, costs);
+}
+
+void PurchaseStatisticsCounter::OnSkillBought(const std::string&, int, int price) {
+  if (common::PurchaseData* data = Records()) ItemBought(*data, {common::Currency("gems", price)});
+}
+
+void PurchaseStatisticsCounter::OnCurrencyPackBought(const CurrencyPackage& pack) {
+  if (common::PurchaseData* data = Records())
+    CurrencyPackBoughtForAnotherCurrency(*data, pack.ResultCurrency(), pack.SourceCurrency());
+}
+
+void PurchaseStatisticsCounter::OnDestroy() {
+  if (GralIAPMediator::hasInstance()) GralIAPMediator::Instance()->OnPurchaseRewarded.Remove(rewardedId_);
+  if (!PlayerSaveManager::hasInstance()) return;
+  PlayerRPGController& player = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+  player.OnAttributeBought.RemoveOwner(this);
+  player.OnSkillBought.RemoveOwner(this);
+  player.OnCurrencyPackBought.RemoveOwner(this);
+}
+
+common::PurchaseData* PurchaseStatisticsCounter::Records() {
+  PlayerSaveHolder* save = PlayerSaveManager::Instance()->SaveHolder();
+  return save ? &save->PurchaseData() : nullptr;
+}
+
+void PurchaseStatisticsCounter::OnPurchaseRewarded(const common::IAPResponse& response) {
+  common::PurchaseData* data = Records();
+  if (!data) return;
+  IPurchaseCloud* cloud = IPurchaseCloud::Current();
+  RegisterRewardedPurchase(*data, response,
+                           cloud ? cloud->GetCurrentDateTime() : common::SerializedDateTime());
+}
+
+void PurchaseStatisticsCounter::RegisterRewardedPurchase(common::PurchaseData& data,
+                                                         const common::IAPResponse& response,
+                                                         const common::SerializedDateTime& succeeded) {
+  if (!response.iapObject) {
+    logging::Error("purchases", "A rewarded purchase without a product is not recorded");
+    return;
+  }
+  const common::IAPObject& product = *response.iapObject;
+  const std::vector<common::Currency>& rewards = product.Rewards();
+  const float share = product.PriceInDollars() / static_cast<float>(rewards.empty() ? 1 : rewards.size());
+  for (const common::Currency& reward : rewards) CurrencyPackBoughtForRealMoney(data, reward, share);
+  const common::IAPStatisticsParams& stats = response.statisticsParams;
+  data.RegisterPurchase(common::PriceInCents(product.PriceInDollars()), product.DisplayName(),
+                        product.GameID(), product.StoreID(), stats.location, stats.purchaseClickedTime,
+                        succeeded, stats.gameplayTime, rewards);
+}
+
+void PurchaseStatisticsCounter::CurrencyPackBoughtForRealMoney(common::PurchaseData& data,
+                                                               const common::Currency& currency,
+                                                               float dollars) {
+  data.RealMoneyStorage().AddToPool(currency, dollars);
+}
+
+float PurchaseStatisticsCounter::ItemBought(common::PurchaseData& data,
+                                            const std::vector<common::Currency>& costs) {
+  float worth = 0.0f;
+  for (const common::Currency& cost : costs) worth += data.RealMoneyStorage().TakeFromPool(cost);
+  data.SetPurchaseCountAfterLastIap(data.PurchaseCountAfterLastIap() + 1);
+  return worth;
+}
+
+float PurchaseStatisticsCounter::CurrencyPackBoughtForAnotherCurrency(common::PurchaseData& data,
+                                                                      const common::Currency& result,
+                                                                      const common::Currency& paid) {
+  const float money = data.RealMoneyStorage().TakeFromPool(paid);
+  data.RealMoneyStorage().AddToPool(result, money);
+  return money;
+}
+
+}  // namespace orvane::gralmok

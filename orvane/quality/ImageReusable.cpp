@@ -1,0 +1,14 @@
+#include "orvane/quality/ImageReusable.hpp"
+
+#include "engine/core/Object.hpp"
+
+namespace orvane::quality {
+
+ENGINE_COMPONENT(ImageReusable);
+
+void ImageReusable::OnCreate() {
+  rectTransform_ = GetComponent<engine::ui::RectTransform>();
+  image_ = GetComponent<engine::ui::Image>();
+}
+
+}  // namespace orvane::quality

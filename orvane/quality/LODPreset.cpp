@@ -1,0 +1,21 @@
+#include "orvane/quality/LODPreset.hpp"
+
+namespace orvane::quality {
+
+std::optional<std::vector<float>> LODPreset::GetValues(LODPresetType type) const {
+  switch (type) {
+    case LODPresetType::Player:
+      return player.PresetValues();
+    case LODPresetType::Large:
+      return largeNpc.PresetValues();
+    case LODPresetType::Medium:
+      return mediumNpc.PresetValues();
+    case LODPresetType::Small:
+      return smallNpc.PresetValues();
+    case LODPresetType::Ground:
+      return ground.PresetValues();
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvane::quality

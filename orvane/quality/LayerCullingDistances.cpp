@@ -1,0 +1,16 @@
+#include "orvane/quality/LayerCullingDistances.hpp"
+
+#include "engine/core/World.hpp"
+
+namespace orvane::quality {
+
+std::array<CullingDistanceInfo, 3> SizedLayersCulling::CullingInfoFor(std::string_view hugeLayer,
+                                                                      std::string_view mediumLayer,
+                                                                      std::string_view smallLayer) const {
+  const engine::LayerTable& layers = engine::World::Get().Layers();
+  return {CullingDistanceInfo(layers.NameToLayer(hugeLayer), huge),
+          CullingDistanceInfo(layers.NameToLayer(mediumLayer), medium),
+          CullingDistanceInfo(layers.NameToLayer(smallLayer), small)};
+}
+
+}  // namespace orvane::quality

@@ -1,0 +1,21 @@
+#include "orvane/quality/NetworkPerformanceMap.hpp"
+
+#include "engine/data/Resources.hpp"
+
+namespace orvane::quality {
+
+ENGINE_COMPONENT(NetworkPerformanceMap);
+
+void NetworkPerformanceMap::OnCreate() {
+  if (!namesMap.empty()) return;
+  if (auto table = engine::Resources::Load<Table>(kResourcePath)) namesMap = table->namesMap;
+}
+
+const std::string& NetworkPerformanceMap::GetNetworkParameterName(std::string_view name) const {
+  static const std::string kNone;
+  for (const NamesMap& row : namesMap)
+    if (row.networkParamName == name) return row.performanceParamName;
+  return kNone;
+}
+
+}  // namespace orvane::quality

@@ -1,0 +1,206 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/data/StoredSettings.hpp"
+#include "orvane/common/purchases/IAPPrefsSaveCacheManager.hpp"
+#include "orvane/common/purchases/IAPWrapper.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/progression/GralIAPConfig.hpp"
+#include "orvane/game/progression/GralIAPMediator.hpp"
+#include "orvane/game/progression/GralIAPSaveManager.hpp"
+#include "orvane/game/progression/GralSaveController.hpp"
+#include "orvane/game/progression/IPurchaseCloud.hpp"
+#include "orvane/game/progression/IPurchaseReports.hpp"
+#include "orvane/game/progression/IPurchaseScreens.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/progression/PurchaseStatisticsCounter.hpp"
+#include "store/StoreClient.hpp"
+
+namespace orvane::gralmok {
+
+// The backend as the purchase code sees it: saves are recorded, and a test
+// ends a force save when it likes.
+struct FakeCloud : IPurchaseCloud {
+  struct SaveCall {
+    bool localFallback;
+    float delay;
+  };
+  void Save(bool, bool localFallback, float delay) override { saves.push_back({localFallback, delay}); }
+  void ForceSave(bool) override {
+    ++forceSaves;
+    OnForceSaveStarted.Invoke();
+  }
+  void CancelSave(bool) override { ++cancels; }
+  void StartRegularSave(float interval) override { regularIntervals.push_back(interval); }
+  void StopRegularSave() override { ++regularStops; }
+  bool IsCloudSaveEnabled() override { return cloudSaveEnabled; }
+  bool HasConnectedOnStart() override { return connectedOnStart; }
+  bool IsInErrorHandlingScene() override { return inErrorScene; }
+  bool IsLoadingErrorHandlingScene() override { return false; }
+  common::SerializedDateTime GetCurrentDateTime() override { return now; }
+  const DynamicCloudTimings& Timings() override { return timings; }
+  std::string ProfileId() override { return "profile-1"; }
+  void SendPlayerStatistics() override { ++statisticsSent; }
+  void LoadErrorHandlingScene(CloudOperation operation, const common::CloudResult&) override {
+    errorScenes.push_back(operation);
+  }
+  void FinishSave(bool success) {
+    if (success) {
+      OnForceSaveSuccess.Invoke();
+      return;
+    }
+    common::CloudResult result{false, 500, "save failed"};
+    OnForceSaveError.Invoke(result);
+    OnSaveError.Invoke(result);
+  }
+
+  std::vector<SaveCall> saves;
+  int forceSaves = 0, cancels = 0, regularStops = 0, statisticsSent = 0;
+  std::vector<float> regularIntervals;
+  std::vector<CloudOperation> errorScenes;
+  bool cloudSaveEnabled = true, connectedOnStart = true, inErrorScene = false;
+  common::SerializedDateTime now{1'800'000'000'000, 0.0f};
+  DynamicCloudTimings timings;
+};
+
+// The screens: what was shown, by popup type.
+struct FakeScreens : IPurchaseScreens {
+  void ShowSimpleLoading(std::string_view text) override {
+    loading = true;
+    loadingText = std::string(text);
+  }
+  void HideSimpleLoading() override { loading = false; }
+  bool IsPopupOpen(std::string_view type) override { return open.count(std::string(type)) > 0; }
+  void HidePopup(std::string_view type) override { open.erase(std::string(type)); }
+  void ShowShop(std::string_view tab, const GralIAPConfig*, const EconomyConfig*, int gems, int points,
+                bool) override {
+    open.insert(std::string(PopupNameMap::Shop));
+    shopTabs.push_back(std::string(tab));
+    shopAmounts = {gems, points};
+  }
+  void ShowResourcesReceived(std::string_view type, int count) override {
+    received.push_back({std::string(type), count});
+  }
+  void ShowCustomInfo(std::string_view type, CustomInfo info) override {
+    infos.push_back({std::string(type), std::move(info)});
+  }
+  std::string ActiveSceneName() override { return "Customisation"; }
+  int QualityLevel() override { return 2; }
+
+  bool loading = false;
+  std::string loadingText;
+  std::set<std::string> open;
+  std::vector<std::string> shopTabs;
+  std::pair<int, int> shopAmounts;
+  std::vector<std::pair<std::string, int>> received;
+  std::vector<std::pair<std::string, CustomInfo>> infos;
+};
+
+struct FakeReports : IPurchaseReports {
+  void ReportIAPPressed(std::string_view gameID, std::string_view source, std::string_view, int,
+                        bool isFirst) override {
+    log.push_back("pressed " + std::string(gameID) + " " + std::string(source) + (isFirst ? " first" : ""));
+  }
+  void ReportShowShop(std::string_view source, std::string_view, int, bool isFirst) override {
+    log.push_back("shop " + std::string(source) + (isFirst ? " first" : ""));
+  }
+  void ReportIAPSaveStarted(int attempts) override {
+    log.push_back("saveStarted " + std::to_string(attempts));
+  }
+  void ReportIAPSaveSuccess(int attempts) override {
+    log.push_back("saveSuccess " + std::to_string(attempts));
+  }
+  void ReportIAPSaveError(int attempts, const common::CloudResult&) override {
+    log.push_back("saveError " + std::to_string(attempts));
+  }
+  void ReportIAPSaveFatalError(std::string_view, int, std::string_view, std::string_view) override {
+    log.push_back("fatal");
+  }
+  int GetStatistic(std::string_view name, std::string_view holder, std::string_view list) override {
+    return stats[Key(name, holder, list)];
+  }
+  int AddStatistic(std::string_view name, std::string_view holder, std::string_view list,
+                   int amount) override {
+    return stats[Key(name, holder, list)] += amount;
+  }
+  static std::string Key(std::string_view n, std::string_view h, std::string_view l) {
+    return std::string(h) + "/" + std::string(l) + "/" + std::string(n);
+  }
+
+  std::vector<std::string> log;
+  std::map<std::string, int> stats;
+};
+
+// One run of the game with the simulated store on `folder` and the stored
+// settings in `folder`/prefs.db, so a second run finds what the first left.
+class PurchaseRun {
+ public:
+  explicit PurchaseRun(const std::filesystem::path& folder) : scope_(world_) {
+    engine::StoredSettingsDef prefs;
+    prefs.path = (folder / "prefs.db").string();
+    world_.EmplaceService<engine::StoredSettings>(prefs);
+    store::StoreDef def;
+    def.dataFolder = folder;
+    store_ = &world_.EmplaceService<store::StoreClient>(def);
+    store_->Settings().connectDelaySeconds = 0.1f;
+    store_->Settings().responseDelaySeconds = 0.5f;
+    IPurchaseCloud::Install(&cloud);
+    IPurchaseScreens::Install(&screens);
+    IPurchaseReports::Install(&reports);
+    mediator = GralIAPMediator::Instance();
+    saveManager = GralIAPSaveManager::Instance();
+    PurchaseStatisticsCounter::Instance();
+    saveController = GralSaveController::Instance();
+    common::IAPWrapper::Instance();
+    Frames(3);  // started and connected
+  }
+  ~PurchaseRun() {
+    IPurchaseCloud::Install(nullptr);
+    IPurchaseScreens::Install(nullptr);
+    IPurchaseReports::Install(nullptr);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world_.Step(0.1f);
+  }
+  PlayerRPGController& Player() { return PlayerSaveManager::Instance()->GetMainPlayerRPGController(); }
+  int Gems() { return Player().GetCurrencyValue("gems"); }
+  GralIAPConfig& Config() { return GameConfigManager::Instance()->Get<GralIAPConfig>(); }
+  common::PurchaseData& Records() { return PlayerSaveManager::Instance()->SaveHolder()->PurchaseData(); }
+  static bool Pending() { return common::IAPPrefsSaveCacheManager::IsIAPStoredToSave(); }
+  engine::World& World() { return world_; }
+  store::StoreClient& Store() { return *store_; }
+
+  FakeCloud cloud;
+  FakeScreens screens;
+  FakeReports reports;
+  GralIAPMediator* mediator = nullptr;
+  GralIAPSaveManager* saveManager = nullptr;
+  GralSaveController* saveController = nullptr;
+
+ private:
+  engine::World world_;
+  engine::World::Scope scope_;
+  store::StoreClient* store_ = nullptr;
+};
+
+// A fresh folder for one test's runs.
+inline std::filesystem::path PurchaseTestFolder() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("orv-purchases-" + std::string(info->test_suite_name()) + "-" + info->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace orvane::gralmok
