@@ -10,6 +10,10 @@ double NetworkTime::ServerTime(engine::World& world) {
   return world.GetTime().unscaledTime;
 }
 
+double NetworkTime::GameToServerTime(engine::World& world) {
+  return ServerTime(world) - world.GetTime().time;
+}
+
 float NetworkTime::RealtimeSinceStartup(engine::World& world) {
   return static_cast<float>(world.GetTime().realtimeSinceStartup);
 }

@@ -13,6 +13,9 @@ struct NetworkTime {
   static double ServerTime(engine::World& world);
   // Real seconds since the world started, unaffected by the time scale.
   static float RealtimeSinceStartup(engine::World& world);
+  // Server time minus the world's game time: what turns a game-clock stamp
+  // of this phone into the room's clock.
+  static double GameToServerTime(engine::World& world);
 };
 
 }  // namespace orvane::network

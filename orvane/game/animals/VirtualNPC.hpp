@@ -39,6 +39,9 @@ class VirtualNPC {
   const common::DamageDealerTablePtr& DamageDealers() const { return damageDealers_; }
   void SetDamageDealers(common::DamageDealerTablePtr table) { damageDealers_ = std::move(table); }
   common::CharacterCache* GetInstance() const { return Instance.Get(); }
+  // Whether no participant runs the animal at the moment. A record of this
+  // phone alone always has one; the networked record answers from its owner.
+  virtual bool IsUnowned() const { return false; }
 
   std::string NpcType;
   std::int32_t Level = -1;

@@ -31,6 +31,14 @@ void HealthRegenerationController::TakeClock() {
   lastRegenerationTime_ = lastDamageTime_;
 }
 
+void HealthRegenerationController::SetLastDamageTime(double value) {
+  useNetworkTime_ = Connected();
+  lastDamageTime_ = value;
+  // What the character missed until now is not this controller's to give.
+  lastRegenerationTime_ = Now();
+  firstTickPending_ = true;
+}
+
 void HealthRegenerationController::OnCreate() {
   cache_ = GetComponent<common::CharacterCache>();
   health_ = cache_ ? cache_->GetCachedComponent<common::HealthController>()

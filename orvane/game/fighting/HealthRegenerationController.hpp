@@ -31,7 +31,11 @@ class HealthRegenerationController : public engine::Component {
   float Regeneration() const { return regeneration; }
   void SetRegeneration(float value) { regeneration = value; }
   double LastDamageTime() const { return lastDamageTime_; }
-  void SetLastDamageTime(double value) { lastDamageTime_ = value; }
+  // A time on the clock of the moment (server time while connected), as
+  // copied from an animal's record: that clock is taken along, so that an
+  // instance made before the connection does not drop the time on its next
+  // enable.
+  void SetLastDamageTime(double value);
   // One tick; invoked by name on a repeating timer.
   void RegularRestore();
   // The clock: server seconds while connected, game seconds otherwise.

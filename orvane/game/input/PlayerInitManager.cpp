@@ -13,6 +13,7 @@
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
 #include "orvane/game/teams/CharacterRelation.hpp"
+#include "orvane/network/NetworkPlayerLowRateSync.hpp"
 #include "orvane/network/PlayerGroupManager.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 
@@ -40,6 +41,9 @@ void PlayerInitManager::SetUpPlayer(common::CharacterCache* player) {
   if (camera && cameraHandle) camera->ChangeTarget(cameraHandle, true);
   // The player sends and receives in the groups around it from now on.
   if (network::PlayerGroupManager::hasInstance()) network::PlayerGroupManager::Instance()->SetPlayer(player);
+  // Its position also reaches the phones that have it switched off.
+  if (network::NetworkPlayerLowRateSync::hasInstance())
+    network::NetworkPlayerLowRateSync::Instance()->SetLocalPlayer(player);
 }
 
 common::CharacterCache* PlayerInitManager::FindCharacterByViewID(int viewId) const {

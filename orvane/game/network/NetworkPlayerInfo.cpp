@@ -62,8 +62,11 @@ bool NetworkPlayerInfo::OwnedHere() const {
 }
 
 void NetworkPlayerInfo::OnEnable() {
-  network::NetworkCallbacks::Instance()->PlayerPropertiesChanged.Add(
-      this, &NetworkPlayerInfo::OnPlayerPropertiesChanged);
+  // A world without a room client (an offline character) has no properties
+  // to follow, and no notifications to make.
+  if (rooms::RoomClient::Find(GetWorld()))
+    network::NetworkCallbacks::Instance()->PlayerPropertiesChanged.Add(
+        this, &NetworkPlayerInfo::OnPlayerPropertiesChanged);
   if (!OwnedHere()) {
     ApplyAllProperties();
     return;

@@ -10,9 +10,8 @@
 #include "orvane/network/NetworkGroupGrid.hpp"
 #include "orvane/network/NetworkPlayerMovement.hpp"
 #include "orvane/network/PlayerGroupManager.hpp"
-#include "orvane/network/connection/NetworkCustomTypes.hpp"
 #include "rooms/NetworkViewComponent.hpp"
-#include "tests/platform/rooms/RoomsHarness.hpp"
+#include "tests/orvane/network/PhonesInRoom.hpp"
 
 namespace orvane::network {
 namespace {
@@ -31,18 +30,7 @@ class SyncFlowTest : public ::testing::Test {
     rooms::FaultDef faults;
     faults.latency = kLinkLatency;
     faults.loss = 0.1;
-    h_.Net().SetFaults(faults);
-    for (TestClient* c : phones_) {
-      engine::World::Scope scope(*c->world);
-      engine::Object::Create("types")->AddComponent<NetworkCustomTypes>();
-      EXPECT_TRUE(h_.Connect(*c));
-    }
-    a_->CreateRoom("arena", {});
-    EXPECT_TRUE(h_.StepUntil([&] { return a_->InRoom(); }));
-    for (TestClient* c : {&b_, &c_}) {
-      c->client->JoinRoom("arena");
-      EXPECT_TRUE(h_.StepUntil([&] { return c->client->InRoom(); }));
-    }
+    testing::PhonesInRoom(h_, {&a_, &b_, &c_}, faults);
     for (TestClient* phone : phones_)
       for (TestClient* owner : phones_) copies_[{phone, owner}] = MakeCopy(*phone, *owner);
     h_.StepSeconds(0.5);
