@@ -26,12 +26,28 @@ if(ORV_FUZZ)
   target_compile_options(orv_options INTERFACE -fsanitize=fuzzer-no-link -Wno-unused-private-field -Wno-unused-const-variable)
 endif()
 
-# orv_library(NAME name [DEPS targets...]) : static library of this folder.
+# Debug builds make our libraries shared objects: each test program then
+# carries only its own code, which keeps a sanitizer build a few gigabytes
+# instead of one copy of every library per program, and links much faster.
+# Release builds (the game, the benchmarks) stay one static program.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(ORV_SHARED_DEFAULT ON)
+else()
+  set(ORV_SHARED_DEFAULT OFF)
+endif()
+option(ORV_SHARED "Build our libraries as shared objects" ${ORV_SHARED_DEFAULT})
+if(ORV_SHARED)
+  set(ORV_LIBRARY_KIND SHARED)
+else()
+  set(ORV_LIBRARY_KIND STATIC)
+endif()
+
+# orv_library(NAME name [DEPS targets...]) : library of this folder.
 function(orv_library)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
-    add_library(${A_NAME} STATIC ${srcs})
+    add_library(${A_NAME} ${ORV_LIBRARY_KIND} ${srcs})
     target_link_libraries(${A_NAME} PUBLIC orv_options ${A_DEPS})
     set_property(GLOBAL APPEND PROPERTY ORV_STATIC_LIBRARIES ${A_NAME})
   else()
@@ -100,10 +116,18 @@ endfunction()
 # Our libraries register component and asset types by name from static
 # initialisers that nothing else refers to; a plain static link would drop
 # those objects. So every program links all of our libraries it depends on
-# (directly or not) whole. Called once, after every folder is added.
+# (directly or not) whole. Shared objects run their initialisers when loaded,
+# so they only must not be dropped as unneeded. Called once, after every
+# folder is added.
 function(orv_link_whole_archives)
   get_property(ours GLOBAL PROPERTY ORV_STATIC_LIBRARIES)
   get_property(exes GLOBAL PROPERTY ORV_EXECUTABLES)
+  if(ORV_SHARED)
+    foreach(exe ${exes})
+      target_link_options(${exe} PRIVATE "LINKER:--no-as-needed")
+    endforeach()
+    return()
+  endif()
   foreach(exe ${exes})
     get_target_property(todo ${exe} LINK_LIBRARIES)
     set(seen)
