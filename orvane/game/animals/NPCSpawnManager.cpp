@@ -53,8 +53,14 @@ void NPCSpawnManager::TrySpawn(NPCSpawnArea* area) {
   if (!area) return;
   if (NPCSpawnRules::CanSpawnIn(*area, minDistanceFromSpawn)) {
     Erase(pendingAreas_, area);
-    // An area no pack can be made for stays out of every list.
-    if (VirtualNPCPackPtr pack = AcquirePackFor(*area)) Spawn(area, std::move(pack));
+    if (VirtualNPCPackPtr pack = AcquirePackFor(*area)) {
+      Spawn(area, std::move(pack));
+    } else if (NPCPackFactory::Instance()->OutOfRecords() && ValidTier(area->Tier())) {
+      // Refused for want of records only: the area stays free for later.
+      std::vector<NPCSpawnArea*>& free = freeAreas_[area->Tier()];
+      if (std::find(free.begin(), free.end(), area) == free.end()) free.push_back(area);
+    }
+    // Any other area no pack can be made for stays out of every list.
     return;
   }
   if (std::find(pendingAreas_.begin(), pendingAreas_.end(), area) == pendingAreas_.end())
