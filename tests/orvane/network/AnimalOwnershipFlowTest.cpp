@@ -7,12 +7,14 @@
 
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
+#include "orvane/common/movement/NavMeshAgentController.hpp"
 #include "orvane/network/NPCOwnershipManager.hpp"
 #include "orvane/network/NetworkTime.hpp"
 #include "orvane/network/NetworkVNPCList.hpp"
 #include "orvane/network/NetworkVNPCSync.hpp"
 #include "orvane/network/NetworkVirtualNPC.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 #include "tests/orvane/network/PhonesInRoom.hpp"
 
 namespace orvane::network {
@@ -43,7 +45,9 @@ class AnimalOwnershipFlowTest : public ::testing::Test {
       for (int k = 0; k < kAnimals; ++k)
         p.animals[k] =
             std::make_shared<NetworkVirtualNPC>("Wolf", false, 0.5f, static_cast<std::int16_t>(101 + k));
-      p.instance = engine::Object::Create("instance")->AddComponent<common::NetworkCharacterCache>();
+      engine::Object* instance = engine::Object::Create("instance");
+      p.instance = instance->AddComponent<common::NetworkCharacterCache>();
+      p.agent = instance->AddComponent<common::NavMeshAgentController>();
       engine::Object* o = engine::Object::Create("ownership");
       o->SetActive(false);
       p.manager = o->AddComponent<NPCOwnershipManager>();
@@ -60,6 +64,7 @@ class AnimalOwnershipFlowTest : public ::testing::Test {
     std::array<NetworkVirtualNPCPtr, kAnimals> animals;
     std::array<bool, kAnimals> active{};
     common::CharacterCache* instance = nullptr;
+    common::NavMeshAgentController* agent = nullptr;
     NPCOwnershipManager* manager = nullptr;
   };
 
@@ -164,6 +169,38 @@ TEST_F(AnimalOwnershipFlowTest, EveryActiveAnimalSettlesOnExactlyOneOwnerAlsoWhe
   }
   for (TestClient* phone : phones_)
     for (int k = 0; k < kAnimals; ++k) EXPECT_EQ(RoomOwner(*phone, k), settled[k]) << "every phone agrees";
+}
+
+TEST_F(AnimalOwnershipFlowTest, AnAnimalChasingARemotePlayerMovesToThatPlayersPhone) {
+  SetActive(a_, 0, true);
+  SetActive(b_, 0, true);
+  for (int second = 0; second < 3; ++second) PlaySecond();
+  TestClient& owner = RoomOwner(a_, 0) == a_->LocalActor() ? a_ : b_;
+  TestClient& chased = &owner == &a_ ? b_ : a_;
+  {
+    engine::World::Scope scope(*owner.world);
+    // The owner's copy of its own player first: chasing it keeps the animal.
+    engine::Object* mine = engine::Object::Create("own player");
+    auto* view = mine->AddComponent<rooms::NetworkViewComponent>();
+    view->SetViewID(owner->LocalActor() * 1000 + 1);
+    view->SetOwner(owner->LocalActor());
+    state_[&owner].agent->SetTarget(mine->AddComponent<common::NetworkCharacterCache>());
+  }
+  PlaySecond();
+  h_.StepSeconds(1.0);
+  ASSERT_EQ(RoomOwner(a_, 0), owner->LocalActor()) << "it chases a character of its own phone";
+  {
+    engine::World::Scope scope(*owner.world);
+    engine::Object* remote = engine::Object::Create("remote player");
+    auto* view = remote->AddComponent<rooms::NetworkViewComponent>();
+    view->SetViewID(chased->LocalActor() * 1000 + 1);
+    view->SetOwner(chased->LocalActor());
+    state_[&owner].agent->SetTarget(remote->AddComponent<common::NetworkCharacterCache>());
+  }
+  PlaySecond();
+  h_.StepSeconds(1.0);
+  EXPECT_EQ(RoomOwner(a_, 0), chased->LocalActor());
+  EXPECT_EQ(Owners(0), 1);
 }
 
 TEST_F(AnimalOwnershipFlowTest, AnAnimalWhoseOwnerLeftIsClaimedAtTheNextStep) {
