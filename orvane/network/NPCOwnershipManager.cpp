@@ -149,8 +149,11 @@ void NPCOwnershipManager::SetUpRoom() {
 }
 
 void NPCOwnershipManager::OnEnable() {
-  deactivatedId_ = gralmok::NPCInstanceActivator::Instance()->VNPCDeactivated.Add(
-      this, &NPCOwnershipManager::OnVNPCDeactivated);
+  // The scene puts the activator first; a manager without one (a room
+  // without animals) has nothing to give up.
+  if (gralmok::NPCInstanceActivator::hasInstance())
+    deactivatedId_ = gralmok::NPCInstanceActivator::Instance()->VNPCDeactivated.Add(
+        this, &NPCOwnershipManager::OnVNPCDeactivated);
   NetworkCallbacks* callbacks = NetworkCallbacks::Instance();
   roomPropsId_ = callbacks->RoomPropertiesChanged.Add(this, &NPCOwnershipManager::OnRoomPropertiesChanged);
   leftRoomId_ = callbacks->LeftRoom.Add(this, &NPCOwnershipManager::OnLeftRoom);
