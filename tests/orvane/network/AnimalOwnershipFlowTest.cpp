@@ -8,6 +8,8 @@
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
 #include "orvane/common/movement/NavMeshAgentController.hpp"
+#include "orvane/network/GroupProperty.hpp"
+#include "orvane/network/NPCGroupController.hpp"
 #include "orvane/network/NPCOwnershipManager.hpp"
 #include "orvane/network/NetworkTime.hpp"
 #include "orvane/network/NetworkVNPCList.hpp"
@@ -239,6 +241,27 @@ TEST_F(AnimalOwnershipFlowTest, AnOwnerWithoutInstanceGivesItUpAndAStaleOwnerLos
   Refresh(b_);
   h_.StepSeconds(1.0);
   EXPECT_EQ(RoomOwner(a_, 0), b_->LocalActor());
+}
+
+TEST_F(AnimalOwnershipFlowTest, AnInstanceViewJoinsItsOwnersGroupAndLeavesItForAnotherOwner) {
+  engine::World::Scope scope(*a_.world);
+  GroupProperty::SetGroup(a_->LocalPlayer(), 5);
+  engine::Object* o = engine::Object::Create("wolf");
+  o->SetActive(false);
+  auto* view = o->AddComponent<rooms::NetworkViewComponent>();
+  view->SetViewID(101);
+  view->SetOwner(a_->LocalActor());
+  o->AddComponent<NPCGroupController>()->refreshPeriod = 0.5f;
+  o->SetActive(true);
+  h_.StepSeconds(1.0);
+  EXPECT_EQ(view->Group(), 5);
+  view->SetOwner(b_->LocalActor());
+  h_.StepSeconds(0.6);
+  EXPECT_EQ(view->Group(), 0) << "at the next refresh";
+  view->SetOwner(a_->LocalActor());
+  h_.StepSeconds(0.6);
+  o->GetComponent<NPCGroupController>()->SetEnabled(false);
+  EXPECT_EQ(view->Group(), 0) << "disabled, it leaves the group";
 }
 
 }  // namespace
