@@ -5,7 +5,10 @@
 // 120 s of virtual time over the in-process transport (20 % of the unreliable
 // packets lost, 200 ms each way). Each phone runs the ownership refresh over
 // its active animals (every animal once per 2 s), gives up what leaves its
-// range, and sends its owned animals' state blocks once a second.
+// range, and sends its owned animals' state blocks once a second. The
+// players walk at 10, 2.5 and 1 m/s on average (the argument is the period
+// of their walk): every animal that leaves its owner's range costs a give-up
+// and a claim, so the request rate follows the walking speed.
 // Figures: ownership requests per active animal per minute after a 20 s
 // settling (goal under 1), the animals' state bytes per client per second
 // (goal under 1 KB/s); and, alone, writing plus reading the blocks of 50
@@ -57,12 +60,13 @@ void BM_WriteAndReadFiftyBlocks(benchmark::State& state) {
     for (int k = 0; k < 4; ++k) attackers.push_back(MakeAttacker(2001 + 1000 * k));
     w->Step(0.0f);
     for (int id = 101; id < 151; ++id) {
-      auto npc = std::make_shared<network::NetworkVirtualNPC>("Wolf", false, 0.5f, static_cast<std::int16_t>(id));
+      auto npc =
+          std::make_shared<network::NetworkVirtualNPC>("Wolf", false, 0.5f, static_cast<std::int16_t>(id));
       npc->Level = 7;
       npc->StateTime = 100.0;
       for (common::CharacterCache* a : attackers)
-        npc->DamageDealers()->push_back({engine::Ref<common::CharacterCache>(a),
-                                         common::DamageDealerShare(2001, 12.5f, 40.0f, false)});
+        npc->DamageDealers()->push_back(
+            {engine::Ref<common::CharacterCache>(a), common::DamageDealerShare(2001, 12.5f, 40.0f, false)});
       (w == &writer ? written : read).push_back(std::move(npc));
     }
   }
@@ -118,13 +122,16 @@ glm::vec3 AnimalSpot(int k) {
   return {x, 0.0f, z};
 }
 
-glm::vec3 PlayerSpot(int phone, double t) {
+// Back and forth 150 m either side of the middle, once per `period` seconds:
+// an average speed of 600 m / period.
+glm::vec3 PlayerSpot(int phone, double t, double period) {
   const float angle = 3.14159265f * static_cast<float>(phone) / kPhones;
-  const float along = 150.0f * static_cast<float>(std::sin(2.0 * 3.14159265 * t / 60.0 + phone));
+  const float along = 150.0f * static_cast<float>(std::sin(2.0 * 3.14159265 * t / period + phone));
   return {200.0f + along * std::cos(angle), 0.0f, 200.0f + along * std::sin(angle)};
 }
 
 void BM_EightPhonesCrossing(benchmark::State& state) {
+  const double period = static_cast<double>(state.range(0));
   for (auto _ : state) {
     rooms::LoopbackNetwork net{23};
     rooms::FaultDef faults;
@@ -203,7 +210,7 @@ void BM_EightPhonesCrossing(benchmark::State& state) {
         engine::World::Scope scope(*p.world);
         // Activation: what is within range of this phone's player.
         if (frame % 12 == 0) {
-          const glm::vec3 me = PlayerSpot(k, t);
+          const glm::vec3 me = PlayerSpot(k, t, period);
           for (int a = 0; a < kAnimals; ++a) {
             const glm::vec3 d = p.animals[a]->Position - me;
             const bool wanted = d.x * d.x + d.z * d.z < kRange * kRange;
@@ -257,13 +264,14 @@ void BM_EightPhonesCrossing(benchmark::State& state) {
     const double minutes = (kSeconds - kSettle) / 60.0;
     const double activePerPhone = activeSamples ? activeSum / static_cast<double>(activeSamples) : 0.0;
     state.counters["active_per_phone"] = activePerPhone;
+    state.counters["player_speed_m_per_s"] = 600.0 / period;
     state.counters["requests_per_active_animal_per_minute"] =
         static_cast<double>(requests - requestsAtSettle) / (activePerPhone * kPhones) / minutes;
     state.counters["state_bytes_per_client_per_second"] =
         static_cast<double>(stateBytes) / kPhones / (kSeconds - kSettle);
   }
 }
-BENCHMARK(BM_EightPhonesCrossing)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EightPhonesCrossing)->Arg(60)->Arg(240)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
