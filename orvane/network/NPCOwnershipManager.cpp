@@ -129,7 +129,8 @@ void NPCOwnershipManager::OnCreate() {
     SetUpRoom();
     return;
   }
-  joinedRoomId_ = NetworkCallbacks::Instance()->JoinedRoom.Add([this] { SetUpRoom(); });
+  if (NetworkCallbacks::hasInstance())
+    joinedRoomId_ = NetworkCallbacks::Instance()->JoinedRoom.Add([this] { SetUpRoom(); });
 }
 
 void NPCOwnershipManager::OnDestroy() {
@@ -154,9 +155,13 @@ void NPCOwnershipManager::OnEnable() {
   if (gralmok::NPCInstanceActivator::hasInstance())
     deactivatedId_ = gralmok::NPCInstanceActivator::Instance()->VNPCDeactivated.Add(
         this, &NPCOwnershipManager::OnVNPCDeactivated);
-  NetworkCallbacks* callbacks = NetworkCallbacks::Instance();
-  roomPropsId_ = callbacks->RoomPropertiesChanged.Add(this, &NPCOwnershipManager::OnRoomPropertiesChanged);
-  leftRoomId_ = callbacks->LeftRoom.Add(this, &NPCOwnershipManager::OnLeftRoom);
+  // The connection flow makes the callbacks before any room; a world
+  // without them has no room to follow.
+  if (NetworkCallbacks::hasInstance()) {
+    NetworkCallbacks* callbacks = NetworkCallbacks::Instance();
+    roomPropsId_ = callbacks->RoomPropertiesChanged.Add(this, &NPCOwnershipManager::OnRoomPropertiesChanged);
+    leftRoomId_ = callbacks->LeftRoom.Add(this, &NPCOwnershipManager::OnLeftRoom);
+  }
   StartRoutine(kRefreshRoutine);
 }
 
