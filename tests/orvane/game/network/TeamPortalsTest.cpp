@@ -7,6 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Button.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/core/Messenger.hpp"
@@ -20,6 +21,7 @@
 #include "orvane/game/teams/TeamPortalButtonsMediator.hpp"
 #include "orvane/game/teams/TeamPortalController.hpp"
 #include "orvane/game/teams/TeamPortalMediator.hpp"
+#include "orvane/game/teams/TeamPortalUseSwitchCommand.hpp"
 #include "orvane/game/teams/TeamSpawnController.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
 #include "orvane/game/teams/UseTeamPortalButton.hpp"
@@ -247,6 +249,27 @@ TEST_F(TeamPortalsTest, OneTripPerPortalUntilRevivalAndABrokenTripCostsNothing) 
       [&] { return On(*p3_, [](TeamPortalController& p) { return p.PortalTime(Team::red) >= 17.0f; }); },
       1.0));
   EXPECT_FALSE(canUse()) << "open for 17 s of 20: a 3 s trip would outlast it";
+}
+
+TEST_F(TeamPortalsTest, TheUseSwitchCommandTouchesOnlyTheLocalPlayer) {
+  OpenRedPortal();
+  engine::World::Scope scope(*p3_->world);
+  auto* command = engine::Object::Create("Switch")->AddComponent<TeamPortalUseSwitchCommand>();
+  TeamPortalController& portals = *TeamPortalController::Instance();
+  struct Case {
+    TestClient* target;
+    common::SwitchType type;
+    bool usable;
+  };
+  for (const Case& c :
+       {Case{p1_, common::SwitchType::Disable, true}, Case{p3_, common::SwitchType::Disable, false},
+        Case{p1_, common::SwitchType::Enable, false}, Case{p3_, common::SwitchType::Enable, true}}) {
+    command->switchType = c.type;
+    command->Execute(
+        common::ActionParamsFactory::CreateActionParams(nullptr, &Of(*p3_, *c.target)->GetObject()), true);
+    EXPECT_EQ(portals.CanUsePortal(Own(*p3_)), c.usable)
+        << (c.target == p3_ ? "own " : "other ") << static_cast<int>(c.type);
+  }
 }
 
 TEST_F(TeamPortalsTest, TheDenTestKeepsItsAnswerWithinTheBandPerCharacter) {
