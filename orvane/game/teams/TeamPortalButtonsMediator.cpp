@@ -87,7 +87,7 @@ void TeamPortalButtonsMediator::RefreshOpenButton() {
   TeamPortalController* portals =
       TeamPortalController::hasInstance() ? TeamPortalController::Instance() : nullptr;
   const bool canOpen = portals && portals->CanOpenPortal(player);
-  if (!player || TeamLeaderController::Instance()->GetLeader(playerTeam_) != player)
+  if (!TeamLeaderController::Instance()->IsLeader(player, playerTeam_))
     open->SetState(OpenPortalButtonState::hidden);
   else
     open->SetState(canOpen ? OpenPortalButtonState::normal : OpenPortalButtonState::disabled);

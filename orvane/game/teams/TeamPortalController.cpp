@@ -114,7 +114,7 @@ bool TeamPortalController::CanOpenPortal(common::CharacterCache* character) {
   if (!character) return false;
   EnsureInitialized();
   const Team team = TeamOf(character);
-  if (TeamLeaderController::Instance()->GetLeader(team) != character) return false;
+  if (!TeamLeaderController::Instance()->IsLeader(character, team)) return false;
   if (IsTooCloseToDen(character)) return false;
   if (!IsAlive(character)) return false;
   const TeamState& state = StateOf(team);
