@@ -29,6 +29,11 @@ struct RoomDifficulty {
 
   bool IsReserved() const { return availableRegions.size() == kReservedRegionCount; }
   int Id() const { return id; }
+  bool IsEnabled() const { return isEnabled; }
+  const std::vector<std::string>& AvailableRegions() const { return availableRegions; }
+  float Weight() const { return weight; }
+  int MinLevel() const { return minLevel; }
+  int MaxLevel() const { return maxLevel; }
   const std::string& NpcPreset() const { return npcPreset; }
   int TypesLimit() const { return typesLimit; }
   const std::vector<TierSpawnProbability>& TierSpawnProbabilities() const { return tierSpawnProbabilities; }

@@ -7,13 +7,17 @@
 
 namespace orvane::gralmok {
 
-// The default set of room difficulties, one list per mode.
+// The default set of room difficulties, one list per mode; part of the
+// global configuration.
 class RoomDifficultySetup : public engine::Asset {
  public:
-  static constexpr const char* PATH = "Configs/RoomDifficultySetup";
+  static constexpr const char* PATH = "Configs/RoomDifficulty/RoomDifficultySetup";
 
   std::vector<RoomDifficulty> huntingModeRoomDifficulties;  // coop
   std::vector<RoomDifficulty> pvpModeRoomDifficulties;
+
+  std::vector<RoomDifficulty>& HuntingModeRoomDifficulties() { return huntingModeRoomDifficulties; }
+  std::vector<RoomDifficulty>& PvpModeRoomDifficulties() { return pvpModeRoomDifficulties; }
 
   ENGINE_FIELDS(RoomDifficultySetup, huntingModeRoomDifficulties, pvpModeRoomDifficulties)
 };

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/data/Fields.hpp"
+
+namespace orvane::gralmok {
+
+// The number of the difficulty set each mode uses.
+struct RoomDifficultyModeSettings {
+  int coop = 0;
+  int pvp = 0;
+
+  int Coop() const { return coop; }
+  int Pvp() const { return pvp; }
+
+  ENGINE_FIELDS(RoomDifficultyModeSettings, coop, pvp)
+};
+
+}  // namespace orvane::gralmok
