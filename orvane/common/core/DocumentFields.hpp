@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -226,6 +227,31 @@ class RecordField final : public DocumentField<T> {
   DocumentFields<R> fields_;
 };
 
+// A record that may be absent, inside a new list element: made when the
+// element has the member, left absent otherwise.
+template <class T, class R>
+class OptionalRecordField final : public DocumentField<T> {
+ public:
+  OptionalRecordField(std::string_view name, std::optional<R> T::*member, DocumentFields<R> fields)
+      : DocumentField<T>(name), member_(member), fields_(std::move(fields)) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    const text::Json* member = nullptr;
+    const DocumentMember state = reader.Record(container, this->Name(), member);
+    if (state == DocumentMember::Absent || state == DocumentMember::Invalid) return;
+    fields_.Read((owner.*member_).emplace(), state == DocumentMember::Present ? member : nullptr, reader);
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    if (!(owner.*member_)) return;
+    writer.MemberName(this->Name()).ObjectStart();
+    fields_.Write(*(owner.*member_), writer);
+    writer.ObjectEnd();
+  }
+
+ private:
+  std::optional<R> T::*member_;
+  DocumentFields<R> fields_;
+};
+
 // A list of records rebuilt from the document: each element a new record
 // with its class's defaults, then its members read.
 template <class T, class R, class Get, class Set>
@@ -381,6 +407,11 @@ class DocumentFields {
   template <class R, class Access>
   DocumentFields& Record(std::string_view name, Access access, const DocumentFields<R>& fields) {
     return Add(std::make_shared<document_detail::RecordField<T, R, Access>>(name, access, fields));
+  }
+  template <class R>
+  DocumentFields& OptionalRecord(std::string_view name, std::optional<R> T::*member,
+                                 const DocumentFields<R>& fields) {
+    return Add(std::make_shared<document_detail::OptionalRecordField<T, R>>(name, member, fields));
   }
   template <class R, class Get, class Set>
   DocumentFields& RecordList(std::string_view name, Get get, Set set, const DocumentFields<R>& fields) {
