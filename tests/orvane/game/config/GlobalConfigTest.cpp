@@ -18,10 +18,12 @@
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
 #include "orvane/game/config/GameplayConfig.hpp"
 #include "orvane/game/config/PlayerGlobalConfig.hpp"
+#include "orvane/game/config/RoomDifficultySetupsConfig.hpp"
 #include "orvane/game/fighting/SkillGlobalConfig.hpp"
 #include "orvane/game/progression/EconomyConfig.hpp"
 #include "orvane/game/progression/GralIAPConfig.hpp"
 #include "orvane/game/progression/ProgressionFormulas.hpp"
+#include "orvane/game/teams/RoomDifficultyManager.hpp"
 #include "text/Json.hpp"
 #include "text/NumberText.hpp"
 
@@ -270,6 +272,35 @@ TEST_F(GlobalConfigTest, ShippedDocumentIsTheExportOfTheShippedConfigs) {
   EXPECT_FALSE(log.Contains(logging::Level::Error, "was not found!"));  // it holds every list
   ExpectSameDocument(text::Json::Parse(parser_->ExportGlobalConfig()).value,
                      text::Json::Parse(document).value);
+}
+
+TEST_F(GlobalConfigTest, TheRoomDifficultyPickUsesTheImportedRecords) {
+  const std::string document =
+      "{" +
+      Member(
+          "Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup",
+          R"({"HuntingModeRoomDifficulties": [{"Id": "41", "IsEnabled": "True", "MinLevel": "1", "MaxLevel": "99",
+                 "NpcPreset": "Meadow", "Weight": "2"}], "PvpModeRoomDifficulties": []})") +
+      ", " +
+      Member("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig",
+             R"({"UseDefaultSetup": "True", "ModeSettings": {"Coop": "1", "Pvp": "0"},
+                 "RegionOverrideSettings": [{"Region": "eu"}, {"Region": "us", "ModeSettings": {"Coop": 1}}]})") +
+      "}";
+  EXPECT_TRUE(parser_->ImportGlobalConfig(std::string_view(document)).Ok());
+  RoomDifficultyManager* manager = RoomDifficultyManager::Instance();
+  EXPECT_EQ(manager->PickRoomDifficultyForANewRoom(GameMode::coop, 5, "eu"), 41);
+  EXPECT_EQ(manager->GetActiveRoomDifficulties(GameMode::coop, 5, "eu"), std::vector<int>{41});
+  RoomDifficultySetupsConfig& setups = Config<RoomDifficultySetupsConfig>();
+  EXPECT_EQ(setups.ModeSettings().Coop(), 1);
+  ASSERT_EQ(setups.RegionOverrideSettings().size(), 2u);
+  // An override without its settings keeps none, is logged, and the pick above ignored it.
+  EXPECT_FALSE(setups.RegionOverrideSettings()[0].modeSettings.has_value());
+  EXPECT_TRUE(log_.Contains(logging::Level::Error, "Field: [ModeSettings] was not found!"));
+  ASSERT_TRUE(setups.RegionOverrideSettings()[1].modeSettings.has_value());
+  EXPECT_EQ(setups.RegionOverrideSettings()[1].modeSettings->Coop(), 1);
+  const std::string exported = parser_->ExportGlobalConfig();
+  EXPECT_NE(exported.find(R"([{"Region":"eu"},{"Region":"us","ModeSettings":{"Coop":"1","Pvp":"0"}}])"),
+            std::string::npos);
 }
 
 class RecordingParser : public CloudDataParserGenerated {
