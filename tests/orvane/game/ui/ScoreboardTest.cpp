@@ -55,8 +55,8 @@ class ScoreboardTest : public ::testing::Test {
         shown.push_back("-");
         continue;
       }
-      shown.push_back(row->nameText->text + ":" + std::to_string(static_cast<int>(row->rankView->Value())) + ":" +
-                      std::to_string(static_cast<int>(row->scoreView->Value())));
+      shown.push_back(row->nameText->text + ":" + std::to_string(static_cast<int>(row->rankView->Value())) +
+                      ":" + std::to_string(static_cast<int>(row->scoreView->Value())));
     }
     return shown;
   }
