@@ -120,6 +120,13 @@ TEST_F(GlobalConfigTest, OnlyTheMembersPresentChangeTheirConfigs) {
   EXPECT_FALSE(log_.Contains("PlayerGlobalConfig"));
   // The game's formulas see the new numbers at their next call.
   EXPECT_EQ(ProgressionFormulas::GetGemsForLevel(5), 20);
+
+  // A parsed document goes the same way.
+  const text::Json parsed =
+      text::Json::Parse("{" + Member(kEconomy, R"({"XpToPointsRatio": 5})") + "}").value;
+  EXPECT_TRUE(parser_->ImportGlobalConfig(parsed).Ok());
+  EXPECT_TRUE(log_.Contains(logging::Level::Info, " READ CONFIG [Without Mapper] "));
+  EXPECT_FLOAT_EQ(economy.XpToPointsRatio(), 5.0f);
 }
 
 TEST_F(GlobalConfigTest, AnAbsentListEmptiesItAndTheScalarsStillApply) {
