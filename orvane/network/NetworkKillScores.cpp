@@ -118,4 +118,20 @@ void NetworkKillScores::OnPlayerPropertiesChanged(const rooms::Player& player,
   Send(player.actorNumber);
 }
 
+void NetworkKillScores::OnMasterClientSwitched(const rooms::Player& newMaster) {
+  if (!client_ || newMaster.actorNumber == client_->LocalActor()) return;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->first == client_->LocalActor()) {
+      ++it;
+      continue;
+    }
+    // A write in flight lands or is refused by the room; what waits behind it is lost.
+    if (it->second.owed != 0)
+      logging::Warn("network",
+                    "NetworkKillScores: no longer the master client; {} point(s) for actor {} dropped",
+                    it->second.owed, it->first);
+    it = pending_.erase(it);
+  }
+}
+
 }  // namespace orvane::network

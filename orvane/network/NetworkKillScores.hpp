@@ -58,6 +58,8 @@ class NetworkKillScores : public engine::Component,
   void OnPlayerPropertiesChanged(const rooms::Player& player, const rooms::PropertyTable& changed) override;
   void OnPlayerLeft(const rooms::Player& player) override { pending_.erase(player.actorNumber); }
   void OnLeftRoom() override { pending_.clear(); }
+  // A phone that is no longer the master client may write only its own score.
+  void OnMasterClientSwitched(const rooms::Player& newMaster) override;
 
   rooms::RoomClient* client_ = nullptr;
   int handlerId_ = 0;

@@ -18,9 +18,15 @@ void TeleportController::Teleport(TeleportKind kind, engine::Transform* place, e
       common::ActionParamsFactory::CreateActionParams(place ? &place->GetObject() : nullptr, character),
       true);
   if (!running) return;
+  common::Action* instance = running.Get();
   teleports_[character] =
-      Running{running, running.Get()->OnCompleted.Add(this, &TeleportController::OnTeleportCompleted)};
+      Running{running, instance, instance->OnCompleted.Add(this, &TeleportController::OnTeleportCompleted)};
   if (!OnTeleportStarted.Empty()) OnTeleportStarted.Invoke(kind, character);
+}
+
+float TeleportController::TeleportDuration(TeleportKind /*kind*/) {
+  common::Action* actionTemplate = common::ActionManager::Instance()->GetTemplate(teleportAction);
+  return actionTemplate ? actionTemplate->Duration() : 0.0f;
 }
 
 bool TeleportController::IsTeleporting(engine::Object* character) const {
@@ -43,10 +49,12 @@ void TeleportController::InterruptTeleport(engine::Object* character) {
 
 void TeleportController::OnTeleportCompleted(common::Action* action) {
   for (auto it = teleports_.begin(); it != teleports_.end(); ++it)
-    if (it->second.action.Get() == action) {
+    if (action && it->second.instance.Get() == action) {
       // The pool runs the same action for others later.
       action->OnCompleted.Remove(it->second.completedId);
+      engine::Object* character = const_cast<engine::Object*>(it->first);
       teleports_.erase(it);
+      if (!TeleportFinished.Empty()) TeleportFinished.Invoke(character);
       return;
     }
 }

@@ -25,9 +25,13 @@ class TeleportController : public common::SingletonBehaviour<TeleportController>
   void Teleport(TeleportKind kind, engine::Transform* place, engine::Object* character);
   void InterruptTeleport(engine::Object* character);
   bool IsTeleporting(engine::Object* character) const;
+  // Seconds a teleport of that kind lasts: its action's duration.
+  float TeleportDuration(TeleportKind kind);
 
   engine::Callbacks<TeleportKind, engine::Object*> OnTeleportStarted;
   engine::Callbacks<engine::Object*> OnTeleportInterrupted;
+  // The teleport's action ran to its end.
+  engine::Callbacks<engine::Object*> TeleportFinished;
 
   std::string teleportAction;  // resource path of the action template
 
@@ -36,6 +40,9 @@ class TeleportController : public common::SingletonBehaviour<TeleportController>
 
   struct Running {
     common::ActionRun action;
+    // The pool takes an instance back before its end is told: the end is
+    // matched by instance.
+    engine::Ref<common::Action> instance;
     engine::CallbackId completedId = 0;
   };
   std::unordered_map<const engine::Object*, Running> teleports_;

@@ -36,7 +36,8 @@ void Show(ScoreboardEntryView& row, const rooms::Player& player, common::Charact
   PlayerInfo* info = character.GetObject().GetComponent<PlayerInfo>();
   if (info) {
     if (StatView* level = row.levelView.Get())
-      if (PlayerRPGController* rpg = info->playerRPGController()) level->SetValue(rpg->Level());
+      if (PlayerRPGController* rpg = info->playerRPGController())
+        level->SetValue(static_cast<float>(rpg->Level()));
     if (ImageSwitch* gender = row.genderSwitch.Get())
       if (PlayerSetup* setup = info->playerSetup()) gender->Switch(setup->Gender());
     if (engine::ui::Image* head = row.headImage.Get())
@@ -63,8 +64,9 @@ void ScoreboardTabMediator::UnsubscribePlayersAndScores() {
 }
 
 void ScoreboardTabMediator::SetScoreAndRank(ScoreboardEntryView& row, const rooms::Player& player, int rank) {
-  if (StatView* score = row.scoreView.Get()) score->SetValue(network::ScoreProperty::GetScore(&player));
-  if (StatView* shown = row.rankView.Get()) shown->SetValue(rank);
+  if (StatView* score = row.scoreView.Get())
+    score->SetValue(static_cast<float>(network::ScoreProperty::GetScore(&player)));
+  if (StatView* shown = row.rankView.Get()) shown->SetValue(static_cast<float>(rank));
 }
 
 void ScoreboardTabMediator::Refresh() {
