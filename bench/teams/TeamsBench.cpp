@@ -13,6 +13,8 @@
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/animals/SpawnController.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/config/RoomDifficultySetup.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/game/network/NetworkTeamPortalController.hpp"
 #include "orvane/game/teams/OpenTeamPortalButton.hpp"
@@ -173,7 +175,7 @@ void BM_DifficultyPickAmong50(benchmark::State& state) {
     setup->pvpModeRoomDifficulties.push_back(record);
   }
   RoomDifficultyManager* manager = RoomDifficultyManager::Instance();
-  manager->SetSetup(setup);
+  GameConfigManager::Instance()->Set(setup);
   const std::uint64_t before = bench::Allocations();
   std::int64_t n = 0;
   int picked = 0;
