@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/game/config/TierSpawnProbability.hpp"
 
 namespace orvane::gralmok {
@@ -40,6 +41,8 @@ struct RoomDifficulty {
   float ChampionProbability() const { return championProbability; }
   int PlayersWhenMaxProbabilityTier2() const { return playersWhenMaxProbabilityTier2; }
   int PlayersWhenMaxProbabilityTier3() const { return playersWhenMaxProbabilityTier3; }
+
+  static const common::DocumentFields<RoomDifficulty>& Document();
 
   ENGINE_FIELDS(RoomDifficulty, id, isEnabled, availableRegions, weight, minLevel, maxLevel, npcPreset,
                 typesLimit, tierSpawnProbabilities, championProbability, playersWhenMaxProbabilityTier2,

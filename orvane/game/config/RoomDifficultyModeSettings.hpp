@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 
 namespace orvane::gralmok {
 
@@ -10,6 +11,8 @@ struct RoomDifficultyModeSettings {
 
   int Coop() const { return coop; }
   int Pvp() const { return pvp; }
+
+  static const common::DocumentFields<RoomDifficultyModeSettings>& Document();
 
   ENGINE_FIELDS(RoomDifficultyModeSettings, coop, pvp)
 };

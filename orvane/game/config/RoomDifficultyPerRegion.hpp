@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/game/config/RoomDifficultyModeSettings.hpp"
 
 namespace orvane::gralmok {
@@ -15,6 +16,8 @@ struct RoomDifficultyPerRegion {
   std::optional<RoomDifficultyModeSettings> modeSettings;
 
   const std::string& Region() const { return region; }
+
+  static const common::DocumentFields<RoomDifficultyPerRegion>& Document();
 
   ENGINE_FIELDS(RoomDifficultyPerRegion, region, modeSettings)
 };

@@ -3,6 +3,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/game/config/RoomDifficulty.hpp"
 
 namespace orvane::gralmok {
@@ -18,6 +19,8 @@ class RoomDifficultySetup : public engine::Asset {
 
   std::vector<RoomDifficulty>& HuntingModeRoomDifficulties() { return huntingModeRoomDifficulties; }
   std::vector<RoomDifficulty>& PvpModeRoomDifficulties() { return pvpModeRoomDifficulties; }
+
+  static const common::DocumentFields<RoomDifficultySetup>& Document();
 
   ENGINE_FIELDS(RoomDifficultySetup, huntingModeRoomDifficulties, pvpModeRoomDifficulties)
 };

@@ -3,6 +3,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/game/config/RoomDifficultyModeSettings.hpp"
 #include "orvane/game/config/RoomDifficultyPerRegion.hpp"
 
@@ -23,6 +24,8 @@ class RoomDifficultySetupsConfig : public engine::Asset {
   bool UseDefaultSetup() const { return useDefaultSetup; }
   RoomDifficultyModeSettings& ModeSettings() { return modeSettings; }
   std::vector<RoomDifficultyPerRegion>& RegionOverrideSettings() { return regionOverrideSettings; }
+
+  static const common::DocumentFields<RoomDifficultySetupsConfig>& Document();
 
   ENGINE_FIELDS(RoomDifficultySetupsConfig, useDefaultSetup, modeSettings, regionOverrideSettings)
 };
