@@ -1,8 +1,13 @@
 #include "orvane/game/animals/NPCGlobalConfig.hpp"
 
 #include "orvane/common/core/DocumentConfig.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
 
 namespace orvane::gralmok {
+
+NPCGlobalConfig* NPCGlobalConfig::Instance() {
+  return &GameConfigManager::Instance()->Get<NPCGlobalConfig>();
+}
 
 float NPCGlobalConfig::GetMultiplier(std::string_view statName) const {
   for (const common::StatData* s :

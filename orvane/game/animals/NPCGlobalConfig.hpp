@@ -17,7 +17,9 @@ namespace orvane::gralmok {
 class NPCGlobalConfig : public common::SingletonDataAsset<NPCGlobalConfig> {
  public:
   static constexpr std::string_view PATH = "Configs/NPCGlobalConfig";
-  static NPCGlobalConfig* Instance() { return LoadInstance(PATH); }
+  // The data holder's working copy, which an imported configuration
+  // document changes in place.
+  static NPCGlobalConfig* Instance();
 
   float NPCGlobalHealthMultiplier() const { return npcGlobalHealthMultiplier.Value(); }
   void SetNPCGlobalHealthMultiplier(float v) { npcGlobalHealthMultiplier.SetValue(v); }

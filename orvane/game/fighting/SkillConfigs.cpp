@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -34,9 +35,10 @@ std::shared_ptr<const SkillData> SkillConfigs::GetSkillConfig(std::string_view s
 }
 
 SkillGlobalConfig& SkillConfigs::GetSkillGlobalConfig() {
-  if (!global_) global_ = LoadIfShipped<SkillGlobalConfig>(kGlobalConfigPath);
-  if (!global_) global_ = std::make_shared<SkillGlobalConfig>();
-  return *global_;
+  // The data holder's working copy, which an imported configuration
+  // document changes in place; tests may set another.
+  if (global_) return *global_;
+  return GameConfigManager::Instance()->Get<SkillGlobalConfig>();
 }
 
 const SkillParametersData* SkillConfigs::GetSkillParametersData() {

@@ -11,9 +11,10 @@
 namespace orvane::gralmok {
 
 // The skills' part of the configuration, one per world: every skill's data,
-// the global skill settings, the display list and the skill trees. Each is
-// read from its shipped resource on first use; the backend import and tests
-// replace them through the setters.
+// the global skill settings, the display list and the skill trees. The
+// global settings are the data holder's working copy (which the backend
+// import changes in place); the others are read from their shipped resource
+// on first use. Tests replace them through the setters.
 class SkillConfigs {
  public:
   static constexpr const char* kSkillDataFolder = "Skills/Data";

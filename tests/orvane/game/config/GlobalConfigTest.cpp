@@ -15,10 +15,12 @@
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/adverts/AdsConfig.hpp"
 #include "orvane/game/analytics/RaterConfig.hpp"
+#include "orvane/game/animals/NPCGlobalConfig.hpp"
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
 #include "orvane/game/config/GameplayConfig.hpp"
 #include "orvane/game/config/PlayerGlobalConfig.hpp"
 #include "orvane/game/config/RoomDifficultySetupsConfig.hpp"
+#include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillGlobalConfig.hpp"
 #include "orvane/game/progression/EconomyConfig.hpp"
 #include "orvane/game/progression/GralIAPConfig.hpp"
@@ -127,6 +129,16 @@ TEST_F(GlobalConfigTest, OnlyTheMembersPresentChangeTheirConfigs) {
   EXPECT_TRUE(parser_->ImportGlobalConfig(parsed).Ok());
   EXPECT_TRUE(log_.Contains(logging::Level::Info, " READ CONFIG [Without Mapper] "));
   EXPECT_FLOAT_EQ(economy.XpToPointsRatio(), 5.0f);
+}
+
+TEST_F(GlobalConfigTest, AnimalAndSkillFormulasSeeTheImportedNumbers) {
+  constexpr std::string_view kAnimals = "Assets/CustomGameData/Resources/Configs/NPCGlobalConfig";
+  const std::string document =
+      "{" + Member(kAnimals, R"({"NPCGlobalHealthMultiplier": "2.5"})") + ", " +
+      Member(kSkills, R"({"SkillGlobalPriceMultiplier": "3", "SkillLevelPrices": ["1", "2"]})") + "}";
+  ASSERT_TRUE(parser_->ImportGlobalConfig(std::string_view(document)).Ok());
+  EXPECT_FLOAT_EQ(NPCGlobalConfig::Instance()->NPCGlobalHealthMultiplier(), 2.5f);
+  EXPECT_FLOAT_EQ(SkillConfigs::Current().GetSkillGlobalConfig().SkillGlobalPriceMultiplier(), 3.0f);
 }
 
 TEST_F(GlobalConfigTest, AnAbsentListEmptiesItAndTheScalarsStillApply) {
