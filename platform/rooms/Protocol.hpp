@@ -47,6 +47,7 @@ enum class Msg : std::uint8_t {
   SetViewOwner = 16,      // i32 view, i32 owner
   RequestOwnership = 17,  // i32 view
   Bye = 18,               //
+  SetNickname = 19,       // str nickname
 
   // server -> client
   Welcome = 64,      // f64 serverTime, str region, str userId
@@ -70,6 +71,7 @@ enum class Msg : std::uint8_t {
   OwnerChanged = 81,   // i32 view, i32 owner, i32 previous
   OwnershipRequested = 82,  // i32 view, i32 requester
   LeftRoom = 83,            //
+  NicknameChanged = 84,     // i32 actor, str nickname
 };
 // Player: i32 actor, str userId, str nickname, table props
 

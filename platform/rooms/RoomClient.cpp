@@ -289,6 +289,8 @@ bool RoomClient::Dispatch(Msg kind, ByteReader& r) {
       return OnPlayerPropsChanged(r);
     case Msg::RoomFlagsChanged:
       return OnRoomFlagsChanged(r);
+    case Msg::NicknameChanged:
+      return OnNicknameChanged(r);
     case Msg::RpcCall:
       return OnRpcCall(r);
     case Msg::Event:

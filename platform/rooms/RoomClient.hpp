@@ -153,6 +153,10 @@ class RoomClient {
   bool SetRoomProperties(const PropertyTable& props, const PropertyTable* expected = nullptr);
   bool SetPlayerProperties(int actor, const PropertyTable& props, const PropertyTable* expected = nullptr);
   void ClearLocalPlayerProperties();
+  // The local player's name from now on: in the room it is in (the others
+  // see it change) and in the rooms it joins later. False when the name is
+  // longer than a name may be.
+  bool SetNickname(std::string_view nickname);
   bool SetRoomOpen(bool open);
   bool SetRoomVisible(bool visible);
 
@@ -226,6 +230,7 @@ class RoomClient {
   bool OnPlayerLeft(ByteReader& r);
   bool OnMasterChanged(ByteReader& r);
   bool OnRoomFlagsChanged(ByteReader& r);
+  bool OnNicknameChanged(ByteReader& r);
   bool OnLeftRoom(ByteReader& r);
   void ClearRoom();
   void LeaveRoomLocally();

@@ -120,6 +120,24 @@ const Player* RoomClient::MasterClient() const {
 
 const Player* RoomClient::FindPlayer(int actor) const { return room_ ? room_->FindPlayer(actor) : nullptr; }
 
+bool RoomClient::SetNickname(std::string_view nickname) {
+  if (nickname.size() > def_.wire.maxName) {
+    logging::Warn(kTag, "a nickname of {} bytes is longer than a name may be; kept \"{}\"", nickname.size(),
+                  def_.nickname);
+    return false;
+  }
+  def_.nickname = nickname;
+  outsidePlayer_.nickname = def_.nickname;
+  if (room_)
+    if (Player* me = room_->FindPlayer(localActor_)) me->nickname = def_.nickname;
+  // Before the handshake the greeting carries the new name; after it the
+  // server hears of the change, in order behind the greeting.
+  const bool greeted = state_ == ConnectionState::Connected || state_ == ConnectionState::Initialising ||
+                       state_ == ConnectionState::ConnectedAndReady;
+  if (offline_ || !greeted) return true;
+  return Send(Channel::Reliable, msg::SetNickname{def_.nickname});
+}
+
 bool RoomClient::SetRoomOpen(bool open) {
   if (!room_) return false;
   if (offline_) {
@@ -280,6 +298,14 @@ bool RoomClient::OnRoomFlagsChanged(ByteReader& r) {
     room_->isOpen = m.open != 0;
     room_->isVisible = m.visible != 0;
   }
+  return true;
+}
+
+bool RoomClient::OnNicknameChanged(ByteReader& r) {
+  msg::NicknameChanged m;
+  if (!Read(r, m)) return false;
+  if (room_)
+    if (Player* p = room_->FindPlayer(m.actor)) p->nickname = std::move(m.nickname);
   return true;
 }
 

@@ -227,6 +227,8 @@ bool RoomServer::OnMessage(Peer& peer, Channel channel, Msg kind, ByteReader& r)
       return OnSetPlayerProps(peer, r);
     case Msg::SetRoomFlags:
       return OnSetRoomFlags(peer, r);
+    case Msg::SetNickname:
+      return OnSetNickname(peer, r);
     case Msg::Rpc:
       return OnRpc(peer, r);
     case Msg::RaiseEvent:

@@ -184,6 +184,7 @@ class RoomServer {
   bool OnJoinRoom(Peer& peer, ByteReader& r);
   bool OnLeaveRoom(Peer& peer, ByteReader& r);
   bool OnSetRoomFlags(Peer& peer, ByteReader& r);
+  bool OnSetNickname(Peer& peer, ByteReader& r);
   static std::string NewToken();
   Room* FindRoom(const std::string& version, const std::string& name);
   void EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bool created, const std::string& token);

@@ -358,4 +358,18 @@ bool RoomServer::OnSetRoomFlags(Peer& peer, ByteReader& r) {
   return true;
 }
 
+bool RoomServer::OnSetNickname(Peer& peer, ByteReader& r) {
+  msg::SetNickname m;
+  if (!Read(r, m)) return false;
+  peer.nickname = m.nickname;
+  Room* room = peer.room;
+  Actor* actor = room ? room->FindActive(peer.actor) : nullptr;
+  if (!actor) return true;
+  actor->nickname = m.nickname;
+  scratch_.clear();
+  msg::Write(scratch_, msg::NicknameChanged{actor->number, std::move(m.nickname)}, codec_);
+  SendToRoom(*room, Channel::Reliable, scratch_, actor->number);
+  return true;
+}
+
 }  // namespace rooms

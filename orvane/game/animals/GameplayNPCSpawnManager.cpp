@@ -35,6 +35,7 @@ void GameplayNPCSpawnManager::InitializeAreas() {
     targetPackCounts_[t] = static_cast<int>(
         std::floor(static_cast<float>(freeAreas_[t].size()) * difficulty->GetProportionsOnTier(t)));
   }
+  AdoptSpawnedPacks();
   NPCSpawnManager::InitializeAreas();
   const IRoomSession* room = IRoomSession::Current();
   if (fillWhenInitialized && room && room->IsMasterClient()) {

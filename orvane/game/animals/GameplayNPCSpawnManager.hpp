@@ -12,8 +12,10 @@ class GameplayNPCSpawnManager : public NPCSpawnManager {
   void OnCreate() override;
   void OnDestroy() override;
 
-  // Until the networked spawn manager decides it, the room's master fills
-  // the areas and respawns as soon as the areas are set up.
+  // The room's master fills the areas and respawns as soon as the areas are
+  // set up, also where no networked room runs (a scene played on its own).
+  // In a networked room the networked spawn manager does the same and hands
+  // respawning over when the master client changes.
   bool fillWhenInitialized = true;
 
  private:

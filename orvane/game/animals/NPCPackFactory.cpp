@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.hpp"
+#include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/characters/NPCCustomData.hpp"
 #include "orvane/common/characters/SpecificCharacterDataProvider.hpp"
@@ -22,6 +23,7 @@ int UniformCount(int min, int max) { return Rng().Range(min, max + 1); }
 
 VirtualNPCPackPtr NPCPackFactory::AcquirePack(const NPCSpawnArea& area, float championRatio,
                                               int playersForMaxTier2, int playersForMaxTier3) {
+  outOfRecords_ = false;
   const std::vector<std::string> types = NPCSpawnRules::GetAllowedNpcTypes(area);
   if (types.empty()) return nullptr;
   const float n = static_cast<float>(types.size());
@@ -33,6 +35,12 @@ VirtualNPCPackPtr NPCPackFactory::AcquirePack(const NPCSpawnArea& area, float ch
   const int count = pickPackCount(custom.Tier(), custom.MinPackCount(), custom.MaxPackCount(),
                                   playersForMaxTier2, playersForMaxTier3);
   const bool champion = area.Tier() >= 2 && Rng().Value() < championRatio;
+  if (static_cast<std::size_t>(std::max(count, 0)) > VirtualNPCFactory::Instance()->Capacity()) {
+    logging::Warn("animals", "No records left for a pack of {} '{}'; spawn area {} stays free.", count, type,
+                  area.ID());
+    outOfRecords_ = true;
+    return nullptr;
+  }
   return CreatePack(type, count, champion);
 }
 
@@ -64,8 +72,14 @@ VirtualNPCPackPtr NPCPackFactory::CreatePack(const std::string& type, int count,
   std::vector<VirtualNPCPtr> members;
   members.reserve(static_cast<std::size_t>(std::max(count, 0)));
   VirtualNPCFactory* factory = VirtualNPCFactory::Instance();
-  for (int i = 0; i < count; ++i)
-    members.push_back(factory->Acquire(type, champion && i == 0, Rng().Value()));
+  for (int i = 0; i < count; ++i) {
+    VirtualNPCPtr member = factory->Acquire(type, champion && i == 0, Rng().Value());
+    if (!member) {
+      for (VirtualNPCPtr& m : members) factory->Release(std::move(m));
+      return nullptr;
+    }
+    members.push_back(std::move(member));
+  }
   return std::make_shared<VirtualNPCPack>(std::move(members));
 }
 

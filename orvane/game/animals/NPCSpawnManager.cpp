@@ -53,8 +53,14 @@ void NPCSpawnManager::TrySpawn(NPCSpawnArea* area) {
   if (!area) return;
   if (NPCSpawnRules::CanSpawnIn(*area, minDistanceFromSpawn)) {
     Erase(pendingAreas_, area);
-    // An area no pack can be made for stays out of every list.
-    if (VirtualNPCPackPtr pack = AcquirePackFor(*area)) Spawn(area, std::move(pack));
+    if (VirtualNPCPackPtr pack = AcquirePackFor(*area)) {
+      Spawn(area, std::move(pack));
+    } else if (NPCPackFactory::Instance()->OutOfRecords() && ValidTier(area->Tier())) {
+      // Refused for want of records only: the area stays free for later.
+      std::vector<NPCSpawnArea*>& free = freeAreas_[area->Tier()];
+      if (std::find(free.begin(), free.end(), area) == free.end()) free.push_back(area);
+    }
+    // Any other area no pack can be made for stays out of every list.
     return;
   }
   if (std::find(pendingAreas_.begin(), pendingAreas_.end(), area) == pendingAreas_.end())
@@ -63,6 +69,7 @@ void NPCSpawnManager::TrySpawn(NPCSpawnArea* area) {
 
 void NPCSpawnManager::Spawn(NPCSpawnArea* area, VirtualNPCPackPtr pack) {
   if (!area) return;
+  if (area->Pack() && area->SharedPack() != pack) ReleasePack(area);
   area->SetPack(std::move(pack));
   if (ValidTier(area->Tier())) {
     Erase(freeAreas_[area->Tier()], area);
@@ -70,6 +77,23 @@ void NPCSpawnManager::Spawn(NPCSpawnArea* area, VirtualNPCPackPtr pack) {
   }
   deadIds_.emplace_back(area, area->OnPackDead.Add(this, &NPCSpawnManager::OnAreaPackDead));
   OnPackSpawned.Invoke(area);
+}
+
+void NPCSpawnManager::AdoptSpawnedPacks() {
+  for (std::size_t t = 0; t < freeAreas_.size(); ++t) {
+    std::vector<NPCSpawnArea*>& free = freeAreas_[t];
+    for (auto it = free.begin(); it != free.end();) {
+      NPCSpawnArea* area = *it;
+      if (!area->Pack()) {
+        ++it;
+        continue;
+      }
+      it = free.erase(it);
+      occupiedAreas_[t].push_back(area);
+      StopListening(area);
+      deadIds_.emplace_back(area, area->OnPackDead.Add(this, &NPCSpawnManager::OnAreaPackDead));
+    }
+  }
 }
 
 void NPCSpawnManager::SpawnMissingPacks() {
@@ -95,30 +119,44 @@ void NPCSpawnManager::RetryPendingAreas() {
   for (std::size_t i = 0; i < pendingAreas_.size(); ++i) TrySpawn(pendingAreas_[i]);
 }
 
-void NPCSpawnManager::OnAreaPackDead(NPCSpawnArea* area) {
-  // Later deaths of the same pack start no second respawn.
+void NPCSpawnManager::StopListening(NPCSpawnArea* area) {
   for (auto it = deadIds_.begin(); it != deadIds_.end(); ++it)
     if (it->first == area) {
       area->OnPackDead.Remove(it->second);
       deadIds_.erase(it);
-      break;
+      return;
     }
-  StartRoutine(Respawn(engine::Ref<NPCSpawnArea>(area)));
 }
 
-engine::Routine NPCSpawnManager::Respawn(engine::Ref<NPCSpawnArea> areaRef) {
+void NPCSpawnManager::OnAreaPackDead(NPCSpawnArea* area) {
+  // Later deaths of the same pack start no second respawn.
+  StopListening(area);
+  StartRoutine(Respawn(engine::Ref<NPCSpawnArea>(area), area->SharedPack()));
+}
+
+engine::Routine NPCSpawnManager::Respawn(engine::Ref<NPCSpawnArea> areaRef,
+                                         std::weak_ptr<VirtualNPCPack> dead) {
   co_await engine::WaitSeconds{respawnDelay};
   NPCSpawnArea* area = areaRef.Get();
-  if (!area) co_return;
+  // A pack put in its place meanwhile (one the master client sent) is not
+  // this routine's to release.
+  if (!area || !area->Pack() || area->Pack() != dead.lock().get()) co_return;
   // The dead area is still occupied, so the new pack goes elsewhere.
   if (respawnEnabled_ && initialized_) TrySpawn(TakeFreeArea(area->Tier()));
+  ReleasePack(area);
+}
+
+void NPCSpawnManager::ReleasePack(NPCSpawnArea* area) {
+  if (!area || !area->Pack()) return;
+  StopListening(area);
   VirtualNPCPackPtr old = area->SharedPack();
   area->SetPack(nullptr);
   OnPackReleased.Invoke(old.get());
   NPCPackFactory::Instance()->Release(old);
   if (ValidTier(area->Tier())) {
     Erase(occupiedAreas_[area->Tier()], area);
-    freeAreas_[area->Tier()].push_back(area);
+    std::vector<NPCSpawnArea*>& free = freeAreas_[area->Tier()];
+    if (std::find(free.begin(), free.end(), area) == free.end()) free.push_back(area);
   }
 }
 

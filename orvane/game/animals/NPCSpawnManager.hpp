@@ -31,8 +31,12 @@ class NPCSpawnManager : public common::SingletonBehaviour<NPCSpawnManager> {
   virtual VirtualNPCPackPtr AcquirePackFor(const NPCSpawnArea& area);
 
   void SpawnMissingPacks();
-  // Attaches the pack (which scatters it) and marks the area occupied.
+  // Attaches the pack (which scatters it) and marks the area occupied; a
+  // pack the area still held is released first.
   void Spawn(NPCSpawnArea* area, VirtualNPCPackPtr pack);
+  // Detaches the area's pack, announces it and gives it back to the pool;
+  // the area is free again.
+  void ReleasePack(NPCSpawnArea* area);
 
   bool Initialized() const { return initialized_; }
   bool respawnEnabled() const { return respawnEnabled_; }
@@ -54,6 +58,10 @@ class NPCSpawnManager : public common::SingletonBehaviour<NPCSpawnManager> {
   engine::Callbacks<VirtualNPCPack*> OnPackReleased;
 
  protected:
+  // Areas of the free lists that hold a pack already (one received before
+  // the areas were set up) count as occupied.
+  void AdoptSpawnedPacks();
+
   std::vector<int> targetPackCounts_;
   std::vector<std::vector<NPCSpawnArea*>> occupiedAreas_;
   std::vector<std::vector<NPCSpawnArea*>> freeAreas_;
@@ -64,7 +72,8 @@ class NPCSpawnManager : public common::SingletonBehaviour<NPCSpawnManager> {
   NPCSpawnArea* TakeFreeArea(int tier);
   void RetryPendingAreas();
   void OnAreaPackDead(NPCSpawnArea* area);
-  engine::Routine Respawn(engine::Ref<NPCSpawnArea> area);
+  engine::Routine Respawn(engine::Ref<NPCSpawnArea> area, std::weak_ptr<VirtualNPCPack> dead);
+  void StopListening(NPCSpawnArea* area);
   bool ValidTier(int tier) const { return tier >= 0 && static_cast<std::size_t>(tier) < freeAreas_.size(); }
 
   std::vector<NPCSpawnArea*> pendingAreas_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <limits>
 #include <string>
 
 #include "orvane/common/core/SingletonBehaviour.hpp"
@@ -20,6 +21,9 @@ class VirtualNPCFactory : public common::SingletonBehaviour<VirtualNPCFactory> {
   virtual VirtualNPCPtr CreateVirtualNPC() { return std::make_shared<VirtualNPC>(); }
   // Nothing is cleared here; Acquire does it.
   virtual void Release(VirtualNPCPtr npc);
+  // How many more records Acquire can hand out now (the networked factory is
+  // bounded by its free network ids).
+  virtual std::size_t Capacity() const { return std::numeric_limits<std::size_t>::max(); }
 
   std::size_t ReleasedCount() const { return released_.size(); }
 

@@ -20,11 +20,11 @@ void GameplayInitController::OnStart() {
     network::NetworkFacade::SetMessageQueueRunning(true);
     return;
   }
-  handlerId_ = client->AddEventHandler(
-      [self = engine::Ref<GameplayInitController>(this)](std::uint8_t code, const rooms::Value&, int) {
-        if (code != InitEventHandler::kInitEventCode) return;
-        if (GameplayInitController* c = self.Get()) c->OnInitEvent();
-      });
+  handlerId_ = client->AddEventHandler([self = engine::Ref<GameplayInitController>(this)](
+                                           std::uint8_t code, const rooms::Value& content, int) {
+    if (code != InitEventHandler::kInitEventCode) return;
+    if (GameplayInitController* c = self.Get()) c->OnInitEvent(content);
+  });
   network::NetworkFacade::SetMessageQueueRunning(true);
   StartRoutine(WaitForInitEvent());
 }
@@ -36,8 +36,12 @@ engine::Routine GameplayInitController::WaitForInitEvent() {
   network::NetworkCallbacks::Instance()->InitMessageFailed.Invoke();
 }
 
-void GameplayInitController::OnInitEvent() {
-  // The blocks are read here once the population, players and packs come.
+void GameplayInitController::OnInitEvent(const rooms::Value& content) {
+  if (const auto* bytes = content.As<rooms::Bytes>())
+    InitEventHandler::ApplyContent(*bytes);
+  else
+    logging::Warn("flow",
+                  "GameplayInitController: the initialisation event holds no bytes; nothing is applied");
   received_ = true;
   StopListening();
   StopAllRoutines();

@@ -2,6 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
+#include "rooms/Value.hpp"
 
 namespace orvane::gralmok {
 
@@ -29,7 +30,7 @@ class GameplayInitController : public engine::Component {
 
  private:
   engine::Routine WaitForInitEvent();
-  void OnInitEvent();
+  void OnInitEvent(const rooms::Value& content);
   void StopListening();
 
   int handlerId_ = 0;

@@ -12,10 +12,12 @@
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/teams/CharacterRelation.hpp"
 #include "orvane/network/NetworkPlayerLowRateSync.hpp"
 #include "orvane/network/PlayerGroupManager.hpp"
 #include "rooms/NetworkViewComponent.hpp"
+#include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
 
@@ -30,6 +32,74 @@ void PlayerInitManager::OnStart() {
 void PlayerInitManager::OnDestroy() {
   if (common::CharacterCaches::hasInstance())
     common::CharacterCaches::Instance()->OnMyCacheAdded.Remove(addedId_);
+}
+
+void PlayerInitManager::OnEnable() { ListenToRoom(); }
+
+void PlayerInitManager::OnDisable() {
+  // The client may be gone already when the world is torn down.
+  if (client_ && rooms::RoomClient::Find(GetWorld()) == client_) client_->RemoveEventHandler(eventHandlerId_);
+  client_ = nullptr;
+}
+
+void PlayerInitManager::OnFrame() {
+  if (!client_) ListenToRoom();
+}
+
+void PlayerInitManager::ListenToRoom() {
+  client_ = rooms::RoomClient::Find(GetWorld());
+  if (!client_) return;
+  eventHandlerId_ =
+      client_->AddEventHandler([this](std::uint8_t code, const rooms::Value& content, int sender) {
+        if (code != kPlayerInitEventCode) return;
+        if (const auto* bytes = content.As<rooms::Bytes>()) {
+          OnNetworkEvent(code, *bytes, sender);
+        } else {
+          logging::Warn("progression", "PlayerInitManager: a player announcement of kind {} dropped",
+                        static_cast<int>(content.Kind()));
+        }
+      });
+}
+
+const engine::Template* PlayerInitManager::MainCharacterTemplate() const {
+  const engine::Template* characterTemplate =
+      GameConfigManager::Instance()->Get<PlayerDataHolder>().MainCharacterTemplate();
+  if (!characterTemplate)
+    logging::Error("progression", "PlayerInitManager: the player data has no character template");
+  return characterTemplate;
+}
+
+common::CharacterCache* PlayerInitManager::InitializeMyPlayer() {
+  const engine::Template* characterTemplate = MainCharacterTemplate();
+  if (!characterTemplate) return nullptr;
+  rooms::RoomClient* client = client_ ? client_ : rooms::RoomClient::Find(GetWorld());
+  const bool inRoom = client && client->InRoom();
+  const int viewId = inRoom ? client->AllocateViewId() : 0;
+  const int owner = inRoom ? client->LocalActor() : 0;
+  common::CharacterCache* cache = SpawnCharacter(owner, viewId, glm::vec3(0.0f), *characterTemplate, true);
+  if (!cache) return nullptr;
+  cache->GetObject().SetName("Player");
+  PlayerRPGController& controller = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+  if (auto* info = cache->GetComponent<PlayerInfo>()) info->Initialize(&controller);
+  const PlayerSetup* setup = controller.GetPlayerSetup();
+  if (client && setup) client->SetNickname(setup->Name());
+
+  if (inRoom) {
+    PlayerInitRecord record;
+    record.ownerId = owner;
+    record.viewId = viewId;
+    record.position = cache->GetTransform().Position();
+    if (setup) {
+      record.name = setup->Name();
+      record.gender = setup->Gender();
+      record.skin = setup->SelectedSkin();
+    }
+    rooms::Bytes bytes(record.Size());
+    if (record.Write(bytes, 0))
+      client->RaiseEvent(kPlayerInitEventCode, rooms::Value(std::move(bytes)), {}, true);
+  }
+  cache->GetObject().SetActive(true);
+  return cache;
 }
 
 void PlayerInitManager::SetUpPlayer(common::CharacterCache* player) {
@@ -80,7 +150,14 @@ common::CharacterCache* PlayerInitManager::SpawnCharacter(int ownerId, int viewI
   view->allocateInRoom = mine && viewId == 0;
   view->viewId = viewId;
   view->SetOwner(ownerId);
-  CharacterRelation::ApplyRelationLayer(cache);
+  // The view knows its client only once active, so it cannot tell yet that
+  // this device's own character is its own.
+  if (mine) {
+    const int layer = o->GetWorld().Layers().NameToLayer(CharacterRelation::kPlayerLayer);
+    if (layer >= 0) o->SetLayer(layer);
+  } else {
+    CharacterRelation::ApplyRelationLayer(cache);
+  }
   o->SetActive(false);
   o->GetTransform().SetParent(nullptr, false);
   o->GetTransform().SetPosition(position);
@@ -92,12 +169,10 @@ common::CharacterCache* PlayerInitManager::SpawnCharacter(int ownerId, int viewI
 common::CharacterCache* PlayerInitManager::InitializeOtherPlayer(const PlayerInitRecord& record) {
   std::erase_if(spawned_, [](const engine::Ref<common::CharacterCache>& r) { return r.Get() == nullptr; });
   if (FindCharacterByViewID(record.viewId)) return nullptr;
-  const engine::Template* characterTemplate =
-      GameConfigManager::Instance()->Get<PlayerDataHolder>().MainCharacterTemplate();
-  if (!characterTemplate) {
-    logging::Error("progression", "PlayerInitManager: the player data has no character template");
-    return nullptr;
-  }
+  // An announcement that arrives after its player left makes no character.
+  if (client_ && client_->InRoom() && !client_->FindPlayer(record.ownerId)) return nullptr;
+  const engine::Template* characterTemplate = MainCharacterTemplate();
+  if (!characterTemplate) return nullptr;
   common::CharacterCache* cache =
       SpawnCharacter(record.ownerId, record.viewId, record.position, *characterTemplate, false);
   if (!cache) return nullptr;

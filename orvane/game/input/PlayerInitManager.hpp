@@ -14,6 +14,10 @@ namespace engine {
 class Template;
 }
 
+namespace rooms {
+class RoomClient;
+}
+
 namespace orvane::common {
 class CharacterCache;
 }
@@ -31,14 +35,24 @@ class PlayerInitManager : public engine::Component {
 
   void OnStart() override;
   void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
 
   void SetUpPlayer(common::CharacterCache* player);
+
+  // The local player's character at the origin, named "Player", bound to the
+  // save's main progression and announced to the room (event 1). It is set
+  // up for input, camera and synchronisation once registered. Null, logged,
+  // when the player data has no character template.
+  virtual common::CharacterCache* InitializeMyPlayer();
 
   // A character of the template at the position with its networked view set,
   // built inactive and switched on by the caller once it is set up.
   common::CharacterCache* SpawnCharacter(int ownerId, int viewId, const glm::vec3& position,
                                          const engine::Template& characterTemplate, bool mine);
-  // Null when a character already has the announced view.
+  // Null when a character already has the announced view, or (in a room)
+  // when its owner is no longer there.
   common::CharacterCache* InitializeOtherPlayer(const PlayerInitRecord& record);
   // Player announcements only; a record cut short is dropped (logged).
   void OnNetworkEvent(std::uint8_t code, std::span<const std::uint8_t> content, int senderId);
@@ -46,7 +60,12 @@ class PlayerInitManager : public engine::Component {
   common::CharacterCache* FindCharacterByViewID(int viewId) const;
 
  private:
+  void ListenToRoom();
+  const engine::Template* MainCharacterTemplate() const;
+
   engine::CallbackId addedId_ = 0;
+  rooms::RoomClient* client_ = nullptr;
+  int eventHandlerId_ = 0;
   // Built but not registered yet (registration comes at the end of the frame).
   std::vector<engine::Ref<common::CharacterCache>> spawned_;
 

@@ -61,6 +61,26 @@ struct SetRoomFlags {
   }
 };
 
+// The connection's name for the rooms it is in or joins later.
+struct SetNickname {
+  static constexpr Msg kKind = Msg::SetNickname;
+  std::string nickname;
+  template <class S>
+  bool Serialize(S& s, const WireLimits& lim) {
+    return s.Str(nickname, lim.maxName);
+  }
+};
+
+struct NicknameChanged {
+  static constexpr Msg kKind = Msg::NicknameChanged;
+  std::int32_t actor = 0;
+  std::string nickname;
+  template <class S>
+  bool Serialize(S& s, const WireLimits& lim) {
+    return s.I32(actor) && s.Str(nickname, lim.maxName);
+  }
+};
+
 struct PlayerEntry {
   std::int32_t actor = 0;
   std::string userId, nickname;

@@ -355,3 +355,23 @@ TEST(RoomFlow, AWriteThatWouldMakeTheRoomStateTooLargeToSendIsRefused) {
   ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
   EXPECT_EQ(b->CurrentRoom()->properties.Size(), 3u);
 }
+
+TEST(RoomFlow, ANicknameChangedInTheRoomReachesTheOthersAndLaterJoiners) {
+  Harness h;
+  TestClient& a = h.AddClient("a");
+  TestClient& b = h.AddClient("b");
+  TestClient& c = h.AddClient("c");
+  for (auto* x : {&a, &b, &c}) ASSERT_TRUE(h.Connect(*x));
+  a->CreateRoom("names", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  b->JoinRoom("names");
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+
+  EXPECT_FALSE(a->SetNickname(std::string(100, 'x'))) << "longer than a name may be";
+  ASSERT_TRUE(a->SetNickname("Fox"));
+  EXPECT_EQ(a->LocalPlayer()->nickname, "Fox");
+  ASSERT_TRUE(h.StepUntil([&] { return b->FindPlayer(a->LocalActor())->nickname == "Fox"; }));
+  c->JoinRoom("names");
+  ASSERT_TRUE(h.StepUntil([&] { return c->InRoom(); }));
+  EXPECT_EQ(c->FindPlayer(a->LocalActor())->nickname, "Fox");
+}

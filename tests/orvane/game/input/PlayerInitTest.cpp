@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "orvane/game/progression/PlayerInfo.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "rooms/NetworkViewComponent.hpp"
+#include "tests/platform/rooms/RoomsHarness.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -58,6 +60,57 @@ TEST(PlayerInit, AnnouncementsMakeOneRemoteCharacterPerViewAndTruncatedOnesAreDr
   EXPECT_EQ(controller->GetPlayerSetup()->Name(), "Fox");
   EXPECT_EQ(controller->GetPlayerSetup()->Gender(), 1);
   EXPECT_EQ(controller->GetPlayerSetup()->SelectedSkin(), "BasicSkin");
+}
+
+TEST(PlayerInit, TheLocalPlayerIsAnnouncedToTheRoomAndLateOrOrphanAnnouncementsAreHandled) {
+  roomstest::Harness h;
+  roomstest::TestClient& a = h.AddClient("a");
+  roomstest::TestClient& b = h.AddClient("b");
+  for (auto* phone : {&a, &b}) ASSERT_TRUE(h.Connect(*phone));
+  a->CreateRoom("r", {});
+  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+  b->JoinRoom("r");
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  std::map<roomstest::TestClient*, PlayerInitManager*> managers;
+  for (auto* phone : {&a, &b}) {
+    engine::World::Scope scope(*phone->world);
+    for (auto [index, name] : {std::pair{12, "Player"}, {13, "Ally"}, {14, "Enemy"}})
+      phone->world->Layers().SetLayerName(index, name);
+    managers[phone] = engine::Object::Create("Init")->AddComponent<PlayerInitManager>();
+  }
+
+  common::CharacterCache* mine = nullptr;
+  {
+    engine::World::Scope scope(*a.world);
+    PlayerRPGController& main = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+    main.GetPlayerSetup()->SetName("Ann");
+    main.GetPlayerSetup()->SetSelectedSkin("BasicSkin");
+    mine = managers[&a]->InitializeMyPlayer();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->GetObject().Name(), "Player");
+    EXPECT_EQ(a.world->Layers().LayerToName(mine->GetObject().Layer()), "Player");
+    EXPECT_EQ(mine->GetComponent<PlayerInfo>()->playerRPGController(), &main);
+    EXPECT_EQ(a->LocalPlayer()->nickname, "Ann");
+  }
+  const int viewId = mine->GetComponent<rooms::NetworkViewComponent>()->ViewID();
+  EXPECT_EQ(viewId / 1000, a->LocalActor()) << "a view of the owner's own range";
+
+  common::CharacterCache* remote = nullptr;
+  ASSERT_TRUE(h.StepUntil([&] {
+    engine::World::Scope scope(*b.world);
+    remote = managers[&b]->FindCharacterByViewID(viewId);
+    return remote != nullptr;
+  }));
+  engine::World::Scope scope(*b.world);
+  EXPECT_FALSE(remote->IsMine());
+  EXPECT_EQ(remote->GetComponent<PlayerInfo>()->playerSetup()->Name(), "Ann");
+  EXPECT_EQ(b->FindPlayer(a->LocalActor())->nickname, "Ann");
+
+  // An announcement whose player has left the room makes nothing.
+  PlayerInitRecord orphan;
+  orphan.ownerId = 77;
+  orphan.viewId = 77001;
+  EXPECT_EQ(managers[&b]->InitializeOtherPlayer(orphan), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,241 @@
+#include "orvane/network/NetworkNPCSpawnManager.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "log/Log.hpp"
+#include "orvane/game/animals/NPCSpawnArea.hpp"
+#include "orvane/game/animals/NPCSpawnAreaList.hpp"
+#include "orvane/game/animals/NPCSpawnManager.hpp"
+#include "orvane/network/LittleEndian.hpp"
+#include "orvane/network/NetworkNPCPackFactory.hpp"
+#include "orvane/network/NetworkVNPCFactory.hpp"
+#include "orvane/network/VirtualNPCSyncRecord.hpp"
+#include "orvane/network/connection/NpcTypeCodeTable.hpp"
+#include "rooms/NetworkViewComponent.hpp"
+#include "rooms/RoomClient.hpp"
+
+namespace orvane::network {
+
+ENGINE_COMPONENT(NetworkNPCSpawnManager);
+
+namespace {
+constexpr const char* kTag = "network";
+constexpr std::uint8_t kUnknownType = 255;
+constexpr std::size_t kLengthSize = 2;
+
+bool HasLivingMember(const gralmok::VirtualNPCPack& pack) {
+  return std::any_of(pack.Members().begin(), pack.Members().end(),
+                     [](const gralmok::VirtualNPCPtr& m) { return m->HealthPercent() > 0.0f; });
+}
+
+bool AllAnimalIds(const NPCPackSpawnRecord& record) {
+  return std::all_of(record.Members.begin(), record.Members.end(),
+                     [](const NPCPackMemberRecord& m) { return NetworkVirtualNPC::IsAnimalId(m.NetworkId); });
+}
+
+std::size_t StatesSize(const NPCPackSpawnRecord& record) {
+  return record.Members.size() * VirtualNPCSyncRecord::kSize;
+}
+}  // namespace
+
+void NetworkNPCSpawnManager::OnCreate() {
+  view_ = GetComponent<rooms::NetworkViewComponent>();
+  if (rooms::NetworkViewComponent* view = view_.Get())
+    view->View().AddRpc(
+        kSpawnRPC, [this](const rooms::Value::Array& args, const rooms::MessageInfo&) { SpawnRPC(args); });
+  else
+    logging::Error(kTag, "NetworkNPCSpawnManager on {} has no view; spawns are neither sent nor received",
+                   Name());
+}
+
+void NetworkNPCSpawnManager::OnDestroy() {
+  if (rooms::NetworkViewComponent* view = view_.Get()) view->View().RemoveRpc(kSpawnRPC);
+}
+
+void NetworkNPCSpawnManager::OnEnable() { Listen(); }
+
+void NetworkNPCSpawnManager::OnDisable() {
+  if (gralmok::NPCSpawnManager* manager = spawnManager_.Get()) manager->OnPackSpawned.Remove(spawnedId_);
+  listening_ = false;
+}
+
+// The spawn manager may come later in the scene; it is never made here.
+void NetworkNPCSpawnManager::Listen() {
+  if (listening_) return;
+  gralmok::NPCSpawnManager* manager = SpawnManager();
+  if (!manager) return;
+  spawnedId_ = manager->OnPackSpawned.Add(this, &NetworkNPCSpawnManager::SendPackSpawn);
+  listening_ = true;
+}
+
+gralmok::NPCSpawnManager* NetworkNPCSpawnManager::SpawnManager() {
+  if (!spawnManager_.Get() && gralmok::NPCSpawnManager::hasInstance())
+    spawnManager_ = gralmok::NPCSpawnManager::Instance();
+  return spawnManager_.Get();
+}
+
+NetworkNPCPackFactory* NetworkNPCSpawnManager::PackFactory() {
+  if (!packFactory_.Get() && gralmok::NPCPackFactory::hasInstance())
+    packFactory_ = dynamic_cast<NetworkNPCPackFactory*>(gralmok::NPCPackFactory::Instance());
+  return packFactory_.Get();
+}
+
+void NetworkNPCSpawnManager::OnFrame() {
+  Listen();
+  gralmok::NPCSpawnManager* manager = SpawnManager();
+  // Until the areas know their tiers there is nothing to respawn or fill;
+  // the hand-over waits for them.
+  if (!manager || !manager->Initialized()) return;
+  const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  const bool master = client && client->InRoom() && client->IsMasterClient();
+  if (master == wasMaster_) return;
+  wasMaster_ = master;
+  manager->SetRespawnEnabled(master);
+  if (master) manager->SpawnMissingPacks();
+}
+
+void NetworkNPCSpawnManager::SendPackSpawn(gralmok::NPCSpawnArea* area) {
+  const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  if (!area || !client || !client->IsMasterClient()) return;
+  rooms::NetworkViewComponent* view = view_.Get();
+  if (!view) return;
+  std::optional<NPCPackSpawnRecord> record = NPCPackSpawnRecord::FromSpawnArea(*area);
+  if (!record) return;
+  rooms::Bytes bytes(record->Size());
+  NPCPackSpawnRecord::Write(*record, bytes, 0);
+  view->View().Rpc(kSpawnRPC, rooms::RpcTarget::Others, {rooms::Value(std::move(bytes))});
+}
+
+void NetworkNPCSpawnManager::SpawnRPC(const rooms::Value::Array& args) {
+  const rooms::Bytes* bytes = args.size() == 1 ? args[0].As<rooms::Bytes>() : nullptr;
+  if (!bytes) {
+    logging::Warn(kTag, "{}: {} arguments of the wrong kinds; dropped", kSpawnRPC, args.size());
+    return;
+  }
+  std::optional<NPCPackSpawnRecord> record = NPCPackSpawnRecord::Read(*bytes, 0);
+  if (!record) {
+    logging::Warn(kTag, "{}: a record of {} bytes is cut short; dropped", kSpawnRPC, bytes->size());
+    return;
+  }
+  if (record->Size() != bytes->size())
+    logging::Warn(kTag, "{}: {} bytes after the record of spawn area {} are ignored", kSpawnRPC,
+                  bytes->size() - record->Size(), record->AreaId);
+  Spawn(*record);
+}
+
+void NetworkNPCSpawnManager::ClaimIds(const NPCPackSpawnRecord& record) {
+  NetworkNPCPackFactory* packs = PackFactory();
+  NetworkVNPCFactory* factory = packs ? packs->Factory() : nullptr;
+  if (!factory) return;
+  for (const NPCPackMemberRecord& member : record.Members) factory->ClaimId(member.NetworkId);
+}
+
+gralmok::VirtualNPCPack* NetworkNPCSpawnManager::Spawn(const NPCPackSpawnRecord& record) {
+  gralmok::NPCSpawnArea* area = gralmok::NPCSpawnAreaList::hasInstance()
+                                    ? gralmok::NPCSpawnAreaList::Instance()->GetSpawnArea(record.AreaId)
+                                    : nullptr;
+  const bool knownType = NpcTypeCodeTable::GetNpcTypeCode(record.TypeName) != kUnknownType;
+  gralmok::NPCSpawnManager* manager = SpawnManager();
+  NetworkNPCPackFactory* packs = PackFactory();
+  if (!area || !knownType || !AllAnimalIds(record) || !manager || !packs) {
+    logging::Warn(
+        kTag, "A pack of {} '{}' for spawn area {} cannot be made here (area {}, type {}, ids {}); dropped",
+        record.Members.size(), record.TypeName, record.AreaId, area ? "known" : "unknown",
+        knownType ? "known" : "unknown", AllAnimalIds(record) ? "valid" : "invalid");
+    ClaimIds(record);
+    return nullptr;
+  }
+  // The old pack's ids are free before the new members claim theirs.
+  if (area->Pack()) manager->ReleasePack(area);
+  gralmok::VirtualNPCPackPtr pack = packs->Acquire(record.TypeName, record.Members);
+  if (!pack) {
+    ClaimIds(record);
+    return nullptr;
+  }
+  manager->Spawn(area, pack);
+  return pack.get();
+}
+
+void NetworkNPCSpawnManager::WritePacks(std::vector<std::uint8_t>& out) {
+  const std::size_t lengthAt = out.size();
+  out.resize(lengthAt + kLengthSize, 0);
+  if (!gralmok::NPCSpawnAreaList::hasInstance()) return;
+  for (gralmok::NPCSpawnArea* area : gralmok::NPCSpawnAreaList::Instance()->GetSpawnAreas()) {
+    // An all-dead pack waits for its respawn; a joiner rebuilding it would
+    // only see it come back to life.
+    if (!area || !area->Pack() || !HasLivingMember(*area->Pack())) continue;
+    std::optional<NPCPackSpawnRecord> record = NPCPackSpawnRecord::FromSpawnArea(*area);
+    if (!record) continue;
+    const std::size_t size = record->Size() + StatesSize(*record);
+    if (out.size() + size - lengthAt - kLengthSize > std::numeric_limits<std::uint16_t>::max()) {
+      logging::Error(
+          kTag, "NetworkNPCSpawnManager: the packs in play do not fit the init event; the rest is left out");
+      break;
+    }
+    std::size_t at = out.size();
+    out.resize(at + size);
+    NPCPackSpawnRecord::Write(*record, out, at);
+    at += record->Size();
+    for (const gralmok::VirtualNPCPtr& member : area->Pack()->Members()) {
+      const auto& networked = static_cast<const NetworkVirtualNPC&>(*member);
+      VirtualNPCSyncRecord::Write(VirtualNPCSyncRecord::FromVirtualNPC(networked, networked.NetworkId()), out,
+                                  at);
+      at += VirtualNPCSyncRecord::kSize;
+    }
+  }
+  LittleEndian::Put<std::uint16_t>(out, lengthAt,
+                                   static_cast<std::uint16_t>(out.size() - lengthAt - kLengthSize));
+}
+
+std::size_t NetworkNPCSpawnManager::ReadPacks(std::span<const std::uint8_t> in, std::size_t at) {
+  if (at > in.size() || in.size() - at < kLengthSize) {
+    logging::Warn(kTag, "NetworkNPCSpawnManager: the init event ends before its packs; none are made");
+    return in.size();
+  }
+  std::size_t end = at + kLengthSize + LittleEndian::Get<std::uint16_t>(in, at);
+  if (end > in.size()) {
+    logging::Warn(kTag, "NetworkNPCSpawnManager: the packs of the init event run {} bytes past its end",
+                  end - in.size());
+    end = in.size();
+  }
+  const std::span<const std::uint8_t> block = in.first(end);
+  std::size_t p = at + kLengthSize;
+  while (p < end) {
+    std::optional<NPCPackSpawnRecord> record = NPCPackSpawnRecord::Read(block, p);
+    if (!record) {
+      logging::Warn(
+          kTag, "NetworkNPCSpawnManager: a pack record of the init event is cut short; the rest is dropped");
+      break;
+    }
+    const bool statesFit = end - p - record->Size() >= StatesSize(*record);
+    gralmok::VirtualNPCPack* pack = Spawn(*record);
+    if (!statesFit) {
+      logging::Warn(
+          kTag,
+          "NetworkNPCSpawnManager: the animals' state of spawn area {} is cut short; the rest is dropped",
+          record->AreaId);
+      break;
+    }
+    if (pack) ApplyStates(*pack, block, p + record->Size());
+    p += record->Size() + StatesSize(*record);
+  }
+  return end;
+}
+
+void NetworkNPCSpawnManager::ApplyStates(gralmok::VirtualNPCPack& pack, std::span<const std::uint8_t> in,
+                                         std::size_t at) {
+  for (const gralmok::VirtualNPCPtr& member : pack.Members()) {
+    const VirtualNPCSyncRecord state = VirtualNPCSyncRecord::Read(in, at);
+    at += VirtualNPCSyncRecord::kSize;
+    const auto& networked = static_cast<const NetworkVirtualNPC&>(*member);
+    if (state.NetworkId != networked.NetworkId()) {
+      logging::Warn(kTag, "NetworkNPCSpawnManager: the state of animal {} arrived for animal {}; ignored",
+                    state.NetworkId, networked.NetworkId());
+      continue;
+    }
+    VirtualNPCSyncRecord::ApplyTo(state, *member);
+  }
+}
+
+}  // namespace orvane::network
