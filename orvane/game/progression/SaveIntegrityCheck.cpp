@@ -1,6 +1,7 @@
 #include "orvane/game/progression/SaveIntegrityCheck.hpp"
 
 #include "log/Log.hpp"
+#include "orvane/game/progression/AnalyticsPackageAdapter.hpp"
 #include "orvane/game/progression/ProgressionQueries.hpp"
 
 namespace orvane::gralmok {
@@ -8,6 +9,7 @@ namespace orvane::gralmok {
 namespace {
 bool Report(const char* what) {
   logging::Warn("progression", "The player save looks edited: {}", what);
+  AnalyticsPackageAdapter::ForwardCustomEvent(SaveIntegrityCheck::kTamperedEvent);
   return true;
 }
 }  // namespace

@@ -7,9 +7,12 @@ namespace orvane::gralmok {
 // Whether the local player's saved progress looks edited. Only what play
 // can never produce counts: a negative balance, stored experience or level
 // beyond the game's limits, an attribute above its configured maximum (once
-// a maximum is configured). A positive answer is logged.
+// a maximum is configured). A positive answer is logged and reported to
+// analytics.
 class SaveIntegrityCheck {
  public:
+  static constexpr const char* kTamperedEvent = "Save:LooksEdited";
+
   static bool LooksTampered(const PlayerProgress& progress, const common::CurrencyStorage& currencies);
 };
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ProgressionFixture.hpp"
+#include "analytics/AnalyticsLog.hpp"
 #include "orvane/game/fighting/SkillTree.hpp"
 #include "orvane/game/fighting/SkillTreeController.hpp"
 #include "orvane/game/progression/CurrencyOperations.hpp"
@@ -231,6 +234,9 @@ namespace {
 class SaveIntegrityTest : public ProgressionFixture {};
 
 TEST_F(SaveIntegrityTest, OnlyWhatPlayCannotProduceCounts) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "save_integrity_analytics";
+  std::filesystem::remove_all(folder);
+  auto& analyticsLog = world_.EmplaceService<analytics::AnalyticsLog>(analytics::AnalyticsLogDef{folder});
   EXPECT_FALSE(SaveIntegrityCheck::LooksTampered(progress_, currencies_)) << "a new player";
   progress_.attributesStorage.SetSpeed(3);
   progress_.experienceStorage.SetExperienceLevel(40);
@@ -255,9 +261,17 @@ TEST_F(SaveIntegrityTest, OnlyWhatPlayCannotProduceCounts) {
     c.edit(progress, currencies);
     EXPECT_TRUE(SaveIntegrityCheck::LooksTampered(progress, currencies)) << c.name;
   }
+  const auto& reported = analyticsLog.Lines(analytics::Stream::Game);
+  EXPECT_EQ(std::count_if(reported.begin(), reported.end(),
+                          [](const std::string& l) {
+                            return l.find(SaveIntegrityCheck::kTamperedEvent) != std::string::npos;
+                          }),
+            4)
+      << "each positive answer is reported";
   global_->SetDamageMaxLevel(0);
   progress_.attributesStorage.SetDamage(4);
   EXPECT_FALSE(SaveIntegrityCheck::LooksTampered(progress_, currencies_)) << "no maximum configured yet";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "orvane/game/ui/StatView.hpp"
+
+#include <algorithm>
+
+#include "orvane/game/ui/RichText.hpp"
+#include "orvane/game/ui/StatNumberFormat.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(StatView);
+
+void StatView::SetValue(float v) {
+  value = v;
+  Redraw();
+}
+void StatView::SetLabelText(std::string_view v) {
+  labelText = v;
+  Redraw();
+}
+void StatView::SetSufix(std::string_view v) {
+  sufix = v;
+  Redraw();
+}
+void StatView::SetPercent(bool v) {
+  percent = v;
+  Redraw();
+}
+void StatView::SetPrecision(int v) {
+  precision = v;
+  Redraw();
+}
+void StatView::SetValueColor(const engine::Color& v) {
+  valueColor = v;
+  Redraw();
+}
+
+void StatView::Redraw() {
+  precision = std::max(precision, 0);
+  engine::ui::Text* field = valueTextField.Get();
+  if (!field) return;
+  std::string text;
+  if (label) text += RichText::Format(labelText, labelSize, labelColor, false);
+  text += RichText::Format(StatNumberFormat::Format(value, percent, precision) + sufix, valueSize, valueColor,
+                           true);
+  field->text = std::move(text);
+}
+
+}  // namespace orvane::gralmok
