@@ -18,6 +18,7 @@
 #include "orvane/common/movement/NavMeshAgentController.hpp"
 #include "orvane/game/animals/CharacterWithinDistance.hpp"
 #include "orvane/game/animals/GralNPCInfo.hpp"
+#include "orvane/game/animals/ITeamPortals.hpp"
 #include "orvane/game/animals/NPCSpawnArea.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
@@ -52,6 +53,7 @@ void DescribeRadiusType(bt::TaskFields& f, SpawnAreaRadiusType& radiusType) {
 
 void RegisterAnimalTasks(bt::TaskRegistry& registry) {
   if (registry.Contains("Orvane/PlayerWithinDistance")) return;
+  registry.Register<CanUseTeamPortal>("Orvane/CanUseTeamPortal");
   registry.Register<PlayerWithinDistance>("Orvane/PlayerWithinDistance");
   registry.Register<NpcWithinDistance>("Orvane/NpcWithinDistance");
   registry.Register<SetNavMeshAgentTarget>("Orvane/SetNavMeshAgentTarget");
@@ -483,6 +485,14 @@ bt::Status TransformsInRange::OnUpdate() {
     CalculateDistance();
   }
   return sqrRange_ < sqrDistance_ ? bt::Status::Failure : bt::Status::Success;
+}
+
+// ---- team portal
+
+bt::Status CanUseTeamPortal::OnUpdate() {
+  ITeamPortals* portals = ITeamPortals::Current();
+  common::CharacterCache* self = OnOwner<common::CharacterCache>(*this);
+  return portals && portals->CanUsePortal(self) ? bt::Status::Success : bt::Status::Failure;
 }
 
 }  // namespace orvane::gralmok

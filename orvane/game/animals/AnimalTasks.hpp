@@ -247,4 +247,10 @@ class TransformsInRange : public bt::ConditionalTask {
   float sqrDistance_ = 2147483648.0f;
 };
 
+// Whether the animal may travel through its team's portal now.
+class CanUseTeamPortal : public bt::ConditionalTask {
+ public:
+  bt::Status OnUpdate() override;
+};
+
 }  // namespace orvane::gralmok

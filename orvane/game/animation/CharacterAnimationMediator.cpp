@@ -30,7 +30,7 @@ void CharacterAnimationMediator::Subscribe() {
   if (auto* skills = cache->GetCachedComponent<SkillController>())
     skillUsedId_ = skills->SkillActivated.Add(this, &CharacterAnimationMediator::OnSkillUsed);
   if (TeamPortalController::hasInstance())
-    portalId_ = TeamPortalController::Instance()->OnPortalOpeningStarted.Add(
+    portalId_ = TeamPortalController::Instance()->PortalOpeningStarted.Add(
         this, &CharacterAnimationMediator::OnPortalOpening);
   if (TeleportController::hasInstance())
     teleportId_ = TeleportController::Instance()->TeleportStarted.Add(
@@ -48,7 +48,7 @@ void CharacterAnimationMediator::Unsubscribe() {
     if (auto* skills = cache->GetCachedComponent<SkillController>())
       skills->SkillActivated.Remove(skillUsedId_);
   if (TeamPortalController::hasInstance())
-    TeamPortalController::Instance()->OnPortalOpeningStarted.Remove(portalId_);
+    TeamPortalController::Instance()->PortalOpeningStarted.Remove(portalId_);
   if (TeleportController::hasInstance()) TeleportController::Instance()->TeleportStarted.Remove(teleportId_);
 }
 

@@ -66,9 +66,9 @@ void NetworkTeamPortalController::OnDestroy() {
 
 void NetworkTeamPortalController::OnEnable() {
   if (TeamPortalController* portals = portalController_.Get()) {
-    portals->OnPortalOpeningStarted.Add(this, &NetworkTeamPortalController::OnPortalOpeningStarted);
-    portals->OnPortalOpeningInterrupted.Add(this, &NetworkTeamPortalController::OnPortalOpeningInterrupted);
-    portals->PortalOpened.Add(this, &NetworkTeamPortalController::OnPortalOpened);
+    portals->PortalOpeningStarted.Add(this, &NetworkTeamPortalController::OnPortalOpeningStarted);
+    portals->PortalOpeningInterrupted.Add(this, &NetworkTeamPortalController::OnPortalOpeningInterrupted);
+    portals->PortalOpeningCompleted.Add(this, &NetworkTeamPortalController::OnPortalOpened);
   }
   network::NetworkCallbacks::Instance()->RoomPropertiesChanged.Add(
       this, &NetworkTeamPortalController::OnRoomPropertiesChanged);
@@ -76,9 +76,9 @@ void NetworkTeamPortalController::OnEnable() {
 
 void NetworkTeamPortalController::OnDisable() {
   if (TeamPortalController* portals = portalController_.Get()) {
-    portals->OnPortalOpeningStarted.RemoveOwner(this);
-    portals->OnPortalOpeningInterrupted.RemoveOwner(this);
-    portals->PortalOpened.RemoveOwner(this);
+    portals->PortalOpeningStarted.RemoveOwner(this);
+    portals->PortalOpeningInterrupted.RemoveOwner(this);
+    portals->PortalOpeningCompleted.RemoveOwner(this);
   }
   if (network::NetworkCallbacks::hasInstance())
     network::NetworkCallbacks::Instance()->RoomPropertiesChanged.RemoveOwner(this);
@@ -145,7 +145,10 @@ void NetworkTeamPortalController::OpenPortalFromRoom(Team team) {
     return;
   }
   const auto elapsed = static_cast<float>(client->ServerTime() - *at);
-  if (elapsed < 0.0f || elapsed > portals->PortalDuration()) return;
+  // A portal already closed still hands its team what is left of the
+  // cooldown, so its leader cannot open again early; past the cooldown the
+  // record means nothing more.
+  if (elapsed < 0.0f || elapsed >= portals->Cooldown()) return;
   portals->OpenActualPortal(team, *position, *direction, nullptr, elapsed);
 }
 

@@ -21,7 +21,8 @@ class TeamPortalController;
 // ("TPOpenTime", "TPPosition", "TPDirection" + the team's name), and every
 // phone, the opener's too, opens the portal when that change arrives. A
 // phone that comes later opens the portals still running from the same
-// properties, with the time since they opened.
+// properties, with the time since they opened, and takes over the cooldown
+// of those already closed.
 class NetworkTeamPortalController : public network::NetworkBehaviour {
  public:
   static constexpr std::string_view kOpenTimeKey = "TPOpenTime";
@@ -35,7 +36,8 @@ class NetworkTeamPortalController : public network::NetworkBehaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Opens the team's portal from the room's properties, if it still runs.
+  // Opens the team's portal from the room's properties, if it still runs,
+  // or takes over its team's cooldown.
   void OpenPortalFromRoom(Team team);
   void OnRoomPropertiesChanged(const rooms::PropertyTable& changed);
   void PortalOpenStartRPC(const rooms::Value::Array& args);

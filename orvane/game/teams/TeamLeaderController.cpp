@@ -1,6 +1,7 @@
 #include "orvane/game/teams/TeamLeaderController.hpp"
 
 #include "log/Log.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/game/teams/ScoreComparer.hpp"
 #include "orvane/game/teams/ScoreManager.hpp"
 #include "orvane/game/teams/TeamManager.hpp"
@@ -23,6 +24,12 @@ int TeamLeaderController::GetLeaderID(Team team) const {
 common::CharacterCache* TeamLeaderController::GetLeader(Team team) const {
   const int id = GetLeaderID(team);
   return id < 0 ? nullptr : network::CharacterIdLookup::FindByActorNumber(id);
+}
+
+bool TeamLeaderController::IsLeader(common::CharacterCache* character, Team team) const {
+  const int id = GetLeaderID(team);
+  return character && id >= 0 && character->IsPlayer() &&
+         network::CharacterIdLookup::GetOwnerActorNumber(character) == id;
 }
 
 std::string TeamLeaderController::GetLeaderPropertyKey(Team team) {

@@ -31,6 +31,10 @@ class TeamLeaderController : public common::SingletonBehaviour<TeamLeaderControl
   int GetLeaderID(Team team) const;
   // The leader's player character, or null.
   common::CharacterCache* GetLeader(Team team) const;
+  // Whether the character is a player character of its team's leader; for
+  // per-frame checks, as it asks the character alone instead of searching
+  // every player.
+  bool IsLeader(common::CharacterCache* character, Team team) const;
   static std::string GetLeaderPropertyKey(Team team);
 
   void ElectLeaders();

@@ -11,6 +11,7 @@
 #include "orvane/common/movement/NavMeshAgentController.hpp"
 #include "orvane/game/animals/AnimalTasks.hpp"
 #include "orvane/game/animals/GralNPCInfo.hpp"
+#include "orvane/game/animals/ITeamPortals.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "rooms/RoomClient.hpp"
@@ -233,6 +234,28 @@ TEST_F(AnimalTasksTest, ARandomSpawnAreaBecomesTheDestinationOnlyWhenWithinTheSe
   for (int i = 0; i < 200 && status == bt::Status::Running; ++i) status = tree->Tick();
   ASSERT_EQ(status, bt::Status::Success);
   EXPECT_LT(glm::distance(mover->DestinationPoint(), glm::vec3(4, 0, 0)), 1.01f);
+}
+
+// Portals that answer as told and remember who asked.
+struct FakeTeamPortals : ITeamPortals {
+  bool CanUsePortal(common::CharacterCache* character) override {
+    asked = character;
+    return allowed;
+  }
+  bool allowed = false;
+  common::CharacterCache* asked = nullptr;
+};
+
+TEST_F(AnimalTasksTest, CanUseTeamPortalAsksThePortalsAboutTheAnimal) {
+  auto tree = Tree("Orvane/CanUseTeamPortal", "{}");
+  EXPECT_EQ(tree->Tick(), bt::Status::Failure) << "no portals in the scene";
+  FakeTeamPortals portals;
+  ITeamPortals::Install(&portals);
+  EXPECT_EQ(tree->Tick(), bt::Status::Failure);
+  EXPECT_EQ(portals.asked, animal_->GetComponent<common::CharacterCache>());
+  portals.allowed = true;
+  EXPECT_EQ(tree->Tick(), bt::Status::Success);
+  ITeamPortals::Install(nullptr);
 }
 
 }  // namespace

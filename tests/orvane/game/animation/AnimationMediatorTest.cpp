@@ -102,13 +102,13 @@ TEST_F(MediatorTest, OnlyThisCharactersTeleportOrPortalInterruptsIt) {
   engine::Object* other = engine::Object::Create("Other");
   auto* otherCache = other->AddComponent<common::CharacterCache>();
   teleports->TeleportStarted.Invoke(TeleportDestinationType::Den, other);
-  portals->OnPortalOpeningStarted.Invoke(otherCache);
+  portals->PortalOpeningStarted.Invoke(otherCache);
   EXPECT_FALSE(Interrupted());
   teleports->TeleportStarted.Invoke(TeleportDestinationType::Alpha, root_);
   EXPECT_TRUE(Interrupted());
 
   IntoIdle();
-  portals->OnPortalOpeningStarted.Invoke(root_->GetComponent<common::CharacterCache>());
+  portals->PortalOpeningStarted.Invoke(root_->GetComponent<common::CharacterCache>());
   EXPECT_TRUE(Interrupted());
   IntoIdle();
   skills_->SkillActivated.Invoke(skills_, nullptr, 0);

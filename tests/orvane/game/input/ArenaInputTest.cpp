@@ -28,6 +28,7 @@
 #include "orvane/game/fighting/TargetController.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
+#include "orvane/game/teams/TeamPortal.hpp"
 #include "orvane/game/teams/TeamPortalController.hpp"
 #include "orvane/game/teams/TeleportButtonController.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
@@ -316,12 +317,12 @@ TEST_F(ArenaTeleportTest, TheDenButtonAndAPortalTripTakeThePlayer) {
 
   // A trip through the red portal goes to where the portal stands.
   portals->OpenActualPortal(Team::red, {6.0f, 0.0f, 6.0f}, {0.0f, 0.0f, 1.0f}, nullptr, 0.0f);
-  ASSERT_TRUE(portals->IsPortalOpen(Team::red));
-  engine::Object* portal = engine::Object::Create("portal");
-  portal->GetTransform().SetPosition(portals->PortalPosition(Team::red));
-  ASSERT_TRUE(teleports->Teleport(TeleportDestinationType::Alpha, &portal->GetTransform(), player_));
+  TeamPortal* redPortal = portals->PortalOf(Team::red);
+  ASSERT_NE(redPortal, nullptr);  // placed at once; open once its own opening action ran
+  engine::Transform* portal = redPortal->Placement();
+  ASSERT_TRUE(teleports->Teleport(TeleportDestinationType::Alpha, portal, player_));
   Frames(160);
-  glm::vec3 d = player_->GetTransform().Position() - portal->GetTransform().Position();
+  glm::vec3 d = player_->GetTransform().Position() - portal->Position();
   d.y = 0.0f;
   EXPECT_LT(glm::length(d), 0.3f);
 }

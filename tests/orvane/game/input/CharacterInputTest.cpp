@@ -31,7 +31,7 @@ class CharacterInputTest : public ::testing::Test {
     teleports_ = engine::Object::Create("teleports")->AddComponent<TeleportController>();
     teleports_->denTeleportAction = "Actions/TeleportToSpawnArea";
     portals_ = engine::Object::Create("portals")->AddComponent<TeamPortalController>();
-    portals_->portalOpeningAction = "Actions/TeleportToSpawnArea";
+    portals_->openPortalActionPrefab = "Actions/TeleportToSpawnArea";
     camera_ = engine::Object::Create("rig")->AddComponent<common::CameraController>();
     input_ = engine::Object::Create("input")->AddComponent<CharacterInputController>();
     player_ = Player({0, 0.05f, 0});

@@ -102,6 +102,8 @@ class TeamsRoom {
   }
 
   roomstest::Harness h;
+  // Runs on every character made, on every phone, before it is used.
+  std::function<void(engine::Object&)> characterSetUp;
   std::vector<TestClient*> inRoom;
   std::map<std::pair<TestClient*, TestClient*>, common::CharacterCache*> characters;
 
@@ -112,6 +114,7 @@ class TeamsRoom {
     view->SetViewID(owner->LocalActor() * 1000 + 1);
     view->SetOwner(owner->LocalActor());
     characters[{&phone, &owner}] = c->AddComponent<common::NetworkCharacterCache>();
+    if (characterSetUp) characterSetUp(*c);
   }
 
   GameMode mode_;

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/anim/AnimationPlayer.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/data/Fields.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace orvane::gralmok {
+
+enum class OpenPortalButtonState : std::int32_t { normal = 0, disabled = 1, hidden = 2 };
+ENGINE_ENUM(OpenPortalButtonState, normal, disabled, hidden)
+
+// The heads-up button with which the local leader opens its team's portal,
+// with the fill that shows how far its cooldown has run.
+class OpenTeamPortalButton : public engine::Component {
+ public:
+  OpenPortalButtonState State() const { return state; }
+  void SetState(OpenPortalButtonState value);
+  float Cooldown() const { return cooldown; }
+  // 0 just after an opening, 1 when the team may open again; the fill shows
+  // only in between.
+  void SetCooldown(float value);
+
+  void OnCreate() override;
+  void OnUseClicked();
+
+  engine::Ref<engine::ui::Button> button;
+  engine::Ref<engine::ui::Image> cooldownImage;
+  engine::Ref<engine::AnimationPlayer> animation;
+  OpenPortalButtonState state = OpenPortalButtonState::normal;
+  float cooldown = 0.0f;
+
+ private:
+  void ShowCooldownImage(bool shown);
+
+  ENGINE_FIELDS(OpenTeamPortalButton, button, cooldownImage, animation, state, cooldown)
+};
+
+}  // namespace orvane::gralmok
