@@ -161,7 +161,7 @@ BENCHMARK(BM_UpdateTeams32Players);
 void BM_DifficultyPickAmong50(benchmark::State& state) {
   engine::World world;
   engine::World::Scope scope(world);
-  auto setup = std::make_shared<RoomDifficultySetup>();
+  std::vector<RoomDifficulty> records;
   for (int i = 0; i < 50; ++i) {
     RoomDifficulty record;
     record.id = i;
@@ -170,15 +170,15 @@ void BM_DifficultyPickAmong50(benchmark::State& state) {
     record.minLevel = 1 + (i % 10) * 3;
     record.maxLevel = record.minLevel + 12;
     if (i % 5 == 0) record.availableRegions = {"eu", "us"};
-    setup->pvpModeRoomDifficulties.push_back(record);
+    records.push_back(record);
   }
   RoomDifficultyManager* manager = RoomDifficultyManager::Instance();
-  manager->SetSetup(setup);
+  manager->SetFlaggedCheck([] { return false; });
   const std::uint64_t before = bench::Allocations();
   std::int64_t n = 0;
   int picked = 0;
   for (auto _ : state) {
-    picked = manager->PickRoomDifficultyForANewRoom(GameMode::pvp, 12, "eu");
+    picked = manager->PickWeighted(records, 12, "eu");
     benchmark::DoNotOptimize(picked);
     ++n;
   }

@@ -8,11 +8,12 @@ namespace rooms {
 using clientdetail::kTag;
 
 namespace {
-// Whether every expected entry stands in `table` with that value.
+// Whether every expected entry stands in `table` with that value (a null
+// one: whether the key is absent).
 bool HoldsAll(const PropertyTable& table, const PropertyTable& expected) {
   for (const auto& e : expected) {
     const Value* v = table.Find(e.key);
-    if (!v || !(*v == e.value)) return false;
+    if (e.value.IsNull() ? v != nullptr : (!v || !(*v == e.value))) return false;
   }
   return true;
 }

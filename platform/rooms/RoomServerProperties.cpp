@@ -45,8 +45,9 @@ bool RoomServer::MergeProps(Peer& peer, Msg op, PropertyTable& table, std::size_
     return false;
   }
   for (const auto& e : expected) {
+    // An expected null asks for the key to be absent.
     const Value* current = table.Find(e.key);
-    if (!current || !(*current == e.value)) {
+    if (e.value.IsNull() ? current != nullptr : (!current || !(*current == e.value))) {
       SendOpFailed(peer, op, ErrorCode::kExpectedValuesDiffer, "expected values differ");
       return false;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 
 namespace orvane::common {
 
@@ -42,6 +43,10 @@ class GlobalLinksConfig : public engine::Asset {
   std::string privacyPolicyLinkIOS;
   std::string appLinkOverrideAndroid;
   std::string appLinkOverrideIOS;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const DocumentFields<GlobalLinksConfig>& Document();
 
   ENGINE_FIELDS(GlobalLinksConfig, facebookAppID, facebookPageLink, twitterPageLink, moreGamesLinkAndroid,
                 moreGamesLinkIOS, privacyPolicyLinkAndroid, privacyPolicyLinkIOS, appLinkOverrideAndroid,

@@ -6,4 +6,11 @@ std::string Currency::ToString() const {
   return "Name:" + currencyName + " value:" + std::to_string(Value());
 }
 
+const DocumentFields<Currency>& Currency::Document() {
+  static const auto fields = DocumentFields<Currency>()
+                                 .String("CurrencyName", &Currency::CurrencyName, &Currency::SetCurrencyName)
+                                 .Integer("Value", &Currency::Value, &Currency::SetValue);
+  return fields;
+}
+
 }  // namespace orvane::common

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/values/SafeInt.hpp"
 #include "orvane/common/values/SafeIntCodec.hpp"
 
@@ -24,6 +25,10 @@ struct Currency {
 
   std::string currencyName;
   SafeInt currencyValue;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const DocumentFields<Currency>& Document();
 
   ENGINE_FIELDS(Currency, currencyName, currencyValue)
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/currencies/Currency.hpp"
 
 namespace orvane::common {
@@ -33,6 +34,10 @@ struct IAPObject {
   std::string displayName;
   float priceInDollars = 0.0f;
   std::vector<Currency> rewards;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const DocumentFields<IAPObject>& Document();
 
   ENGINE_FIELDS(IAPObject, gameID, iosID, androidID, displayName, priceInDollars, rewards)
 };

@@ -46,16 +46,25 @@ class CommonDataHolder : public SingletonDataAsset<CommonDataHolder> {
     saveInstance.SetAsset(std::move(save));
   }
 
+  // The entries of the working configs, each with its key; with `parsable`
+  // true only those the cloud documents fill. The same objects every call.
+  const std::vector<ScriptableData>& GetConfigs(bool parsable) {
+    EnsureInitialized();
+    return parsable ? parsableInstances_ : entryInstances_;
+  }
+
   void EnsureInitialized();
   bool Initialized() const { return initialized_; }
 
-  std::vector<std::string> configs;  // resource paths of the shipped configs
+  std::vector<ScriptableData> configs;  // the shipped configs by resource path and key
   ScriptableData playerSave;
   std::vector<std::shared_ptr<engine::Asset>> configInstances;
   ScriptableData saveInstance;
 
  private:
   bool initialized_ = false;
+  std::vector<ScriptableData> entryInstances_;
+  std::vector<ScriptableData> parsableInstances_;
 
   ENGINE_FIELDS(CommonDataHolder, configs, playerSave)
 };

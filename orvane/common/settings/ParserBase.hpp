@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "orvane/common/core/DocumentReadResult.hpp"
 #include "text/Json.hpp"
 
 namespace orvane::common {
@@ -17,13 +18,17 @@ class ParserBase : public engine::Component {
   virtual void ImportABTestConfig(std::string_view /*document*/) {}
   virtual void ImportABTestConfig(const text::Json& /*document*/) {}
   virtual std::string ExportGlobalConfig() { return {}; }
-  virtual void ImportGlobalConfig(std::string_view /*document*/) {}
-  virtual void ImportGlobalConfig(const text::Json& /*document*/) {}
+  // A format error keeps its field and the import reads on; the result says
+  // whether everything applied.
+  virtual DocumentReadResult ImportGlobalConfig(std::string_view /*document*/) { return {}; }
+  virtual DocumentReadResult ImportGlobalConfig(const text::Json& /*document*/) { return {}; }
   virtual std::string ExportPlayerData();
   virtual void ImportPlayerData(std::string_view document);
   virtual void ImportPlayerData(const text::Json& /*document*/) {}
   virtual void CreateDefaultPlayerSave() {}
   virtual void RestoreDefaultPlayerSave() {}
+
+  std::string defaultPlayerSaveJson;  // the player save as first created
 };
 
 }  // namespace orvane::common

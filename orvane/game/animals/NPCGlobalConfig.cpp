@@ -1,5 +1,7 @@
 #include "orvane/game/animals/NPCGlobalConfig.hpp"
 
+#include "orvane/common/core/DocumentConfig.hpp"
+
 namespace orvane::gralmok {
 
 float NPCGlobalConfig::GetMultiplier(std::string_view statName) const {
@@ -9,5 +11,27 @@ float NPCGlobalConfig::GetMultiplier(std::string_view statName) const {
     if (s->Name() == statName) return s->Value();
   return -1.0f;
 }
+
+const common::DocumentFields<NPCGlobalConfig>& NPCGlobalConfig::Document() {
+  using C = NPCGlobalConfig;
+  static const auto fields =
+      common::DocumentFields<C>()
+          .Float("NPCGlobalHealthMultiplier", &C::NPCGlobalHealthMultiplier, &C::SetNPCGlobalHealthMultiplier)
+          .Float("NPCGlobalDefenceMultipiler", &C::NPCGlobalDefenceMultipiler,
+                 &C::SetNPCGlobalDefenceMultipiler)
+          .Float("NPCGlobalDamageMultiplier", &C::NPCGlobalDamageMultiplier, &C::SetNPCGlobalDamageMultiplier)
+          .Float("NPCGlobalAttackSpeedMultipiler", &C::NPCGlobalAttackSpeedMultipiler,
+                 &C::SetNPCGlobalAttackSpeedMultipiler)
+          .Float("NPCGlobalCriticMultipiler", &C::NPCGlobalCriticMultipiler, &C::SetNPCGlobalCriticMultipiler)
+          .Float("NPCGlobalSpeedMultipiler", &C::NPCGlobalSpeedMultipiler, &C::SetNPCGlobalSpeedMultipiler)
+          .Float("XPKillMultiplier", &C::XPKillMultiplier, &C::SetXPKillMultiplier)
+          .Float("XPFoodMultiplier", &C::XPFoodMultiplier, &C::SetXPFoodMultiplier)
+          .Float("NPCGlobalStatCap", &C::NPCGlobalStatCap, &C::SetNPCGlobalStatCap)
+          .Float("NPCMaxXPForKill", &C::NPCMaxXPForKill, &C::SetNPCMaxXPForKill)
+          .Float("NPCMaxXPForFood", &C::NPCMaxXPForFood, &C::SetNPCMaxXPForFood);
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(NPCGlobalConfig, "Assets/CustomGameData/Resources/Configs/NPCGlobalConfig");
 
 }  // namespace orvane::gralmok

@@ -3,6 +3,7 @@
 
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/StatData.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/core/SingletonDataAsset.hpp"
 #include "orvane/common/values/SafeFloat.hpp"
 #include "orvane/common/values/SafeFloatCodec.hpp"
@@ -56,6 +57,10 @@ class NPCGlobalConfig : public common::SingletonDataAsset<NPCGlobalConfig> {
   common::SafeFloat npcMaxXPForKill{0.0f};
   common::SafeFloat npcMaxXPForFood{0.0f};
   common::SafeFloat npcGlobalStatCap{0.0f};
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<NPCGlobalConfig>& Document();
 
   ENGINE_FIELDS(NPCGlobalConfig, npcGlobalHealthMultiplier, npcGlobalDefenceMultiplier,
                 npcGlobalDamageMultiplier, npcGlobalAttackSpeedMultiplier, npcGlobalCriticMultiplier,

@@ -2,6 +2,11 @@
 
 #include <atomic>
 
+// Configurations the data holder lists that nothing else in this library
+// names: including them registers their types with every program.
+#include "orvane/game/config/RoomDifficultySetupHolder.hpp"
+#include "orvane/game/config/RoomDifficultySetupsConfig.hpp"
+
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameConfigManager);

@@ -10,6 +10,7 @@
 #include "orvane/game/config/GameplayConfig.hpp"
 #include "orvane/game/config/NetworkRegionConfig.hpp"
 #include "orvane/game/config/PlayerGlobalConfig.hpp"
+#include "orvane/game/config/RoomDifficultySetup.hpp"
 
 namespace orvane::gralmok {
 
@@ -40,6 +41,8 @@ class GameConfigManager : public common::SingletonBehaviour<GameConfigManager> {
   PlayerGlobalConfig& GetPlayerGlobalConfig() { return Get<PlayerGlobalConfig>(); }
   GameplayConfig& GetGameplayConfig() { return Get<GameplayConfig>(); }
   NetworkRegionConfig& GetNetworkRegionConfig() { return Get<NetworkRegionConfig>(); }
+  // The default set of room difficulties.
+  RoomDifficultySetup& RoomDifficultyConfig() { return Get<RoomDifficultySetup>(); }
   void SetPlayerGlobalConfig(std::shared_ptr<PlayerGlobalConfig> c) { Set(std::move(c)); }
   void SetGameplayConfig(std::shared_ptr<GameplayConfig> c) { Set(std::move(c)); }
   void SetNetworkRegionConfig(std::shared_ptr<NetworkRegionConfig> c) { Set(std::move(c)); }

@@ -4,6 +4,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 
 namespace orvane::gralmok {
 
@@ -12,6 +13,10 @@ namespace orvane::gralmok {
 class NetworkRegionConfig : public engine::Asset {
  public:
   std::vector<std::string> AvailableRegions;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<NetworkRegionConfig>& Document();
 
   ENGINE_FIELDS(NetworkRegionConfig, AvailableRegions)
 };

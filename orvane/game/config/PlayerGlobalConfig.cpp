@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "orvane/common/core/DocumentConfig.hpp"
+
 namespace orvane::gralmok {
 
 const std::vector<std::int32_t>& PlayerGlobalConfig::ExpRequiredForLevels() {
@@ -10,5 +12,30 @@ const std::vector<std::int32_t>& PlayerGlobalConfig::ExpRequiredForLevels() {
     std::sort(expRequiredForLevels.begin(), expRequiredForLevels.end());
   return expRequiredForLevels;
 }
+
+const common::DocumentFields<PlayerGlobalConfig>& PlayerGlobalConfig::Document() {
+  using C = PlayerGlobalConfig;
+  static const auto fields =
+      common::DocumentFields<C>()
+          .Float("ConstPlayerScale", &C::ConstPlayerScale, &C::SetConstPlayerScale)
+          .Float("HealthScaleModifier", &C::HealthScaleModifier, &C::SetHealthScaleModifier)
+          .Float("DamageScaleModifier", &C::DamageScaleModifier, &C::SetDamageScaleModifier)
+          .Float("MaxScaleMultipiler", &C::MaxScaleMultipiler, &C::SetMaxScaleMultipiler)
+          .Float("CriticalBaseDamage", &C::CriticalBaseDamage, &C::SetCriticalBaseDamage)
+          .Integer("XPBaseForPlayerKill", &C::XPBaseForPlayerKill, &C::SetXPBaseForPlayerKill)
+          .Integer("XPForPlayerKillPerLevel", &C::XPForPlayerKillPerLevel, &C::SetXPForPlayerKillPerLevel)
+          .Integer("MaxPlayerLevel", &C::MaxPlayerLevel, &C::SetMaxPlayerLevel)
+          .Integer("MaxPlayerLevelForEqualAttributePrices", &C::MaxPlayerLevelForEqualAttributePrices,
+                   &C::SetMaxPlayerLevelForEqualAttributePrices)
+          .List<common::DocumentKind::Integer>("ExpRequiredForLevels", &C::ExpRequiredForLevels,
+                                               &C::SetExpRequiredForLevels)
+          .Float("AttributeStatChangePowerExponent", &C::AttributeStatChangePowerExponent,
+                 &C::SetAttributeStatChangePowerExponent)
+          .Float("AttributeStatChangeDivider", &C::AttributeStatChangeDivider,
+                 &C::SetAttributeStatChangeDivider);
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(PlayerGlobalConfig, "Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig");
 
 }  // namespace orvane::gralmok

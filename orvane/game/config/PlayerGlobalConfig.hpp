@@ -4,6 +4,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/values/SafeFloat.hpp"
 #include "orvane/common/values/SafeFloatCodec.hpp"
 #include "orvane/common/values/SafeInt.hpp"
@@ -74,6 +75,10 @@ class PlayerGlobalConfig : public engine::Asset {
   std::vector<std::int32_t> expRequiredForLevels;
   common::SafeFloat attributeStatChangePowerExponent{1.4f};
   common::SafeFloat attributeStatChangeDivider{2.5f};
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<PlayerGlobalConfig>& Document();
 
   ENGINE_FIELDS(PlayerGlobalConfig, constPlayerScale, healthScaleModifier, damageScaleModifier,
                 maxScaleMultiplier, healthMaxLevel, damageMaxLevel, defenceMaxLevel, speedMaxLevel,

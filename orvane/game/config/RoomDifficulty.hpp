@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/game/config/TierSpawnProbability.hpp"
 
 namespace orvane::gralmok {
@@ -29,12 +30,19 @@ struct RoomDifficulty {
 
   bool IsReserved() const { return availableRegions.size() == kReservedRegionCount; }
   int Id() const { return id; }
+  bool IsEnabled() const { return isEnabled; }
+  const std::vector<std::string>& AvailableRegions() const { return availableRegions; }
+  float Weight() const { return weight; }
+  int MinLevel() const { return minLevel; }
+  int MaxLevel() const { return maxLevel; }
   const std::string& NpcPreset() const { return npcPreset; }
   int TypesLimit() const { return typesLimit; }
   const std::vector<TierSpawnProbability>& TierSpawnProbabilities() const { return tierSpawnProbabilities; }
   float ChampionProbability() const { return championProbability; }
   int PlayersWhenMaxProbabilityTier2() const { return playersWhenMaxProbabilityTier2; }
   int PlayersWhenMaxProbabilityTier3() const { return playersWhenMaxProbabilityTier3; }
+
+  static const common::DocumentFields<RoomDifficulty>& Document();
 
   ENGINE_FIELDS(RoomDifficulty, id, isEnabled, availableRegions, weight, minLevel, maxLevel, npcPreset,
                 typesLimit, tierSpawnProbabilities, championProbability, playersWhenMaxProbabilityTier2,

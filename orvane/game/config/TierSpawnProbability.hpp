@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 
 namespace orvane::gralmok {
 
@@ -10,6 +11,8 @@ struct TierSpawnProbability {
 
   int Tier() const { return tier; }
   float SpawnProbability() const { return spawnProbability; }
+
+  static const common::DocumentFields<TierSpawnProbability>& Document();
 
   ENGINE_FIELDS(TierSpawnProbability, tier, spawnProbability)
 };

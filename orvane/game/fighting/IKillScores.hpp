@@ -4,13 +4,15 @@
 
 namespace orvane::gralmok {
 
-// Keeps the players' kill scores. The networking layer installs the room's
+// Keeps the players' scores. The networking layer installs the room's
 // keeper at start-up; without one, kills are scored nowhere.
 class IKillScores : public WorldSeam<IKillScores> {
  public:
   virtual ~IKillScores() = default;
   // One more player kill for the killer's owner.
   virtual void CreditKill(common::CharacterCache& killer) = 0;
+  // Points the local player earned itself (the cooperative mode's rewards).
+  virtual void AddToLocalScore(int points) = 0;
 };
 
 }  // namespace orvane::gralmok

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "log/Log.hpp"
+#include "orvane/common/core/DocumentConfig.hpp"
 
 namespace orvane::gralmok {
 
@@ -16,5 +17,18 @@ const std::vector<float>& SkillGlobalConfig::SkillLevelPrices() {
   std::sort(skillLevelPrices.begin(), skillLevelPrices.end());
   return skillLevelPrices;
 }
+
+const common::DocumentFields<SkillGlobalConfig>& SkillGlobalConfig::Document() {
+  using C = SkillGlobalConfig;
+  static const auto fields = common::DocumentFields<C>()
+                                 .Float("SkillGlobalPriceMultiplier", &C::SkillGlobalPriceMultiplier,
+                                        &C::SetSkillGlobalPriceMultiplier)
+                                 .Integer("MaxSkillLevel", &C::MaxSkillLevel, &C::SetMaxSkillLevel)
+                                 .List<common::DocumentKind::Float>("SkillLevelPrices", &C::SkillLevelPrices,
+                                                                    &C::SetSkillLevelPrices);
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(SkillGlobalConfig, "Assets/CustomGameData/Resources/Configs/SkillGlobalConfig");
 
 }  // namespace orvane::gralmok

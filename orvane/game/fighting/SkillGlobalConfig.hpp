@@ -3,6 +3,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/values/SafeFloat.hpp"
 #include "orvane/common/values/SafeFloatCodec.hpp"
 #include "orvane/common/values/SafeInt.hpp"
@@ -30,6 +31,10 @@ class SkillGlobalConfig : public engine::Asset {
   common::SafeFloat skillGlobalPriceMultiplier;
   common::SafeInt maxSkillLevel{10};
   std::vector<float> skillLevelPrices;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<SkillGlobalConfig>& Document();
 
   ENGINE_FIELDS(SkillGlobalConfig, skillGlobalPriceMultiplier, maxSkillLevel, skillLevelPrices)
 };

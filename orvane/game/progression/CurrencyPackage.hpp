@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/currencies/Currency.hpp"
 
 namespace orvane::gralmok {
@@ -13,6 +14,12 @@ struct CurrencyPackage {
 
   common::Currency resultCurrency;
   common::Currency sourceCurrency;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<CurrencyPackage>& Document();
+  // A package is known by its two currency names.
+  static const common::DocumentKey<CurrencyPackage>& DocumentKey();
 
   ENGINE_FIELDS(CurrencyPackage, resultCurrency, sourceCurrency)
 };

@@ -3,6 +3,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/values/SafeFloat.hpp"
 #include "orvane/common/values/SafeFloatCodec.hpp"
 #include "orvane/game/progression/CurrencyPackage.hpp"
@@ -41,6 +42,10 @@ class EconomyConfig : public engine::Asset {
   common::SafeFloat xpToPointsRatio;
   common::SafeFloat gemsPerLevelBaseMultiplier;
   common::SafeFloat maxAttributesPowerBase{1.05f};
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<EconomyConfig>& Document();
 
   ENGINE_FIELDS(EconomyConfig, converterSlot1, converterSlot2, converterSlot3, xpToPointsRatio,
                 gemsPerLevelBaseMultiplier, maxAttributesPowerBase)

@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
+#include "orvane/game/progression/RaterConditionConfig.hpp"
 
 namespace orvane::gralmok {
 
 // The thresholds of one rating-prompt moment.
-struct ExtendedRaterConditionConfig {
+struct ExtendedRaterConditionConfig : RaterConditionConfig {
   float PvpKillDeathRatio() const { return pvpKillDeathRatio; }
   float PvpLvlUpKillDeathRatio() const { return pvpLvlUpKillDeathRatio; }
   int MinimumKillsToCount() const { return minimumKillsToCount; }
@@ -21,8 +23,12 @@ struct ExtendedRaterConditionConfig {
   int minFps = 0;
   int minPing = 0;
 
-  ENGINE_FIELDS(ExtendedRaterConditionConfig, pvpKillDeathRatio, pvpLvlUpKillDeathRatio, minimumKillsToCount,
-                huntingXpTimeRatio, huntingLvlupAlwaysShow, minFps, minPing)
+  // Its own members first, then those of the base.
+  static const common::DocumentFields<ExtendedRaterConditionConfig>& Document();
+
+  ENGINE_FIELDS_WITH_BASE(ExtendedRaterConditionConfig, RaterConditionConfig, pvpKillDeathRatio,
+                          pvpLvlUpKillDeathRatio, minimumKillsToCount, huntingXpTimeRatio,
+                          huntingLvlupAlwaysShow, minFps, minPing)
 };
 
 }  // namespace orvane::gralmok

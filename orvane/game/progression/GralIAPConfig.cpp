@@ -1,6 +1,7 @@
 #include "orvane/game/progression/GralIAPConfig.hpp"
 
 #include "log/Log.hpp"
+#include "orvane/common/core/DocumentConfig.hpp"
 
 namespace orvane::gralmok {
 
@@ -15,5 +16,20 @@ std::optional<common::IAPObject> GralIAPConfig::getIAPObjectByStoreID(std::strin
     if (Slot(n)->StoreID() == storeID) return *Slot(n);
   return std::nullopt;
 }
+
+const common::DocumentFields<GralIAPConfig>& GralIAPConfig::Document() {
+  using C = GralIAPConfig;
+  const auto& slot = common::IAPObject::Document();
+  static const auto fields = common::DocumentFields<C>()
+                                 .Record("Slot1", &C::slot1, slot)
+                                 .Record("Slot2", &C::slot2, slot)
+                                 .Record("Slot3", &C::slot3, slot)
+                                 .Record("Slot4", &C::slot4, slot)
+                                 .Record("Slot5", &C::slot5, slot)
+                                 .Record("Slot6", &C::slot6, slot);
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(GralIAPConfig, "Assets/CustomGameData/Resources/Configs/GralIAPConfig");
 
 }  // namespace orvane::gralmok

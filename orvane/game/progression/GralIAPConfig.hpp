@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/purchases/CommonIAPConfig.hpp"
 
 namespace orvane::gralmok {
@@ -31,6 +32,10 @@ class GralIAPConfig : public common::CommonIAPConfig {
   common::IAPObject slot4;
   common::IAPObject slot5;
   common::IAPObject slot6;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<GralIAPConfig>& Document();
 
   ENGINE_FIELDS(GralIAPConfig, slot1, slot2, slot3, slot4, slot5, slot6)
 };

@@ -3,6 +3,7 @@
 
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/game/progression/PlayerStatConfig.hpp"
 
 namespace orvane::gralmok {
@@ -13,6 +14,10 @@ class PlayerEconomyConfig : public engine::Asset {
   std::vector<PlayerStatConfig>& StatConfigs() { return statConfigs; }
 
   std::vector<PlayerStatConfig> statConfigs;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<PlayerEconomyConfig>& Document();
 
   ENGINE_FIELDS(PlayerEconomyConfig, statConfigs)
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/DocumentFields.hpp"
 #include "orvane/common/values/SafeFloat.hpp"
 #include "orvane/common/values/SafeFloatCodec.hpp"
 
@@ -26,6 +27,10 @@ struct PlayerStatConfig {
   common::SafeFloat valuePerLevel;
   common::SafeFloat valueCap;
   common::SafeFloat valuePerAttributeLevel;
+
+  // The members this carries in the cloud documents, in their order.
+
+  static const common::DocumentFields<PlayerStatConfig>& Document();
 
   ENGINE_FIELDS(PlayerStatConfig, name, baseValue, valuePerLevel, valueCap, valuePerAttributeLevel)
 };

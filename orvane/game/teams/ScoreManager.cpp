@@ -1,5 +1,6 @@
 #include "orvane/game/teams/ScoreManager.hpp"
 
+#include "log/Log.hpp"
 #include "orvane/network/ScoreProperty.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 
@@ -11,8 +12,14 @@ void ScoreManager::RaiseScoresChanged() {
   if (!ScoresChanged.Empty()) ScoresChanged.Invoke();
 }
 
-void ScoreManager::HandlePlayerPropertiesChanged(const rooms::Player&, const rooms::PropertyTable& changed) {
-  if (changed.Contains(network::ScoreProperty::KEY)) RaiseScoresChanged();
+void ScoreManager::HandlePlayerPropertiesChanged(const rooms::Player& player,
+                                                 const rooms::PropertyTable& changed) {
+  const rooms::Value* score = changed.Find(network::ScoreProperty::KEY);
+  if (!score) return;
+  if (!score->IsNull() && !score->As<std::int32_t>())
+    logging::Warn("teams", "ScoreManager: the score of actor {} is not a 32-bit whole number; it reads as 0",
+                  player.actorNumber);
+  RaiseScoresChanged();
 }
 
 void ScoreManager::OnEnable() {

@@ -34,7 +34,8 @@ class IRoomDifficulties {
   // configuration order.
   virtual std::vector<int> GetActiveRoomDifficulties(gralmok::GameMode mode, int level,
                                                      std::string_view region) = 0;
-  // One admitted id by weight, else any of the mode's; -1 when it has none.
+  // One admitted id by weight; when none is admitted, one the player's kind
+  // (flagged by the save-integrity check or not) may have; -1 when none.
   virtual int PickRoomDifficultyForANewRoom(gralmok::GameMode mode, int level, std::string_view region) = 0;
   // The mode's whole list, unfiltered; it lives as long as the setup in use.
   virtual const std::vector<gralmok::RoomDifficulty>& GetRoomDifficultiesForMode(gralmok::GameMode mode,

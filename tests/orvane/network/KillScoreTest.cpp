@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/core/Object.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
@@ -81,6 +84,51 @@ TEST_F(KillScoreTest, CreditsFasterThanTheRoundTripAreAllKept) {
     for (int i = 0; i < 3; ++i) gralmok::IKillScores::Current()->CreditKill(*killer);
   }
   EXPECT_TRUE(h_.StepUntil([&] { return ScoreSeenBy(k_, k_) == 3; }));
+}
+
+TEST_F(KillScoreTest, TwoVictimsOfDifferentPhonesDyingTogetherCountTwice) {
+  CharacterCache* victimOnV = Player(v_, v_);
+  CharacterCache* killerOnV = Player(v_, k_);
+  CharacterCache* victimOnM = Player(m_, m_);
+  CharacterCache* killerOnM = Player(m_, k_);
+  h_.Step();
+  for (auto [phone, victim, killer] :
+       {std::tuple{&v_, victimOnV, killerOnV}, std::tuple{&m_, victimOnM, killerOnM}}) {
+    engine::World::Scope scope(*phone->world);
+    victim->GetCachedComponent<gralmok::DamageController>()->DealDamage(killer, 1000);
+  }
+  ASSERT_TRUE(h_.StepUntil([&] { return ScoreSeenBy(v_, k_) == 2 && ScoreSeenBy(k_, k_) == 2; }));
+  h_.StepSeconds(0.5);
+  EXPECT_EQ(ScoreSeenBy(m_, k_), 2);
+}
+
+// The killer adds a reward of its own in the frame the master client
+// credits it a kill: each write expects the value its writer saw, so the
+// later one is refused and sent again on top of the other.
+TEST_F(KillScoreTest, AKillAndARewardWrittenAtOnceAreBothKept) {
+  CharacterCache* killer = Player(m_, k_);
+  for (int start : {-1, 5}) {  // an absent score, then a present one
+    if (start >= 0) {
+      engine::World::Scope scope(*k_.world);
+      ScoreProperty::SetScore(k_->LocalPlayer(), start);
+      ASSERT_TRUE(h_.StepUntil([&] { return ScoreSeenBy(m_, k_) == start; }));
+    }
+    const int base = std::max(start, 0);
+    {
+      engine::World::Scope scope(*m_.world);
+      gralmok::IKillScores::Current()->CreditKill(*killer);
+    }
+    {
+      engine::World::Scope scope(*k_.world);
+      gralmok::IKillScores::Current()->AddToLocalScore(12);
+    }
+    ASSERT_TRUE(h_.StepUntil([&] {
+      return ScoreSeenBy(m_, k_) == base + 13 && ScoreSeenBy(k_, k_) == base + 13;
+    })) << "from "
+        << start << ": " << ScoreSeenBy(m_, k_);
+    h_.StepSeconds(0.5);
+    EXPECT_EQ(ScoreSeenBy(v_, k_), base + 13);
+  }
 }
 
 TEST_F(KillScoreTest, ACreditForItselfIsRefusedAndOtherKindsReadAsZero) {

@@ -212,6 +212,17 @@ TEST(RoomProperties, ExactlyOneOfTwoCompetingCheckAndSetWritersWins) {
   r.b->SetRoomProperties(PropertyTable{{"nokey", std::int32_t{2}}}, &missing);
   r.h.Step(10);
   EXPECT_FALSE(r.a->CurrentRoom()->properties.Contains("nokey"));
+  // An expected null asks for the key to be absent: the first claim wins.
+  const int rejectedBefore = r.b.rec.Count("PropertiesRejected") + r.c.rec.Count("PropertiesRejected");
+  const PropertyTable absent{{"fresh", rooms::Value()}};
+  r.b->SetRoomProperties(PropertyTable{{"fresh", std::int32_t{2}}}, &absent);
+  r.c->SetRoomProperties(PropertyTable{{"fresh", std::int32_t{3}}}, &absent);
+  r.h.Step(20);
+  const std::int32_t fresh = r.a->CurrentRoom()->properties.Get<std::int32_t>("fresh", 0);
+  EXPECT_TRUE(fresh == 2 || fresh == 3) << fresh;
+  EXPECT_EQ(r.b.rec.Count("PropertiesRejected") + r.c.rec.Count("PropertiesRejected"), rejectedBefore + 1);
+  for (auto* x : {&r.a, &r.b, &r.c})
+    EXPECT_EQ((*x)->CurrentRoom()->properties.Get<std::int32_t>("fresh", 0), fresh);
 }
 
 TEST(RoomProperties, ChangesReachEveryoneInTheOrderTheServerAppliedThem) {

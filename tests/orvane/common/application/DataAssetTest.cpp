@@ -70,7 +70,8 @@ TEST_F(DataAssetTest, LoadsOnceByItsPathAndLogsEveryFailedLoad) {
 
 TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
   Write("DataModule/CommonDataHolder",
-        R"({"configs": ["Configs/Links", "Configs/Missing"],
+        R"({"configs": [{"scriptableObject": "Configs/Links", "objectKey": "links", "parsable": true},
+                        {"scriptableObject": "Configs/Missing", "objectKey": "missing"}],
             "playerSave": {"scriptableObject": "Saves/Common", "objectKey": "common", "parsable": true}})");
   Write("Configs/Links", R"({"$type": "GlobalLinksConfig", "facebookAppID": "42", "twitterPageLink": "t"})");
   Write("Saves/Common",

@@ -44,6 +44,7 @@ class ExpRecorder : public engine::Component, public IExpMediator {
 class ScoreRecorder : public IKillScores {
  public:
   void CreditKill(CharacterCache& killer) override { killers.push_back(&killer); }
+  void AddToLocalScore(int) override {}
   std::vector<CharacterCache*> killers;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/teams/RoomDifficultyManager.hpp"
 #include "orvane/network/connection/RoomSettingsReader.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
@@ -96,7 +97,7 @@ TEST_F(PropertyAccessorsTest, TheRoomsSettingsNameItsModeAndADifficultyOfThatMod
   setup->huntingModeRoomDifficulties[1].npcPreset = "Meadow";
   setup->pvpModeRoomDifficulties.resize(1);
   setup->pvpModeRoomDifficulties[0].id = 3;
-  gralmok::RoomDifficultyManager::Instance()->SetSetup(setup);
+  gralmok::GameConfigManager::Instance()->Set(setup);
 
   const rooms::Room* room = o_->CurrentRoom();
   EXPECT_EQ(RoomSettingsReader::GetGameMode(room), GameMode::coop);

@@ -1,0 +1,464 @@
+#pragma once
+// The fields a class carries in a cloud document, declared once beside the
+// class: each field's member name as the document spells it, its kind, and
+// how it is got and set. One reader and one writer walk these declarations,
+// so every document member is read and written by the same rules.
+//
+//   const common::DocumentFields<Currency>& Currency::Document() {
+//     static const auto fields = common::DocumentFields<Currency>()
+//         .String("CurrencyName", &Currency::CurrencyName, &Currency::SetCurrencyName)
+//         .Integer("Value", &Currency::Value, &Currency::SetValue);
+//     return fields;
+//   }
+//
+// A getter or setter is anything std::invoke takes: a member function, a data
+// member (set by assignment, or SetValue for masked numbers) or a lambda.
+// Lists are rebuilt from the document ("replaced"); a keyed list updates its
+// records in place by their key instead. Costs: a read does one member
+// look-up and one text conversion per scalar; a write streams into the
+// writer's text and builds no tree.
+#include <concepts>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "orvane/common/core/CloudDataJsonReader.hpp"
+#include "orvane/common/core/DocumentReader.hpp"
+#include "text/Json.hpp"
+#include "text/JsonWriter.hpp"
+#include "text/NumberText.hpp"
+
+namespace orvane::common {
+
+namespace document_detail {
+
+template <class V>
+concept Masked = requires(const V& v) {
+  v.Value();
+};
+
+template <class V>
+auto Plain(const V& value) {
+  if constexpr (std::is_enum_v<V>) {
+    return static_cast<std::int32_t>(value);
+  } else if constexpr (Masked<V>) {
+    return value.Value();
+  } else {
+    return value;
+  }
+}
+
+template <class M, class V>
+void Assign(M& target, V&& value) {
+  if constexpr (std::is_enum_v<M>) {
+    target = static_cast<M>(value);
+  } else if constexpr (requires { target.SetValue(value); }) {
+    target.SetValue(value);
+  } else {
+    target = std::forward<V>(value);
+  }
+}
+
+template <class T, class Set, class V>
+void Put(T& owner, const Set& set, V&& value) {
+  if constexpr (std::is_member_object_pointer_v<Set>) {
+    Assign(std::invoke(set, owner), std::forward<V>(value));
+  } else {
+    std::invoke(set, owner, std::forward<V>(value));
+  }
+}
+
+template <DocumentKind K, class V>
+void WriteScalar(text::JsonWriter& writer, const V& value) {
+  if constexpr (K == DocumentKind::String) {
+    writer.String(std::string_view(value));
+  } else if constexpr (K == DocumentKind::Integer) {
+    writer.String(text::NumberText::FromInt(static_cast<std::int64_t>(Plain(value))));
+  } else if constexpr (K == DocumentKind::Float) {
+    writer.String(text::NumberText::FromFloat(static_cast<float>(Plain(value))));
+  } else {
+    writer.String(text::NumberText::FromBool(static_cast<bool>(Plain(value))));
+  }
+}
+
+}  // namespace document_detail
+
+template <class T>
+class DocumentFields;
+
+// One declared field of T.
+template <class T>
+class DocumentField {
+ public:
+  explicit DocumentField(std::string_view name) : name_(name) {}
+  virtual ~DocumentField() = default;
+  // `container` is the object holding the field's member, or null when the
+  // record is read as holding nothing.
+  virtual void Read(T& owner, const text::Json* container, DocumentReader& reader) const = 0;
+  virtual void Write(T& owner, text::JsonWriter& writer) const = 0;
+  std::string_view Name() const { return name_; }
+
+ private:
+  std::string_view name_;
+};
+
+// The key of a keyed list's records: text fields, each under a path inside
+// the element's "Key" object.
+template <class R>
+class DocumentKey {
+ public:
+  template <class Get>
+  DocumentKey& Part(std::initializer_list<std::string_view> path, Get get) {
+    KeyPart part;
+    part.path.push_back("Key");
+    part.path.insert(part.path.end(), path.begin(), path.end());
+    part.get = [get](const R& record) -> std::string_view { return std::invoke(get, record); };
+    parts_.push_back(std::move(part));
+    return *this;
+  }
+
+  // Whether the element's key names this record (exact comparison).
+  bool Matches(const R& record, const text::Json& element) const {
+    for (const KeyPart& part : parts_) {
+      const std::optional<std::string> text = CloudDataJsonReader::ToObject(&element, part.path);
+      if (!text || *text != part.get(record)) return false;
+    }
+    return true;
+  }
+
+  void Write(const R& record, text::JsonWriter& writer) const {
+    writer.MemberName("Key").ObjectStart();
+    for (const KeyPart& part : parts_) {
+      for (std::size_t i = 1; i + 1 < part.path.size(); ++i) writer.MemberName(part.path[i]).ObjectStart();
+      writer.MemberName(part.path.back()).String(part.get(record));
+      for (std::size_t i = 1; i + 1 < part.path.size(); ++i) writer.ObjectEnd();
+    }
+    writer.ObjectEnd();
+  }
+
+ private:
+  struct KeyPart {
+    std::vector<std::string_view> path;
+    std::function<std::string_view(const R&)> get;
+  };
+  std::vector<KeyPart> parts_;
+};
+
+namespace document_detail {
+
+template <class T, DocumentKind K, class Get, class Set>
+class ScalarField final : public DocumentField<T> {
+ public:
+  ScalarField(std::string_view name, Get get, Set set) : DocumentField<T>(name), get_(get), set_(set) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    if (std::optional<std::string> text = reader.ScalarText(container, this->Name()))
+      if (auto value = reader.Convert<K>(this->Name(), std::move(*text))) Put(owner, set_, std::move(*value));
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    writer.MemberName(this->Name());
+    WriteScalar<K>(writer, std::invoke(get_, owner));
+  }
+
+ private:
+  Get get_;
+  Set set_;
+};
+
+template <class T, DocumentKind K, class Get, class Set>
+class ListField final : public DocumentField<T> {
+  using Element = typename DocumentScalar<K>::Type;
+
+ public:
+  ListField(std::string_view name, Get get, Set set) : DocumentField<T>(name), get_(get), set_(set) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    const text::Json* member = nullptr;
+    const DocumentMember state = reader.List(container, this->Name(), member);
+    if (state == DocumentMember::Invalid) return;
+    std::vector<Element> list;
+    if (state == DocumentMember::Present) {
+      list.reserve(member->Count());
+      for (const text::Json& element : member->Elements()) {
+        std::optional<std::string> text = element.Text();
+        if (!text) return reader.FormatError(this->Name(), "a list element must be a scalar");
+        auto value = reader.Convert<K>(this->Name(), std::move(*text));
+        if (!value) return;  // a list is taken whole or not at all
+        list.push_back(std::move(*value));
+      }
+    }
+    Put(owner, set_, std::move(list));
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    writer.MemberName(this->Name()).ArrayStart();
+    for (const auto& element : std::invoke(get_, owner)) WriteScalar<K>(writer, element);
+    writer.ArrayEnd();
+  }
+
+ private:
+  Get get_;
+  Set set_;
+};
+
+// A record the owner holds itself: updated in place, never replaced.
+template <class T, class R, class Access>
+class RecordField final : public DocumentField<T> {
+ public:
+  RecordField(std::string_view name, Access access, DocumentFields<R> fields)
+      : DocumentField<T>(name), access_(access), fields_(std::move(fields)) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    const text::Json* member = nullptr;
+    const DocumentMember state = reader.Record(container, this->Name(), member);
+    if (state == DocumentMember::Absent || state == DocumentMember::Invalid) return;
+    fields_.Read(std::invoke(access_, owner), state == DocumentMember::Present ? member : nullptr, reader);
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    writer.MemberName(this->Name()).ObjectStart();
+    fields_.Write(std::invoke(access_, owner), writer);
+    writer.ObjectEnd();
+  }
+
+ private:
+  Access access_;
+  DocumentFields<R> fields_;
+};
+
+// A record that may be absent, inside a new list element: made when the
+// element has the member, left absent otherwise.
+template <class T, class R>
+class OptionalRecordField final : public DocumentField<T> {
+ public:
+  OptionalRecordField(std::string_view name, std::optional<R> T::*member, DocumentFields<R> fields)
+      : DocumentField<T>(name), member_(member), fields_(std::move(fields)) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    const text::Json* member = nullptr;
+    const DocumentMember state = reader.Record(container, this->Name(), member);
+    if (state == DocumentMember::Absent || state == DocumentMember::Invalid) return;
+    fields_.Read((owner.*member_).emplace(), state == DocumentMember::Present ? member : nullptr, reader);
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    if (!(owner.*member_)) return;
+    writer.MemberName(this->Name()).ObjectStart();
+    fields_.Write(*(owner.*member_), writer);
+    writer.ObjectEnd();
+  }
+
+ private:
+  std::optional<R> T::*member_;
+  DocumentFields<R> fields_;
+};
+
+// A list of records rebuilt from the document: each element a new record
+// with its class's defaults, then its members read.
+template <class T, class R, class Get, class Set>
+class RecordListField final : public DocumentField<T> {
+ public:
+  RecordListField(std::string_view name, Get get, Set set, DocumentFields<R> fields)
+      : DocumentField<T>(name), get_(get), set_(set), fields_(std::move(fields)) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    const text::Json* member = nullptr;
+    const DocumentMember state = reader.List(container, this->Name(), member);
+    if (state == DocumentMember::Invalid) return;
+    std::vector<R> list;
+    if (state == DocumentMember::Present) {
+      const int errorsBefore = reader.FormatErrors();
+      list.reserve(member->Count());
+      for (const text::Json& element : member->Elements()) {
+        if (!element.IsObject())
+          return reader.FormatError(this->Name(), "a list element must be a JSON object");
+        fields_.Read(list.emplace_back(), &element, reader);
+      }
+      if (reader.FormatErrors() != errorsBefore) return;  // a list is taken whole or not at all
+    }
+    Put(owner, set_, std::move(list));
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    writer.MemberName(this->Name()).ArrayStart();
+    for (const R& element : std::invoke(get_, owner)) {
+      writer.ObjectStart();
+      fields_.Write(const_cast<R&>(element), writer);
+      writer.ObjectEnd();
+    }
+    writer.ArrayEnd();
+  }
+
+ private:
+  Get get_;
+  Set set_;
+  DocumentFields<R> fields_;
+};
+
+// A list whose elements update the owner's records that have the same key;
+// an element naming no record is ignored, and the list keeps its length.
+template <class T, class R, class Get, class Set>
+class KeyedListField final : public DocumentField<T> {
+ public:
+  KeyedListField(std::string_view name, Get get, Set set, DocumentKey<R> key, DocumentFields<R> fields)
+      : DocumentField<T>(name), get_(get), set_(set), key_(std::move(key)), fields_(std::move(fields)) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    const text::Json* member = nullptr;
+    if (reader.List(container, this->Name(), member) != DocumentMember::Present) return;
+    std::vector<R> records = std::invoke(get_, owner);
+    for (const text::Json& element : member->Elements()) {
+      if (!element.IsObject()) {
+        reader.FormatError(this->Name(), "a list element must be a JSON object");
+        continue;
+      }
+      for (R& record : records)
+        if (key_.Matches(record, element)) {
+          fields_.Read(record, &element, reader);
+          break;
+        }
+    }
+    Put(owner, set_, std::move(records));
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    writer.MemberName(this->Name()).ArrayStart();
+    for (R& record : std::invoke(get_, owner)) {
+      writer.ObjectStart();
+      key_.Write(record, writer);
+      fields_.Write(record, writer);
+      writer.ObjectEnd();
+    }
+    writer.ArrayEnd();
+  }
+
+ private:
+  Get get_;
+  Set set_;
+  DocumentKey<R> key_;
+  DocumentFields<R> fields_;
+};
+
+// A field of a base class, read and written on the derived object.
+template <class T, class Base>
+class BaseField final : public DocumentField<T> {
+ public:
+  explicit BaseField(std::shared_ptr<const DocumentField<Base>> field)
+      : DocumentField<T>(field->Name()), field_(std::move(field)) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    field_->Read(static_cast<Base&>(owner), container, reader);
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    field_->Write(static_cast<Base&>(owner), writer);
+  }
+
+ private:
+  std::shared_ptr<const DocumentField<Base>> field_;
+};
+
+}  // namespace document_detail
+
+// The declared fields of T, in document order.
+template <class T>
+class DocumentFields {
+ public:
+  template <class Get, class Set>
+  DocumentFields& Integer(std::string_view name, Get get, Set set) {
+    return Scalar<DocumentKind::Integer>(name, get, set);
+  }
+  template <class M>
+  DocumentFields& Integer(std::string_view name, M T::*member) {
+    return Integer(name, member, member);
+  }
+  template <class Get, class Set>
+  DocumentFields& Float(std::string_view name, Get get, Set set) {
+    return Scalar<DocumentKind::Float>(name, get, set);
+  }
+  template <class M>
+  DocumentFields& Float(std::string_view name, M T::*member) {
+    return Float(name, member, member);
+  }
+  template <class Get, class Set>
+  DocumentFields& Boolean(std::string_view name, Get get, Set set) {
+    return Scalar<DocumentKind::Boolean>(name, get, set);
+  }
+  template <class M>
+  DocumentFields& Boolean(std::string_view name, M T::*member) {
+    return Boolean(name, member, member);
+  }
+  template <class Get, class Set>
+  DocumentFields& String(std::string_view name, Get get, Set set) {
+    return Scalar<DocumentKind::String>(name, get, set);
+  }
+  template <class M>
+  DocumentFields& String(std::string_view name, M T::*member) {
+    return String(name, member, member);
+  }
+  // An enumeration travels as its number; any number is stored.
+  template <class Get, class Set>
+  DocumentFields& Enumeration(std::string_view name, Get get, Set set) {
+    return Integer(name, get, set);
+  }
+
+  template <DocumentKind K, class Get, class Set>
+  DocumentFields& List(std::string_view name, Get get, Set set) {
+    return Add(std::make_shared<document_detail::ListField<T, K, Get, Set>>(name, get, set));
+  }
+  template <DocumentKind K, class M>
+  DocumentFields& List(std::string_view name, M T::*member) {
+    return List<K>(name, member, member);
+  }
+
+  template <class R, class Access>
+  DocumentFields& Record(std::string_view name, Access access, const DocumentFields<R>& fields) {
+    return Add(std::make_shared<document_detail::RecordField<T, R, Access>>(name, access, fields));
+  }
+  template <class R>
+  DocumentFields& OptionalRecord(std::string_view name, std::optional<R> T::*member,
+                                 const DocumentFields<R>& fields) {
+    return Add(std::make_shared<document_detail::OptionalRecordField<T, R>>(name, member, fields));
+  }
+  template <class R, class Get, class Set>
+  DocumentFields& RecordList(std::string_view name, Get get, Set set, const DocumentFields<R>& fields) {
+    return Add(std::make_shared<document_detail::RecordListField<T, R, Get, Set>>(name, get, set, fields));
+  }
+  template <class R>
+  DocumentFields& RecordList(std::string_view name, std::vector<R> T::*member,
+                             const DocumentFields<R>& fields) {
+    return RecordList(name, member, member, fields);
+  }
+  template <class R, class Get, class Set>
+  DocumentFields& KeyedList(std::string_view name, Get get, Set set, const DocumentKey<R>& key,
+                            const DocumentFields<R>& fields) {
+    return Add(
+        std::make_shared<document_detail::KeyedListField<T, R, Get, Set>>(name, get, set, key, fields));
+  }
+
+  // The fields of a base class, at this point of the order.
+  template <class Base>
+  requires std::derived_from<T, Base> DocumentFields& Inherit(const DocumentFields<Base>& base) {
+    for (const auto& field : base.Fields()) Add(std::make_shared<document_detail::BaseField<T, Base>>(field));
+    return *this;
+  }
+
+  // Reads every declared field from `object` (null: a record holding
+  // nothing, so scalars stay and lists empty).
+  void Read(T& owner, const text::Json* object, DocumentReader& reader) const {
+    for (const auto& field : fields_) field->Read(owner, object, reader);
+  }
+  // Writes the fields as members of the object the writer is in.
+  void Write(T& owner, text::JsonWriter& writer) const {
+    for (const auto& field : fields_) field->Write(owner, writer);
+  }
+
+  const std::vector<std::shared_ptr<const DocumentField<T>>>& Fields() const { return fields_; }
+
+ private:
+  template <DocumentKind K, class Get, class Set>
+  DocumentFields& Scalar(std::string_view name, Get get, Set set) {
+    return Add(std::make_shared<document_detail::ScalarField<T, K, Get, Set>>(name, get, set));
+  }
+  DocumentFields& Add(std::shared_ptr<const DocumentField<T>> field) {
+    fields_.push_back(std::move(field));
+    return *this;
+  }
+
+  std::vector<std::shared_ptr<const DocumentField<T>>> fields_;
+};
+
+}  // namespace orvane::common

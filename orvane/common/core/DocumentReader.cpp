@@ -1,0 +1,74 @@
+#include "orvane/common/core/DocumentReader.hpp"
+
+#include "log/Log.hpp"
+#include "orvane/common/core/CloudDataJsonReader.hpp"
+#include "orvane/common/core/JsonHelper.hpp"
+#include "text/NumberText.hpp"
+
+namespace orvane::common {
+
+std::optional<std::string> DocumentReader::ScalarText(const text::Json* container, std::string_view field) {
+  return CloudDataJsonReader::ToObject(container, {field});
+}
+
+std::optional<std::int32_t> DocumentReader::ConvertInteger(std::string_view field, const std::string& text) {
+  if (std::optional<int> value = text::NumberText::ParseInt(text)) return *value;
+  FormatError(field, fmt::format("'{}' is not an integer", text));
+  return std::nullopt;
+}
+
+std::optional<float> DocumentReader::ConvertFloat(std::string_view field, const std::string& text) {
+  if (std::optional<float> value = text::NumberText::ParseFloat(text)) return *value;
+  FormatError(field, fmt::format("'{}' is not a number", text));
+  return std::nullopt;
+}
+
+std::optional<bool> DocumentReader::ConvertBoolean(std::string_view field, const std::string& text) {
+  if (std::optional<bool> value = text::NumberText::ParseBool(text)) return *value;
+  FormatError(field, fmt::format("'{}' is not True or False", text));
+  return std::nullopt;
+}
+
+DocumentMember DocumentReader::Member(const text::Json* container, std::string_view field,
+                                      const text::Json*& member) {
+  member = nullptr;
+  if (!JsonHelper::JsonDataContainsKey(container, field)) {
+    LogMissing(field);
+    return DocumentMember::Absent;
+  }
+  member = container->Find(field);
+  return member->IsNull() ? DocumentMember::Null : DocumentMember::Present;
+}
+
+DocumentMember DocumentReader::List(const text::Json* container, std::string_view field,
+                                    const text::Json*& member) {
+  const DocumentMember state = Member(container, field, member);
+  if (state != DocumentMember::Present || member->IsArray()) return state;
+  FormatError(field, "a list must be a JSON array");
+  return DocumentMember::Invalid;
+}
+
+DocumentMember DocumentReader::Record(const text::Json* container, std::string_view field,
+                                      const text::Json*& member) {
+  const DocumentMember state = Member(container, field, member);
+  if (state != DocumentMember::Present || member->IsObject()) return state;
+  if (member->IsString()) return DocumentMember::Null;
+  FormatError(field, "a record must be a JSON object");
+  return DocumentMember::Invalid;
+}
+
+void DocumentReader::FormatError(std::string_view field, std::string_view problem) {
+  std::string line =
+      fmt::format("Format error in {}, field {}: {}; the field keeps its value", config_, field, problem);
+  logging::Error("cloud", "{}", line);
+  if (result_.formatErrors++ == 0) result_.firstError = std::move(line);
+}
+
+void DocumentReader::LogMissing(std::string_view field) {
+  logging::Error("cloud",
+                 "Field: [{}] was not found! Ensure that you want to delete this field. If not check if you "
+                 "haven't rearranged class structure",
+                 field);
+}
+
+}  // namespace orvane::common

@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "orvane/common/core/DocumentReadResult.hpp"
+#include "text/Json.hpp"
+
+namespace orvane::common {
+
+// The value kinds of a document field's scalars.
+enum class DocumentKind : std::uint8_t { Integer, Float, Boolean, String };
+
+template <DocumentKind K>
+struct DocumentScalar;
+template <>
+struct DocumentScalar<DocumentKind::Integer> {
+  using Type = std::int32_t;
+};
+template <>
+struct DocumentScalar<DocumentKind::Float> {
+  using Type = float;
+};
+template <>
+struct DocumentScalar<DocumentKind::Boolean> {
+  using Type = bool;
+};
+template <>
+struct DocumentScalar<DocumentKind::String> {
+  using Type = std::string;
+};
+
+// What a list or record member of a document holds.
+enum class DocumentMember : std::uint8_t {
+  Absent,   // no such member; its "was not found!" line is logged
+  Null,     // JSON null (for a record also a string): read as holding nothing
+  Present,  // an array for a list, an object for a record
+  Invalid   // another kind; logged as a format error
+};
+
+// The state of one document import that the declared fields share: the log
+// lines of missing and malformed members, and the result the caller gets.
+class DocumentReader {
+ public:
+  // The member a config's fields are being read from, named in error lines.
+  void BeginConfig(std::string_view member) { config_ = member; }
+
+  // A scalar field's text, or none (logged) when it is absent or unusable.
+  std::optional<std::string> ScalarText(const text::Json* container, std::string_view field);
+
+  template <DocumentKind K>
+  std::optional<typename DocumentScalar<K>::Type> Convert(std::string_view field, std::string text) {
+    if constexpr (K == DocumentKind::String) {
+      return text;
+    } else if constexpr (K == DocumentKind::Integer) {
+      return ConvertInteger(field, text);
+    } else if constexpr (K == DocumentKind::Float) {
+      return ConvertFloat(field, text);
+    } else {
+      return ConvertBoolean(field, text);
+    }
+  }
+
+  DocumentMember List(const text::Json* container, std::string_view field, const text::Json*& member);
+  DocumentMember Record(const text::Json* container, std::string_view field, const text::Json*& member);
+
+  // Logs a value of the wrong shape or kind and counts it as failed.
+  void FormatError(std::string_view field, std::string_view problem);
+  // The line of a list or record member that the document lacks.
+  static void LogMissing(std::string_view field);
+
+  int FormatErrors() const { return result_.formatErrors; }
+  DocumentReadResult& Result() { return result_; }
+
+ private:
+  std::optional<std::int32_t> ConvertInteger(std::string_view field, const std::string& text);
+  std::optional<float> ConvertFloat(std::string_view field, const std::string& text);
+  std::optional<bool> ConvertBoolean(std::string_view field, const std::string& text);
+  DocumentMember Member(const text::Json* container, std::string_view field, const text::Json*& member);
+
+  std::string_view config_;
+  DocumentReadResult result_;
+};
+
+}  // namespace orvane::common

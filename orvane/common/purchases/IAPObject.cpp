@@ -1,0 +1,16 @@
+#include "orvane/common/purchases/IAPObject.hpp"
+
+namespace orvane::common {
+
+const DocumentFields<IAPObject>& IAPObject::Document() {
+  static const auto fields = DocumentFields<IAPObject>()
+                                 .String("GameID", &IAPObject::gameID)
+                                 .String("IosID", &IAPObject::iosID)
+                                 .String("AndroidID", &IAPObject::androidID)
+                                 .String("DisplayName", &IAPObject::displayName)
+                                 .Float("PriceInDollars", &IAPObject::priceInDollars)
+                                 .RecordList("Rewards", &IAPObject::rewards, Currency::Document());
+  return fields;
+}
+
+}  // namespace orvane::common

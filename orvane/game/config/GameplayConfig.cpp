@@ -1,0 +1,16 @@
+#include "orvane/game/config/GameplayConfig.hpp"
+
+#include "orvane/common/core/DocumentConfig.hpp"
+
+namespace orvane::gralmok {
+
+const common::DocumentFields<GameplayConfig>& GameplayConfig::Document() {
+  static const auto fields = common::DocumentFields<GameplayConfig>().Enumeration(
+      "AutoAttackMode_Parsable", &GameplayConfig::AutoAttackMode_Parsable,
+      &GameplayConfig::SetAutoAttackMode_Parsable);
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(GameplayConfig, "Assets/CustomGameData/Resources/Configs/GameplayConfig");
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,20 @@
+#include "orvane/game/config/RoomDifficultySetup.hpp"
+
+#include "orvane/common/core/DocumentConfig.hpp"
+
+namespace orvane::gralmok {
+
+const common::DocumentFields<RoomDifficultySetup>& RoomDifficultySetup::Document() {
+  using C = RoomDifficultySetup;
+  static const auto fields =
+      common::DocumentFields<C>()
+          .RecordList("HuntingModeRoomDifficulties", &C::huntingModeRoomDifficulties,
+                      RoomDifficulty::Document())
+          .RecordList("PvpModeRoomDifficulties", &C::pvpModeRoomDifficulties, RoomDifficulty::Document());
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(RoomDifficultySetup,
+                    "Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup");
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,36 @@
+#include "orvane/game/config/RoomDifficultySetupsConfig.hpp"
+
+#include "orvane/common/core/DocumentConfig.hpp"
+
+namespace orvane::gralmok {
+
+const common::DocumentFields<RoomDifficultyModeSettings>& RoomDifficultyModeSettings::Document() {
+  static const auto fields = common::DocumentFields<RoomDifficultyModeSettings>()
+                                 .Integer("Coop", &RoomDifficultyModeSettings::coop)
+                                 .Integer("Pvp", &RoomDifficultyModeSettings::pvp);
+  return fields;
+}
+
+const common::DocumentFields<RoomDifficultyPerRegion>& RoomDifficultyPerRegion::Document() {
+  static const auto fields = common::DocumentFields<RoomDifficultyPerRegion>()
+                                 .String("Region", &RoomDifficultyPerRegion::region)
+                                 .OptionalRecord("ModeSettings", &RoomDifficultyPerRegion::modeSettings,
+                                                 RoomDifficultyModeSettings::Document());
+  return fields;
+}
+
+const common::DocumentFields<RoomDifficultySetupsConfig>& RoomDifficultySetupsConfig::Document() {
+  using C = RoomDifficultySetupsConfig;
+  static const auto fields =
+      common::DocumentFields<C>()
+          .Boolean("UseDefaultSetup", &C::useDefaultSetup)
+          .Record("ModeSettings", &C::modeSettings, RoomDifficultyModeSettings::Document())
+          .RecordList("RegionOverrideSettings", &C::regionOverrideSettings,
+                      RoomDifficultyPerRegion::Document());
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(RoomDifficultySetupsConfig,
+                    "Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig");
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,17 @@
+#include "orvane/game/progression/PlayerEconomyConfig.hpp"
+
+#include "orvane/common/core/DocumentConfig.hpp"
+
+namespace orvane::gralmok {
+
+const common::DocumentFields<PlayerEconomyConfig>& PlayerEconomyConfig::Document() {
+  static const auto fields = common::DocumentFields<PlayerEconomyConfig>().RecordList(
+      "StatConfigs", &PlayerEconomyConfig::statConfigs, PlayerStatConfig::Document());
+  return fields;
+}
+
+ORV_DOCUMENT_CONFIG(
+    PlayerEconomyConfig,
+    "Assets/CustomGameData/Resources/Configs/MainCharacterConfigs/EconomyConfig/DefaultEconomyConfig");
+
+}  // namespace orvane::gralmok

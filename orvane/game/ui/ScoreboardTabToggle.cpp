@@ -1,0 +1,21 @@
+#include "orvane/game/ui/ScoreboardTabToggle.hpp"
+
+#include "engine/core/Object.hpp"
+#include "orvane/network/connection/RoomFlowSeams.hpp"
+#include "orvane/network/connection/Seam.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(ScoreboardTabToggle);
+
+void ScoreboardTabToggle::OnCreate() {
+  network::IGameModeSource* modes = network::Seam<network::IGameModeSource>::Get();
+  const GameMode mode = modes ? modes->CurrentGameMode() : GameMode::none;
+  if (mode != GameMode::pvp && mode != GameMode::coop) return;
+  const bool pvp = mode == GameMode::pvp;
+  pageAnimator = pvp ? pvpUIAnimator : coopUIAnimator;
+  if (UIAnimator* other = (pvp ? coopUIAnimator : pvpUIAnimator).Get())
+    engine::Destroy(&other->GetObject(), 0.0f);
+}
+
+}  // namespace orvane::gralmok
