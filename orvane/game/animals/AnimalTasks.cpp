@@ -22,6 +22,7 @@
 #include "orvane/game/animals/NPCSpawnArea.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
+#include "orvane/network/connection/TeamProperty.hpp"
 
 namespace orvane::gralmok {
 
@@ -60,6 +61,8 @@ void RegisterAnimalTasks(bt::TaskRegistry& registry) {
   registry.Register<WanderAroundSpawnPoint>("Orvane/WanderAroundSpawnPoint");
   registry.Register<UseRandomSkill>("Orvane/UseRandomSkill");
   registry.Register<TurnTowardsTransform>("Orvane/TurnTowardsTransform");
+  registry.Register<WithinDenRange>("Orvane/WithinDenRange");
+  registry.Register<TeleportToDen>("Orvane/TeleportToDen");
   registry.Register<SpawnPointWithinDistance>("Orvane/SpawnPointWithinDistance");
   registry.Register<TransformsInRange>("Orvane/TransformsInRange");
   registry.Register<PlayerWithinSpawnArea>("Orvane/PlayerWithinSpawnArea");
@@ -338,6 +341,117 @@ bt::Status SetDestinationPointInsideRandomSpawnArea::OnUpdate() {
   if (SqrDistance(point, Owner()->GetTransform().Position()) >= sqrSeekRadius_) return bt::Status::Running;
   mover_->SetDestination(point);
   return bt::Status::Success;
+}
+
+// ---- dens
+
+void WithinDenRange::Describe(bt::TaskFields& f) {
+  int type = static_cast<int>(denType);
+  f.Int("denType", type);
+  denType = static_cast<DenType>(type);
+  f.Float("range", range);
+}
+
+void WithinDenRange::OnAwake() {
+  cache_ = OnOwner<common::CharacterCache>(*this);
+  if (IDenTeleports* dens = IDenTeleports::Current())
+    dens->DenTeamsChanged().Add(this, &WithinDenRange::InitializeDenTransformsList);
+  InitializeDenTransformsList();
+  sqrRange_ = range.Value() * range.Value();
+}
+
+void WithinDenRange::OnStart() {
+  // An animal handed to another owner may be on another team now.
+  if (network::TeamProperty::GetTeam(cache_) != listedFor_) InitializeDenTransformsList();
+}
+
+void WithinDenRange::InitializeDenTransformsList() {
+  listedFor_ = network::TeamProperty::GetTeam(cache_);
+  denTransforms_.clear();
+  IDenTeleports* dens = IDenTeleports::Current();
+  if (!dens) return;
+  dens->CollectDens(dens_);
+  for (const IDenTeleports::Den& den : dens_)
+    if (den.transform && DenMatchesTaskConditions(den.team)) denTransforms_.push_back(den.transform);
+}
+
+bool WithinDenRange::DenMatchesTaskConditions(Team denTeam) const {
+  return denType == DenType::Ally ? denTeam == listedFor_ : denTeam != listedFor_;
+}
+
+bt::Status WithinDenRange::OnUpdate() {
+  const glm::vec3 here = Owner()->GetTransform().Position();
+  for (const engine::Ref<engine::Transform>& den : denTransforms_)
+    if (const engine::Transform* t = den.Get(); t && SqrDistance(t->Position(), here) <= sqrRange_)
+      return bt::Status::Success;
+  return bt::Status::Failure;
+}
+
+void TeleportToDen::OnAwake() {
+  cache_ = OnOwner<common::CharacterCache>(*this);
+  mover_ = OnOwner<common::NavMeshAgentController>(*this);
+}
+
+void TeleportToDen::OnStart() { UpdateTeam(); }
+
+void TeleportToDen::UpdateTeam() {
+  const Team team = network::TeamProperty::GetTeam(cache_);
+  if (team == characterTeam_) return;
+  characterTeam_ = team;
+  InitializeDen();
+}
+
+void TeleportToDen::InitializeDen() {
+  denTransform_ = nullptr;
+  IDenTeleports* dens = IDenTeleports::Current();
+  if (!dens) return;
+  std::vector<IDenTeleports::Den> all;
+  dens->CollectDens(all);
+  for (const IDenTeleports::Den& den : all)
+    if (den.team == characterTeam_) {
+      denTransform_ = den.transform;
+      return;
+    }
+}
+
+bt::Status TeleportToDen::OnUpdate() {
+  if (teleportActionFinished_) {
+    teleportActionFinished_ = false;
+    return bt::Status::Success;
+  }
+  if (teleportActionInterrupted_) {
+    teleportActionInterrupted_ = false;
+    return bt::Status::Failure;
+  }
+  if (teleportActionRunning_) return bt::Status::Running;
+  IDenTeleports* dens = IDenTeleports::Current();
+  // Listening starts once the teleport is granted: a refusal leaves nothing
+  // behind, and the break-off of an earlier teleport the request causes is
+  // not this one's.
+  if (!dens || !dens->TeleportToDen(denTransform_.Get(), Owner())) return bt::Status::Failure;
+  finishedId_ = dens->DenTeleportFinished().Add(this, &TeleportToDen::TeleportCompleted);
+  interruptedId_ = dens->DenTeleportInterrupted().Add(this, &TeleportToDen::TeleportInterrupted);
+  if (mover_) mover_->SetMovementEnabled(false);
+  teleportActionRunning_ = true;
+  return bt::Status::Running;
+}
+
+void TeleportToDen::TeleportCompleted(engine::Object* character) { EndTeleport(character, true); }
+
+void TeleportToDen::TeleportInterrupted(engine::Object* character) { EndTeleport(character, false); }
+
+void TeleportToDen::EndTeleport(engine::Object* character, bool completed) {
+  if (character != Owner() || !teleportActionRunning_) return;
+  if (IDenTeleports* dens = IDenTeleports::Current()) {
+    dens->DenTeleportFinished().Remove(finishedId_);
+    dens->DenTeleportInterrupted().Remove(interruptedId_);
+  }
+  teleportActionRunning_ = false;
+  (completed ? teleportActionFinished_ : teleportActionInterrupted_) = true;
+  // At once rather than on the task's next update: the tree may have left
+  // this branch meanwhile, and a broken-off teleport must not leave the
+  // animal standing for good.
+  if (mover_) mover_->SetMovementEnabled(true);
 }
 
 // ---- two transforms

@@ -1,12 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
 #include "bt/SharedVariables.hpp"
 #include "bt/Task.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Trackable.hpp"
 #include "orvane/common/movement/NPCMovementType.hpp"
+#include "orvane/game/animals/IDenTeleports.hpp"
 #include "orvane/game/animals/SpawnAreaRadiusType.hpp"
+#include "orvane/game/config/Team.hpp"
 
 namespace bt {
 class TaskRegistry;
@@ -166,6 +170,60 @@ class SetDestinationPointInsideRandomSpawnArea : public bt::ActionTask {
  private:
   common::NavMeshAgentController* mover_ = nullptr;
   float sqrSeekRadius_ = 0.0f;
+};
+
+// Whether a den of the animal's team (Ally) or of another team (Enemy) lies
+// within `range`, measured at every update. The dens are listed again when
+// the teams change and when the animal enters the task on another team.
+class WithinDenRange : public bt::ConditionalTask, public engine::Trackable {
+ public:
+  enum class DenType : std::int32_t { Ally = 0, Enemy = 1 };
+
+  void Describe(bt::TaskFields& f) override;
+  void OnAwake() override;
+  void OnStart() override;
+  bt::Status OnUpdate() override;
+
+  DenType denType = DenType::Ally;
+  bt::SharedFloat range;
+
+ private:
+  void InitializeDenTransformsList();
+  bool DenMatchesTaskConditions(Team denTeam) const;
+
+  common::CharacterCache* cache_ = nullptr;
+  Team listedFor_ = Team::none;
+  std::vector<IDenTeleports::Den> dens_;
+  std::vector<engine::Ref<engine::Transform>> denTransforms_;
+  float sqrRange_ = 0.0f;
+};
+
+// Teleports the animal to the den of its team and waits: running while the
+// teleport runs, success once it ran to its end, failure when it was refused
+// or broken off. Navigation is off meanwhile and back on however it ends.
+class TeleportToDen : public bt::ActionTask, public engine::Trackable {
+ public:
+  void OnAwake() override;
+  void OnStart() override;
+  bt::Status OnUpdate() override;
+
+ private:
+  void UpdateTeam();
+  void InitializeDen();
+  void TeleportCompleted(engine::Object* character);
+  void TeleportInterrupted(engine::Object* character);
+  // Navigation back on and no more listening; the task ends on its next update.
+  void EndTeleport(engine::Object* character, bool completed);
+
+  common::CharacterCache* cache_ = nullptr;
+  common::NavMeshAgentController* mover_ = nullptr;
+  Team characterTeam_ = Team::none;
+  engine::Ref<engine::Transform> denTransform_;
+  bool teleportActionRunning_ = false;
+  bool teleportActionFinished_ = false;
+  bool teleportActionInterrupted_ = false;
+  engine::CallbackId finishedId_ = 0;
+  engine::CallbackId interruptedId_ = 0;
 };
 
 // Whether two transforms are within `range`, measured every `refreshRate`

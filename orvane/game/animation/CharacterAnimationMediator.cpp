@@ -33,7 +33,7 @@ void CharacterAnimationMediator::Subscribe() {
     portalId_ = TeamPortalController::Instance()->PortalOpeningStarted.Add(
         this, &CharacterAnimationMediator::OnPortalOpening);
   if (TeleportController::hasInstance())
-    teleportId_ = TeleportController::Instance()->OnTeleportStarted.Add(
+    teleportId_ = TeleportController::Instance()->TeleportStarted.Add(
         this, &CharacterAnimationMediator::OnTeleportStarted);
 }
 
@@ -49,8 +49,7 @@ void CharacterAnimationMediator::Unsubscribe() {
       skills->SkillActivated.Remove(skillUsedId_);
   if (TeamPortalController::hasInstance())
     TeamPortalController::Instance()->PortalOpeningStarted.Remove(portalId_);
-  if (TeleportController::hasInstance())
-    TeleportController::Instance()->OnTeleportStarted.Remove(teleportId_);
+  if (TeleportController::hasInstance()) TeleportController::Instance()->TeleportStarted.Remove(teleportId_);
 }
 
 void CharacterAnimationMediator::OnDied(common::HealthController*) {
@@ -76,7 +75,7 @@ void CharacterAnimationMediator::OnPortalOpening(common::CharacterCache* charact
     if (auto* animation = MediatedComponent()) animation->RegisterInteraction();
 }
 
-void CharacterAnimationMediator::OnTeleportStarted(TeleportKind, engine::Object* character) {
+void CharacterAnimationMediator::OnTeleportStarted(TeleportDestinationType, engine::Object* character) {
   if (character && character->GetComponent<common::CharacterCache>() == cache_.Get())
     if (auto* animation = MediatedComponent()) animation->RegisterInteraction();
 }

@@ -31,7 +31,7 @@ class CharacterAnimationMediator : public common::AbstractMediator<common::Chara
   void OnRevived(common::HealthController*);
   void OnSkillUsed(SkillController*, Skill*, int slot);
   void OnPortalOpening(common::CharacterCache* character);
-  void OnTeleportStarted(TeleportKind kind, engine::Object* character);
+  void OnTeleportStarted(TeleportDestinationType kind, engine::Object* character);
 
   engine::Ref<common::CharacterCache> cache_;
   // Removed by id: each source lists many characters.

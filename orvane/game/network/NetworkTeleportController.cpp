@@ -13,8 +13,8 @@ void NetworkTeleportController::OnCreate() {
   TeleportController* teleports = GetComponent<TeleportController>();
   teleportController_ = engine::Ref<TeleportController>(teleports);
   if (teleports) {
-    teleports->OnTeleportStarted.Add(this, &NetworkTeleportController::OnTeleportStarted);
-    teleports->OnTeleportInterrupted.Add(this, &NetworkTeleportController::OnTeleportInterrupted);
+    teleports->TeleportStarted.Add(this, &NetworkTeleportController::OnTeleportStarted);
+    teleports->TeleportInterrupted.Add(this, &NetworkTeleportController::OnTeleportInterrupted);
   }
   if (rooms::NetworkViewComponent* view = View()) {
     view->View().AddRpc(kStartTeleportRPC, [this](const rooms::Value::Array& args,
@@ -40,7 +40,7 @@ bool NetworkTeleportController::SendableViewId(engine::Object* object, std::int3
   return true;
 }
 
-void NetworkTeleportController::OnTeleportStarted(TeleportKind kind, engine::Object* object) {
+void NetworkTeleportController::OnTeleportStarted(TeleportDestinationType kind, engine::Object* object) {
   std::int32_t viewId = -1;
   rooms::NetworkViewComponent* view = View();
   if (!view || !SendableViewId(object, viewId)) return;
@@ -58,8 +58,8 @@ void NetworkTeleportController::OnTeleportInterrupted(engine::Object* object) {
 void NetworkTeleportController::StartTeleportRPC(const rooms::Value::Array& args) {
   const std::int32_t* kind = args.size() == 2 ? args[0].As<std::int32_t>() : nullptr;
   const std::int32_t* viewId = kind ? args[1].As<std::int32_t>() : nullptr;
-  if (!viewId ||
-      (*kind != static_cast<int>(TeleportKind::Den) && *kind != static_cast<int>(TeleportKind::Alpha))) {
+  if (!viewId || (*kind != static_cast<int>(TeleportDestinationType::Den) &&
+                  *kind != static_cast<int>(TeleportDestinationType::Alpha))) {
     logging::Warn("network", "{} with {} arguments of the wrong kinds; dropped", kStartTeleportRPC,
                   args.size());
     return;
@@ -67,7 +67,7 @@ void NetworkTeleportController::StartTeleportRPC(const rooms::Value::Array& args
   common::CharacterCache* character = network::CharacterIdLookup::FindByViewId(*viewId);
   TeleportController* teleports = teleportController_.Get();
   if (character && teleports)
-    teleports->Teleport(static_cast<TeleportKind>(*kind), nullptr, &character->GetObject());
+    teleports->Teleport(static_cast<TeleportDestinationType>(*kind), nullptr, &character->GetObject());
 }
 
 void NetworkTeleportController::InterruptTeleportRPC(const rooms::Value::Array& args) {

@@ -23,7 +23,7 @@ class NetworkTeleportController : public network::NetworkBehaviour {
   void InterruptTeleportRPC(const rooms::Value::Array& args);
 
  private:
-  void OnTeleportStarted(TeleportKind kind, engine::Object* object);
+  void OnTeleportStarted(TeleportDestinationType kind, engine::Object* object);
   void OnTeleportInterrupted(engine::Object* object);
   // The view id of the object's character, or nothing when it is not owned here.
   static bool SendableViewId(engine::Object* object, std::int32_t& viewId);

@@ -260,14 +260,15 @@ bool TeamPortalController::CanUsePortal(common::CharacterCache* character) {
   if (!portal) return false;
   if (!IsAlive(character) || useLocked_) return false;
   if (!portal->IsOpen()) return false;
-  const float travel = TeleportController::Instance()->TeleportDuration(TeleportKind::Alpha);
+  const float travel = TeleportController::Instance()->TeleportDuration(TeleportDestinationType::Alpha);
   return state.openTime + travel < portalDuration;
 }
 
 void TeamPortalController::UsePortal(common::CharacterCache* character) {
   if (!CanUsePortal(character)) return;
-  TeleportController::Instance()->Teleport(
-      TeleportKind::Alpha, StateOf(TeamOf(character)).portal->Placement(), &character->GetObject());
+  TeleportController::Instance()->Teleport(TeleportDestinationType::Alpha,
+                                           StateOf(TeamOf(character)).portal->Placement(),
+                                           &character->GetObject());
 }
 
 void TeamPortalController::SwitchPortalUsePermission(common::CharacterCache* character, bool allow) {
@@ -342,23 +343,23 @@ bool TeamPortalController::IsTooCloseToDen(common::CharacterCache* character) {
 void TeamPortalController::OnEnable() {
   TeleportController* teleports = TeleportController::Instance();
   teleports_ = teleports;
-  teleports->OnTeleportStarted.Add(this, &TeamPortalController::OnTeleportStarted);
-  teleports->OnTeleportInterrupted.Add(this, &TeamPortalController::OnTeleportInterrupted);
+  teleports->TeleportStarted.Add(this, &TeamPortalController::OnTeleportStarted);
+  teleports->TeleportInterrupted.Add(this, &TeamPortalController::OnTeleportInterrupted);
   teleports->TeleportFinished.Add(this, &TeamPortalController::OnTeleportFinished);
 }
 
 void TeamPortalController::OnDisable() {
   if (TeleportController* teleports = teleports_.Get()) {
-    teleports->OnTeleportStarted.RemoveOwner(this);
-    teleports->OnTeleportInterrupted.RemoveOwner(this);
+    teleports->TeleportStarted.RemoveOwner(this);
+    teleports->TeleportInterrupted.RemoveOwner(this);
     teleports->TeleportFinished.RemoveOwner(this);
   }
 }
 
-void TeamPortalController::OnTeleportStarted(TeleportKind kind, engine::Object* object) {
+void TeamPortalController::OnTeleportStarted(TeleportDestinationType kind, engine::Object* object) {
   common::CharacterCache* character = CharacterOf(object);
   InterruptPortalOpening(character);
-  if (kind == TeleportKind::Alpha && character && character == playerCache_.Get())
+  if (kind == TeleportDestinationType::Alpha && character && character == playerCache_.Get())
     travellingThroughPortal_ = true;
 }
 

@@ -124,7 +124,7 @@ class TeamPortalController : public common::SingletonBehaviour<TeamPortalControl
   void StopWatchingRevival();
   void OnPlayerRevived(common::HealthController* health);
   void OnLocalPlayerCacheAdded(common::CharacterCache* character);
-  void OnTeleportStarted(TeleportKind kind, engine::Object* character);
+  void OnTeleportStarted(TeleportDestinationType kind, engine::Object* character);
   void OnTeleportInterrupted(engine::Object* character);
   void OnTeleportFinished(engine::Object* character);
   TeamState& StateOf(Team team) { return teams_[Slot(team)]; }

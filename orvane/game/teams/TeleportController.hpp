@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -10,44 +11,76 @@
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionRun.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/game/animals/IDenTeleports.hpp"
 
 namespace orvane::gralmok {
 
-enum class TeleportKind { Den = 0, Alpha = 1 };
-ENGINE_ENUM(TeleportKind, Den, Alpha)
+// The value travels as a 32-bit integer in the start of a replayed teleport.
+enum class TeleportDestinationType : std::int32_t { Den = 0, Alpha = 1 };
+ENGINE_ENUM(TeleportDestinationType, Den, Alpha)
 
-// Teleports characters to dens and to the alpha: one running teleport per
-// character, announced when it starts and when it is broken off.
-class TeleportController : public common::SingletonBehaviour<TeleportController> {
+// Teleports characters to their team's den and to their leader's portal by
+// running the destination's action on them: one running teleport per
+// character, announced when it starts, when it is broken off and when it
+// ran to its end. Every phone runs the teleports of all characters.
+class TeleportController : public common::SingletonBehaviour<TeleportController>, public IDenTeleports {
  public:
-  // Breaks off the character's running teleport, then runs the teleport
-  // action from the place (source) to the character (target).
-  void Teleport(TeleportKind kind, engine::Transform* place, engine::Object* character);
-  void InterruptTeleport(engine::Object* character);
-  bool IsTeleporting(engine::Object* character) const;
-  // Seconds a teleport of that kind lasts: its action's duration.
-  float TeleportDuration(TeleportKind kind);
+  TeleportController() = default;
+  TeleportController(const TeleportController& o)
+      : SingletonBehaviour(o),
+        denTeleportAction(o.denTeleportAction),
+        alphaTeleportAction(o.alphaTeleportAction) {}
+  TeleportController& operator=(const TeleportController& o) {
+    denTeleportAction = o.denTeleportAction;
+    alphaTeleportAction = o.alphaTeleportAction;
+    return *this;
+  }
 
-  engine::Callbacks<TeleportKind, engine::Object*> OnTeleportStarted;
-  engine::Callbacks<engine::Object*> OnTeleportInterrupted;
-  // The teleport's action ran to its end.
+  // Breaks off the character's running teleport, then runs the type's action
+  // from the destination (source; none without a transform) to the character
+  // (target). False, with nothing changed, when the type has no action.
+  bool Teleport(TeleportDestinationType type, engine::Transform* destination, engine::Object* character);
+  // Stops the character's running teleport, if any; TeleportFinished is not raised.
+  void InterruptTeleport(engine::Object* character);
+  // Seconds the type's action lasts; 0 without one.
+  float TeleportDuration(TeleportDestinationType type);
+  bool IsTeleporting(const engine::Object* character) const;
+
+  engine::Callbacks<TeleportDestinationType, engine::Object*> TeleportStarted;
+  engine::Callbacks<engine::Object*> TeleportInterrupted;
   engine::Callbacks<engine::Object*> TeleportFinished;
 
-  std::string teleportAction;  // resource path of the action template
+  // Resource paths of the action templates.
+  std::string denTeleportAction;
+  std::string alphaTeleportAction;
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  // What the animals' trees use.
+  void CollectDens(std::vector<Den>& out) const override;
+  engine::Callbacks<>& DenTeamsChanged() override;
+  bool TeleportToDen(engine::Transform* den, engine::Object* animal) override;
+  engine::Callbacks<engine::Object*>& DenTeleportFinished() override { return TeleportFinished; }
+  engine::Callbacks<engine::Object*>& DenTeleportInterrupted() override { return TeleportInterrupted; }
 
  private:
-  void OnTeleportCompleted(common::Action* action);
-
-  struct Running {
+  struct RunningTeleport {
     common::ActionRun action;
-    // The pool takes an instance back before its end is told: the end is
-    // matched by instance.
+    // The pool takes the instance back before its end is announced, so the
+    // run reads as over by then: the end is matched by the instance.
     engine::Ref<common::Action> instance;
-    engine::CallbackId completedId = 0;
+    engine::CallbackId finishedId = 0;
+    engine::Ref<engine::Object> character;
   };
-  std::unordered_map<const engine::Object*, Running> teleports_;
 
-  ENGINE_FIELDS(TeleportController, teleportAction)
+  common::Action* TemplateFor(TeleportDestinationType type);
+  void TrackTeleport(const common::ActionRun& run, engine::Object* character);
+  void OnTeleportActionFinished(common::Action* instance);
+
+  std::unordered_map<const engine::Object*, RunningTeleport> runningTeleports_;
+
+  ENGINE_FIELDS(TeleportController, denTeleportAction, alphaTeleportAction)
 };
 
 }  // namespace orvane::gralmok

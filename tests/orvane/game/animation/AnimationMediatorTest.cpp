@@ -101,10 +101,10 @@ TEST_F(MediatorTest, OnlyThisCharactersTeleportOrPortalInterruptsIt) {
   IntoIdle();
   engine::Object* other = engine::Object::Create("Other");
   auto* otherCache = other->AddComponent<common::CharacterCache>();
-  teleports->OnTeleportStarted.Invoke(TeleportKind::Den, other);
+  teleports->TeleportStarted.Invoke(TeleportDestinationType::Den, other);
   portals->PortalOpeningStarted.Invoke(otherCache);
   EXPECT_FALSE(Interrupted());
-  teleports->OnTeleportStarted.Invoke(TeleportKind::Alpha, root_);
+  teleports->TeleportStarted.Invoke(TeleportDestinationType::Alpha, root_);
   EXPECT_TRUE(Interrupted());
 
   IntoIdle();
@@ -122,11 +122,11 @@ TEST_F(MediatorTest, ReEnablingRegistersOnce) {
     mediator_->SetEnabled(false);
     mediator_->SetEnabled(true);
   }
-  EXPECT_EQ(teleports->OnTeleportStarted.Count(), 1u);
+  EXPECT_EQ(teleports->TeleportStarted.Count(), 1u);
   EXPECT_EQ(health_->Died.Count(), 1u);
   EXPECT_EQ(skills_->SkillActivated.Count(), 1u);
   mediator_->SetEnabled(false);
-  EXPECT_EQ(teleports->OnTeleportStarted.Count(), 0u);
+  EXPECT_EQ(teleports->TeleportStarted.Count(), 0u);
 }
 
 TEST_F(MediatorTest, WithoutTheWorldSingletonsHealthStillReaches) {

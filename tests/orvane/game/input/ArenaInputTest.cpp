@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -27,6 +28,9 @@
 #include "orvane/game/fighting/TargetController.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
+#include "orvane/game/teams/TeamPortal.hpp"
+#include "orvane/game/teams/TeamPortalController.hpp"
+#include "orvane/game/teams/TeleportButtonController.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
 #include "orvane/quality/ParticleReusable.hpp"
 
@@ -275,7 +279,8 @@ class ArenaTeleportTest : public ArenaInputTest {
  protected:
   SpawnerObject* Area() { return engine::FindFirst<SpawnerObject>(); }
   void Teleport() {
-    engine::FindFirst<TeleportController>()->Teleport(TeleportKind::Den, &Area()->GetTransform(), player_);
+    engine::FindFirst<TeleportController>()->Teleport(TeleportDestinationType::Den, &Area()->GetTransform(),
+                                                      player_);
   }
   float FlatDistanceToArea() {
     glm::vec3 d = player_->GetTransform().Position() - Area()->GetTransform().Position();
@@ -287,15 +292,39 @@ class ArenaTeleportTest : public ArenaInputTest {
 TEST_F(ArenaTeleportTest, ATeleportLandsInTheSpawnAreaUnlessThePlayerMoves) {
   ASSERT_NE(Area(), nullptr);
   Teleport();
-  Frames(60);
+  Frames(110);
   EXPECT_LE(FlatDistanceToArea(), Area()->spawnRadius + 0.3f);
 
   const glm::vec3 here = player_->GetTransform().Position();
   Teleport();
   Frames(10);
   input_->OnJoystickMove({0.0f, 0.0f});
-  Frames(60);
+  Frames(110);
   EXPECT_LT(glm::length(player_->GetTransform().Position() - here), 0.5f) << "moving broke it off";
+}
+
+TEST_F(ArenaTeleportTest, TheDenButtonAndAPortalTripTakeThePlayer) {
+  auto* button = engine::FindFirst<TeleportButtonController>();
+  auto* teleports = engine::FindFirst<TeleportController>();
+  auto* portals = engine::FindFirst<TeamPortalController>();
+  ASSERT_TRUE(button && teleports && portals && button->teleportButton.Get());
+  EXPECT_EQ(button->PlayerCache(), player_->GetComponent<common::CharacterCache>());
+  std::vector<TeleportDestinationType> started;
+  teleports->TeleportStarted.Add(
+      [&](TeleportDestinationType type, engine::Object*) { started.push_back(type); });
+  button->teleportButton.Get()->Press();
+  EXPECT_EQ(started, std::vector<TeleportDestinationType>{TeleportDestinationType::Den});
+
+  // A trip through the red portal goes to where the portal stands.
+  portals->OpenActualPortal(Team::red, {6.0f, 0.0f, 6.0f}, {0.0f, 0.0f, 1.0f}, nullptr, 0.0f);
+  TeamPortal* redPortal = portals->PortalOf(Team::red);
+  ASSERT_NE(redPortal, nullptr);  // placed at once; open once its own opening action ran
+  engine::Transform* portal = redPortal->Placement();
+  ASSERT_TRUE(teleports->Teleport(TeleportDestinationType::Alpha, portal, player_));
+  Frames(160);
+  glm::vec3 d = player_->GetTransform().Position() - portal->Position();
+  d.y = 0.0f;
+  EXPECT_LT(glm::length(d), 0.3f);
 }
 
 TEST_F(ArenaTeleportTest, AFullSpawnAreaUsesItsRaisedPosition) {

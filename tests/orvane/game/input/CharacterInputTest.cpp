@@ -29,7 +29,7 @@ class CharacterInputTest : public ::testing::Test {
     floor->AddComponent<engine::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
     floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     teleports_ = engine::Object::Create("teleports")->AddComponent<TeleportController>();
-    teleports_->teleportAction = "Actions/TeleportToSpawnArea";
+    teleports_->denTeleportAction = "Actions/TeleportToSpawnArea";
     portals_ = engine::Object::Create("portals")->AddComponent<TeamPortalController>();
     portals_->openPortalActionPrefab = "Actions/TeleportToSpawnArea";
     camera_ = engine::Object::Create("rig")->AddComponent<common::CameraController>();
@@ -91,7 +91,7 @@ TEST_F(CharacterInputTest, ASkillButtonUsesItsSlotThenBreaksOffTeleportAndPortal
   auto* skills = player_->GetCachedComponent<SkillController>();
   int usedSlot = -1;
   skills->SkillActivated.Add([&](SkillController*, Skill*, int slot) { usedSlot = slot; });
-  teleports_->Teleport(TeleportKind::Den, nullptr, &player_->GetObject());
+  teleports_->Teleport(TeleportDestinationType::Den, nullptr, &player_->GetObject());
   portals_->OpenPortalAction(player_);
   ASSERT_TRUE(teleports_->IsTeleporting(&player_->GetObject()));
   ASSERT_TRUE(portals_->IsOpening(player_));
@@ -101,7 +101,7 @@ TEST_F(CharacterInputTest, ASkillButtonUsesItsSlotThenBreaksOffTeleportAndPortal
   EXPECT_FALSE(portals_->IsOpening(player_));
 
   // Moving breaks them off as well, at every move event.
-  teleports_->Teleport(TeleportKind::Den, nullptr, &player_->GetObject());
+  teleports_->Teleport(TeleportDestinationType::Den, nullptr, &player_->GetObject());
   input_->OnJoystickMove({0.0f, 1.0f});
   EXPECT_FALSE(teleports_->IsTeleporting(&player_->GetObject()));
 }
@@ -132,7 +132,7 @@ TEST_F(CharacterInputTest, APinchZoomsByFrameTimeAndSwipesHoldTheCamera) {
 
 TEST_F(CharacterInputTest, WithNoCharacterTheHandlersReachNothing) {
   auto* bare = engine::Object::Create("bare input")->AddComponent<CharacterInputController>();
-  teleports_->Teleport(TeleportKind::Den, nullptr, &player_->GetObject());
+  teleports_->Teleport(TeleportDestinationType::Den, nullptr, &player_->GetObject());
   bare->OnButton1Down();
   bare->OnJoystickMove({0.0f, 1.0f});
   bare->OnJoystickMoveEnd({});

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
+#include "orvane/game/animals/SpawnController.hpp"
 #include "orvane/game/network/NetworkTeleportController.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
@@ -28,7 +32,7 @@ class NetworkTeleportControllerTest : public ::testing::Test {
       engine::Object* o = engine::Object::Create("Teleports");
       o->SetActive(false);
       o->AddComponent<rooms::NetworkViewComponent>()->viewId = 2;
-      o->AddComponent<TeleportController>()->teleportAction = "Actions/TeleportToSpawnArea";
+      o->AddComponent<TeleportController>()->denTeleportAction = "Actions/TeleportToSpawnArea";
       o->AddComponent<NetworkTeleportController>();
       o->SetActive(true);
       for (TestClient* owner : {&a_, &b_}) {
@@ -56,7 +60,7 @@ class NetworkTeleportControllerTest : public ::testing::Test {
 TEST_F(NetworkTeleportControllerTest, AnOwnedTeleportAndItsBreakOffReplayOnTheOtherPhone) {
   {
     engine::World::Scope scope(*a_.world);
-    Teleports(a_).Teleport(TeleportKind::Den, nullptr, characters_[{&a_, &a_}]);
+    Teleports(a_).Teleport(TeleportDestinationType::Den, nullptr, characters_[{&a_, &a_}]);
   }
   EXPECT_TRUE(h_.StepUntil([&] { return Teleports(b_).IsTeleporting(characters_[{&b_, &a_}]); }, 0.5));
   {
@@ -69,10 +73,41 @@ TEST_F(NetworkTeleportControllerTest, AnOwnedTeleportAndItsBreakOffReplayOnTheOt
 TEST_F(NetworkTeleportControllerTest, ACopysTeleportSendsNothing) {
   {
     engine::World::Scope scope(*a_.world);
-    Teleports(a_).Teleport(TeleportKind::Den, nullptr, characters_[{&a_, &b_}]);
+    Teleports(a_).Teleport(TeleportDestinationType::Den, nullptr, characters_[{&a_, &b_}]);
   }
   h_.StepSeconds(0.3);
   EXPECT_FALSE(Teleports(b_).IsTeleporting(characters_[{&b_, &b_}]));
+}
+
+TEST_F(NetworkTeleportControllerTest, AReplayRunsWithoutASourceAndReplacesARunningOne) {
+  std::vector<std::string> seenOnB;
+  {
+    engine::World::Scope scope(*b_.world);
+    TeleportController& teleports = Teleports(b_);
+    teleports.TeleportStarted.Add([&](TeleportDestinationType type, engine::Object*) {
+      seenOnB.push_back(type == TeleportDestinationType::Den ? "den" : "alpha");
+    });
+    teleports.TeleportInterrupted.Add([&](engine::Object*) { seenOnB.push_back("interrupted"); });
+  }
+  engine::Object* den = nullptr;
+  {
+    engine::World::Scope scope(*a_.world);
+    den = engine::Object::Create("den");
+    den->GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+    den->AddComponent<SpawnController>()->spawnRadius = 1.0f;
+    Teleports(a_).Teleport(TeleportDestinationType::Den, &den->GetTransform(), characters_[{&a_, &a_}]);
+  }
+  h_.StepSeconds(0.3);
+  {
+    engine::World::Scope scope(*a_.world);
+    Teleports(a_).Teleport(TeleportDestinationType::Den, &den->GetTransform(), characters_[{&a_, &a_}]);
+  }
+  h_.StepSeconds(1.5);
+  EXPECT_EQ(seenOnB, (std::vector<std::string>{"den", "interrupted", "den"}));
+  EXPECT_GT(glm::length(characters_[{&a_, &a_}]->GetTransform().Position()), 18.0f)
+      << "the owner's copy lands";
+  EXPECT_LT(glm::length(characters_[{&b_, &a_}]->GetTransform().Position()), 0.1f)
+      << "the replay has no destination: the copy's place follows its movement sync";
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ void BuildPortalScene(Settings&& settings) {
     den->AddComponent<SpawnController>();
     den->AddComponent<TeamSpawnController>()->team = team;
   }
-  engine::Object::Create("Teleports")->AddComponent<TeleportController>()->teleportAction =
-      "Actions/TeleportToSpawnArea";
+  auto* teleports = engine::Object::Create("Teleports")->AddComponent<TeleportController>();
+  teleports->denTeleportAction = "Actions/TeleportToSpawnArea";
+  teleports->alphaTeleportAction = "Actions/TeleportToSpawnArea";
   engine::Object* o = engine::Object::Create("Portals");
   o->SetActive(false);
   o->AddComponent<rooms::NetworkViewComponent>()->viewId = 3;

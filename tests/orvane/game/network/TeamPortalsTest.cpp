@@ -239,7 +239,7 @@ TEST_F(TeamPortalsTest, OneTripPerPortalUntilRevivalAndABrokenTripCostsNothing) 
   // A trip of three seconds must end before the portal closes.
   {
     engine::World::Scope scope(*p3_->world);
-    TeleportController::Instance()->teleportAction = "Actions/OpenTeamPortal";
+    TeleportController::Instance()->alphaTeleportAction = "Actions/OpenTeamPortal";
   }
   ASSERT_TRUE(room_.h.StepUntil(
       [&] { return On(*p3_, [](TeamPortalController& p) { return p.PortalTime(Team::red) >= 16.8f; }); },
