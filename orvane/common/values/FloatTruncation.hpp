@@ -18,6 +18,20 @@ class FloatTruncation {
     return static_cast<float>(t / p);
   }
 
+  // The same cut for a value that is stored and read back (as text, say):
+  // a float that lies within its own rounding error of a value with at most
+  // `digits` decimals stands for that value and keeps it, so cutting it
+  // again never moves it (1.3999f is not cut to 1.3998).
+  static float TruncateStoredDecimals(float x, int digits) {
+    const double p = PowerOfTen(digits);
+    const double scaled = static_cast<double>(x) * p;
+    const double nearest = std::nearbyint(scaled);
+    constexpr double kFloatRelativeError = 1.0 / 8388608.0;  // 2^-23
+    if (std::fabs(scaled - nearest) <= std::fabs(scaled) * kFloatRelativeError)
+      return static_cast<float>(nearest / p);
+    return TruncateDecimals(x, digits);
+  }
+
  private:
   static double PowerOfTen(int digits) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};

@@ -13,8 +13,8 @@ namespace orvane::common {
 // offset: adding thousands to a small value throws away its low decimals in
 // single precision, while the bit mask gives back exactly what was stored,
 // for every pattern including infinities and NaN. The value is cut once, when
-// stored; cutting again on every read would move a stored 0.9999 to 0.9998
-// (the cut of a float that is not exactly representable is not idempotent).
+// stored, by the cut that leaves a value with four decimals as it is, so a
+// value written out and read back in (a document, a save) stays the same.
 class SafeFloat {
  public:
   static constexpr std::uint32_t kMask = 0x5A3C96E1u;
@@ -22,10 +22,10 @@ class SafeFloat {
 
   SafeFloat() : value_(Mask(0.0f)) {}
   SafeFloat(float v)
-      : value_(Mask(FloatTruncation::TruncateDecimals(v, kDecimals))) {}  // NOLINT: like a float
+      : value_(Mask(FloatTruncation::TruncateStoredDecimals(v, kDecimals))) {}  // NOLINT: like a float
 
   float Value() const { return Unmask(value_); }
-  void SetValue(float v) { value_ = Mask(FloatTruncation::TruncateDecimals(v, kDecimals)); }
+  void SetValue(float v) { value_ = Mask(FloatTruncation::TruncateStoredDecimals(v, kDecimals)); }
 
   // Value in the platform's default decimal text of a float.
   std::string ToString() const;

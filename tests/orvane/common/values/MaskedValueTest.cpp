@@ -47,13 +47,13 @@ TEST(SafeInt, NeverHoldsThePlainNumberAndPrintsIt) {
   EXPECT_EQ(s.ToString(), "[SafeInt: Value=5]");
 }
 
-TEST(SafeFloat, EveryBitPatternReadsBackAsItsTruncation) {
+TEST(SafeFloat, EveryBitPatternReadsBackAsItsStoredCut) {
   ForEdgeAndSampledPatterns([](std::uint32_t bits) {
     const float v = std::bit_cast<float>(bits);
     SafeFloat s;
     s.SetValue(v);
     ASSERT_EQ(std::bit_cast<std::uint32_t>(SafeFloat(v).Value()), std::bit_cast<std::uint32_t>(s.Value()));
-    const float expected = FloatTruncation::TruncateDecimals(v, 4);
+    const float expected = FloatTruncation::TruncateStoredDecimals(v, 4);
     if (std::isnan(v)) {
       ASSERT_TRUE(std::isnan(s.Value()));
     } else {
@@ -64,11 +64,12 @@ TEST(SafeFloat, EveryBitPatternReadsBackAsItsTruncation) {
 
 TEST(SafeFloat, SmallDecimalsSurviveTheMask) {
   // An additive offset in the thousands would lose these in single precision,
-  // and a second cut on read would move 0.9999 down to 0.9998.
-  for (float v : {0.0005f, 0.05f, 0.9999f, 1.2345f, -7.5f, 123456.5f}) {
+  // and a plain cut would move 0.9999 down to 0.9998 (and again on every
+  // store of what was read).
+  for (float v : {0.0005f, 0.05f, 0.9999f, 1.2345f, 1.3999f, 1.4f, -7.5f, 123456.5f}) {
     SafeFloat s;
     s.SetValue(v);
-    EXPECT_EQ(s.Value(), FloatTruncation::TruncateDecimals(v, 4)) << v;
+    EXPECT_EQ(s.Value(), v) << v;
     EXPECT_EQ(SafeFloat(s.Value()).Value(), s.Value()) << v;
     std::uint32_t raw = 0;
     std::memcpy(&raw, &s, sizeof raw);

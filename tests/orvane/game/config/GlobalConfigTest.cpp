@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,7 +25,6 @@
 #include "orvane/game/progression/ProgressionFormulas.hpp"
 #include "orvane/game/teams/RoomDifficultyManager.hpp"
 #include "text/Json.hpp"
-#include "text/NumberText.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -36,9 +33,7 @@ constexpr std::string_view kEconomy = "Assets/CustomGameData/Resources/Configs/E
 constexpr std::string_view kPlayer = "Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig";
 constexpr std::string_view kSkills = "Assets/CustomGameData/Resources/Configs/SkillGlobalConfig";
 
-// Masked numbers are cut to four decimals whenever they are stored, and that
-// cut is not idempotent for values a float cannot hold exactly (1.3999f cuts
-// to 1.3998), so a document read back may differ there in the last decimal.
+// The same document member by member, so a difference names its place.
 void ExpectSameDocument(const text::Json& a, const text::Json& b, const std::string& where = "") {
   ASSERT_EQ(a.Kind(), b.Kind()) << where;
   if (a.IsObject()) {
@@ -51,11 +46,8 @@ void ExpectSameDocument(const text::Json& a, const text::Json& b, const std::str
     ASSERT_EQ(a.Count(), b.Count()) << where;
     for (std::size_t i = 0; i < a.Count(); ++i)
       ExpectSameDocument(a[i], b[i], where + "/" + std::to_string(i));
-  } else if (a != b) {
-    const auto x = text::NumberText::ParseFloat(a.StringView());
-    const auto y = text::NumberText::ParseFloat(b.StringView());
-    ASSERT_TRUE(x && y) << where << ": " << a.Dump() << " vs " << b.Dump();
-    EXPECT_NEAR(*x, *y, 2e-4f * std::max(1.0f, std::fabs(*x))) << where;
+  } else {
+    EXPECT_EQ(a.Dump(), b.Dump()) << where;
   }
 }
 
