@@ -81,6 +81,8 @@ TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {
   const std::size_t from = r.out.rfind(' ', at - 1) + 1;
   EXPECT_GT(std::stoi(r.out.substr(from, at - from)), 2) << r.out;
   EXPECT_EQ(r.out.find("unknown component"), std::string::npos) << r.out;
+  // Every config of the shipped data holder is a type the program knows.
+  EXPECT_EQ(r.out.find("unknown asset class"), std::string::npos) << r.out;
 }
 
 TEST(GralmokApp, DataHomeFlagPlacesTheStoredSettings) {
