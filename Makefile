@@ -15,8 +15,10 @@ release: deps
 run: release
 	build/release/bin/gralmok $(ARGS)
 
+# Line tables only (-g1): sanitizer reports still name files and lines, and
+# the suite compiles and links much faster than with full debug information.
 testbuild: deps
-	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON
+	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 	cmake --build build/test -j $(JOBS)
 
 test: testbuild
