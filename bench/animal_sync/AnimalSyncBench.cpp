@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/RoomPhone.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
@@ -152,19 +153,7 @@ void BM_EightPhonesCrossing(benchmark::State& state) {
     };
     for (int k = 0; k < kPhones; ++k) {
       auto phone = std::make_unique<Phone>();
-      engine::WorldDef wd;
-      wd.name = "phone";
-      phone->world = std::make_unique<engine::World>(wd);
-      rooms::ClientDef cd;
-      cd.userId = "p" + std::to_string(k);
-      cd.regions = {{"eu", "eu"}};
-      cd.connector = net.Connector(cd.userId);
-      cd.clock = net.Clock();
-      phone->client = std::make_unique<rooms::RoomClient>(cd);
-      phone->client->AttachToWorld(*phone->world);
-      engine::World::Scope scope(*phone->world);
-      engine::Object::Create("types")->AddComponent<network::NetworkCustomTypes>();
-      phone->client->ConnectToRegion("eu", "1");
+      bench::OpenRoomPhone(net, k, phone->world, phone->client);
       phones.push_back(std::move(phone));
     }
     stepUntil([&] {

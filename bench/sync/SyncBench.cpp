@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/RoomPhone.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
@@ -104,21 +105,7 @@ std::unique_ptr<Room> MakeRoom(bool crowded) {
   room->server = std::make_unique<rooms::RoomServer>(def, room->net.Listen("eu"));
   for (int k = 0; k < kPlayers; ++k) {
     auto phone = std::make_unique<Phone>();
-    engine::WorldDef wd;
-    wd.name = "phone";
-    phone->world = std::make_unique<engine::World>(wd);
-    rooms::ClientDef cd;
-    cd.userId = "p" + std::to_string(k);
-    cd.regions = {{"eu", "eu"}};
-    cd.connector = room->net.Connector(cd.userId);
-    cd.clock = room->net.Clock();
-    phone->client = std::make_unique<rooms::RoomClient>(cd);
-    phone->client->AttachToWorld(*phone->world);
-    {
-      engine::World::Scope scope(*phone->world);
-      engine::Object::Create("types")->AddComponent<network::NetworkCustomTypes>();
-    }
-    phone->client->ConnectToRegion("eu", "1");
+    bench::OpenRoomPhone(room->net, k, phone->world, phone->client);
     room->phones.push_back(std::move(phone));
   }
   room->StepUntil([&] {
