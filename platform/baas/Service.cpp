@@ -53,6 +53,9 @@ std::string Fail(int reasonCode, std::string_view message) {
     case reason::kServerError:
       st = status::kServerError;
       break;
+    case reason::kServerMaintenance:
+      st = status::kUnavailable;
+      break;
     default:
       break;
   }
@@ -350,7 +353,8 @@ struct Service::Context {
   bool resolved = false;
   std::optional<Session> session;
   std::int64_t now = 0;
-  std::string newToken;  // set when a message of this packet opened a session
+  std::string newToken;        // set when a message of this packet opened a session
+  std::string sessionFailure;  // why the packet's session is refused, once resolved
 };
 
 Service::Service(ServiceDef def, std::unique_ptr<Storage> storage)
@@ -559,12 +563,19 @@ bool Service::RequireSession(Context& ctx, std::string& failure) {
       if (ctx.session && ctx.session->expiresAt <= ctx.now) {
         storage_->DeleteSession(digest);
         ctx.session.reset();
+      } else if (ctx.session && def_.singleSessionPerProfile && Superseded(*ctx.session)) {
+        // Kept, so that it goes on answering why until it expires.
+        ctx.sessionFailure = Fail(reason::kMultipleLogins, "the account has logged in on another device");
       } else if (ctx.session && ctx.session->expiresAt - ctx.now < def_.sessionLifetimeMs - 60 * 1000) {
         // Sliding expiry, written at most once a minute per session.
         ctx.session->expiresAt = ctx.now + def_.sessionLifetimeMs;
         storage_->ExtendSession(digest, ctx.session->expiresAt);
       }
     }
+  }
+  if (ctx.session && !ctx.sessionFailure.empty()) {
+    failure = ctx.sessionFailure;
+    return false;
   }
   if (!ctx.session) {
     failure = Fail(reason::kSessionExpired, "no session or the session has expired; authenticate again");
@@ -592,6 +603,7 @@ std::string Service::Dispatch(Context& ctx, const Message& m) {
   const std::string_view o = m.operation;
   const json& d = m.data;
   if (!d.is_object()) return Fail(reason::kBadRequest, "message data must be an object");
+  if (def_.maintenance) return MaintenanceFailure();
   if (o == op::kAuthenticateAnonymous) return AuthenticateAnonymous(ctx, d);
   if (o == op::kAuthenticateEmail) return AuthenticateEmail(ctx, d);
   if (o == op::kResetEmailPassword) return ResetEmailPassword(ctx, d);
@@ -624,6 +636,20 @@ std::string Service::Dispatch(Context& ctx, const Message& m) {
   return SuccessText(json{{"productInventory", def_.products}});
 }
 
+// A later login of the account, on any device, has opened a newer session.
+bool Service::Superseded(const Session& session) {
+  const auto profile = storage_->GetProfile(session.profileId);
+  return profile && session.createdAt < profile->lastLogin;
+}
+
+std::string Service::MaintenanceFailure() const {
+  json reasonText = json::object();
+  if (!def_.maintenanceMessage.empty()) reasonText["message"] = def_.maintenanceMessage;
+  return FailureText(status::kUnavailable, reason::kServerMaintenance,
+                     "the service is closed for maintenance",
+                     json{{"disabledReason", std::move(reasonText)}});
+}
+
 // ---- authentication ------------------------------------------------------------
 
 std::string Service::CheckClient(const json& d) const {
@@ -636,7 +662,10 @@ std::string Service::CheckClient(const json& d) const {
   if (!def_.minimumAppVersion.empty()) {
     const std::int64_t have = VersionNumber(version);
     if (have < VersionNumber(def_.minimumAppVersion)) {
-      return Fail(reason::kAppVersionUnsupported, "this version of the application is no longer supported");
+      json extra = json::object();
+      if (!def_.upgradeAppId.empty()) extra["upgradeAppId"] = def_.upgradeAppId;
+      return FailureText(status::kForbidden, reason::kAppVersionUnsupported,
+                         "this version of the application is no longer supported", extra);
     }
   }
   return {};
@@ -663,6 +692,7 @@ std::string Service::StartSession(Context& ctx, const std::string& profileId, bo
   ctx.token = token;
   ctx.newToken = token;
   ctx.session = s;
+  ctx.sessionFailure.clear();
   ctx.resolved = true;
 
   json data;
