@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "baas/Client.hpp"
@@ -171,8 +172,16 @@ void ClientApp::StartBackend() {
   if (options_.backendUrl.empty()) {
     baas::ServiceDef serviceDef;
     std::string error;
-    if (!baas::ReadServiceSettings("", serviceDef, error) ||
-        !(embeddedBackend_ = baas::OpenEmbeddedService(serviceDef, EmbeddedBackendDb(options_), error))) {
+    if (!baas::ReadServiceSettings("", serviceDef, error)) {
+      logging::Error(kTag, "embedded backend unavailable: {}", error);
+      backendState_ = "unavailable (" + error + ")";
+      return;
+    }
+    // A fresh backend serves the shipped default documents.
+    const std::filesystem::path seeds = engine::Resources::Of(world_).DataRoot() / "cloud" / "entities.json";
+    if (!baas::ReadSeedEntities(seeds.string(), serviceDef.seedEntities, error))
+      logging::Error(kTag, "no default backend documents: {}", error);
+    if (!(embeddedBackend_ = baas::OpenEmbeddedService(serviceDef, EmbeddedBackendDb(options_), error))) {
       logging::Error(kTag, "embedded backend unavailable: {}", error);
       backendState_ = "unavailable (" + error + ")";
       return;

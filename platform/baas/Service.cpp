@@ -384,8 +384,28 @@ std::int64_t Service::Now() const {
       .count();
 }
 
+void Service::SeedGlobalEntities() {
+  for (const SeedEntity& seed : def_.seedEntities) {
+    Entity e;
+    e.entityId = NewId();
+    e.entityType = seed.entityType;
+    e.indexedId = seed.indexedId;
+    e.aclText = seed.aclText;
+    e.dataText = seed.dataText;
+    e.version = 1;
+    e.createdAt = e.updatedAt = Now();
+    // The indexed id is unique: a taken one (an upload, an earlier start) stays as it is.
+    const StoreStatus st = storage_->CreateGlobalEntity(e);
+    if (st == StoreStatus::Ok)
+      logging::Info(kTag, "seeded global entity {} ({})", seed.indexedId, seed.entityType);
+    else if (st != StoreStatus::Duplicate)
+      logging::Error(kTag, "cannot seed global entity {}: {}", seed.indexedId, ToString(st));
+  }
+}
+
 bool Service::Bootstrap(std::string& error) {
   storage_->DeleteExpiredSessions(Now());
+  SeedGlobalEntities();
   if (def_.adminEmail.empty()) return true;
   if (def_.adminPassword.size() < limit::kMinPassword || def_.adminPassword.size() > limit::kMaxPassword) {
     error = "the administrator password in the settings must be 6 to 128 characters";

@@ -17,6 +17,7 @@
 
 #include "baas/Protocol.hpp"
 #include "baas/Secrets.hpp"
+#include "baas/SeedEntities.hpp"
 #include "baas/SignInGuard.hpp"
 #include "baas/Storage.hpp"
 
@@ -49,6 +50,8 @@ struct ServiceDef {
   // Delivers a mail (a password reset code); the service keeps no copy, so
   // with none set the code reaches nobody and the reset is refused.
   std::function<bool(const Mail&)> sendMail;
+  // Global entities created at start where their indexed id is free.
+  std::vector<SeedEntity> seedEntities;
 };
 
 class Service {
@@ -79,6 +82,7 @@ class Service {
   struct Context;
   Service(ServiceDef def, std::unique_ptr<Storage> storage);
   bool Bootstrap(std::string& error);
+  void SeedGlobalEntities();
   std::string Dispatch(Context& ctx, const Message& m);
   // Dispatch, with any fault kept to the one message's answer.
   std::string DispatchGuarded(Context& ctx, const Message& m);
