@@ -1,44 +1,33 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "engine/core/Object.hpp"
 #include "orvane/cloud/backend/CloudFeaturesPlug.hpp"
 #include "tests/orvane/cloud/backend/CloudFixture.hpp"
+#include "tests/platform/web/LoopbackHttpServer.hpp"
 
 namespace orvane::cloud::test {
 namespace {
 
-// Answers "/switches" with the body it is given, or never (until released).
+// Answers "/switches" with the body it is given, or not until released.
 class FeatureServer {
  public:
   FeatureServer() {
-    server_.Post("/switches", [this](const httplib::Request& req, httplib::Response& res) {
+    http_.Server().Post("/switches", [this](const httplib::Request& req, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       form_ = req.get_param_value("postHash") + "|" + req.get_param_value("platform") + "|" +
               req.get_param_value("bundle_id");
       if (silent_) {
-        released_.wait_for(lock, std::chrono::seconds(30), [this] { return release_; });
+        lock.unlock();
+        http_.WaitForRelease(std::chrono::seconds(30));
         return;
       }
       res.status = status_;
       res.set_content(body_, "application/json");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FeatureServer() {
-    {
-      std::lock_guard lock(mutex_);
-      release_ = true;
-    }
-    released_.notify_all();
-    server_.stop();
-    thread_.join();
+    http_.Start();
   }
   void Answer(std::string body, int status = 200, bool silent = false) {
     std::lock_guard lock(mutex_);
@@ -50,19 +39,16 @@ class FeatureServer {
     std::lock_guard lock(mutex_);
     return form_;
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/switches"; }
+  std::string Url() const { return http_.Url("/switches"); }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::mutex mutex_;
-  std::condition_variable released_;
-  bool release_ = false;
   bool silent_ = false;
   int status_ = 200;
   std::string body_;
   std::string form_;
+  // Last, so it stops first, while the handler's state still exists.
+  web::test::LoopbackHttpServer http_;
 };
 
 class CloudFeaturesPlugTest : public CloudFixture {
