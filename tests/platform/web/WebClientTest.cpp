@@ -2,7 +2,6 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <mutex>
 #include <thread>
 
 #include "tests/platform/web/LoopbackHttpServer.hpp"
