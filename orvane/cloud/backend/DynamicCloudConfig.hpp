@@ -35,7 +35,6 @@ class DynamicCloudConfig : public engine::Asset {
   float statisticsSaveTime_ = 900.0f;
   bool sendStatistics_ = true;
 
- public:
   ENGINE_FIELDS(DynamicCloudConfig, regularGameplaySaveTime_, saveDelay_, saveRetryExpirationTime_,
                 iAPSaveRetryExpirationTime_, statisticsSaveTime_, sendStatistics_)
 };

@@ -89,21 +89,19 @@ void InnerCloudStatus::CheckIfConnectedToBraincloud() {
   if (const CloudConfig* config = CloudConfigManager::Instance()->Config())
     client->SetPacketTimeouts(config->shortPacketTimeouts);
   client->CloseBundle();
-  // The answer may come after this status is gone; it then raises nothing.
+  // The answer may come after this status is gone: it then raises nothing,
+  // but the client still gets its normal time-outs back.
   engine::Ref<InnerCloudStatus> self(this);
   client->ReadServerTime(
       [self](const std::string&) {
-        InnerCloudStatus* status = self.Get();
-        if (!status) return;
-        status->onConnectionConfirmed.Invoke();
-        status->RestorePacketTimeouts();
+        if (InnerCloudStatus* status = self.Get()) status->onConnectionConfirmed.Invoke();
+        RestorePacketTimeouts();
       },
       [self](int, int reasonCode, const std::string& errorText) {
         logging::Error(kTag, "OnReadServerTimeError: {}", CloudResult(errorText, reasonCode).ToString());
-        InnerCloudStatus* status = self.Get();
-        if (!status) return;
-        status->onConnectionCheckFailed.Invoke(CloudResult(errorText, reasonCode));
-        status->RestorePacketTimeouts();
+        if (InnerCloudStatus* status = self.Get())
+          status->onConnectionCheckFailed.Invoke(CloudResult(errorText, reasonCode));
+        RestorePacketTimeouts();
       });
   client->SendQueued();
 }

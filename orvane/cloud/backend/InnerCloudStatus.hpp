@@ -75,7 +75,7 @@ class InnerCloudStatus : public common::SingletonBehaviour<InnerCloudStatus> {
   engine::Callbacks<const CloudResult&> onConnectionCheckFailed;
 
  private:
-  void RestorePacketTimeouts();
+  static void RestorePacketTimeouts();
 
   AuthenticationState state_ = AuthenticationState::Unauthenticated;
   bool forcedUnathenticated_ = false;
