@@ -52,12 +52,27 @@ std::size_t EventSystem::TargetCount() {
   return targets_.size();
 }
 
+bool EventSystem::RectanglesMoved() const {
+  // Every transform here belongs to an enabled rectangle of an active object,
+  // which marks the system dirty before it goes away.
+  for (const Placed& p : placed_) {
+    const glm::vec3& position = p.transform->LocalPosition();
+    const glm::vec3& scale = p.transform->LocalScale();
+    if (position.x != p.position.x || position.y != p.position.y || scale.x != p.scale.x ||
+        scale.y != p.scale.y)
+      return true;
+  }
+  return false;
+}
+
 void EventSystem::Refresh() {
   // The screen's size changes every canvas's rectangle.
   const Screen& screen = Screen::Of(world_);
-  if (!dirty_ && screen.Width() == builtWidth_ && screen.Height() == builtHeight_) return;
+  if (!dirty_ && screen.Width() == builtWidth_ && screen.Height() == builtHeight_ && !RectanglesMoved())
+    return;
   rebuilding_ = true;
   targets_.clear();
+  placed_.clear();
   // Root canvases in sorting order; a nested canvas belongs to its root's pass.
   std::vector<Canvas*> roots;
   for (Canvas* c : canvases_) {
@@ -66,15 +81,25 @@ void EventSystem::Refresh() {
   }
   std::stable_sort(roots.begin(), roots.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : roots)
-    if (c->IsActiveAndEnabled()) Visit(c->GetObject(), c->CanvasRect(), c->ScaleFactor(), true);
+  for (Canvas* c : roots) {
+    if (!c->IsActiveAndEnabled()) continue;
+    const std::size_t targetsBefore = targets_.size();
+    const std::size_t placedBefore = placed_.size();
+    Visit(c->GetObject(), c->CanvasRect(), RectMap{}, c->ScaleFactor(), true);
+    // A canvas in the world is laid out like the others but is never under
+    // the screen's pointer.
+    if (c->InWorld()) {
+      targets_.resize(targetsBefore);
+      placed_.resize(placedBefore);
+    }
+  }
   builtWidth_ = screen.Width();
   builtHeight_ = screen.Height();
   dirty_ = false;
   rebuilding_ = false;
 }
 
-void EventSystem::Visit(Object& o, const Rect& parent, float scale, bool blocks) {
+void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap, float scale, bool blocks) {
   if (!o.ActiveInHierarchy()) return;
   // One pass over the components: exact types by their description, the
   // families (graphics, layouts) by a cast only when the rest did not match.
@@ -111,14 +136,23 @@ void EventSystem::Visit(Object& o, const Rect& parent, float scale, bool blocks)
       }
     }
   }
+  const Transform& t = o.GetTransform();
   Rect rect = parent;
-  if (rt && !isCanvas) rect = rt->RectIn(parent);
+  RectMap map = parentMap;
+  const bool ownRect = rt && !isCanvas;
+  if (ownRect) {
+    rect = rt->RectIn(parent);
+    map = rt->MapIn(parentMap, rect);
+  }
   if (group) blocks = (group->ignoreParentGroups || blocks) && group->blocksRaycasts;
   if (!blocks) targets_.resize(firstTarget);
-  for (std::size_t i = firstTarget; i < targets_.size(); ++i) targets_[i].rect = rect;
+  const Rect drawn = map.Apply(rect);
+  for (std::size_t i = firstTarget; i < targets_.size(); ++i) targets_[i].rect = drawn;
   if (layout) layout->ApplyIn(rect);
-  const Transform& t = o.GetTransform();
-  for (std::size_t i = 0; i < t.ChildCount(); ++i) Visit(t.Child(i)->GetObject(), rect, scale, blocks);
+  for (std::size_t i = 0; i < t.ChildCount(); ++i) Visit(t.Child(i)->GetObject(), rect, map, scale, blocks);
+  // Only a rectangle above a target can move one.
+  if (ownRect && rt->IsActiveAndEnabled() && targets_.size() > firstTarget)
+    placed_.push_back({&t, glm::vec2(t.LocalPosition()), glm::vec2(t.LocalScale())});
 }
 
 EventSystem::Kind EventSystem::KindOf(Component& c) {
@@ -253,6 +287,7 @@ Object* EventSystem::Click(glm::vec2 screen) {
 bool EventSystem::ScreenCenterOf(const Object& o, glm::vec2& out) {
   const RectTransform* rt = o.GetComponent<RectTransform>();
   if (!rt) return false;
+  if (const Canvas* c = CanvasOf(*rt); c && c->InWorld()) return false;
   out = rt->ScreenRect().Center();
   return true;
 }
