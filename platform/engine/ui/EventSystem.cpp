@@ -52,15 +52,17 @@ std::size_t EventSystem::TargetCount() {
   return targets_.size();
 }
 
-bool EventSystem::RectanglesMoved() const {
-  // Every transform here belongs to an enabled rectangle of an active object,
-  // which marks the system dirty before it goes away.
-  for (const Placed& p : placed_) {
+bool EventSystem::Moved(int placed) const {
+  // Each transform here belongs to an enabled rectangle above a target, which
+  // marks the system dirty before it goes away.
+  for (int i = placed; i >= 0;) {
+    const Placed& p = placed_[static_cast<std::size_t>(i)];
     const glm::vec3& position = p.transform->LocalPosition();
     const glm::vec3& scale = p.transform->LocalScale();
     if (position.x != p.position.x || position.y != p.position.y || scale.x != p.scale.x ||
         scale.y != p.scale.y)
       return true;
+    i = p.parent;
   }
   return false;
 }
@@ -68,8 +70,7 @@ bool EventSystem::RectanglesMoved() const {
 void EventSystem::Refresh() {
   // The screen's size changes every canvas's rectangle.
   const Screen& screen = Screen::Of(world_);
-  if (!dirty_ && screen.Width() == builtWidth_ && screen.Height() == builtHeight_ && !RectanglesMoved())
-    return;
+  if (!dirty_ && screen.Width() == builtWidth_ && screen.Height() == builtHeight_) return;
   rebuilding_ = true;
   targets_.clear();
   placed_.clear();
@@ -85,7 +86,7 @@ void EventSystem::Refresh() {
     if (!c->IsActiveAndEnabled()) continue;
     const std::size_t targetsBefore = targets_.size();
     const std::size_t placedBefore = placed_.size();
-    Visit(c->GetObject(), c->CanvasRect(), RectMap{}, c->ScaleFactor(), true);
+    Visit(c->GetObject(), c->CanvasRect(), RectMap{}, -1, c->ScaleFactor(), true);
     // A canvas in the world is laid out like the others but is never under
     // the screen's pointer.
     if (c->InWorld()) {
@@ -99,7 +100,8 @@ void EventSystem::Refresh() {
   rebuilding_ = false;
 }
 
-void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap, float scale, bool blocks) {
+void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap, int parentPlaced,
+                        float scale, bool blocks) {
   if (!o.ActiveInHierarchy()) return;
   // One pass over the components: exact types by their description, the
   // families (graphics, layouts) by a cast only when the rest did not match.
@@ -130,7 +132,7 @@ void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap,
       const Kind kind = KindOf(*c);
       if (kind == Kind::Graphic) {
         auto* g = static_cast<Graphic*>(c);
-        if (g->IsActiveAndEnabled() && g->raycastTarget) targets_.push_back({g, {}, scale});
+        if (g->IsActiveAndEnabled() && g->raycastTarget) targets_.push_back({g, {}, scale, -1});
       } else if (kind == Kind::Layout && c->IsActiveAndEnabled()) {
         layout = static_cast<LayoutGroup*>(c);
       }
@@ -139,20 +141,25 @@ void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap,
   const Transform& t = o.GetTransform();
   Rect rect = parent;
   RectMap map = parentMap;
-  const bool ownRect = rt && !isCanvas;
-  if (ownRect) {
+  int placed = parentPlaced;
+  if (rt && !isCanvas) {
     rect = rt->RectIn(parent);
     map = rt->MapIn(parentMap, rect);
+    if (rt->IsActiveAndEnabled()) {
+      placed = static_cast<int>(placed_.size());
+      placed_.push_back({&t, glm::vec2(t.LocalPosition()), glm::vec2(t.LocalScale()), parentPlaced});
+    }
   }
   if (group) blocks = (group->ignoreParentGroups || blocks) && group->blocksRaycasts;
   if (!blocks) targets_.resize(firstTarget);
   const Rect drawn = map.Apply(rect);
-  for (std::size_t i = firstTarget; i < targets_.size(); ++i) targets_[i].rect = drawn;
+  for (std::size_t i = firstTarget; i < targets_.size(); ++i) {
+    targets_[i].rect = drawn;
+    targets_[i].placed = placed;
+  }
   if (layout) layout->ApplyIn(rect);
-  for (std::size_t i = 0; i < t.ChildCount(); ++i) Visit(t.Child(i)->GetObject(), rect, map, scale, blocks);
-  // Only a rectangle above a target can move one.
-  if (ownRect && rt->IsActiveAndEnabled() && targets_.size() > firstTarget)
-    placed_.push_back({&t, glm::vec2(t.LocalPosition()), glm::vec2(t.LocalScale())});
+  for (std::size_t i = 0; i < t.ChildCount(); ++i)
+    Visit(t.Child(i)->GetObject(), rect, map, placed, scale, blocks);
 }
 
 EventSystem::Kind EventSystem::KindOf(Component& c) {
@@ -170,8 +177,14 @@ EventSystem::Kind EventSystem::KindOf(Component& c) {
 
 const EventSystem::Target* EventSystem::Hit(glm::vec2 screen) {
   Refresh();
-  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
+  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+    if (Moved(it->placed)) {
+      // Found again, nothing has moved since: this goes one level deep.
+      MarkDirty();
+      return Hit(screen);
+    }
     if (it->rect.Contains(screen / it->scale)) return &*it;
+  }
   return nullptr;
 }
 

@@ -82,13 +82,16 @@ class EventSystem {
     Graphic* graphic;
     Rect rect;    // canvas units, as drawn
     float scale;  // pixels per canvas unit
+    int placed;   // its nearest rectangle in placed_, or -1
   };
-  // The local move and scale a rectangle above some target had when the
-  // targets were found; tweens change them without telling anyone.
+  // The local move and scale a rectangle had when the targets were found, and
+  // the rectangle above it: tweens change them without telling anyone, so a
+  // hit test checks the chain of each target it looks at.
   struct Placed {
     const Transform* transform;
     glm::vec2 position;
     glm::vec2 scale;
+    int parent;  // in placed_, or -1
   };
   struct Pointer {
     int id = 0;
@@ -105,8 +108,9 @@ class EventSystem {
   // What a component type is to the routing, found once per type.
   Kind KindOf(Component& c);
   void Refresh();
-  void Visit(Object& o, const Rect& parent, const RectMap& parentMap, float scale, bool blocks);
-  bool RectanglesMoved() const;
+  void Visit(Object& o, const Rect& parent, const RectMap& parentMap, int parentPlaced, float scale,
+             bool blocks);
+  bool Moved(int placed) const;
   const Target* Hit(glm::vec2 screen);
   Component* HandlerFor(Object* from, PointerEventType type) const;
   void Send(Component* handler, PointerEventType type, const PointerEvent& e);

@@ -72,9 +72,12 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 
 RectMap RectTransform::MapIn(const RectMap& parent, const Rect& own) const {
   if (!Enabled()) return parent;
-  const Transform& t = GetTransform();
+  const glm::vec3& position = GetTransform().LocalPosition();
+  const glm::vec3& scale = GetTransform().LocalScale();
+  // Most rectangles sit at rest; Child() would give the same map exactly.
+  if (position.x == 0.0f && position.y == 0.0f && scale.x == 1.0f && scale.y == 1.0f) return parent;
   const glm::vec2 pivotAt = own.Min() + glm::vec2(own.width, own.height) * pivot_;
-  return parent.Child(pivotAt, glm::vec2(t.LocalPosition()), glm::vec2(t.LocalScale()));
+  return parent.Child(pivotAt, glm::vec2(position), glm::vec2(scale));
 }
 
 RectTransform::Placement RectTransform::ParentPlacement() const {
