@@ -54,6 +54,8 @@ TEST_F(DropdownFixture, AClickOpensTheListAndAClickOnAnItemChoosesIt) {
   EXPECT_EQ(changes, std::vector<int>{2});
   world.Step(0.1f);  // closed lists are gone at the end of the frame
   EXPECT_EQ(canvas->GetTransform().Find("Dropdown List"), nullptr);
+  events.Click({400, 300});  // left open: the world's end takes the list too
+  EXPECT_TRUE(dropdown->IsExpanded());
 }
 
 TEST_F(DropdownFixture, IndicesAreClampedAndOptionsCanBeReplaced) {
