@@ -5,7 +5,8 @@
 namespace text {
 
 // The invariant text holds only digits, a sign, ',' between groups, '.' before
-// the decimals and a trailing " %", so the culture is a swap of those.
+// the decimals, an exponent's letter and sign, and a trailing " %", so the
+// culture is a swap of those.
 std::string NumberCulture::FromInvariant(std::string_view invariant) const {
   std::string out;
   out.reserve(invariant.size() + 8);
@@ -35,6 +36,13 @@ std::string NumberCulture::FormatPercent(double value, int digits) const {
 }
 std::string NumberCulture::FormatPercent(float value, int digits) const {
   return FromInvariant(NumberText::FormatPercent(value, digits));
+}
+
+std::string NumberCulture::FormatGeneral(double value) const {
+  return FromInvariant(NumberText::FromDouble(value));
+}
+std::string NumberCulture::FormatGeneral(float value) const {
+  return FromInvariant(NumberText::FromFloat(value));
 }
 
 }  // namespace text

@@ -20,6 +20,10 @@ struct NumberCulture {
   std::string FormatNumber(float value, int digits) const;
   std::string FormatPercent(double value, int digits) const;
   std::string FormatPercent(float value, int digits) const;
+  // NumberText's general form ("123.5", "1.234568E+07") with this culture's
+  // decimal separator.
+  std::string FormatGeneral(double value) const;
+  std::string FormatGeneral(float value) const;
 
  private:
   std::string FromInvariant(std::string_view invariant) const;

@@ -44,13 +44,16 @@ TEST(NumberCulture, SeparatorsAndPercentBlankTable) {
   }
 }
 
-TEST(NumberCulture, InvariantIsExactlyNumberTextAndFloatsKeepTheirOwnDigits) {
+TEST(NumberCulture, InvariantIsExactlyNumberTextAndOtherFormsFollowTheCulture) {
   for (const double v : {0.0, 0.125, -2.5, 1e21, 1234.5678})
     for (int d = 0; d < 4; ++d) {
       EXPECT_EQ(kInvariant.FormatNumber(v, d), text::NumberText::FormatNumber(v, d));
       EXPECT_EQ(kInvariant.FormatPercent(v, d), text::NumberText::FormatPercent(v, d));
     }
   EXPECT_EQ(kGerman.FormatNumber(2.675f, 2), "2,68");  // rounds on the float's shortest digits
+  EXPECT_EQ(kGerman.FormatGeneral(123.5f), "123,5");
+  EXPECT_EQ(kGerman.FormatGeneral(12345678.0f), "1,234568E+07");
+  EXPECT_EQ(kGerman.FormatGeneral(100.0), "100");
   EXPECT_EQ(kEnglish.FormatPercent(std::numeric_limits<double>::quiet_NaN(), 1), "NaN%");
 }
 
