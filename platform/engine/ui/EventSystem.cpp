@@ -82,18 +82,9 @@ void EventSystem::Refresh() {
   }
   std::stable_sort(roots.begin(), roots.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : roots) {
-    if (!c->IsActiveAndEnabled()) continue;
-    const std::size_t targetsBefore = targets_.size();
-    const std::size_t placedBefore = placed_.size();
-    Visit(c->GetObject(), c->CanvasRect(), RectMap{}, -1, c->ScaleFactor(), true);
-    // A canvas in the world is laid out like the others but is never under
-    // the screen's pointer.
-    if (c->InWorld()) {
-      targets_.resize(targetsBefore);
-      placed_.resize(placedBefore);
-    }
-  }
+  for (Canvas* c : roots)
+    if (c->IsActiveAndEnabled())
+      Visit(c->GetObject(), c->CanvasRect(), RectMap{}, -1, c->ScaleFactor(), true);
   builtWidth_ = screen.Width();
   builtHeight_ = screen.Height();
   dirty_ = false;
@@ -112,7 +103,7 @@ void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap,
   const RectTransform* rt = nullptr;
   const CanvasGroup* group = nullptr;
   LayoutGroup* layout = nullptr;
-  bool isCanvas = false;
+  const Canvas* canvas = nullptr;
   const std::size_t firstTarget = targets_.size();
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     Component* c = o.ComponentAt(i);
@@ -120,7 +111,7 @@ void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap,
     if (type == &kRect) {
       rt = static_cast<const RectTransform*>(c);
     } else if (type == &kCanvas) {
-      isCanvas = true;
+      canvas = static_cast<const Canvas*>(c);
     } else if (type == &kGroup) {
       if (c->IsActiveAndEnabled()) group = static_cast<const CanvasGroup*>(c);
     } else if (type == &kRoot) {
@@ -142,7 +133,7 @@ void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap,
   Rect rect = parent;
   RectMap map = parentMap;
   int placed = parentPlaced;
-  if (rt && !isCanvas) {
+  if (rt && !canvas) {
     rect = rt->RectIn(parent);
     map = rt->MapIn(parentMap, rect);
     if (rt->IsActiveAndEnabled()) {
@@ -160,6 +151,9 @@ void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap,
   if (layout) layout->ApplyIn(rect);
   for (std::size_t i = 0; i < t.ChildCount(); ++i)
     Visit(t.Child(i)->GetObject(), rect, map, placed, scale, blocks);
+  // A canvas in the world is laid out like the others but is never under the
+  // screen's pointer.
+  if (canvas && canvas->InWorld()) targets_.resize(firstTarget);
 }
 
 EventSystem::Kind EventSystem::KindOf(Component& c) {

@@ -87,6 +87,15 @@ TEST_F(UiFixture, ACanvasInTheWorldIsLaidOutButNeverHit) {
   auto* cell = engine::Object::Create("Cell", &bar->GetTransform());
   auto* crt = cell->AddComponent<ui::RectTransform>();
 
+  // One in the world even when it hangs below a screen canvas, over all of it.
+  auto* nested = engine::Object::Create("Nested", &canvas->GetTransform());
+  nested->AddComponent<ui::Canvas>()->renderMode = ui::CanvasRenderMode::World;
+  nested->AddComponent<ui::RectTransform>()->SetSizeDelta({2000, 2000});
+  auto* cover = engine::Object::Create("Cover", &nested->GetTransform());
+  cover->AddComponent<ui::RectTransform>()->Stretch();
+  cover->AddComponent<ui::Image>();
+  cover->AddComponent<ui::Button>()->onClick.Add([&] { ++worldClicks; });
+
   auto& events = ui::EventSystem::Of(world);
   EXPECT_EQ(events.TargetCount(), 1u);
   for (const glm::vec2 at : {glm::vec2(0, 0), glm::vec2(100, 25), glm::vec2(400, 300), glm::vec2(-100, -25)})
