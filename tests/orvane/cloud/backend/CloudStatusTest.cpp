@@ -6,6 +6,7 @@
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/SavedProgressFlag.hpp"
+#include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/common/settings/CryptPrefs.hpp"
 #include "tests/orvane/cloud/backend/CloudFixture.hpp"
 
@@ -138,6 +139,19 @@ TEST_F(CloudStatusTest, SavedProgressFlagIsSetOnlyByExactlyOne) {
   EXPECT_EQ(common::CryptPrefs::GetInt(SavedProgressFlag::kKey), 1);
   SavedProgressFlag::Store(false);
   EXPECT_FALSE(SavedProgressFlag::IsSet());
+}
+
+TEST_F(CloudStatusTest, StoredLoginIsShownOnlyWithCloudSaveAndABackendClient) {
+  StoredLogin::SetStoredUsername(std::string_view("wolf@example.com"));
+  StoredLogin::SetStoredPassword(std::string_view("secret-1"));
+  SetSwitches({true, true, true, true});
+  EXPECT_EQ(CloudStatus::GetUsername(), "") << "no backend client yet";
+  StartBackend(false);
+  EXPECT_EQ(CloudStatus::GetUsername(), "wolf@example.com");
+  EXPECT_EQ(CloudStatus::GetPassword(), "secret-1");
+  SetSwitches({true, true, true, false});
+  EXPECT_EQ(CloudStatus::GetUsername(), "");
+  EXPECT_EQ(CloudStatus::GetPassword(), "");
 }
 
 }  // namespace
