@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/common/settings/CryptPrefs.hpp"
 #include "orvane/common/settings/ParserBase.hpp"
 
@@ -16,6 +17,7 @@ void LocalPlayerDataController::SavePlayerData(common::ParserBase& parser) {
 }
 
 void LocalPlayerDataController::SaveJSONPlayerData(std::string_view text) {
+  if (InnerCloudStatus::DebugMode()) logging::Info("cloud", "LocalPlayerDataController.SaveJSONPlayerData");
   if (text.empty()) {
     logging::Error(
         "cloud",
