@@ -30,6 +30,17 @@ void DeleteSaveStateMarker() {
   common::CryptPrefs::Save();
 }
 
+// The answer as it is logged: its session token opens the account as well as
+// the password does.
+std::string Loggable(const std::string& response) {
+  nlohmann::json doc = nlohmann::json::parse(response, nullptr, false);
+  if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_object() ||
+      !doc["data"].contains("sessionId"))
+    return response;
+  doc["data"]["sessionId"] = "<hidden>";
+  return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 CloudResult NoClient() { return CloudResult(Type::Orvane, "no backend client is installed", 0); }
 
 }  // namespace
@@ -129,7 +140,7 @@ void BrainCloudAccountManager::LoginStep() {
       [self](const std::string& response) {
         BrainCloudAccountManager* m = self.Get();
         if (!m) return;
-        logging::Info(kLog, "onSuccessLogin: {}", response);
+        logging::Info(kLog, "onSuccessLogin: {}", Loggable(response));
         StoredLogin::SetStoredUsername(m->email_);
         StoredLogin::SetStoredPassword(m->password_);
         const nlohmann::json doc = nlohmann::json::parse(response, nullptr, false);
@@ -165,7 +176,7 @@ void BrainCloudAccountManager::CreationStep() {
       [self](const std::string& response) {
         BrainCloudAccountManager* m = self.Get();
         if (!m) return;
-        logging::Info(kLog, "onSuccessCreate: {}", response);
+        logging::Info(kLog, "onSuccessCreate: {}", Loggable(response));
         StoredLogin::SetStoredUsername(m->email_);
         StoredLogin::SetStoredPassword(m->password_);
         m->Succeed();

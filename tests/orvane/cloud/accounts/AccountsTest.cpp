@@ -185,7 +185,7 @@ TEST_F(AccountsTest, PasswordResetMailsTheAccountOnly) {
   EXPECT_EQ(mails_.size(), 1u);
 }
 
-TEST_F(AccountsTest, NoPasswordReachesTheLog) {
+TEST_F(AccountsTest, NoPasswordOrSessionTokenReachesTheLog) {
   ASSERT_TRUE(Create(kEmail, kPassword).Succeeded());
   ASSERT_TRUE(Logout(false).Succeeded());
   ASSERT_FALSE(Login(kEmail, "wrong-password").Succeeded());
@@ -193,7 +193,11 @@ TEST_F(AccountsTest, NoPasswordReachesTheLog) {
   for (const logging::CapturedLine& line : log_.Lines()) {
     EXPECT_EQ(line.text.find(kPassword), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("wrong-password"), std::string::npos) << line.text;
+    if (line.text.find("sessionId") != std::string::npos) {
+      EXPECT_NE(line.text.find(R"("sessionId":"<hidden>")"), std::string::npos) << line.text;
+    }
   }
+  EXPECT_TRUE(log_.Contains(R"("sessionId":"<hidden>")"));
 }
 
 TEST_F(AccountsTest, ServiceRefusalsReachTheGameWithTheirKindAndText) {
