@@ -72,18 +72,8 @@ void BrainCloudAccountManager::Login(const std::string& email, const std::string
   email_ = email;
   password_ = password;
   if (InnerCloudStatus::Instance()->GetIsConnected()) return LoginStep();
-  BrainCloudConnect* connect = Connection();
-  if (!connect) return Fail(NoClient());
-  engine::Ref<BrainCloudAccountManager> self(this);
   // The connection itself logs in by this e-mail (never creating the account).
-  connect->Connect(
-      [self] {
-        if (BrainCloudAccountManager* m = self.Get()) m->OnConnected();
-      },
-      [self](const CloudResult& r) {
-        if (BrainCloudAccountManager* m = self.Get()) m->OnConnectionFailed(r);
-      },
-      email, password);
+  ConnectForPending(email, password);
 }
 
 void BrainCloudAccountManager::CreateAccount(const std::string& email, const std::string& password,
@@ -92,8 +82,14 @@ void BrainCloudAccountManager::CreateAccount(const std::string& email, const std
   email_ = email;
   password_ = password;
   if (InnerCloudStatus::Instance()->GetIsConnected()) return CreationStep();
+  // By the stored login, else anonymously: the e-mail goes onto that profile.
+  ConnectForPending(std::nullopt, std::nullopt);
+}
+
+void BrainCloudAccountManager::ConnectForPending(std::optional<std::string> email,
+                                                 std::optional<std::string> password) {
   BrainCloudConnect* connect = Connection();
-  if (!connect) return Fail(NoClient());
+  if (!connect) return OnConnectionFailed(NoClient());
   engine::Ref<BrainCloudAccountManager> self(this);
   connect->Connect(
       [self] {
@@ -101,7 +97,8 @@ void BrainCloudAccountManager::CreateAccount(const std::string& email, const std
       },
       [self](const CloudResult& r) {
         if (BrainCloudAccountManager* m = self.Get()) m->OnConnectionFailed(r);
-      });
+      },
+      std::move(email), std::move(password));
 }
 
 void BrainCloudAccountManager::Logout(SuccessCallback onSuccess, ErrorCallback onError,

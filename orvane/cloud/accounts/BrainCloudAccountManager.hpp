@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -41,6 +42,8 @@ class BrainCloudAccountManager : public engine::Component {
  private:
   void Begin(SuccessCallback onSuccess, ErrorCallback onError, bool login, bool logout, bool creation);
   BrainCloudConnect* Connection();
+  // Connects, then runs the pending operation's step.
+  void ConnectForPending(std::optional<std::string> email, std::optional<std::string> password);
   void OnConnected();
   void OnConnectionFailed(const CloudResult& result);
   void LoginStep();
