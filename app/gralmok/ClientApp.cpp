@@ -19,6 +19,7 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
@@ -89,6 +90,7 @@ ClientApp::~ClientApp() {
   rooms_.reset();
   if (embeddedRooms_) embeddedRooms_->DetachFromWorld();
   embeddedRooms_.reset();
+  orvane::cloud::BackendClient::Install(nullptr);
   if (backend_) backend_->Shutdown();
   backend_.reset();
   embeddedBackend_.reset();
@@ -186,6 +188,8 @@ void ClientApp::StartBackend() {
       &world_, def, embeddedBackend_,
       std::make_shared<baas::StoredSettingsStore>(world_.Service<engine::StoredSettings>()));
   backend_->Initialize();
+  // The cloud layer's components find the client here.
+  orvane::cloud::BackendClient::Install(backend_.get());
   // Until the cloud start-up of the game takes over, the client signs in
   // anonymously (the device's stored id) so the whole path is exercised.
   backend_->AuthenticateAnonymous(
