@@ -5,9 +5,10 @@
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Ref.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
 #include "orvane/cloud/backend/CloudConfigManager.hpp"
-#include "orvane/cloud/backend/CloudLoginSource.hpp"
+#include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/common/settings/CryptPrefs.hpp"
 #include "orvane/common/settings/PlayerDataProcessor.hpp"
 
@@ -20,10 +21,7 @@ struct DebugSwitch {
   bool on = false;
 };
 
-baas::Client* BackendClient() {
-  CloudLoginSource* source = CloudLoginSource::Current();
-  return source ? source->Client() : nullptr;
-}
+baas::Client* Backend() { return BackendClient::Current(); }
 
 double SecondsSinceStart() { return engine::World::Get().GetTime().realtimeSinceStartup; }
 }  // namespace
@@ -55,7 +53,7 @@ bool InnerCloudStatus::IsCloudSaveEnabled() {
 bool InnerCloudStatus::GetIsConnected() {
   if (!IsCloudConnectEnabled()) return true;
   if (HasSaveExpired(false) || forcedUnathenticated_) return false;
-  const baas::Client* client = BackendClient();
+  const baas::Client* client = Backend();
   return client && client->IsAuthenticated();
 }
 
@@ -83,7 +81,7 @@ void InnerCloudStatus::CheckIfConnectedToBraincloud() {
                                                0));
     return;
   }
-  baas::Client* client = BackendClient();
+  baas::Client* client = Backend();
   if (!IsCloudConnectEnabled() || !client) {
     onConnectionConfirmed.Invoke();
     return;
@@ -111,7 +109,7 @@ void InnerCloudStatus::CheckIfConnectedToBraincloud() {
 }
 
 void InnerCloudStatus::RestorePacketTimeouts() {
-  baas::Client* client = BackendClient();
+  baas::Client* client = Backend();
   const CloudConfig* config = CloudConfigManager::Instance()->Config();
   if (client && config) client->SetPacketTimeouts(config->packetTimeouts);
 }
@@ -132,39 +130,28 @@ void InnerCloudStatus::SetEmailAuthenticated() {
 }
 
 bool InnerCloudStatus::GetIsInited() {
-  const baas::Client* client = BackendClient();
+  const baas::Client* client = Backend();
   return client && client->IsInitialized();
 }
 
 std::string InnerCloudStatus::GetUsername() {
-  CloudLoginSource* source = CloudLoginSource::Current();
-  return IsCloudSaveEnabled() && source && source->Client() ? source->GetEmailUsername() : std::string();
+  return IsCloudSaveEnabled() && Backend() ? StoredLogin::GetEmailUsername() : std::string();
 }
 
 std::string InnerCloudStatus::GetPassword() {
-  CloudLoginSource* source = CloudLoginSource::Current();
-  return IsCloudSaveEnabled() && source && source->Client() ? source->GetEmailPassword() : std::string();
+  return IsCloudSaveEnabled() && Backend() ? StoredLogin::GetEmailPassword() : std::string();
 }
 
-bool InnerCloudStatus::WasLastLoggedInAsEmail() {
-  CloudLoginSource* source = CloudLoginSource::Current();
-  return source && source->HasLoggedInBefore();
-}
+bool InnerCloudStatus::WasLastLoggedInAsEmail() { return StoredLogin::HasLoggedInBefore(); }
 
 std::string InnerCloudStatus::GetProfileID(bool markStored) {
   if (GetIsConnected()) return BraincloudPlayerState::Instance()->profileId;
   return markStored ? "stored:" + GetStoredProfileID() : GetStoredProfileID();
 }
 
-std::string InnerCloudStatus::GetStoredProfileID() {
-  const baas::Client* client = BackendClient();
-  return client ? client->GetStoredProfileId() : std::string();
-}
+std::string InnerCloudStatus::GetStoredProfileID() { return StoredLogin::GetStoredProfileId(); }
 
-std::string InnerCloudStatus::GetStoredAnnonymousID() {
-  const baas::Client* client = BackendClient();
-  return client ? client->GetStoredAnonymousId() : std::string();
-}
+std::string InnerCloudStatus::GetStoredAnnonymousID() { return StoredLogin::GetStoredAnonymousId(); }
 
 common::SerializedDateTime InnerCloudStatus::GetCurrentDateTime() {
   return BraincloudPlayerState::Instance()->getCurrentSerializedDateTime();
