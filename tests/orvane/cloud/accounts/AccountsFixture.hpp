@@ -25,9 +25,7 @@
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudConfig.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
-#include "orvane/cloud/backend/CloudLoginSource.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
-#include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/network/IInternetProbe.hpp"
 
@@ -35,14 +33,6 @@ namespace orvane::cloud::test {
 
 inline constexpr const char* kAdminEmail = "admin@example.com";
 inline constexpr const char* kAdminPassword = "admin-secret-1";
-
-// What the cloud status reads of the connection, from where the connection keeps it.
-struct StoredLoginSource : CloudLoginSource {
-  baas::Client* Client() override { return BackendClient::Current(); }
-  std::string GetEmailUsername() override { return StoredLogin::GetEmailUsername(); }
-  std::string GetEmailPassword() override { return StoredLogin::GetEmailPassword(); }
-  bool HasLoggedInBefore() override { return StoredLogin::HasLoggedInBefore(); }
-};
 
 // Reachable or not at once, as the platform's own report answers.
 struct SwitchableInternet : network::IInternetProbe {
@@ -74,7 +64,6 @@ class AccountsTest : public ::testing::Test {
     if (features_)
       features_->enableCloudConnect = features_->enableCloudGlobalConfig =
           features_->enableCloudABTestConfig = features_->enableCloudPlayerData = true;
-    CloudLoginSource::Install(&loginSource_);
     NewClient();
     cloud_ = engine::Object::Create("CloudController");
     connect_ = cloud_->AddComponent<BrainCloudConnect>();
@@ -84,7 +73,6 @@ class AccountsTest : public ::testing::Test {
   }
   ~AccountsTest() override {
     BackendClient::Install(nullptr);
-    CloudLoginSource::Install(nullptr);
     network::IInternetProbe::Install(nullptr);
   }
 
@@ -176,7 +164,6 @@ class AccountsTest : public ::testing::Test {
   engine::World::Scope scope_{world_};
   logging::Capture log_;
   SwitchableInternet internet_;
-  StoredLoginSource loginSource_;
   std::vector<baas::Mail> mails_;
   std::shared_ptr<baas::Service> service_;
   CloudFeaturesConfig* features_ = nullptr;
