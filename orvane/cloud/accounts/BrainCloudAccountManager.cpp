@@ -225,11 +225,12 @@ void BrainCloudAccountManager::ForgetLogin() {
 }
 
 void BrainCloudAccountManager::Succeed() {
-  if (onSuccess_) onSuccess_();
+  // A copy runs: the callback may start the next operation, which replaces it.
+  if (SuccessCallback run = onSuccess_) run();
 }
 
 void BrainCloudAccountManager::Fail(const CloudResult& result) {
-  if (onError_) onError_(result);
+  if (ErrorCallback run = onError_) run(result);
 }
 
 ENGINE_COMPONENT(BrainCloudAccountManager);

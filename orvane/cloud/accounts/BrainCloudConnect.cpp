@@ -50,9 +50,11 @@ void BrainCloudConnect::Connect(SuccessCallback onSuccess, ErrorCallback onError
     BrainCloudConnect* connect = self.Get();
     if (!connect) return;
     if (reachable && InnerCloudStatus::Instance()->GetIsConnected()) {
-      if (connect->onSuccess_) connect->onSuccess_();
+      if (SuccessCallback run = connect->onSuccess_) run();
       return;
     }
+    // One authentication at a time: its answer reaches the callbacks kept now.
+    if (connect->authenticating_) return;
     if (!InnerCloudStatus::Instance()->GetIsInited()) connect->InitializeBraincloud();
     connect->Authenticate(reachable);
   });
@@ -142,6 +144,7 @@ void BrainCloudConnect::Authenticate(bool internetReachable) {
 void BrainCloudConnect::AuthenticateAnonymously() {
   baas::Client* client = BackendClient::Current();
   if (!client) return Fail(NoClient());
+  authenticating_ = true;
   engine::Ref<BrainCloudConnect> self(this);
   client->AuthenticateAnonymous(
       true,
@@ -158,6 +161,7 @@ void BrainCloudConnect::AuthenticateByEmail(const std::string& email, const std:
                                             bool createIfMissing) {
   baas::Client* client = BackendClient::Current();
   if (!client) return Fail(NoClient());
+  authenticating_ = true;
   engine::Ref<BrainCloudConnect> self(this);
   client->AuthenticateEmailPassword(
       email, password, createIfMissing,
@@ -178,6 +182,7 @@ void BrainCloudConnect::OnSuccess_AuthenticateEmail(const std::string& response)
 }
 
 void BrainCloudConnect::OnAuthenticated(const std::string& response, bool byEmail) {
+  authenticating_ = false;
   if (Config().forceRunInBackground) engine::World::Get().SetRunInBackground(true);
   InnerCloudStatus* status = InnerCloudStatus::Instance();
   if (byEmail)
@@ -185,7 +190,8 @@ void BrainCloudConnect::OnAuthenticated(const std::string& response, bool byEmai
   else
     status->SetAnonymousAuthenticated();
   BraincloudPlayerState::Instance()->FillPlayerStateWithRawResponseData(response);
-  if (onSuccess_) onSuccess_();
+  // A copy runs: the callback may connect again, which replaces it.
+  if (SuccessCallback run = onSuccess_) run();
 }
 
 void BrainCloudConnect::OnError_AuthenticateEmail(int /*status*/, int reasonCode,
@@ -213,7 +219,8 @@ void BrainCloudConnect::OnError_AuthenticateAnonymous(int status, int reasonCode
 }
 
 void BrainCloudConnect::Fail(const CloudResult& result) {
-  if (onError_) onError_(result);
+  authenticating_ = false;
+  if (ErrorCallback run = onError_) run(result);
 }
 
 ENGINE_COMPONENT(BrainCloudConnect);

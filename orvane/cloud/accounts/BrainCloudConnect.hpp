@@ -15,7 +15,8 @@ namespace orvane::cloud {
 // the document loaders and senders call Connect before their requests.
 //
 // One request at a time: a second Connect before the first has answered
-// replaces the first one's callbacks, so its answer goes to the second.
+// replaces the first one's callbacks and starts no second authentication, so
+// the first one's answer goes, once, to the second.
 class BrainCloudConnect : public engine::Component {
  public:
   static constexpr std::string_view LogFilter = "Cloud";
@@ -73,6 +74,7 @@ class BrainCloudConnect : public engine::Component {
   void Fail(const CloudResult& result);
 
   float anonymousRetryCount_ = 0;
+  bool authenticating_ = false;
   std::optional<std::string> email_;
   std::optional<std::string> password_;
   SuccessCallback onSuccess_;

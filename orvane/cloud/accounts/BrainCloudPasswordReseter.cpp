@@ -20,11 +20,12 @@ void BrainCloudPasswordReseter::ResetPassword(const std::string& email, SuccessC
   client->ResetEmailPassword(
       email,
       [self](const std::string&) {
-        if (BrainCloudPasswordReseter* r = self.Get(); r && r->onSuccess_) r->onSuccess_();
+        BrainCloudPasswordReseter* r = self.Get();
+        if (SuccessCallback run = r ? r->onSuccess_ : nullptr) run();
       },
       [self](int /*status*/, int reasonCode, const std::string& errorText) {
-        if (BrainCloudPasswordReseter* r = self.Get(); r && r->onError_)
-          r->onError_(CloudResult(errorText, reasonCode));
+        BrainCloudPasswordReseter* r = self.Get();
+        if (ErrorCallback run = r ? r->onError_ : nullptr) run(CloudResult(errorText, reasonCode));
       });
 }
 

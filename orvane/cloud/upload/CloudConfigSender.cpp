@@ -113,7 +113,8 @@ void CloudConfigSender::onABTestConfigSent() {
 void CloudConfigSender::CheckCompletion() {
   if (globalConfigPending || abTestConfigPending || !sendInProgress) return;
   sendInProgress = false;
-  if (onSent) onSent();
+  // A copy runs: the callback may start the next request, which replaces it.
+  if (SentCallback run = onSent) run();
 }
 
 void CloudConfigSender::onGlobalConfigFailed(const CloudResult& result) {
@@ -131,7 +132,7 @@ void CloudConfigSender::onABTestConfigFailed(const CloudResult& result) {
 void CloudConfigSender::ReportFailure(const CloudResult& result) {
   if (!sendInProgress) return;
   sendInProgress = false;
-  if (onSendError) onSendError(result);
+  if (ErrorCallback run = onSendError) run(result);
 }
 
 ENGINE_COMPONENT(CloudConfigSender);

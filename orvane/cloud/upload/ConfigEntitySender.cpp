@@ -87,11 +87,11 @@ void ConfigEntitySender::FailInvalidData() {
 }
 
 void ConfigEntitySender::Fail(const CloudResult& result) {
-  if (onSendError_) onSendError_(result);
+  if (ErrorCallback run = onSendError_) run(result);
 }
 
 void ConfigEntitySender::Succeed() {
-  if (onSent_) onSent_();
+  if (SentCallback run = onSent_) run();
 }
 
 }  // namespace orvane::cloud

@@ -25,6 +25,17 @@ TEST_F(AccountsTest, FirstConnectIsAnonymousAndKeepsTheDeviceIdentity) {
   EXPECT_EQ(client_->Outstanding(), 0u);
 }
 
+TEST_F(AccountsTest, ASecondConnectWhileAuthenticatingTakesTheAnswerOnce) {
+  auto first = std::make_shared<Reported>();
+  auto second = std::make_shared<Reported>();
+  connect_->Connect(Ok(first), Err(first));
+  connect_->Connect(Ok(second), Err(second));
+  Wait(*second);
+  EXPECT_FALSE(first->Done());
+  EXPECT_TRUE(second->Succeeded());
+  EXPECT_EQ(service_->GetStorage().GetProfile(client_->ProfileId())->loginCount, 1);
+}
+
 TEST_F(AccountsTest, NoInternetFailsTheConnectionAtOnce) {
   internet_.reachable = false;
   const Reported r = Connect();
