@@ -1,5 +1,7 @@
 #include "orvane/cloud/accounts/BrainCloudConnect.hpp"
 
+#include <memory>
+
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
@@ -27,11 +29,12 @@ CloudResult NoClient() {
 }
 
 // Whether the platform reports a network right now; a check that can only
-// answer later (a probe request) counts as not reachable.
+// answer later (a probe request) counts as not reachable, and its late
+// answer lands in a value of its own, not in this call's frame.
 bool InternetReachableNow() {
-  bool reachable = false;
-  network::ConnectionChecker::isConnectedToInternet([&reachable](bool connected) { reachable = connected; });
-  return reachable;
+  auto reachable = std::make_shared<bool>(false);
+  network::ConnectionChecker::isConnectedToInternet([reachable](bool connected) { *reachable = connected; });
+  return *reachable;
 }
 
 }  // namespace

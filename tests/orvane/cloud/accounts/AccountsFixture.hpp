@@ -40,7 +40,15 @@ struct SwitchableInternet : network::IInternetProbe {
   web::Reachability InternetReachability() override {
     return reachable ? web::Reachability::ReachableViaLocalAreaNetwork : web::Reachability::NotReachable;
   }
-  void Request(std::string_view, float, Done done) override { done(false); }
+  // With `deferProbe`, the probe request is answered only by the test.
+  void Request(std::string_view, float, Done done) override {
+    if (deferProbe)
+      pending = std::move(done);
+    else
+      done(false);
+  }
+  bool deferProbe = false;
+  Done pending;
 };
 
 // What one request reported.

@@ -36,6 +36,17 @@ TEST_F(AccountsTest, ASecondConnectWhileAuthenticatingTakesTheAnswerOnce) {
   EXPECT_EQ(service_->GetStorage().GetProfile(client_->ProfileId())->loginCount, 1);
 }
 
+TEST_F(AccountsTest, IsConnectedDoesNotWaitForALateInternetProbe) {
+  ASSERT_TRUE(Connect().Succeeded());
+  EXPECT_TRUE(connect_->IsConnected());
+  internet_.reachable = false;
+  internet_.deferProbe = true;
+  EXPECT_FALSE(connect_->IsConnected());
+  ASSERT_TRUE(internet_.pending);
+  internet_.pending(true);  // the answer arrives after the question has returned
+  EXPECT_TRUE(Status().GetIsConnected());
+}
+
 TEST_F(AccountsTest, NoInternetFailsTheConnectionAtOnce) {
   internet_.reachable = false;
   const Reported r = Connect();
