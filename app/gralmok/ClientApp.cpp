@@ -16,6 +16,7 @@
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
 #include "engine/nav/Navigation.hpp"
+#include "engine/render/Application.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
@@ -170,6 +171,8 @@ void ClientApp::InitializeSceneCharacters() {
 
 void ClientApp::StartBackend() {
   baas::ClientDef def;
+  // The version the backend checks is the one the entity ids carry.
+  def.appVersion = engine::Application::Current().version;
   if (options_.backendUrl.empty()) {
     baas::ServiceDef serviceDef;
     std::string error;
