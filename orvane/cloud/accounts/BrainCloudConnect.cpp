@@ -6,9 +6,10 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
-#include "orvane/cloud/backend/CloudConfigManager.hpp"
+#include "orvane/cloud/backend/CloudConfig.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/network/ConnectionChecker.hpp"
@@ -17,12 +18,6 @@ namespace orvane::cloud {
 namespace {
 
 using Type = CloudResult::CloudResultType;
-
-const CloudConfig& Config() {
-  static const CloudConfig defaults;
-  const CloudConfig* config = CloudConfigManager::Instance()->Config();
-  return config ? *config : defaults;
-}
 
 CloudResult NoClient() {
   return CloudResult(Type::Orvane, "BrainCloudConnect: no backend client is installed", 0);
@@ -82,7 +77,7 @@ void BrainCloudConnect::InitializeBraincloud() {
     return;
   }
   client->Initialize();
-  const CloudConfig& config = Config();
+  const CloudConfig& config = CurrentCloudConfig();
   client->SetAuthenticationPacketTimeout(config.authenticationPacketTimeout);
   client->SetPacketTimeouts(config.packetTimeouts);
 }
@@ -127,7 +122,7 @@ void BrainCloudConnect::Authenticate(bool internetReachable) {
     return;
   }
   anonymousRetryCount_ = 0;
-  if (Config().forceRunInBackground) engine::World::Get().SetRunInBackground(true);
+  if (CurrentCloudConfig().forceRunInBackground) engine::World::Get().SetRunInBackground(true);
   const bool explicitLogin = email_.has_value();
   std::string email;
   if (email_) {
@@ -186,7 +181,7 @@ void BrainCloudConnect::OnSuccess_AuthenticateEmail(const std::string& response)
 
 void BrainCloudConnect::OnAuthenticated(const std::string& response, bool byEmail) {
   authenticating_ = false;
-  if (Config().forceRunInBackground) engine::World::Get().SetRunInBackground(true);
+  if (CurrentCloudConfig().forceRunInBackground) engine::World::Get().SetRunInBackground(true);
   InnerCloudStatus* status = InnerCloudStatus::Instance();
   if (byEmail)
     status->SetEmailAuthenticated();
@@ -212,7 +207,7 @@ void BrainCloudConnect::OnError_AuthenticateAnonymous(int status, int reasonCode
       client->ResetStoredAnonymousId();
       client->ResetStoredProfileId();
     }
-    if (anonymousRetryCount_ < static_cast<float>(Config().maxResetProfileAttempts)) {
+    if (anonymousRetryCount_ < static_cast<float>(CurrentCloudConfig().maxResetProfileAttempts)) {
       anonymousRetryCount_ += 1;
       AuthenticateAnonymously();
       return;

@@ -2,21 +2,14 @@
 
 #include "engine/core/Ref.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
-#include "orvane/cloud/backend/CloudConfigManager.hpp"
+#include "orvane/cloud/backend/CloudConfig.hpp"
 #include "orvane/common/core/JsonHelper.hpp"
 #include "text/Json.hpp"
 
 namespace orvane::cloud {
-namespace {
-
-const CloudConfig& Config() {
-  static const CloudConfig defaults;
-  const CloudConfig* config = CloudConfigManager::Instance()->Config();
-  return config ? *config : defaults;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ConfigEntitySender::SendGlobalConfig(std::string document, SentCallback onSent,
                                           ErrorCallback onSendError, std::string platform) {
@@ -33,7 +26,7 @@ void ConfigEntitySender::Send() {
     return Fail(CloudResult(CloudResult::CloudResultType::Orvane, "no backend client is installed", 0));
   engine::Ref<ConfigEntitySender> self(this);
   client->ListGlobalEntitiesByIndexedId(
-      IndexedId(Config(), platform_), 1,
+      IndexedId(CurrentCloudConfig(), platform_), 1,
       [self](const std::string& response) {
         if (ConfigEntitySender* s = self.Get()) s->OnListed(response);
       },
@@ -65,7 +58,7 @@ void ConfigEntitySender::OnListed(const std::string& response) {
     if (ConfigEntitySender* s = self.Get()) s->Fail(CloudResult(errorText, reasonCode));
   };
   if (list.IsArray() && list.Count() == 0) {
-    const CloudConfig& config = Config();
+    const CloudConfig& config = CurrentCloudConfig();
     client->CreateGlobalEntityWithIndexedId(EntityType(config), IndexedId(config, platform_), 0,
                                             EntityAcl(config), document_, ok, fail);
     return;
