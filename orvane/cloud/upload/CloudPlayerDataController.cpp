@@ -123,6 +123,7 @@ BrainCloudPlayerDataSender* CloudPlayerDataController::Sender() {
 void CloudPlayerDataController::StartUpload(Request request) {
   uploading_ = true;
   const unsigned upload = ++upload_;
+  if (!parser_.Get()) parser_ = engine::FindFirst<common::ParserBase>();
   common::ParserBase* parser = parser_.Get();
   if (!parser) {
     logging::Error("cloud", "Data Parser not found !");
@@ -152,6 +153,8 @@ void CloudPlayerDataController::StartUpload(Request request) {
   // The device copy holds what is being uploaded, written before the backend
   // answers, so a failed upload loses nothing on this device. It is the
   // parser's export, the text just handed to the sender.
+  if (!localPlayerDataController_.Get())
+    localPlayerDataController_ = GetComponent<LocalPlayerDataController>();
   if (LocalPlayerDataController* local = localPlayerDataController_.Get())
     local->SaveJSONPlayerData(text);
   else
