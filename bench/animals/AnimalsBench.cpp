@@ -30,7 +30,9 @@ using namespace orvane::gralmok;
 
 constexpr int kColumns = 20;
 constexpr int kRows = 15;  // 300 areas
-constexpr float kSpacing = 20.0f;
+// Close enough that about 60 animals are within the 40 m activation range of
+// a player walking along the middle row.
+constexpr float kSpacing = 17.0f;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A room outside the network: nothing is decided here, the packs are put
@@ -65,14 +67,15 @@ class AnimalMap {
       for (int x = 0; x < kColumns; ++x) {
         const int id = x + z * kColumns;
         engine::Object* o = engine::Object::Create("Area");
-        o->GetTransform().SetPosition({x * kSpacing + 10.0f, 0.0f, z * kSpacing + 10.0f});
+        const glm::vec2 at{(x + 0.5f) * kSpacing, (z + 0.5f) * kSpacing};
+        o->GetTransform().SetPosition({at.x, 0.0f, at.y});
         o->SetActive(false);
         auto* area = o->AddComponent<NPCSpawnArea>();
         area->id = id;
         area->radius = 4.0f;
         area->extendedRadius = 6.0f;
         o->SetActive(true);
-        baked.push_back({id, 0, {x * kSpacing + 10.0f, z * kSpacing + 10.0f}, 6.0f});
+        baked.push_back({id, 0, at, 6.0f});
         areas_.push_back(area);
       }
     auto data =
