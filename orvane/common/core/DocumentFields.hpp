@@ -65,12 +65,17 @@ void Assign(M& target, V&& value) {
   }
 }
 
+// False when a setter that checks its value (returns bool) refused it.
 template <class T, class Set, class V>
-void Put(T& owner, const Set& set, V&& value) {
+bool Put(T& owner, const Set& set, V&& value) {
   if constexpr (std::is_member_object_pointer_v<Set>) {
     Assign(std::invoke(set, owner), std::forward<V>(value));
+    return true;
+  } else if constexpr (std::is_same_v<std::invoke_result_t<const Set&, T&, V&&>, bool>) {
+    return std::invoke(set, owner, std::forward<V>(value));
   } else {
     std::invoke(set, owner, std::forward<V>(value));
+    return true;
   }
 }
 
@@ -78,7 +83,7 @@ template <DocumentKind K, class V>
 void WriteScalar(text::JsonWriter& writer, const V& value) {
   if constexpr (K == DocumentKind::String) {
     writer.String(std::string_view(value));
-  } else if constexpr (K == DocumentKind::Integer) {
+  } else if constexpr (K == DocumentKind::Integer || K == DocumentKind::Long) {
     writer.String(text::NumberText::FromInt(static_cast<std::int64_t>(Plain(value))));
   } else if constexpr (K == DocumentKind::Float) {
     writer.String(text::NumberText::FromFloat(static_cast<float>(Plain(value))));
@@ -158,7 +163,8 @@ class ScalarField final : public DocumentField<T> {
   ScalarField(std::string_view name, Get get, Set set) : DocumentField<T>(name), get_(get), set_(set) {}
   void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
     if (std::optional<std::string> text = reader.ScalarText(container, this->Name()))
-      if (auto value = reader.Convert<K>(this->Name(), std::move(*text))) Put(owner, set_, std::move(*value));
+      if (auto value = reader.Convert<K>(this->Name(), std::move(*text)))
+        if (!Put(owner, set_, std::move(*value))) reader.FormatError(this->Name(), "the value is refused");
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
     writer.MemberName(this->Name());
@@ -364,6 +370,14 @@ class DocumentFields {
   template <class M>
   DocumentFields& Integer(std::string_view name, M T::*member) {
     return Integer(name, member, member);
+  }
+  template <class Get, class Set>
+  DocumentFields& Long(std::string_view name, Get get, Set set) {
+    return Scalar<DocumentKind::Long>(name, get, set);
+  }
+  template <class M>
+  DocumentFields& Long(std::string_view name, M T::*member) {
+    return Long(name, member, member);
   }
   template <class Get, class Set>
   DocumentFields& Float(std::string_view name, Get get, Set set) {

@@ -101,11 +101,13 @@ TEST_F(FrameworkTest, BaseParserExportsNothingAndSaysSo) {
 
 TEST_F(FrameworkTest, CommonSaveManagerHandsOutTheHoldersSave) {
   // The shipped save is the game's own type, which this program does not link.
-  CommonDataHolder::Instance()->ReplaceSaveInstance(std::make_shared<CommonSaveHolder>());
+  CommonDataHolder* data = CommonDataHolder::Instance();
+  data->Initialize();
+  data->saveInstance = ScriptableData(std::make_shared<CommonSaveHolder>(), "commonSave");
   CommonSaveHolder* holder = CommonSaveManager::Instance()->SaveHolder();
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(CommonSaveManager::Instance()->SaveHolder(), holder);
-  EXPECT_EQ(CommonDataHolder::Instance()->GetSaveHolder<CommonSaveHolder>(), holder);
+  EXPECT_EQ(data->GetSave<CommonSaveHolder>().get(), holder);
 }
 
 TEST_F(FrameworkTest, EnvironmentLauncherAnnouncesLoadAndUnload) {
