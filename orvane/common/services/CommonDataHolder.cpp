@@ -15,6 +15,10 @@ void CommonDataHolder::Initialize() {
 }
 
 void CommonDataHolder::ClearInstances() {
+  // Readers may still hold earlier copies (a set-up that changed the save
+  // template after a lookup): they stay alive, only the lists start afresh.
+  for (std::vector<ScriptableData>* list : {&configInstances, &abTestsInstances})
+    for (ScriptableData& entry : *list) retired_.push_back(entry.SharedAsset());
   configInstances = {};
   abTestsInstances = {};
   parsableConfigInstances = {};
@@ -42,7 +46,8 @@ void CommonDataHolder::RecreateSaveInstance() {
 }
 
 void CommonDataHolder::SetSave(std::shared_ptr<engine::Asset> object, std::string key) {
-  if (engine::World::Current()) {
+  const engine::World* world = engine::World::Current();
+  if (world && world->GetTime().frameCount > 0) {
     logging::Error("cloud", "Adding data at runtime is not allowed.");
     return;
   }

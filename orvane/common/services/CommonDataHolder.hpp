@@ -67,8 +67,9 @@ class CommonDataHolder : public SingletonDataAsset<CommonDataHolder> {
   // Destroys the save copy and makes a fresh one from the template (after a
   // logout, so the next player starts from the template's values).
   void RecreateSaveInstance();
-  // Authoring only: sets the save template. In a running game it logs an
-  // error and changes nothing.
+  // Set-up only: sets the save template, and the copies are made again on
+  // the next lookup. Once the world has run a frame it logs an error and
+  // changes nothing.
   void SetSave(std::shared_ptr<engine::Asset> object, std::string key);
 
   bool Initialized() const { return initialized; }
@@ -96,6 +97,7 @@ class CommonDataHolder : public SingletonDataAsset<CommonDataHolder> {
   }
 
   bool initialized = false;
+  std::vector<std::shared_ptr<engine::Asset>> retired_;  // copies of an earlier Initialize
 
   ENGINE_FIELDS(CommonDataHolder, configs, abTests, save)
 };

@@ -194,12 +194,21 @@ TEST_F(CommonDataHolderTest, RecreatingTheSaveDestroysTheOldCopy) {
   EXPECT_EQ(engine::Resources::Load<SaveTemplate>("T/Save")->gems, 50);
 }
 
-TEST_F(CommonDataHolderTest, TheSaveTemplateCannotBeSetWhileRunning) {
+TEST_F(CommonDataHolderTest, TheSaveTemplateIsSetOnlyBeforeTheFirstFrame) {
   CommonDataHolder* holder = CommonDataHolder::Instance();
+  Tuning* config = holder->GetConfig<Tuning>();
+  auto other = std::make_shared<SaveTemplate>();
+  other->gems = 3;
+  holder->SetSave(other, "other");
+  EXPECT_FALSE(holder->Initialized());
+  EXPECT_EQ(holder->GetSave<SaveTemplate>()->gems, 3) << "a copy of the new template";
+  EXPECT_EQ(config->speed, 1) << "an earlier copy stays alive for whoever holds it";
+
   SaveTemplate* save = holder->GetSave<SaveTemplate>().get();
-  holder->SetSave(std::make_shared<Tuning>(), "other");
+  world_.Step(0.02f);
+  holder->SetSave(std::make_shared<SaveTemplate>(), "late");
   EXPECT_TRUE(log_.Contains(logging::Level::Error, "Adding data at runtime is not allowed."));
-  EXPECT_EQ(holder->save.objectKey, "save");
+  EXPECT_EQ(holder->save.objectKey, "other");
   EXPECT_EQ(holder->GetSave<SaveTemplate>().get(), save);
   EXPECT_TRUE(holder->Initialized());
 }
