@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "orvane/common/core/DocumentConfig.hpp"
-#include "orvane/common/values/SerializedDateTimeDocument.hpp"
 #include "orvane/game/config/ABTestConfigKeys.hpp"
 
 namespace orvane::cloud {
@@ -41,8 +40,8 @@ const common::DocumentFields<ABtest>& ABtest::Document() {
           .Boolean("DisableWhenConditionsNoLongerTrue", &C::disableWhenConditionsNoLongerTrue)
           .RecordList("Variants", &C::variants, ABTestVariant::Document())
           .RecordList("Conditions", &C::conditions, CloudCondition::Document())
-          .Record("StartDate", &C::startDate, common::SerializedDateTimeDocument())
-          .Record("EndDate", &C::endDate, common::SerializedDateTimeDocument());
+          .Record("StartDate", &C::startDate, common::SerializedDateTime::Document())
+          .Record("EndDate", &C::endDate, common::SerializedDateTime::Document());
   return fields;
 }
 

@@ -19,7 +19,7 @@ std::optional<std::int32_t> DocumentReader::ConvertInteger(std::string_view fiel
 
 std::optional<std::int64_t> DocumentReader::ConvertLong(std::string_view field, const std::string& text) {
   if (std::optional<std::int64_t> value = text::NumberText::ParseLong(text)) return *value;
-  FormatError(field, fmt::format("'{}' is not an integer", text));
+  FormatError(field, fmt::format("'{}' is not a whole number", text));
   return std::nullopt;
 }
 

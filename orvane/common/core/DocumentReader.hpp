@@ -27,12 +27,12 @@ struct DocumentScalar<DocumentKind::Boolean> {
   using Type = bool;
 };
 template <>
-struct DocumentScalar<DocumentKind::String> {
-  using Type = std::string;
-};
-template <>
 struct DocumentScalar<DocumentKind::Long> {
   using Type = std::int64_t;
+};
+template <>
+struct DocumentScalar<DocumentKind::String> {
+  using Type = std::string;
 };
 
 // What a list or record member of a document holds.
