@@ -101,15 +101,21 @@ TEST_F(FrameworkTest, BaseParserExportsNothingAndSaysSo) {
   EXPECT_TRUE(log_.Contains("ImportPlayerData BASE"));
 }
 
-TEST_F(FrameworkTest, CommonSaveManagerHandsOutTheHoldersSave) {
+TEST_F(FrameworkTest, CommonSaveManagerFetchesTheSaveAgainOnceItIsRecreated) {
   // The shipped save is the game's own type, which this program does not link.
   CommonDataHolder* data = CommonDataHolder::Instance();
   data->Initialize();
-  data->saveInstance = ScriptableData(std::make_shared<CommonSaveHolder>(), "commonSave");
+  data->save = ScriptableData(std::make_shared<CommonSaveHolder>(), "commonSave");
+  data->RecreateSaveInstance();
   CommonSaveHolder* holder = CommonSaveManager::Instance()->SaveHolder();
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(CommonSaveManager::Instance()->SaveHolder(), holder);
   EXPECT_EQ(data->GetSave<CommonSaveHolder>().get(), holder);
+
+  data->RecreateSaveInstance();
+  CommonSaveHolder* recreated = CommonSaveManager::Instance()->SaveHolder();
+  ASSERT_NE(recreated, nullptr);
+  EXPECT_EQ(recreated, data->GetSave<CommonSaveHolder>().get()) << "never the destroyed copy";
 }
 
 TEST_F(FrameworkTest, TranslateSettingsTurnsTheProcessedValueBackIntoADocument) {
