@@ -75,7 +75,10 @@ void CloudPlayerDataController::StartWaiting() {
   // One waiting run serves every queued save: each run would test the same
   // due time, and the first to see it reached would stop the others.
   if (IsRunning(waiting_)) return;
-  waiting_ = StartRoutine(kWaitRoutine);
+  // Its first step runs now and may queue the next save, starting the run
+  // that then waits: keep that one when this one has already ended.
+  const engine::RoutineHandle started = StartRoutine(kWaitRoutine);
+  if (IsRunning(started)) waiting_ = started;
 }
 
 engine::Routine CloudPlayerDataController::SaveWhenTimeIsRight() {
