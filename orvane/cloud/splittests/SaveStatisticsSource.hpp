@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/World.hpp"
+
+namespace orvane::cloud {
+
+// The common save's statistics as the condition checker reads them: the
+// counters kept under "total"/"total" and the app versions recorded. The
+// save's owner installs one in the current world; without one every value
+// reads as 0.
+class SaveStatisticsSource {
+ public:
+  virtual ~SaveStatisticsSource() = default;
+  // The counter of that name, made at 0 when missing.
+  virtual std::int64_t TotalStatistic(std::string_view name) = 0;
+  virtual int FirstVersion() = 0;
+  virtual int LastVersion() = 0;
+
+  static SaveStatisticsSource* Current() {
+    Slot* slot = engine::World::Get().FindService<Slot>();
+    return slot ? slot->installed : nullptr;
+  }
+  // Null removes it; the source must outlive its installation.
+  static void Install(SaveStatisticsSource* source) {
+    engine::World::Get().Service<Slot>().installed = source;
+  }
+
+ private:
+  struct Slot {
+    SaveStatisticsSource* installed = nullptr;
+  };
+};
+
+}  // namespace orvane::cloud
