@@ -55,7 +55,7 @@ bool Find(std::string_view name, Variable& out) {
 
 std::int64_t Statistic(std::string_view name) {
   SaveStatisticsSource* source = SaveStatisticsSource::Current();
-  return source ? source->TotalStatistic(name) : 0;
+  return source ? source->GetStatistic(SaveStatisticsSource::kTotal, SaveStatisticsSource::kTotal, name) : 0;
 }
 
 // A 32-bit counter keeps the low 32 bits of its 64-bit value.

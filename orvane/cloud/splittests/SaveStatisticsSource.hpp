@@ -6,15 +6,20 @@
 
 namespace orvane::cloud {
 
-// The common save's statistics as the condition checker reads them: the
-// counters kept under "total"/"total" and the app versions recorded. The
+// The common save's statistics as the split tests read and write them: the
+// counters by group, sub-group and name, and the app versions recorded. The
 // save's owner installs one in the current world; without one every value
-// reads as 0.
+// reads as 0 and writes go nowhere.
 class SaveStatisticsSource {
  public:
   virtual ~SaveStatisticsSource() = default;
-  // The counter of that name, made at 0 when missing.
-  virtual std::int64_t TotalStatistic(std::string_view name) = 0;
+  static constexpr std::string_view kTotal = "total";
+
+  // The counter, with its group and sub-group, made at 0 when missing.
+  virtual std::int64_t GetStatistic(std::string_view outer, std::string_view inner,
+                                    std::string_view name) = 0;
+  virtual void SetStatistic(std::string_view outer, std::string_view inner, std::string_view name,
+                            std::int64_t value) = 0;
   virtual int FirstVersion() = 0;
   virtual int LastVersion() = 0;
 

@@ -20,9 +20,12 @@ namespace {
 
 class FakeStatistics : public SaveStatisticsSource {
  public:
-  std::int64_t TotalStatistic(std::string_view name) override {
+  std::int64_t GetStatistic(std::string_view outer, std::string_view inner, std::string_view name) override {
+    EXPECT_EQ(outer, "total");
+    EXPECT_EQ(inner, "total");
     return values[std::string(name)];  // made at 0 when missing, as the save does
   }
+  void SetStatistic(std::string_view, std::string_view, std::string_view, std::int64_t) override {}
   int FirstVersion() override { return 1000000; }
   int LastVersion() override { return 1020300; }
   std::map<std::string, std::int64_t> values;
