@@ -62,9 +62,13 @@ void UIAnimator::StartAnimation(float duration, float delay, bool show) {
   if (animateScale) tween.WithScale(restScale, show ? showScale : hideScale);
   // During the wait a showing element already sits at its start values.
   tween.Apply(0.0f);
-  // A panel under an inactive parent cannot run routines; it keeps the start
-  // values until it is shown again.
-  if (GetObject().ActiveInHierarchy()) StartRoutine(Animate(tween, duration, delay, show));
+  if (GetObject().ActiveInHierarchy()) {
+    StartRoutine(Animate(tween, duration, delay, show));
+  } else if (show) {
+    // Under an inactive parent no routine runs: rather than stay transparent
+    // (or displaced) when the parent appears, the panel takes its shown state.
+    tween.Apply(1.0f);
+  }
 }
 
 engine::Routine UIAnimator::Animate(UITweenState tween, float duration, float delay, bool show) {

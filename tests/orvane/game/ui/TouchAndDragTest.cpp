@@ -8,6 +8,7 @@
 #include "log/CaptureSink.hpp"
 #include "orvane/game/ui/ButtonTouchAreaEnlarge.hpp"
 #include "orvane/game/ui/DraggableRectTransform.hpp"
+#include "orvane/game/ui/GridDynamicCellSize.hpp"
 #include "orvane/game/ui/ScrollViewAnimator.hpp"
 #include "orvane/game/ui/TemplateSpawner.hpp"
 #include "orvane/game/ui/VersionDisplay.hpp"
@@ -99,6 +100,23 @@ TEST_F(TouchAndDragTest, TheScrollListGlidesToAnItemAndStopsWhenAStepIsBelowTheM
   const float held = glide->panel->AnchoredPosition().x;
   world.Step(1.0f / 60.0f);
   EXPECT_FLOAT_EQ(glide->panel->AnchoredPosition().x, held) << "a drag ends the glide";
+}
+
+TEST_F(TouchAndDragTest, GridCellsTakeTheirShareOfTheElementOnTheAxesSwitchedOn) {
+  engine::Object* list = Control("Shop", {0, 0}, {400, 200});
+  auto* grid = list->AddComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {50, 60};
+  auto* cells = list->AddComponent<GridDynamicCellSize>();
+  cells->dynamicWidth = true;
+  cells->percentWidth = 0.25f;
+  cells->horizontalSpacing = 10;
+  cells->percentHeight = 0.5f;
+  cells->Apply();
+  EXPECT_EQ(grid->cellSize, glm::vec2(90, 60));
+  cells->dynamicHeight = true;
+  cells->verticalSpacing = 20;
+  cells->Apply();
+  EXPECT_EQ(grid->cellSize, glm::vec2(90, 80));
 }
 
 TEST_F(TouchAndDragTest, ASpawnerBuildsItsTemplateAsAChildOrLogsAMissingPath) {

@@ -97,6 +97,19 @@ TEST_F(UIAnimatorTest, AHideOfAnInactivePanelSwitchesItOffAtOnceWithoutFinishing
   EXPECT_EQ(finished, 0);
 }
 
+TEST_F(UIAnimatorTest, AShowUnderAnInactiveParentLeavesThePanelShownForWhenTheParentAppears) {
+  UIAnimator* parent = Panel("Canvas");
+  UIAnimator* a = Panel("Popup", &parent->GetObject());
+  parent->GetObject().SetActive(false);
+  a->GetObject().SetActive(false);
+  a->Show();
+  EXPECT_TRUE(Active(a));
+  EXPECT_FLOAT_EQ(Alpha(a), 1.0f);
+  parent->GetObject().SetActive(true);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Alpha(a), 1.0f);
+}
+
 TEST_F(UIAnimatorTest, AZeroDurationShowsStartValuesOneFrameAndEndValuesTheNext) {
   UIAnimator* a = Panel("Popup");
   a->showDuration = 0.0f;
