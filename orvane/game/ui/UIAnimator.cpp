@@ -45,6 +45,7 @@ float UIAnimator::TotalHideDuration() const {
 }
 
 void UIAnimator::StartAnimation(float duration, float delay, bool show) {
+  ++animations_;
   // Each child waits this animator's whole delay plus its own.
   for (const auto& child : animators) {
     UIAnimator* c = child.Get();
@@ -88,7 +89,10 @@ engine::Routine UIAnimator::Animate(UITweenState tween, float duration, float de
   const float tail = (show ? TotalShowDuration() : TotalHideDuration()) - delay - duration;
   co_await engine::WaitSeconds{std::max(0.0f, tail)};
   if (show) co_return;
+  const unsigned started = animations_;
   if (!hideFinished.Empty()) hideFinished.Invoke();
+  // A handler that showed the panel again keeps it: this hide is over.
+  if (animations_ != started) co_return;
   GetObject().SetActive(false);
 }
 

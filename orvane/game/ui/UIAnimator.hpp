@@ -68,6 +68,8 @@ class UIAnimator : public engine::Component {
   glm::vec2 restPosition{0.0f};
   glm::vec3 restScale{1.0f};
   bool restCaptured = false;
+  // Counts the animations started, so a hide can tell it was superseded.
+  unsigned animations_ = 0;
   engine::Ref<engine::ui::CanvasGroup> alphaGroup_;
 
   ENGINE_FIELDS(UIAnimator, showDuration, showDelay, hideDuration, hideDelay, animateAlpha, animatePosition,

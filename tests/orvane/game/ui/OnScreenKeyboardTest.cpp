@@ -79,6 +79,7 @@ TEST_F(OnScreenKeyboardTest, ShiftRaisesOneLetterAndTheLettersFollowIt) {
   EXPECT_FALSE(builder_->ShiftOn());
   EXPECT_EQ(Label(a), "a");
   EXPECT_EQ(builder_->TypedText(), "Ab");
+  EXPECT_EQ(line_->text.rfind("Ab", 0), 0u) << "the line shows what was typed, with or without the caret";
   Press(ok);
   Press(ok);
   EXPECT_EQ(submitted_, (std::vector<std::string>{"Ab", ""})) << "OK with nothing typed hands out \"\"";

@@ -110,6 +110,19 @@ TEST_F(UIAnimatorTest, AShowUnderAnInactiveParentLeavesThePanelShownForWhenThePa
   EXPECT_FLOAT_EQ(Alpha(a), 1.0f);
 }
 
+TEST_F(UIAnimatorTest, AHandlerOfTheHidesEndThatShowsThePanelAgainKeepsItShown) {
+  UIAnimator* a = Panel("Spinner");
+  int again = 0;
+  a->hideFinished.Add([&] {
+    if (again++ == 0) a->Show();
+  });
+  a->Hide();
+  Frames(16);
+  EXPECT_EQ(again, 1);
+  EXPECT_TRUE(Active(a));
+  EXPECT_FLOAT_EQ(Alpha(a), 1.0f);
+}
+
 TEST_F(UIAnimatorTest, AZeroDurationShowsStartValuesOneFrameAndEndValuesTheNext) {
   UIAnimator* a = Panel("Popup");
   a->showDuration = 0.0f;
