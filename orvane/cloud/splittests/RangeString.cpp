@@ -1,7 +1,7 @@
 #include "orvane/cloud/splittests/RangeString.hpp"
 
 #include "log/Log.hpp"
-#include "orvane/cloud/splittests/TextIgnoringCase.hpp"
+#include "text/CaseFolding.hpp"
 
 namespace orvane::cloud {
 
@@ -30,7 +30,8 @@ bool RangeString::Contains(std::string_view value) const {
     return regex != nullptr && regex->IsMatch(value);
   }
   for (const std::string& accepted : exactStrings)
-    if (isCaseSensitiveIfExact ? accepted == value : EqualsIgnoringCase(accepted, value)) return true;
+    if (isCaseSensitiveIfExact ? accepted == value : text::CaseInsensitiveEquals(accepted, value))
+      return true;
   return false;
 }
 

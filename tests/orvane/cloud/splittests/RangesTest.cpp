@@ -144,6 +144,7 @@ TEST(RangeStringTest, ContainsByPatternAndExactList) {
       {"word is Unicode", Pattern("^\\w$"), "é", true},
       {"ECMAScript word is ASCII", Pattern("^\\w$", 256), "é", false},
       {"exact ignoring case", Strings({"PL", "DE"}, false), "pl", true},
+      {"exact ignoring case beyond ASCII", Strings({"ÉCOLE"}, false), "école", true},
       {"exact case-sensitive", Strings({"PL"}, true), "pl", false},
       {"exact same case", Strings({"PL"}, true), "PL", true},
       {"exact not listed", Strings({"PL"}, false), "pln", false},
