@@ -6,6 +6,8 @@
 #include "orvane/cloud/accounts/BrainCloudConnect.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/loading/CloudDataLoader.hpp"
+#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
+#include "orvane/cloud/upload/BrainCloudPlayerStatisticsSender.hpp"
 #include "orvane/cloud/upload/CloudConfigSender.hpp"
 
 namespace orvane::cloud {
@@ -14,6 +16,7 @@ namespace {
 constexpr const char* kConnectMissing = "BrainCloudConnect not found !";
 constexpr const char* kLoaderMissing = "CloudDataLoader not found !";
 constexpr const char* kConfigSenderMissing = "CloudConfigSender not found !";
+constexpr const char* kPlayerDataSenderMissing = "BrainCloudPlayerDataSender not found !";
 constexpr const char* kAccountManagerMissing = "BrainCloudAccountManager not found !";
 
 CloudResult Missing(const char* log) { return CloudResult(CloudResult::CloudResultType::Orvane, log, 0); }
@@ -25,10 +28,12 @@ void CloudController::OnCreate() {
   cloudConnect_ = GetComponent<BrainCloudConnect>();
   dataLoader_ = GetComponent<CloudDataLoader>();
   configSender_ = GetComponent<CloudConfigSender>();
+  playerDataSender_ = GetComponent<BrainCloudPlayerDataSender>();
   accountManager_ = GetComponent<BrainCloudAccountManager>();
   if (!cloudConnect_) logging::Info("cloud", "{}", kConnectMissing);
   if (!dataLoader_) logging::Info("cloud", "{}", kLoaderMissing);
   if (!configSender_) logging::Info("cloud", "{}", kConfigSenderMissing);
+  if (!playerDataSender_) logging::Info("cloud", "{}", kPlayerDataSenderMissing);
   if (!accountManager_) logging::Info("cloud", "{}", kAccountManagerMissing);
 }
 
@@ -43,8 +48,18 @@ T* CloudController::Cached(engine::Ref<T>& cache, const char* missingLog) {
 BrainCloudConnect* CloudController::CloudConnect() { return Cached(cloudConnect_, kConnectMissing); }
 CloudDataLoader* CloudController::DataLoader() { return Cached(dataLoader_, kLoaderMissing); }
 CloudConfigSender* CloudController::ConfigSender() { return Cached(configSender_, kConfigSenderMissing); }
+BrainCloudPlayerDataSender* CloudController::PlayerDataSender() {
+  return Cached(playerDataSender_, kPlayerDataSenderMissing);
+}
 BrainCloudAccountManager* CloudController::AccountManager() {
   return Cached(accountManager_, kAccountManagerMissing);
+}
+
+BrainCloudPlayerStatisticsSender* CloudController::StatisticsSender() {
+  if (BrainCloudPlayerStatisticsSender* cached = statisticsSender_.Get()) return cached;
+  statisticsSender_ = GetComponent<BrainCloudPlayerStatisticsSender>();
+  if (!statisticsSender_) statisticsSender_ = GetObject().AddComponent<BrainCloudPlayerStatisticsSender>();
+  return statisticsSender_.Get();
 }
 
 void CloudController::loadPlayerData(PlayerDataLoaded onLoaded, ErrorCallback onError) {

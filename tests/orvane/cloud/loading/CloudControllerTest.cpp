@@ -2,6 +2,8 @@
 #include "orvane/cloud/accounts/IBackendController.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/cloud/controller/CloudController.hpp"
+#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
+#include "orvane/cloud/upload/BrainCloudPlayerStatisticsSender.hpp"
 #include "orvane/cloud/upload/CloudConfigSender.hpp"
 
 namespace orvane::cloud::test {
@@ -62,12 +64,16 @@ TEST_F(CloudControllerTest, PropertiesFindTheComponentsOnTheObjectAndLookAgainWh
   // The fixture made the controller before the loader and the config sender existed.
   EXPECT_TRUE(log_.Contains("CloudDataLoader not found !"));
   EXPECT_TRUE(log_.Contains("CloudConfigSender not found !"));
+  EXPECT_TRUE(log_.Contains("BrainCloudPlayerDataSender not found !"));
   EXPECT_EQ(Controller().DataLoader(), loader_);
   EXPECT_EQ(Controller().CloudConnect(), connect_);
   EXPECT_EQ(Controller().AccountManager(), accounts_);
   EXPECT_EQ(Controller().ConfigSender(), nullptr);
   auto* sender = cloud_->AddComponent<CloudConfigSender>();
   EXPECT_EQ(Controller().ConfigSender(), sender);
+  EXPECT_EQ(Controller().PlayerDataSender(), nullptr);
+  auto* saveSender = cloud_->AddComponent<BrainCloudPlayerDataSender>();
+  EXPECT_EQ(Controller().PlayerDataSender(), saveSender);
   EXPECT_EQ(IBackendController::Current(), controller_);
   EXPECT_EQ(IBackendController::CurrentConnect(), connect_);
   EXPECT_EQ(CloudController::Instance(), controller_);
@@ -80,6 +86,20 @@ TEST_F(CloudControllerTest, PropertiesFindTheComponentsOnTheObjectAndLookAgainWh
   EXPECT_EQ(missing->errors[0].message, "CloudDataLoader not found !");
   auto* again = cloud_->AddComponent<CloudDataLoader>();
   EXPECT_EQ(Controller().DataLoader(), again);
+}
+
+TEST_F(CloudControllerTest, TheStatisticsSenderIsAddedOnceWhenTheObjectHasNone) {
+  ASSERT_EQ(cloud_->GetComponent<BrainCloudPlayerStatisticsSender>(), nullptr);
+  BrainCloudPlayerStatisticsSender* made = Controller().StatisticsSender();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Controller().StatisticsSender(), made);
+  std::vector<BrainCloudPlayerStatisticsSender*> all;
+  cloud_->GetComponents(all);
+  EXPECT_EQ(all.size(), 1u);
+  // One that the object has already is taken as it is.
+  engine::DestroyImmediate(made);
+  auto* own = cloud_->AddComponent<BrainCloudPlayerStatisticsSender>();
+  EXPECT_EQ(Controller().StatisticsSender(), own);
 }
 
 TEST_F(CloudControllerTest, AdministratorLoginLogsAnEmailAccountOutFirst) {
