@@ -22,9 +22,10 @@ class CloudDataLoader;
 // login for the cloud client, forwarding each outcome to the callbacks of
 // the latest request of that kind.
 //
-// Every request reports exactly once (a request replaced by a later one of
-// its kind reports into the later one's callbacks, once), also when a
-// component it needs is missing: that is a failure, never silence.
+// A request reports once, to the callbacks of the latest request of its kind,
+// also when a component it needs is missing: that is a failure, never
+// silence. The loader runs one load at a time, so a load of another kind
+// started before this one has reported replaces it, and it reports nothing.
 class CloudController : public common::SingletonBehaviour<CloudController>, public IBackendController {
  public:
   using SuccessCallback = std::function<void()>;
