@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/ComponentType.hpp"
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
@@ -43,14 +44,18 @@ constexpr std::array<std::string_view, 20> kNumericNames = {
     "IAPCount",       "IAPValues",          "lastIAPValue",   "timeSinceIAP",      "createdAt",
     "timeZoneOffset", "loginCount",         "lastLoginTime",  "previousLoginTime", "amountSpent"};
 
-// Twenty names: a scan costs less than a map and allocates nothing.
+// Built on first use and kept for the program's life.
 bool Find(std::string_view name, Variable& out) {
-  for (std::size_t i = 0; i < kNumericNames.size(); ++i)
-    if (kNumericNames[i] == name) {
-      out = static_cast<Variable>(i);
-      return true;
-    }
-  return false;
+  static const std::unordered_map<std::string_view, Variable> rows = [] {
+    std::unordered_map<std::string_view, Variable> map;
+    for (std::size_t i = 0; i < kNumericNames.size(); ++i)
+      map.emplace(kNumericNames[i], static_cast<Variable>(i));
+    return map;
+  }();
+  const auto it = rows.find(name);
+  if (it == rows.end()) return false;
+  out = it->second;
+  return true;
 }
 
 std::int64_t Statistic(std::string_view name) {
@@ -92,7 +97,10 @@ bool CloudConditionChecker::checkNumericCondition(const CloudCondition& conditio
   Variable variable{};
   if (!Find(condition.conditionVariable, variable)) return false;
   const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
-  const common::PurchaseData* purchases = Purchases();
+  // Only the purchase rows look up the save.
+  const common::PurchaseData* purchases =
+      variable >= Variable::GameplayTimeSinceIAP && variable <= Variable::TimeSinceIAP ? Purchases()
+                                                                                       : nullptr;
   SaveStatisticsSource* statistics = SaveStatisticsSource::Current();
   switch (variable) {
     case Variable::FirstVersion:

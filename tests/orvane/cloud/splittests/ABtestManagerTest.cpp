@@ -12,7 +12,10 @@
 #include "orvane/cloud/splittests/ABTestSetup.hpp"
 #include "orvane/cloud/splittests/ABtestManager.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
+#include "orvane/common/core/DocumentReader.hpp"
 #include "orvane/common/core/Messenger.hpp"
+#include "text/Json.hpp"
+#include "text/JsonWriter.hpp"
 
 namespace orvane::cloud {
 namespace {
@@ -132,6 +135,33 @@ TEST_F(ABtestManagerTest, VariantIsKeptAcrossStartsAndEndsWhenConditionsStop) {
   saved = Start(10, saved);
   ExpectRecord(saved, "none", Now(), Now());
   EXPECT_EQ(heard_, std::vector<std::string>{"speed:none"});
+}
+
+// The records as the player save carries them, read back into a new save.
+AppliedABTests ThroughTheSaveDocument(AppliedABTests records) {
+  text::JsonWriter writer;
+  writer.ObjectStart();
+  AppliedABTests::Document().Write(records, writer);
+  writer.ObjectEnd();
+  const text::JsonParseResult parsed = text::Json::Parse(writer.Text());
+  EXPECT_TRUE(parsed.Ok()) << writer.Text();
+  AppliedABTests back;
+  common::DocumentReader reader;
+  reader.BeginConfig("AppliedTests");
+  AppliedABTests::Document().Read(back, &parsed.value, reader);
+  EXPECT_TRUE(reader.Result().Ok());
+  return back;
+}
+
+TEST_F(ABtestManagerTest, RecordsSurviveTheSaveDocument) {
+  const std::int64_t t0 = Now();
+  AppliedABTests saved = ThroughTheSaveDocument(Start(10, {}));
+  Later(1000);
+  saved = ThroughTheSaveDocument(Start(70, saved));
+  ExpectRecord(saved, "fast", t0, kNever);
+  speed_->disableWhenConditionsNoLongerTrue = true;
+  checker_->ok = false;
+  ExpectRecord(ThroughTheSaveDocument(Start(70, saved)), "none", Now(), Now());
 }
 
 TEST_F(ABtestManagerTest, ExcludedPlayerStaysOutUnlessLaterApplyIsAllowed) {
