@@ -13,11 +13,21 @@
 //
 // A getter or setter is anything std::invoke takes: a member function, a data
 // member (set by assignment, or SetValue for masked numbers) or a lambda.
-// Lists are rebuilt from the document ("replaced"); a keyed list updates its
-// records in place by their key instead. Costs: a read does one member
-// look-up and one text conversion per scalar; a write streams into the
-// writer's text and builds no tree.
+// Lists are rebuilt from the document ("replaced"); a keyed list merges by
+// key instead: an element updates the first record with its key, or is
+// appended as a new record, and records the document lacks stay.
+//
+//   .KeyedList("Statistics", &StatisticsList::Statistics,
+//              DocumentKey<Statistic>().Part({"StatName"}, &Statistic::StatName),
+//              Statistic::Document())
+//   .Record("AppliedDate", &AppliedABTest::AppliedDate, SerializedDateTime::Document())
+//
+// Costs: a read does one member look-up and one text conversion per scalar,
+// and a keyed list one hash look-up per element; a write streams into the
+// writer's text, builds no tree and allocates nothing but that text.
+#include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,12 +76,17 @@ void Assign(M& target, V&& value) {
   }
 }
 
+// False when a setter that checks its value (returns bool) refused it.
 template <class T, class Set, class V>
-void Put(T& owner, const Set& set, V&& value) {
+bool Put(T& owner, const Set& set, V&& value) {
   if constexpr (std::is_member_object_pointer_v<Set>) {
     Assign(std::invoke(set, owner), std::forward<V>(value));
+    return true;
+  } else if constexpr (std::is_same_v<std::invoke_result_t<const Set&, T&, V&&>, bool>) {
+    return std::invoke(set, owner, std::forward<V>(value));
   } else {
     std::invoke(set, owner, std::forward<V>(value));
+    return true;
   }
 }
 
@@ -78,8 +94,11 @@ template <DocumentKind K, class V>
 void WriteScalar(text::JsonWriter& writer, const V& value) {
   if constexpr (K == DocumentKind::String) {
     writer.String(std::string_view(value));
-  } else if constexpr (K == DocumentKind::Integer) {
-    writer.String(text::NumberText::FromInt(static_cast<std::int64_t>(Plain(value))));
+  } else if constexpr (K == DocumentKind::Integer || K == DocumentKind::Long) {
+    char digits[24];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(Plain(value))).ptr;
+    writer.String(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   } else if constexpr (K == DocumentKind::Float) {
     writer.String(text::NumberText::FromFloat(static_cast<float>(Plain(value))));
   } else {
@@ -108,45 +127,102 @@ class DocumentField {
   std::string_view name_;
 };
 
-// The key of a keyed list's records: text fields, each under a path inside
-// the element's "Key" object.
+// The key of a keyed list's records: text or whole-number fields, each under
+// a path inside the element's "Key" object. A text key the element lacks
+// names the record whose key is empty; a number key must convert.
 template <class R>
 class DocumentKey {
  public:
   template <class Get>
   DocumentKey& Part(std::initializer_list<std::string_view> path, Get get) {
-    KeyPart part;
-    part.path.push_back("Key");
-    part.path.insert(part.path.end(), path.begin(), path.end());
-    part.get = [get](const R& record) -> std::string_view { return std::invoke(get, record); };
-    parts_.push_back(std::move(part));
+    KeyPart& part = AddPart(path);
+    part.text = [get](const R& record) -> std::string_view { return std::invoke(get, record); };
+    return *this;
+  }
+  // A whole-number key, written inside "Key" as a JSON number.
+  template <class Get>
+  DocumentKey& Number(std::initializer_list<std::string_view> path, Get get) {
+    KeyPart& part = AddPart(path);
+    part.number = [get](const R& record) -> std::int64_t { return std::invoke(get, record); };
     return *this;
   }
 
   // Whether the element's key names this record (exact comparison).
   bool Matches(const R& record, const text::Json& element) const {
+    std::string key;
+    if (!ElementKey(element, key)) return false;
+    std::string own;
+    RecordKey(record, own);
+    return key == own;
+  }
+
+  // The key the element names, in the form RecordKey gives; false when a
+  // number part is missing or does not convert.
+  bool ElementKey(const text::Json& element, std::string& out) const {
+    out.clear();
     for (const KeyPart& part : parts_) {
+      if (&part != &parts_.front()) out.push_back(kSeparator);
       const std::optional<std::string> text = CloudDataJsonReader::ToObject(&element, part.path);
-      if (!text || *text != part.get(record)) return false;
+      if (!part.number) {
+        if (text) out += *text;
+        continue;
+      }
+      const std::optional<std::int64_t> number = text ? text::NumberText::ParseLong(*text) : std::nullopt;
+      if (!number) return false;
+      AppendNumber(out, *number);
     }
     return true;
+  }
+  void RecordKey(const R& record, std::string& out) const {
+    out.clear();
+    for (const KeyPart& part : parts_) {
+      if (&part != &parts_.front()) out.push_back(kSeparator);
+      if (part.number) {
+        AppendNumber(out, part.number(record));
+      } else {
+        out += part.text(record);
+      }
+    }
+  }
+  bool Numeric() const {
+    for (const KeyPart& part : parts_)
+      if (part.number) return true;
+    return false;
   }
 
   void Write(const R& record, text::JsonWriter& writer) const {
     writer.MemberName("Key").ObjectStart();
     for (const KeyPart& part : parts_) {
       for (std::size_t i = 1; i + 1 < part.path.size(); ++i) writer.MemberName(part.path[i]).ObjectStart();
-      writer.MemberName(part.path.back()).String(part.get(record));
+      writer.MemberName(part.path.back());
+      if (part.number) {
+        writer.Int(part.number(record));
+      } else {
+        writer.String(part.text(record));
+      }
       for (std::size_t i = 1; i + 1 < part.path.size(); ++i) writer.ObjectEnd();
     }
     writer.ObjectEnd();
   }
 
  private:
+  static constexpr char kSeparator = '\x1f';
   struct KeyPart {
     std::vector<std::string_view> path;
-    std::function<std::string_view(const R&)> get;
+    std::function<std::string_view(const R&)> text;
+    std::function<std::int64_t(const R&)> number;
   };
+  KeyPart& AddPart(std::initializer_list<std::string_view> path) {
+    KeyPart& part = parts_.emplace_back();
+    part.path.push_back("Key");
+    part.path.insert(part.path.end(), path.begin(), path.end());
+    return part;
+  }
+  static void AppendNumber(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+  }
   std::vector<KeyPart> parts_;
 };
 
@@ -158,7 +234,8 @@ class ScalarField final : public DocumentField<T> {
   ScalarField(std::string_view name, Get get, Set set) : DocumentField<T>(name), get_(get), set_(set) {}
   void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
     if (std::optional<std::string> text = reader.ScalarText(container, this->Name()))
-      if (auto value = reader.Convert<K>(this->Name(), std::move(*text))) Put(owner, set_, std::move(*value));
+      if (auto value = reader.Convert<K>(this->Name(), std::move(*text)))
+        if (!Put(owner, set_, std::move(*value))) reader.FormatError(this->Name(), "the value is refused");
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
     writer.MemberName(this->Name());
@@ -292,8 +369,9 @@ class RecordListField final : public DocumentField<T> {
   DocumentFields<R> fields_;
 };
 
-// A list whose elements update the owner's records that have the same key;
-// an element naming no record is ignored, and the list keeps its length.
+// A list view (a property that hands out and takes back a copy) whose
+// elements update the records that have the same key; an element naming no
+// record is ignored, and the list keeps its length.
 template <class T, class R, class Get, class Set>
 class KeyedListField final : public DocumentField<T> {
  public:
@@ -334,6 +412,79 @@ class KeyedListField final : public DocumentField<T> {
   DocumentFields<R> fields_;
 };
 
+// The keyed list of the documents: an element updates the first record
+// whose key it names, or is read into a new record appended at the end;
+// records the document lacks stay. The first record of each key is found
+// through an index built on the first element, so a long list reads in
+// linear time.
+template <class T, class R, class Access>
+class MergedListField final : public DocumentField<T> {
+ public:
+  MergedListField(std::string_view name, Access access, DocumentKey<R> key, DocumentFields<R> fields)
+      : DocumentField<T>(name), access_(access), key_(std::move(key)), fields_(std::move(fields)) {}
+  void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
+    const text::Json* member = nullptr;
+    if (reader.List(container, this->Name(), member) != DocumentMember::Present) return;
+    std::vector<R>& records = std::invoke(access_, owner);
+    std::unordered_map<std::string, std::size_t> firstOfKey;
+    bool indexed = false;
+    std::string key;
+    std::string after;
+    for (const text::Json& element : member->Elements()) {
+      if (!element.IsObject()) {
+        reader.FormatError(this->Name(), "a list element must be a JSON object");
+        continue;
+      }
+      const bool named = key_.ElementKey(element, key);
+      if (!named && !records.empty()) {
+        reader.FormatError(this->Name(),
+                           "an element's \"Key\" is not a whole number; the element is skipped");
+        continue;
+      }
+      if (!indexed && !records.empty()) {
+        Index(records, firstOfKey);
+        indexed = true;
+      }
+      const auto found = named ? firstOfKey.find(key) : firstOfKey.end();
+      const std::size_t at = found != firstOfKey.end() ? found->second : records.size();
+      if (at == records.size()) records.emplace_back();
+      fields_.Read(records[at], &element, reader);
+      if (!indexed) continue;
+      // The element's own key member may give the record another key.
+      key_.RecordKey(records[at], after);
+      if (found == firstOfKey.end()) {
+        firstOfKey.try_emplace(after, at);
+      } else if (after != key) {
+        Index(records, firstOfKey);
+      }
+    }
+  }
+  void Write(T& owner, text::JsonWriter& writer) const override {
+    writer.MemberName(this->Name()).ArrayStart();
+    for (R& record : std::invoke(access_, owner)) {
+      writer.ObjectStart();
+      key_.Write(record, writer);
+      fields_.Write(record, writer);
+      writer.ObjectEnd();
+    }
+    writer.ArrayEnd();
+  }
+
+ private:
+  void Index(const std::vector<R>& records, std::unordered_map<std::string, std::size_t>& firstOfKey) const {
+    firstOfKey.clear();
+    std::string key;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      key_.RecordKey(records[i], key);
+      firstOfKey.try_emplace(key, i);
+    }
+  }
+
+  Access access_;
+  DocumentKey<R> key_;
+  DocumentFields<R> fields_;
+};
+
 // A field of a base class, read and written on the derived object.
 template <class T, class Base>
 class BaseField final : public DocumentField<T> {
@@ -364,6 +515,14 @@ class DocumentFields {
   template <class M>
   DocumentFields& Integer(std::string_view name, M T::*member) {
     return Integer(name, member, member);
+  }
+  template <class Get, class Set>
+  DocumentFields& Long(std::string_view name, Get get, Set set) {
+    return Scalar<DocumentKind::Long>(name, get, set);
+  }
+  template <class M>
+  DocumentFields& Long(std::string_view name, M T::*member) {
+    return Long(name, member, member);
   }
   template <class Get, class Set>
   DocumentFields& Float(std::string_view name, Get get, Set set) {
@@ -422,6 +581,13 @@ class DocumentFields {
                              const DocumentFields<R>& fields) {
     return RecordList(name, member, member, fields);
   }
+  // The keyed list (see above); `list` gives the owner's std::vector<R>&.
+  template <class R, class Access>
+  DocumentFields& KeyedList(std::string_view name, Access list, const DocumentKey<R>& key,
+                            const DocumentFields<R>& fields) {
+    return Add(std::make_shared<document_detail::MergedListField<T, R, Access>>(name, list, key, fields));
+  }
+  // A keyed list view: matched records are updated, other elements ignored.
   template <class R, class Get, class Set>
   DocumentFields& KeyedList(std::string_view name, Get get, Set set, const DocumentKey<R>& key,
                             const DocumentFields<R>& fields) {

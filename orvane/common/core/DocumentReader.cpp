@@ -17,6 +17,12 @@ std::optional<std::int32_t> DocumentReader::ConvertInteger(std::string_view fiel
   return std::nullopt;
 }
 
+std::optional<std::int64_t> DocumentReader::ConvertLong(std::string_view field, const std::string& text) {
+  if (std::optional<std::int64_t> value = text::NumberText::ParseLong(text)) return *value;
+  FormatError(field, fmt::format("'{}' is not a whole number", text));
+  return std::nullopt;
+}
+
 std::optional<float> DocumentReader::ConvertFloat(std::string_view field, const std::string& text) {
   if (std::optional<float> value = text::NumberText::ParseFloat(text)) return *value;
   FormatError(field, fmt::format("'{}' is not a number", text));

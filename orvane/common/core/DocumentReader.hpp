@@ -10,7 +10,7 @@
 namespace orvane::common {
 
 // The value kinds of a document field's scalars.
-enum class DocumentKind : std::uint8_t { Integer, Float, Boolean, String };
+enum class DocumentKind : std::uint8_t { Integer, Float, Boolean, String, Long };
 
 template <DocumentKind K>
 struct DocumentScalar;
@@ -25,6 +25,10 @@ struct DocumentScalar<DocumentKind::Float> {
 template <>
 struct DocumentScalar<DocumentKind::Boolean> {
   using Type = bool;
+};
+template <>
+struct DocumentScalar<DocumentKind::Long> {
+  using Type = std::int64_t;
 };
 template <>
 struct DocumentScalar<DocumentKind::String> {
@@ -55,6 +59,8 @@ class DocumentReader {
       return text;
     } else if constexpr (K == DocumentKind::Integer) {
       return ConvertInteger(field, text);
+    } else if constexpr (K == DocumentKind::Long) {
+      return ConvertLong(field, text);
     } else if constexpr (K == DocumentKind::Float) {
       return ConvertFloat(field, text);
     } else {
@@ -75,6 +81,7 @@ class DocumentReader {
 
  private:
   std::optional<std::int32_t> ConvertInteger(std::string_view field, const std::string& text);
+  std::optional<std::int64_t> ConvertLong(std::string_view field, const std::string& text);
   std::optional<float> ConvertFloat(std::string_view field, const std::string& text);
   std::optional<bool> ConvertBoolean(std::string_view field, const std::string& text);
   DocumentMember Member(const text::Json* container, std::string_view field, const text::Json*& member);

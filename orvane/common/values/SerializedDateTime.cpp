@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "orvane/common/core/DocumentFields.hpp"
 #include "text/DateText.hpp"
 
 namespace orvane::common {
@@ -38,6 +39,15 @@ std::int64_t SerializedDateTime::LocalMillisecondsSince1970() const {
 std::string SerializedDateTime::ToString() const {
   const DateTime date = DateTimeHelper::getDateTimeFromMillisecondsSince1970(millisecondsSince1970);
   return text::DateText::WithZone(DateTimeHelper::getMillisecondsSince1970FromDateTime(date), timeZone);
+}
+
+const DocumentFields<SerializedDateTime>& SerializedDateTime::Document() {
+  using D = SerializedDateTime;
+  static const auto fields =
+      DocumentFields<D>()
+          .Long("MillisecondsSince1970", &D::MillisecondsSince1970, &D::SetMillisecondsSince1970)
+          .Float("TimeZone", &D::TimeZone, &D::SetTimeZone);
+  return fields;
 }
 
 }  // namespace orvane::common

@@ -7,6 +7,9 @@
 
 namespace orvane::common {
 
+template <class T>
+class DocumentFields;
+
 // A point in time as stored in data assets and documents: milliseconds since
 // 1970-01-01 00:00:00 UTC and the local offset from UTC in hours. A field of
 // this kind is stored as {"millisecondsSince1970": int, "timeZone": number};
@@ -34,6 +37,9 @@ class SerializedDateTime {
   std::string ToString() const;
 
   bool operator==(const SerializedDateTime&) const = default;
+
+  // "MillisecondsSince1970" (long) and "TimeZone" (float).
+  static const DocumentFields<SerializedDateTime>& Document();
 
   // Public like the document fields they mirror.
   std::int64_t millisecondsSince1970 = 0;

@@ -46,17 +46,24 @@ class CloudDataParserGenerated : public common::ParserBase {
   // The document of the held configs: compact, every scalar a string.
   std::string ExportGlobalConfig() override;
 
+  // The split-test configuration document, by the same rules, over the
+  // data holder's parsable split tests (CloudDataParserABTests.cpp).
+  common::DocumentReadResult ImportABTestConfig(std::string_view document) override;
+  common::DocumentReadResult ImportABTestConfig(const text::Json& document) override;
+  std::string ExportABTestConfig() override;
+
   void CreateDefaultPlayerSave() override;
   void RestoreDefaultPlayerSave() override;
 
   // The held config registered under `key`, or null.
   static engine::Asset* FindConfigObjectWithKey(std::string_view key);
+  // The held parsable split test of that key, or null.
+  static engine::Asset* FindABTestObjectWithKey(std::string_view key);
 
   engine::Asset* scriptableObjectToWrite = nullptr;  // the config being read or written; not owned
 
  private:
   common::DocumentReadResult ImportMembers(const text::Json& document);
-  void ReadMember(std::string_view key, const text::Json& value, common::DocumentReader& reader);
 };
 
 }  // namespace orvane::gralmok

@@ -222,5 +222,124 @@ TEST(DocumentFields, WritesEveryScalarAsTextAndReadsItsOwnTextBack) {
   EXPECT_EQ(again.Text(), written);
 }
 
+// A keyed record: a text key and a 64-bit count.
+struct Counter {
+  std::string Name;
+  std::int64_t Value = 0;
+  static const DocumentFields<Counter>& Document() {
+    static const auto fields =
+        DocumentFields<Counter>().String("Name", &Counter::Name).Long("Value", &Counter::Value);
+    return fields;
+  }
+};
+// A record keyed by a number derived from another field.
+struct Stamp {
+  std::int64_t At = 0;
+  std::int64_t Key() const { return At * 10; }
+  static const DocumentFields<Stamp>& Document() {
+    static const auto fields = DocumentFields<Stamp>().Long("At", &Stamp::At);
+    return fields;
+  }
+};
+struct Counters {
+  std::vector<Counter> List;
+  std::vector<Stamp> Stamps;
+  static const DocumentFields<Counters>& Document() {
+    static const auto fields =
+        DocumentFields<Counters>()
+            .KeyedList("List", &Counters::List, DocumentKey<Counter>().Part({"Name"}, &Counter::Name),
+                       Counter::Document())
+            .KeyedList("Stamps", &Counters::Stamps, DocumentKey<Stamp>().Number({"At"}, &Stamp::Key),
+                       Stamp::Document());
+    return fields;
+  }
+};
+
+TEST(DocumentFields, AKeyedListMergesByKey) {
+  struct Case {
+    const char* list;
+    const char* stamps;
+    std::vector<std::pair<std::string, std::int64_t>> counters;
+    std::vector<std::int64_t> at;
+    int formatErrors;
+  };
+  // The list starts as a:1, b:2, then a duplicate a:3; stamps 1 (key 10) and 2 (key 20).
+  const std::vector<Case> cases = {
+      // a match updates the first record of its key in place; a new key appends
+      {R"([{"Key":{"Name":"a"},"Name":"a","Value":"5"},{"Key":{"Name":"c"},"Name":"c","Value":"6000000000"}])",
+       "[]",
+       {{"a", 5}, {"b", 2}, {"a", 3}, {"c", 6000000000}},
+       {1, 2},
+       0},
+      // two elements of one key land on the same record, the later winning
+      {R"([{"Key":{"Name":"b"},"Value":"7"},{"Key":{"Name":"b"},"Value":"8"}])",
+       "[]",
+       {{"a", 1}, {"b", 8}, {"a", 3}},
+       {1, 2},
+       0},
+      // the key comes from "Key"; the element's own key member renames the record
+      {R"([{"Key":{"Name":"b"},"Name":"z"},{"Key":{"Name":"z"},"Value":"9"}])",
+       "[]",
+       {{"a", 1}, {"z", 9}, {"a", 3}},
+       {1, 2},
+       0},
+      // a missing text key names the record with an empty key: none here, so it appends
+      {R"([{"Value":"4"},{"Value":"5"}])", "[]", {{"a", 1}, {"b", 2}, {"a", 3}, {"", 5}}, {1, 2}, 0},
+      // a number key matches by value, and reading its field moves it
+      {"[]",
+       R"([{"Key":{"At":20},"At":"3"},{"Key":{"At":"30"},"At":"4"},{"Key":{"At":60},"At":"5"}])",
+       {{"a", 1}, {"b", 2}, {"a", 3}},
+       {1, 4, 5},
+       0},
+      // a number key that is missing or no number skips its element; a bad value keeps its field
+      {R"([{"Key":{"Name":"a"},"Value":"1.5"}])",
+       R"([{"At":"7"},{"Key":{"At":"x"}}])",
+       {{"a", 1}, {"b", 2}, {"a", 3}},
+       {1, 2},
+       3},
+      // an empty array or null changes nothing
+      {"[]", "null", {{"a", 1}, {"b", 2}, {"a", 3}}, {1, 2}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + " " + c.stamps);
+    logging::Capture log;
+    Counters counters;
+    counters.List = {{"a", 1}, {"b", 2}, {"a", 3}};
+    counters.Stamps = {{1}, {2}};
+    const text::JsonParseResult parsed =
+        text::Json::Parse(fmt::format(R"({{"List": {}, "Stamps": {}}})", c.list, c.stamps));
+    ASSERT_TRUE(parsed.Ok());
+    DocumentReader reader;
+    Counters::Document().Read(counters, &parsed.value, reader);
+    std::vector<std::pair<std::string, std::int64_t>> got;
+    for (const Counter& counter : counters.List) got.emplace_back(counter.Name, counter.Value);
+    EXPECT_EQ(got, c.counters);
+    std::vector<std::int64_t> at;
+    for (const Stamp& stamp : counters.Stamps) at.push_back(stamp.At);
+    EXPECT_EQ(at, c.at);
+    EXPECT_EQ(reader.FormatErrors(), c.formatErrors);
+  }
+}
+
+TEST(DocumentFields, AKeyedListWritesItsKeyFirstAndReadsItsOwnTextBack) {
+  Counters counters;
+  counters.List = {{"a", -9000000000}};
+  counters.Stamps = {{3}};
+  text::JsonWriter writer;
+  writer.ObjectStart();
+  Counters::Document().Write(counters, writer);
+  writer.ObjectEnd();
+  EXPECT_EQ(writer.Text(), R"({"List":[{"Key":{"Name":"a"},"Name":"a","Value":"-9000000000"}],)"
+                           R"("Stamps":[{"Key":{"At":30},"At":"3"}]})");
+  Counters back;
+  const text::JsonParseResult parsed = text::Json::Parse(writer.Text());
+  DocumentReader reader;
+  Counters::Document().Read(back, &parsed.value, reader);
+  ASSERT_EQ(back.List.size(), 1u);
+  EXPECT_EQ(back.List[0].Value, -9000000000);
+  ASSERT_EQ(back.Stamps.size(), 1u);
+  EXPECT_EQ(back.Stamps[0].At, 3);
+}
+
 }  // namespace
 }  // namespace orvane::common
