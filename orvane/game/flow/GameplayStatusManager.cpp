@@ -8,7 +8,8 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(GameplayStatusManager);
 
 void GameplayStatusManager::Refuse(const char* requested) const {
-  logging::Warn("flow", "GameplayStatusManager.Trying to asign incorrect status NEW STATUS: {}, PREVIOUS STATUS:{}",
+  logging::Warn("flow",
+                "GameplayStatusManager.Trying to asign incorrect status NEW STATUS: {}, PREVIOUS STATUS:{}",
                 requested, engine::EnumName(currentStatus));
 }
 
@@ -27,7 +28,8 @@ void GameplayStatusManager::SetUnloading(QuitReason reason) {
   const GameplayStatus previous = currentStatus;
   if (previous != GameplayStatus::Loading && previous != GameplayStatus::Active) return Refuse("Unloading");
   currentStatus = GameplayStatus::Unloading;
-  if (previous == GameplayStatus::Active) common::Messenger<QuitReason>::Broadcast("flowEvent_gameplayFinished", reason);
+  if (previous == GameplayStatus::Active)
+    common::Messenger<QuitReason>::Broadcast("flowEvent_gameplayFinished", reason);
 }
 
 void GameplayStatusManager::SetInactive() {

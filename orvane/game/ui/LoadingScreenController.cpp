@@ -37,7 +37,8 @@ void LoadingScreenController::PickRandomPage() {
 }
 
 void LoadingScreenController::ShowPage(std::shared_ptr<engine::Texture2D> page) {
-  if (engine::ui::RawImage* image = backgroundImage.Get()) image->texture = engine::AssetRef<engine::Texture2D>(page);
+  if (engine::ui::RawImage* image = backgroundImage.Get())
+    image->texture = engine::AssetRef<engine::Texture2D>(page);
 }
 
 void LoadingScreenController::SetCoverActive(bool active) {

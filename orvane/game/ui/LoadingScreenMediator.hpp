@@ -10,7 +10,8 @@ namespace orvane::gralmok {
 // The loading screen's access point: it survives scene loads and hands
 // itself to the flow controller the first time it runs, unless the flow
 // already has one.
-class LoadingScreenMediator : public common::AbstractMediator<LoadingScreenController>, public ILoadingScreen {
+class LoadingScreenMediator : public common::AbstractMediator<LoadingScreenController>,
+                              public ILoadingScreen {
  public:
   void ShowLoadingScreen(bool showLoadingText) override;
   void ShowLoadingScreenTransparent(float alpha) override;

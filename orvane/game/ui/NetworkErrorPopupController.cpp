@@ -87,7 +87,11 @@ void NetworkErrorPopupController::ShowNetworkErrorQueryPopup(network::NetworkErr
 void NetworkErrorPopupController::HideAllPopups(bool alsoLoading, bool alsoShop) {
   PopupCreator::Instance()->HideAllPopups(alsoLoading, alsoShop);
 }
-void NetworkErrorPopupController::ShowSimpleLoading() { LoadingIndicatorController::Instance()->ShowSimpleLoading(""); }
-void NetworkErrorPopupController::HideSimpleLoading() { LoadingIndicatorController::Instance()->HideSimpleLoading(); }
+void NetworkErrorPopupController::ShowSimpleLoading() {
+  LoadingIndicatorController::Instance()->ShowSimpleLoading("");
+}
+void NetworkErrorPopupController::HideSimpleLoading() {
+  LoadingIndicatorController::Instance()->HideSimpleLoading();
+}
 
 }  // namespace orvane::gralmok

@@ -29,7 +29,8 @@ GralPopup* PopupCreator::ShowGralPopup(std::string_view type, std::function<void
   const std::string& loadingType = PopupMap().SimpleLoading();
   // A popup replaces the waiting popup; the waiting popup itself is only refreshed.
   if (type != loadingType)
-    if (GralPopup* loading = FindPopup(loadingType); loading && loading->isShown) OnPopupCloseClicked(*loading);
+    if (GralPopup* loading = FindPopup(loadingType); loading && loading->isShown)
+      OnPopupCloseClicked(*loading);
   GralPopup* popup = GetPopupWithType(type);
   if (!popup) return nullptr;
   if (!backgroundShown) {
@@ -89,7 +90,8 @@ void PopupCreator::OnPopupHideFinished(GralPopup& popup) {
     if (UIAnimator* background = transparentBackground.Get()) background->Hide();
     backgroundShown = false;
   }
-  if (engine::Object* holder = popupHolder.Get(); holder && popup.GetObject().GetTransform().Parent() == &holder->GetTransform())
+  if (engine::Object* holder = popupHolder.Get();
+      holder && popup.GetObject().GetTransform().Parent() == &holder->GetTransform())
     popup.GetObject().GetTransform().SetSiblingIndex(0);
   if (UIAnimator* background = transparentBackground.Get()) PlaceFromEnd(&background->GetObject(), 1);
 }

@@ -46,10 +46,11 @@ class PopupNameMap : public engine::Asset {
   std::string loginError = "loginError";
   std::string serverMaintenance = "serverMaintenance";
 
-  ENGINE_FIELDS(PopupNameMap, simpleLoading, chooseMode, shop, accManagementType, customQuery, reconnectAfterIAP,
-                detailedSkillPopupType, roomDisconnectedErrorQuery, roomConnectionErrorQuery, roomFullErrorQuery,
-                customInfoPopupType, unknownErrorPopupType, noInternetPopupType, multipleLoginsPopupType,
-                versionUnsupportedPopupType, loginError, serverMaintenance)
+  ENGINE_FIELDS(PopupNameMap, simpleLoading, chooseMode, shop, accManagementType, customQuery,
+                reconnectAfterIAP, detailedSkillPopupType, roomDisconnectedErrorQuery,
+                roomConnectionErrorQuery, roomFullErrorQuery, customInfoPopupType, unknownErrorPopupType,
+                noInternetPopupType, multipleLoginsPopupType, versionUnsupportedPopupType, loginError,
+                serverMaintenance)
 };
 
 }  // namespace orvane::gralmok

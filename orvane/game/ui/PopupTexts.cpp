@@ -8,7 +8,8 @@ void PopupTexts::Set(const engine::Ref<engine::ui::Text>& field, std::optional<s
   if (engine::ui::Text* t = field.Get(); t && text) t->text = std::string(*text);
 }
 
-void PopupTexts::SetCaption(const engine::Ref<engine::ui::Text>& field, std::optional<std::string_view> caption) {
+void PopupTexts::SetCaption(const engine::Ref<engine::ui::Text>& field,
+                            std::optional<std::string_view> caption) {
   if (caption && !caption->empty()) Set(field, caption);
 }
 

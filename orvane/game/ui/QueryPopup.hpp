@@ -41,8 +41,8 @@ class QueryPopup : public GralPopup {
   bool closeOnOk = true;
   bool closeOnNo = true;
 
-  ENGINE_FIELDS_WITH_BASE(QueryPopup, GralPopup, descriptionField, okButtonTextField, noButtonTextField, okButton,
-                          noButton, closeButton, closeOnOk, closeOnNo)
+  ENGINE_FIELDS_WITH_BASE(QueryPopup, GralPopup, descriptionField, okButtonTextField, noButtonTextField,
+                          okButton, noButton, closeButton, closeOnOk, closeOnNo)
 
  private:
   void Answer(bool closes, const char* logLine, std::function<void()>& action);

@@ -63,14 +63,23 @@ TEST(GameplayStatusManager, EveryTransition) {
     });
     logging::Capture log;
     switch (cell.request) {
-      case Request::Loading: m.SetLoading(); break;
-      case Request::Active: m.SetActive(); break;
-      case Request::Unloading: m.SetUnloading(QuitReason::CloudError); break;
-      case Request::Inactive: m.SetInactive(); break;
+      case Request::Loading:
+        m.SetLoading();
+        break;
+      case Request::Active:
+        m.SetActive();
+        break;
+      case Request::Unloading:
+        m.SetUnloading(QuitReason::CloudError);
+        break;
+      case Request::Inactive:
+        m.SetInactive();
+        break;
     }
-    const std::string expected = std::string("GameplayStatusManager.Trying to asign incorrect status NEW STATUS: ") +
-                                 names[static_cast<int>(cell.request)] + ", PREVIOUS STATUS:" +
-                                 std::string(engine::EnumName(cell.from));
+    const std::string expected =
+        std::string("GameplayStatusManager.Trying to asign incorrect status NEW STATUS: ") +
+        names[static_cast<int>(cell.request)] +
+        ", PREVIOUS STATUS:" + std::string(engine::EnumName(cell.from));
     SCOPED_TRACE(expected);
     EXPECT_EQ(m.CurrentStatus(), cell.to);
     EXPECT_EQ(log.Count(logging::Level::Warn, "Trying to asign"), cell.refused ? 1u : 0u);
@@ -97,10 +106,8 @@ TEST(GameModeManager, TheRoomsModeWinsOverTheLocalChoice) {
   EXPECT_EQ(RoomModeProperty::GetRoomMode(nullptr), GameMode::none);
   EXPECT_EQ(RoomModeProperty::GetRoomMode(&room), GameMode::none);
   const std::pair<rooms::Value, GameMode> rows[] = {
-      {rooms::Value(std::int32_t{2}), GameMode::pvp},
-      {rooms::Value(std::int32_t{1}), GameMode::coop},
-      {rooms::Value(std::int32_t{0}), GameMode::none},
-      {rooms::Value(std::int32_t{7}), GameMode::none},
+      {rooms::Value(std::int32_t{2}), GameMode::pvp},     {rooms::Value(std::int32_t{1}), GameMode::coop},
+      {rooms::Value(std::int32_t{0}), GameMode::none},    {rooms::Value(std::int32_t{7}), GameMode::none},
       {rooms::Value(std::string("pvp")), GameMode::none},
   };
   for (const auto& [value, mode] : rows) {

@@ -46,7 +46,8 @@ class LoadingScreenTest : public ::testing::Test {
     text->GetTransform().SetParent(&cover->GetTransform());
     text->SetActive(false);
     c->loadingText = engine::Ref<engine::ui::Text>(text->AddComponent<engine::ui::Text>());
-    c->loadingScreenGroup = engine::Ref<engine::ui::CanvasGroup>(cover->AddComponent<engine::ui::CanvasGroup>());
+    c->loadingScreenGroup =
+        engine::Ref<engine::ui::CanvasGroup>(cover->AddComponent<engine::ui::CanvasGroup>());
     c->animator = engine::Ref<UIAnimator>(cover->AddComponent<UIAnimator>());
     c->backgroundImage = engine::Ref<engine::ui::RawImage>(cover->AddComponent<engine::ui::RawImage>());
     cover->SetActive(true);  // created here, hidden until shown

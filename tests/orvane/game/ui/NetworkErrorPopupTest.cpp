@@ -49,8 +49,9 @@ TEST_F(NetworkErrorPopupTest, EachKindAsksWithItsPopup) {
 TEST_F(NetworkErrorPopupTest, AnswersRunTheirActionsOnce) {
   int ok = 0, no = 0, closed = 0;
   auto ask = [&] {
-    Popups().ShowNetworkErrorQueryPopup(NetworkErrorType::RoomFull, "The room is full. Retry?", [&] { ++ok; },
-                                        [&] { ++closed; }, [&] { ++no; });
+    Popups().ShowNetworkErrorQueryPopup(
+        NetworkErrorType::RoomFull, "The room is full. Retry?", [&] { ++ok; }, [&] { ++closed; },
+        [&] { ++no; });
     return Query(stage_.Map().RoomFullErrorQuery());
   };
   QueryPopup* query = ask();
@@ -72,10 +73,12 @@ TEST_F(NetworkErrorPopupTest, InformationPopupSaysTheKindUnlessTold) {
       dynamic_cast<CustomInfoPopup*>(stage_.creator->GetPopupWithType(stage_.Map().CustomInfoPopupType()));
   Popups().ShowSimpleLoading();
   int confirmed = 0;
-  Popups().ShowNetworkErrorInfoPopup(NetworkErrorType::RoomCreationError, "", [&] { ++confirmed; }, nullptr);
+  Popups().ShowNetworkErrorInfoPopup(
+      NetworkErrorType::RoomCreationError, "", [&] { ++confirmed; }, nullptr);
   EXPECT_TRUE(info->isShown);
   EXPECT_FALSE(stage_.creator->GetPopupWithType(stage_.Map().SimpleLoading())->isShown);
-  EXPECT_EQ(info->descriptionField->text, NetworkErrorPopupController::InfoText(NetworkErrorType::RoomCreationError));
+  EXPECT_EQ(info->descriptionField->text,
+            NetworkErrorPopupController::InfoText(NetworkErrorType::RoomCreationError));
   PopupStage::Press(info->okButton);
   EXPECT_EQ(confirmed, 1);
   EXPECT_FALSE(info->isShown);

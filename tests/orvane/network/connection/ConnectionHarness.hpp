@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../../game/ui/PopupStage.hpp"
-
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
@@ -70,11 +69,16 @@ struct GameClient {
       if (!p || !p->isShown || p->PopupType() == Creator().PopupMap().SimpleLoading()) continue;
       ErrorPopup shown{p->PopupType(), false, {}, false, false, p};
       if (auto* q = dynamic_cast<orvane::gralmok::QueryPopup*>(p)) {
-        shown = {p->PopupType(), true, q->descriptionField->text, static_cast<bool>(q->OnOkClickedCustomMethod()),
-                 static_cast<bool>(q->OnNoClickedCustomMethod()), p};
+        shown = {p->PopupType(),
+                 true,
+                 q->descriptionField->text,
+                 static_cast<bool>(q->OnOkClickedCustomMethod()),
+                 static_cast<bool>(q->OnNoClickedCustomMethod()),
+                 p};
       } else if (auto* i = dynamic_cast<orvane::gralmok::CustomInfoPopup*>(p)) {
-        shown = {p->PopupType(), false, i->descriptionField->text, static_cast<bool>(i->OnOkClickedCustomMethod()),
-                 false, p};
+        shown = {
+            p->PopupType(), false, i->descriptionField->text, static_cast<bool>(i->OnOkClickedCustomMethod()),
+            false,          p};
       }
       return shown;
     }

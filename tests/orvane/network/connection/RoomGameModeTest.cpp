@@ -19,7 +19,8 @@ TEST(RoomGameMode, TheRoomsModeWinsInsideTheRoomOnly) {
   ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
   EXPECT_EQ(mode(), GameMode::coop) << "a room without \"GM\": the local choice";
 
-  for (auto [held, expected] : {std::pair{GameMode::pvp, GameMode::pvp}, std::pair{GameMode::none, GameMode::coop}}) {
+  for (auto [held, expected] :
+       {std::pair{GameMode::pvp, GameMode::pvp}, std::pair{GameMode::none, GameMode::coop}}) {
     rooms::PropertyTable props;
     props.Set("GM", static_cast<std::int32_t>(held));
     ASSERT_TRUE(a->SetRoomProperties(props));
