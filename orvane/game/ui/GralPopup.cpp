@@ -15,15 +15,31 @@ engine::Callbacks<> GralPopup::Take(engine::Callbacks<>& list) {
 void GralPopup::ShowPopup() {
   OnCloseClickedCustomMethod.Clear();
   if (isShown) return;
-  if (UIAnimator* animator = mainAnimator.Get()) animator->Show();
+  if (UIAnimator* animator = mainAnimator.Get()) {
+    // A show supersedes a hide still running: that hide reports no end.
+    animator->hideFinished.RemoveOwner(this);
+    animator->Show();
+  }
 }
 
 void GralPopup::HidePopup() {
   if (!isShown) return;
-  if (UIAnimator* animator = mainAnimator.Get()) animator->Hide();
-  // The animator hides at once and reports no end of its hide, and an
-  // inactive one would never report one: the hide is over now. Without this
-  // the manager's clean-up never runs and its handlers pile up on the popup.
+  UIAnimator* animator = mainAnimator.Get();
+  if (animator && animator->IsActiveAndEnabled()) {
+    animator->hideFinished.RemoveOwner(this);
+    animator->hideFinished.Add(this, &GralPopup::OnAnimatorHideFinished);
+    animator->Hide();
+    return;
+  }
+  // An inactive or disabled animator switches its object off without
+  // reporting an end; the hide is over now. Without this the manager's
+  // clean-up never runs: its handlers pile up and the background stays.
+  if (animator) animator->Hide();
+  HideAnimationFinished();
+}
+
+void GralPopup::OnAnimatorHideFinished() {
+  if (UIAnimator* animator = mainAnimator.Get()) animator->hideFinished.RemoveOwner(this);
   HideAnimationFinished();
 }
 

@@ -53,6 +53,9 @@ class GralPopup : public engine::Component {
   }
   // Hands back what a one-shot list held and leaves it empty.
   static engine::Callbacks<> Take(engine::Callbacks<>& list);
+
+ private:
+  void OnAnimatorHideFinished();
 };
 
 }  // namespace orvane::gralmok

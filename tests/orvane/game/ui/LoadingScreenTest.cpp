@@ -49,12 +49,16 @@ class LoadingScreenTest : public ::testing::Test {
     c->loadingScreenGroup =
         engine::Ref<engine::ui::CanvasGroup>(cover->AddComponent<engine::ui::CanvasGroup>());
     c->animator = engine::Ref<UIAnimator>(cover->AddComponent<UIAnimator>());
+    c->animator->animateAlpha = false;  // the cover's opacity is the controller's
     c->backgroundImage = engine::Ref<engine::ui::RawImage>(cover->AddComponent<engine::ui::RawImage>());
     cover->SetActive(true);  // created here, hidden until shown
     c->animator->Hide();
     return c;
   }
   bool TextShown(LoadingScreenController* c) { return c->loadingText->GetObject().ActiveSelf(); }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) world_.Step(1.0f / 60.0f);
+  }
 
   engine::World world_;
   engine::World::Scope scope_{world_};
@@ -115,6 +119,7 @@ TEST_F(LoadingScreenTest, CoverTextAndOpacity) {
   EXPECT_TRUE(TextShown(c));
   c->Hide();
   EXPECT_FALSE(TextShown(c));
+  Settle();
   EXPECT_FALSE(c->GetObject().ActiveSelf());
   EXPECT_FALSE(c->loadingScreenGroup->interactable);
   EXPECT_FALSE(c->loadingScreenGroup->blocksRaycasts);
@@ -148,6 +153,7 @@ TEST_F(LoadingScreenTest, TheFirstMediatorServesTheFlowAcrossSceneLoads) {
   EXPECT_TRUE(first->GetObject().ActiveSelf());
   EXPECT_EQ(relayed, 1);
   flow->LoadingScreen()->HideLoadingScreen();
+  Settle();
   EXPECT_FALSE(first->GetObject().ActiveSelf());
 }
 

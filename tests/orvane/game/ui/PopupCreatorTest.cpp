@@ -36,6 +36,9 @@ TEST_F(PopupCreatorTest, ShowAndCloseRunTheWholeCycleOncePerShowing) {
 
     PopupStage::Press(info->closeButton);
     EXPECT_FALSE(info->isShown);
+    EXPECT_TRUE(info->GetObject().ActiveSelf()) << "hiding";
+    EXPECT_EQ(finished, round - 1);
+    PopupStage::Settle();
     EXPECT_FALSE(info->GetObject().ActiveSelf());
     EXPECT_EQ(finished, round) << "one hide-finished per hide";
     EXPECT_FALSE(stage_.background->IsShown());
@@ -68,9 +71,26 @@ TEST_F(PopupCreatorTest, BaseEdgeCases) {
   stage_.creator->ShowGralPopup("other");
   EXPECT_EQ(stage_.Frontmost(), &other->GetObject());
   PopupStage::Press(info->closeButton);
+  PopupStage::Settle();
   EXPECT_TRUE(stage_.background->IsShown());
   EXPECT_EQ(custom, 0);
   PopupStage::Press(other->closeButton);
+  PopupStage::Settle();
+  EXPECT_FALSE(stage_.background->IsShown());
+  EXPECT_EQ(finished, 1);
+
+  // Shown again while its hide runs: the show wins and that hide reports no end.
+  stage_.creator->ShowGralPopup("info");
+  PopupStage::Press(info->closeButton);
+  stage_.creator->ShowGralPopup("info");
+  PopupStage::Settle();
+  EXPECT_TRUE(info->GetObject().ActiveSelf());
+  EXPECT_TRUE(info->isShown);
+  EXPECT_TRUE(stage_.background->IsShown());
+  EXPECT_EQ(finished, 1);
+  PopupStage::Press(info->closeButton);
+  PopupStage::Settle();
+  EXPECT_EQ(finished, 2);
   EXPECT_FALSE(stage_.background->IsShown());
 
   // An unknown type is logged and yields nothing.
@@ -84,7 +104,7 @@ TEST_F(PopupCreatorTest, CustomCloseRunsAfterTheCloseNotificationAndOnlyOnce) {
   bool closedFirst = false;
   stage_.creator->ShowGralPopup("info", [&] {
     ++runs;
-    closedFirst = !info->isShown && !stage_.background->IsShown();
+    closedFirst = !info->isShown;
   });
   PopupStage::Press(info->closeButton);
   EXPECT_EQ(runs, 1);
@@ -100,6 +120,8 @@ TEST_F(PopupCreatorTest, AnInactiveAnimatorStillCleansUp) {
   info->GetObject().SetActive(false);  // its scene switched it off meanwhile
   stage_.creator->HideGralPopup("info");
   EXPECT_FALSE(info->isShown);
+  EXPECT_FALSE(stage_.creator->backgroundShown);
+  PopupStage::Settle();
   EXPECT_FALSE(stage_.background->IsShown());
   EXPECT_TRUE(info->OnCloseClicked.Empty());
   EXPECT_TRUE(info->OnCloseClickedCustomMethod.Empty());
@@ -122,6 +144,7 @@ TEST_F(PopupCreatorTest, HideAllSparesTheWaitingPopupAndTheShopUnlessAsked) {
     stage.creator->ShowGralPopup("info");
     stage.creator->ShowSimpleLoading();
     stage.creator->HideAllPopups(row.loading, row.shop);
+    PopupStage::Settle();
     EXPECT_FALSE(info->isShown);
     EXPECT_EQ(loading->isShown, !row.loading);
     EXPECT_EQ(shop->isShown, !row.shop);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
@@ -81,6 +82,10 @@ struct PopupStage {
   }
 
   static void Press(const engine::Ref<engine::ui::Button>& button) { button->Press(); }
+  // Lets the animations that are running end (half a second of frames).
+  static void Settle() {
+    for (int i = 0; i < 30; ++i) engine::World::Get().Step(1.0f / 60.0f);
+  }
   // The shown popups' objects are last among the holder's children.
   engine::Object* Frontmost() const {
     auto& t = holder->GetTransform();
