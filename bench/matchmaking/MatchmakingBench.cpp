@@ -58,7 +58,7 @@ class Crowd {
       c->client->AttachToWorld(*c->world);
       engine::World::Scope scope(*c->world);
       orvane::network::NetworkCallbacks::Instance();
-      orvane::gralmok::GameModeManager::Instance()->gameMode = orvane::gralmok::GameMode::coop;
+      orvane::gralmok::GameModeManager::Instance()->SetGameMode(orvane::gralmok::GameMode::coop);
       orvane::gralmok::GlobalFlowController::Instance()->gameplayScene = "Empty";
       engine::Object* start = engine::Object::Create("Network");
       start->AddComponent<orvane::network::ConnectToNetworkController>();

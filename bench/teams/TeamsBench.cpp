@@ -78,7 +78,7 @@ struct PortalScene {
       room.Characters(*phone);
       engine::World::Scope scope(*phone->world);
       network::NetworkCallbacks::Instance();
-      GameModeManager::Instance()->gameMode = GameMode::pvp;
+      GameModeManager::Instance()->SetGameMode(GameMode::pvp);
       engine::Object* teams = engine::Object::Create("Teams");
       teams->AddComponent<TeamManager>();
       teams->AddComponent<ScoreManager>();

@@ -1,6 +1,8 @@
 #include "orvane/game/flow/GameModeManager.hpp"
 
+#include "orvane/game/flow/RoomModeProperty.hpp"
 #include "orvane/network/connection/Seam.hpp"
+#include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
 
@@ -9,6 +11,15 @@ ENGINE_COMPONENT(GameModeManager);
 namespace {
 [[maybe_unused]] const bool kProvided = network::Seam<network::IGameModeSource>::Provide(
     []() -> network::IGameModeSource* { return GameModeManager::Instance(); });
+}
+
+GameMode GameModeManager::gameMode() const {
+  const rooms::RoomClient* client = rooms::RoomClient::Find();
+  if (client && client->InRoom()) {
+    const GameMode roomMode = RoomModeProperty::GetRoomMode(client->CurrentRoom());
+    if (roomMode != GameMode::none) return roomMode;
+  }
+  return localGameMode;
 }
 
 }  // namespace orvane::gralmok

@@ -6,21 +6,26 @@
 
 namespace orvane::gralmok {
 
-// The mode of the game being entered, set by the mode choice.
+// The game mode the player chose; inside a room that carries a mode, the
+// room's mode wins.
 class GameModeManager : public common::SingletonBehaviour<GameModeManager>, public network::IGameModeSource {
  public:
   GameModeManager() = default;
-  GameModeManager(const GameModeManager& o) : SingletonBehaviour(o), gameMode(o.gameMode) {}
+  GameModeManager(const GameModeManager& o) : SingletonBehaviour(o), localGameMode(o.localGameMode) {}
   GameModeManager& operator=(const GameModeManager& o) {
-    gameMode = o.gameMode;
+    localGameMode = o.localGameMode;
     return *this;
   }
 
-  GameMode CurrentGameMode() override { return gameMode; }
+  GameMode gameMode() const;
+  void SetGameMode(GameMode mode) { localGameMode = mode; }
 
-  GameMode gameMode = GameMode::none;
+  GameMode CurrentGameMode() override { return gameMode(); }
 
-  ENGINE_FIELDS(GameModeManager, gameMode)
+  ENGINE_FIELDS(GameModeManager, localGameMode)
+
+ private:
+  GameMode localGameMode = GameMode::coop;
 };
 
 }  // namespace orvane::gralmok

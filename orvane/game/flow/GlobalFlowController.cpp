@@ -18,4 +18,17 @@ void GlobalFlowController::LoadGameplayScene() {
   engine::Scenes::Of(GetWorld()).Load(gameplayScene);
 }
 
+ILoadingScreen* GlobalFlowController::LoadingScreen() const {
+  return dynamic_cast<ILoadingScreen*>(loadingScreen_.Get());
+}
+
+void GlobalFlowController::SetLoadingScreen(engine::Component* screen) {
+  if (screen && !dynamic_cast<ILoadingScreen*>(screen)) {
+    logging::Error("flow", "{} is no loading screen", screen->Name());
+    return;
+  }
+  loadingScreen_ = engine::Ref<engine::Component>(screen);
+  loadingScreenAssigned = screen != nullptr;
+}
+
 }  // namespace orvane::gralmok

@@ -162,7 +162,7 @@ void GralIAPMediator::ProcessPurchaseResponse() {
 void GralIAPMediator::ProcessPurchaseSuccess() {
   if (!cachedIapResponse_) return;
   IPurchaseScreens* screens = IPurchaseScreens::Current();
-  if (screens) screens->HidePopup(PopupNameMap::Shop);
+  if (screens) screens->HidePopup(PurchasePopupType::Shop);
   logging::Info(kTag, "mediator success");
   if (screens) screens->ShowSimpleLoading("Saving purchase...");
   OnPurchaseSucceeded.Invoke();
@@ -189,9 +189,9 @@ void GralIAPMediator::ShowRewardPopup(const common::IAPResponse& response) {
   IPurchaseScreens* screens = IPurchaseScreens::Current();
   if (!reward || !screens) return;
   if (reward->currencyName == "gems")
-    screens->ShowResourcesReceived(PopupNameMap::GemsReceived, reward->Value());
+    screens->ShowResourcesReceived(PurchasePopupType::GemsReceived, reward->Value());
   else if (reward->currencyName == "points")
-    screens->ShowResourcesReceived(PopupNameMap::PointsReceived, reward->Value());
+    screens->ShowResourcesReceived(PurchasePopupType::PointsReceived, reward->Value());
 }
 
 void GralIAPMediator::SubscribeSaveResults() {
@@ -246,7 +246,7 @@ void GralIAPMediator::ProcessPurchaseFailed() {
   info.okText = "OK";
   info.closeVisible = false;
   info.okCloses = true;
-  screens->ShowCustomInfo(PopupNameMap::CustomInfoPopupType, std::move(info));
+  screens->ShowCustomInfo(PurchasePopupType::CustomInfoPopupType, std::move(info));
 }
 
 void GralIAPMediator::OnPurchaseRecovered(const common::IAPResponse&) { ProcessPendingPurchase(); }

@@ -12,15 +12,16 @@ namespace orvane::gralmok {
 class GralIAPConfig;
 class EconomyConfig;
 
-// The popup types the purchase screens name.
-namespace PopupNameMap {
+// The popup types the purchase screens name (the interface's popup map
+// carries the same names).
+namespace PurchasePopupType {
 inline constexpr std::string_view Shop = "shop";
 inline constexpr std::string_view BuyMissingPoints = "buyMissingPoints";
 inline constexpr std::string_view NotEnoughGems = "notEnoughGems";
 inline constexpr std::string_view PointsReceived = "pointsReceived";
 inline constexpr std::string_view GemsReceived = "gemsReceived";
 inline constexpr std::string_view CustomInfoPopupType = "customInfo";
-}  // namespace PopupNameMap
+}  // namespace PurchasePopupType
 
 // The contents of an information popup with one OK button.
 struct CustomInfo {

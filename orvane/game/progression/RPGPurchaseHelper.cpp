@@ -45,7 +45,7 @@ void RPGPurchaseHelper::ShowBuyMissingGems(int gemsPrice, std::function<void()> 
   info.okCloses = true;
   info.okAffordable = affordable;
   info.onOk = affordable ? std::move(onConfirm) : [this] { ShowNotEnoughGemsPopup(); };
-  screens->ShowCustomInfo(PopupNameMap::BuyMissingPoints, std::move(info));
+  screens->ShowCustomInfo(PurchasePopupType::BuyMissingPoints, std::move(info));
 }
 
 void RPGPurchaseHelper::ShowNotEnoughGemsPopup() {
@@ -53,7 +53,7 @@ void RPGPurchaseHelper::ShowNotEnoughGemsPopup() {
   if (!screens) return;
   CustomInfo info;
   info.onOk = [this] { OpenAttributesShop(); };
-  screens->ShowCustomInfo(PopupNameMap::NotEnoughGems, std::move(info));
+  screens->ShowCustomInfo(PurchasePopupType::NotEnoughGems, std::move(info));
 }
 
 void RPGPurchaseHelper::OpenAttributesShop() { ShowShop("attributes", false); }
@@ -61,8 +61,8 @@ void RPGPurchaseHelper::OpenAttributesShop() { ShowShop("attributes", false); }
 void RPGPurchaseHelper::OnCurrencyPackBought(const CurrencyPackage& pack) {
   IPurchaseScreens* screens = IPurchaseScreens::Current();
   if (!screens) return;
-  if (screens->IsPopupOpen(PopupNameMap::Shop)) screens->HidePopup(PopupNameMap::Shop);
-  screens->ShowResourcesReceived(PopupNameMap::PointsReceived, pack.ResultCurrency().Value());
+  if (screens->IsPopupOpen(PurchasePopupType::Shop)) screens->HidePopup(PurchasePopupType::Shop);
+  screens->ShowResourcesReceived(PurchasePopupType::PointsReceived, pack.ResultCurrency().Value());
 }
 
 }  // namespace orvane::gralmok

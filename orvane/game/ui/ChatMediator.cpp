@@ -53,7 +53,7 @@ std::string ChatMediator::PreparePlayerName(std::string_view name) {
 
 void ChatMediator::SendChatData(std::string_view playerName, std::string_view message, Team team) {
   const GameMode mode =
-      GameModeManager::hasInstance() ? GameModeManager::Instance()->gameMode : GameMode::none;
+      GameModeManager::hasInstance() ? GameModeManager::Instance()->gameMode() : GameMode::none;
   const std::string* nameColor = &defaultNameColor;
   if (mode == GameMode::pvp && team == Team::red) nameColor = &redTeamColor;
   if (mode == GameMode::pvp && team == Team::blue) nameColor = &blueTeamColor;

@@ -1,55 +1,38 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/data/Fields.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/network/connection/NetworkErrorType.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
 
 namespace orvane::gralmok {
 
-// The network error popups: an information popup (confirm) or a yes/no query
-// (confirm, decline), each of one error kind, with the actions wired to its
-// buttons. Showing one hides the loading indicator. Until the screens come,
-// the open popup is kept as a record its buttons can be pressed on.
+class PopupNameMap;
+
+// Asks the player what to do when a room connection fails or breaks: a query
+// popup per kind of error (retry or not), or an information popup, shown
+// through the popup manager with the caller's actions on its buttons.
 class NetworkErrorPopupController : public common::SingletonBehaviour<NetworkErrorPopupController>,
                                     public network::INetworkErrorPopups {
  public:
-  struct Popup {
-    network::NetworkErrorType kind = network::NetworkErrorType::Disconnected;
-    bool query = false;
-    std::string message;
-    Action onConfirm, onClose, onDecline;
-  };
-
-  NetworkErrorPopupController() = default;
-  NetworkErrorPopupController(const NetworkErrorPopupController& o) : SingletonBehaviour(o) {}
-  NetworkErrorPopupController& operator=(const NetworkErrorPopupController&) { return *this; }
-
+  // An information popup; an empty message shows the kind's own text.
   void ShowNetworkErrorInfoPopup(network::NetworkErrorType kind, std::string_view message, Action onConfirm,
                                  Action onClose) override;
+  // The query popup of the kind; an empty message keeps the popup's own text.
   void ShowNetworkErrorQueryPopup(network::NetworkErrorType kind, std::string_view message, Action onConfirm,
                                   Action onClose, Action onDecline) override;
-  // Forwarded to PopupCreator.
   void HideAllPopups(bool alsoLoading, bool alsoShop) override;
   void ShowSimpleLoading() override;
   void HideSimpleLoading() override;
 
-  const std::optional<Popup>& Shown() const { return shown_; }
-  int ShownCount() const { return shownCount_; }
-  // The buttons: each closes the popup, then runs its action.
-  void Confirm();
-  void Decline();
-  // Closes without running anything.
-  void Hide() { shown_.reset(); }
+  // The popup type that asks about the kind of error.
+  static const std::string& QueryPopupType(const PopupNameMap& map, network::NetworkErrorType kind);
+  // What the information popup says about the kind when the caller says nothing.
+  static std::string_view InfoText(network::NetworkErrorType kind);
 
- private:
-  void Show(Popup popup);
-  void Press(Action Popup::*button);
-
-  std::optional<Popup> shown_;
-  int shownCount_ = 0;
+  ENGINE_FIELDS(NetworkErrorPopupController)
 };
 
 }  // namespace orvane::gralmok

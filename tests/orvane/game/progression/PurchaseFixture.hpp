@@ -82,7 +82,7 @@ struct FakeScreens : IPurchaseScreens {
   void HidePopup(std::string_view type) override { open.erase(std::string(type)); }
   void ShowShop(std::string_view tab, const GralIAPConfig*, const EconomyConfig*, int gems, int points,
                 bool) override {
-    open.insert(std::string(PopupNameMap::Shop));
+    open.insert(std::string(PurchasePopupType::Shop));
     shopTabs.push_back(std::string(tab));
     shopAmounts = {gems, points};
   }

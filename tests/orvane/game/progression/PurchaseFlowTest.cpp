@@ -62,7 +62,7 @@ TEST(PurchaseFlow, OutsideAMatchTheRewardIsGrantedRecordedSavedAndShown) {
   EXPECT_FALSE(PurchaseRun::Pending());
   EXPECT_FALSE(run.screens.loading);
   ASSERT_EQ(run.screens.received.size(), 1u);
-  EXPECT_EQ(run.screens.received[0], std::make_pair(std::string(PopupNameMap::GemsReceived), 100));
+  EXPECT_EQ(run.screens.received[0], std::make_pair(std::string(PurchasePopupType::GemsReceived), 100));
   EXPECT_EQ(run.reports.log, (std::vector<std::string>{"saveStarted 1", "saveSuccess 1"}));
   run.Frames(19);
   EXPECT_TRUE(run.mediator->IsIAPProcessing()) << "idle only 2 s after the save";

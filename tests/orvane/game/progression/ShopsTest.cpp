@@ -93,7 +93,7 @@ TEST(Shops, AConversionBuysWithEnoughGemsAndOpensTheShopOtherwise) {
       EXPECT_EQ(player.GetCurrencyValue("gems"), 0);
       EXPECT_EQ(player.GetCurrencyValue("points"), points + 500);
       ASSERT_EQ(run.screens.received.size(), 1u);
-      EXPECT_EQ(run.screens.received[0], std::make_pair(std::string(PopupNameMap::PointsReceived), 500));
+      EXPECT_EQ(run.screens.received[0], std::make_pair(std::string(PurchasePopupType::PointsReceived), 500));
     }
   }
 }
@@ -110,14 +110,14 @@ TEST(PurchasePopups, TheMissingGemsOfferKeepsItsConfirmationOnlyWhenAffordable) 
         20, [&] { confirmed = true; }, storage);
     ASSERT_EQ(run.screens.infos.size(), 1u);
     const CustomInfo& offer = run.screens.infos[0].second;
-    EXPECT_EQ(run.screens.infos[0].first, PopupNameMap::BuyMissingPoints);
+    EXPECT_EQ(run.screens.infos[0].first, PurchasePopupType::BuyMissingPoints);
     EXPECT_EQ(offer.okText, "20");
     EXPECT_EQ(offer.okAffordable, gems >= 20);
     offer.onOk();
     EXPECT_EQ(confirmed, gems >= 20);
     if (gems < 20) {
       ASSERT_EQ(run.screens.infos.size(), 2u);
-      EXPECT_EQ(run.screens.infos[1].first, PopupNameMap::NotEnoughGems);
+      EXPECT_EQ(run.screens.infos[1].first, PurchasePopupType::NotEnoughGems);
       run.screens.infos[1].second.onOk();
       EXPECT_EQ(run.screens.shopTabs, std::vector<std::string>{"attributes"});
     }

@@ -46,7 +46,7 @@ class TeamsRoom {
       phone.world->Layers().SetLayerName(14, "Enemy");
       network::NetworkConfig::Instance()->maxPlayersPerRoom = maxPlayers_;
       network::NetworkCallbacks::Instance();
-      GameModeManager::Instance()->gameMode = mode_;
+      GameModeManager::Instance()->SetGameMode(mode_);
       for (TestClient* owner : inRoom) Character(phone, *owner);
       Character(phone, phone);
       engine::Object* o = engine::Object::Create("Teams");

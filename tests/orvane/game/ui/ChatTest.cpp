@@ -175,7 +175,7 @@ TEST(ChatMediatorTest, NamesAreShortenedAndColouredByTeamOnlyInPlayerAgainstPlay
                  {GameMode::pvp, Team::blue, "00aeff"},
                  {GameMode::pvp, Team::none, "00ff60"}};
   for (const auto& c : colours) {
-    GameModeManager::Instance()->gameMode = c.mode;
+    GameModeManager::Instance()->SetGameMode(c.mode);
     mediator->SendChatData("n", "m", c.team);
     EXPECT_EQ(view->Lines().back().rfind(std::string("<b><color=#") + c.color, 0), 0u)
         << view->Lines().back();

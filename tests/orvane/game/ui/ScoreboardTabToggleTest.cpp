@@ -13,7 +13,7 @@ TEST(ScoreboardTabToggle, KeepsThePageOfTheRoomsModeAndShowsItWhileOn) {
   for (GameMode mode : {GameMode::pvp, GameMode::coop, GameMode::none}) {
     engine::World world;
     engine::World::Scope scope(world);
-    GameModeManager::Instance()->gameMode = mode;
+    GameModeManager::Instance()->SetGameMode(mode);
     UIAnimator* coop = engine::Object::Create("CoopPage")->AddComponent<UIAnimator>();
     UIAnimator* pvp = engine::Object::Create("PvpPage")->AddComponent<UIAnimator>();
     engine::Object* tab = engine::Object::Create("Tab");

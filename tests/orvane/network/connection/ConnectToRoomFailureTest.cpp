@@ -7,6 +7,7 @@
 namespace nettest {
 namespace {
 
+using orvane::gralmok::NetworkErrorPopupController;
 using orvane::network::NetworkCallbacks;
 using orvane::network::NetworkErrorType;
 using orvane::network::RoomOperationFailure;
@@ -67,28 +68,32 @@ TEST(ConnectToRoomFailures, EachCaseShowsItsPopupWithItsRetry) {
       if (row.provoke) row.provoke();
       return 0;
     });
-    auto& popups = c.Popups();
-    ASSERT_TRUE(popups.Shown());
-    EXPECT_EQ(popups.Shown()->kind, row.kind);
-    EXPECT_EQ(popups.Shown()->query, row.query);
+    const orvane::gralmok::PopupNameMap& map = *c.In([&] { return &c.Creator().PopupMap(); });
+    const auto shown = c.ShownErrorPopup();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->query, row.query);
+    if (row.query) {
+      EXPECT_EQ(shown->type, NetworkErrorPopupController::QueryPopupType(map, row.kind));
+    } else {
+      EXPECT_EQ(shown->type, map.CustomInfoPopupType());
+      EXPECT_EQ(shown->text, NetworkErrorPopupController::InfoText(row.kind));
+    }
     EXPECT_FALSE(c.LoadingShown());
     EXPECT_EQ(c.Flow().RoomDoesNotExistOccured(), row.roomGone);
-    EXPECT_EQ(static_cast<bool>(popups.Shown()->onConfirm), row.retry == Retry::Rejoins);
-    EXPECT_FALSE(popups.Shown()->onDecline);
+    EXPECT_EQ(shown->hasOk, row.retry == Retry::Rejoins);
+    EXPECT_FALSE(shown->hasNo);
     if (row.retry != Retry::Rejoins) continue;
-    const int shown = popups.ShownCount();
-    c.In([&] {
-      popups.Confirm();
-      return 0;
-    });
+    c.PressOk();
     // A new rejoin: waiting for the connection again, or its popup again.
     if (row.connecting) {
       EXPECT_TRUE(c.Flow().WaitingForConnection());
       EXPECT_TRUE(c.LoadingShown());
-      EXPECT_FALSE(popups.Shown());
+      EXPECT_FALSE(c.ShownErrorPopup());
     } else {
-      EXPECT_EQ(popups.ShownCount(), shown + 1);
-      EXPECT_TRUE(popups.Shown()->query);
+      const auto again = c.ShownErrorPopup();
+      ASSERT_TRUE(again);
+      EXPECT_TRUE(again->query);
+      EXPECT_TRUE(again->hasOk);
     }
   }
 }

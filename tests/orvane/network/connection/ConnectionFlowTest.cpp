@@ -204,8 +204,8 @@ TEST(ConnectionFlow, OfflineRandomJoinAndRejoinFailAtOnceAndCreatingWorks) {
     a.Flow().TryRejoin();
     return 0;
   });
-  ASSERT_TRUE(a.Popups().Shown());  // an unknown error, with its retry
-  EXPECT_TRUE(a.Popups().Shown()->query);
+  ASSERT_TRUE(a.ShownErrorPopup());  // an unknown error, with its retry
+  EXPECT_TRUE(a.ShownErrorPopup()->query);
   Play(a);  // fails at once, so a room is made
   h.Step();
   EXPECT_TRUE(InRoom(a));

@@ -5,9 +5,11 @@
 // start once the scene has loaded (as the arena holds it).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../../game/ui/PopupStage.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
@@ -17,6 +19,7 @@
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/NetworkErrorPopupController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/ConnectToNetworkController.hpp"
 #include "orvane/network/connection/ConnectToRoomController.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
@@ -48,8 +51,48 @@ struct GameClient {
   }
   bool LoadingShown() {
     engine::World::Scope scope(*world);
-    return orvane::gralmok::PopupCreator::Instance()->LoadingShown();
+    return Creator().GetPopupWithType(Creator().PopupMap().SimpleLoading())->isShown;
   }
+  // The network error popup that is up: its type, whether it asks, its text
+  // and whether its answers carry actions.
+  struct ErrorPopup {
+    std::string type;
+    bool query = false;
+    std::string text;
+    bool hasOk = false, hasNo = false;
+    orvane::gralmok::GralPopup* popup = nullptr;
+  };
+  std::optional<ErrorPopup> ShownErrorPopup() {
+    engine::World::Scope scope(*world);
+    for (const auto& ref : Creator().popupList) {
+      orvane::gralmok::GralPopup* p = ref.Get();
+      if (!p || !p->isShown || p->PopupType() == Creator().PopupMap().SimpleLoading()) continue;
+      ErrorPopup shown{p->PopupType(), false, {}, false, false, p};
+      if (auto* q = dynamic_cast<orvane::gralmok::QueryPopup*>(p)) {
+        shown = {p->PopupType(),
+                 true,
+                 q->descriptionField->text,
+                 static_cast<bool>(q->OnOkClickedCustomMethod()),
+                 static_cast<bool>(q->OnNoClickedCustomMethod()),
+                 p};
+      } else if (auto* i = dynamic_cast<orvane::gralmok::CustomInfoPopup*>(p)) {
+        shown = {
+            p->PopupType(), false, i->descriptionField->text, static_cast<bool>(i->OnOkClickedCustomMethod()),
+            false,          p};
+      }
+      return shown;
+    }
+    return std::nullopt;
+  }
+  // Presses the OK button of the error popup that is up.
+  void PressOk() {
+    std::optional<ErrorPopup> shown = ShownErrorPopup();
+    ASSERT_TRUE(shown);
+    engine::World::Scope scope(*world);
+    if (auto* q = dynamic_cast<orvane::gralmok::QueryPopup*>(shown->popup)) q->okButton->Press();
+    if (auto* i = dynamic_cast<orvane::gralmok::CustomInfoPopup*>(shown->popup)) i->okButton->Press();
+  }
+  orvane::gralmok::PopupCreator& Creator() { return *orvane::gralmok::PopupCreator::Instance(); }
   orvane::network::ConnectToRoomController& Flow() {
     engine::World::Scope scope(*world);
     return *orvane::network::ConnectToRoomController::Instance();
@@ -92,7 +135,8 @@ class ConnectionHarness {
     {
       engine::World::Scope scope(*c->world);
       orvane::network::NetworkCallbacks::Instance();
-      orvane::gralmok::GameModeManager::Instance()->gameMode = o.mode;
+      popuptest::PopupStage().AddNetworkPopups();
+      orvane::gralmok::GameModeManager::Instance()->SetGameMode(o.mode);
       if (auto* progress = orvane::gralmok::PlayerSaveManager::Instance()
                                ->GetMainPlayerRPGController()
                                .GetPlayerProgress())

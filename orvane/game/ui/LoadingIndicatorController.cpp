@@ -1,0 +1,23 @@
+#include "orvane/game/ui/LoadingIndicatorController.hpp"
+
+#include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/game/ui/SimpleLoadingPopup.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(LoadingIndicatorController);
+
+void LoadingIndicatorController::ShowSimpleLoading(std::string_view text) {
+  if (!PopupCreator::hasInstance()) return;
+  PopupCreator* creator = PopupCreator::Instance();
+  GralPopup* popup = creator->ShowGralPopup(creator->PopupMap().SimpleLoading());
+  if (auto* loading = dynamic_cast<SimpleLoadingPopup*>(popup)) loading->fillParameters(text);
+}
+
+void LoadingIndicatorController::HideSimpleLoading() {
+  if (!PopupCreator::hasInstance()) return;
+  PopupCreator* creator = PopupCreator::Instance();
+  creator->HideGralPopup(creator->PopupMap().SimpleLoading());
+}
+
+}  // namespace orvane::gralmok
