@@ -1,7 +1,5 @@
 #include "orvane/game/ui/ChatView.hpp"
 
-#include <string>
-
 #include "log/Log.hpp"
 #include "orvane/game/ui/RichText.hpp"
 
@@ -38,17 +36,23 @@ void ChatView::Addtext(std::string_view name, const engine::Color& nameColor, st
   engine::ui::Text* slot = chatLines[newestLine].Get();
   if (!slot) return;
   const int size = slot->fontSize;
-  std::string line = RichText::Format(name, size, nameColor, true);
-  line += RichText::Format(message, size, messageColor, boldMessage);
-  line += RichText::Format(suffix, size, suffixColor, true);
-  slot->text = std::move(line);
+  // Written in place: the slot's text keeps its capacity from line to line.
+  std::string& line = slot->text;
+  line.clear();
+  RichText::AppendFormat(line, name, size, nameColor, true);
+  RichText::AppendFormat(line, message, size, messageColor, boldMessage);
+  RichText::AppendFormat(line, suffix, size, suffixColor, true);
 }
 
 void ChatView::ShiftLinesUp() {
   for (int i = 0; i + 1 < SlotCount(); ++i) {
     engine::ui::Text* to = chatLines[i].Get();
     engine::ui::Text* from = chatLines[i + 1].Get();
-    if (to) to->text = from ? from->text : std::string();
+    if (!to) continue;
+    if (from)
+      to->text = from->text;
+    else
+      to->text.clear();
   }
   if (newestLine >= 0)
     if (engine::ui::Text* newest = chatLines[newestLine].Get()) newest->text.clear();
