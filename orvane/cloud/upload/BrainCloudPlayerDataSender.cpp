@@ -1,6 +1,7 @@
 #include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
 
 #include <memory>
+#include <tuple>
 
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Ref.hpp"
@@ -14,8 +15,6 @@ namespace orvane::cloud {
 
 void BrainCloudPlayerDataSender::SendPlayerSave(std::string saveText, SentCallback onSent,
                                                 ErrorCallback onSendError, bool reconnect) {
-  onSent_ = onSent;
-  onSendError_ = onSendError;
   saveText_ = saveText;
   if (InnerCloudStatus::Instance()->GetIsConnected())
     return Send(std::move(saveText), std::move(onSent), std::move(onSendError));

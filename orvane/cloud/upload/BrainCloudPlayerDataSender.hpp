@@ -33,8 +33,6 @@ class BrainCloudPlayerDataSender : public engine::Component {
  private:
   void Send(std::string text, SentCallback onSent, ErrorCallback onSendError);
 
-  SentCallback onSent_;
-  ErrorCallback onSendError_;
   std::string saveText_;
 };
 

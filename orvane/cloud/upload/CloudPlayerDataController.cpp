@@ -75,7 +75,10 @@ void CloudPlayerDataController::StartWaiting() {
   // One waiting run serves every queued save: each run would test the same
   // due time, and the first to see it reached would stop the others.
   if (IsRunning(waiting_)) return;
-  waiting_ = StartRoutine(kWaitRoutine);
+  // Its first step runs now and may queue the next save, starting the run
+  // that then waits: keep that one when this one has already ended.
+  const engine::RoutineHandle started = StartRoutine(kWaitRoutine);
+  if (IsRunning(started)) waiting_ = started;
 }
 
 engine::Routine CloudPlayerDataController::SaveWhenTimeIsRight() {
@@ -123,6 +126,7 @@ BrainCloudPlayerDataSender* CloudPlayerDataController::Sender() {
 void CloudPlayerDataController::StartUpload(Request request) {
   uploading_ = true;
   const unsigned upload = ++upload_;
+  if (!parser_.Get()) parser_ = engine::FindFirst<common::ParserBase>();
   common::ParserBase* parser = parser_.Get();
   if (!parser) {
     logging::Error("cloud", "Data Parser not found !");
@@ -152,6 +156,8 @@ void CloudPlayerDataController::StartUpload(Request request) {
   // The device copy holds what is being uploaded, written before the backend
   // answers, so a failed upload loses nothing on this device. It is the
   // parser's export, the text just handed to the sender.
+  if (!localPlayerDataController_.Get())
+    localPlayerDataController_ = GetComponent<LocalPlayerDataController>();
   if (LocalPlayerDataController* local = localPlayerDataController_.Get())
     local->SaveJSONPlayerData(text);
   else

@@ -38,6 +38,8 @@ class CloudPlayerDataController : public engine::Component {
   static constexpr float NoDueTime = std::numeric_limits<float>::max();
   static constexpr float DefaultRegularSaveInterval = 60.0f;
 
+  // Given by the cloud client; while missing, the scene's parser and the
+  // local controller on this object are taken.
   void SetParser(common::ParserBase* parser);
   void SetLocalPlayerDataController(LocalPlayerDataController* local);
   // The uploader; while none is set, the first one below this object or in
