@@ -16,16 +16,16 @@ void OpenTeamPortalButton::OnUseClicked() {
   TeamPortalController::Instance()->OpenPortal(common::CharacterCaches::Instance()->GetPlayerCache());
 }
 
-void OpenTeamPortalButton::SetState(OpenPortalButtonState value) {
+void OpenTeamPortalButton::SetState(PortalButtonState value) {
   if (value == state) return;
   state = value;
-  const bool shown = value != OpenPortalButtonState::hidden;
   if (engine::ui::Button* b = button.Get()) {
-    b->GetObject().SetActive(shown);
-    b->interactable = value == OpenPortalButtonState::normal;
+    b->GetObject().SetActive(value != PortalButtonState::hidden);
+    b->interactable = value == PortalButtonState::normal;
   }
-  ShowCooldownImage(value == OpenPortalButtonState::disabled);
-  if (value == OpenPortalButtonState::normal)
+  if (engine::ui::Image* image = cooldownImage.Get())
+    image->GetObject().SetActive(value == PortalButtonState::disabled);
+  if (value == PortalButtonState::normal)
     if (engine::AnimationPlayer* a = animation.Get()) a->Play();
 }
 
@@ -33,12 +33,9 @@ void OpenTeamPortalButton::SetCooldown(float value) {
   cooldown = value;
   if (engine::ui::Image* image = cooldownImage.Get()) {
     image->SetFillAmount(value);
-    ShowCooldownImage(value != 0.0f && value != 1.0f);
+    // Empty and full draw nothing; the image's object stays as the state left it.
+    image->SetEnabled(value != 0.0f && value != 1.0f);
   }
-}
-
-void OpenTeamPortalButton::ShowCooldownImage(bool shown) {
-  if (engine::ui::Image* image = cooldownImage.Get()) image->GetObject().SetActive(shown);
 }
 
 }  // namespace orvane::gralmok

@@ -10,15 +10,18 @@
 
 namespace orvane::gralmok {
 
-enum class OpenPortalButtonState : std::int32_t { normal = 0, disabled = 1, hidden = 2 };
-ENGINE_ENUM(OpenPortalButtonState, normal, disabled, hidden)
+enum class PortalButtonState : std::int32_t { normal = 0, disabled = 1, hidden = 2 };
+ENGINE_ENUM(PortalButtonState, normal, disabled, hidden)
 
-// The heads-up button with which the local leader opens its team's portal,
-// with the fill that shows how far its cooldown has run.
+// The heads-up button with which the local leader opens its team's portal:
+// ready (pressable, with an attention animation on entering), waiting (shown,
+// not pressable, with the fill of the cooldown's progress) or hidden. The
+// portal buttons' mediator writes both properties every frame; a repeated
+// state changes nothing, so the animation starts once per entry into ready.
 class OpenTeamPortalButton : public engine::Component {
  public:
-  OpenPortalButtonState State() const { return state; }
-  void SetState(OpenPortalButtonState value);
+  PortalButtonState State() const { return state; }
+  void SetState(PortalButtonState value);
   float Cooldown() const { return cooldown; }
   // 0 just after an opening, 1 when the team may open again; the fill shows
   // only in between.
@@ -30,12 +33,10 @@ class OpenTeamPortalButton : public engine::Component {
   engine::Ref<engine::ui::Button> button;
   engine::Ref<engine::ui::Image> cooldownImage;
   engine::Ref<engine::AnimationPlayer> animation;
-  OpenPortalButtonState state = OpenPortalButtonState::normal;
+  PortalButtonState state = PortalButtonState::normal;
   float cooldown = 0.0f;
 
  private:
-  void ShowCooldownImage(bool shown);
-
   ENGINE_FIELDS(OpenTeamPortalButton, button, cooldownImage, animation, state, cooldown)
 };
 

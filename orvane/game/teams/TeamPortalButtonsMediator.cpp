@@ -31,7 +31,7 @@ void TeamPortalButtonsMediator::OnDisable() {
 
 void TeamPortalButtonsMediator::OnGameplayInitialized() {
   initialized_ = true;
-  if (OpenTeamPortalButton* open = openPortalButton.Get()) open->SetState(OpenPortalButtonState::hidden);
+  if (OpenTeamPortalButton* open = openPortalButton.Get()) open->SetState(PortalButtonState::hidden);
   if (UseTeamPortalButton* use = usePortalButton.Get()) use->SetState(UsePortalButtonState::hidden);
   common::CharacterCaches* caches = common::CharacterCaches::Instance();
   if (common::CharacterCache* player = caches->GetPlayerCache())
@@ -88,9 +88,9 @@ void TeamPortalButtonsMediator::RefreshOpenButton() {
       TeamPortalController::hasInstance() ? TeamPortalController::Instance() : nullptr;
   const bool canOpen = portals && portals->CanOpenPortal(player);
   if (!TeamLeaderController::Instance()->IsLeader(player, playerTeam_))
-    open->SetState(OpenPortalButtonState::hidden);
+    open->SetState(PortalButtonState::hidden);
   else
-    open->SetState(canOpen ? OpenPortalButtonState::normal : OpenPortalButtonState::disabled);
+    open->SetState(canOpen ? PortalButtonState::normal : PortalButtonState::disabled);
   if (portals && !canOpen && portals->createPortalCooldown > 0.0f)
     open->SetCooldown(1.0f - portals->CooldownLeft(playerTeam_) / portals->createPortalCooldown);
 }

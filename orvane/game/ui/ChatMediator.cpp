@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "engine/data/BadWordService.hpp"
+#include "engine/ui/RichText.hpp"
+#include "orvane/common/application/ColorUtils.hpp"
 #include "orvane/common/audio/SoundManager.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/network/connection/Seam.hpp"
@@ -58,7 +60,12 @@ void ChatMediator::SendChatData(std::string_view playerName, std::string_view me
   if (mode == GameMode::pvp && team == Team::red) nameColor = &redTeamColor;
   if (mode == GameMode::pvp && team == Team::blue) nameColor = &blueTeamColor;
   if (ChatView* view = chat.Get())
-    view->Addtext(PreparePlayerName(playerName), *nameColor, FilterBadWords(message), messageColor, false);
+    // What players typed is shown as typed: no markup of theirs restyles or
+    // hides a line.
+    view->Addtext(engine::ui::RichText::Escape(PreparePlayerName(playerName)),
+                  common::ColorUtils::FromHex(engine::Color{}, *nameColor),
+                  engine::ui::RichText::Escape(FilterBadWords(message)),
+                  common::ColorUtils::FromHex(engine::Color{}, messageColor), false);
   common::SoundManager::Instance()->playGUISound(common::GUISoundType::Button3);
 }
 

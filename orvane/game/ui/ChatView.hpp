@@ -1,41 +1,58 @@
 #pragma once
-#include <deque>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/data/Color.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace orvane::gralmok {
 
-// The in-game chat's lines, newest last: a fixed number of slots, a new line
-// pushing the oldest out once they are full.
+// The recent chat and game-feed lines on the gameplay screen, in a fixed set
+// of text slots: slot 0 holds the oldest line. A new line takes the next free
+// slot or, when all are full, pushes every line one slot down and the oldest
+// out. Thirty seconds after the last new line the lines start ageing away,
+// one per tick of a 30-second rhythm that runs from the view's creation.
 class ChatView : public engine::Component {
  public:
   ChatView() = default;
-  ChatView(const ChatView& o) : Component(o), lineSlots(o.lineSlots), fontSize(o.fontSize) {}
+  ChatView(const ChatView& o) : Component(o), chatLines(o.chatLines) {}
   ChatView& operator=(const ChatView& o) {
-    lineSlots = o.lineSlots;
-    fontSize = o.fontSize;
+    chatLines = o.chatLines;
     return *this;
   }
 
-  // One line of two segments in rich text, each in its colour (six hex
-  // digits), the first bold, the second bold when `secondBold`.
-  void Addtext(std::string_view first, std::string_view firstColor, std::string_view second,
-               std::string_view secondColor, bool secondBold);
+  static constexpr float kLineLifetime = 30.0f;
 
-  const std::deque<std::string>& Lines() const { return lines_; }
+  // A name, a message and a suffix, each in its colour and in the slot's own
+  // font size, joined with nothing between them; the name and the suffix are
+  // bold, the message when `boldMessage`. The texts go in as given: a caller
+  // escapes what a player typed.
+  void Addtext(std::string_view name, const engine::Color& nameColor, std::string_view message,
+               const engine::Color& messageColor, bool boldMessage);
+  void Addtext(std::string_view name, const engine::Color& nameColor, std::string_view message,
+               const engine::Color& messageColor, bool boldMessage, std::string_view suffix,
+               const engine::Color& suffixColor);
 
-  int lineSlots = 8;
-  int fontSize = 0;  // below 1: the slot's own size
+  void OnCreate() override;
+
+  std::vector<engine::Ref<engine::ui::Text>> chatLines;
+  // The slot of the newest line; -1 while the view is empty.
+  int newestLine = -1;
+  bool recentlyActive = false;
 
  private:
-  void AppendSegment(std::string& line, std::string_view text, std::string_view color, bool bold) const;
+  int SlotCount() const { return static_cast<int>(chatLines.size()); }
+  void ShiftLinesUp();
+  engine::Routine DisableWait();
+  engine::Routine MoveTextUp();
 
-  std::deque<std::string> lines_;
+  engine::RoutineHandle disableWait_;
 
-  ENGINE_FIELDS(ChatView, lineSlots, fontSize)
+  ENGINE_FIELDS(ChatView, chatLines)
 };
 
 }  // namespace orvane::gralmok

@@ -1,5 +1,6 @@
 #include "orvane/game/ui/RichText.hpp"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "orvane/common/application/ColorUtils.hpp"
@@ -16,8 +17,30 @@ std::string RichText::ColorTag(std::string_view text, const engine::Color& colou
 }
 
 std::string RichText::Format(std::string_view text, int size, const engine::Color& colour, bool bold) {
-  std::string tagged = ColorTag(SizeTag(text, size), colour);
-  return bold ? "<b>" + tagged + "</b>" : tagged;
+  std::string out;
+  AppendFormat(out, text, size, colour, bold);
+  return out;
+}
+
+void RichText::AppendFormat(std::string& out, std::string_view text, int size, const engine::Color& colour,
+                            bool bold) {
+  if (bold) out += "<b>";
+  out += "<color=#";
+  out += common::ColorUtils::ToHex(colour);
+  out += '>';
+  if (size >= 1) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, size).ptr;
+    out += "<size=";
+    out.append(digits, end);
+    out += '>';
+    out += text;
+    out += "</size>";
+  } else {
+    out += text;
+  }
+  out += "</color>";
+  if (bold) out += "</b>";
 }
 
 std::string RichText::GroupedInteger(int n) {

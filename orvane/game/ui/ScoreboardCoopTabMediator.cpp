@@ -1,12 +1,13 @@
 #include "orvane/game/ui/ScoreboardCoopTabMediator.hpp"
 
+#include "orvane/game/teams/TeamLeaderController.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScoreboardCoopTabMediator);
 
-std::vector<const rooms::Player*> ScoreboardCoopTabMediator::GetPlayers() {
+std::vector<const rooms::Player*> ScoreboardCoopTabMediator::GetTabPlayers() {
   std::vector<const rooms::Player*> players;
   const rooms::RoomClient* client = rooms::RoomClient::Find();
   if (const rooms::Room* room = client ? client->CurrentRoom() : nullptr)
@@ -15,10 +16,14 @@ std::vector<const rooms::Player*> ScoreboardCoopTabMediator::GetPlayers() {
 }
 
 void ScoreboardCoopTabMediator::OnEnable() {
-  Refresh();
+  RebuildScoreboard();
   SubscribePlayersAndScores();
+  TeamLeaderController::Instance()->LeaderChanged.Add(this, &ScoreboardCoopTabMediator::OnLeaderChanged);
 }
 
-void ScoreboardCoopTabMediator::OnDisable() { UnsubscribePlayersAndScores(); }
+void ScoreboardCoopTabMediator::OnDisable() {
+  UnsubscribePlayersAndScores();
+  if (TeamLeaderController::hasInstance()) TeamLeaderController::Instance()->LeaderChanged.RemoveOwner(this);
+}
 
 }  // namespace orvane::gralmok

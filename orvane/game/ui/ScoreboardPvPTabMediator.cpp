@@ -7,7 +7,7 @@ namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScoreboardPvPTabMediator);
 
-std::vector<const rooms::Player*> ScoreboardPvPTabMediator::GetPlayers() {
+std::vector<const rooms::Player*> ScoreboardPvPTabMediator::GetTabPlayers() {
   if (!TeamManager::hasInstance()) return {};
   for (const auto& [listed, members] : TeamManager::Instance()->Teams())
     if (listed == team) return members;
@@ -15,10 +15,10 @@ std::vector<const rooms::Player*> ScoreboardPvPTabMediator::GetPlayers() {
 }
 
 void ScoreboardPvPTabMediator::OnEnable() {
-  Refresh();
+  RebuildScoreboard();
   SubscribePlayersAndScores();
   TeamManager::Instance()->TeamsChanged.Add(static_cast<ScoreboardTabMediator*>(this),
-                                            &ScoreboardTabMediator::Refresh);
+                                            &ScoreboardTabMediator::RebuildScoreboard);
   TeamLeaderController::Instance()->LeaderChanged.Add(this, &ScoreboardPvPTabMediator::OnLeaderChanged);
 }
 

@@ -18,10 +18,10 @@ class ScoreboardPvPTabMediator : public ScoreboardTabMediator {
   void OnDisable() override;
 
  protected:
-  std::vector<const rooms::Player*> GetPlayers() override;
+  std::vector<const rooms::Player*> GetTabPlayers() override;
 
  private:
-  void OnLeaderChanged(Team, common::CharacterCache*) { Refresh(); }
+  void OnLeaderChanged(Team, common::CharacterCache*) { RebuildScoreboard(); }
 
   ENGINE_FIELDS_WITH_BASE(ScoreboardPvPTabMediator, ScoreboardTabMediator, team)
 };

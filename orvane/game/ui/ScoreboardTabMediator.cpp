@@ -52,7 +52,7 @@ void ScoreboardTabMediator::SubscribePlayersAndScores() {
   common::CharacterCaches* caches = common::CharacterCaches::Instance();
   caches->OnPlayerCacheAdded.Add(this, &ScoreboardTabMediator::OnPlayerCacheChanged);
   caches->OnPlayerCacheRemoved.Add(this, &ScoreboardTabMediator::OnPlayerCacheChanged);
-  ScoreManager::Instance()->ScoresChanged.Add(this, &ScoreboardTabMediator::Refresh);
+  ScoreManager::Instance()->ScoresChanged.Add(this, &ScoreboardTabMediator::RebuildScoreboard);
 }
 
 void ScoreboardTabMediator::UnsubscribePlayersAndScores() {
@@ -69,13 +69,13 @@ void ScoreboardTabMediator::SetScoreAndRank(ScoreboardEntryView& row, const room
   if (StatView* shown = row.rankView.Get()) shown->SetValue(static_cast<float>(rank));
 }
 
-void ScoreboardTabMediator::Refresh() {
+void ScoreboardTabMediator::RebuildScoreboard() {
   // Outside a room (or once its client is gone) nobody is listed: the
   // players' records go with the room.
   const rooms::RoomClient* client = rooms::RoomClient::Find();
   const bool inRoom = client && client->InRoom();
   std::vector<const rooms::Player*> players;
-  if (inRoom) players = GetPlayers();
+  if (inRoom) players = GetTabPlayers();
   std::erase_if(players, [](const rooms::Player* p) { return !p || !CharacterOf(p); });
   std::sort(players.begin(), players.end(), ScoreComparer());
   const int localActor = inRoom ? client->LocalActor() : -1;

@@ -22,7 +22,7 @@ namespace orvane::gralmok {
 // sorted list, so equal scores still get different ranks.
 class ScoreboardTabMediator : public engine::Component {
  public:
-  void Refresh();
+  void RebuildScoreboard();
   static void SetScoreAndRank(ScoreboardEntryView& row, const rooms::Player& player, int rank);
 
   engine::Ref<ScoreboardEntryView> myPlayerEntry;
@@ -30,13 +30,13 @@ class ScoreboardTabMediator : public engine::Component {
 
  protected:
   // The players this tab shows, in no particular order.
-  virtual std::vector<const rooms::Player*> GetPlayers() = 0;
-  // Refresh on players' characters coming and going and on score changes.
+  virtual std::vector<const rooms::Player*> GetTabPlayers() = 0;
+  // Rebuilt on players' characters coming and going and on score changes.
   void SubscribePlayersAndScores();
   void UnsubscribePlayersAndScores();
 
  private:
-  void OnPlayerCacheChanged(common::CharacterCache*) { Refresh(); }
+  void OnPlayerCacheChanged(common::CharacterCache*) { RebuildScoreboard(); }
 
   ENGINE_FIELDS(ScoreboardTabMediator, myPlayerEntry, otherPlayerEntries)
 };

@@ -13,7 +13,7 @@ void ScoreboardTabToggle::OnCreate() {
   const GameMode mode = modes ? modes->CurrentGameMode() : GameMode::none;
   if (mode != GameMode::pvp && mode != GameMode::coop) return;
   const bool pvp = mode == GameMode::pvp;
-  pageAnimator = pvp ? pvpUIAnimator : coopUIAnimator;
+  contentAnimator = pvp ? pvpUIAnimator : coopUIAnimator;
   if (UIAnimator* other = (pvp ? coopUIAnimator : pvpUIAnimator).Get())
     engine::Destroy(&other->GetObject(), 0.0f);
 }

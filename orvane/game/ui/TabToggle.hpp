@@ -7,19 +7,27 @@
 
 namespace orvane::gralmok {
 
-// A toggle of a tab group (on the same object) that shows its page while on
-// and hides it while off.
+// A toggle of a tab group (on the same object) that shows its tab's content
+// while on and hides it while off. In a group that keeps one tab open, the
+// open tab's toggle cannot be clicked again.
 class TabToggle : public engine::Component {
  public:
-  engine::Ref<UIAnimator> pageAnimator;
+  // Optional; a subclass may pick it when it is created.
+  engine::Ref<UIAnimator> contentAnimator;
 
   void OnEnable() override;
   void OnDisable() override;
 
- private:
-  void OnValueChanged(bool on);
+ protected:
+  engine::ui::Toggle* MToggle();
 
-  ENGINE_FIELDS(TabToggle, pageAnimator)
+ private:
+  // Reads the toggle's state, not the value the event passes.
+  void OnValueChanged(bool ignored);
+
+  engine::Ref<engine::ui::Toggle> mToggle_;
+
+  ENGINE_FIELDS(TabToggle, contentAnimator)
 };
 
 }  // namespace orvane::gralmok

@@ -43,7 +43,7 @@ TEST(ArenaPortalsTest, ArenaShipsAPortalPerTeamTheOpeningAndTheButtons) {
   EXPECT_FLOAT_EQ(opening->Duration(), 3.0f);
 
   common::Messenger<>::Broadcast("GameplayInitialized");
-  EXPECT_EQ(engine::FindFirst<OpenTeamPortalButton>(true)->State(), OpenPortalButtonState::hidden);
+  EXPECT_EQ(engine::FindFirst<OpenTeamPortalButton>(true)->State(), PortalButtonState::hidden);
   EXPECT_EQ(engine::FindFirst<UseTeamPortalButton>(true)->State(), UsePortalButtonState::hidden);
   EXPECT_FALSE(capture.Contains(logging::Level::Error, "portal")) << "the content loads cleanly";
 }

@@ -305,19 +305,19 @@ TEST_F(TeamPortalsTest, TheButtonsFollowLeadershipThePortalAndTheCooldown) {
   auto* use3 = Hud<UseTeamPortalButton>(*p3_);
   auto* open3 = Hud<OpenTeamPortalButton>(*p3_);
   room_.h.StepSeconds(0.2);
-  EXPECT_EQ(open1->State(), OpenPortalButtonState::normal) << "untouched before gameplay starts";
+  EXPECT_EQ(open1->State(), PortalButtonState::normal) << "untouched before gameplay starts";
   for (TestClient* phone : room_.inRoom) StartGameplay(*phone);
-  EXPECT_EQ(open1->State(), OpenPortalButtonState::hidden) << "hidden until the next pass";
+  EXPECT_EQ(open1->State(), PortalButtonState::hidden) << "hidden until the next pass";
   room_.h.Step();
-  EXPECT_EQ(open1->State(), OpenPortalButtonState::normal);
-  EXPECT_EQ(open3->State(), OpenPortalButtonState::hidden) << "p3 does not lead";
+  EXPECT_EQ(open1->State(), PortalButtonState::normal);
+  EXPECT_EQ(open3->State(), PortalButtonState::hidden) << "p3 does not lead";
   EXPECT_EQ(use3->State(), UsePortalButtonState::hidden);
 
   OpenRedPortal();
   room_.h.Step();
   EXPECT_EQ(use3->State(), UsePortalButtonState::normal);
-  EXPECT_EQ(open3->State(), OpenPortalButtonState::hidden);
-  EXPECT_EQ(open1->State(), OpenPortalButtonState::disabled);
+  EXPECT_EQ(open3->State(), PortalButtonState::hidden);
+  EXPECT_EQ(open1->State(), PortalButtonState::disabled);
   ASSERT_TRUE(room_.h.StepUntil(
       [&] { return On(*p1_, [](TeamPortalController& p) { return p.CooldownLeft(Team::red) <= 30.0f; }); },
       10.0));

@@ -4,9 +4,12 @@
 #include "engine/core/World.hpp"
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Scenes.hpp"
+#include "engine/ui/RichText.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "orvane/common/audio/AudioComponents.hpp"
 #include "orvane/game/ui/ChatCanvasController.hpp"
+#include "orvane/game/ui/ChatMediator.hpp"
+#include "orvane/game/ui/ChatView.hpp"
 #include "orvane/game/ui/KeyboardStringBuilder.hpp"
 #include "orvane/network/ChatController.hpp"
 #include "orvane/network/NetworkChatManager.hpp"
@@ -45,6 +48,14 @@ TEST(ArenaChatTest, TheArenasKeyboardSendButtonAndTransportAreWiredToTheChatCont
   for (int i = 0; i < 30; ++i) world.Step(0.02f);
   EXPECT_TRUE(chat->CanSend());
   EXPECT_TRUE(panel->sendButton->interactable);
+
+  auto* view = engine::FindFirst<ChatView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->chatLines.size(), 6u);
+  ChatMediator::Instance()->SendChatData("ann", "<b>hi</b>", Team::none);
+  ASSERT_NE(view->chatLines[0].Get(), nullptr);
+  EXPECT_EQ(engine::ui::RichText::Strip(view->chatLines[0]->text), "ann: <b>hi</b>")
+      << "what a player typed shows as typed";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/ui/Text.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/game/ui/ChatCanvasController.hpp"
@@ -51,12 +52,22 @@ class ChatTest : public ::testing::Test {
     h_.Net().SetFaults(faults);
   }
 
+  // Slots without a font size, so lines carry no size tags.
+  static void AddSlots(ChatView& view, int count) {
+    for (int i = 0; i < count; ++i) {
+      auto* slot = engine::Object::Create("line")->AddComponent<engine::ui::Text>();
+      slot->fontSize = 0;
+      view.chatLines.emplace_back(slot);
+    }
+  }
+
   static Chat MakeChat() {
     Chat chat;
     engine::Object* ui = engine::Object::Create("ChatCanvas");
     chat.keyboard = ui->AddComponent<KeyboardStringBuilder>();
     auto* panel = ui->AddComponent<ChatCanvasController>();
     chat.view = ui->AddComponent<ChatView>();
+    AddSlots(*chat.view, 6);
     ChatMediator::Instance()->chat = chat.view;
     engine::Object* transportObject = engine::Object::Create("Chat");
     transportObject->SetActive(false);
@@ -80,10 +91,15 @@ class ChatTest : public ::testing::Test {
     TeamProperty::SetTeam(phone->LocalPlayer(), team);
   }
   Chat& ChatOf(roomstest::TestClient& phone) { return chats_[&phone == &a_ ? 0 : &phone == &b_ ? 1 : 2]; }
-  std::size_t LinesOf(roomstest::TestClient& phone) { return ChatOf(phone).view->Lines().size(); }
+  std::size_t LinesOf(roomstest::TestClient& phone) {
+    return static_cast<std::size_t>(ChatOf(phone).view->newestLine + 1);
+  }
+  std::string LineOf(roomstest::TestClient& phone, int slot) {
+    return ChatOf(phone).view->chatLines[slot]->text;
+  }
   std::string LastLineOf(roomstest::TestClient& phone) {
-    const auto& lines = ChatOf(phone).view->Lines();
-    return lines.empty() ? std::string() : lines.back();
+    const int newest = ChatOf(phone).view->newestLine;
+    return newest < 0 ? std::string() : LineOf(phone, newest);
   }
 
   roomstest::Harness h_;
@@ -100,7 +116,8 @@ TEST_F(ChatTest, ALineReachesTheSendersTeamOnlyAndTheSenderThroughTheServer) {
   h_.StepSeconds(0.5);
   Type(a_, "hello");
   h_.StepSeconds(0.5);
-  const std::string line = "<b><color=#00ff60>alice: </color></b><color=#fff8e3>hello</color>";
+  const std::string line =
+      "<b><color=#00FF60>alice: </color></b><color=#FFF8E3>hello</color><b><color=#FFFFFF></color></b>";
   EXPECT_EQ(LastLineOf(a_), line);
   EXPECT_EQ(LastLineOf(b_), line);
   EXPECT_EQ(LinesOf(c_), 0u);
@@ -132,7 +149,7 @@ TEST_F(ChatTest, AReceivedLineIsCutToTheKeyboardsLimitAndMalformedCallsAreDroppe
   }
   h_.StepSeconds(0.5);
   ASSERT_EQ(LinesOf(c_), 2u);
-  const auto& lines = ChatOf(c_).view->Lines();
+  const std::string lines[] = {LineOf(c_, 0), LineOf(c_, 1)};
   EXPECT_NE(lines[0].find(">" + std::string(30, 'x') + "<"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find(">" + std::string(29, 'y') + "\xC3\xA9<"), std::string::npos) << lines[1];
   EXPECT_GE(log.Count("DisplayChatMessage from actor"), 3u);
@@ -164,21 +181,23 @@ TEST(ChatMediatorTest, NamesAreShortenedAndColouredByTeamOnlyInPlayerAgainstPlay
   engine::World world;
   engine::World::Scope scope(world);
   auto* view = engine::Object::Create("view")->AddComponent<ChatView>();
+  auto* slot = engine::Object::Create("line")->AddComponent<engine::ui::Text>();
+  slot->fontSize = 0;
+  view->chatLines.emplace_back(slot);
   ChatMediator* mediator = ChatMediator::Instance();
   mediator->chat = view;
   const struct {
     GameMode mode;
     Team team;
     const char* color;
-  } colours[] = {{GameMode::coop, Team::red, "00ff60"},
-                 {GameMode::pvp, Team::red, "f80707"},
-                 {GameMode::pvp, Team::blue, "00aeff"},
-                 {GameMode::pvp, Team::none, "00ff60"}};
+  } colours[] = {{GameMode::coop, Team::red, "00FF60"},
+                 {GameMode::pvp, Team::red, "F80707"},
+                 {GameMode::pvp, Team::blue, "00AEFF"},
+                 {GameMode::pvp, Team::none, "00FF60"}};
   for (const auto& c : colours) {
     GameModeManager::Instance()->SetGameMode(c.mode);
     mediator->SendChatData("n", "m", c.team);
-    EXPECT_EQ(view->Lines().back().rfind(std::string("<b><color=#") + c.color, 0), 0u)
-        << view->Lines().back();
+    EXPECT_EQ(slot->text.rfind(std::string("<b><color=#") + c.color, 0), 0u) << slot->text;
   }
 }
 

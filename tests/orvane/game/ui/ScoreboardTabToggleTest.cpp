@@ -27,7 +27,7 @@ TEST(ScoreboardTabToggle, KeepsThePageOfTheRoomsModeAndShowsItWhileOn) {
     for (int i = 0; i < 20; ++i) world.Step(0.02f);
 
     UIAnimator* kept = mode == GameMode::pvp ? pvp : mode == GameMode::coop ? coop : nullptr;
-    EXPECT_EQ(scoreboard->pageAnimator.Get(), kept) << static_cast<int>(mode);
+    EXPECT_EQ(scoreboard->contentAnimator.Get(), kept) << static_cast<int>(mode);
     // A destroyed page reads as null.
     EXPECT_EQ(scoreboard->coopUIAnimator.Get() != nullptr, mode != GameMode::pvp) << static_cast<int>(mode);
     EXPECT_EQ(scoreboard->pvpUIAnimator.Get() != nullptr, mode != GameMode::coop) << static_cast<int>(mode);

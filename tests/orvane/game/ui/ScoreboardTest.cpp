@@ -2,6 +2,8 @@
 // local player in its own row when it ranks among the shown.
 #include <gtest/gtest.h>
 
+#include "orvane/game/teams/TeamLeaderController.hpp"
+#include "orvane/game/ui/ScoreboardCoopTabMediator.hpp"
 #include "orvane/game/ui/ScoreboardPvPTabMediator.hpp"
 #include "tests/orvane/game/teams/TeamsRoom.hpp"
 
@@ -88,6 +90,31 @@ TEST_F(ScoreboardTest, RowsWithoutAPlayerKeepTheirPlaceEmpty) {
   room_.SetScore(*phones_[1], 7);
   // The local row is used: the last other row makes room for it.
   EXPECT_EQ(Shown(), (std::vector<std::string>{"p2:1:7", "p1:2:0", "-"}));
+}
+
+TEST_F(ScoreboardTest, TheCooperativeTabListsEveryoneAndRebuildsOnScoresJoinsAndLeaders) {
+  engine::World::Scope scope(*local().world);
+  engine::Object* tab = engine::Object::Create("CoopTab");
+  tab->SetActive(false);
+  auto* coop = tab->AddComponent<ScoreboardCoopTabMediator>();
+  engine::Object* rows = engine::Object::Create("CoopRows");
+  for (int i = 0; i < 8; ++i) coop->otherPlayerEntries.emplace_back(Row("row", rows));
+  tab->SetActive(true);
+  auto names = [&] {
+    std::string shown;
+    for (const auto& row : coop->otherPlayerEntries)
+      if (row->GetObject().ActiveSelf() && row->Active()) shown += row->nameText->text + " ";
+    return shown;
+  };
+  EXPECT_EQ(names(), "p1 p2 p3 p4 p5 p6 ") << "every player of the room, whatever the team";
+  room_.SetScore(*phones_[4], 9);
+  EXPECT_EQ(names(), "p5 p1 p2 p3 p4 p6 ") << "a score change re-sorts at once";
+  room_.Leave(*phones_[5]);
+  EXPECT_EQ(names(), "p5 p1 p2 p3 p4 ") << "a player who leaves is dropped";
+
+  coop->otherPlayerEntries[0]->nameText->text = "stale";
+  TeamLeaderController::Instance()->LeaderChanged.Invoke(Team::red, nullptr);
+  EXPECT_EQ(names(), "p5 p1 p2 p3 p4 ") << "a change of leader rebuilds the tab";
 }
 
 }  // namespace
