@@ -11,16 +11,23 @@ namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CloudDataParserGenerated);
 
+namespace {
+
+// Text that is no JSON: logged whole, and nothing is read.
+common::DocumentReadResult InvalidJson(std::string_view document, const text::JsonParseResult& parsed) {
+  logging::Error("cloud", "Invalid json: {}", document);
+  common::DocumentReadResult result;
+  result.parsed = false;
+  result.firstError = "Invalid json: " + parsed.error->ToString();
+  return result;
+}
+
+}  // namespace
+
 common::DocumentReadResult CloudDataParserGenerated::ImportGlobalConfig(std::string_view document) {
   logging::Info("cloud", " READ CONFIG [With Mapper] ");
   const text::JsonParseResult parsed = text::Json::Parse(document);
-  if (!parsed) {
-    logging::Error("cloud", "Invalid json: {}", document);
-    common::DocumentReadResult result;
-    result.parsed = false;
-    result.firstError = "Invalid json: " + parsed.error->ToString();
-    return result;
-  }
+  if (!parsed) return InvalidJson(document, parsed);
   return ImportMembers(parsed.value);
 }
 
@@ -72,6 +79,63 @@ std::string CloudDataParserGenerated::ExportGlobalConfig() {
   }
   writer.ObjectEnd();
   return writer.Take();
+}
+
+common::DocumentReadResult CloudDataParserGenerated::ImportPlayerData(std::string_view document) {
+  logging::Info("cloud", " READ SAVE [With Mapper] ");
+  const text::JsonParseResult parsed = text::Json::Parse(document);
+  if (!parsed) return InvalidJson(document, parsed);
+  return ReadPlayerSave(&parsed.value);
+}
+
+common::DocumentReadResult CloudDataParserGenerated::ImportPlayerData(const text::Json& document) {
+  logging::Info("cloud", " READ SAVE [Without Mapper] ");
+  return ReadPlayerSave(&document);
+}
+
+common::DocumentReadResult CloudDataParserGenerated::ReadPlayerSave(const text::Json* document) {
+  common::DocumentReader reader;
+  if (!document || document->IsNull()) return reader.Result();
+  scriptableObjectToWrite = SaveObject();
+  if (!common::JsonHelper::JsonDataContainsKey(document, kPlayerSaveMember)) return reader.Result();
+  reader.BeginConfig(kPlayerSaveMember);
+  const common::DocumentConfig* save = common::DocumentConfigRegistry::Find(kPlayerSaveMember);
+  if (!scriptableObjectToWrite || !save) {
+    reader.FormatError("(all)", "there is no save to read into; nothing changed");
+    return reader.Result();
+  }
+  const text::Json* member = document->Find(kPlayerSaveMember);
+  if (!member->IsObject()) {
+    reader.FormatError("(all)", "the save must be a JSON object; nothing changed");
+    return reader.Result();
+  }
+  if (!save->Read(*scriptableObjectToWrite, member, reader))
+    reader.FormatError("(all)", "the save held is of another class; nothing changed");
+  return reader.Result();
+}
+
+std::string CloudDataParserGenerated::ExportPlayerData() {
+  logging::Info("cloud", " WRITE SAVE ");
+  saveWriter_.Clear();
+  saveWriter_.ObjectStart();
+  scriptableObjectToWrite = SaveObject();
+  const common::DocumentConfig* save = common::DocumentConfigRegistry::Find(kPlayerSaveMember);
+  if (scriptableObjectToWrite && save) {
+    saveWriter_.MemberName(kPlayerSaveMember).ObjectStart();
+    save->Write(*scriptableObjectToWrite, saveWriter_);
+    saveWriter_.ObjectEnd();
+  } else {
+    logging::Error("cloud", "ExportPlayerData: there is no save to write");
+  }
+  saveWriter_.ObjectEnd();
+  std::string text(saveWriter_.Text());
+  saveWriter_.Clear();
+  return text;
+}
+
+engine::Asset* CloudDataParserGenerated::SaveObject() {
+  common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
+  return holder ? holder->GetSaveHolder<engine::Asset>() : nullptr;
 }
 
 void CloudDataParserGenerated::CreateDefaultPlayerSave() { defaultPlayerSaveJson = ExportPlayerData(); }
