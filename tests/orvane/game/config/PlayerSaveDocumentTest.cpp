@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,7 +32,7 @@ std::string WithoutCreationTime(std::string document) {
 }
 
 std::string FullSample() {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "FullPlayerSave.json");
+  std::ifstream file(std::string(ORV_DATA_DIR) + "/../tests/orvane/game/config/FullPlayerSave.json");
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
