@@ -7,14 +7,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "app/cli/CommandLine.hpp"
 #include "baas/HttpServer.hpp"
 #include "baas/MailDrop.hpp"
+#include "baas/SeedEntities.hpp"
 #include "baas/ServiceSettings.hpp"
 #include "baas/SqliteStorage.hpp"
+#include "engine/data/Resources.hpp"
 
 namespace {
 
@@ -25,6 +28,9 @@ struct Options {
   std::string host = "127.0.0.1";
   int threads = 2048;
   std::string mailDir;
+  // The global entities to create where their indexed id is free.
+  std::string seed = (engine::Resources::DefaultDataRoot() / "cloud" / "entities.json").string();
+  bool seedGiven = false;
 };
 
 void Usage() {
@@ -33,12 +39,15 @@ void Usage() {
       "                       [--mail-dir DIR]\n"
       "  --port N         port to listen on (default 8080; 0 picks a free one)\n"
       "  --db FILE        SQLite file of the storage (default gralmok-backend.sqlite)\n"
-      "  --settings FILE  JSON settings: appId, minimumAppVersion, adminEmail, adminPassword,\n"
-      "                   sessionLifetimeSeconds, products\n"
+      "  --settings FILE  JSON settings: appId, minimumAppVersion, upgradeAppId, adminEmail,\n"
+      "                   adminPassword, sessionLifetimeSeconds, products, maintenance,\n"
+      "                   maintenanceMessage, singleSessionPerProfile\n"
       "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
       "  --threads N      most connections served at once (default 2048)\n"
       "  --mail-dir DIR   drop folder of the mail relay for password reset mails\n"
       "                   (without it password resets are refused)\n"
+      "  --seed FILE      list of global entities created at start where their indexed id\n"
+      "                   is free (default: the game's data/cloud/entities.json, if present)\n"
       "  environment: GRALMOK_BACKEND_ADMIN_EMAIL, GRALMOK_BACKEND_ADMIN_PASSWORD");
 }
 
@@ -67,6 +76,9 @@ bool Parse(int argc, char** argv, Options& o) {
       o.host = v;
     } else if (a == "--mail-dir") {
       o.mailDir = v;
+    } else if (a == "--seed") {
+      o.seed = v;
+      o.seedGiven = true;
     } else if (a == "--threads") {
       o.threads = std::max(1, std::atoi(v));
     } else {
@@ -99,6 +111,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!opt.mailDir.empty()) def.sendMail = baas::MailDrop(opt.mailDir);
+  if ((opt.seedGiven || std::filesystem::exists(opt.seed)) &&
+      !baas::ReadSeedEntities(opt.seed, def.seedEntities, error)) {
+    std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());
+    return 1;
+  }
   auto storage = baas::SqliteStorage::Open(baas::SqliteStorageDef{opt.db, {}}, error);
   if (!storage) {
     std::fprintf(stderr, "gralmok-backend: %s\n", error.c_str());

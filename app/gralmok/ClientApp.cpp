@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "baas/Client.hpp"
@@ -16,9 +17,11 @@
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
 #include "engine/nav/Navigation.hpp"
+#include "engine/render/Application.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
@@ -89,6 +92,7 @@ ClientApp::~ClientApp() {
   rooms_.reset();
   if (embeddedRooms_) embeddedRooms_->DetachFromWorld();
   embeddedRooms_.reset();
+  orvane::cloud::BackendClient::Install(nullptr);
   if (backend_) backend_->Shutdown();
   backend_.reset();
   embeddedBackend_.reset();
@@ -168,11 +172,21 @@ void ClientApp::InitializeSceneCharacters() {
 
 void ClientApp::StartBackend() {
   baas::ClientDef def;
+  // The version the backend checks is the one the entity ids carry.
+  def.appVersion = engine::Application::Current().version;
   if (options_.backendUrl.empty()) {
     baas::ServiceDef serviceDef;
     std::string error;
-    if (!baas::ReadServiceSettings("", serviceDef, error) ||
-        !(embeddedBackend_ = baas::OpenEmbeddedService(serviceDef, EmbeddedBackendDb(options_), error))) {
+    if (!baas::ReadServiceSettings("", serviceDef, error)) {
+      logging::Error(kTag, "embedded backend unavailable: {}", error);
+      backendState_ = "unavailable (" + error + ")";
+      return;
+    }
+    // A fresh backend serves the shipped default documents.
+    const std::filesystem::path seeds = engine::Resources::Of(world_).DataRoot() / "cloud" / "entities.json";
+    if (!baas::ReadSeedEntities(seeds.string(), serviceDef.seedEntities, error))
+      logging::Error(kTag, "no default backend documents: {}", error);
+    if (!(embeddedBackend_ = baas::OpenEmbeddedService(serviceDef, EmbeddedBackendDb(options_), error))) {
       logging::Error(kTag, "embedded backend unavailable: {}", error);
       backendState_ = "unavailable (" + error + ")";
       return;
@@ -186,6 +200,8 @@ void ClientApp::StartBackend() {
       &world_, def, embeddedBackend_,
       std::make_shared<baas::StoredSettingsStore>(world_.Service<engine::StoredSettings>()));
   backend_->Initialize();
+  // The cloud layer's components find the client here.
+  orvane::cloud::BackendClient::Install(backend_.get());
   // Until the cloud start-up of the game takes over, the client signs in
   // anonymously (the device's stored id) so the whole path is exercised.
   backend_->AuthenticateAnonymous(

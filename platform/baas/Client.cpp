@@ -367,7 +367,9 @@ void Client::Deliver(Call& call, const std::string& response) {
     if (call.ok) call.ok(response);
     return;
   }
-  if (parts.reasonCode == reason::kSessionExpired) sessionId_.clear();
+  // Both end the session at the service: the client is no longer signed in.
+  if (parts.reasonCode == reason::kSessionExpired || parts.reasonCode == reason::kMultipleLogins)
+    sessionId_.clear();
   if (call.fail) call.fail(parts.status, parts.reasonCode, response);
 }
 

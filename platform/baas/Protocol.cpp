@@ -21,7 +21,11 @@ std::string SuccessTextRaw(std::string_view dataText) {
 }
 
 std::string FailureText(int statusCode, int reasonCode, std::string_view message) {
-  json j;
+  return FailureText(statusCode, reasonCode, message, json());
+}
+
+std::string FailureText(int statusCode, int reasonCode, std::string_view message, const json& extra) {
+  json j = extra.is_object() ? extra : json::object();
   j["status"] = statusCode;
   j["reason_code"] = reasonCode;
   j["status_message"] = std::string(message);

@@ -19,6 +19,9 @@
 // Every response is one JSON object:
 //   success: {"status": 200, "data": {...}}          (data may be null, e.g. no entity yet)
 //   failure: {"status": 4xx|5xx, "reason_code": N, "status_message": "text"}
+//     maintenance (40330) adds "disabledReason": {"message": "text"} ("message"
+//     left out when the service has none); an unsupported version (40322)
+//     adds "upgradeAppId" when the service names the version to get.
 // The client hands a success callback the whole success text, and a failure
 // callback the status, the reason code and the whole failure text.
 //
@@ -83,7 +86,7 @@ inline constexpr int kConflict = 409;
 inline constexpr int kTooLarge = 413;
 inline constexpr int kTooManyRequests = 429;
 inline constexpr int kServerError = 500;
-inline constexpr int kUnavailable = 503;
+inline constexpr int kUnavailable = 503;  // maintenance
 // Made by the client, never sent by the service: the exchange itself failed.
 inline constexpr int kClientNetworkError = 900;
 }  // namespace status
@@ -99,9 +102,9 @@ inline constexpr int kSessionExpired = 40303;  // no session, or it has expired
 inline constexpr int kWrongPassword = 40307;
 inline constexpr int kInvalidAppId = 40316;
 inline constexpr int kAppVersionUnsupported = 40322;
-inline constexpr int kServerMaintenance = 40330;
-inline constexpr int kForbidden = 40346;  // not allowed for this account
-inline constexpr int kMultipleLogins = 40356;
+inline constexpr int kServerMaintenance = 40330;  // the service is closed for maintenance
+inline constexpr int kForbidden = 40346;          // not allowed for this account
+inline constexpr int kMultipleLogins = 40356;     // the account has logged in on another device since
 // Codes of this service that the game treats as internal failures.
 inline constexpr int kBadRequest = 40001;       // malformed request or argument
 inline constexpr int kFieldTooLong = 40002;     // a field is longer than allowed
@@ -169,6 +172,8 @@ std::string SuccessText(const nlohmann::json& data);
 // not parsed again just to be answered.
 std::string SuccessTextRaw(std::string_view dataText);
 std::string FailureText(int status, int reasonCode, std::string_view message);
+// With more members beside the three (an object's members, added as they are).
+std::string FailureText(int status, int reasonCode, std::string_view message, const nlohmann::json& extra);
 
 // A response read back into its parts.
 struct ResponseParts {

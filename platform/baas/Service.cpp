@@ -53,6 +53,9 @@ std::string Fail(int reasonCode, std::string_view message) {
     case reason::kServerError:
       st = status::kServerError;
       break;
+    case reason::kServerMaintenance:
+      st = status::kUnavailable;
+      break;
     default:
       break;
   }
@@ -350,7 +353,8 @@ struct Service::Context {
   bool resolved = false;
   std::optional<Session> session;
   std::int64_t now = 0;
-  std::string newToken;  // set when a message of this packet opened a session
+  std::string newToken;        // set when a message of this packet opened a session
+  std::string sessionFailure;  // why the packet's session is refused, once resolved
 };
 
 Service::Service(ServiceDef def, std::unique_ptr<Storage> storage)
@@ -380,8 +384,28 @@ std::int64_t Service::Now() const {
       .count();
 }
 
+void Service::SeedGlobalEntities() {
+  for (const SeedEntity& seed : def_.seedEntities) {
+    Entity e;
+    e.entityId = NewId();
+    e.entityType = seed.entityType;
+    e.indexedId = seed.indexedId;
+    e.aclText = seed.aclText;
+    e.dataText = seed.dataText;
+    e.version = 1;
+    e.createdAt = e.updatedAt = Now();
+    // The indexed id is unique: a taken one (an upload, an earlier start) stays as it is.
+    const StoreStatus st = storage_->CreateGlobalEntity(e);
+    if (st == StoreStatus::Ok)
+      logging::Info(kTag, "seeded global entity {} ({})", seed.indexedId, seed.entityType);
+    else if (st != StoreStatus::Duplicate)
+      logging::Error(kTag, "cannot seed global entity {}: {}", seed.indexedId, ToString(st));
+  }
+}
+
 bool Service::Bootstrap(std::string& error) {
   storage_->DeleteExpiredSessions(Now());
+  SeedGlobalEntities();
   if (def_.adminEmail.empty()) return true;
   if (def_.adminPassword.size() < limit::kMinPassword || def_.adminPassword.size() > limit::kMaxPassword) {
     error = "the administrator password in the settings must be 6 to 128 characters";
@@ -559,12 +583,19 @@ bool Service::RequireSession(Context& ctx, std::string& failure) {
       if (ctx.session && ctx.session->expiresAt <= ctx.now) {
         storage_->DeleteSession(digest);
         ctx.session.reset();
+      } else if (ctx.session && def_.singleSessionPerProfile && Superseded(*ctx.session)) {
+        // Kept, so that it goes on answering why until it expires.
+        ctx.sessionFailure = Fail(reason::kMultipleLogins, "the account has logged in on another device");
       } else if (ctx.session && ctx.session->expiresAt - ctx.now < def_.sessionLifetimeMs - 60 * 1000) {
         // Sliding expiry, written at most once a minute per session.
         ctx.session->expiresAt = ctx.now + def_.sessionLifetimeMs;
         storage_->ExtendSession(digest, ctx.session->expiresAt);
       }
     }
+  }
+  if (ctx.session && !ctx.sessionFailure.empty()) {
+    failure = ctx.sessionFailure;
+    return false;
   }
   if (!ctx.session) {
     failure = Fail(reason::kSessionExpired, "no session or the session has expired; authenticate again");
@@ -592,6 +623,7 @@ std::string Service::Dispatch(Context& ctx, const Message& m) {
   const std::string_view o = m.operation;
   const json& d = m.data;
   if (!d.is_object()) return Fail(reason::kBadRequest, "message data must be an object");
+  if (def_.maintenance) return MaintenanceFailure();
   if (o == op::kAuthenticateAnonymous) return AuthenticateAnonymous(ctx, d);
   if (o == op::kAuthenticateEmail) return AuthenticateEmail(ctx, d);
   if (o == op::kResetEmailPassword) return ResetEmailPassword(ctx, d);
@@ -624,6 +656,20 @@ std::string Service::Dispatch(Context& ctx, const Message& m) {
   return SuccessText(json{{"productInventory", def_.products}});
 }
 
+// A later login of the account, on any device, has opened a newer session.
+bool Service::Superseded(const Session& session) {
+  const auto profile = storage_->GetProfile(session.profileId);
+  return profile && session.createdAt < profile->lastLogin;
+}
+
+std::string Service::MaintenanceFailure() const {
+  json reasonText = json::object();
+  if (!def_.maintenanceMessage.empty()) reasonText["message"] = def_.maintenanceMessage;
+  return FailureText(status::kUnavailable, reason::kServerMaintenance,
+                     "the service is closed for maintenance",
+                     json{{"disabledReason", std::move(reasonText)}});
+}
+
 // ---- authentication ------------------------------------------------------------
 
 std::string Service::CheckClient(const json& d) const {
@@ -636,7 +682,10 @@ std::string Service::CheckClient(const json& d) const {
   if (!def_.minimumAppVersion.empty()) {
     const std::int64_t have = VersionNumber(version);
     if (have < VersionNumber(def_.minimumAppVersion)) {
-      return Fail(reason::kAppVersionUnsupported, "this version of the application is no longer supported");
+      json extra = json::object();
+      if (!def_.upgradeAppId.empty()) extra["upgradeAppId"] = def_.upgradeAppId;
+      return FailureText(status::kForbidden, reason::kAppVersionUnsupported,
+                         "this version of the application is no longer supported", extra);
     }
   }
   return {};
@@ -663,6 +712,7 @@ std::string Service::StartSession(Context& ctx, const std::string& profileId, bo
   ctx.token = token;
   ctx.newToken = token;
   ctx.session = s;
+  ctx.sessionFailure.clear();
   ctx.resolved = true;
 
   json data;

@@ -17,6 +17,7 @@
 
 #include "baas/Protocol.hpp"
 #include "baas/Secrets.hpp"
+#include "baas/SeedEntities.hpp"
 #include "baas/SignInGuard.hpp"
 #include "baas/Storage.hpp"
 
@@ -26,6 +27,15 @@ struct ServiceDef {
   std::string appId = "gralmok";
   // Oldest client version let in ("0.0.7"); empty lets every version in.
   std::string minimumAppVersion;
+  // Named to an older client as the version to get ("upgradeAppId"); may be empty.
+  std::string upgradeAppId;
+  // While on, every request is answered with maintenance (40330) and the
+  // message below, so players learn why and for how long.
+  bool maintenance = false;
+  std::string maintenanceMessage;
+  // One device per account: a login ends the account's other sessions, whose
+  // next request is answered with multiple logins (40356).
+  bool singleSessionPerProfile = false;
   // The administrator account, the only one that may write global entities.
   // Both come from the service's settings; with no e-mail there is none.
   std::string adminEmail;
@@ -40,6 +50,8 @@ struct ServiceDef {
   // Delivers a mail (a password reset code); the service keeps no copy, so
   // with none set the code reaches nobody and the reset is refused.
   std::function<bool(const Mail&)> sendMail;
+  // Global entities created at start where their indexed id is free.
+  std::vector<SeedEntity> seedEntities;
 };
 
 class Service {
@@ -70,10 +82,13 @@ class Service {
   struct Context;
   Service(ServiceDef def, std::unique_ptr<Storage> storage);
   bool Bootstrap(std::string& error);
+  void SeedGlobalEntities();
   std::string Dispatch(Context& ctx, const Message& m);
   // Dispatch, with any fault kept to the one message's answer.
   std::string DispatchGuarded(Context& ctx, const Message& m);
   bool RequireSession(Context& ctx, std::string& failure);
+  std::string MaintenanceFailure() const;
+  bool Superseded(const Session& session);
 
   std::string AuthenticateAnonymous(Context& ctx, const nlohmann::json& d);
   std::string AuthenticateEmail(Context& ctx, const nlohmann::json& d);

@@ -36,8 +36,21 @@ bool ReadServiceSettings(const std::string& path, ServiceDef& def, std::string& 
       out = it->get<std::string>();
       return true;
     };
+    auto flag = [&](const char* key, bool& out) -> bool {
+      auto it = j.find(key);
+      if (it == j.end()) return true;
+      if (!it->is_boolean()) {
+        error = std::string("setting ") + key + " must be true or false";
+        return false;
+      }
+      out = it->get<bool>();
+      return true;
+    };
     if (!str("appId", def.appId) || !str("minimumAppVersion", def.minimumAppVersion) ||
-        !str("adminEmail", def.adminEmail) || !str("adminPassword", def.adminPassword)) {
+        !str("upgradeAppId", def.upgradeAppId) || !str("adminEmail", def.adminEmail) ||
+        !str("adminPassword", def.adminPassword) || !flag("maintenance", def.maintenance) ||
+        !str("maintenanceMessage", def.maintenanceMessage) ||
+        !flag("singleSessionPerProfile", def.singleSessionPerProfile)) {
       return false;
     }
     if (auto it = j.find("sessionLifetimeSeconds"); it != j.end()) {

@@ -4,7 +4,9 @@
 // embedded service.
 //
 // Settings file keys (all optional): "appId", "minimumAppVersion",
-// "adminEmail", "adminPassword", "sessionLifetimeSeconds", "products" (array).
+// "upgradeAppId", "adminEmail", "adminPassword", "sessionLifetimeSeconds",
+// "products" (array), "maintenance" and "singleSessionPerProfile" (true or
+// false), "maintenanceMessage".
 // GRALMOK_BACKEND_ADMIN_EMAIL and GRALMOK_BACKEND_ADMIN_PASSWORD override the
 // file's administrator, so the password need not sit in a file at all.
 #include <memory>

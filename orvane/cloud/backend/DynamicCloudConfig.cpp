@@ -1,18 +1,33 @@
 #include "orvane/cloud/backend/DynamicCloudConfig.hpp"
 
+#include <algorithm>
+
 #include "orvane/common/core/DocumentConfig.hpp"
 
 namespace orvane::cloud {
 
+void DynamicCloudConfig::SetRegularGameplaySaveTime(float seconds) {
+  regularGameplaySaveTime_ = std::clamp(seconds, 10.0f, 300.0f);
+}
+void DynamicCloudConfig::SetSaveDelay(float seconds) { saveDelay_ = std::clamp(seconds, 1.0f, 30.0f); }
+void DynamicCloudConfig::SetSaveRetryExpirationTime(float seconds) {
+  saveRetryExpirationTime_ = std::clamp(seconds, 30.0f, 1200.0f);
+}
+void DynamicCloudConfig::SetIAPSaveRetryExpirationTime(float seconds) {
+  iAPSaveRetryExpirationTime_ = std::clamp(seconds, 300.0f, 500000.0f);
+}
+
 const common::DocumentFields<DynamicCloudConfig>& DynamicCloudConfig::Document() {
   using C = DynamicCloudConfig;
-  static const auto fields = common::DocumentFields<C>()
-                                 .Float("RegularGameplaySaveTime", &C::RegularGameplaySaveTime)
-                                 .Float("SaveDelay", &C::SaveDelay)
-                                 .Float("SaveRetryExpirationTime", &C::SaveRetryExpirationTime)
-                                 .Float("IAPSaveRetryExpirationTime", &C::IAPSaveRetryExpirationTime)
-                                 .Float("StatisticsSaveTime", &C::StatisticsSaveTime)
-                                 .Boolean("SendStatistics", &C::SendStatistics);
+  static const auto fields =
+      common::DocumentFields<C>()
+          .Float("RegularGameplaySaveTime", &C::RegularGameplaySaveTime, &C::SetRegularGameplaySaveTime)
+          .Float("SaveDelay", &C::SaveDelay, &C::SetSaveDelay)
+          .Float("SaveRetryExpirationTime", &C::SaveRetryExpirationTime, &C::SetSaveRetryExpirationTime)
+          .Float("IAPSaveRetryExpirationTime", &C::IAPSaveRetryExpirationTime,
+                 &C::SetIAPSaveRetryExpirationTime)
+          .Float("StatisticsSaveTime", &C::StatisticsSaveTime, &C::SetStatisticsSaveTime)
+          .Boolean("SendStatistics", &C::SendStatistics, &C::SetSendStatistics);
   return fields;
 }
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
+
+#include "engine/core/CalendarClock.hpp"
 
 namespace orvane::common {
 
@@ -26,11 +27,9 @@ std::int64_t DateTimeHelper::getMillisecondsSince1970FromDateTimeWithTimeZone(Da
 }
 
 DateTime DateTimeHelper::LocalNow() {
-  const auto now = std::chrono::time_point_cast<milliseconds>(std::chrono::system_clock::now());
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return now + std::chrono::seconds(local.tm_gmtoff);
+  // The world's calendar, so a test on the virtual clock sees frames, not the system.
+  return DateTime(milliseconds(engine::CalendarClock::CurrentUtcMilliseconds() +
+                               engine::CalendarClock::CurrentLocalOffsetMilliseconds()));
 }
 
 DateTime DateTimeHelper::MakeDateTime(int year, unsigned month, unsigned day, unsigned hour, unsigned minute,

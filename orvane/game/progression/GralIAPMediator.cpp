@@ -223,7 +223,7 @@ void GralIAPMediator::EndPurchase() {
   SetCachedIapResponse(std::nullopt);
 }
 
-void GralIAPMediator::OnSaveFailed(const common::CloudResult& result) {
+void GralIAPMediator::OnSaveFailed(const cloud::CloudResult& result) {
   UnsubscribeSaveResults();
   if (IPurchaseScreens* screens = IPurchaseScreens::Current()) screens->HideSimpleLoading();
   // The reward is granted in memory and the pending record stays until a

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Callbacks.hpp"
+#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/common/purchases/IAPResponse.hpp"
-#include "orvane/common/services/CloudResult.hpp"
 #include "orvane/game/config/QuitReason.hpp"
 
 namespace orvane::gralmok {
@@ -62,7 +62,7 @@ class GralIAPMediator : public common::SingletonBehaviour<GralIAPMediator> {
   void SubscribeSaveResults();
   void UnsubscribeSaveResults();
   void OnSaveSucceeded();
-  void OnSaveFailed(const common::CloudResult& result);
+  void OnSaveFailed(const cloud::CloudResult& result);
   void OnPurchaseRecovered(const common::IAPResponse& response);
   void GrantReward(const common::IAPResponse& response);
   void ShowRewardPopup(const common::IAPResponse& response);

@@ -71,7 +71,7 @@ void GralIAPSaveManager::OnStartOrResumeSuccess() {
   mediator->ProcessPendingPurchase();
 }
 
-void GralIAPSaveManager::OnForceSaveError(const common::CloudResult& result) {
+void GralIAPSaveManager::OnForceSaveError(const cloud::CloudResult& result) {
   const bool carries = FinishingSaveCarriesPurchase();
   if (!IAPPrefsSaveCacheManager::IsIAPStoredToSave() || !carries) return;
   if (IPurchaseReports* reports = IPurchaseReports::Current())

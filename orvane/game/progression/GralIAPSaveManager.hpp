@@ -1,8 +1,8 @@
 #pragma once
 #include <deque>
 
+#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
-#include "orvane/common/services/CloudResult.hpp"
 
 namespace orvane::gralmok {
 
@@ -25,7 +25,7 @@ class GralIAPSaveManager : public common::SingletonBehaviour<GralIAPSaveManager>
   void OnForceSaveStarted();
   void OnForceSaveSuccess();
   void OnStartOrResumeSuccess();
-  void OnForceSaveError(const common::CloudResult& result);
+  void OnForceSaveError(const cloud::CloudResult& result);
 
   // Whether the save now finishing began during a purchase: saves finish in
   // the order they began, so a save begun before the purchase is not taken

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
-#include "orvane/common/services/CloudResult.hpp"
+#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 #include "orvane/game/fighting/WorldSeam.hpp"
 
@@ -51,16 +51,16 @@ class IPurchaseCloud : public WorldSeam<IPurchaseCloud> {
   virtual std::string ProfileId() = 0;
   // The running totals, level and purchase counts.
   virtual void SendPlayerStatistics() = 0;
-  virtual void LoadErrorHandlingScene(CloudOperation operation, const common::CloudResult& result) = 0;
+  virtual void LoadErrorHandlingScene(CloudOperation operation, const cloud::CloudResult& result) = 0;
 
   engine::Callbacks<> OnForceSaveStarted;
   engine::Callbacks<> OnForceSaveSuccess;
-  engine::Callbacks<const common::CloudResult&> OnForceSaveError;
+  engine::Callbacks<const cloud::CloudResult&> OnForceSaveError;
   engine::Callbacks<> OnResumeSuccess;
   engine::Callbacks<> OnStartSuccess;
   // The error handler's save-error event: with listeners it leaves the
   // failed save to them.
-  engine::Callbacks<const common::CloudResult&> OnSaveError;
+  engine::Callbacks<const cloud::CloudResult&> OnSaveError;
 };
 
 }  // namespace orvane::gralmok

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "orvane/common/services/CloudResult.hpp"
+#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/game/fighting/WorldSeam.hpp"
 
 namespace orvane::gralmok {
@@ -19,7 +19,7 @@ class IPurchaseReports : public WorldSeam<IPurchaseReports> {
                               bool isFirst) = 0;
   virtual void ReportIAPSaveStarted(int attempts) = 0;
   virtual void ReportIAPSaveSuccess(int attempts) = 0;
-  virtual void ReportIAPSaveError(int attempts, const common::CloudResult& result) = 0;
+  virtual void ReportIAPSaveError(int attempts, const cloud::CloudResult& result) = 0;
   virtual void ReportIAPSaveFatalError(std::string_view productID, int attempts, std::string_view profileID,
                                        std::string_view transactionID) = 0;
 

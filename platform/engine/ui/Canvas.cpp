@@ -5,10 +5,12 @@
 #include "engine/core/Object.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace engine::ui {
 
 float Canvas::ScaleFactor() const {
+  if (InWorld()) return 1.0f;
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
   const Screen& s = Screen::Of(GetWorld());
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
@@ -21,6 +23,12 @@ float Canvas::ScaleFactor() const {
 }
 
 Rect Canvas::CanvasRect() const {
+  if (InWorld()) {
+    const RectTransform* rt = GetComponent<RectTransform>();
+    const glm::vec2 size = rt ? rt->SizeDelta() : glm::vec2(0.0f);
+    const glm::vec2 min = -size * (rt ? rt->Pivot() : glm::vec2(0.5f));
+    return {min.x, min.y, size.x, size.y};
+  }
   const Screen& s = Screen::Of(GetWorld());
   const float f = ScaleFactor();
   return {0.0f, 0.0f, static_cast<float>(s.Width()) / f, static_cast<float>(s.Height()) / f};

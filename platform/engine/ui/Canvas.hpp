@@ -10,25 +10,35 @@ namespace engine::ui {
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 ENGINE_ENUM(CanvasScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 
-// The root of a user interface drawn over the screen. Its rectangle is the
-// screen divided by its scale factor; canvases with a higher sorting order
-// are on top.
+// Over the screen, or placed in the world by its object's transform (panels
+// over characters).
+enum class CanvasRenderMode { ScreenOverlay, World };
+ENGINE_ENUM(CanvasRenderMode, ScreenOverlay, World)
+
+// The root of a user interface. Over the screen its rectangle is the screen
+// divided by its scale factor, and canvases with a higher sorting order are
+// on top. In the world its rectangle is its own rectangle transform's size
+// around the pivot, in the object's local units; the screen's pointer never
+// reaches it.
 class Canvas : public Component {
  public:
+  CanvasRenderMode renderMode = CanvasRenderMode::ScreenOverlay;
   int sortingOrder = 0;
   CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
   float scaleFactor = 1.0f;                       // for ConstantPixelSize
   glm::vec2 referenceResolution{800.0f, 600.0f};  // for ScaleWithScreenSize
   float matchWidthOrHeight = 0.0f;                // 0: width, 1: height
 
-  // Screen pixels per canvas unit.
+  bool InWorld() const { return renderMode == CanvasRenderMode::World; }
+  // Screen pixels per canvas unit; 1 in the world.
   float ScaleFactor() const;
   Rect CanvasRect() const;
 
   void OnEnable() override;
   void OnDisable() override;
 
-  ENGINE_FIELDS(Canvas, sortingOrder, scaleMode, scaleFactor, referenceResolution, matchWidthOrHeight)
+  ENGINE_FIELDS(Canvas, renderMode, sortingOrder, scaleMode, scaleFactor, referenceResolution,
+                matchWidthOrHeight)
 };
 
 // The canvas a component draws on: the nearest ancestor canvas, else null.

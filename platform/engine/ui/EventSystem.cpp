@@ -52,12 +52,28 @@ std::size_t EventSystem::TargetCount() {
   return targets_.size();
 }
 
+bool EventSystem::Moved(int placed) const {
+  // Each transform here belongs to an enabled rectangle above a target, which
+  // marks the system dirty before it goes away.
+  for (int i = placed; i >= 0;) {
+    const Placed& p = placed_[static_cast<std::size_t>(i)];
+    const glm::vec3& position = p.transform->LocalPosition();
+    const glm::vec3& scale = p.transform->LocalScale();
+    if (position.x != p.position.x || position.y != p.position.y || scale.x != p.scale.x ||
+        scale.y != p.scale.y)
+      return true;
+    i = p.parent;
+  }
+  return false;
+}
+
 void EventSystem::Refresh() {
   // The screen's size changes every canvas's rectangle.
   const Screen& screen = Screen::Of(world_);
   if (!dirty_ && screen.Width() == builtWidth_ && screen.Height() == builtHeight_) return;
   rebuilding_ = true;
   targets_.clear();
+  placed_.clear();
   // Root canvases in sorting order; a nested canvas belongs to its root's pass.
   std::vector<Canvas*> roots;
   for (Canvas* c : canvases_) {
@@ -67,14 +83,16 @@ void EventSystem::Refresh() {
   std::stable_sort(roots.begin(), roots.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : roots)
-    if (c->IsActiveAndEnabled()) Visit(c->GetObject(), c->CanvasRect(), c->ScaleFactor(), true);
+    if (c->IsActiveAndEnabled())
+      Visit(c->GetObject(), c->CanvasRect(), RectMap{}, -1, c->ScaleFactor(), true);
   builtWidth_ = screen.Width();
   builtHeight_ = screen.Height();
   dirty_ = false;
   rebuilding_ = false;
 }
 
-void EventSystem::Visit(Object& o, const Rect& parent, float scale, bool blocks) {
+void EventSystem::Visit(Object& o, const Rect& parent, const RectMap& parentMap, int parentPlaced,
+                        float scale, bool blocks) {
   if (!o.ActiveInHierarchy()) return;
   // One pass over the components: exact types by their description, the
   // families (graphics, layouts) by a cast only when the rest did not match.
@@ -85,7 +103,7 @@ void EventSystem::Visit(Object& o, const Rect& parent, float scale, bool blocks)
   const RectTransform* rt = nullptr;
   const CanvasGroup* group = nullptr;
   LayoutGroup* layout = nullptr;
-  bool isCanvas = false;
+  const Canvas* canvas = nullptr;
   const std::size_t firstTarget = targets_.size();
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     Component* c = o.ComponentAt(i);
@@ -93,7 +111,7 @@ void EventSystem::Visit(Object& o, const Rect& parent, float scale, bool blocks)
     if (type == &kRect) {
       rt = static_cast<const RectTransform*>(c);
     } else if (type == &kCanvas) {
-      isCanvas = true;
+      canvas = static_cast<const Canvas*>(c);
     } else if (type == &kGroup) {
       if (c->IsActiveAndEnabled()) group = static_cast<const CanvasGroup*>(c);
     } else if (type == &kRoot) {
@@ -105,20 +123,37 @@ void EventSystem::Visit(Object& o, const Rect& parent, float scale, bool blocks)
       const Kind kind = KindOf(*c);
       if (kind == Kind::Graphic) {
         auto* g = static_cast<Graphic*>(c);
-        if (g->IsActiveAndEnabled() && g->raycastTarget) targets_.push_back({g, {}, scale});
+        if (g->IsActiveAndEnabled() && g->raycastTarget) targets_.push_back({g, {}, scale, -1});
       } else if (kind == Kind::Layout && c->IsActiveAndEnabled()) {
         layout = static_cast<LayoutGroup*>(c);
       }
     }
   }
+  const Transform& t = o.GetTransform();
   Rect rect = parent;
-  if (rt && !isCanvas) rect = rt->RectIn(parent);
+  RectMap map = parentMap;
+  int placed = parentPlaced;
+  if (rt && !canvas) {
+    rect = rt->RectIn(parent);
+    map = rt->MapIn(parentMap, rect);
+    if (rt->IsActiveAndEnabled()) {
+      placed = static_cast<int>(placed_.size());
+      placed_.push_back({&t, glm::vec2(t.LocalPosition()), glm::vec2(t.LocalScale()), parentPlaced});
+    }
+  }
   if (group) blocks = (group->ignoreParentGroups || blocks) && group->blocksRaycasts;
   if (!blocks) targets_.resize(firstTarget);
-  for (std::size_t i = firstTarget; i < targets_.size(); ++i) targets_[i].rect = rect;
+  const Rect drawn = map.Apply(rect);
+  for (std::size_t i = firstTarget; i < targets_.size(); ++i) {
+    targets_[i].rect = drawn;
+    targets_[i].placed = placed;
+  }
   if (layout) layout->ApplyIn(rect);
-  const Transform& t = o.GetTransform();
-  for (std::size_t i = 0; i < t.ChildCount(); ++i) Visit(t.Child(i)->GetObject(), rect, scale, blocks);
+  for (std::size_t i = 0; i < t.ChildCount(); ++i)
+    Visit(t.Child(i)->GetObject(), rect, map, placed, scale, blocks);
+  // A canvas in the world is laid out like the others but is never under the
+  // screen's pointer.
+  if (canvas && canvas->InWorld()) targets_.resize(firstTarget);
 }
 
 EventSystem::Kind EventSystem::KindOf(Component& c) {
@@ -136,8 +171,14 @@ EventSystem::Kind EventSystem::KindOf(Component& c) {
 
 const EventSystem::Target* EventSystem::Hit(glm::vec2 screen) {
   Refresh();
-  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
+  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+    if (Moved(it->placed)) {
+      // Found again, nothing has moved since: this goes one level deep.
+      MarkDirty();
+      return Hit(screen);
+    }
     if (it->rect.Contains(screen / it->scale)) return &*it;
+  }
   return nullptr;
 }
 
@@ -253,6 +294,7 @@ Object* EventSystem::Click(glm::vec2 screen) {
 bool EventSystem::ScreenCenterOf(const Object& o, glm::vec2& out) {
   const RectTransform* rt = o.GetComponent<RectTransform>();
   if (!rt) return false;
+  if (const Canvas* c = CanvasOf(*rt); c && c->InWorld()) return false;
   out = rt->ScreenRect().Center();
   return true;
 }

@@ -8,10 +8,12 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/Rect.hpp"
+#include "engine/ui/RectMap.hpp"
 
 namespace engine {
 class Component;
 class ComponentType;
+class Transform;
 }  // namespace engine
 
 namespace engine::ui {
@@ -23,6 +25,8 @@ class InputField;
 // Routes the pointer to controls: an event goes to the top-most graphic under
 // the point that takes the pointer (later in the hierarchy and higher canvas
 // sorting order is on top), then up to the first control that wants it.
+// Graphics are hit where they are drawn, after their rectangles' local moves
+// and scales; canvases placed in the world are never hit.
 // Reads the world's mouse and first touch every frame when readInput is on;
 // tests and bots call the pointer operations directly.
 class EventSystem {
@@ -51,7 +55,8 @@ class EventSystem {
 
   // The object of the top-most graphic under a point, or null.
   Object* Raycast(glm::vec2 screen);
-  // The centre of an object's rectangle in screen pixels.
+  // The centre of an object's rectangle as drawn, in screen pixels; false
+  // without a rectangle or on a canvas placed in the world.
   static bool ScreenCenterOf(const Object& o, glm::vec2& out);
 
   // Keyboard focus for input fields.
@@ -75,8 +80,18 @@ class EventSystem {
  private:
   struct Target {
     Graphic* graphic;
-    Rect rect;    // canvas units
+    Rect rect;    // canvas units, as drawn
     float scale;  // pixels per canvas unit
+    int placed;   // its nearest rectangle in placed_, or -1
+  };
+  // The local move and scale a rectangle had when the targets were found, and
+  // the rectangle above it: tweens change them without telling anyone, so a
+  // hit test checks the chain of each target it looks at.
+  struct Placed {
+    const Transform* transform;
+    glm::vec2 position;
+    glm::vec2 scale;
+    int parent;  // in placed_, or -1
   };
   struct Pointer {
     int id = 0;
@@ -93,7 +108,9 @@ class EventSystem {
   // What a component type is to the routing, found once per type.
   Kind KindOf(Component& c);
   void Refresh();
-  void Visit(Object& o, const Rect& parent, float scale, bool blocks);
+  void Visit(Object& o, const Rect& parent, const RectMap& parentMap, int parentPlaced, float scale,
+             bool blocks);
+  bool Moved(int placed) const;
   const Target* Hit(glm::vec2 screen);
   Component* HandlerFor(Object* from, PointerEventType type) const;
   void Send(Component* handler, PointerEventType type, const PointerEvent& e);
@@ -105,6 +122,7 @@ class EventSystem {
   World::HookId hook_ = 0;
   std::vector<Canvas*> canvases_;
   std::vector<Target> targets_;
+  std::vector<Placed> placed_;
   std::vector<std::pair<const ComponentType*, Kind>> kinds_;  // few types: a scan beats hashing
   std::vector<Pointer> pointers_;
   Ref<Component> focused_;

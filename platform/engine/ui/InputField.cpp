@@ -19,11 +19,25 @@ std::size_t PrefixOfChars(std::string_view s, int limit) {
 }
 }  // namespace
 
-void InputField::SetText(std::string_view text) {
+bool InputField::Store(std::string_view text) {
   if (characterLimit > 0) text = text.substr(0, PrefixOfChars(text, characterLimit));
-  if (text == text_) return;
+  if (text == text_) return false;
   text_.assign(text);
-  onValueChanged.Invoke(text_);
+  return true;
+}
+
+void InputField::SetText(std::string_view text) {
+  if (Store(text)) onValueChanged.Invoke(text_);
+}
+
+void InputField::SetTextWithoutNotify(std::string_view text) { Store(text); }
+
+std::string InputField::DisplayedText() const {
+  if (contentType != InputContentType::Password) return text_;
+  std::string mask;
+  for (const char c : text_)
+    if (!IsContinuation(c)) mask.push_back('*');
+  return mask;
 }
 
 bool InputField::IsFocused() const {

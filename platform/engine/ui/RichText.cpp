@@ -1,6 +1,8 @@
 #include "engine/ui/RichText.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace engine::ui {
 
@@ -16,6 +18,12 @@ int Hex(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+struct Entity {
+  std::string_view name;
+  char stands;
+};
+constexpr Entity kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+
 std::string_view CloseTagOf(TagKind k) {
   switch (k) {
     case TagKind::Bold:
@@ -123,11 +131,35 @@ std::vector<RichText::Run> RichText::Parse(std::string_view s) {
         }
       }
     }
+    if (s[i] == '&') {
+      const std::string_view rest = s.substr(i);
+      const auto* e = std::find_if(std::begin(kEntities), std::end(kEntities),
+                                   [rest](const Entity& x) { return rest.starts_with(x.name); });
+      if (e != std::end(kEntities)) {
+        text.push_back(e->stands);
+        i += e->name.size();
+        continue;
+      }
+    }
     text.push_back(s[i]);
     ++i;
   }
   flush();
   return runs;
+}
+
+std::string RichText::Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out.push_back(c);
+  }
+  return out;
 }
 
 std::string RichText::Strip(std::string_view markup) {

@@ -10,7 +10,8 @@ namespace engine::ui {
 
 // Rich-text markup: <b>, <i>, <color=#RRGGBB[AA]> or <color=red>, <size=N>,
 // each closed by its </tag>. A tag that is not one of these, or is not
-// closed, stays in the text as written.
+// closed, stays in the text as written. "&lt;", "&gt;" and "&amp;" stand for
+// "<", ">" and "&" as plain text, never as part of a tag.
 class RichText {
  public:
   struct Run {
@@ -23,6 +24,9 @@ class RichText {
   static std::vector<Run> Parse(std::string_view markup);
   // The text without its tags.
   static std::string Strip(std::string_view markup);
+  // Text a player typed, as markup that shows it exactly as typed: a "<b>"
+  // in a chat line or name stays "<b>" on screen and styles nothing.
+  static std::string Escape(std::string_view text);
   // "#ff8000", "#ff800080" or a colour name ("red", "white", ...).
   static std::optional<Color> ParseColor(std::string_view text);
 };

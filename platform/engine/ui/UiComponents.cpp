@@ -4,6 +4,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -32,6 +33,7 @@ ENGINE_COMPONENT(Button);
 ENGINE_COMPONENT(Toggle);
 ENGINE_COMPONENT(ToggleGroup);
 ENGINE_COMPONENT(InputField);
+ENGINE_COMPONENT(Dropdown);
 ENGINE_COMPONENT(Slider);
 ENGINE_COMPONENT(ScrollRect);
 ENGINE_COMPONENT(GridLayoutGroup);

@@ -26,9 +26,14 @@ struct Program {
   FILE* out = nullptr;
   std::string url;
 
-  bool Start(const std::string& db, const std::string& mailDir = {}) {
+  bool Start(const std::string& db, std::vector<std::string> options = {}) {
     const std::string path = ProgramPath();
     if (path.empty() || !std::filesystem::exists(path)) return false;
+    std::vector<std::string> args{path, "--port", "0", "--db", db};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     int fds[2];
     if (pipe(fds) != 0) return false;
     pid = fork();
@@ -36,11 +41,7 @@ struct Program {
       dup2(fds[1], STDOUT_FILENO);
       close(fds[0]);
       close(fds[1]);
-      if (mailDir.empty())
-        execl(path.c_str(), path.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
-      else
-        execl(path.c_str(), path.c_str(), "--port", "0", "--db", db.c_str(), "--mail-dir", mailDir.c_str(),
-              static_cast<char*>(nullptr));
+      execv(path.c_str(), argv.data());
       _exit(127);
     }
     close(fds[1]);
@@ -102,7 +103,8 @@ TEST(BackendProgram, ResetCodesGoToTheMailDropAndOnlyTheirDigestIsStored) {
   const std::string db = dir.File("program.sqlite");
   const std::string drop = dir.File("mail");
   Program program;
-  if (!program.Start(db, drop)) GTEST_SKIP() << "gralmok-backend is not built next to the tests";
+  if (!program.Start(db, {"--mail-dir", drop}))
+    GTEST_SKIP() << "gralmok-backend is not built next to the tests";
   ClientDef def;
   def.serviceUrl = program.url;
   Player p(def, nullptr, std::make_shared<MemoryKeyValueStore>());
@@ -130,6 +132,38 @@ TEST(BackendProgram, ResetCodesGoToTheMailDropAndOnlyTheirDigestIsStored) {
     const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all.find(code), std::string::npos) << e.path();
   }
+}
+
+TEST(BackendProgram, CreatesListedGlobalEntitiesWhereTheirIdsAreFree) {
+  TempDir dir;
+  const std::string db = dir.File("program.sqlite");
+  std::ofstream(dir.File("doc.json")) << R"({"Key":{"Value":"7"}})";
+  std::ofstream(dir.File("list.json"))
+      << R"({"globalEntities": [{"entityType": "globalConfig", "indexedId": "Test_globalConfig",)"
+      << R"( "acl": {"other": 1}, "document": "doc.json"}]})";
+  for (int run = 0; run < 2; ++run) {
+    Program program;
+    if (!program.Start(db, {"--seed", dir.File("list.json")}))
+      GTEST_SKIP() << "gralmok-backend is not built next to the tests";
+    ClientDef def;
+    def.serviceUrl = program.url;
+    Player p(def, nullptr, std::make_shared<MemoryKeyValueStore>());
+    ASSERT_TRUE(p.Anonymous().ok);
+    const Outcome listed = p.Run(
+        [&](auto ok, auto fail) { p.C().ListGlobalEntitiesByIndexedId("Test_globalConfig", 10, ok, fail); });
+    ASSERT_TRUE(listed.ok) << listed.text;
+    // The second start finds the id taken and creates nothing more.
+    ASSERT_EQ(listed.Data()["entityList"].size(), 1u) << run;
+    EXPECT_EQ(listed.Data()["entityList"][0]["data"]["Key"]["Value"], "7");
+    p.C().Shutdown();
+    std::string printed;
+    EXPECT_EQ(program.Stop(printed), 0);
+  }
+  Program broken;
+  EXPECT_FALSE(broken.Start(db, {"--seed", dir.File("missing.json")}))
+      << "an unreadable list stops the program";
+  if (broken.out) std::fclose(broken.out);
+  if (broken.pid > 0) waitpid(broken.pid, nullptr, 0);
 }
 
 }  // namespace

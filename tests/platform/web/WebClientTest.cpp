@@ -2,61 +2,42 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
+#include "tests/platform/web/LoopbackHttpServer.hpp"
 #include "web/WebClient.hpp"
 
 namespace {
 
-// A loopback server on a free port, stopped with the fixture.
+// The routes the tests ask for, on a loopback port, stopped with the fixture.
 class LoopbackServer {
  public:
   LoopbackServer() {
-    server_.Get("/hello.txt", [](const httplib::Request&, httplib::Response& res) {
+    httplib::Server& server = http_.Server();
+    server.Get("/hello.txt", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("hello there", "text/plain");
     });
-    server_.Get("/bytes.bin", [](const httplib::Request&, httplib::Response& res) {
+    server.Get("/bytes.bin", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\x00\x01\xfe\xff", 4), "application/octet-stream");
     });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(5000, 'x'), "text/plain");
     });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
+    server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      http_.WaitForRelease(std::chrono::seconds(5));
       res.set_content("late", "text/plain");
     });
-    server_.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+    server.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content("name=" + req.get_param_value("name") + ";score=" + req.get_param_value("score"),
                       "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http_.Start();
   }
-  ~LoopbackServer() {
-    {
-      std::lock_guard lock(mutex_);
-      release_ = true;
-    }
-    released_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-  }
+  std::string Url(std::string_view path) const { return http_.Url(path); }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable released_;
-  bool release_ = false;
+  web::test::LoopbackHttpServer http_;
 };
 
 class WebClientTest : public ::testing::Test {

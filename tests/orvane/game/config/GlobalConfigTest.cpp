@@ -231,7 +231,7 @@ TEST_F(GlobalConfigTest, RecordsOfTheConfigAreUpdatedInPlace) {
 
 TEST_F(GlobalConfigTest, ExportWritesTheHeldConfigsInTableOrderAsText) {
   Config<AdsConfig>().AdsEnabled = true;
-  Config<cloud::DynamicCloudConfig>().SaveDelay = 0.1f;
+  Config<cloud::DynamicCloudConfig>().SetSaveDelay(1.5f);
   const std::string exported = parser_->ExportGlobalConfig();
   EXPECT_TRUE(log_.Contains(logging::Level::Info, " WRITE CONFIG "));
   const text::JsonParseResult parsed = text::Json::Parse(exported);
@@ -246,7 +246,7 @@ TEST_F(GlobalConfigTest, ExportWritesTheHeldConfigsInTableOrderAsText) {
   EXPECT_GE(members.size(), 15u);
   EXPECT_EQ(parsed.value[CloudDataParserGenerated::kGlobalConfigMembers[14]], text::Json::Object());
   const text::Json& dynamic = parsed.value[CloudDataParserGenerated::kGlobalConfigMembers[10]];
-  EXPECT_EQ(dynamic["SaveDelay"], text::Json::String("0.1"));
+  EXPECT_EQ(dynamic["SaveDelay"], text::Json::String("1.5"));
   EXPECT_EQ(parsed.value[CloudDataParserGenerated::kGlobalConfigMembers[12]]["AdsEnabled"],
             text::Json::String("True"));
   // Every scalar is a string.

@@ -49,7 +49,7 @@ struct FakeCloud : IPurchaseCloud {
   const DynamicCloudTimings& Timings() override { return timings; }
   std::string ProfileId() override { return "profile-1"; }
   void SendPlayerStatistics() override { ++statisticsSent; }
-  void LoadErrorHandlingScene(CloudOperation operation, const common::CloudResult&) override {
+  void LoadErrorHandlingScene(CloudOperation operation, const cloud::CloudResult&) override {
     errorScenes.push_back(operation);
   }
   void FinishSave(bool success) {
@@ -57,7 +57,7 @@ struct FakeCloud : IPurchaseCloud {
       OnForceSaveSuccess.Invoke();
       return;
     }
-    common::CloudResult result{false, 500, "save failed"};
+    cloud::CloudResult result("save failed", 500);
     OnForceSaveError.Invoke(result);
     OnSaveError.Invoke(result);
   }
@@ -118,7 +118,7 @@ struct FakeReports : IPurchaseReports {
   void ReportIAPSaveSuccess(int attempts) override {
     log.push_back("saveSuccess " + std::to_string(attempts));
   }
-  void ReportIAPSaveError(int attempts, const common::CloudResult&) override {
+  void ReportIAPSaveError(int attempts, const cloud::CloudResult&) override {
     log.push_back("saveError " + std::to_string(attempts));
   }
   void ReportIAPSaveFatalError(std::string_view, int, std::string_view, std::string_view) override {

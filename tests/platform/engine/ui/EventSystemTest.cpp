@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Template.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/UiComponents.hpp"
 
 namespace ui = engine::ui;
+using uitest::UiFixture;
 
 namespace {
 
@@ -31,34 +33,6 @@ class PressCounter : public engine::Component, public ui::PointerHandler {
   bool WantsPointer(ui::PointerEventType type) const override { return type == ui::PointerEventType::Down; }
   void OnPointer(ui::PointerEventType, const ui::PointerEvent&) override { ++presses; }
   int presses = 0;
-};
-
-struct UiFixture : ::testing::Test {
-  engine::World world;
-  engine::World::Scope scope{world};
-  engine::Object* canvas = nullptr;
-
-  void SetUp() override {
-    engine::Screen::Of(world).SetDisplay(800, 600, 160.0f);
-    canvas = engine::Object::Create("Canvas");
-    canvas->AddComponent<ui::Canvas>();
-    canvas->AddComponent<ui::RectTransform>();
-  }
-  // A control at the canvas's centre offset by `at`, of size `size`.
-  engine::Object* Control(const char* name, glm::vec2 at, glm::vec2 size, engine::Object* parent = nullptr) {
-    auto* o = engine::Object::Create(name, &(parent ? parent : canvas)->GetTransform());
-    auto* rt = o->AddComponent<ui::RectTransform>();
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
-    o->AddComponent<ui::Image>();
-    return o;
-  }
-  ui::Button* MakeButton(const char* name, glm::vec2 at, glm::vec2 size, int& clicks,
-                         engine::Object* parent = nullptr) {
-    auto* b = Control(name, at, size, parent)->AddComponent<ui::Button>();
-    b->onClick.Add([&clicks] { ++clicks; });
-    return b;
-  }
 };
 
 TEST_F(UiFixture, ClickGoesToTheTopMostControlAndIsBlockedByANonInteractableGroup) {
@@ -259,6 +233,25 @@ TEST(RichText, TagsAreStrippedAndBrokenOnesKept) {
 }  // namespace
 
 namespace {
+
+TEST(RichText, APlayersTextEscapedShowsAsTypedAndStylesNothing) {
+  struct Case {
+    const char* typed;
+  };
+  for (const Case c : {Case{"<b>bold?</b>"}, Case{"</color><size=90>HUGE"}, Case{"a < b & c > d"},
+                       Case{"&lt;b&gt; &amp;"}, Case{"<<>>&&;"}}) {
+    // The player's text inside the game's own bold colour tag.
+    const std::string line = "<b><color=#FF0000>Ann:</color> " + ui::RichText::Escape(c.typed) + "</b>";
+    EXPECT_EQ(ui::RichText::Strip(line), std::string("Ann: ") + c.typed) << c.typed;
+    const auto runs = ui::RichText::Parse(line);
+    ASSERT_EQ(runs.size(), 2u) << c.typed;
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_FALSE(runs[1].color.has_value());
+    EXPECT_FALSE(runs[1].size.has_value());
+  }
+  EXPECT_EQ(ui::RichText::Strip("1 &lt; 2 &amp;&amp; &gt;"), "1 < 2 && >");
+  EXPECT_EQ(ui::RichText::Strip("&lt &amp x"), "&lt &amp x");  // not entities
+}
 
 TEST_F(UiFixture, HoverEntersAndExitsAndSlidersFollowTheDrag) {
   auto* slider = Control("Volume", {0, 0}, {200, 20})->AddComponent<ui::Slider>();

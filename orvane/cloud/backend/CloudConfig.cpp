@@ -1,0 +1,9 @@
+#include "orvane/cloud/backend/CloudConfig.hpp"
+
+#include "orvane/cloud/backend/CloudConfigManager.hpp"
+
+namespace orvane::cloud {
+
+CloudFeaturesConfig* CloudConfig::FeaturesConfig() { return CloudConfigManager::FromHolder(featuresConfig_); }
+
+}  // namespace orvane::cloud

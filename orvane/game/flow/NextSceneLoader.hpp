@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Callbacks.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/data/Fields.hpp"
+#include "orvane/cloud/backend/CloudFeaturesPlug.hpp"
+
+namespace orvane::gralmok {
+
+// Loads the next scene when it starts; with `waitForCloudPlug` only once the
+// start-time feature request (the scene's CloudFeaturesPlug) has finished.
+class NextSceneLoader : public engine::Component {
+ public:
+  void OnStart() override;
+
+  std::string nextScene;
+  bool waitForCloudPlug = false;
+  // The scene's first CloudFeaturesPlug when not set.
+  engine::Ref<cloud::CloudFeaturesPlug> cloudFeaturesPlug;
+
+  ENGINE_FIELDS(NextSceneLoader, nextScene, waitForCloudPlug, cloudFeaturesPlug)
+
+ private:
+  void OnCloudPlugFinished();
+  void LoadNextScene();
+  engine::CallbackId subscription_ = 0;
+};
+
+}  // namespace orvane::gralmok
