@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 #include "bench/support/AllocationCounter.hpp"
 #include "engine/core/Object.hpp"
@@ -10,6 +12,8 @@
 #include "engine/data/Resources.hpp"
 #include "engine/nav/Navigation.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Camera.hpp"
 #include "orvane/common/characters/AIBehaviorMappings.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/game/animals/GralGameDifficultyProvider.hpp"
@@ -30,8 +34,15 @@ using namespace orvane::gralmok;
 
 constexpr int kColumns = 20;
 constexpr int kRows = 15;  // 300 areas
-constexpr float kSpacing = 20.0f;
+// Close enough that about 60 animals are within the 40 m activation range of
+// a player walking along the middle row.
+constexpr float kSpacing = 16.0f;
+constexpr int kPackSize = 3;  // 900 animals
 constexpr float kFrame = 1.0f / 60.0f;
+// The player runs up and down the middle row, 40 m clear of the map's ends.
+constexpr float kWalkLength = kColumns * kSpacing - 80.0f;
+constexpr float kWalkSpeed = 5.0f;
+constexpr float kRoundTripSeconds = 2.0f * kWalkLength / kWalkSpeed;
 
 // A room outside the network: nothing is decided here, the packs are put
 // down by the benchmark itself.
@@ -65,14 +76,15 @@ class AnimalMap {
       for (int x = 0; x < kColumns; ++x) {
         const int id = x + z * kColumns;
         engine::Object* o = engine::Object::Create("Area");
-        o->GetTransform().SetPosition({x * kSpacing + 10.0f, 0.0f, z * kSpacing + 10.0f});
+        const glm::vec2 at{(x + 0.5f) * kSpacing, (z + 0.5f) * kSpacing};
+        o->GetTransform().SetPosition({at.x, 0.0f, at.y});
         o->SetActive(false);
         auto* area = o->AddComponent<NPCSpawnArea>();
         area->id = id;
         area->radius = 4.0f;
         area->extendedRadius = 6.0f;
         o->SetActive(true);
-        baked.push_back({id, 0, {x * kSpacing + 10.0f, z * kSpacing + 10.0f}, 6.0f});
+        baked.push_back({id, 0, at, 6.0f});
         areas_.push_back(area);
       }
     auto data =
@@ -80,24 +92,51 @@ class AnimalMap {
     animals->AddComponent<SpawnAreaCulling>()->SetData({engine::AssetRef<SpawnAreaCullingData>(data)});
     animals->AddComponent<NPCInstancePool>()->npcCoreTemplate =
         engine::AssetRef<engine::Template>(engine::Resources::Load<engine::Template>("Characters/NPCCore"));
-    engine::Navigation::Of(world_).BuildFromScene({});
-    for (NPCSpawnArea* area : areas_) area->SetPack(NPCPackFactory::CreatePack("Rabbit", 3, false));
+    // The mesh is built from the bodies, which take their sizes at a sync.
+    engine::Physics::Of(world_).SyncTransforms();
+    if (!engine::Navigation::Of(world_).BuildFromScene({})) std::abort();
+    for (NPCSpawnArea* area : areas_) area->SetPack(NPCPackFactory::CreatePack("Rabbit", kPackSize, false));
     animals->AddComponent<NPCInstanceActivator>();
     animals->AddComponent<NPCInstanceController>();
     animals->SetActive(true);
+    FillPool();
     engine::Object* player = engine::Object::Create("Player");
     player->AddComponent<common::CharacterCache>();
     player_ = &player->GetTransform();
+    // The game always has a main camera, following the player, which the
+    // animals' level-of-detail groups measure from; without one they search
+    // for it at every update.
+    engine::Object* camera = engine::Object::Create("Main Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->AddComponent<engine::Camera>();
+    camera->GetTransform().SetParent(player_, false);
+    camera->GetTransform().SetLocalPosition({0.0f, 3.0f, -6.0f});
     MovePlayer(0.0f);
     world_.Step(0.0f);
   }
   ~AnimalMap() { IRoomSession::Install(nullptr); }
 
+  // The pool's own prewarm holds about a third of the animals that can be
+  // seen at once; here it holds them all, and they all come alive together
+  // once, so no rare peak of the walk makes a new instance, or a new frame
+  // of the routines an instance starts as it comes alive, in the measured
+  // frames.
+  void FillPool() {
+    NPCInstancePool* pool = NPCInstancePool::Instance();
+    std::vector<engine::Object*> taken;
+    const int most = kPackSize * SpawnAreaCulling::Instance()->GetMaxSeenSpawnAreas(0);
+    for (int i = 0; i < most; ++i)
+      if (engine::Object* instance = pool->Acquire("Rabbit")) taken.push_back(instance);
+    for (engine::Object* instance : taken) instance->SetActive(true);
+    world_.Step(kFrame);
+    for (engine::Object* instance : taken) pool->Release(instance);
+  }
+
   // Up and down the middle of the map at a run, 5 m/s.
   void MovePlayer(float seconds) {
-    const float length = kColumns * kSpacing - 80.0f;
-    const float s = std::fmod(seconds * 5.0f, 2.0f * length);
-    player_->SetPosition({40.0f + (s < length ? s : 2.0f * length - s), 0.0f, kRows * kSpacing * 0.5f});
+    const float s = std::fmod(seconds * kWalkSpeed, 2.0f * kWalkLength);
+    player_->SetPosition(
+        {40.0f + (s < kWalkLength ? s : 2.0f * kWalkLength - s), 0.0f, kRows * kSpacing * 0.5f});
   }
   void Frame() {
     time_ += kFrame;
@@ -118,7 +157,7 @@ class AnimalMap {
 void BM_AnimalsFrameWithThePlayerWalking(benchmark::State& state) {
   AnimalMap map;
   // A whole walk up and down first, so every instance the walk needs exists.
-  for (int i = 0; i < 60 * 70; ++i) map.Frame();
+  for (int i = 0; i < static_cast<int>(kRoundTripSeconds / kFrame) + 60; ++i) map.Frame();
   std::uint64_t frames = 0;
   std::size_t activeSum = 0;
   const std::uint64_t before = bench::Allocations();
@@ -144,9 +183,10 @@ void BM_ActivationRefresh(benchmark::State& state) {
     activator->RefreshActiveSet();
     ++passes;
   }
+  // Read before the counters are written: their map allocates.
+  const std::uint64_t allocations = bench::Allocations() - before;
   state.counters["active"] = static_cast<double>(activator->GetActiveVNPCs().size());
-  state.counters["allocs_per_pass"] =
-      static_cast<double>(bench::Allocations() - before) / static_cast<double>(passes);
+  state.counters["allocs_per_pass"] = static_cast<double>(allocations) / static_cast<double>(passes);
 }
 BENCHMARK(BM_ActivationRefresh)->Unit(benchmark::kMicrosecond);
 

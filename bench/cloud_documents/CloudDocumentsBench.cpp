@@ -62,7 +62,7 @@ BENCHMARK(BM_ExportShippedGlobalConfig)->Unit(benchmark::kMicrosecond);
 // with their money pools, 300 counters.
 struct PlayedSave : Shipped {
   PlayedSave() {
-    PlayerSaveHolder& save = *common::CommonDataHolder::Instance()->GetSaveHolder<PlayerSaveHolder>();
+    PlayerSaveHolder& save = *common::CommonDataHolder::Instance()->GetSave<PlayerSaveHolder>().get();
     save.GetCurrencyStorage().GetOrAddCurrency("points", 120345);
     save.GetCurrencyStorage().GetOrAddCurrency("gems", 87);
     for (int i = 0; i < 100; ++i) {

@@ -35,9 +35,8 @@ QualityConfig* QualityController::Config() {
   if (config) return config.get();
   common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
   if (!holder) return nullptr;
-  holder->EnsureInitialized();
-  for (const std::shared_ptr<engine::Asset>& asset : holder->configInstances)
-    if (auto found = std::dynamic_pointer_cast<QualityConfig>(asset)) {
+  for (const common::ScriptableData& entry : holder->GetConfigs(false))
+    if (auto found = std::dynamic_pointer_cast<QualityConfig>(entry.SharedAsset())) {
       config = found;
       break;
     }

@@ -5,75 +5,14 @@
 #include <system_error>
 
 #include "log/Log.hpp"
+#include "text/CaseFolding.hpp"
+#include "text/Utf8Decode.hpp"
 
 namespace text {
 namespace {
 
-constexpr std::uint32_t kInvalid = 0xFFFFFFFFu;
+constexpr std::uint32_t kInvalid = kInvalidCodePoint;
 constexpr std::size_t kMaxWordLength = 0xFFFF;
-
-// Decodes one UTF-8 character at the start of `s`. Returns its byte length
-// (at least 1); `cp` is kInvalid for a malformed sequence, which then covers
-// one byte.
-std::uint32_t DecodeOne(const unsigned char* s, std::size_t n, std::uint32_t& cp) {
-  const unsigned char c = s[0];
-  if (c < 0x80) {
-    cp = c;
-    return 1;
-  }
-  std::uint32_t len = 0;
-  std::uint32_t value = 0;
-  std::uint32_t min = 0;
-  if ((c & 0xE0) == 0xC0) {
-    len = 2, value = c & 0x1F, min = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    len = 3, value = c & 0x0F, min = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    len = 4, value = c & 0x07, min = 0x10000;
-  } else {
-    cp = kInvalid;
-    return 1;
-  }
-  if (n < len) {
-    cp = kInvalid;
-    return 1;
-  }
-  for (std::uint32_t i = 1; i < len; ++i) {
-    if ((s[i] & 0xC0) != 0x80) {
-      cp = kInvalid;
-      return 1;
-    }
-    value = (value << 6) | (s[i] & 0x3F);
-  }
-  if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    cp = kInvalid;
-    return 1;
-  }
-  cp = value;
-  return len;
-}
-
-// Simple case folding for the scripts the lists are written in: Latin,
-// Greek and Cyrillic. Other characters fold to themselves.
-std::uint32_t Fold(std::uint32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-  if (c >= 0x100 && c <= 0x17F) {
-    if ((c <= 0x137 || (c >= 0x14A && c <= 0x177)) && (c % 2 == 0)) return c + 1;
-    if (((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && (c % 2 == 1)) return c + 1;
-    if (c == 0x178) return 0xFF;
-    return c;
-  }
-  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;
-  if (c == 0x3C2) return 0x3C3;  // final sigma
-  if (c == 0x386) return 0x3AC;
-  if (c >= 0x388 && c <= 0x38A) return c + 37;
-  if (c == 0x38C) return 0x3CC;
-  if (c == 0x38E || c == 0x38F) return c + 63;
-  if (c >= 0x410 && c <= 0x42F) return c + 32;
-  if (c >= 0x400 && c <= 0x40F) return c + 80;
-  return c;
-}
 
 // Letters and digits: what a whole word is made of. Outside ASCII, every
 // character counts except the common punctuation and symbol blocks, so words
@@ -105,8 +44,8 @@ void FoldWord(std::string_view w, std::vector<std::uint32_t>& out) {
   std::size_t i = 0;
   while (i < w.size()) {
     std::uint32_t cp = 0;
-    i += DecodeOne(p + i, w.size() - i, cp);
-    out.push_back(cp == kInvalid ? kInvalid : Fold(cp));
+    i += DecodeUtf8(p + i, w.size() - i, cp);
+    out.push_back(cp == kInvalid ? kInvalid : FoldCase(cp));
   }
 }
 
@@ -257,8 +196,8 @@ bool BadWordFilter::Scan(std::string_view text) const {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   for (std::size_t i = 0; i < text.size();) {
     std::uint32_t cp = 0;
-    const std::uint32_t len = DecodeOne(p + i, text.size() - i, cp);
-    const std::int32_t sym = (cp == kInvalid || next_.empty()) ? 0 : SymbolOf(Fold(cp));
+    const std::uint32_t len = DecodeUtf8(p + i, text.size() - i, cp);
+    const std::int32_t sym = (cp == kInvalid || next_.empty()) ? 0 : SymbolOf(FoldCase(cp));
     scratchUnits_.push_back(Unit{static_cast<std::uint32_t>(i), len, sym, IsWordChar(cp)});
     i += len;
   }

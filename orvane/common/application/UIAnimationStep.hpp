@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -27,8 +28,10 @@ struct UIAnimationTarget {
 
 class UIAnimationStep {
  public:
-  // t from 0 to 1: fade, then move (z = 0), then scale, each when its flag is set.
+  // t from 0 to 1 (clamped): fade, then move (z = 0), then scale, each when
+  // its flag is set.
   static void Apply(const UIAnimationState& state, float t, const UIAnimationTarget& target) {
+    t = std::clamp(t, 0.0f, 1.0f);
     if (state.fade && target.alpha)
       *target.alpha = state.startAlpha + (state.endAlpha - state.startAlpha) * t;
     if (state.move && target.localPosition) {

@@ -76,12 +76,17 @@ void Assign(M& target, V&& value) {
   }
 }
 
+// False when a setter that checks its value (returns bool) refused it.
 template <class T, class Set, class V>
-void Put(T& owner, const Set& set, V&& value) {
+bool Put(T& owner, const Set& set, V&& value) {
   if constexpr (std::is_member_object_pointer_v<Set>) {
     Assign(std::invoke(set, owner), std::forward<V>(value));
+    return true;
+  } else if constexpr (std::is_same_v<std::invoke_result_t<const Set&, T&, V&&>, bool>) {
+    return std::invoke(set, owner, std::forward<V>(value));
   } else {
     std::invoke(set, owner, std::forward<V>(value));
+    return true;
   }
 }
 
@@ -229,7 +234,8 @@ class ScalarField final : public DocumentField<T> {
   ScalarField(std::string_view name, Get get, Set set) : DocumentField<T>(name), get_(get), set_(set) {}
   void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
     if (std::optional<std::string> text = reader.ScalarText(container, this->Name()))
-      if (auto value = reader.Convert<K>(this->Name(), std::move(*text))) Put(owner, set_, std::move(*value));
+      if (auto value = reader.Convert<K>(this->Name(), std::move(*text)))
+        if (!Put(owner, set_, std::move(*value))) reader.FormatError(this->Name(), "the value is refused");
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
     writer.MemberName(this->Name());

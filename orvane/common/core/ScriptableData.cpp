@@ -8,10 +8,14 @@ namespace orvane::common {
 ScriptableData::ScriptableData(std::shared_ptr<engine::Asset> asset, std::string key)
     : scriptableObject(asset ? asset->ResourcePath() : std::string()),
       objectKey(std::move(key)),
-      asset_(std::move(asset)) {}
+      asset_(std::move(asset)),
+      resolved_(true) {}
 
 engine::Asset* ScriptableData::Asset() const {
-  if (!asset_) asset_ = AnyDataAsset::Load(scriptableObject);
+  if (!resolved_) {
+    asset_ = AnyDataAsset::Load(scriptableObject);
+    resolved_ = true;
+  }
   return asset_.get();
 }
 
@@ -24,9 +28,15 @@ ScriptableData ScriptableData::Clone() const {
   ScriptableData copy;
   copy.scriptableObject = scriptableObject;
   if (const engine::Asset* asset = Asset()) copy.asset_ = engine::Resources::Copy(*asset);
+  copy.resolved_ = true;
   copy.objectKey = objectKey;
   copy.parsable = parsable;
   return copy;
+}
+
+void ScriptableData::Destroy() {
+  asset_.reset();
+  resolved_ = true;
 }
 
 }  // namespace orvane::common

@@ -1,32 +1,58 @@
 #include "orvane/common/services/CommonDataHolder.hpp"
 
-#include "engine/data/Resources.hpp"
+#include "engine/core/World.hpp"
 #include "log/Log.hpp"
-#include "orvane/common/core/AnyDataAsset.hpp"
 
 namespace orvane::common {
 
-void CommonDataHolder::EnsureInitialized() {
-  if (initialized_) return;
-  initialized_ = true;
-  configInstances.clear();
-  entryInstances_.clear();
-  parsableInstances_.clear();
-  for (const ScriptableData& entry : configs) {
-    const std::shared_ptr<engine::Asset> asset = AnyDataAsset::Load(entry.scriptableObject);
-    if (!asset) {
-      logging::Error("cloud", "CommonDataHolder: config '{}' is missing", entry.scriptableObject);
-      continue;
-    }
-    std::shared_ptr<engine::Asset> copy = engine::Resources::Copy(*asset);
-    if (!copy) continue;
-    configInstances.push_back(copy);
-    ScriptableData& working = entryInstances_.emplace_back(copy, entry.objectKey);
-    working.scriptableObject = entry.scriptableObject;
-    working.parsable = entry.parsable;
-    if (working.parsable) parsableInstances_.push_back(working);
+void CommonDataHolder::Initialize() {
+  if (initialized) return;
+  ClearInstances();
+  CopyEntries(configs, configInstances, parsableConfigInstances);
+  CopyEntries(abTests, abTestsInstances, parsableABTestIntances);
+  RecreateSaveInstance();
+  initialized = true;
+}
+
+void CommonDataHolder::ClearInstances() {
+  // Readers may still hold earlier copies (a set-up that changed the save
+  // template after a lookup): they stay alive, only the lists start afresh.
+  for (std::vector<ScriptableData>* list : {&configInstances, &abTestsInstances})
+    for (ScriptableData& entry : *list) retired_.push_back(entry.SharedAsset());
+  configInstances = {};
+  abTestsInstances = {};
+  parsableConfigInstances = {};
+  parsableABTestIntances = {};
+  saveInstance = {};
+  initialized = false;
+}
+
+void CommonDataHolder::CopyEntries(const std::vector<ScriptableData>& authored,
+                                   std::vector<ScriptableData>& copies,
+                                   std::vector<ScriptableData>& parsableCopies) {
+  copies.reserve(authored.size());
+  for (const ScriptableData& entry : authored) {
+    // A missing asset keeps its entry (the typed lookups pass over it).
+    if (!entry.Asset()) logging::Error("cloud", "CommonDataHolder: '{}' is missing", entry.scriptableObject);
+    copies.push_back(entry.Clone());
+    // The same copy object in both lists: the entries share it.
+    if (entry.parsable) parsableCopies.push_back(copies.back());
   }
-  saveInstance = playerSave.Clone();
+}
+
+void CommonDataHolder::RecreateSaveInstance() {
+  saveInstance.Destroy();
+  saveInstance = save.Clone();
+}
+
+void CommonDataHolder::SetSave(std::shared_ptr<engine::Asset> object, std::string key) {
+  const engine::World* world = engine::World::Current();
+  if (world && world->GetTime().frameCount > 0) {
+    logging::Error("cloud", "Adding data at runtime is not allowed.");
+    return;
+  }
+  save = ScriptableData(std::move(object), std::move(key));
+  initialized = false;
 }
 
 }  // namespace orvane::common

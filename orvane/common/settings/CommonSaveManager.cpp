@@ -6,11 +6,11 @@
 namespace orvane::common {
 
 CommonSaveHolder* CommonSaveManager::SaveHolder() {
-  if (!saveHolder_) {
-    if (CommonDataHolder* holder = CommonDataHolder::Instance())
-      saveHolder_ = holder->GetSaveHolder<CommonSaveHolder>();
-  }
-  return saveHolder_;
+  if (std::shared_ptr<CommonSaveHolder> kept = saveHolder_.lock()) return kept.get();
+  std::shared_ptr<CommonSaveHolder> fetched;
+  if (CommonDataHolder* holder = CommonDataHolder::Instance()) fetched = holder->GetSave<CommonSaveHolder>();
+  saveHolder_ = fetched;
+  return fetched.get();
 }
 
 ENGINE_COMPONENT(CommonSaveManager);

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/common/services/CommonSaveHolder.hpp"
 
@@ -7,11 +9,12 @@ namespace orvane::common {
 // Gives every part of the game the common part of the player save.
 class CommonSaveManager : public SingletonBehaviour<CommonSaveManager> {
  public:
-  // From the cloud data holder on first use; null when it has none.
+  // The data holder's save copy; fetched again once that copy is destroyed
+  // (a logout recreates it). Null when the holder has none.
   CommonSaveHolder* SaveHolder();
 
  private:
-  CommonSaveHolder* saveHolder_ = nullptr;
+  std::weak_ptr<CommonSaveHolder> saveHolder_;
 };
 
 }  // namespace orvane::common

@@ -15,8 +15,8 @@ namespace orvane::common {
 class ParserBase : public engine::Component {
  public:
   virtual std::string ExportABTestConfig() { return {}; }
-  virtual void ImportABTestConfig(std::string_view /*document*/) {}
-  virtual void ImportABTestConfig(const text::Json& /*document*/) {}
+  virtual DocumentReadResult ImportABTestConfig(std::string_view /*document*/) { return {}; }
+  virtual DocumentReadResult ImportABTestConfig(const text::Json& /*document*/) { return {}; }
   virtual std::string ExportGlobalConfig() { return {}; }
   // A format error keeps its field and the import reads on; the result says
   // whether everything applied (here and for the player data).

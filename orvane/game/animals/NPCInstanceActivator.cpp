@@ -24,6 +24,9 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(NPCInstanceActivator);
 
 void NPCInstanceActivator::OnCreate() {
+  activeVNPCs_.reserve(kActiveAnimalsReserved);
+  wanted_.reserve(kActiveAnimalsReserved);
+  missing_.reserve(kActiveAnimalsReserved);
   GameDifficultyProvider* difficulty = GameDifficultyProvider::Instance();
   // A population known already is prewarmed now; waiting for its
   // announcement would wait for ever.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ class NPCInstanceActivator : public common::SingletonBehaviour<NPCInstanceActiva
     respawnAction = o.respawnAction;
     return *this;
   }
+
+  // Room the activation buffers, and those that follow the active animals,
+  // hold from the start: more than a player sees at once in any shipped map,
+  // so they do not grow, and allocate, at a new peak deep into play.
+  static constexpr std::size_t kActiveAnimalsReserved = 128;
 
   void Initialize();
   const std::vector<VirtualNPC*>& GetActiveVNPCs() const { return activeVNPCs_; }

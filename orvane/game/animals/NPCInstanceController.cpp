@@ -15,6 +15,8 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(NPCInstanceController);
 
 void NPCInstanceController::OnCreate() {
+  records_.reserve(NPCInstanceActivator::kActiveAnimalsReserved);
+  keys_.reserve(NPCInstanceActivator::kActiveAnimalsReserved);
   refreshPeriod_ = 1.0f / RefreshRate;
   StartRoutine(UpdateNpcs());
 }

@@ -5,30 +5,17 @@
 #include "orvane/common/core/DocumentConfig.hpp"
 #include "orvane/common/core/JsonHelper.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
-#include "text/JsonWriter.hpp"
+#include "orvane/game/config/DocumentParts.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CloudDataParserGenerated);
 
-namespace {
-
-// Text that is no JSON: logged whole, and nothing is read.
-common::DocumentReadResult InvalidJson(std::string_view document, const text::JsonParseResult& parsed) {
-  logging::Error("cloud", "Invalid json: {}", document);
-  common::DocumentReadResult result;
-  result.parsed = false;
-  result.firstError = "Invalid json: " + parsed.error->ToString();
-  return result;
-}
-
-}  // namespace
-
 common::DocumentReadResult CloudDataParserGenerated::ImportGlobalConfig(std::string_view document) {
   logging::Info("cloud", " READ CONFIG [With Mapper] ");
-  const text::JsonParseResult parsed = text::Json::Parse(document);
-  if (!parsed) return InvalidJson(document, parsed);
-  return ImportMembers(parsed.value);
+  common::DocumentReadResult failure;
+  const std::optional<text::Json> parsed = DocumentParts::Parse(document, failure);
+  return parsed ? ImportMembers(*parsed) : failure;
 }
 
 common::DocumentReadResult CloudDataParserGenerated::ImportGlobalConfig(const text::Json& document) {
@@ -44,48 +31,21 @@ common::DocumentReadResult CloudDataParserGenerated::ImportMembers(const text::J
     logging::Error("cloud", "{}", reader.Result().firstError);
     return reader.Result();
   }
-  for (std::string_view key : kGlobalConfigMembers)
-    if (common::JsonHelper::JsonDataContainsKey(&document, key)) ReadMember(key, *document.Find(key), reader);
+  DocumentParts::Read(document, kGlobalConfigMembers, &FindConfigObjectWithKey, scriptableObjectToWrite,
+                      reader);
   return reader.Result();
-}
-
-void CloudDataParserGenerated::ReadMember(std::string_view key, const text::Json& value,
-                                          common::DocumentReader& reader) {
-  if (value.IsNull()) return;
-  scriptableObjectToWrite = FindConfigObjectWithKey(key);
-  if (!scriptableObjectToWrite) return;
-  reader.BeginConfig(key);
-  const common::DocumentConfig* config = common::DocumentConfigRegistry::Find(key);
-  if (!config) {
-    logging::Warn("cloud", "No fields are declared for {}; it keeps its values", key);
-    return;
-  }
-  if (!value.IsObject()) return reader.FormatError("(all)", "a config must be a JSON object");
-  if (!config->Read(*scriptableObjectToWrite, &value, reader))
-    reader.FormatError("(all)", "the config held under this key is of another class");
 }
 
 std::string CloudDataParserGenerated::ExportGlobalConfig() {
   logging::Info("cloud", " WRITE CONFIG ");
-  text::JsonWriter writer;
-  writer.ObjectStart();
-  for (std::string_view key : kGlobalConfigMembers) {
-    scriptableObjectToWrite = FindConfigObjectWithKey(key);
-    const common::DocumentConfig* config = common::DocumentConfigRegistry::Find(key);
-    if (!scriptableObjectToWrite || !config) continue;
-    writer.MemberName(key).ObjectStart();
-    config->Write(*scriptableObjectToWrite, writer);
-    writer.ObjectEnd();
-  }
-  writer.ObjectEnd();
-  return writer.Take();
+  return DocumentParts::Write(kGlobalConfigMembers, &FindConfigObjectWithKey, scriptableObjectToWrite);
 }
 
 common::DocumentReadResult CloudDataParserGenerated::ImportPlayerData(std::string_view document) {
   logging::Info("cloud", " READ SAVE [With Mapper] ");
-  const text::JsonParseResult parsed = text::Json::Parse(document);
-  if (!parsed) return InvalidJson(document, parsed);
-  return ReadPlayerSave(&parsed.value);
+  common::DocumentReadResult failure;
+  const std::optional<text::Json> parsed = DocumentParts::Parse(document, failure);
+  return parsed ? ReadPlayerSave(&*parsed) : failure;
 }
 
 common::DocumentReadResult CloudDataParserGenerated::ImportPlayerData(const text::Json& document) {
@@ -135,7 +95,7 @@ std::string CloudDataParserGenerated::ExportPlayerData() {
 
 engine::Asset* CloudDataParserGenerated::SaveObject() {
   common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
-  return holder ? holder->GetSaveHolder<engine::Asset>() : nullptr;
+  return holder ? holder->GetSave().Asset() : nullptr;
 }
 
 void CloudDataParserGenerated::CreateDefaultPlayerSave() { defaultPlayerSaveJson = ExportPlayerData(); }
@@ -144,10 +104,7 @@ void CloudDataParserGenerated::RestoreDefaultPlayerSave() { ImportPlayerData(def
 
 engine::Asset* CloudDataParserGenerated::FindConfigObjectWithKey(std::string_view key) {
   common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
-  if (!holder) return nullptr;
-  for (const common::ScriptableData& entry : holder->GetConfigs(true))
-    if (entry.objectKey == key) return entry.Asset();
-  return nullptr;
+  return holder ? DocumentParts::FindByKey(holder->GetConfigs(true), key) : nullptr;
 }
 
 }  // namespace orvane::gralmok

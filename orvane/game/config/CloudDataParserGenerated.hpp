@@ -60,11 +60,19 @@ class CloudDataParserGenerated : public common::ParserBase {
   // only the returned text once the parser has written a save before.
   std::string ExportPlayerData() override;
 
+  // The split-test configuration document, by the same rules, over the
+  // data holder's parsable split tests (CloudDataParserABTests.cpp).
+  common::DocumentReadResult ImportABTestConfig(std::string_view document) override;
+  common::DocumentReadResult ImportABTestConfig(const text::Json& document) override;
+  std::string ExportABTestConfig() override;
+
   void CreateDefaultPlayerSave() override;
   void RestoreDefaultPlayerSave() override;
 
   // The held config registered under `key`, or null.
   static engine::Asset* FindConfigObjectWithKey(std::string_view key);
+  // The held parsable split test of that key, or null.
+  static engine::Asset* FindABTestObjectWithKey(std::string_view key);
 
   engine::Asset* scriptableObjectToWrite = nullptr;  // the config being read or written; not owned
 
@@ -74,7 +82,6 @@ class CloudDataParserGenerated : public common::ParserBase {
   static engine::Asset* SaveObject();
 
   text::JsonWriter saveWriter_;  // kept, so its buffer is reused
-  void ReadMember(std::string_view key, const text::Json& value, common::DocumentReader& reader);
 };
 
 }  // namespace orvane::gralmok

@@ -11,6 +11,15 @@ namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameConfigManager);
 
+void GameConfigManager::Initialize() {
+  if (initialized) return;
+  initialized = true;
+  GameplayConfig();
+  PlayerGlobalConfig();
+  RoomDifficultyConfig();
+  NetworkRegionConfig();
+}
+
 std::size_t GameConfigManager::NextTypeIndex() {
   static std::atomic<std::size_t> next{0};
   return next++;

@@ -23,7 +23,7 @@ void LockTargetTypeInitializer::OnDisable() {
 
 void LockTargetTypeInitializer::Apply(common::CharacterCache* player) {
   if (!player) return;
-  const AutoAttackMode mode = GameConfigManager::Instance()->GetGameplayConfig().GetAutoAttackMode();
+  const AutoAttackMode mode = GameConfigManager::Instance()->Get<GameplayConfig>().GetAutoAttackMode();
   if (auto* targets = player->GetCachedComponent<TargetController>())
     targets->JumpToNextTarget = mode == AutoAttackMode::ContinuousWithTargetSwitch;
   if (auto* skills = player->GetCachedComponent<GralSkillController>())

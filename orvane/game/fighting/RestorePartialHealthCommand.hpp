@@ -16,7 +16,7 @@ class RestorePartialHealthCommand : public common::Command {
         cache ? cache->GetCachedComponent<common::HealthController>() : nullptr;
     if (!health) return;
     health->RestorePrecentageAndRevive(
-        GameConfigManager::Instance()->GetGameplayConfig().RespawnRegeneration());
+        GameConfigManager::Instance()->Get<GameplayConfig>().RespawnRegeneration());
   }
 
   ENGINE_FIELDS_WITH_BASE(RestorePartialHealthCommand, Command)

@@ -1,24 +1,10 @@
 #include "orvane/game/fighting/SkillConfigs.hpp"
 
-#include <filesystem>
-
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
 
 namespace orvane::gralmok {
-namespace {
-// A missing optional resource is not an error worth a log line per world.
-template <class T>
-std::shared_ptr<T> LoadIfShipped(const char* path) {
-  engine::Resources& resources = engine::Resources::Current();
-  if (!resources.IsCached(path) &&
-      !std::filesystem::exists(resources.ResourceRoot() / (std::string(path) + ".json")))
-    return nullptr;
-  return resources.Get<T>(path);
-}
-}  // namespace
-
 SkillConfigs& SkillConfigs::Current() { return engine::World::Get().Service<SkillConfigs>(); }
 
 std::shared_ptr<const SkillData> SkillConfigs::GetSkillConfig(std::string_view skillID) {
@@ -42,19 +28,13 @@ SkillGlobalConfig& SkillConfigs::GetSkillGlobalConfig() {
 }
 
 const SkillParametersData* SkillConfigs::GetSkillParametersData() {
-  if (!parameters_ && !parametersTried_) {
-    parameters_ = LoadIfShipped<SkillParametersData>(kParametersDataPath);
-    parametersTried_ = true;
-  }
-  return parameters_.get();
+  if (parameters_) return parameters_.get();
+  return GameConfigManager::Instance()->SkillParametersData();
 }
 
 SkillTreesDataHolder* SkillConfigs::SkillTreesConfig() {
-  if (!trees_ && !treesTried_) {
-    trees_ = LoadIfShipped<SkillTreesDataHolder>(kSkillTreesPath);
-    treesTried_ = true;
-  }
-  return trees_.get();
+  if (trees_) return trees_.get();
+  return GameConfigManager::Instance()->SkillTreesConfig();
 }
 
 void SkillConfigs::SetSkillData(std::vector<std::shared_ptr<SkillData>> data) {

@@ -11,16 +11,15 @@
 namespace orvane::gralmok {
 
 // The skills' part of the configuration, one per world: every skill's data,
-// the global skill settings, the display list and the skill trees. The
-// global settings are the data holder's working copy (which the backend
-// import changes in place); the others are read from their shipped resource
-// on first use. Tests replace them through the setters.
+// the global skill settings, the display list and the skill trees. All but
+// the skill data are the data holder's working copies through
+// GameConfigManager (which the backend import changes in place); the skill
+// data are read from their shipped folder on first use. Tests replace them
+// through the setters.
 class SkillConfigs {
  public:
   static constexpr const char* kSkillDataFolder = "Skills/Data";
   static constexpr const char* kGlobalConfigPath = "Configs/SkillGlobalConfig";
-  static constexpr const char* kParametersDataPath = "Configs/SkillParametersData";
-  static constexpr const char* kSkillTreesPath = "Configs/SkillTreesDataHolder";
 
   static SkillConfigs& Current();
 
@@ -41,9 +40,7 @@ class SkillConfigs {
   bool dataLoaded_ = false;
   std::shared_ptr<SkillGlobalConfig> global_;
   std::shared_ptr<SkillParametersData> parameters_;
-  bool parametersTried_ = false;
   std::shared_ptr<SkillTreesDataHolder> trees_;
-  bool treesTried_ = false;
 };
 
 }  // namespace orvane::gralmok

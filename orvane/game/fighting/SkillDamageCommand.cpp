@@ -64,7 +64,7 @@ float SkillDamageCommand::ApplyCritical(float damage, const common::ActionParams
   params.TryGetFloat(criticalName, chance);
   const float roll = GetWorld().GetRandom().Value();
   if (!(chance > roll)) return damage;
-  const float multiplier = GameConfigManager::Instance()->GetPlayerGlobalConfig().CriticalBaseDamage();
+  const float multiplier = GameConfigManager::Instance()->Get<PlayerGlobalConfig>().CriticalBaseDamage();
   common::Messenger<CharacterCache*>::Broadcast("OnCharacterCriticalDamage", params.SourceCache());
   return multiplier * damage;
 }

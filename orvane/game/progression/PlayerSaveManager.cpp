@@ -23,7 +23,7 @@ PlayerSaveHolder* PlayerSaveManager::SaveHolder() {
   if (std::shared_ptr<PlayerSaveHolder> cached = saveHolder_.lock()) return cached.get();
   std::shared_ptr<PlayerSaveHolder> fetched;
   if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
-    fetched = holder->GetSaveInstance<PlayerSaveHolder>();
+    fetched = holder->GetSave<PlayerSaveHolder>();
   if (!fetched) {
     logging::Error("progression", "PlayerSaveManager: the data holder has no PlayerSaveHolder save");
     return nullptr;

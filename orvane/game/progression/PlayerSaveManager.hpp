@@ -10,7 +10,7 @@
 namespace orvane::gralmok {
 
 // How the game reaches the player save and the local player's controller.
-// The save is kept weakly: when the backend layer replaces it, the next
+// The save is kept weakly: when the data holder recreates it, the next
 // request fetches the new one and binds the same controller to it, so
 // listeners of the controller stay subscribed.
 class PlayerSaveManager : public common::SingletonBehaviour<PlayerSaveManager>,

@@ -138,7 +138,7 @@ const std::vector<RoomDifficulty>* RoomDifficultyManager::ListForChoice(GameMode
     const RoomDifficultySingleModeSetup* set = GetSingleModeSetup(mode, region);
     return set ? &set->roomDifficulties : &kNoDifficulties;
   }
-  RoomDifficultySetup& setup = GameConfigManager::Instance()->RoomDifficultyConfig();
+  RoomDifficultySetup& setup = GameConfigManager::Instance()->Get<RoomDifficultySetup>();
   if (mode == GameMode::coop) return &setup.huntingModeRoomDifficulties;
   if (mode == GameMode::pvp) return &setup.pvpModeRoomDifficulties;
   return nullptr;
@@ -150,7 +150,7 @@ const std::vector<RoomDifficulty>& RoomDifficultyManager::GetRoomDifficultiesFor
     const RoomDifficultySingleModeSetup* set = GetSingleModeSetup(mode, region);
     return set ? set->roomDifficulties : kNoDifficulties;
   }
-  RoomDifficultySetup& setup = GameConfigManager::Instance()->RoomDifficultyConfig();
+  RoomDifficultySetup& setup = GameConfigManager::Instance()->Get<RoomDifficultySetup>();
   return mode == GameMode::coop ? setup.huntingModeRoomDifficulties : setup.pvpModeRoomDifficulties;
 }
 

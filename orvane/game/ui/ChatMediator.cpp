@@ -1,6 +1,7 @@
 #include "orvane/game/ui/ChatMediator.hpp"
 
 #include "engine/core/ComponentType.hpp"
+#include "engine/data/BadWordService.hpp"
 #include "orvane/common/audio/SoundManager.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/network/connection/Seam.hpp"
@@ -36,7 +37,12 @@ std::size_t CutAtTextUnits(std::string_view name, int units, bool& whole) {
 }
 }  // namespace
 
-void ChatMediator::OnCreate() { filter_.LoadFolder(text::BadWordFilter::DefaultFolder()); }
+// The filter is built when the chat appears, not on the first line received.
+void ChatMediator::OnCreate() { engine::BadWordService::Of(GetWorld()); }
+
+std::string ChatMediator::FilterBadWords(std::string_view text) const {
+  return engine::BadWordService::Of(GetWorld()).Filter().ReplaceAll(text);
+}
 
 std::string ChatMediator::PreparePlayerName(std::string_view name) {
   bool whole = false;

@@ -8,7 +8,6 @@
 #include "orvane/game/config/Team.hpp"
 #include "orvane/game/ui/ChatView.hpp"
 #include "orvane/network/ChatSeams.hpp"
-#include "text/BadWordFilter.hpp"
 
 namespace orvane::gralmok {
 
@@ -17,27 +16,11 @@ namespace orvane::gralmok {
 // player-against-player rooms.
 class ChatMediator : public common::SingletonBehaviour<ChatMediator>, public network::IChatLines {
  public:
-  ChatMediator() = default;
-  ChatMediator(const ChatMediator& o)
-      : SingletonBehaviour(o),
-        redTeamColor(o.redTeamColor),
-        blueTeamColor(o.blueTeamColor),
-        defaultNameColor(o.defaultNameColor),
-        messageColor(o.messageColor),
-        chat(o.chat) {}
-  ChatMediator& operator=(const ChatMediator& o) {
-    redTeamColor = o.redTeamColor;
-    blueTeamColor = o.blueTeamColor;
-    defaultNameColor = o.defaultNameColor;
-    messageColor = o.messageColor;
-    chat = o.chat;
-    return *this;
-  }
-
   void OnCreate() override;
 
   void SendChatData(std::string_view playerName, std::string_view message, Team team) override;
-  std::string FilterBadWords(std::string_view text) const { return filter_.ReplaceAll(text); }
+  // Through the world's shared filter (engine::BadWordService).
+  std::string FilterBadWords(std::string_view text) const;
   // Names past 10 text units keep 7 and end in "...: "; others end in ": ".
   static std::string PreparePlayerName(std::string_view name);
 
@@ -46,9 +29,6 @@ class ChatMediator : public common::SingletonBehaviour<ChatMediator>, public net
   std::string defaultNameColor = "00ff60";
   std::string messageColor = "fff8e3";
   engine::Ref<ChatView> chat;
-
- private:
-  text::BadWordFilter filter_;
 
   ENGINE_FIELDS(ChatMediator, redTeamColor, blueTeamColor, defaultNameColor, messageColor, chat)
 };

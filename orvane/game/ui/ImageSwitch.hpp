@@ -9,20 +9,26 @@
 
 namespace orvane::gralmok {
 
-// Shows one of its pictures in its image, chosen by number (a gender).
+// Shows one of its pictures in the image on its object, chosen by index (a
+// gender symbol, say). An entry without a picture switches the image off.
 class ImageSwitch : public engine::Component {
  public:
-  // A number without a picture leaves the image as it is.
-  void Switch(int index);
-  int Index() const { return index_; }
+  int Value() const { return value; }
+  // Stored clamped to the list; an empty list shows nothing.
+  void SetValue(int index);
+  // The next picture, back to the first after the last.
+  void SwitchNext();
 
-  engine::Ref<engine::ui::Image> image;
   std::vector<std::string> sprites;
+  int value = 0;
 
  private:
-  int index_ = -1;
+  void ShowCurrent();
+  engine::ui::Image* Image();
 
-  ENGINE_FIELDS(ImageSwitch, image, sprites)
+  engine::Ref<engine::ui::Image> image_;
+
+  ENGINE_FIELDS(ImageSwitch, sprites, value)
 };
 
 }  // namespace orvane::gralmok

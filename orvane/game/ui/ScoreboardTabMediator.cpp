@@ -39,7 +39,7 @@ void Show(ScoreboardEntryView& row, const rooms::Player& player, common::Charact
       if (PlayerRPGController* rpg = info->playerRPGController())
         level->SetValue(static_cast<float>(rpg->Level()));
     if (ImageSwitch* gender = row.genderSwitch.Get())
-      if (PlayerSetup* setup = info->playerSetup()) gender->Switch(setup->Gender());
+      if (PlayerSetup* setup = info->playerSetup()) gender->SetValue(setup->Gender());
     if (engine::ui::Image* head = row.headImage.Get())
       if (PlayerConfig* config = info->playerConfig()) head->sprite = config->CharacterHead();
   }

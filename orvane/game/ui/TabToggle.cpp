@@ -19,6 +19,8 @@ void TabToggle::OnDisable() {
 void TabToggle::OnValueChanged(bool on) {
   UIAnimator* page = pageAnimator.Get();
   if (!page) return;
+  // A page that is off stays hidden when a panel around it is shown.
+  page->skipOnParentShow = !on;
   if (on)
     page->Show();
   else

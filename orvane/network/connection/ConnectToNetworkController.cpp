@@ -11,7 +11,7 @@ ENGINE_COMPONENT(ConnectToNetworkController);
 void ConnectToNetworkController::OnStart() {
   NetworkRegions::ClearStoredBestRegion();
   NetworkRegions::SetAvailableRegions(
-      gralmok::GameConfigManager::Instance()->GetNetworkRegionConfig().AvailableRegions);
+      gralmok::GameConfigManager::Instance()->Get<gralmok::NetworkRegionConfig>().AvailableRegions);
   NetworkFacade::Connect();
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
 
 namespace engine {
@@ -20,8 +21,10 @@ struct AnimationEvent {
 };
 
 // One authored clip: how long it plays and what it calls on the way. The
-// poses themselves are not kept on a headless machine.
-struct AnimationClip {
+// poses themselves are not kept on a headless machine. Controllers hold their
+// clips; a clip of its own is a data asset ("Animation/Clips/Wolf_Walk"), as
+// an override controller's replacements are.
+struct AnimationClip : Asset {
   std::string name;
   float length = 1.0f;  // seconds; 0 or less counts as an instant clip
   bool loop = false;

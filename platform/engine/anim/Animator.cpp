@@ -40,6 +40,7 @@ void Animator::Compile() {
   layers_.clear();
   if (!compiled_) return;
   const AnimatorController& c = *compiled_;
+  compiledRevision_ = c.Revision();
   params_.reserve(c.parameters.size());
   for (const auto& def : c.parameters) {
     Param p;
@@ -321,6 +322,7 @@ void Animator::AdvanceState(const StateRun& state, float& time, float dt) {
 
 void Animator::Advance(float dt) {
   if (!compiled_ || dt < 0.0f) return;
+  if (compiledRevision_ != compiled_->Revision()) Compile();
   dt *= speed_;
   const Ref<Animator> self(this);
   for (std::size_t li = 0; li < layers_.size(); ++li) {

@@ -139,6 +139,7 @@ class Animator : public Component {
   int FindState(const LayerRun& layer, std::string_view name) const;
 
   std::shared_ptr<AnimatorController> compiled_;
+  std::uint32_t compiledRevision_ = 0;  // the controller's Revision() when compiled
   std::vector<Param> params_;
   std::vector<ParameterInfo> parameterInfo_;
   std::vector<LayerRun> layers_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -73,7 +75,23 @@ class AnimatorController : public Asset {
 
   const AnimatorLayer* FindLayer(std::string_view name) const;
 
+  // Changes when the parameters or states are made anew (an override's base
+  // controller changes): an animator running it compiles it again at its
+  // next step. Changing a state's clip in place needs no new compile.
+  std::uint32_t Revision() const { return revision_; }
+
+  // Reads the file, then lets a derived controller finish (an override
+  // builds its states from its base).
+  static bool FillAsset(AnimatorController& c, const nlohmann::json& in, ReadContext& ctx);
+
   ENGINE_FIELDS(AnimatorController, parameters, layers)
+
+ protected:
+  virtual void OnRead() {}
+  void MarkRebuilt() { ++revision_; }
+
+ private:
+  std::uint32_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -344,11 +344,14 @@ void RoutineScheduler::PushTimed(std::vector<Timed>& heap, const Timed& t) {
 void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
   t.wait = kind;
   const std::uint64_t ready = Frame() + 1;
+  // Routines that run every frame park here at every resume: their wait
+  // comes first and reads no clock.
+  if (kind == WaitKind::Frame) {
+    frame_.push_back({t.slot, t.generation, ready});
+    return;
+  }
   const Time& time = world_->GetTime();
   switch (kind) {
-    case WaitKind::Frame:
-      frame_.push_back({t.slot, t.generation, ready});
-      break;
     case WaitKind::Seconds:
       PushTimed(seconds_, {time.time + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
       break;
@@ -366,6 +369,7 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
     case WaitKind::While:
       predicate_.push_back({t.slot, t.generation, ready});
       break;
+    case WaitKind::Frame:  // parked above
     case WaitKind::None:
       break;
   }

@@ -6,22 +6,13 @@
 #include "engine/core/Component.hpp"
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/render/Bounds.hpp"
 #include "engine/render/Material.hpp"
 
 namespace engine {
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 ENGINE_ENUM(ShadowCastingMode, Off, On, TwoSided, ShadowsOnly)
-
-// An axis-aligned box.
-struct Bounds {
-  glm::vec3 center{0.0f};
-  glm::vec3 size{0.0f};
-  glm::vec3 Min() const { return center - size * 0.5f; }
-  glm::vec3 Max() const { return center + size * 0.5f; }
-  bool Contains(const glm::vec3& p) const;
-  ENGINE_FIELDS(Bounds, center, size)
-};
 
 // Draws its object with a list of materials. The list is shared with every
 // renderer that uses the same assets until Materials() is asked for: then

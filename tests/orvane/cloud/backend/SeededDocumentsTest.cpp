@@ -54,6 +54,10 @@ TEST_F(SeededDocumentsTest, AFreshBackendServesTheShippedDocumentsUnderTheIdsThe
   EXPECT_EQ(list[0]["entityType"], Config().globalConfigEntityName);
   EXPECT_EQ(list[0]["data"], FileJson(ShippedList().parent_path() / "globalConfig.json"));
   EXPECT_EQ(list[0]["acl"]["other"], 1);
+  const nlohmann::json splitTests = List(CloudEntityNames::ABTestConfigEntityId(Config(), ""));
+  ASSERT_EQ(splitTests.size(), 1u);
+  EXPECT_EQ(splitTests[0]["entityType"], Config().abtestConfigEntityName);
+  EXPECT_EQ(splitTests[0]["data"], FileJson(ShippedList().parent_path() / "abtestConfig.json"));
   // Every listed document is served under the id its entry names.
   const nlohmann::json shipped = FileJson(ShippedList());
   for (const nlohmann::json& entry : shipped["globalEntities"])

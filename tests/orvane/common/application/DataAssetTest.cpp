@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "analytics/AnalyticsLog.hpp"
 #include "engine/core/World.hpp"
@@ -24,6 +25,19 @@ class TuningHolder : public SingletonDataAsset<TuningHolder> {
   static TuningHolder* Misplaced() { return LoadInstance("Tuning/Nowhere"); }
   int speed = 1;
   ENGINE_FIELDS(TuningHolder, speed)
+};
+
+struct Tuning : engine::Asset {
+  int speed = 0;
+  ENGINE_FIELDS(Tuning, speed)
+};
+struct BossTuning : Tuning {
+  int rage = 0;
+  ENGINE_FIELDS_WITH_BASE(BossTuning, Tuning, rage)
+};
+struct SaveTemplate : engine::Asset {
+  int gems = 0;
+  ENGINE_FIELDS(SaveTemplate, gems)
 };
 
 // A world whose resources come from a scratch folder.
@@ -72,7 +86,7 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
   Write("DataModule/CommonDataHolder",
         R"({"configs": [{"scriptableObject": "Configs/Links", "objectKey": "links", "parsable": true},
                         {"scriptableObject": "Configs/Missing", "objectKey": "missing"}],
-            "playerSave": {"scriptableObject": "Saves/Common", "objectKey": "common", "parsable": true}})");
+            "save": {"scriptableObject": "Saves/Common", "objectKey": "common", "parsable": true}})");
   Write("Configs/Links", R"({"$type": "GlobalLinksConfig", "facebookAppID": "42", "twitterPageLink": "t"})");
   Write("Saves/Common",
         R"({"$type": "CommonSaveHolder", "saveCreationTime": {"millisecondsSince1970": 5, "timeZone": 2}})");
@@ -86,9 +100,9 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
   EXPECT_EQ(shipped->FacebookAppID(), "42");  // the shipped asset is untouched
   EXPECT_EQ(holder->GetConfig<GlobalLinksConfig>(), links);
   EXPECT_EQ(holder->GetConfig<CommonSaveHolder>(), nullptr);
-  ASSERT_NE(holder->GetSaveHolder<CommonSaveHolder>(), nullptr);
-  EXPECT_EQ(holder->GetSaveHolder<CommonSaveHolder>()->saveCreationTime, SerializedDateTime(5, 2.0f));
-  EXPECT_EQ(holder->GetSaveHolder<GlobalLinksConfig>(), nullptr);
+  ASSERT_NE(holder->GetSave<CommonSaveHolder>(), nullptr);
+  EXPECT_EQ(holder->GetSave<CommonSaveHolder>()->saveCreationTime, SerializedDateTime(5, 2.0f));
+  EXPECT_EQ(holder->GetSave<GlobalLinksConfig>(), nullptr);
 
   EXPECT_EQ(LinksProvider::GetFacebookAppLink(), "https://fb.com/changed");
   EXPECT_EQ(LinksProvider::GetTwitterPageLink(), "t");
@@ -102,6 +116,101 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
 TEST_F(DataAssetTest, LinksAreEmptyWithoutAConfig) {
   EXPECT_EQ(LinksProvider::GetMoreGamesLink(), "");
   EXPECT_TRUE(log_.Contains(logging::Level::Error, "No GlobalLinksConfig"));
+}
+
+// The data holder of a scratch folder: two configs of one type, a derived
+// one, a missing one, a split test and a save template.
+class CommonDataHolderTest : public DataAssetTest {
+ protected:
+  void SetUp() override {
+    DataAssetTest::SetUp();
+    Write("T/Slow", R"({"$type": "Tuning", "speed": 1})");
+    Write("T/Fast", R"({"$type": "Tuning", "speed": 2})");
+    Write("T/Boss", R"({"$type": "BossTuning", "speed": 3, "rage": 9})");
+    Write("T/Save", R"({"$type": "SaveTemplate", "gems": 50})");
+    Write("DataModule/CommonDataHolder", R"({
+      "configs": [{"scriptableObject": "T/Slow", "objectKey": "slow", "parsable": true},
+                  {"scriptableObject": "T/Fast", "objectKey": "fast"},
+                  {"scriptableObject": "T/Missing", "objectKey": "missing", "parsable": true},
+                  {"scriptableObject": "T/Boss", "objectKey": "boss", "parsable": true}],
+      "abTests": [{"scriptableObject": "T/Fast", "objectKey": "test", "parsable": false}],
+      "save": {"scriptableObject": "T/Save", "objectKey": "save"}})");
+  }
+  std::shared_ptr<Tuning> Authored(const char* path) { return engine::Resources::Load<Tuning>(path); }
+};
+
+TEST_F(CommonDataHolderTest, TypedLookupsTakeCopiesInAuthoringOrder) {
+  CommonDataHolder* holder = CommonDataHolder::Instance();
+  ASSERT_NE(holder, nullptr);
+  Tuning* first = holder->GetConfig<Tuning>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->speed, 1) << "two of one type: the first one authored";
+  EXPECT_NE(first, Authored("T/Slow").get()) << "a copy, not the authored asset";
+  const std::vector<Tuning*> all = holder->GetConfigs<Tuning>();
+  ASSERT_EQ(all.size(), 3u) << "the derived type counts, the missing one does not";
+  EXPECT_EQ(all[0], first);
+  EXPECT_EQ(all[1]->speed, 2);
+  EXPECT_EQ(all[2], holder->GetConfig<BossTuning>());
+  EXPECT_EQ(holder->GetConfig<SaveTemplate>(), nullptr);
+
+  // Parsable or not, the entries share their copies; a missing asset keeps its entry.
+  const std::vector<ScriptableData>& entries = holder->GetConfigs(false);
+  const std::vector<ScriptableData>& parsable = holder->GetConfigs(true);
+  ASSERT_EQ(entries.size(), 4u);
+  ASSERT_EQ(parsable.size(), 3u);
+  EXPECT_EQ(entries[2].Asset(), nullptr);
+  EXPECT_EQ(parsable[0].Asset(), entries[0].Asset());
+  EXPECT_EQ(parsable[2].Asset(), entries[3].Asset());
+  EXPECT_EQ(parsable[2].objectKey, "boss");
+  EXPECT_EQ(&holder->GetConfigs(true), &parsable) << "the holder's own list";
+  EXPECT_TRUE(log_.Contains(logging::Level::Error, "T/Missing"));
+
+  // Split tests are copied apart from the configs, even of the same asset.
+  ASSERT_EQ(holder->GetABTests<Tuning>().size(), 1u);
+  EXPECT_NE(holder->GetABTests<Tuning>()[0], all[1]);
+  EXPECT_TRUE(holder->GetABTests(true).empty());
+
+  first->speed = 40;
+  EXPECT_EQ(Authored("T/Slow")->speed, 1) << "the authored asset never changes";
+  EXPECT_EQ(holder->GetConfig<Tuning>()->speed, 40);
+  engine::World next;
+  engine::World::Scope nextScope(next);
+  engine::Resources::Current().SetDataRoot(root_);
+  EXPECT_EQ(CommonDataHolder::Instance()->GetConfig<Tuning>()->speed, 1) << "a new run starts afresh";
+}
+
+TEST_F(CommonDataHolderTest, RecreatingTheSaveDestroysTheOldCopy) {
+  CommonDataHolder* holder = CommonDataHolder::Instance();
+  std::weak_ptr<SaveTemplate> kept = holder->GetSave<SaveTemplate>();
+  ASSERT_FALSE(kept.expired());
+  kept.lock()->gems = 7;
+  EXPECT_EQ(holder->GetSave().Asset(), kept.lock().get());
+  EXPECT_EQ(holder->GetSave<Tuning>(), nullptr);
+
+  holder->RecreateSaveInstance();
+  EXPECT_TRUE(kept.expired()) << "whoever kept the old copy sees it gone";
+  ASSERT_NE(holder->GetSave<SaveTemplate>(), nullptr);
+  EXPECT_EQ(holder->GetSave<SaveTemplate>()->gems, 50) << "the template's values";
+  EXPECT_EQ(engine::Resources::Load<SaveTemplate>("T/Save")->gems, 50);
+}
+
+TEST_F(CommonDataHolderTest, TheSaveTemplateIsSetOnlyBeforeTheFirstFrame) {
+  CommonDataHolder* holder = CommonDataHolder::Instance();
+  Tuning* config = holder->GetConfig<Tuning>();
+  auto other = std::make_shared<SaveTemplate>();
+  other->gems = 3;
+  holder->SetSave(other, "other");
+  EXPECT_FALSE(holder->Initialized());
+  EXPECT_EQ(holder->GetSave<SaveTemplate>()->gems, 3) << "a copy of the new template";
+  EXPECT_EQ(config->speed, 1) << "an earlier copy stays alive for whoever holds it";
+
+  SaveTemplate* save = holder->GetSave<SaveTemplate>().get();
+  world_.Step(0.02f);
+  holder->SetSave(std::make_shared<SaveTemplate>(), "late");
+  EXPECT_TRUE(log_.Contains(logging::Level::Error, "Adding data at runtime is not allowed."));
+  EXPECT_EQ(holder->save.objectKey, "other");
+  EXPECT_EQ(holder->GetSave<SaveTemplate>().get(), save);
+  EXPECT_TRUE(holder->Initialized());
 }
 
 TEST(ShippedData, HolderListsTheLinksConfig) {

@@ -13,6 +13,8 @@
 #include "orvane/common/application/FacebookLinkOpener.hpp"
 #include "orvane/common/application/GlobalLinksController.hpp"
 #include "orvane/common/application/LinksProvider.hpp"
+#include "orvane/common/application/RegionTranslator.hpp"
+#include "orvane/common/application/TranslateSettings.hpp"
 #include "orvane/common/core/EngineObjectExtensions.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/localization/LocalizationController.hpp"
@@ -102,13 +104,39 @@ TEST_F(FrameworkTest, BaseParserExportsNothingAndSaysSo) {
   EXPECT_TRUE(log_.Contains("ImportPlayerData BASE"));
 }
 
-TEST_F(FrameworkTest, CommonSaveManagerHandsOutTheHoldersSave) {
+TEST_F(FrameworkTest, CommonSaveManagerFetchesTheSaveAgainOnceItIsRecreated) {
   // The shipped save is the game's own type, which this program does not link.
-  CommonDataHolder::Instance()->ReplaceSaveInstance(std::make_shared<CommonSaveHolder>());
+  CommonDataHolder* data = CommonDataHolder::Instance();
+  data->Initialize();
+  data->save = ScriptableData(std::make_shared<CommonSaveHolder>(), "commonSave");
+  data->RecreateSaveInstance();
   CommonSaveHolder* holder = CommonSaveManager::Instance()->SaveHolder();
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(CommonSaveManager::Instance()->SaveHolder(), holder);
-  EXPECT_EQ(CommonDataHolder::Instance()->GetSaveHolder<CommonSaveHolder>(), holder);
+  EXPECT_EQ(data->GetSave<CommonSaveHolder>().get(), holder);
+
+  data->RecreateSaveInstance();
+  CommonSaveHolder* recreated = CommonSaveManager::Instance()->SaveHolder();
+  ASSERT_NE(recreated, nullptr);
+  EXPECT_EQ(recreated, data->GetSave<CommonSaveHolder>().get()) << "never the destroyed copy";
+}
+
+TEST_F(FrameworkTest, TranslateSettingsTurnsTheProcessedValueBackIntoADocument) {
+  TranslateSettings* translate = TranslateSettings::Instance();
+  translate->dataName = "playerData";
+  translate->paramz = {3, 1, 4, 1, 5};
+  const std::string processed = RegionTranslator::SetRegions(R"({"gems":"5"})", translate->paramz);
+  text::Json wrapped = text::Json::Object();
+  wrapped.Set("playerData", text::Json::String(processed));
+  EXPECT_EQ(translate->TranslateAllSettings(wrapped, false).Dump(), R"({"gems":"5"})");
+
+  text::Json other = text::Json::Object();
+  other.Set("somethingElse", text::Json::String("x"));
+  EXPECT_EQ(translate->TranslateAllSettings(other, true).Dump(), other.Dump()) << "no such member";
+  text::Json garbled = text::Json::Object();
+  garbled.Set("playerData", text::Json::String(RegionTranslator::SetRegions("{oops", translate->paramz)));
+  EXPECT_EQ(translate->TranslateAllSettings(garbled, false).Dump(), garbled.Dump());
+  EXPECT_TRUE(log_.Contains(logging::Level::Error, "Invalid JSON in playerData processor JSON"));
 }
 
 TEST_F(FrameworkTest, EnvironmentLauncherAnnouncesLoadAndUnload) {

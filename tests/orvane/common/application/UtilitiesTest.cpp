@@ -6,6 +6,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/render/Application.hpp"
 #include "orvane/common/application/ColorUtils.hpp"
+#include "orvane/common/application/EaseCurves.hpp"
 #include "orvane/common/application/GlobalAppConfig.hpp"
 #include "orvane/common/application/GridUtils.hpp"
 #include "orvane/common/application/LayerUtils.hpp"
@@ -85,6 +86,23 @@ TEST(UIAnimationStep, AppliesOnlyTheFlaggedChanges) {
   s.endPosition = glm::vec2(4.0f, 8.0f);
   UIAnimationStep::Apply(s, 0.5f, {&alpha, &position, &scale});
   EXPECT_EQ(position, glm::vec3(2.0f, 4.0f, 0.0f));
+  // Beyond either end it stays at that end.
+  UIAnimationStep::Apply(s, 1.5f, {&alpha, &position, &scale});
+  EXPECT_FLOAT_EQ(alpha, 1.0f);
+  EXPECT_EQ(position, glm::vec3(4.0f, 8.0f, 0.0f));
+  UIAnimationStep::Apply(s, -2.0f, {&alpha, &position, &scale});
+  EXPECT_EQ(scale, glm::vec3(1.0f));
+}
+
+TEST(EaseCurves, BothCurvesRunFromZeroToOneAndClampOutside) {
+  struct Case {
+    float t, inOut, out;
+  };
+  for (const Case& c : {Case{-1.0f, 0.0f, 0.0f}, Case{0.0f, 0.0f, 0.0f}, Case{0.5f, 0.5f, 0.70710677f},
+                        Case{1.0f, 1.0f, 1.0f}, Case{2.0f, 1.0f, 1.0f}}) {
+    EXPECT_NEAR(EaseCurves::EaseInOutSine(c.t), c.inOut, 1e-6f) << c.t;
+    EXPECT_NEAR(EaseCurves::EaseOutSine(c.t), c.out, 1e-6f) << c.t;
+  }
 }
 
 TEST(VersionUtils, IndexesDottedVersions) {

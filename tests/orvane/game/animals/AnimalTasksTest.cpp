@@ -6,12 +6,18 @@
 #include "bt/BehaviorTree.hpp"
 #include "bt/TaskRegistry.hpp"
 #include "bt/TreeAsset.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/nav/Navigation.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/movement/NavMeshAgentController.hpp"
 #include "orvane/game/animals/AnimalTasks.hpp"
 #include "orvane/game/animals/GralNPCInfo.hpp"
+#include "orvane/game/animals/IDenTeleports.hpp"
 #include "orvane/game/animals/ITeamPortals.hpp"
+#include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "rooms/RoomClient.hpp"
@@ -256,6 +262,130 @@ TEST_F(AnimalTasksTest, CanUseTeamPortalAsksThePortalsAboutTheAnimal) {
   portals.allowed = true;
   EXPECT_EQ(tree->Tick(), bt::Status::Success);
   ITeamPortals::Install(nullptr);
+}
+
+// Dens put down by the test, and a teleport that waits for the test to land
+// it (or is refused).
+struct FakeDens : IDenTeleports {
+  void CollectDens(std::vector<Den>& out) const override { out = dens; }
+  engine::Callbacks<>& DenTeamsChanged() override { return teamsChanged; }
+  bool TeleportToDen(engine::Transform* den, engine::Object*) override {
+    requests.push_back(den);
+    return allowed;
+  }
+  engine::Callbacks<engine::Object*>& DenTeleportFinished() override { return finished; }
+  engine::Callbacks<engine::Object*>& DenTeleportInterrupted() override { return interrupted; }
+
+  std::vector<Den> dens;
+  bool allowed = true;
+  std::vector<engine::Transform*> requests;
+  engine::Callbacks<> teamsChanged;
+  engine::Callbacks<engine::Object*> finished;
+  engine::Callbacks<engine::Object*> interrupted;
+};
+
+// The shipped "GoHome" tree on a red animal whose home (radius 5, extended
+// 10) lies at x = 60 on a floor with its navigation mesh.
+class GoHomeTest : public AnimalTasksTest {
+ protected:
+  GoHomeTest() {
+    engine::Object* floor = engine::Object::Create("Floor");
+    floor->GetTransform().SetPosition({30, -0.5f, 0});
+    auto* box = floor->AddComponent<engine::BoxCollider>();
+    box->size = {100, 1, 40};
+    box->navigationStatic = true;
+    engine::Physics::Of(world_).SyncTransforms();
+    EXPECT_TRUE(engine::Navigation::Of(world_).BuildFromScene({}));
+    mover_ = animal_->AddComponent<common::NavMeshAgentController>();
+    animal_->AddComponent<GralNPCInfo>()->SetSpawnArea(AddArea(0, 3, kHome));
+    network::TeamProperty::SetTeam(client_.LocalPlayer(), Team::red);
+    OwnLocally(animal_);
+    IDenTeleports::Install(&dens_);
+  }
+  ~GoHomeTest() override { IDenTeleports::Install(nullptr); }
+  engine::Object* Den(Team team, const glm::vec3& at) {
+    engine::Object* o = engine::Object::Create("Den");
+    o->GetTransform().SetPosition(at);
+    dens_.dens.push_back({team, engine::Ref<engine::Transform>(&o->GetTransform())});
+    return o;
+  }
+  std::unique_ptr<bt::BehaviorTree> GoHome() {
+    auto built = bt::BehaviorTree::Build(engine::Resources::Load<bt::TreeAsset>("AI/GoHome"),
+                                         bt::TaskRegistry::Get(), animal_);
+    EXPECT_TRUE(built.error.empty()) << built.error;
+    EXPECT_TRUE(built.problems.empty()) << built.problems.front();
+    return std::move(built.tree);
+  }
+  // Heading for a point of its home area, at a run, after no one.
+  bool WalksHome() const {
+    return mover_->MovementEnabled() && !mover_->LockedTarget() &&
+           mover_->MovementType() == common::NPCMovementType::Run &&
+           glm::distance(mover_->DestinationPoint(), kHome) <= 5.01f;
+  }
+
+  static constexpr glm::vec3 kHome{60, 0, 0};
+  FakeDens dens_;
+  common::NavMeshAgentController* mover_ = nullptr;
+};
+
+TEST_F(GoHomeTest, AStrayNearItsOwnDenIsTeleportedThereAndOnlyOnce) {
+  engine::Object* den = Den(Team::red, {20, 0, 0});
+  animal_->GetTransform().SetPosition({26, 0, 0});  // 6 m from the den, 34 m from home
+  auto tree = GoHome();
+  EXPECT_EQ(TickFor(*tree, 0.1f), bt::Status::Running);
+  ASSERT_EQ(dens_.requests, std::vector<engine::Transform*>{&den->GetTransform()});
+  EXPECT_FALSE(mover_->MovementEnabled()) << "it stands while the teleport runs";
+
+  // Landed at the den: from there it walks home, and the den it stands in
+  // does not send it off again.
+  animal_->GetTransform().SetPosition({21, 0, 0});
+  dens_.finished.Invoke(animal_);
+  TickFor(*tree, 3.0f);
+  EXPECT_TRUE(WalksHome());
+  EXPECT_EQ(dens_.requests.size(), 1u);
+  EXPECT_EQ(dens_.finished.Count(), 0u) << "it listens no more";
+}
+
+TEST_F(GoHomeTest, AStrayWithoutItsDenInReachWalksHome) {
+  const struct {
+    const char* what;
+    Team denTeam;
+    glm::vec3 at;
+    bool refused;
+    std::size_t requests;
+  } cases[] = {
+      {"own den too far", Team::red, {40, 0, 0}, false, 0},
+      {"only another team's den near", Team::blue, {26, 0, 0}, false, 0},
+      {"the teleport refused", Team::red, {26, 0, 0}, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dens_.dens.clear();
+    dens_.requests.clear();
+    dens_.allowed = !c.refused;
+    Den(c.denTeam, {20, 0, 0});
+    animal_->GetTransform().SetPosition(c.at);
+    auto tree = GoHome();
+    EXPECT_EQ(TickFor(*tree, 3.0f), bt::Status::Running);
+    EXPECT_TRUE(WalksHome());
+    EXPECT_EQ(dens_.requests.size(), c.requests) << "a refusal is not asked again every tick";
+    EXPECT_EQ(dens_.finished.Count() + dens_.interrupted.Count(), 0u);
+  }
+}
+
+TEST_F(GoHomeTest, AChaseEndsWhenTheAnimalLeavesItsHome) {
+  animal_->AddComponent<SkillController>();  // no skills: it keeps trying
+  engine::Object* player = AddPlayer(kHome + glm::vec3(0, 0, 3));
+  animal_->GetTransform().SetPosition(kHome);
+  auto tree = GoHome();
+  TickFor(*tree, 1.0f);
+  ASSERT_EQ(mover_->LockedTarget(), player->GetComponent<common::CharacterCache>()) << "a player in its home";
+  // Led 15 m out of its extended radius of 10: it turns back within its
+  // two-second measuring period.
+  animal_->GetTransform().SetPosition(kHome - glm::vec3(15, 0, 0));
+  TickFor(*tree, 2.5f);
+  EXPECT_TRUE(WalksHome());
+  EXPECT_TRUE(dens_.requests.empty()) << "no den in the scene";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "AnimalWorld.hpp"
 #include "bt/BehaviorTreeComponent.hpp"
+#include "bt/TaskRegistry.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/nav/Navigation.hpp"
+#include "orvane/common/characters/AIBehaviorMappings.hpp"
 #include "orvane/game/animals/GameplayNPCSpawnManager.hpp"
 #include "orvane/game/animals/NPCInstanceActivator.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
@@ -67,6 +69,18 @@ TEST_F(ArenaAnimalsTest, TheArenaFillsWithPacksFromItsConfigurationAndTheyComeAl
   const glm::vec3 before = instance->GetTransform().Position();
   Steps(3.0f);
   EXPECT_GT(glm::distance(before, instance->GetTransform().Position()), 0.1f) << "it wanders";
+}
+
+TEST_F(ArenaAnimalsTest, EveryTiersTreeIsBuiltOfKnownTasksAndFields) {
+  const char* const names[] = {"Wander", "ChaseAndBite", "TurnToFace", "GoHome"};
+  for (int tier = 0; tier < 4; ++tier) {
+    auto asset = common::AIBehaviorMappings::Instance()->GetBehavior(tier);
+    ASSERT_NE(asset, nullptr) << tier;
+    EXPECT_EQ(asset->Name(), names[tier]);
+    const bt::BuildResult built = bt::BehaviorTree::Build(asset, bt::TaskRegistry::Get(), player_);
+    EXPECT_NE(built.tree, nullptr) << built.error;
+    for (const std::string& problem : built.problems) ADD_FAILURE() << problem;
+  }
 }
 
 }  // namespace

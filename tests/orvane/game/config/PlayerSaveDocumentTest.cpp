@@ -42,7 +42,7 @@ std::string FullSample() {
 class PlayerSaveDocumentTest : public ::testing::Test {
  protected:
   PlayerSaveHolder& Save() {
-    PlayerSaveHolder* save = common::CommonDataHolder::Instance()->GetSaveHolder<PlayerSaveHolder>();
+    PlayerSaveHolder* save = common::CommonDataHolder::Instance()->GetSave<PlayerSaveHolder>().get();
     EXPECT_NE(save, nullptr);
     return *save;
   }

@@ -48,7 +48,7 @@ class DamageTest : public ::testing::Test {
     skill_->skillParameters = {attack, heal};
     auto config = std::make_shared<PlayerGlobalConfig>();
     config->criticalDamageBase = 2.0f;
-    GameConfigManager::Instance()->SetPlayerGlobalConfig(config);
+    GameConfigManager::Instance()->Set(config);
 
     common::Messenger<CharacterCache*, CharacterCache*, float>::AddListener(
         "OnCharacterDamaged", [this](CharacterCache* a, CharacterCache* v, float d) {

@@ -16,16 +16,19 @@ TEST(PlayerSaveManager, AReplacedSaveRebindsTheSameControllerWithItsListeners) {
   PlayerSaveManager* manager = PlayerSaveManager::Instance();
   PlayerRPGController* controller = &manager->GetMainPlayerRPGController();
   ASSERT_TRUE(controller->IsBound()) << "the shipped save template";
-  EXPECT_NE(common::CommonDataHolder::Instance()->GetSaveHolder<common::CommonSaveHolder>(), nullptr);
+  common::CommonDataHolder* data = common::CommonDataHolder::Instance();
+  EXPECT_NE(data->GetSave<common::CommonSaveHolder>(), nullptr);
   EXPECT_EQ(&manager->GetMainPlayerRPGController(), controller);
   EXPECT_EQ(controller->GetPlayerProgress(), &manager->SaveHolder()->GetPlayerProgress());
   int gemEvents = 0;
   controller->OnCurrencyChange.Add([&](const std::string&, int) { ++gemEvents; });
 
-  auto loaded = std::make_shared<PlayerSaveHolder>();
+  const std::weak_ptr<PlayerSaveHolder> before = data->GetSave<PlayerSaveHolder>();
+  data->RecreateSaveInstance();
+  EXPECT_TRUE(before.expired()) << "the old copy is destroyed";
+  const std::shared_ptr<PlayerSaveHolder> loaded = data->GetSave<PlayerSaveHolder>();
   loaded->GetPlayerProgress().experienceStorage.SetExperienceLevel(7);
   loaded->GetCurrencyStorage().GetOrAddCurrency("gems", 40);
-  common::CommonDataHolder::Instance()->ReplaceSaveInstance(loaded);
 
   EXPECT_EQ(&manager->GetMainPlayerRPGController(), controller) << "the same object";
   EXPECT_EQ(controller->Level(), 7);

@@ -204,7 +204,8 @@ TEST(PurchaseFlow, APurchaseCutOffBeforeItsSaveIsGrantedOnceAtTheNextStart) {
     }
     PurchaseRun next(folder);
     ASSERT_TRUE(PurchaseRun::Pending());
-    common::CommonDataHolder::Instance()->ReplaceSaveInstance(backendSave);
+    common::CommonDataHolder::Instance()->RecreateSaveInstance();
+    *common::CommonDataHolder::Instance()->GetSave<PlayerSaveHolder>() = *backendSave;
     next.cloud.OnStartSuccess.Invoke();
     EXPECT_EQ(next.Gems(), gems + 100);
     EXPECT_EQ(next.Records().IapCount(), 1);

@@ -23,7 +23,8 @@ TEST(ScoreboardTabToggle, KeepsThePageOfTheRoomsModeAndShowsItWhileOn) {
     scoreboard->coopUIAnimator = engine::Ref<UIAnimator>(coop);
     scoreboard->pvpUIAnimator = engine::Ref<UIAnimator>(pvp);
     tab->SetActive(true);
-    world.Step(0.02f);
+    // The page's hide runs its tween before the page goes.
+    for (int i = 0; i < 20; ++i) world.Step(0.02f);
 
     UIAnimator* kept = mode == GameMode::pvp ? pvp : mode == GameMode::coop ? coop : nullptr;
     EXPECT_EQ(scoreboard->pageAnimator.Get(), kept) << static_cast<int>(mode);
@@ -35,6 +36,7 @@ TEST(ScoreboardTabToggle, KeepsThePageOfTheRoomsModeAndShowsItWhileOn) {
     toggle->SetIsOn(true);
     EXPECT_TRUE(kept->IsShown());
     toggle->SetIsOn(false);
+    for (int i = 0; i < 20; ++i) world.Step(0.02f);
     EXPECT_FALSE(kept->IsShown());
   }
 }

@@ -119,7 +119,7 @@ TEST(ConnectionFlow, ConnectingToARegionWhileConnectedEndsInThatRegion) {
   a.In([] {
     auto regions = std::make_shared<orvane::gralmok::NetworkRegionConfig>();
     regions->AvailableRegions = {"eu", "us"};
-    orvane::gralmok::GameConfigManager::Instance()->SetNetworkRegionConfig(regions);
+    orvane::gralmok::GameConfigManager::Instance()->Set(regions);
     return 0;
   });
   ASSERT_TRUE(h.StepUntil([&] { return Ready(a); }));

@@ -1,0 +1,2 @@
+// Registers the asset class with every program that links this library.
+#include "orvane/game/analytics/GralStatsConfig.hpp"

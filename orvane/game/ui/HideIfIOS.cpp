@@ -1,0 +1,9 @@
+#include "orvane/game/ui/HideIfIOS.hpp"
+
+#include "engine/core/ComponentType.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(HideIfIOS);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,9 @@
+#include "orvane/game/ui/TabsStatisticsMediator.hpp"
+
+#include "engine/core/ComponentType.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(TabsStatisticsMediator);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,12 @@
+#include "orvane/game/ui/VersionDisplay.hpp"
+
+#include "engine/core/ComponentType.hpp"
+#include "engine/core/Object.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(VersionDisplay);
+
+void VersionDisplay::OnCreate() { engine::Destroy(&GetObject()); }
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,17 @@
+#include "engine/render/MeshRenderer.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/render/MeshFilter.hpp"
+
+namespace engine {
+
+Mesh* MeshRenderer::GetMesh() const {
+  const MeshFilter* filter = GetComponent<MeshFilter>();
+  return filter ? filter->GetMesh() : nullptr;
+}
+
+void MeshRenderer::OnCreate() {
+  if (const Mesh* m = GetMesh()) localBounds = m->bounds;
+}
+
+}  // namespace engine
