@@ -6,6 +6,7 @@
 #include "log/Log.hpp"
 #include "orvane/cloud/accounts/BrainCloudConnect.hpp"
 #include "orvane/cloud/accounts/BrainCloudPasswordReseter.hpp"
+#include "orvane/cloud/accounts/IBackendController.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/backend/SavedProgressFlag.hpp"
@@ -60,11 +61,7 @@ void BrainCloudAccountManager::Begin(SuccessCallback onSuccess, ErrorCallback on
   pendingCreation_ = creation;
 }
 
-BrainCloudConnect* BrainCloudAccountManager::Connection() {
-  BrainCloudConnect* connect = GetComponent<BrainCloudConnect>();
-  if (!connect) logging::Error("cloud", "BrainCloudAccountManager: no BrainCloudConnect beside it");
-  return connect;
-}
+BrainCloudConnect* BrainCloudAccountManager::Connection() { return IBackendController::CurrentConnect(); }
 
 void BrainCloudAccountManager::Login(const std::string& email, const std::string& password,
                                      SuccessCallback onSuccess, ErrorCallback onError) {

@@ -5,12 +5,12 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "orvane/cloud/accounts/BrainCloudPasswordReseter.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 
 class BrainCloudConnect;
-class BrainCloudPasswordReseter;
 
 // The e-mail account operations: log into an account, attach an e-mail and
 // password to the current profile, and log out (forgetting the login kept

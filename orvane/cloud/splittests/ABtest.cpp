@@ -1,11 +1,49 @@
 #include "orvane/cloud/splittests/ABtest.hpp"
 
+#include <algorithm>
 #include <deque>
 
+#include "orvane/common/application/VersionUtils.hpp"
 #include "orvane/common/core/DocumentConfig.hpp"
 #include "orvane/game/config/ABTestConfigKeys.hpp"
 
 namespace orvane::cloud {
+namespace {
+
+const ABTestVariant* FirstVariantHolding(const std::vector<ABTestVariant>& variants, int number) {
+  for (const ABTestVariant& variant : variants)
+    if (variant.range && variant.range->Contains(number)) return &variant;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ABtest::IsAvailable() const {
+  if (!isEnabled) return false;
+  if (platforms.empty()) return true;
+  const std::string running = common::VersionUtils::PlatformName();
+  return std::find(platforms.begin(), platforms.end(), running) != platforms.end();
+}
+
+bool ABtest::IsInDateRange(const common::SerializedDateTime& time) const {
+  const std::int64_t at = time.MillisecondsSince1970();
+  return StartDateBinary() <= at && at < EndDateBinary();
+}
+
+ABTestVariant ABtest::GetVariantForNumber(int number) const {
+  const ABTestVariant* variant = FirstVariantHolding(variants, number);
+  return variant ? *variant : ABTestVariant{};
+}
+
+std::string ABtest::GetVariantNameForNumber(int number) const {
+  const ABTestVariant* variant = FirstVariantHolding(variants, number);
+  return variant ? variant->name : std::string(VARIANT_NONE);
+}
+
+bool ABtest::HasVariant(std::string_view name) const {
+  return std::any_of(variants.begin(), variants.end(),
+                     [&](const ABTestVariant& v) { return v.name == name; });
+}
 
 const common::DocumentFields<ABTestVariant>& ABTestVariant::Document() {
   using C = ABTestVariant;
@@ -13,14 +51,6 @@ const common::DocumentFields<ABTestVariant>& ABTestVariant::Document() {
                                  .String("Name", &C::name)
                                  .String("ServerFilterName", &C::serverFilterName)
                                  .OptionalRecord("Range", &C::range, OrvRangeInt::Document());
-  return fields;
-}
-
-const common::DocumentFields<CloudCondition>& CloudCondition::Document() {
-  using C = CloudCondition;
-  static const auto fields = common::DocumentFields<C>()
-                                 .String("ConditionVariable", &C::conditionVariable)
-                                 .OptionalRecord("VariableRange", &C::variableRange, OrvRangeInt::Document());
   return fields;
 }
 

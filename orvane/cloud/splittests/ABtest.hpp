@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/Asset.hpp"
@@ -17,6 +18,9 @@ namespace orvane::cloud {
 // split-test configuration document fills the data holder's copies.
 class ABtest : public engine::Asset {
  public:
+  static constexpr std::string_view VARIANT_NONE = "none";
+  static constexpr std::string_view EMPTY_SERVER_ABTESTS_STRING = "empty";
+
   std::string id;
   bool isEnabled = false;
   std::vector<std::string> platforms;  // empty: every platform
@@ -30,6 +34,23 @@ class ABtest : public engine::Asset {
   std::vector<CloudCondition> conditions;
   common::SerializedDateTime startDate{std::int64_t{0}, 0.0f};  // inclusive
   common::SerializedDateTime endDate{std::int64_t{0}, 0.0f};    // exclusive
+
+  // Enabled, and its platform list is empty or names the running platform
+  // (exactly, letter case included).
+  bool IsAvailable() const;
+  // start <= time < end, by milliseconds alone.
+  bool IsInDateRange(const common::SerializedDateTime& time) const;
+  // The first variant whose range holds the number; a variant listed
+  // without a range is never chosen. None: a default "none" variant.
+  ABTestVariant GetVariantForNumber(int number) const;
+  std::string GetVariantNameForNumber(int number) const;
+  bool HasVariant(std::string_view name) const;
+  static bool IsNoneVariant(std::string_view name) { return name == VARIANT_NONE; }
+
+  std::int64_t StartDateBinary() const { return startDate.MillisecondsSince1970(); }
+  std::int64_t EndDateBinary() const { return endDate.MillisecondsSince1970(); }
+  void SetStartDateBinary(std::int64_t ms) { startDate.SetMillisecondsSince1970(ms); }
+  void SetEndDateBinary(std::int64_t ms) { endDate.SetMillisecondsSince1970(ms); }
 
   // The members of its record in the split-test document, in their order.
   static const common::DocumentFields<ABtest>& Document();

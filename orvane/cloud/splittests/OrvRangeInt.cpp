@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "log/Log.hpp"
 
 namespace orvane::cloud {
 namespace {
@@ -12,7 +17,12 @@ bool Has(const std::vector<int>& list, int value) {
 }
 }  // namespace
 
-std::string_view OrvRangeInt::TypeString() const { return kTypeNames[static_cast<std::size_t>(type)]; }
+std::string OrvRangeInt::TypeString() const {
+  const auto index = static_cast<std::int32_t>(type);
+  if (index >= 0 && static_cast<std::size_t>(index) < kTypeNames.size())
+    return std::string(kTypeNames[static_cast<std::size_t>(index)]);
+  return std::to_string(index);
+}
 
 bool OrvRangeInt::SetTypeString(std::string_view name) {
   for (std::size_t i = 0; i < kTypeNames.size(); ++i)
@@ -20,7 +30,12 @@ bool OrvRangeInt::SetTypeString(std::string_view name) {
       type = static_cast<RangeType>(i);
       return true;
     }
-  return false;
+  std::int32_t number = 0;
+  const char* end = name.data() + name.size();
+  const auto [at, error] = std::from_chars(name.data(), end, number);
+  if (name.empty() || error != std::errc() || at != end) return false;
+  type = static_cast<RangeType>(number);
+  return true;
 }
 
 bool OrvRangeInt::Contains(int value) const {
@@ -28,17 +43,37 @@ bool OrvRangeInt::Contains(int value) const {
     case RangeType::Exact:
       return Has(exactNumbers, value);
     case RangeType::Modulo: {
-      if (moduloBase == 0) return false;
-      int remainder = value % moduloBase;
-      if (remainder < 0) remainder += moduloBase < 0 ? -moduloBase : moduloBase;
+      if (moduloBase == 0) {
+        if (!warned_) logging::Warn("cloud", "A modulo range with base 0 contains nothing");
+        warned_ = true;
+        return false;
+      }
+      // Truncating division: the remainder takes the sign of the value. A
+      // base of -1 leaves no remainder (and INT_MIN % -1 would overflow).
+      const int remainder = moduloBase == -1 ? 0 : value % moduloBase;
       return Has(moduloExcessParts, remainder);
     }
     case RangeType::Range:
-      break;
+      if (hasMinimum && (isMinInclusive ? value < min : value <= min)) return false;
+      if (hasMaximum && (isMaxInclusive ? value > max : value >= max)) return false;
+      return true;
   }
-  if (hasMinimum && (isMinInclusive ? value < min : value <= min)) return false;
-  if (hasMaximum && (isMaxInclusive ? value > max : value >= max)) return false;
-  return true;
+  return false;
+}
+
+bool OrvRangeInt::Contains(float value) const {
+  int whole = 0;
+  if (!std::isnan(value)) {
+    // Rounded in double, where every float and the 32-bit limits are exact.
+    const double rounded = std::nearbyint(static_cast<double>(value));
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max()))
+      whole = std::numeric_limits<int>::max();
+    else if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
+      whole = std::numeric_limits<int>::min();
+    else
+      whole = static_cast<int>(rounded);
+  }
+  return Contains(whole);
 }
 
 const common::DocumentFields<OrvRangeInt>& OrvRangeInt::Document() {
@@ -52,7 +87,7 @@ const common::DocumentFields<OrvRangeInt>& OrvRangeInt::Document() {
                                  .Integer("Max", &C::max)
                                  .Boolean("IsMaxInclusive", &C::isMaxInclusive)
                                  .String(
-                                     "TypeString", [](const C& r) { return std::string(r.TypeString()); },
+                                     "TypeString", [](const C& r) { return r.TypeString(); },
                                      [](C& r, const std::string& name) { return r.SetTypeString(name); })
                                  .List<DocumentKind::Integer>("ExactNumbers", &C::exactNumbers)
                                  .Integer("ModuloBase", &C::moduloBase)

@@ -24,17 +24,28 @@ struct OrvRangeInt {
   int moduloBase = 0;
   std::vector<int> moduloExcessParts;
 
-  // The kind by name: "Range", "Exact" or "Modulo".
-  std::string_view TypeString() const;
-  // False, keeping the kind, for any other name (the comparison is exact).
+  // The kind by name: "Range", "Exact" or "Modulo"; another stored value as
+  // its decimal number.
+  std::string TypeString() const;
+  // One of the three names exactly as written, or a decimal number (taken
+  // as it is, even outside the three). False, keeping the kind, for any
+  // other text.
   bool SetTypeString(std::string_view name);
 
+  // A range that cannot be evaluated (modulo base 0) contains nothing and
+  // warns once under "cloud".
   bool Contains(int value) const;
+  // The value rounded to the nearest integer (halves to even), saturated to
+  // 32 bits (not-a-number as 0), then tested as above.
+  bool Contains(float value) const;
 
   static const common::DocumentFields<OrvRangeInt>& Document();
 
   ENGINE_FIELDS(OrvRangeInt, hasMinimum, min, isMinInclusive, hasMaximum, max, isMaxInclusive, type,
                 exactNumbers, moduloBase, moduloExcessParts)
+
+ private:
+  mutable bool warned_ = false;
 };
 
 }  // namespace orvane::cloud

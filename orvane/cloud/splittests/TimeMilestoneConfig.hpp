@@ -1,14 +1,20 @@
 #pragma once
+#include <vector>
+
 #include "engine/data/Asset.hpp"
 #include "engine/data/Fields.hpp"
 
 namespace orvane::cloud {
 
-// The time milestones that split-test conditions name. The data holder lists it; its milestones come with the
-// conditions.
+// Amounts of total play time, in seconds and in any order, that are
+// reported once each to analytics.
 class TimeMilestoneConfig : public engine::Asset {
  public:
-  ENGINE_FIELDS(TimeMilestoneConfig)
+  std::vector<int> milestones;
+
+  const std::vector<int>& Milestones() const { return milestones; }
+
+  ENGINE_FIELDS(TimeMilestoneConfig, milestones)
 };
 
 }  // namespace orvane::cloud

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/IBackendController.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/upload/BrainCloudABTestConfigSender.hpp"
 #include "orvane/cloud/upload/BrainCloudGlobalConfigSender.hpp"
@@ -47,10 +48,11 @@ void CloudConfigSender::Start(bool global, bool abTest, std::string globalDocume
   globalConfigDocument = std::move(globalDocument);
   abTestConfigDocument = std::move(abTestDocument);
   if (InnerCloudStatus::Instance()->GetIsConnected()) return SendPending();
-  BrainCloudConnect* connect = GetComponent<BrainCloudConnect>();
+  BrainCloudConnect* connect = IBackendController::CurrentConnect();
   if (!connect) {
     return ReportFailure(CloudResult(CloudResult::CloudResultType::Orvane,
-                                     "CloudConfigSender: no BrainCloudConnect beside it", 0));
+                                     "CloudConfigSender: the backend controller has no BrainCloudConnect",
+                                     0));
   }
   engine::Ref<CloudConfigSender> self(this);
   connect->Connect(

@@ -1,10 +1,10 @@
 #include "orvane/cloud/upload/ConfigEntitySender.hpp"
 
 #include "engine/core/Ref.hpp"
-#include "log/Log.hpp"
 #include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudConfig.hpp"
+#include "orvane/cloud/backend/EntityListResponse.hpp"
 #include "orvane/common/core/JsonHelper.hpp"
 #include "text/Json.hpp"
 
@@ -36,17 +36,9 @@ void ConfigEntitySender::Send() {
 }
 
 void ConfigEntitySender::OnListed(const std::string& response) {
-  const text::JsonParseResult parsed = text::Json::Parse(response);
-  if (!parsed) {
-    logging::Error("cloud", "{}{} EXCEPTION:{}", InvalidListLogPrefix(), response, parsed.error->ToString());
-    return FailInvalidData();
-  }
-  using common::JsonHelper;
-  const text::Json* data = parsed.value.Find("data");
-  if (!JsonHelper::JsonDataContainsKey(&parsed.value, "data") ||
-      !JsonHelper::JsonDataContainsKey(data, "entityList"))
-    return FailInvalidData();
-  const text::Json& list = (*data)["entityList"];
+  const std::optional<text::Json> entityList = ReadEntityList(response, InvalidListLogPrefix());
+  if (!entityList) return FailInvalidData();
+  const text::Json& list = *entityList;
   baas::Client* client = BackendClient::Current();
   if (!client)
     return Fail(CloudResult(CloudResult::CloudResultType::Orvane, "no backend client is installed", 0));
@@ -66,7 +58,7 @@ void ConfigEntitySender::OnListed(const std::string& response) {
   if (list.IsArray() && list.Count() == 1) {
     const text::Json& entry = list[std::size_t{0}];
     const text::Json* entityId = entry.Find("entityId");
-    if (JsonHelper::JsonDataContainsKey(&entry, "data") && entityId && entityId->IsString()) {
+    if (common::JsonHelper::JsonDataContainsKey(&entry, "data") && entityId && entityId->IsString()) {
       client->UpdateGlobalEntity(std::string(entityId->StringView()), -1, document_, ok, fail);
       return;
     }

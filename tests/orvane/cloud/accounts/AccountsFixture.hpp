@@ -1,14 +1,16 @@
 #pragma once
 // One device on the in-process backend service: a world with its stored
 // settings, a backend client, the cloud configurations, an internet check the
-// test controls, and the backend controller's object with the connection and
-// account components.
+// test controls, and the backend controller's object with the controller, the
+// connection and the account components.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "baas/Client.hpp"
@@ -26,6 +28,7 @@
 #include "orvane/cloud/backend/CloudConfig.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
+#include "orvane/cloud/controller/CloudController.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/network/IInternetProbe.hpp"
 
@@ -77,6 +80,8 @@ class AccountsTest : public ::testing::Test {
     connect_ = cloud_->AddComponent<BrainCloudConnect>();
     accounts_ = cloud_->AddComponent<BrainCloudAccountManager>();
     reseter_ = cloud_->AddComponent<BrainCloudPasswordReseter>();
+    // The components reach the connection through the controller.
+    controller_ = cloud_->AddComponent<CloudController>();
     Frames(1);
   }
   ~AccountsTest() override {
@@ -121,9 +126,13 @@ class AccountsTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) world_.Step(0.01f);
   }
   // Steps until the request has reported, and a few frames more so that a
-  // second report would show.
+  // second report would show. The pause lets a transport that answers from
+  // its own thread keep up.
   void Wait(const Reported& r) {
-    for (int i = 0; i < 500 && !r.Done(); ++i) Frames(1);
+    for (int i = 0; i < 500 && !r.Done(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     Frames(3);
   }
   static BrainCloudConnect::SuccessCallback Ok(std::shared_ptr<Reported> r) {
@@ -181,6 +190,7 @@ class AccountsTest : public ::testing::Test {
   BrainCloudConnect* connect_ = nullptr;
   BrainCloudAccountManager* accounts_ = nullptr;
   BrainCloudPasswordReseter* reseter_ = nullptr;
+  CloudController* controller_ = nullptr;
 };
 
 }  // namespace orvane::cloud::test

@@ -1,0 +1,50 @@
+#include "orvane/cloud/loading/BrainCloudPlayerDataReader.hpp"
+
+#include "engine/core/ComponentType.hpp"
+#include "log/Log.hpp"
+#include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
+#include "orvane/cloud/backend/BackendClient.hpp"
+#include "orvane/cloud/backend/CloudConfig.hpp"
+#include "orvane/common/core/JsonHelper.hpp"
+
+namespace orvane::cloud {
+
+void BrainCloudPlayerDataReader::ReadPlayerData(ReadCallback onRead, ErrorCallback onError) {
+  auto [answered, failed] = request_.Begin(this, std::move(onRead), std::move(onError),
+                                           &BrainCloudPlayerDataReader::OnSuccess_ReadPlayerEntity,
+                                           &BrainCloudPlayerDataReader::OnError_ReadPlayerEntity);
+  baas::Client* client = BackendClient::Current();
+  if (!client) return request_.Fail(NoBackendClient());
+  client->ReadPlayerEntity(CurrentCloudConfig().playerDataEntityName, std::move(answered), std::move(failed));
+}
+
+void BrainCloudPlayerDataReader::OnSuccess_ReadPlayerEntity(const std::string& response) {
+  logging::Trace("cloud", "OnsuccessRead PLAYER Entity: {}", response);
+  text::JsonParseResult parsed = text::Json::Parse(response);
+  if (!parsed) {
+    logging::Error("cloud", "Invalid PlayerData  READ JSON: {} EXCEPTION:{}", response,
+                   parsed.error->ToString());
+    return FailParsing();
+  }
+  using common::JsonHelper;
+  const text::Json* data = parsed.value.Find("data");
+  // A player without a save gets "data": null, which is no document either.
+  if (!JsonHelper::JsonDataContainsKey(&parsed.value, "data") ||
+      !JsonHelper::JsonDataContainsKey(data, "data"))
+    return FailParsing();
+  request_.Succeed((*data)["data"]);
+}
+
+void BrainCloudPlayerDataReader::OnError_ReadPlayerEntity(int /*status*/, int reasonCode,
+                                                          const std::string& errorText) {
+  request_.Fail(CloudResult(errorText, reasonCode));
+}
+
+void BrainCloudPlayerDataReader::FailParsing() {
+  request_.Fail(
+      CloudResult(CloudResult::CloudResultType::PlayerDataLoadFailed, "Player data Parsing failed", 0));
+}
+
+ENGINE_COMPONENT(BrainCloudPlayerDataReader);
+
+}  // namespace orvane::cloud

@@ -1,0 +1,182 @@
+#include "orvane/cloud/splittests/CloudConditionChecker.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/ComponentType.hpp"
+#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
+#include "orvane/common/application/VersionUtils.hpp"
+#include "orvane/common/settings/CommonSaveManager.hpp"
+#include "orvane/common/values/DateTimeHelper.hpp"
+
+namespace orvane::cloud {
+namespace {
+
+enum class Variable {
+  FirstVersion,
+  LastVersion,
+  CurrentVersion,
+  ActiveTimeTotal,
+  LastActivationTime,
+  GameplayTime,
+  AppActivationCount,
+  AppLaunchCount,
+  LevelsLaunched,
+  GameplayTimeSinceIAP,
+  IAPCount,
+  IAPValues,
+  LastIAPValue,
+  TimeSinceIAP,
+  CreatedAt,
+  TimeZoneOffset,
+  LoginCount,
+  LastLoginTime,
+  PreviousLoginTime,
+  AmountSpent,
+};
+
+constexpr std::array<std::string_view, 20> kNumericNames = {
+    "firstVersion",   "lastVersion",        "currentVersion", "activeTimeTotal",   "lastActivationTime",
+    "gameplayTime",   "appActivationCount", "appLaunchCount", "levelsLaunched",    "gameplayTimeSinceIAP",
+    "IAPCount",       "IAPValues",          "lastIAPValue",   "timeSinceIAP",      "createdAt",
+    "timeZoneOffset", "loginCount",         "lastLoginTime",  "previousLoginTime", "amountSpent"};
+
+// Built on first use and kept for the program's life.
+bool Find(std::string_view name, Variable& out) {
+  static const std::unordered_map<std::string_view, Variable> rows = [] {
+    std::unordered_map<std::string_view, Variable> map;
+    for (std::size_t i = 0; i < kNumericNames.size(); ++i)
+      map.emplace(kNumericNames[i], static_cast<Variable>(i));
+    return map;
+  }();
+  const auto it = rows.find(name);
+  if (it == rows.end()) return false;
+  out = it->second;
+  return true;
+}
+
+std::int64_t Statistic(std::string_view name) {
+  SaveStatisticsSource* source = SaveStatisticsSource::Current();
+  return source ? source->GetStatistic(SaveStatisticsSource::kTotal, SaveStatisticsSource::kTotal, name) : 0;
+}
+
+// A 32-bit counter keeps the low 32 bits of its 64-bit value.
+int IntStatistic(std::string_view name) {
+  return static_cast<int>(static_cast<std::uint32_t>(Statistic(name)));
+}
+
+const common::PurchaseData* Purchases() {
+  common::CommonSaveHolder* save = common::CommonSaveManager::Instance()->SaveHolder();
+  return save ? &save->PurchaseData() : nullptr;
+}
+
+float Milliseconds(const common::SerializedDateTime& date) {
+  return static_cast<float>(date.MillisecondsSince1970());
+}
+
+}  // namespace
+
+bool CloudConditionChecker::checkConditions(const std::vector<CloudCondition>& conditions) {
+  for (const CloudCondition& condition : conditions)
+    if (!checkCondition(condition)) return false;
+  return true;
+}
+
+bool CloudConditionChecker::checkCondition(const CloudCondition& condition) {
+  bool satisfied = true;
+  const bool handled = condition.isNumericCondition ? checkNumericCondition(condition, satisfied)
+                                                    : checkStringCondition(condition, satisfied);
+  return !handled || satisfied;
+}
+
+bool CloudConditionChecker::checkNumericCondition(const CloudCondition& condition, bool& satisfied) {
+  satisfied = true;
+  Variable variable{};
+  if (!Find(condition.conditionVariable, variable)) return false;
+  const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
+  // Only the purchase rows look up the save.
+  const common::PurchaseData* purchases =
+      variable >= Variable::GameplayTimeSinceIAP && variable <= Variable::TimeSinceIAP ? Purchases()
+                                                                                       : nullptr;
+  SaveStatisticsSource* statistics = SaveStatisticsSource::Current();
+  switch (variable) {
+    case Variable::FirstVersion:
+      satisfied = condition.IsSatisfiedBy(statistics ? statistics->FirstVersion() : 0);
+      break;
+    case Variable::LastVersion:
+      satisfied = condition.IsSatisfiedBy(statistics ? statistics->LastVersion() : 0);
+      break;
+    case Variable::CurrentVersion:
+      satisfied = condition.IsSatisfiedBy(common::VersionUtils::CurrentIndexedVersion());
+      break;
+    case Variable::ActiveTimeTotal:
+    case Variable::LastActivationTime:
+      satisfied = condition.IsSatisfiedBy(static_cast<float>(Statistic(condition.conditionVariable)));
+      break;
+    case Variable::GameplayTime:
+    case Variable::AppActivationCount:
+    case Variable::AppLaunchCount:
+    case Variable::LevelsLaunched:
+      satisfied = condition.IsSatisfiedBy(IntStatistic(condition.conditionVariable));
+      break;
+    case Variable::GameplayTimeSinceIAP:
+      satisfied = condition.IsSatisfiedBy(IntStatistic("gameplayTime") -
+                                          (purchases ? purchases->LastIapGameplayTime() : 0));
+      break;
+    case Variable::IAPCount:
+      satisfied = condition.IsSatisfiedBy(purchases ? purchases->IapCount() : 0);
+      break;
+    case Variable::IAPValues:
+      satisfied = condition.IsSatisfiedBy(purchases ? purchases->IapValuesSum() : 0);
+      break;
+    case Variable::LastIAPValue:
+      satisfied = condition.IsSatisfiedBy(purchases ? purchases->LastIapValue() : 0);
+      break;
+    case Variable::TimeSinceIAP: {
+      // Milliseconds from the last counted purchase to the backend's now.
+      const std::int64_t now =
+          common::DateTimeHelper::getMillisecondsSince1970FromDateTime(player.getCurrentDateTime());
+      const std::int64_t last = purchases ? purchases->LastIapTime().MillisecondsSince1970() : 0;
+      satisfied = condition.IsSatisfiedBy(static_cast<float>(now - last));
+      break;
+    }
+    case Variable::CreatedAt:
+      satisfied = condition.IsSatisfiedBy(Milliseconds(player.createdAt));
+      break;
+    case Variable::TimeZoneOffset:
+      satisfied = condition.IsSatisfiedBy(player.timeZoneOffset);
+      break;
+    case Variable::LoginCount:
+      satisfied = condition.IsSatisfiedBy(static_cast<int>(player.loginCount));
+      break;
+    case Variable::LastLoginTime:
+      satisfied = condition.IsSatisfiedBy(Milliseconds(player.lastLogin));
+      break;
+    case Variable::PreviousLoginTime:
+      satisfied = condition.IsSatisfiedBy(Milliseconds(player.previousLogin));
+      break;
+    case Variable::AmountSpent:
+      satisfied = condition.IsSatisfiedBy(player.amountSpent * 100.0f);
+      break;
+  }
+  return true;
+}
+
+bool CloudConditionChecker::checkStringCondition(const CloudCondition& condition, bool& satisfied) {
+  satisfied = false;
+  const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
+  if (condition.conditionVariable == "countryCode")
+    satisfied = condition.IsSatisfiedBy(std::string_view(player.countryCode));
+  else if (condition.conditionVariable == "languageCode")
+    satisfied = condition.IsSatisfiedBy(std::string_view(player.languageCode));
+  else
+    return false;
+  return true;
+}
+
+ENGINE_COMPONENT(CloudConditionChecker);
+
+}  // namespace orvane::cloud

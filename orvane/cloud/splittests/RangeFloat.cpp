@@ -1,0 +1,14 @@
+#include "orvane/cloud/splittests/RangeFloat.hpp"
+
+#include <algorithm>
+
+namespace orvane::cloud {
+
+bool RangeFloat::Contains(float value) const {
+  if (isExact) return std::find(exactNumbers.begin(), exactNumbers.end(), value) != exactNumbers.end();
+  if (hasMinimum && (isMinInclusive ? value < min : value <= min)) return false;
+  if (hasMaximum && (isMaxInclusive ? value > max : value >= max)) return false;
+  return true;
+}
+
+}  // namespace orvane::cloud

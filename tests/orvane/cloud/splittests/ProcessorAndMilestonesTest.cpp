@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "orvane/cloud/splittests/ABTestProcessor.hpp"
+#include "orvane/cloud/splittests/ABtestManager.hpp"
+#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
+#include "orvane/cloud/splittests/TimeMilestoneChecker.hpp"
+#include "orvane/common/core/Messenger.hpp"
+#include "orvane/common/services/CommonDataHolder.hpp"
+
+namespace orvane::cloud {
+namespace {
+
+class RecordingProcessor : public ABTestProcessor {
+ public:
+  void ApplyVariant(const std::string& variant) override { applied.push_back(variant); }
+  std::vector<std::string> applied;
+};
+
+void Announce(ABtest& test, const char* variant) {
+  common::Messenger<ABtest*, std::string>::Broadcast(ABtestManager::kProcessEvent, &test, variant);
+}
+
+class ProcessorTest : public ::testing::Test {
+ protected:
+  engine::World world_;
+  engine::World::Scope scope_{world_};
+};
+
+TEST_F(ProcessorTest, AppliesRealVariantsOfItsOwnTestOnly) {
+  auto* processor = engine::Object::Create("p")->AddComponent<RecordingProcessor>();
+  processor->abTestID = "speed";
+  ABtest speed, other;
+  speed.id = "speed", other.id = "life";
+  Announce(other, "fast");
+  EXPECT_EQ(processor->AppliedVariant(), "none") << "another test changes nothing";
+  Announce(speed, "fast");
+  Announce(speed, "none");
+  EXPECT_EQ(processor->AppliedVariant(), "none");
+  Announce(speed, "slow");
+  EXPECT_EQ(processor->applied, (std::vector<std::string>{"fast", "slow"}));
+  EXPECT_EQ(processor->AppliedVariant(), "slow");
+  processor->Subscribe();  // again: still one handler
+  Announce(speed, "fast");
+  EXPECT_EQ(processor->applied.size(), 3u);
+}
+
+TEST_F(ProcessorTest, DestroyedProcessorIsNoLongerCalled) {
+  engine::Object* object = engine::Object::Create("p");
+  object->AddComponent<RecordingProcessor>()->abTestID = "speed";
+  engine::DestroyImmediate(object);
+  ABtest speed;
+  speed.id = "speed";
+  EXPECT_FALSE((common::Messenger<ABtest*, std::string>::Broadcast(
+                    ABtestManager::kProcessEvent, &speed, "fast", common::MessengerMode::REQUIRE_LISTENER)
+                    .Ok()))
+      << "the handler left with the processor";
+}
+
+TEST_F(ProcessorTest, TestObjectIsLookedUpUntilFound) {
+  auto* processor = engine::Object::Create("p")->AddComponent<RecordingProcessor>();
+  processor->abTestID = "absent";
+  EXPECT_EQ(processor->TestObject(), nullptr);
+  const std::vector<ABtest*> held = common::CommonDataHolder::Instance()->GetABTests<ABtest>();
+  ASSERT_FALSE(held.empty());
+  processor->abTestID = held.front()->id;
+  EXPECT_EQ(processor->TestObject(), held.front());
+}
+
+class Statistics : public SaveStatisticsSource {
+ public:
+  std::int64_t GetStatistic(std::string_view outer, std::string_view inner, std::string_view name) override {
+    return values[{std::string(outer), std::string(inner), std::string(name)}];
+  }
+  void SetStatistic(std::string_view outer, std::string_view inner, std::string_view name,
+                    std::int64_t value) override {
+    values[{std::string(outer), std::string(inner), std::string(name)}] = value;
+  }
+  int FirstVersion() override { return 0; }
+  int LastVersion() override { return 0; }
+  std::map<std::tuple<std::string, std::string, std::string>, std::int64_t> values;
+};
+
+TEST_F(ProcessorTest, MilestonesAreReportedOnceInOrder) {
+  Statistics statistics;
+  SaveStatisticsSource::Install(&statistics);
+  auto* checker = engine::Object::Create("m")->AddComponent<TimeMilestoneChecker>();
+  ASSERT_NE(checker->Config(), nullptr);
+  checker->Config()->milestones = {3600, 0, 1800, 7200, 2147483647};
+  auto& played = statistics.values[{"total", "total", "gameplayTime"}];
+  EXPECT_EQ(checker->GetNextMilestone(), 1800) << "0 is never above the last reported 0";
+  played = 1800;
+  EXPECT_FALSE(checker->checkIfTimeMilestoneReadyToSend()) << "equal is not enough";
+  played = 8000;  // past three at once: one at a time, smallest first
+  std::vector<int> reported;
+  while (checker->checkIfTimeMilestoneReadyToSend()) {
+    reported.push_back(checker->GetNextMilestone());
+    checker->saveMilestoneReported(reported.back());
+  }
+  EXPECT_EQ(reported, (std::vector<int>{1800, 3600, 7200}));
+  EXPECT_EQ((statistics.values[{"Analytics", "total", "lastTimeMilestone"}]), 7200);
+  EXPECT_EQ(checker->GetNextMilestone(), -1) << "2147483647 is never a next milestone";
+  EXPECT_FALSE(checker->checkIfTimeMilestoneReadyToSend());
+  SaveStatisticsSource::Install(nullptr);
+}
+
+TEST(TimeMilestoneFormatterTest, HoursAndRoundedMinutes) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {5400, "0001H30"}, {90000, "0025H00"}, {3599, "0000H60"},     {0, "0000H00"},
+      {30, "0000H00"},   {90, "0000H02"},    {36000000, "10000H00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeMilestoneFormatter::FormatPlayTime(seconds), text);
+}
+
+}  // namespace
+}  // namespace orvane::cloud
