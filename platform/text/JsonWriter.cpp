@@ -41,6 +41,18 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
   static constexpr char kHex[] = "0123456789abcdef";
   out.push_back('"');
   for (std::size_t i = 0; i < value.size();) {
+    // Plain printable ASCII, most of any document, goes over in one append.
+    std::size_t plain = i;
+    while (plain < value.size()) {
+      const unsigned char p = static_cast<unsigned char>(value[plain]);
+      if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+      ++plain;
+    }
+    if (plain != i) {
+      out.append(value.data() + i, plain - i);
+      i = plain;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(value[i]);
     if (c >= 0x80) {
       const std::size_t len = Utf8SequenceLength(value, i);

@@ -369,6 +369,20 @@ class RecordListField final : public DocumentField<T> {
   DocumentFields<R> fields_;
 };
 
+// A keyed list's array: each element its "Key" object, then its fields.
+template <class R, class Records>
+void WriteKeyed(std::string_view name, Records&& records, const DocumentKey<R>& key,
+                const DocumentFields<R>& fields, text::JsonWriter& writer) {
+  writer.MemberName(name).ArrayStart();
+  for (R& record : records) {
+    writer.ObjectStart();
+    key.Write(record, writer);
+    fields.Write(record, writer);
+    writer.ObjectEnd();
+  }
+  writer.ArrayEnd();
+}
+
 // A list view (a property that hands out and takes back a copy) whose
 // elements update the records that have the same key; an element naming no
 // record is ignored, and the list keeps its length.
@@ -395,14 +409,7 @@ class KeyedListField final : public DocumentField<T> {
     Put(owner, set_, std::move(records));
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    writer.MemberName(this->Name()).ArrayStart();
-    for (R& record : std::invoke(get_, owner)) {
-      writer.ObjectStart();
-      key_.Write(record, writer);
-      fields_.Write(record, writer);
-      writer.ObjectEnd();
-    }
-    writer.ArrayEnd();
+    WriteKeyed(this->Name(), std::invoke(get_, owner), key_, fields_, writer);
   }
 
  private:
@@ -460,14 +467,7 @@ class MergedListField final : public DocumentField<T> {
     }
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    writer.MemberName(this->Name()).ArrayStart();
-    for (R& record : std::invoke(access_, owner)) {
-      writer.ObjectStart();
-      key_.Write(record, writer);
-      fields_.Write(record, writer);
-      writer.ObjectEnd();
-    }
-    writer.ArrayEnd();
+    WriteKeyed(this->Name(), std::invoke(access_, owner), key_, fields_, writer);
   }
 
  private:

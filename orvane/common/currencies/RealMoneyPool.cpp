@@ -16,7 +16,7 @@ void RealMoneyPool::SetCurrency(const Currency& c) {
     currency.front() = c;
 }
 
-std::string RealMoneyPool::UniqueID() const {
+std::string_view RealMoneyPool::UniqueID() const {
   if (currency.empty() || currency.front().currencyName.empty()) return "Unknown";
   return currency.front().currencyName;
 }

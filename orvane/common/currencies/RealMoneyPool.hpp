@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/Fields.hpp"
@@ -19,8 +20,9 @@ struct RealMoneyPool {
   std::vector<Currency>& Currency_Parsable() { return currency; }
   float RealMoney() const { return realMoney; }
   void SetRealMoney(float v) { realMoney = v; }
-  // The currency's name, "Unknown" when it has none.
-  std::string UniqueID() const;
+  // The currency's name, "Unknown" when it has none (also for a pool
+  // without currencies, so every pool has a key in the save).
+  std::string_view UniqueID() const;
 
   // The dollars behind `amount` units, capped at what the pool holds; 0 for an empty pool.
   float GetRealMoneyValue(int amount);

@@ -10,8 +10,9 @@ std::string ParserBase::ExportPlayerData() {
   return {};
 }
 
-void ParserBase::ImportPlayerData(std::string_view /*document*/) {
+DocumentReadResult ParserBase::ImportPlayerData(std::string_view /*document*/) {
   logging::Info("cloud", "ImportPlayerData BASE");
+  return {};
 }
 
 ENGINE_COMPONENT(ParserBase);

@@ -19,12 +19,12 @@ class ParserBase : public engine::Component {
   virtual DocumentReadResult ImportABTestConfig(const text::Json& /*document*/) { return {}; }
   virtual std::string ExportGlobalConfig() { return {}; }
   // A format error keeps its field and the import reads on; the result says
-  // whether everything applied.
+  // whether everything applied (here and for the player data).
   virtual DocumentReadResult ImportGlobalConfig(std::string_view /*document*/) { return {}; }
   virtual DocumentReadResult ImportGlobalConfig(const text::Json& /*document*/) { return {}; }
   virtual std::string ExportPlayerData();
-  virtual void ImportPlayerData(std::string_view document);
-  virtual void ImportPlayerData(const text::Json& /*document*/) {}
+  virtual DocumentReadResult ImportPlayerData(std::string_view document);
+  virtual DocumentReadResult ImportPlayerData(const text::Json& /*document*/) { return {}; }
   virtual void CreateDefaultPlayerSave() {}
   virtual void RestoreDefaultPlayerSave() {}
 

@@ -8,6 +8,7 @@
 #include "orvane/common/core/DocumentReader.hpp"
 #include "orvane/common/settings/ParserBase.hpp"
 #include "text/Json.hpp"
+#include "text/JsonWriter.hpp"
 
 namespace orvane::gralmok {
 
@@ -15,6 +16,8 @@ namespace orvane::gralmok {
 // is one object whose members, named by the configs' keys, hold the configs'
 // fields; each config declares those fields beside itself and registers
 // them under its key, so this walks the declarations and names no config.
+// The player save document is one member, "PlayerSave", holding the fields
+// of the data holder's save copy, registered under that name.
 class CloudDataParserGenerated : public common::ParserBase {
  public:
   // The document's members in the order they are read and written.
@@ -46,6 +49,17 @@ class CloudDataParserGenerated : public common::ParserBase {
   // The document of the held configs: compact, every scalar a string.
   std::string ExportGlobalConfig() override;
 
+  static constexpr std::string_view kPlayerSaveMember = "PlayerSave";
+
+  // Reads a save document into the data holder's save copy, in place: keyed
+  // lists merge, replaced lists are rebuilt. Text that is no JSON changes
+  // nothing; a malformed value keeps its field and the rest still applies.
+  common::DocumentReadResult ImportPlayerData(std::string_view document) override;
+  common::DocumentReadResult ImportPlayerData(const text::Json& document) override;
+  // The save copy's document. Stamps the save's creation time. Allocates
+  // only the returned text once the parser has written a save before.
+  std::string ExportPlayerData() override;
+
   // The split-test configuration document, by the same rules, over the
   // data holder's parsable split tests (CloudDataParserABTests.cpp).
   common::DocumentReadResult ImportABTestConfig(std::string_view document) override;
@@ -64,6 +78,10 @@ class CloudDataParserGenerated : public common::ParserBase {
 
  private:
   common::DocumentReadResult ImportMembers(const text::Json& document);
+  common::DocumentReadResult ReadPlayerSave(const text::Json* document);
+  static engine::Asset* SaveObject();
+
+  text::JsonWriter saveWriter_;  // kept, so its buffer is reused
 };
 
 }  // namespace orvane::gralmok

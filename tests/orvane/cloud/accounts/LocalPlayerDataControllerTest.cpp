@@ -25,7 +25,10 @@ struct RecordingParser : common::ParserBase {
   std::string exported;
   std::vector<std::string> imported;
   std::string ExportPlayerData() override { return exported; }
-  void ImportPlayerData(std::string_view document) override { imported.emplace_back(document); }
+  common::DocumentReadResult ImportPlayerData(std::string_view document) override {
+    imported.emplace_back(document);
+    return {};
+  }
 };
 
 class LocalPlayerDataControllerTest : public ::testing::Test {

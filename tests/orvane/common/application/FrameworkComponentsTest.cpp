@@ -44,7 +44,10 @@ class RecordingParser : public ParserBase {
   std::string exported;
   std::vector<std::string> imported;
   std::string ExportPlayerData() override { return exported; }
-  void ImportPlayerData(const text::Json& document) override { imported.push_back(document.Dump()); }
+  DocumentReadResult ImportPlayerData(const text::Json& document) override {
+    imported.push_back(document.Dump());
+    return {};
+  }
 };
 ENGINE_COMPONENT(RecordingParser);
 

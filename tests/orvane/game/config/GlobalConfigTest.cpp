@@ -319,7 +319,10 @@ class RecordingParser : public CloudDataParserGenerated {
   std::string save = R"({"PlayerSave": 1})";
   std::vector<std::string> imported;
   std::string ExportPlayerData() override { return save; }
-  void ImportPlayerData(std::string_view document) override { imported.emplace_back(document); }
+  common::DocumentReadResult ImportPlayerData(std::string_view document) override {
+    imported.emplace_back(document);
+    return {};
+  }
 };
 ENGINE_COMPONENT(RecordingParser);
 
