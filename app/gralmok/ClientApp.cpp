@@ -22,6 +22,7 @@
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
+#include "orvane/cloud/backend/SaveCreationSource.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
@@ -202,6 +203,7 @@ void ClientApp::StartBackend() {
   backend_->Initialize();
   // The cloud layer's components find the client here.
   orvane::cloud::BackendClient::Install(backend_.get());
+  orvane::cloud::UseBackendTimeForSaveCreation(world_);
   // Until the cloud start-up of the game takes over, the client signs in
   // anonymously (the device's stored id) so the whole path is exercised.
   backend_->AuthenticateAnonymous(

@@ -1,10 +1,3 @@
-// Three Refs to this sender (the local one and the two handlers' copies) die
-// together at the end of OnListed; GCC 12's use-after-free check at -O3 takes
-// the first count drop for the block's deletion and reports the next ones.
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
-#pragma GCC diagnostic ignored "-Wuse-after-free"
-#endif
-
 #include "orvane/cloud/upload/ConfigEntitySender.hpp"
 
 #include "engine/core/Ref.hpp"

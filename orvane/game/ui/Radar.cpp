@@ -131,7 +131,7 @@ void Radar::ShowBlip(common::CharacterCache* character, bool isPlayer) {
         return;
       case Team::red: {
         const bool coop =
-            GameModeManager::hasInstance() && GameModeManager::Instance()->gameMode == GameMode::coop;
+            GameModeManager::hasInstance() && GameModeManager::Instance()->gameMode() == GameMode::coop;
         icon = pool_->Get((coop ? greenPrefab : redPrefab).Get());
         break;
       }

@@ -11,6 +11,8 @@ Trackable::Trackable() : id_(gNextInstanceId.fetch_add(1, std::memory_order_rela
 
 Trackable::~Trackable() { MarkDestroyed(); }
 
+void detail::FreeLife(LifeBlock* b) { delete b; }
+
 LifeBlock* Trackable::AcquireLife() const {
   if (!life_) {
     life_ = new LifeBlock;

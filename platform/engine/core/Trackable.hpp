@@ -12,11 +12,15 @@ struct LifeBlock {
 };
 
 namespace detail {
+// Frees a block whose last reference went; out of line so that GCC's
+// use-after-free check at -O3, which cannot see that a count above one keeps
+// the block, does not flag several references dying in one function.
+void FreeLife(LifeBlock* b);
 inline void Retain(LifeBlock* b) {
   if (b) ++b->refs;
 }
 inline void Release(LifeBlock* b) {
-  if (b && --b->refs == 0) delete b;
+  if (b && --b->refs == 0) FreeLife(b);
 }
 }  // namespace detail
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/CalendarClock.hpp"
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/SaveCreationSource.hpp"
+#include "orvane/common/services/SaveCreationClock.hpp"
 #include "tests/orvane/cloud/backend/CloudFixture.hpp"
 
 namespace orvane::cloud::test {
@@ -92,6 +94,17 @@ TEST_F(BraincloudPlayerStateTest, ServerCorrectedClockKeepsWithinAMillisecondOve
   }
   EXPECT_LE(worst, 1);
   EXPECT_NEAR(static_cast<double>(calendar.UtcMilliseconds() - kServerTime), 3600000.0, 5.0);
+}
+
+TEST_F(BraincloudPlayerStateTest, SavesCarryTheServerTimeOnlyWhileCloudSaveIsOn) {
+  UseBackendTimeForSaveCreation(world_);
+  SetSwitches({true, true, true, true});
+  Answer(R"({"server_time":1780000000123,"timeZoneOffset":0})");
+  StepFor(2.0);
+  EXPECT_EQ(common::SaveCreationClock::Now(), State().getCurrentDateTime());
+  EXPECT_NE(common::SaveCreationClock::Now(), common::DateTimeHelper::LocalNow());
+  SetSwitches({false, false, false, false});
+  EXPECT_EQ(common::SaveCreationClock::Now(), common::DateTimeHelper::LocalNow());
 }
 
 }  // namespace

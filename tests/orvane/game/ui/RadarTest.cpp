@@ -144,7 +144,7 @@ TEST_F(RadarTest, PlayersShowByTeamTeamMatesAtAnyDistanceOnTheRim) {
 TEST_F(RadarTest, InACooperativeRoomRedPlayersShowGreen) {
   {
     engine::World::Scope scope(*a_.world);
-    GameModeManager::Instance()->gameMode = GameMode::coop;
+    GameModeManager::Instance()->SetGameMode(GameMode::coop);
   }
   SetTeam(a_, Team::blue);
   SetTeam(b_, Team::red);
