@@ -44,48 +44,55 @@ void LogImport(const char* what, const common::DocumentReadResult& read) {
 }  // namespace
 
 template <class T>
-T* CloudClientController::Cached(engine::Ref<T>& cache, T* found, const char* missingLog) {
-  if (T* cached = cache.Get()) return cached;
+T* CloudClientController::Cached(engine::Ref<T>& cache, T* found) {
   cache = found;
-  if (!found) logging::Error("cloud", "{}", missingLog);
   return found;
 }
 
 LocalPlayerDataController* CloudClientController::LocalSaveController() {
   if (LocalPlayerDataController* cached = localSaveController_.Get()) return cached;
-  return Cached(localSaveController_, GetComponent<LocalPlayerDataController>(), kLocalMissing);
+  return Cached(localSaveController_, GetComponent<LocalPlayerDataController>());
 }
 CloudPlayerDataController* CloudClientController::CloudSaveController() {
   if (CloudPlayerDataController* cached = cloudSaveController_.Get()) return cached;
-  return Cached(cloudSaveController_, GetComponent<CloudPlayerDataController>(), kCloudSaveMissing);
+  return Cached(cloudSaveController_, GetComponent<CloudPlayerDataController>());
 }
 ABtestManager* CloudClientController::AbtestManager() {
   if (ABtestManager* cached = abtestManager_.Get()) return cached;
-  return Cached(abtestManager_, GetComponent<ABtestManager>(), kABTestMissing);
+  return Cached(abtestManager_, GetComponent<ABtestManager>());
 }
 CloudController* CloudClientController::GetCloudController() {
   if (CloudController* cached = cloudController_.Get()) return cached;
-  return Cached(cloudController_, GetComponentInChildren<CloudController>(), kControllerMissing);
+  return Cached(cloudController_, GetComponentInChildren<CloudController>());
 }
 LaunchStatisticsHooks* CloudClientController::TimeAndVersionCounter() {
   if (LaunchStatisticsHooks* cached = timeAndVersionCounter_.Get()) return cached;
-  return Cached(timeAndVersionCounter_, GetComponentInChildren<LaunchStatisticsHooks>(), kStatisticsMissing);
+  return Cached(timeAndVersionCounter_, GetComponentInChildren<LaunchStatisticsHooks>());
 }
 common::ParserBase* CloudClientController::Parser() {
   if (common::ParserBase* cached = parser.Get()) return cached;
-  return Cached(parser, engine::FindFirst<common::ParserBase>(), kParserMissing);
+  return Cached(parser, engine::FindFirst<common::ParserBase>());
 }
 
+// Missing collaborators are logged once, here; each use looks them up again.
 void CloudClientController::OnStart() {
-  if (common::ParserBase* found = Parser()) found->CreateDefaultPlayerSave();
+  auto logMissing = [](const void* found, const char* text) {
+    if (!found) logging::Error("cloud", "{}", text);
+  };
+  common::ParserBase* found = Parser();
+  logMissing(found, kParserMissing);
+  if (found) found->CreateDefaultPlayerSave();
   LocalPlayerDataController* local = LocalSaveController();
-  if (CloudPlayerDataController* cloudSave = CloudSaveController()) {
-    cloudSave->SetParser(parser.Get());
+  logMissing(local, kLocalMissing);
+  CloudPlayerDataController* cloudSave = CloudSaveController();
+  logMissing(cloudSave, kCloudSaveMissing);
+  if (cloudSave) {
+    cloudSave->SetParser(found);
     cloudSave->SetLocalPlayerDataController(local);
   }
-  AbtestManager();
-  GetCloudController();
-  TimeAndVersionCounter();
+  logMissing(AbtestManager(), kABTestMissing);
+  logMissing(GetCloudController(), kControllerMissing);
+  logMissing(TimeAndVersionCounter(), kStatisticsMissing);
 }
 
 // ---- start and resume ----

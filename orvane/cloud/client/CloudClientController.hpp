@@ -120,7 +120,7 @@ class CloudClientController : public common::SingletonBehaviour<CloudClientContr
   void onLoggedOut();
 
   template <class T>
-  T* Cached(engine::Ref<T>& cache, T* found, const char* missingLog);
+  T* Cached(engine::Ref<T>& cache, T* found);
 
   ClientCallbacks callbacks;
   bool willingToStart = false;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
+#include "orvane/cloud/config/DynamicCloudConfig.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 #include "orvane/game/fighting/WorldSeam.hpp"
@@ -18,15 +19,6 @@ enum class CloudOperation : int {
   Logout = 5,
   Create = 6,
   IAPSave = 7
-};
-
-// The backend's tunable save timings (seconds).
-struct DynamicCloudTimings {
-  float SaveDelay = 5.0f;
-  float RegularGameplaySaveTime = 60.0f;
-  float SaveRetryExpirationTime = 120.0f;
-  float StatisticsSaveTime = 300.0f;
-  bool SendStatistics = true;
 };
 
 // What saving the player and purchases needs of the backend layer, which
@@ -47,7 +39,8 @@ class IPurchaseCloud : public WorldSeam<IPurchaseCloud> {
   virtual bool IsLoadingErrorHandlingScene() = 0;
   // The backend's time now.
   virtual common::SerializedDateTime GetCurrentDateTime() = 0;
-  virtual const DynamicCloudTimings& Timings() = 0;
+  // The save timings in force (the global configuration may change them at a start).
+  virtual const cloud::DynamicCloudConfig& Timings() = 0;
   virtual std::string ProfileId() = 0;
   // The running totals, level and purchase counts.
   virtual void SendPlayerStatistics() = 0;
