@@ -1,6 +1,8 @@
 // The cloud client's sequences on the in-process backend, through the
 // shipped cloud layer template.
+#include "orvane/cloud/backend/CloudConfigManager.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/cloud/client/PurchaseCloud.hpp"
 #include "orvane/cloud/client/SaveCreationOrder.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "tests/orvane/cloud/client/ClientFixture.hpp"
@@ -135,6 +137,32 @@ TEST_F(CloudClient, BackgroundSaveFailuresReachOnSaveError) {
                                             CloudResult("lost", 500));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].message, "lost");
+}
+
+TEST_F(CloudClient, PurchasesReachTheCloudThroughTheLayersFacade) {
+  gralmok::IPurchaseCloud* cloud = gralmok::IPurchaseCloud::Current();
+  ASSERT_EQ(cloud, layer_->GetComponent<PurchaseCloud>());
+  EXPECT_EQ(&cloud->Timings(), CloudConfigManager::Instance()->DynamicConfig()) << "the configuration itself";
+  std::vector<std::string> heard;
+  cloud->OnStartSuccess.Add([&] { heard.push_back("start"); });
+  cloud->OnForceSaveStarted.Add([&] { heard.push_back("save started"); });
+  cloud->OnForceSaveSuccess.Add([&] { heard.push_back("saved"); });
+  cloud->OnSaveError.Add([&](const CloudResult&) { heard.push_back("save error"); });
+  auto o = Watch(Wrapper().Actions().OnStartSuccess, Wrapper().Actions().OnStartError);
+  Wrapper().ConnectOnAppStart();
+  Wait(*o);
+  EXPECT_TRUE(cloud->HasConnectedOnStart());
+  cloud->ForceSave(true);
+  for (int i = 0; i < 3000 && heard.size() < 3; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  common::Messenger<CloudResult>::Broadcast(CloudDataWrapper::kSavePlayerDataErrorEvent, CloudResult("x", 1));
+  EXPECT_EQ(heard, (std::vector<std::string>{"start", "save started", "saved", "save error"}));
+  EXPECT_FALSE(cloud->ProfileId().empty());
+
+  DropLayer();
+  EXPECT_EQ(gralmok::IPurchaseCloud::Current(), nullptr);
 }
 
 TEST(SaveCreationOrder, DeviceCopyWinsOnlyWhenItIsDatedAndLater) {
