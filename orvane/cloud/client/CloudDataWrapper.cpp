@@ -19,6 +19,7 @@ CloudClientController& CloudDataWrapper::Client() {
 }
 
 void CloudDataWrapper::OnEnable() {
+  ICloudErrorRetries::Install(this);
   if (listening_) return;
   listening_ = true;
   common::Messenger<CloudResult>::AddListener(kSavePlayerDataErrorEvent, this,
@@ -26,6 +27,7 @@ void CloudDataWrapper::OnEnable() {
 }
 
 void CloudDataWrapper::OnDisable() {
+  if (ICloudErrorRetries::Current() == this) ICloudErrorRetries::Install(nullptr);
   if (!listening_) return;
   listening_ = false;
   common::Messenger<CloudResult>::RemoveListener(kSavePlayerDataErrorEvent, this,

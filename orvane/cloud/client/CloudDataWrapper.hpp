@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Callbacks.hpp"
+#include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 
@@ -16,8 +17,9 @@ class CloudClientController;
 
 // The door through which the game reaches the backend. Every operation goes
 // to the cloud client (CloudClientController) and raises its outcome on
-// `Actions`, to which any component may add and remove handlers.
-class CloudDataWrapper : public common::SingletonBehaviour<CloudDataWrapper> {
+// `Actions`, to which any component may add and remove handlers. While
+// enabled it is the world's ICloudErrorRetries, the error handler's way back.
+class CloudDataWrapper : public common::SingletonBehaviour<CloudDataWrapper>, public ICloudErrorRetries {
  public:
   static constexpr std::string_view kInitializedEvent = "cloudEvent_cloudWrapperInitialized";
   static constexpr std::string_view kSavePlayerDataErrorEvent = "cloudEvent_savePlayerDataError";
@@ -52,21 +54,21 @@ class CloudDataWrapper : public common::SingletonBehaviour<CloudDataWrapper> {
   // Subscribes to the split tests' processing, then announces the wrapper.
   void OnStart() override;
 
-  void ConnectOnAppStart();
-  void ConnectOnAppResume();
+  void ConnectOnAppStart() override;
+  void ConnectOnAppResume() override;
   void LoginEmail(const std::string& user, const std::string& password, bool loadAllData);
   void CreateEmail(const std::string& user, const std::string& password, const std::string& repeatedPassword);
   void LogoutEmail();
   void ResetPassword(const std::string& email);
   void AdminLogin(const std::string& user, const std::string& password);
   // Raises OnForceSaveStarted first.
-  void ForceSave(bool reconnect);
+  void ForceSave(bool reconnect) override;
   void Save(bool reconnect, bool batched, float delaySeconds);
-  void CancelSave(bool notify);
+  void CancelSave(bool notify) override;
   void StartRegularSave(float intervalSeconds);
   void StopRegularSave();
-  void TempDisableCloudConfig();
-  void RemoveStoredAuthenticationCredentials();
+  void TempDisableCloudConfig() override;
+  void RemoveStoredAuthenticationCredentials() override;
   void SetStoredUsernameAndPassword(const std::string& user, const std::string& password);
 
   CloudActions& Actions() { return actions_; }

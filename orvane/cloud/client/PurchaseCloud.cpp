@@ -63,8 +63,8 @@ std::string PurchaseCloud::ProfileId() { return CloudStatus::GetProfileID(false)
 bool PurchaseCloud::IsInErrorHandlingScene() { return errorScene_.isIn && errorScene_.isIn(); }
 bool PurchaseCloud::IsLoadingErrorHandlingScene() { return errorScene_.isLoading && errorScene_.isLoading(); }
 
-void PurchaseCloud::LoadErrorHandlingScene(gralmok::CloudOperation operation, const CloudResult& result) {
-  if (errorScene_.load) return errorScene_.load(operation, result);
+void PurchaseCloud::LoadErrorHandlingScene(CloudErrorSource source, const CloudResult& result) {
+  if (errorScene_.load) return errorScene_.load(source, result);
   logging::Error("cloud", "No cloud error handler to show {}", result.ToString());
 }
 

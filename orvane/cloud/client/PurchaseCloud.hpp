@@ -24,7 +24,7 @@ class PurchaseCloud : public engine::Component, public gralmok::IPurchaseCloud {
   struct ErrorScene {
     std::function<bool()> isIn;
     std::function<bool()> isLoading;
-    std::function<void(gralmok::CloudOperation, const CloudResult&)> load;
+    std::function<void(CloudErrorSource, const CloudResult&)> load;
   };
   using StatisticsSource = std::function<std::map<std::string, std::int64_t>()>;
 
@@ -48,7 +48,7 @@ class PurchaseCloud : public engine::Component, public gralmok::IPurchaseCloud {
   const DynamicCloudConfig& Timings() override;
   std::string ProfileId() override;
   void SendPlayerStatistics() override;
-  void LoadErrorHandlingScene(gralmok::CloudOperation operation, const CloudResult& result) override;
+  void LoadErrorHandlingScene(CloudErrorSource source, const CloudResult& result) override;
 
  private:
   CloudDataWrapper& Wrapper();

@@ -142,6 +142,7 @@ TEST_F(CloudClient, BackgroundSaveFailuresReachOnSaveError) {
 TEST_F(CloudClient, PurchasesReachTheCloudThroughTheLayersFacade) {
   gralmok::IPurchaseCloud* cloud = gralmok::IPurchaseCloud::Current();
   ASSERT_EQ(cloud, layer_->GetComponent<PurchaseCloud>());
+  EXPECT_EQ(ICloudErrorRetries::Current(), &Wrapper()) << "the error handler retries through the facade";
   EXPECT_EQ(&cloud->Timings(), CloudConfigManager::Instance()->DynamicConfig()) << "the configuration itself";
   std::vector<std::string> heard;
   cloud->OnStartSuccess.Add([&] { heard.push_back("start"); });
@@ -163,6 +164,7 @@ TEST_F(CloudClient, PurchasesReachTheCloudThroughTheLayersFacade) {
 
   DropLayer();
   EXPECT_EQ(gralmok::IPurchaseCloud::Current(), nullptr);
+  EXPECT_EQ(ICloudErrorRetries::Current(), nullptr);
 }
 
 TEST(SaveCreationOrder, DeviceCopyWinsOnlyWhenItIsDatedAndLater) {
