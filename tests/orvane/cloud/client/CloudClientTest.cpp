@@ -158,7 +158,8 @@ TEST_F(CloudClient, PurchasesReachTheCloudThroughTheLayersFacade) {
     Frames(1);
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
-  common::Messenger<CloudResult>::Broadcast(CloudDataWrapper::kSavePlayerDataErrorEvent, CloudResult("x", 1));
+  // A forced save's failure reaches the purchase flow's OnSaveError.
+  Wrapper().Actions().OnForceSaveError.Invoke(CloudResult("x", 1));
   EXPECT_EQ(heard, (std::vector<std::string>{"start", "save started", "saved", "save error"}));
   EXPECT_FALSE(cloud->ProfileId().empty());
 
