@@ -2,6 +2,7 @@
 // shipped cloud layer template.
 #include "orvane/cloud/backend/CloudConfigManager.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/cloud/client/LaunchStatisticsHooks.hpp"
 #include "orvane/cloud/client/PurchaseCloud.hpp"
 #include "orvane/cloud/client/SaveCreationOrder.hpp"
 #include "orvane/common/core/Messenger.hpp"
@@ -9,6 +10,19 @@
 
 namespace orvane::cloud::test {
 namespace {
+
+// Records the launch statistics' calls in order.
+struct RecordingStatistics : LaunchStatisticsHooks {
+  void UpdateDuringStartPreABParsing() override { calls.push_back("start pre"); }
+  void UpdateDuringResumePreABParsing() override { calls.push_back("resume pre"); }
+  void UpdateDuringStartPostABParsing(const common::SerializedDateTime&) override {
+    calls.push_back("start post");
+  }
+  void UpdateDuringResumePostABParsing(const common::SerializedDateTime&) override {
+    calls.push_back("resume post");
+  }
+  std::vector<std::string> calls;
+};
 
 class CloudClient : public ClientFixture {
  protected:
@@ -101,6 +115,25 @@ TEST_F(CloudClient, ResumeReportsWhateverIsSwitchedOff) {
     EXPECT_FALSE(Client().WillingToResume());
     Wrapper().SetActions({});
   }
+}
+
+TEST_F(CloudClient, LaunchStatisticsHearEachStartAndResumeAroundTheSplitTests) {
+  auto* statistics = layer_->AddComponent<RecordingStatistics>();
+  std::vector<std::string>& calls = statistics->calls;
+  Wrapper().Actions().OnABTestsParsed.Add([&] { calls.push_back("split tests"); });
+  ASSERT_TRUE(Start().Succeeded());  // which drops the wrapper's handlers
+  Wrapper().Actions().OnABTestsParsed.Add([&] { calls.push_back("split tests"); });
+  auto o = Watch(Wrapper().Actions().OnResumeSuccess, Wrapper().Actions().OnResumeError);
+  Wrapper().ConnectOnAppResume();
+  Wait(*o);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start pre", "split tests", "start post", "resume pre",
+                                             "split tests", "resume post"}));
+  calls.clear();
+  SetSwitches(false, false, false, false);
+  Wrapper().SetActions({});
+  Wrapper().Actions().OnABTestsParsed.Add([&] { calls.push_back("split tests"); });
+  ASSERT_TRUE(Start().Succeeded());
+  EXPECT_EQ(calls, (std::vector<std::string>{"start pre", "split tests", "start post"})) << "offline";
 }
 
 TEST_F(CloudClient, AFailedLoadEndsTheStartOnceAndLeavesItUnconnected) {
