@@ -66,6 +66,23 @@ TEST_F(CloudClient, LaterStartsTakeTheBackendSaveUnlessTheDeviceCopyIsLater) {
   EXPECT_EQ(MarkerOf(BackendSave()), 6) << "and the start's save uploads it";
 }
 
+TEST_F(CloudClient, AResumeKeepsProgressTheBackendHasNotGot) {
+  ASSERT_TRUE(Start().Succeeded());
+  Marker() = 30;
+  ASSERT_TRUE(ForceSave().Succeeded());
+  // Paused with an upload that never reached the backend: the device copy
+  // was written as it started.
+  Frames(100);
+  Marker() = 31;
+  layer_->GetComponent<LocalPlayerDataController>()->SavePlayerData(*Client().Parser());
+  auto o = Watch(Wrapper().Actions().OnResumeSuccess, Wrapper().Actions().OnResumeError);
+  Wrapper().ConnectOnAppResume();
+  Wait(*o);
+  ASSERT_TRUE(o->Succeeded());
+  EXPECT_EQ(Marker(), 31);
+  EXPECT_EQ(MarkerOf(BackendSave()), 31);
+}
+
 TEST_F(CloudClient, DeviceCopyIsKeptWhenTheBackendHasNoSave) {
   // An earlier run that stayed offline.
   SetSwitches(false, false, false, false);
