@@ -25,20 +25,20 @@ namespace gralmok = orvane::gralmok;
 namespace cloud = orvane::cloud;
 
 // Three conditions that all hold, so a test runs every one of them.
-std::vector<cloud::CloudCondition> Conditions() {
-  std::vector<cloud::CloudCondition> conditions(3);
+std::vector<cloud::CloudCondition> Conditions(int count) {
+  std::vector<cloud::CloudCondition> conditions(static_cast<std::size_t>(count));
   const char* variables[] = {"levelsLaunched", "gameplayTime", "appLaunchCount"};
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
     conditions[i].conditionVariable = variables[i];
     cloud::OrvRangeInt range;
     range.hasMinimum = true, range.min = 0, range.isMinInclusive = true;
-    range.hasMaximum = true, range.max = 1000 + i, range.exactNumbers = {1, 2};
+    range.hasMaximum = true, range.max = 1000 + static_cast<int>(i), range.exactNumbers = {1, 2};
     conditions[i].variableRange = range;
   }
   return conditions;
 }
 
-gralmok::InHouseAdConfig Advert(int index) {
+gralmok::InHouseAdConfig Advert(int index, int conditions) {
   gralmok::InHouseAdConfig ad;
   ad.targetGameName = "Game " + std::to_string(index % 7);
   ad.iTunesProviderID = "1000" + std::to_string(index);
@@ -54,7 +54,7 @@ gralmok::InHouseAdConfig Advert(int index) {
   ad.timeBetweenDisplays = 120;
   ad.displayProbalilityOverRegularAds = 0.25f;
   ad.maxDisplayCount = 5;
-  ad.conditions = Conditions();
+  ad.conditions = Conditions(conditions);
   ad.pictureFilenames = {"a.png", "b.png"};
   return ad;
 }
@@ -68,10 +68,10 @@ class Statistics : public cloud::SaveStatisticsSource {
 };
 
 struct Adverts {
-  explicit Adverts(int count) : scope(world) {
+  Adverts(int count, int conditions) : scope(world) {
     logging::SetLevel(logging::Level::Warn);  // the parser's information lines are not what is timed
     parser = engine::Object::Create("ads")->AddComponent<gralmok::GlobalInHouseAdConfigParser>();
-    for (int i = 0; i < count; ++i) asset.inHouseAds.push_back(Advert(i));
+    for (int i = 0; i < count; ++i) asset.inHouseAds.push_back(Advert(i, conditions));
     asset.graphicsUrl = "https://cdn.orvane.example/ads";
     document = parser->ExportCustomData(asset);
   }
@@ -82,9 +82,10 @@ struct Adverts {
   std::string document;
 };
 
-// Goal: under 1 ms per import of a 100-advert document.
+// Goal: under 1 ms per import of a 100-advert document; the argument is
+// the conditions per advert.
 void BM_ImportInHouseAdDocument(benchmark::State& state) {
-  Adverts adverts(100);
+  Adverts adverts(100, static_cast<int>(state.range(0)));
   gralmok::GlobalInHouseAdConfig target;
   bool ok = true;
   for (auto _ : state) ok = adverts.parser->ImportCustomData(target, adverts.document).Ok() && ok;
@@ -92,22 +93,22 @@ void BM_ImportInHouseAdDocument(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(adverts.document.size()));
   state.counters["bytes"] = static_cast<double>(adverts.document.size());
 }
-BENCHMARK(BM_ImportInHouseAdDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportInHouseAdDocument)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Goal: under 300 us per export of the same document.
 void BM_ExportInHouseAdDocument(benchmark::State& state) {
-  Adverts adverts(100);
+  Adverts adverts(100, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::string text = adverts.parser->ExportCustomData();
     benchmark::DoNotOptimize(text);
   }
 }
-BENCHMARK(BM_ExportInHouseAdDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExportInHouseAdDocument)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Goal: under 20 us for one attempt: the game and player tests over 50
 // adverts of three conditions each, all of which pass.
 void BM_EligibilityOverFiftyAdverts(benchmark::State& state) {
-  Adverts adverts(50);
+  Adverts adverts(50, 3);
   Statistics statistics;
   cloud::SaveStatisticsSource::Install(&statistics);
   orvane::common::CommonDataHolder::Instance()->SetSave(std::make_shared<orvane::common::CommonSaveHolder>(),
