@@ -1,0 +1,235 @@
+// The cloud error popups on real popups, and the way through the
+// "ErrorHandling" scene with them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "PopupStage.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Scenes.hpp"
+#include "engine/ui/InputField.hpp"
+#include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
+#include "orvane/cloud/client/CloudDataWrapper.hpp"
+#include "orvane/game/flow/GralCloudErrorHandler.hpp"
+#include "orvane/game/flow/IErrorSceneFlow.hpp"
+#include "orvane/game/ui/CloudErrorPopupController.hpp"
+#include "orvane/game/ui/LoginErrorPopup.hpp"
+
+namespace popuptest {
+namespace {
+
+using orvane::cloud::CloudErrorPopupKind;
+using orvane::cloud::CloudResult;
+using Type = CloudResult::CloudResultType;
+using Source = orvane::cloud::CloudErrorSource;
+
+class CloudErrorPopupTest : public ::testing::Test {
+ protected:
+  CloudErrorPopupTest() {
+    stage_.AddLoading();
+    const PopupNameMap& map = stage_.Map();
+    for (const std::string* type :
+         {&map.CustomInfoPopupType(), &map.UnknownErrorPopupType(), &map.NoInternetPopupType(),
+          &map.MultipleLoginsPopupType(), &map.VersionUnsupportedPopupType(), &map.ServerMaintenance()})
+      stage_.AddInfo(*type);
+    stage_.AddQuery(map.CustomQuery());
+    login_ = AddLoginPopup();
+    popups_ = engine::Object::Create("CloudErrorPopups")->AddComponent<CloudErrorPopupController>();
+  }
+
+  // The login popup: an information popup's texts and buttons and a sign-in panel.
+  LoginErrorPopup* AddLoginPopup() {
+    auto* popup = stage_.Add<LoginErrorPopup>(stage_.Map().LoginError());
+    engine::Object& object = popup->GetObject();
+    auto under = [&](const char* name) {
+      engine::Object* o = engine::Object::Create(name);
+      o->GetTransform().SetParent(&object.GetTransform());
+      return o;
+    };
+    auto text = [&](const char* name, const char* value) {
+      auto* t = under(name)->AddComponent<engine::ui::Text>();
+      t->text = value;
+      return engine::Ref<engine::ui::Text>(t);
+    };
+    auto button = [&](const char* name) {
+      return engine::Ref<engine::ui::Button>(under(name)->AddComponent<engine::ui::Button>());
+    };
+    popup->descriptionField = text("Description", "Wrong e-mail or password.");
+    popup->okButtonTextField = text("OkCaption", "Ok");
+    popup->okButton = button("Ok");
+    popup->closeButton = button("Close");
+    popup->emailField =
+        engine::Ref<engine::ui::InputField>(under("Email")->AddComponent<engine::ui::InputField>());
+    popup->passwordField =
+        engine::Ref<engine::ui::InputField>(under("Password")->AddComponent<engine::ui::InputField>());
+    popup->retryButton = button("Retry");
+    popup->guestButton = button("Guest");
+    return popup;
+  }
+  CustomInfoPopup* Info(const std::string& type) {
+    return dynamic_cast<CustomInfoPopup*>(stage_.creator->GetPopupWithType(type));
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_{world_};
+  PopupStage stage_;
+  LoginErrorPopup* login_ = nullptr;
+  CloudErrorPopupController* popups_ = nullptr;
+};
+
+TEST_F(CloudErrorPopupTest, EachKindShowsItsPopupWithTheGivenTexts) {
+  const PopupNameMap& map = stage_.Map();
+  const std::pair<CloudErrorPopupKind, const std::string*> rows[] = {
+      {CloudErrorPopupKind::Info, &map.CustomInfoPopupType()},
+      {CloudErrorPopupKind::Unknown, &map.UnknownErrorPopupType()},
+      {CloudErrorPopupKind::NoInternet, &map.NoInternetPopupType()},
+      {CloudErrorPopupKind::MultipleDevices, &map.MultipleLoginsPopupType()},
+      {CloudErrorPopupKind::VersionUnsupported, &map.VersionUnsupportedPopupType()},
+      {CloudErrorPopupKind::CredentialsError, &map.LoginError()},
+      {CloudErrorPopupKind::PlayerDataLoadFailed, &map.CustomInfoPopupType()},
+      {CloudErrorPopupKind::MaintenanceBreak, &map.ServerMaintenance()},
+  };
+  for (const auto& [kind, type] : rows) {
+    SCOPED_TRACE(*type);
+    int ok = 0;
+    popups_->ShowCloudErrorInfoPopup(
+        kind, "Try again", "Retry", [&] { ++ok; }, nullptr, false, true);
+    CustomInfoPopup* popup = Info(*type);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isShown);
+    EXPECT_EQ(popup->descriptionField->text, "Try again");
+    EXPECT_EQ(popup->okButtonTextField->text, "Retry");
+    EXPECT_FALSE(popup->closeButton->GetObject().ActiveSelf());
+    PopupStage::Press(popup->okButton);
+    PopupStage::Press(popup->okButton);
+    EXPECT_EQ(ok, 1) << "the OK action runs once";
+    EXPECT_FALSE(popup->isShown);
+    PopupStage::Settle();
+  }
+}
+
+TEST_F(CloudErrorPopupTest, WithoutTextsOrActionThePopupKeepsItsOwnAndOkCloses) {
+  int ok = 0;
+  popups_->ShowCloudErrorInfoPopup(
+      CloudErrorPopupKind::Unknown, "x", "Retry", [&] { ++ok; }, nullptr, false, true);
+  CustomInfoPopup* popup = Info(stage_.Map().UnknownErrorPopupType());
+  popups_->HideAllPopups(true, true);
+  PopupStage::Settle();
+  // A later plain showing must not run the earlier showing's action.
+  popups_->ShowCloudErrorInfoPopup(CloudErrorPopupKind::Unknown, std::nullopt, "", nullptr, nullptr, true,
+                                   true);
+  EXPECT_EQ(popup->descriptionField->text, "x");
+  EXPECT_EQ(popup->okButtonTextField->text, "Retry");
+  EXPECT_TRUE(popup->closeButton->GetObject().ActiveSelf());
+  PopupStage::Press(popup->okButton);
+  EXPECT_EQ(ok, 0);
+  EXPECT_FALSE(popup->isShown);
+}
+
+TEST_F(CloudErrorPopupTest, TheQueryAsksRetryOrGuest) {
+  int retried = 0, guest = 0;
+  popups_->ShowCloudErrorQueryPopup(
+      "ERROR: Failed to load your data.", "Retry", [&] { ++retried; }, nullptr, false, true, [&] { ++guest; },
+      true, "Continue as guest");
+  auto* query = dynamic_cast<QueryPopup*>(stage_.creator->GetPopupWithType(stage_.Map().CustomQuery()));
+  ASSERT_TRUE(query);
+  EXPECT_EQ(query->descriptionField->text, "ERROR: Failed to load your data.");
+  EXPECT_EQ(query->noButtonTextField->text, "Continue as guest");
+  EXPECT_FALSE(query->closeButton->GetObject().ActiveSelf());
+  PopupStage::Press(query->noButton);
+  EXPECT_EQ(guest, 1);
+  EXPECT_EQ(retried, 0);
+  EXPECT_FALSE(query->isShown);
+}
+
+TEST_F(CloudErrorPopupTest, TheCredentialsPopupRunsTheChosenActionOnce) {
+  int retried = 0, guest = 0;
+  popups_->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
+  EXPECT_TRUE(login_->isShown);
+  PopupStage::Press(login_->retryButton);
+  PopupStage::Press(login_->guestButton);
+  EXPECT_EQ(retried, 1);
+  EXPECT_EQ(guest, 0) << "leaving once ends both choices";
+  EXPECT_FALSE(login_->isShown);
+  PopupStage::Settle();
+
+  // Shown again as a plain message, the old choices are gone.
+  popups_->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
+  PopupStage::Press(login_->guestButton);
+  EXPECT_EQ(guest, 1);
+  PopupStage::Settle();
+  popups_->ShowCloudErrorInfoPopup(CloudErrorPopupKind::CredentialsError, std::nullopt, "", nullptr, nullptr,
+                                   true, true);
+  EXPECT_TRUE(login_->isShown);
+  PopupStage::Press(login_->retryButton);
+  EXPECT_EQ(retried + guest, 2);
+  popups_->ShowCloudErrorCredentialsPopup(nullptr, nullptr);
+  popups_->HideLoginErrorPopup();
+  EXPECT_FALSE(login_->isShown);
+}
+
+// The flow's part, as the game flow does it: load the scene, then report.
+struct LoadingFlow : IErrorSceneFlow {
+  std::optional<CloudResult> pending;
+  Source source = Source::Start;
+  int menus = 0;
+  void LoadErrorHandlingScene(Source s, const CloudResult* result) override {
+    GralCloudErrorHandler* handler = GralCloudErrorHandler::Instance();
+    if (handler->isLoadingErrorHandlingScene || handler->IsInErrorHandlingScene()) return;
+    source = s;
+    pending = result ? std::optional<CloudResult>(*result) : std::nullopt;
+    handler->isLoadingErrorHandlingScene = true;
+    engine::Scenes::Current().Load("ErrorHandling");
+  }
+  void LoadMenuScene() override { ++menus; }
+};
+
+struct CountingRetries : orvane::cloud::ICloudErrorRetries {
+  int starts = 0, cancels = 0;
+  void ConnectOnAppStart() override { ++starts; }
+  void ConnectOnAppResume() override {}
+  void ForceSave(bool) override {}
+  void CancelSave(bool) override { ++cancels; }
+  void TempDisableCloudConfig() override {}
+  void RemoveStoredAuthenticationCredentials() override {}
+};
+
+TEST_F(CloudErrorPopupTest, AStartErrorShowsItsPopupInTheErrorHandlingSceneAndRetryWorks) {
+  LoadingFlow flow;
+  CountingRetries retries;
+  IErrorSceneFlow::Install(&flow);
+  orvane::cloud::ICloudErrorRetries::Install(&retries);
+  engine::Object* cloudLayer = engine::Object::Create("CloudLayer");
+  auto* wrapper = cloudLayer->AddComponent<orvane::cloud::CloudDataWrapper>();
+  auto* handler = cloudLayer->AddComponent<GralCloudErrorHandler>();
+  wrapper->GetObject().KeepAcrossSceneLoads();
+  engine::Scenes& scenes = engine::Scenes::Current();
+  scenes.SceneLoaded().Add([&](engine::Scene scene, engine::LoadMode) {
+    if (scene.Name() == "ErrorHandling")
+      handler->onErrorHandlingSceneLoaded(flow.source, flow.pending ? &*flow.pending : nullptr);
+  });
+
+  wrapper->Actions().OnStartError.Invoke(CloudResult(Type::MultipleLogins, "", 40356));
+  EXPECT_TRUE(handler->isLoadingErrorHandlingScene);
+  world_.Step(0.02f);
+  ASSERT_TRUE(scenes.FindByName("ErrorHandling").IsValid());
+  EXPECT_TRUE(handler->IsInErrorHandlingScene());
+  EXPECT_EQ(GralCloudErrorHandler::Instance(), handler) << "the handler outlives the scene load";
+  EXPECT_EQ(retries.cancels, 1);
+  CustomInfoPopup* popup = Info(stage_.Map().MultipleLoginsPopupType());
+  EXPECT_TRUE(popup->isShown);
+  EXPECT_EQ(popup->descriptionField->text, "Please log out on other \ndevices and try again.");
+
+  PopupStage::Press(popup->okButton);
+  EXPECT_EQ(retries.starts, 1);
+  EXPECT_TRUE(stage_.creator->GetPopupWithType(stage_.Map().SimpleLoading())->isShown);
+  wrapper->Actions().OnStartSuccess.Invoke();
+  EXPECT_EQ(flow.menus, 1);
+  EXPECT_FALSE(handler->IsInErrorHandlingScene());
+  IErrorSceneFlow::Install(nullptr);
+  orvane::cloud::ICloudErrorRetries::Install(nullptr);
+}
+
+}  // namespace
+}  // namespace popuptest
