@@ -4,7 +4,9 @@
 
 #include "orvane/cloud/accounts/CredentialsFailedErrorHandler.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/common/purchases/IAPPrefsSaveCacheManager.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
+#include "orvane/game/progression/GralIAPMediator.hpp"
 #include "tests/orvane/game/flow/CloudErrorFixture.hpp"
 
 namespace orvane::gralmok::test {
@@ -356,6 +358,27 @@ TEST_F(GralCloudErrorHandlerTest, AFailedPurchaseSaveRetriedFailsOnWithTheGenera
   recorder_.Take();
   Actions().OnForceSaveSuccess.Invoke();
   EXPECT_EQ(recorder_.Take(), (Calls{"hideLoading", "menu"}));
+}
+
+TEST_F(GralCloudErrorHandlerTest, WhileAPurchaseSavesTheHandlerLeavesSavesToIt) {
+  // A purchase found pending at start keeps the purchase flow busy until its save ends.
+  common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache("gems_small", "transaction-1", "unique-1");
+  GralIAPMediator::Instance()->ProcessPendingPurchase();
+  ASSERT_TRUE(GralIAPMediator::Instance()->IsIAPProcessing());
+  recorder_.Take();
+
+  const CloudResult offline(Type::InternetConnection, "", 90001);
+  handler_->SetIsBusy(true);
+  Actions().OnSaveError.Invoke(offline);
+  EXPECT_TRUE(handler_->IsBusy()) << "a save error during a purchase changes nothing";
+  Actions().OnForceSaveError.Invoke(offline);
+  EXPECT_FALSE(handler_->IsBusy());
+  EXPECT_TRUE(recorder_.Take().empty()) << "the purchase flow loads the error scene itself";
+
+  handler_->currentSource = Source::Save;
+  const CloudResult maintenance(Type::ServerMaintenance, R"({"disabledReason":{}})", 40330);
+  handler_->ShowError(Source::Save, &maintenance);
+  EXPECT_EQ(handler_->currentSource, Source::Save);
 }
 
 TEST_F(GralCloudErrorHandlerTest, CredentialErrorsGoToTheAccountHandlerOnlyWhileItIsEnabled) {
