@@ -217,6 +217,9 @@ TEST_F(CloudErrorPopupTest, AStartErrorShowsItsPopupInTheErrorHandlingSceneAndRe
   EXPECT_TRUE(handler->IsInErrorHandlingScene());
   EXPECT_EQ(GralCloudErrorHandler::Instance(), handler) << "the handler outlives the scene load";
   EXPECT_EQ(retries.cancels, 1);
+  auto* serving = dynamic_cast<CloudErrorPopupController*>(ICloudErrorPopups::Current());
+  ASSERT_TRUE(serving);
+  EXPECT_EQ(scenes.SceneOf(serving->GetObject()).Name(), "ErrorHandling") << "the scene brings its popup controller";
   CustomInfoPopup* popup = Info(stage_.Map().MultipleLoginsPopupType());
   EXPECT_TRUE(popup->isShown);
   EXPECT_EQ(popup->descriptionField->text, "Please log out on other \ndevices and try again.");
