@@ -23,6 +23,10 @@ std::optional<std::string_view> Given(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return text;
 }
+
+void FillStoredLogin(LoginErrorPopup& popup) {
+  popup.FillPopupData(cloud::CloudStatus::GetUsername(), cloud::CloudStatus::GetPassword());
+}
 }  // namespace
 
 // Several scenes may carry a controller (the error-handling scene one, the
@@ -74,7 +78,14 @@ void CloudErrorPopupController::ShowCloudErrorInfoPopup(cloud::CloudErrorPopupKi
                                                         bool hideOnOk) {
   PopupCreator* creator = PopupCreator::Instance();
   const std::string& type = PopupType(creator->PopupMap(), kind);
-  auto* popup = dynamic_cast<CustomInfoPopup*>(creator->ShowGralPopup(type, std::move(closeAction)));
+  GralPopup* shown = creator->ShowGralPopup(type, std::move(closeAction));
+  if (auto* login = dynamic_cast<LoginErrorPopup*>(shown)) {
+    // A credentials error told as a message: the sign-in panel with the stored login, OK as its sign-in.
+    FillStoredLogin(*login);
+    login->onSignIn = std::move(okAction);
+    return;
+  }
+  auto* popup = dynamic_cast<CustomInfoPopup*>(shown);
   if (!popup) {
     logging::Error(kTag, "Cloud error popup {} is no information popup", type);
     return;
@@ -115,8 +126,9 @@ void CloudErrorPopupController::ShowCloudErrorCredentialsPopup(Action retry, Act
     logging::Error(kTag, "Cloud error popup {} is no login popup", type);
     return;
   }
-  popup->FillCredentials(cloud::CloudStatus::GetUsername(), cloud::CloudStatus::GetPassword());
-  popup->SetActions(std::move(retry), std::move(continueAsGuest));
+  FillStoredLogin(*popup);
+  popup->onSignIn = std::move(retry);
+  popup->onContinueAsGuest = std::move(continueAsGuest);
 }
 
 void CloudErrorPopupController::HideLoginErrorPopup() {

@@ -1,49 +1,50 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
-#include "orvane/game/ui/CustomInfoPopup.hpp"
+#include "orvane/game/ui/GralPopup.hpp"
 
 namespace orvane::gralmok {
 
-// The popup of a failed stored login. Shown with credentials it is a small
-// sign-in panel: the stored e-mail and password, a "Retry" choice and a
-// "Continue as guest" choice, each of which hides the popup and runs its
-// action at most once. Shown as an information popup (no credentials) it is
-// a plain message with its own text and an OK button.
-class LoginErrorPopup : public CustomInfoPopup {
+// The popup of a failed stored login: a sign-in panel with the e-mail and
+// password, a sign-in choice and a continue-as-guest choice. Leaving through
+// either closes the popup and runs that choice's action at most once; the
+// actions are set after each showing and dropped by the next. Signing in
+// with an action stores the typed login first, so the retry uses it.
+class LoginErrorPopup : public GralPopup {
  public:
-  void FillCredentials(std::string_view email, std::string_view password);
-  // Both are dropped when the popup is shown again, and each runs at most once.
-  void SetActions(std::function<void()> retry, std::function<void()> continueAsGuest);
+  // Puts the two strings into the sign-in fields.
+  void FillPopupData(std::string_view email, std::string_view password);
 
   void ShowPopup() override;
-  void RetryClicked();
+  void HidePopup() override;
+  void SignInClicked();
   void ContinueAsGuestClicked();
 
   void OnEnable() override;
   void OnDisable() override;
 
-  // The e-mail and password the player may correct before retrying.
   std::string Email() const;
   std::string Password() const;
 
   engine::Ref<engine::ui::InputField> emailField;
   engine::Ref<engine::ui::InputField> passwordField;
-  engine::Ref<engine::ui::Button> retryButton;
+  engine::Ref<engine::ui::Button> signInButton;
   engine::Ref<engine::ui::Button> guestButton;
+  engine::Ref<engine::ui::Button> closeButton;
 
-  ENGINE_FIELDS_WITH_BASE(LoginErrorPopup, CustomInfoPopup, emailField, passwordField, retryButton,
-                          guestButton)
+  std::function<void()> onSignIn;
+  std::function<void()> onContinueAsGuest;
+
+  ENGINE_FIELDS_WITH_BASE(LoginErrorPopup, GralPopup, emailField, passwordField, signInButton, guestButton,
+                          closeButton)
 
  private:
   void Leave(std::function<void()>& chosen);
-
-  std::function<void()> retry_;
-  std::function<void()> continueAsGuest_;
 };
 
 }  // namespace orvane::gralmok

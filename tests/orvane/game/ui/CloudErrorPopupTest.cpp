@@ -10,6 +10,7 @@
 #include "engine/data/Scenes.hpp"
 #include "engine/ui/InputField.hpp"
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
+#include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
 #include "orvane/game/flow/IErrorSceneFlow.hpp"
@@ -38,7 +39,7 @@ class CloudErrorPopupTest : public ::testing::Test {
     popups_ = engine::Object::Create("CloudErrorPopups")->AddComponent<CloudErrorPopupController>();
   }
 
-  // The login popup: an information popup's texts and buttons and a sign-in panel.
+  // The login popup: its sign-in panel's fields and choices, and a close button.
   LoginErrorPopup* AddLoginPopup() {
     auto* popup = stage_.Add<LoginErrorPopup>(stage_.Map().LoginError());
     engine::Object& object = popup->GetObject();
@@ -47,24 +48,16 @@ class CloudErrorPopupTest : public ::testing::Test {
       o->GetTransform().SetParent(&object.GetTransform());
       return o;
     };
-    auto text = [&](const char* name, const char* value) {
-      auto* t = under(name)->AddComponent<engine::ui::Text>();
-      t->text = value;
-      return engine::Ref<engine::ui::Text>(t);
-    };
     auto button = [&](const char* name) {
       return engine::Ref<engine::ui::Button>(under(name)->AddComponent<engine::ui::Button>());
     };
-    popup->descriptionField = text("Description", "Wrong e-mail or password.");
-    popup->okButtonTextField = text("OkCaption", "Ok");
-    popup->okButton = button("Ok");
-    popup->closeButton = button("Close");
     popup->emailField =
         engine::Ref<engine::ui::InputField>(under("Email")->AddComponent<engine::ui::InputField>());
     popup->passwordField =
         engine::Ref<engine::ui::InputField>(under("Password")->AddComponent<engine::ui::InputField>());
-    popup->retryButton = button("Retry");
+    popup->signInButton = button("SignIn");
     popup->guestButton = button("Guest");
+    popup->closeButton = button("Close");
     return popup;
   }
   CustomInfoPopup* Info(const std::string& type) {
@@ -86,7 +79,6 @@ TEST_F(CloudErrorPopupTest, EachKindShowsItsPopupWithTheGivenTexts) {
       {CloudErrorPopupKind::NoInternet, &map.NoInternetPopupType()},
       {CloudErrorPopupKind::MultipleDevices, &map.MultipleLoginsPopupType()},
       {CloudErrorPopupKind::VersionUnsupported, &map.VersionUnsupportedPopupType()},
-      {CloudErrorPopupKind::CredentialsError, &map.LoginError()},
       {CloudErrorPopupKind::PlayerDataLoadFailed, &map.CustomInfoPopupType()},
       {CloudErrorPopupKind::MaintenanceBreak, &map.ServerMaintenance()},
   };
@@ -147,23 +139,36 @@ TEST_F(CloudErrorPopupTest, TheCredentialsPopupRunsTheChosenActionOnce) {
   int retried = 0, guest = 0;
   popups_->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
   EXPECT_TRUE(login_->isShown);
-  PopupStage::Press(login_->retryButton);
   PopupStage::Press(login_->guestButton);
-  EXPECT_EQ(retried, 1);
-  EXPECT_EQ(guest, 0) << "leaving once ends both choices";
+  PopupStage::Press(login_->signInButton);
+  EXPECT_EQ(guest, 1);
+  EXPECT_EQ(retried, 0) << "leaving once ends both choices";
   EXPECT_FALSE(login_->isShown);
   PopupStage::Settle();
 
-  // Shown again as a plain message, the old choices are gone.
-  popups_->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
-  PopupStage::Press(login_->guestButton);
-  EXPECT_EQ(guest, 1);
+  // Signing in stores the corrected login before the retry runs.
+  popups_->ShowCloudErrorCredentialsPopup(
+      [&] {
+        ++retried;
+        EXPECT_EQ(orvane::cloud::StoredLogin::GetEmailUsername(), "anna@example.com");
+      },
+      [&] { ++guest; });
+  login_->emailField->SetText("anna@example.com");
+  login_->passwordField->SetText("secret-2");
+  PopupStage::Press(login_->signInButton);
+  EXPECT_EQ(retried, 1);
+  EXPECT_EQ(orvane::cloud::StoredLogin::GetEmailPassword(), "secret-2");
+  EXPECT_EQ(login_->Password(), "") << "a hidden popup keeps no password";
   PopupStage::Settle();
+
+  // As the message of a credentials error it has no choices of its own: signing in only closes it.
   popups_->ShowCloudErrorInfoPopup(CloudErrorPopupKind::CredentialsError, std::nullopt, "", nullptr, nullptr,
                                    true, true);
   EXPECT_TRUE(login_->isShown);
-  PopupStage::Press(login_->retryButton);
+  PopupStage::Press(login_->signInButton);
+  EXPECT_FALSE(login_->isShown);
   EXPECT_EQ(retried + guest, 2);
+  PopupStage::Settle();
   popups_->ShowCloudErrorCredentialsPopup(nullptr, nullptr);
   popups_->HideLoginErrorPopup();
   EXPECT_FALSE(login_->isShown);
@@ -219,7 +224,8 @@ TEST_F(CloudErrorPopupTest, AStartErrorShowsItsPopupInTheErrorHandlingSceneAndRe
   EXPECT_EQ(retries.cancels, 1);
   auto* serving = dynamic_cast<CloudErrorPopupController*>(ICloudErrorPopups::Current());
   ASSERT_TRUE(serving);
-  EXPECT_EQ(scenes.SceneOf(serving->GetObject()).Name(), "ErrorHandling") << "the scene brings its popup controller";
+  EXPECT_EQ(scenes.SceneOf(serving->GetObject()).Name(), "ErrorHandling")
+      << "the scene brings its popup controller";
   CustomInfoPopup* popup = Info(stage_.Map().MultipleLoginsPopupType());
   EXPECT_TRUE(popup->isShown);
   EXPECT_EQ(popup->descriptionField->text, "Please log out on other \ndevices and try again.");
