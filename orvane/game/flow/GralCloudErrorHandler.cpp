@@ -77,7 +77,9 @@ void GralCloudErrorHandler::OnCreate() { GetObject().KeepAcrossSceneLoads(); }
 
 void GralCloudErrorHandler::OnEnable() {
   cloud::ICloudErrorScreens::Install(this);
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  cloud::CloudDataWrapper* wrapper = Wrapper();
+  if (!wrapper) return;
+  auto& actions = wrapper->Actions();
   errorIds_[0] = actions.OnStartError.Add(this, &GralCloudErrorHandler::onStartError);
   errorIds_[1] = actions.OnForceSaveError.Add(this, &GralCloudErrorHandler::onForceSaveError);
   errorIds_[2] = actions.OnSaveError.Add(this, &GralCloudErrorHandler::onSaveError);
@@ -90,9 +92,10 @@ void GralCloudErrorHandler::OnEnable() {
 
 void GralCloudErrorHandler::OnDisable() {
   if (cloud::ICloudErrorScreens::Current() == this) cloud::ICloudErrorScreens::Install(nullptr);
-  if (!cloud::CloudDataWrapper::hasInstance()) return;
   UnregisterFromSourceSuccesses();
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  cloud::CloudDataWrapper* wrapper = wrapper_.Get();
+  if (!wrapper) return;
+  auto& actions = wrapper->Actions();
   actions.OnStartError.Remove(errorIds_[0]);
   actions.OnForceSaveError.Remove(errorIds_[1]);
   actions.OnSaveError.Remove(errorIds_[2]);
@@ -101,6 +104,16 @@ void GralCloudErrorHandler::OnDisable() {
   actions.OnCreateEmailError.Remove(errorIds_[5]);
   actions.OnLogoutEmailError.Remove(errorIds_[6]);
   actions.OnResetPassError.Remove(errorIds_[7]);
+}
+
+cloud::CloudDataWrapper* GralCloudErrorHandler::Wrapper() {
+  if (cloud::CloudDataWrapper* known = wrapper_.Get()) return known;
+  // The cloud layer's own object first: it may not be enabled yet when this one is.
+  cloud::CloudDataWrapper* found = GetComponent<cloud::CloudDataWrapper>();
+  if (!found && cloud::CloudDataWrapper::hasInstance()) found = cloud::CloudDataWrapper::Instance();
+  if (!found) logging::Error(kTag, "CloudDataWrapper not found !");
+  wrapper_ = engine::Ref<cloud::CloudDataWrapper>(found);
+  return found;
 }
 
 void GralCloudErrorHandler::SetIsBusy(bool value) {
@@ -112,9 +125,11 @@ void GralCloudErrorHandler::SetIsBusy(bool value) {
 
 void GralCloudErrorHandler::RegisterToSourceSuccesses() {
   if (registeredToSourceSuccesses_) return;
+  cloud::CloudDataWrapper* wrapper = Wrapper();
+  if (!wrapper) return;
   registeredToSourceSuccesses_ = true;
   logging::Info(kTag, "ActualRegisterToSourceSuccessess");
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  auto& actions = wrapper->Actions();
   startSuccess_ = actions.OnStartSuccess.Add(this, &GralCloudErrorHandler::LoadMenuAndReloadInHouseAds);
   resumeSuccess_ = actions.OnResumeSuccess.Add(this, &GralCloudErrorHandler::LoadMenuAndReloadInHouseAds);
   forceSaveSuccess_ = actions.OnForceSaveSuccess.Add(this, &GralCloudErrorHandler::LoadMenu);
@@ -124,8 +139,9 @@ void GralCloudErrorHandler::UnregisterFromSourceSuccesses() {
   if (!registeredToSourceSuccesses_) return;
   registeredToSourceSuccesses_ = false;
   logging::Info(kTag, "ActualUnregisterFromSourceSuccessess");
-  if (!cloud::CloudDataWrapper::hasInstance()) return;
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  cloud::CloudDataWrapper* wrapper = wrapper_.Get();
+  if (!wrapper) return;
+  auto& actions = wrapper->Actions();
   actions.OnStartSuccess.Remove(startSuccess_);
   actions.OnResumeSuccess.Remove(resumeSuccess_);
   actions.OnForceSaveSuccess.Remove(forceSaveSuccess_);
