@@ -155,6 +155,8 @@ void GralCloudErrorHandler::LoadMenuAndReloadInHouseAds() {
 
 void GralCloudErrorHandler::LoadMenu() {
   logging::Info(kTag, "LoadMenu");
+  // A spaced retry still waiting has nothing left to do.
+  CancelInvoke("Retry");
   common::IAPWrapper::Instance()->Initialize();
   SetIsBusy(false);
   HideSimpleLoading();

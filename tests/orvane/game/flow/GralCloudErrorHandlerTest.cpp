@@ -401,3 +401,57 @@ TEST_F(GralCloudErrorHandlerTest, CredentialErrorsGoToTheAccountHandlerOnlyWhile
 
 }  // namespace
 }  // namespace orvane::gralmok::test
+
+namespace orvane::gralmok::test {
+namespace {
+
+// The backend's own refusals, as its failure texts reach the handler.
+class BackendRefusalTest : public CloudErrorFixture {
+ protected:
+  // The result of an anonymous sign-in on a service made from `def`.
+  CloudResult SignInRefusal(baas::ServiceDef def) {
+    std::string error;
+    service_ = baas::Service::Create(
+        std::move(def), baas::SqliteStorage::Open(baas::SqliteStorageDef{":memory:", {}}, error), error);
+    EXPECT_TRUE(service_) << error;
+    client_ = std::make_unique<baas::Client>(&world_, baas::ClientDef{}, service_);
+    client_->Initialize();
+    std::optional<CloudResult> refusal;
+    client_->AuthenticateAnonymous(
+        true, [&](const std::string&) { refusal = CloudResult(Type::Orvane, "signed in", 0); },
+        [&](int, int code, const std::string& text) { refusal = CloudResult(text, code); });
+    EXPECT_TRUE(StepUntil([&] { return refusal.has_value(); }));
+    return refusal.value_or(CloudResult(Type::Orvane, "no answer", 0));
+  }
+};
+
+TEST_F(BackendRefusalTest, MaintenanceAndAnOldVersionShowTheBackendsTexts) {
+  baas::ServiceDef maintenance;
+  maintenance.maintenance = true;
+  maintenance.maintenanceMessage = "Back at noon";
+  baas::ServiceDef silentMaintenance;
+  silentMaintenance.maintenance = true;
+  baas::ServiceDef old;
+  old.minimumAppVersion = "9.0.0";
+  old.upgradeAppId = "Get version 9";
+  const struct {
+    baas::ServiceDef def;
+    Type type;
+    std::string popup;
+  } cases[] = {
+      {maintenance, Type::ServerMaintenance, RetryPopup(Kind::MaintenanceBreak, "Back at noon")},
+      {silentMaintenance, Type::ServerMaintenance, RetryPopup(Kind::MaintenanceBreak, kMaintenance)},
+      {old, Type::AppVersionUnsupported,
+       Info(Kind::VersionUnsupported, "Get version 9", "[Update] action hide")},
+  };
+  for (const auto& c : cases) {
+    const CloudResult refusal = SignInRefusal(c.def);
+    SCOPED_TRACE(refusal.ToString());
+    EXPECT_EQ(refusal.type, c.type);
+    handler_->ShowError(Source::Start, &refusal);
+    EXPECT_EQ(recorder_.Take(), Calls{c.popup});
+  }
+}
+
+}  // namespace
+}  // namespace orvane::gralmok::test
