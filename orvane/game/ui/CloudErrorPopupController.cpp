@@ -121,6 +121,17 @@ void CloudErrorPopupController::ShowCloudErrorQueryPopup(std::string_view descri
 void CloudErrorPopupController::ShowCloudErrorCredentialsPopup(Action retry, Action continueAsGuest) {
   PopupCreator* creator = PopupCreator::Instance();
   const std::string& type = creator->PopupMap().LoginError();
+  GralPopup* found = creator->GetPopupWithType(type);
+  if (!dynamic_cast<LoginErrorPopup*>(found) && dynamic_cast<CustomInfoPopup*>(found)) {
+    // A login popup without its sign-in panel still lets the player out of
+    // the error scene: OK retries, closing goes on as a guest.
+    logging::Warn(kTag, "Cloud error popup {} has no sign-in panel; asking with OK and close", type);
+    auto* info = dynamic_cast<CustomInfoPopup*>(creator->ShowGralPopup(type, std::move(continueAsGuest)));
+    if (!info) return;
+    info->SetOnOkClickedCustomMethod(std::move(retry));
+    info->FillParameters(std::nullopt, "Retry", true, true);
+    return;
+  }
   auto* popup = dynamic_cast<LoginErrorPopup*>(creator->ShowGralPopup(type));
   if (!popup) {
     logging::Error(kTag, "Cloud error popup {} is no login popup", type);

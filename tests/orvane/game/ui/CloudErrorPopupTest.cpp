@@ -174,6 +174,23 @@ TEST_F(CloudErrorPopupTest, TheCredentialsPopupRunsTheChosenActionOnce) {
   EXPECT_FALSE(login_->isShown);
 }
 
+TEST_F(CloudErrorPopupTest, ALoginPopupWithoutSignInPanelStillOffersRetryAndGuest) {
+  // A world whose "loginError" popup is a plain information popup.
+  login_->popupType = "loginErrorPanel";
+  CustomInfoPopup* plain = stage_.AddInfo(stage_.Map().LoginError());
+  int retried = 0, guest = 0;
+  popups_->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
+  EXPECT_TRUE(plain->isShown);
+  EXPECT_EQ(plain->okButtonTextField->text, "Retry");
+  PopupStage::Press(plain->okButton);
+  EXPECT_EQ(retried, 1);
+  PopupStage::Settle();
+  popups_->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
+  PopupStage::Press(plain->closeButton);
+  EXPECT_EQ(guest, 1);
+  EXPECT_EQ(retried, 1);
+}
+
 // The flow's part, as the game flow does it: load the scene, then report.
 struct LoadingFlow : IErrorSceneFlow {
   std::optional<CloudResult> pending;
