@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/core/ComponentType.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/render/Application.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
+#include "orvane/cloud/client/PurchaseCloud.hpp"
 #include "orvane/common/application/LinksProvider.hpp"
 #include "orvane/common/core/JsonHelper.hpp"
 #include "orvane/common/purchases/IAPWrapper.hpp"
@@ -77,6 +79,7 @@ void GralCloudErrorHandler::OnCreate() { GetObject().KeepAcrossSceneLoads(); }
 
 void GralCloudErrorHandler::OnEnable() {
   cloud::ICloudErrorScreens::Install(this);
+  AnswerForPurchases(true);
   cloud::CloudDataWrapper* wrapper = Wrapper();
   if (!wrapper) return;
   auto& actions = wrapper->Actions();
@@ -92,6 +95,7 @@ void GralCloudErrorHandler::OnEnable() {
 
 void GralCloudErrorHandler::OnDisable() {
   if (cloud::ICloudErrorScreens::Current() == this) cloud::ICloudErrorScreens::Install(nullptr);
+  AnswerForPurchases(false);
   UnregisterFromSourceSuccesses();
   cloud::CloudDataWrapper* wrapper = wrapper_.Get();
   if (!wrapper) return;
@@ -114,6 +118,25 @@ cloud::CloudDataWrapper* GralCloudErrorHandler::Wrapper() {
   if (!found) logging::Error(kTag, "CloudDataWrapper not found !");
   wrapper_ = engine::Ref<cloud::CloudDataWrapper>(found);
   return found;
+}
+
+void GralCloudErrorHandler::AnswerForPurchases(bool on) {
+  cloud::PurchaseCloud* purchases = GetComponent<cloud::PurchaseCloud>();
+  if (!purchases) purchases = engine::FindFirst<cloud::PurchaseCloud>();
+  if (!purchases) return;
+  if (!on) return purchases->SetErrorScene({});
+  const engine::Ref<GralCloudErrorHandler> self(this);
+  purchases->SetErrorScene({
+      [self] { return self && self->IsInErrorHandlingScene(); },
+      [self] { return self && self->isLoadingErrorHandlingScene; },
+      // The purchase flow goes to the error scene through the game flow itself.
+      [](Source source, const CloudResult& result) {
+        if (IErrorSceneFlow* flow = IErrorSceneFlow::Current())
+          flow->LoadErrorHandlingScene(source, &result);
+        else
+          logging::Error(kTag, "GralCloudErrorHandler: no game flow to load the error-handling scene");
+      },
+  });
 }
 
 void GralCloudErrorHandler::SetIsBusy(bool value) {

@@ -108,6 +108,8 @@ class GralCloudErrorHandler : public common::SingletonBehaviour<GralCloudErrorHa
   void onResetPassError(const cloud::CloudResult& result);
   void OnConnectError(Source source, const cloud::CloudResult& result);
 
+  // The purchase facade asks this handler about the error scene while it is enabled.
+  void AnswerForPurchases(bool on);
   // The cloud facade whose outcomes this handler answers.
   cloud::CloudDataWrapper* Wrapper();
   void RegisterToSourceSuccesses();

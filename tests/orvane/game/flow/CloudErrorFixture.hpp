@@ -75,12 +75,13 @@ struct Recorder : cloud::ICloudErrorRetries, ICloudErrorPopups, IErrorSceneFlow 
 class CloudErrorFixture : public cloud::test::CloudFixture {
  protected:
   CloudErrorFixture() {
-    cloud::ICloudErrorRetries::Install(&recorder_);
-    ICloudErrorPopups::Install(&recorder_);
-    IErrorSceneFlow::Install(&recorder_);
     engine::Object* object = engine::Object::Create("CloudLayer");
     object->AddComponent<cloud::CloudDataWrapper>();
     handler_ = object->AddComponent<GralCloudErrorHandler>();
+    // After the facade, which offers itself as the retries when it starts.
+    cloud::ICloudErrorRetries::Install(&recorder_);
+    ICloudErrorPopups::Install(&recorder_);
+    IErrorSceneFlow::Install(&recorder_);
   }
   ~CloudErrorFixture() override {
     cloud::ICloudErrorRetries::Install(nullptr);

@@ -4,6 +4,7 @@
 
 #include "orvane/cloud/accounts/CredentialsFailedErrorHandler.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/cloud/client/PurchaseCloud.hpp"
 #include "orvane/common/purchases/IAPPrefsSaveCacheManager.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/progression/GralIAPMediator.hpp"
@@ -379,6 +380,24 @@ TEST_F(GralCloudErrorHandlerTest, WhileAPurchaseSavesTheHandlerLeavesSavesToIt) 
   const CloudResult maintenance(Type::ServerMaintenance, R"({"disabledReason":{}})", 40330);
   handler_->ShowError(Source::Save, &maintenance);
   EXPECT_EQ(handler_->currentSource, Source::Save);
+}
+
+TEST_F(GralCloudErrorHandlerTest, ThePurchaseFacadeAsksTheHandlerAboutTheErrorScene) {
+  auto* purchases = handler_->GetObject().AddComponent<cloud::PurchaseCloud>();
+  handler_->SetEnabled(false);
+  handler_->SetEnabled(true);
+  IPurchaseCloud* facade = IPurchaseCloud::Current();
+  ASSERT_EQ(facade, purchases);
+  EXPECT_FALSE(facade->IsLoadingErrorHandlingScene());
+  handler_->isLoadingErrorHandlingScene = true;
+  EXPECT_TRUE(facade->IsLoadingErrorHandlingScene());
+  handler_->onErrorHandlingSceneLoaded(Source::Resume, nullptr);
+  EXPECT_TRUE(facade->IsInErrorHandlingScene());
+  recorder_.Take();
+  facade->LoadErrorHandlingScene(Source::IAPSave, CloudResult(Type::InternetConnection, "", 90001));
+  EXPECT_EQ(recorder_.Take(), Calls{"errorScene IAPSave"}) << "the purchase flow goes to the game flow";
+  handler_->SetEnabled(false);
+  EXPECT_FALSE(facade->IsInErrorHandlingScene()) << "a disabled handler answers nothing";
 }
 
 TEST_F(GralCloudErrorHandlerTest, CredentialErrorsGoToTheAccountHandlerOnlyWhileItIsEnabled) {

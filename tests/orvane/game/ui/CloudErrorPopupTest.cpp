@@ -220,11 +220,11 @@ struct CountingRetries : orvane::cloud::ICloudErrorRetries {
 TEST_F(CloudErrorPopupTest, AStartErrorShowsItsPopupInTheErrorHandlingSceneAndRetryWorks) {
   LoadingFlow flow;
   CountingRetries retries;
-  IErrorSceneFlow::Install(&flow);
-  orvane::cloud::ICloudErrorRetries::Install(&retries);
   engine::Object* cloudLayer = engine::Object::Create("CloudLayer");
   auto* wrapper = cloudLayer->AddComponent<orvane::cloud::CloudDataWrapper>();
   auto* handler = cloudLayer->AddComponent<GralCloudErrorHandler>();
+  IErrorSceneFlow::Install(&flow);
+  orvane::cloud::ICloudErrorRetries::Install(&retries);
   wrapper->GetObject().KeepAcrossSceneLoads();
   engine::Scenes& scenes = engine::Scenes::Current();
   scenes.SceneLoaded().Add([&](engine::Scene scene, engine::LoadMode) {
