@@ -1,7 +1,9 @@
 // The cloud error popups on real popups, and the way through the
 // "ErrorHandling" scene with them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -16,6 +18,8 @@
 #include "orvane/game/flow/IErrorSceneFlow.hpp"
 #include "orvane/game/ui/CloudErrorPopupController.hpp"
 #include "orvane/game/ui/LoginErrorPopup.hpp"
+#include "tests/orvane/cloud/client/BackendProcess.hpp"
+#include "tests/orvane/cloud/client/ClientFixture.hpp"
 
 namespace popuptest {
 namespace {
@@ -255,6 +259,83 @@ TEST_F(CloudErrorPopupTest, AStartErrorShowsItsPopupInTheErrorHandlingSceneAndRe
   EXPECT_FALSE(handler->IsInErrorHandlingScene());
   IErrorSceneFlow::Install(nullptr);
   orvane::cloud::ICloudErrorRetries::Install(nullptr);
+}
+
+// The shipped cloud layer on the real backend program, the popups and the
+// error-handling scene: a save that fails because the backend died shows its
+// popup there, and "Retry" once the backend is back saves and loads the menu.
+class CloudErrorEndToEnd : public orvane::cloud::test::ClientFixture {
+ protected:
+  CloudErrorEndToEnd() {
+    dir_ = std::filesystem::temp_directory_path() / ("cloud-errors-e2e-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    stage_.AddLoading();
+    stage_.AddInfo(stage_.Map().NoInternetPopupType());
+    stage_.AddInfo(stage_.Map().UnknownErrorPopupType());
+  }
+  ~CloudErrorEndToEnd() override {
+    IErrorSceneFlow::Install(nullptr);
+    backend_.Kill(SIGTERM);
+    std::filesystem::remove_all(dir_);
+  }
+  CustomInfoPopup* Info(const std::string& type) {
+    return dynamic_cast<CustomInfoPopup*>(stage_.creator->GetPopupWithType(type));
+  }
+  template <class Done>
+  bool FramesUntil(Done done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+  }
+
+  std::filesystem::path dir_;
+  orvane::cloud::test::BackendProcess backend_;
+  PopupStage stage_;
+  LoadingFlow flow_;
+};
+
+TEST_F(CloudErrorEndToEnd, ASaveLostWithTheBackendIsRetriedFromTheErrorSceneOnceItIsBack) {
+  const std::string db = (dir_ / "backend.sqlite").string();
+  ASSERT_TRUE(backend_.Start(db, 0));
+  SetSwitches(true, true, true, true);
+  Restart(backend_.Url());
+  ASSERT_TRUE(Start().Succeeded());
+  // As the first scene keeps it; the test's Start() dropped the handler's subscriptions, so it attaches
+  // again.
+  layer_->KeepAcrossSceneLoads();
+  auto* handler = layer_->GetComponent<GralCloudErrorHandler>();
+  ASSERT_TRUE(handler);
+  handler->SetEnabled(false);
+  handler->SetEnabled(true);
+  IErrorSceneFlow::Install(&flow_);
+  engine::Scenes::Current().SceneLoaded().Add([&](engine::Scene scene, engine::LoadMode) {
+    if (scene.Name() == "ErrorHandling")
+      handler->onErrorHandlingSceneLoaded(flow_.source, flow_.pending ? &*flow_.pending : nullptr);
+  });
+
+  const int port = backend_.Port();
+  Marker() = 31;
+  backend_.Kill(SIGKILL);
+  int saved = 0;
+  Wrapper().Actions().OnForceSaveSuccess.Add([&] { ++saved; });
+  Wrapper().ForceSave(true);
+  CustomInfoPopup* noInternet = Info(stage_.Map().NoInternetPopupType());
+  ASSERT_TRUE(FramesUntil([&] { return noInternet->isShown; }));
+  EXPECT_TRUE(handler->IsInErrorHandlingScene());
+  EXPECT_EQ(flow_.source, Source::Save);
+  EXPECT_EQ(noInternet->okButtonTextField->text, "Retry");
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(flow_.menus, 0);
+
+  ASSERT_TRUE(backend_.Start(db, port));
+  PopupStage::Press(noInternet->okButton);
+  ASSERT_TRUE(FramesUntil([&] { return flow_.menus > 0; }));
+  EXPECT_EQ(flow_.menus, 1);
+  EXPECT_EQ(saved, 1);
+  EXPECT_FALSE(handler->IsInErrorHandlingScene());
+  EXPECT_EQ(MarkerOf(BackendSave()), 31);
 }
 
 }  // namespace
