@@ -10,6 +10,7 @@
 #include "PopupStage.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Scenes.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/ui/InputField.hpp"
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
@@ -193,6 +194,30 @@ TEST_F(CloudErrorPopupTest, ALoginPopupWithoutSignInPanelStillOffersRetryAndGues
   PopupStage::Press(plain->closeButton);
   EXPECT_EQ(guest, 1);
   EXPECT_EQ(retried, 1);
+}
+
+TEST(CloudErrorPopupTemplates, TheShippedLoginPopupSignsInOrGoesOnAsAGuest) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  ASSERT_TRUE(engine::InstantiateTemplate("UI/PopupCreator"));
+  world.Step(1.0f / 60.0f);
+  auto* controller = engine::Object::Create("CloudErrorPopups")->AddComponent<CloudErrorPopupController>();
+  int retried = 0, guest = 0;
+  controller->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
+  PopupCreator* creator = PopupCreator::Instance();
+  auto* login = dynamic_cast<LoginErrorPopup*>(creator->GetPopupWithType(creator->PopupMap().LoginError()));
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(login->emailField && login->passwordField && login->signInButton && login->guestButton);
+  EXPECT_TRUE(login->isShown);
+  EXPECT_EQ(login->passwordField->contentType, engine::ui::InputContentType::Password);
+  login->guestButton->Press();
+  EXPECT_EQ(guest, 1);
+  EXPECT_FALSE(login->isShown);
+  for (int i = 0; i < 40; ++i) world.Step(1.0f / 60.0f);
+  controller->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
+  login->signInButton->Press();
+  EXPECT_EQ(retried, 1);
+  EXPECT_EQ(guest, 1);
 }
 
 // The flow's part, as the game flow does it: load the scene, then report.
