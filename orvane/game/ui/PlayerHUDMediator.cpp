@@ -1,10 +1,7 @@
 #include "orvane/game/ui/PlayerHUDMediator.hpp"
 
-#include <cmath>
-
 #include "engine/core/ComponentType.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
-#include "orvane/common/values/FloatRounding.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/game/network/TeamLeaderCheck.hpp"
 #include "orvane/game/progression/PlayerConfig.hpp"
@@ -12,43 +9,13 @@
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/teams/TeamLeaderController.hpp"
 #include "orvane/game/teams/TeamManager.hpp"
+#include "orvane/game/ui/ExpShortForm.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerHUDMediator);
-
-namespace {
-
-float Floor(float v) { return std::floor(v); }
-float Ceil(float v) { return std::ceil(v); }
-
-struct ExpShown {
-  float value;
-  float max;
-  int precision;
-  const char* suffix;
-};
-
-// The experience in a short form chosen by what the next level needs: the
-// amount so far always rounded down, the amount needed always up.
-ExpShown ShortExp(int current, int needed) {
-  const auto c = static_cast<float>(current);
-  const auto n = static_cast<float>(needed);
-  using common::FloatRounding;
-  if (needed < 100'000) return {c, n, 0, ""};
-  if (needed < 1'000'000)
-    return {FloatRounding::RoundTo(c / 1000.0f, 0, Floor), FloatRounding::RoundTo(n / 1000.0f, 0, Ceil), 0,
-            "K"};
-  if (needed < 100'000'000)
-    return {FloatRounding::RoundTo(c / 1e6f, 3, Floor), FloatRounding::RoundTo(n / 1e6f, 3, Ceil), 3, "M"};
-  if (needed < 1'000'000'000)
-    return {FloatRounding::RoundTo(c / 1e6f, 0, Floor), FloatRounding::RoundTo(n / 1e6f, 0, Ceil), 0, "M"};
-  return {FloatRounding::RoundTo(c / 1e9f, 3, Floor), FloatRounding::RoundTo(n / 1e9f, 3, Ceil), 3, "B"};
-}
-
-}  // namespace
 
 void PlayerHUDMediator::OnCreate() {
   rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();
@@ -142,7 +109,7 @@ void PlayerHUDMediator::RefreshHealth() {
 void PlayerHUDMediator::RefreshExp() {
   PlayerHUDView* view = MediatedComponent();
   if (!view || !rpgController_) return;
-  const ExpShown shown = ShortExp(rpgController_->ExpPoints(), rpgController_->ExpForNextLevel());
+  const ExpShortForm shown = ExpShortForm::Of(rpgController_->ExpPoints(), rpgController_->ExpForNextLevel());
   view->SetExp(shown.value, shown.max, shown.precision, shown.suffix);
 }
 
