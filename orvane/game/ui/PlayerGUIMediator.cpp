@@ -36,8 +36,12 @@ void PlayerGUIMediator::OnEnable() {
   CharacterGUIMediator::OnEnable();
   RefreshTeamColor();
   RefreshOverheadLeaderMark();
-  TeamManager::Instance()->TeamsChanged.Add(this, &PlayerGUIMediator::RefreshTeamColor);
-  TeamLeaderController::Instance()->LeaderChanged.Add(this, &PlayerGUIMediator::OnLeaderChanged);
+  // Only the room's own: a character shown outside a room (customisation, a
+  // menu) must not start the room's singletons.
+  if (TeamManager::hasInstance())
+    TeamManager::Instance()->TeamsChanged.Add(this, &PlayerGUIMediator::RefreshTeamColor);
+  if (TeamLeaderController::hasInstance())
+    TeamLeaderController::Instance()->LeaderChanged.Add(this, &PlayerGUIMediator::OnLeaderChanged);
   if (mightText)
     if (MightProvider* might = MightOf(Character()))
       might->OnMightChange.Add(this, &PlayerGUIMediator::OnMightChange);
@@ -88,7 +92,9 @@ void PlayerGUIMediator::RefreshTeamColor() {
 }
 
 void PlayerGUIMediator::RefreshOverheadLeaderMark() {
-  if (engine::Object* mark = alpha.Get()) mark->SetActive(TeamLeaderCheck::IsTeamLeader(Character()));
+  engine::Object* mark = alpha.Get();
+  if (!mark) return;
+  mark->SetActive(TeamLeaderController::hasInstance() && TeamLeaderCheck::IsTeamLeader(Character()));
 }
 
 void PlayerGUIMediator::RefreshOverheadLevel() {
