@@ -109,7 +109,9 @@ void BM_PooledLabelShownAndHidden(benchmark::State& state) {
   std::int64_t n = 0;
   for (auto _ : state) {
     once();
-    ++n;
+    // Frames go on meanwhile, as in play: the stopped facing routines' frame
+    // waits are dropped there.
+    if (++n % 100 == 0) world.Step(kFrame);
   }
   state.counters["allocs_per_label"] =
       static_cast<double>(bench::Allocations() - before) / static_cast<double>(std::max<std::int64_t>(n, 1));

@@ -1,9 +1,10 @@
 #include "orvane/common/labels/InGameLabelReusable.hpp"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ComponentType.hpp"
-#include "engine/core/TransformRotation.hpp"
+#include "engine/core/VectorMath.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 
@@ -12,10 +13,10 @@ namespace orvane::common {
 namespace {
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 
-// Turns `t` to look along the line from the camera at `c` through it, upright.
-void LookAwayFrom(engine::Transform& t, const glm::vec3& c) {
-  const glm::vec3 p = t.Position();
-  t.LookAt(p - (c - p), kWorldUp);
+// The rotation that looks from the camera at `c` through `p` (at the point
+// p - (c - p)), upright.
+glm::quat LookingAwayFrom(const glm::vec3& p, const glm::vec3& c) {
+  return engine::vec::LookRotation(p - c, kWorldUp);
 }
 }  // namespace
 
@@ -69,15 +70,16 @@ void InGameLabelReusable::FaceCamera() {
   if (!camera) return;
   const glm::vec3 c = camera->Position();
   engine::Transform& own = TransformCache();
-  LookAwayFrom(own, c);
-  // The axis runs from the camera through the label: a roll in place.
-  engine::RotateAround(own, c, own.Forward(), rollAngle_);
+  const glm::vec3 p = own.Position();
+  const glm::quat facing = LookingAwayFrom(p, c);
+  // Rolling about the line from the camera through the label leaves it where
+  // it is, so the roll is one turn about its new forward axis, set together
+  // with the facing.
+  const glm::vec3 forward = facing * glm::vec3(0.0f, 0.0f, 1.0f);
+  own.SetRotation(glm::angleAxis(glm::radians(rollAngle_), forward) * facing);
   engine::Transform* text = textTransform.Get();
-  if (text && text != &own) {
-    // The text stays upright while the rest of the label carries the roll.
-    engine::SetUp(*text, kWorldUp);
-    LookAwayFrom(*text, c);
-  }
+  // The text stays upright while the rest of the label carries the roll.
+  if (text && text != &own) text->SetRotation(LookingAwayFrom(text->Position(), c));
 }
 
 }  // namespace orvane::common

@@ -24,8 +24,9 @@ void NPCGUIMediator::OnCreate() {
   if (character) {
     levelController_ = engine::Ref<NPCLevelController>(character->GetCachedComponent<NPCLevelController>());
     mightProvider_ = engine::Ref<MightProvider>(character->GetCachedComponent<MightProvider>());
+    info_ = engine::Ref<common::NPCInfo>(character->GetCachedComponent<common::NPCInfo>());
     if (engine::ui::Text* name = nameText.Get())
-      if (auto* info = character->GetCachedComponent<common::NPCInfo>()) name->text = info->DisplayName();
+      if (common::NPCInfo* info = info_.Get()) name->text = info->DisplayName();
   }
   displayNameRoutine_ = UpdateDisplayName();
   ApplyMightVisibility();
@@ -101,8 +102,7 @@ void NPCGUIMediator::OnMightChange(float might) {
 
 engine::Routine NPCGUIMediator::UpdateDisplayName() {
   for (;;) {
-    common::CharacterCache* character = Character();
-    auto* info = character ? character->GetCachedComponent<common::NPCInfo>() : nullptr;
+    const common::NPCInfo* info = info_.Get();
     engine::ui::Text* name = nameText.Get();
     // Assigning the same text keeps its buffer: no allocation per frame.
     if (info && name && name->text != info->DisplayName()) name->text = info->DisplayName();

@@ -6,6 +6,7 @@
 #include "engine/data/Fields.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/game/animals/NPCLevelController.hpp"
 #include "orvane/game/progression/MightProvider.hpp"
 #include "orvane/game/ui/CharacterGUIMediator.hpp"
@@ -47,6 +48,7 @@ class NPCGUIMediator : public CharacterGUIMediator {
 
   engine::Ref<NPCLevelController> levelController_;
   engine::Ref<MightProvider> mightProvider_;
+  engine::Ref<common::NPCInfo> info_;
   engine::Routine displayNameRoutine_;
 
   ENGINE_FIELDS_WITH_BASE(NPCGUIMediator, CharacterGUIMediator, level, gui, nameText, debugMight, healthText,
