@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/data/PictureDecoders.hpp"
 #include "log/Log.hpp"
 
 #ifndef ORV_DATA_DIR
@@ -78,7 +79,21 @@ std::optional<std::filesystem::path> Resources::FileFor(std::string_view path, c
   std::filesystem::path f = base;
   f += ".json";
   if (std::filesystem::is_regular_file(f, ec)) return f;
+  if (type.fillPicture) {
+    for (const std::string& ext : PictureExtensions()) {
+      std::filesystem::path picture = base;
+      picture += ext;
+      if (std::filesystem::is_regular_file(picture, ec)) return picture;
+    }
+  }
   return std::nullopt;
+}
+
+bool Resources::IsPictureFile(const std::filesystem::path& file, const AssetType& type) {
+  if (!type.fillPicture) return false;
+  const std::string ext = file.extension().string();
+  const auto& known = PictureExtensions();
+  return std::find(known.begin(), known.end(), ext) != known.end();
 }
 
 std::shared_ptr<Asset> Resources::Get(std::string_view path, const AssetType& type) {
@@ -113,6 +128,7 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, const std::f
     cache_[path] = asset;
     return asset;
   }
+  if (IsPictureFile(file, type)) return LoadPicture(path, file, *text, type);
 
   nlohmann::json json;
   try {
@@ -171,6 +187,24 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, const std::f
   return asset;
 }
 
+std::shared_ptr<Asset> Resources::LoadPicture(const std::string& path, const std::filesystem::path& file,
+                                              const std::string& bytes, const AssetType& type) {
+  std::shared_ptr<Asset> asset = type.create ? type.create() : nullptr;
+  if (!asset) return nullptr;
+  ReadContext ctx;
+  ctx.file = "Resources/" + path + file.extension().string();
+  ctx.resources = this;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (!type.fillPicture(*asset, std::span<const std::uint8_t>(data, bytes.size()), file.extension().string(),
+                        ctx)) {
+    logging::Error(kTag, "Resource '{}' could not be read as a {}", path, TypeLabel(type));
+    return nullptr;
+  }
+  asset->resourcePath_ = path;
+  cache_[path] = asset;
+  return asset;
+}
+
 std::vector<std::shared_ptr<Asset>> Resources::GetAll(std::string_view folder, const AssetType& type) {
   std::vector<std::shared_ptr<Asset>> out;
   if (!folder.empty() && !IsValidPath(folder)) {
@@ -188,7 +222,7 @@ std::vector<std::shared_ptr<Asset>> Resources::GetAll(std::string_view folder, c
     const std::string ext = it->path().extension().string();
     const bool wanted = type.text ? std::find(std::begin(kTextExtensions), std::end(kTextExtensions), ext) !=
                                         std::end(kTextExtensions)
-                                  : ext == ".json";
+                                  : ext == ".json" || IsPictureFile(it->path(), type);
     if (!wanted) continue;
     std::filesystem::path rel = std::filesystem::relative(it->path(), ResourceRoot(), ec);
     if (ec) continue;
