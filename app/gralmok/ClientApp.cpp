@@ -1,8 +1,11 @@
 #include "ClientApp.hpp"
 
+#include <spdlog/sinks/base_sink.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "baas/Client.hpp"
@@ -21,6 +24,7 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
+#include "log/Logger.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/SaveCreationSource.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -37,11 +41,12 @@
 namespace gralmok {
 namespace {
 constexpr const char* kTag = "app";
+constexpr const char* kFirstScene = "Init";
 
 engine::WorldDef MakeWorldDef(const Options& o) {
   engine::WorldDef def;
   def.name = "client";
-  def.clock = o.frames >= 0 ? engine::ClockKind::Virtual : engine::ClockKind::Real;
+  def.clock = o.VirtualClock() ? engine::ClockKind::Virtual : engine::ClockKind::Real;
   return def;
 }
 // A run that keeps its settings in memory keeps its account there too, so it
@@ -83,10 +88,34 @@ class ClientApp::RoomsWatcher final {
   std::string where_;
 };
 
+// Keeps the text of the last error line for a session's failure report.
+class ClientApp::LastErrorSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  std::string Last() {
+    std::lock_guard lock(mutex_);
+    return last_;
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    if (msg.level < spdlog::level::err) return;
+    last_.assign(msg.logger_name.data(), msg.logger_name.size());
+    last_ += ": ";
+    last_.append(msg.payload.data(), msg.payload.size());
+  }
+  void flush_() override {}
+
+ private:
+  std::string last_;
+};
+
 ClientApp::ClientApp(const Options& options) : options_(options), world_(MakeWorldDef(options)) {}
 
 ClientApp::~ClientApp() {
+  if (errorSink_) logging::Logger::Current().RemoveSink(errorSinkId_);
   engine::World::Scope scope(world_);
+  if (sceneLoadedId_ != 0) engine::Scenes::Of(world_).SceneLoaded().Remove(sceneLoadedId_);
+  session_.reset();
   orvane::gralmok::IRoomSession::Install(nullptr);
   roomsWatcher_.reset();
   if (rooms_) rooms_->Disconnect();
@@ -135,16 +164,43 @@ bool ClientApp::Start() {
   scores->AddComponent<orvane::network::NetworkKillScores>();
   scores->KeepAcrossSceneLoads();
 
-  const engine::Scene scene = engine::Scenes::Of(world_).Load(options_.scene);
+  if (options_.Session()) {
+    StartSession();
+    return true;
+  }
+  return LoadSingleScene();
+}
+
+bool ClientApp::LoadSingleScene() {
+  engine::Scenes::Of(world_).Load(options_.scene);
   world_.Step(0.0f);  // a single load happens at the end of a frame
-  if (!engine::Scenes::Of(world_).FindByName(options_.scene).IsLoaded()) {
+  const engine::Scene scene = engine::Scenes::Of(world_).FindByName(options_.scene);
+  if (!scene.IsLoaded()) {
     std::fprintf(stderr, "gralmok: scene \"%s\" could not be loaded\n", options_.scene.c_str());
     return false;
   }
-  (void)scene;
-  BuildNavigationMesh(engine::Scenes::Of(world_).FindByName(options_.scene));
-  InitializeSceneCharacters();
+  PrepareLoadedScene(scene);
   return true;
+}
+
+// The game's own road from its first scene; every scene it loads on the way
+// is prepared as a single scene is.
+void ClientApp::StartSession() {
+  errorSink_ = std::make_shared<LastErrorSink>();
+  errorSinkId_ = logging::Logger::Current().AddSink(errorSink_);
+  SessionDriver::Def def;
+  def.roomSeconds = options_.roomSeconds;
+  def.lastError = [sink = errorSink_] { return sink->Last(); };
+  session_ = std::make_unique<SessionDriver>(world_, rooms_.get(), def);
+  session_->Attach();
+  sceneLoadedId_ = engine::Scenes::Of(world_).SceneLoaded().Add(
+      [this](engine::Scene scene, engine::LoadMode) { PrepareLoadedScene(scene); });
+  engine::Scenes::Of(world_).Load(kFirstScene);
+}
+
+void ClientApp::PrepareLoadedScene(const engine::Scene& scene) {
+  BuildNavigationMesh(scene);
+  InitializeSceneCharacters();
 }
 
 // A scene whose settings ask for it walks its animals on a mesh built from
@@ -155,7 +211,7 @@ void ClientApp::BuildNavigationMesh(const engine::Scene& scene) {
   if (wanted == settings.end() || !wanted->is_boolean() || !wanted->get<bool>()) return;
   std::string error;
   if (!engine::Navigation::Of(world_).BuildFromScene({}, &error))
-    logging::Error(kTag, "scene \"{}\": no navigation mesh: {}", options_.scene, error);
+    logging::Error(kTag, "scene \"{}\": no navigation mesh: {}", scene.Name(), error);
 }
 
 // Characters placed in a scene take the data named after them
@@ -249,19 +305,30 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
   };
   const float frameDt = 1.0f / static_cast<float>(options_.frameRate);
   const auto wallStart = std::chrono::steady_clock::now();
-  if (options_.frames >= 0) {
+  const auto frameLen =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameDt));
+  auto nextFrame = wallStart;
+  auto realFrame = [&] {
+    if (world_.ShouldRunFrames()) world_.Step();
+    nextFrame += frameLen;
+    std::this_thread::sleep_until(nextFrame);
+  };
+  if (session_) {
+    while (!checkStop() && !session_->Finished()) {
+      if (options_.VirtualClock())
+        world_.Step(frameDt);
+      else
+        realFrame();
+      engine::World::Scope scope(world_);
+      session_->AfterFrame();
+    }
+  } else if (options_.frames >= 0) {
     for (long f = 0; f < options_.frames && !checkStop(); ++f) world_.Step(frameDt);
   } else {
-    const auto frameLen = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(frameDt));
-    auto nextFrame = wallStart;
     while (!checkStop() &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() <
-               options_.seconds) {
-      if (world_.ShouldRunFrames()) world_.Step();
-      nextFrame += frameLen;
-      std::this_thread::sleep_until(nextFrame);
-    }
+               options_.seconds)
+      realFrame();
   }
   wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
@@ -276,13 +343,22 @@ std::size_t ClientApp::CharacterCount() {
 void ClientApp::PrintSummary() {
   const engine::Time& t = world_.GetTime();
   std::printf("gralmok: %s clock, %llu frames, game time %.3f s, fixed steps to %.3f s, wall %.3f s\n",
-              options_.frames >= 0 ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount),
+              options_.VirtualClock() ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount),
               t.time, t.fixedTime, wallSeconds_);
-  std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
-              world_.Objects().ObjectCount(), CharacterCount());
+  if (session_) {
+    engine::World::Scope scope(world_);
+    session_->PrintSummary(wallSeconds_);
+  } else {
+    std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
+                world_.Objects().ObjectCount(), CharacterCount());
+  }
   std::printf("gralmok: settings %s\n", settingsPath_.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());
   std::printf("gralmok: rooms %s\n", roomsState_.c_str());
 }
 
+}  // namespace gralmok
+
+namespace gralmok {
+int ClientApp::ExitCode() const { return session_ && !session_->Complete() ? 1 : 0; }
 }  // namespace gralmok

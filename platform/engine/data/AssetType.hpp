@@ -1,9 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <span>
-#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -25,10 +22,6 @@ struct AssetType {
   bool (*accepts)(const Asset&) = nullptr;  // the asset is a T
   // Fills a new asset from its file; false when the file cannot be used.
   bool (*fill)(Asset&, const nlohmann::json&, ReadContext&) = nullptr;
-  // Fills a new asset from a picture file (".png") instead of JSON; null for
-  // kinds that are never pictures.
-  bool (*fillPicture)(Asset&, std::span<const std::uint8_t>, std::string_view extension,
-                      ReadContext&) = nullptr;
 };
 
 namespace detail {
@@ -37,8 +30,7 @@ bool FillDataAsset(Asset& asset, const nlohmann::json& in, ReadContext& ctx);
 
 // An asset class that is not a plain data asset says how its file is read
 // with `static bool FillAsset(T&, const nlohmann::json&, ReadContext&)` and
-// `static constexpr const char* kStoredName`; one that may also come from a
-// picture file adds `static bool FillAssetFromPicture(T&, bytes, extension, ReadContext&)`.
+// `static constexpr const char* kStoredName`.
 template <class T>
 const AssetType& AssetTypeOf() {
   static_assert(std::is_base_of_v<Asset, T>, "Resources load classes derived from engine::Asset");
@@ -67,13 +59,6 @@ const AssetType& AssetTypeOf() {
       };
     } else {
       t.fill = &detail::FillDataAsset;
-    }
-    if constexpr (requires(T & a, std::span<const std::uint8_t> b, std::string_view e, ReadContext & c) {
-                    T::FillAssetFromPicture(a, b, e, c);
-                  }) {
-      t.fillPicture = [](Asset& a, std::span<const std::uint8_t> b, std::string_view e, ReadContext& c) {
-        return T::FillAssetFromPicture(static_cast<T&>(a), b, e, c);
-      };
     }
     return t;
   }();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/data/PictureDecoders.hpp"
+#include "engine/data/Texture2D.hpp"
 #include "log/Log.hpp"
 
 #ifndef ORV_DATA_DIR
@@ -23,6 +24,29 @@ std::string TypeLabel(const AssetType& type) {
   if (type.storedName) return type.storedName;
   if (type.text) return "TextAsset";
   return type.type->name();
+}
+
+// Textures may also be picture files (".png") once a decoder for their
+// extension is registered; a JSON texture of the same path wins.
+bool IsTextureType(const AssetType& type) { return type.type && *type.type == typeid(Texture2D); }
+
+bool IsPictureFile(const std::filesystem::path& file, const AssetType& type) {
+  return IsTextureType(type) && FindPictureDecoder(file.extension().string()) != nullptr;
+}
+
+// The texture in a picture file's bytes, or null with the reason in `error`.
+std::shared_ptr<Asset> DecodeTexture(const std::filesystem::path& file, const std::string& bytes,
+                                     std::string& error) {
+  const PictureDecoder decode = FindPictureDecoder(file.extension().string());
+  DecodedPicture picture;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (!decode || !decode(std::span<const std::uint8_t>(data, bytes.size()), picture, error)) return nullptr;
+  auto texture = std::make_shared<Texture2D>(picture.width, picture.height, std::move(picture.rgba));
+  if (texture->Width() == 0) {
+    error = "the picture is empty or too large";
+    return nullptr;
+  }
+  return texture;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
@@ -79,7 +103,7 @@ std::optional<std::filesystem::path> Resources::FileFor(std::string_view path, c
   std::filesystem::path f = base;
   f += ".json";
   if (std::filesystem::is_regular_file(f, ec)) return f;
-  if (type.fillPicture) {
+  if (IsTextureType(type)) {
     for (const std::string& ext : PictureExtensions()) {
       std::filesystem::path picture = base;
       picture += ext;
@@ -87,13 +111,6 @@ std::optional<std::filesystem::path> Resources::FileFor(std::string_view path, c
     }
   }
   return std::nullopt;
-}
-
-bool Resources::IsPictureFile(const std::filesystem::path& file, const AssetType& type) {
-  if (!type.fillPicture) return false;
-  const std::string ext = file.extension().string();
-  const auto& known = PictureExtensions();
-  return std::find(known.begin(), known.end(), ext) != known.end();
 }
 
 std::shared_ptr<Asset> Resources::Get(std::string_view path, const AssetType& type) {
@@ -128,7 +145,18 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, const std::f
     cache_[path] = asset;
     return asset;
   }
-  if (IsPictureFile(file, type)) return LoadPicture(path, file, *text, type);
+  if (IsPictureFile(file, type)) {
+    std::string error;
+    std::shared_ptr<Asset> texture = DecodeTexture(file, *text, error);
+    if (!texture) {
+      logging::Error(kTag, "Resource '{}' ({}) could not be read as a picture: {}", path, file.string(),
+                     error);
+      return nullptr;
+    }
+    texture->resourcePath_ = path;
+    cache_[path] = texture;
+    return texture;
+  }
 
   nlohmann::json json;
   try {
@@ -184,24 +212,6 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, const std::f
     logging::Error(kTag, "Resource '{}' could not be read as a {}", path, TypeLabel(type));
     return nullptr;
   }
-  return asset;
-}
-
-std::shared_ptr<Asset> Resources::LoadPicture(const std::string& path, const std::filesystem::path& file,
-                                              const std::string& bytes, const AssetType& type) {
-  std::shared_ptr<Asset> asset = type.create ? type.create() : nullptr;
-  if (!asset) return nullptr;
-  ReadContext ctx;
-  ctx.file = "Resources/" + path + file.extension().string();
-  ctx.resources = this;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  if (!type.fillPicture(*asset, std::span<const std::uint8_t>(data, bytes.size()), file.extension().string(),
-                        ctx)) {
-    logging::Error(kTag, "Resource '{}' could not be read as a {}", path, TypeLabel(type));
-    return nullptr;
-  }
-  asset->resourcePath_ = path;
-  cache_[path] = asset;
   return asset;
 }
 

@@ -23,8 +23,7 @@ namespace engine {
 //
 // A data asset file is a JSON object of the asset's fields. It may name its
 // class with "$type" (the name its ENGINE_FIELDS registered), which lets a
-// path be loaded through a base class. A texture may also be a picture file
-// ("LoadingPages/loading_page_1.png") once a decoder for it is registered.
+// path be loaded through a base class.
 class Resources {
  public:
   Resources();
@@ -96,9 +95,6 @@ class Resources {
   std::optional<std::filesystem::path> FileFor(std::string_view path, const AssetType& type) const;
   std::shared_ptr<Asset> LoadFile(const std::string& path, const std::filesystem::path& file,
                                   const AssetType& type, bool quietIfOtherType);
-  std::shared_ptr<Asset> LoadPicture(const std::string& path, const std::filesystem::path& file,
-                                     const std::string& bytes, const AssetType& type);
-  static bool IsPictureFile(const std::filesystem::path& file, const AssetType& type);
 
   std::filesystem::path dataRoot_;
   struct Hash {

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <string>
 
 #include "engine/data/FieldVisitor.hpp"
-#include "engine/data/PictureDecoders.hpp"
 
 namespace engine {
 
@@ -66,30 +64,6 @@ bool Texture2D::FillAsset(Texture2D& t, const nlohmann::json& in, ReadContext& c
   t.width_ = static_cast<int>(w);
   t.height_ = static_cast<int>(h);
   t.rgba_ = std::move(rgba);
-  return true;
-}
-
-bool Texture2D::FillAssetFromPicture(Texture2D& t, std::span<const std::uint8_t> bytes,
-                                     std::string_view extension, ReadContext& ctx) {
-  const PictureDecoder decode = FindPictureDecoder(extension);
-  if (!decode) {
-    ctx.Problem("no decoder for " + std::string(extension) + " pictures is registered");
-    return false;
-  }
-  DecodedPicture picture;
-  std::string error;
-  if (!decode(bytes, picture, error)) {
-    ctx.Problem("the picture could not be decoded: " + error);
-    return false;
-  }
-  Texture2D made(picture.width, picture.height, std::move(picture.rgba));
-  if (made.Width() == 0) {
-    ctx.Problem("the picture is empty or larger than " + std::to_string(kMaxSide) + " pixels a side");
-    return false;
-  }
-  t.width_ = made.width_;
-  t.height_ = made.height_;
-  t.rgba_ = std::move(made.rgba_);
   return true;
 }
 

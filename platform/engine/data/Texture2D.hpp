@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/data/Asset.hpp"
@@ -15,15 +13,11 @@ struct ReadContext;
 // A picture as 8-bit RGBA pixels, row 0 first: loaded by resource path or
 // made from decoded pixels. Its file:
 //   {"$type": "Texture2D", "width": 2, "height": 1, "pixels": "FF0000FF00FF00FF"}
-// with "pixels" the hexadecimal RGBA of every pixel, row by row; or a
-// picture file ("LoadingPages/loading_page_1.png") of a format whose decoder
-// is registered (PictureDecoders.hpp). The JSON file wins when both exist.
+// with "pixels" the hexadecimal RGBA of every pixel, row by row.
 class Texture2D : public Asset {
  public:
   static constexpr const char* kStoredName = "Texture2D";
   static bool FillAsset(Texture2D& t, const nlohmann::json& in, ReadContext& ctx);
-  static bool FillAssetFromPicture(Texture2D& t, std::span<const std::uint8_t> bytes,
-                                   std::string_view extension, ReadContext& ctx);
 
   Texture2D() = default;
   // Pixels that do not fill width × height give an empty picture.

@@ -34,8 +34,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 // sending SIGTERM once its output shows `termOnceSeen` (waiting on what it
 // prints, not on a delay, keeps a loaded machine from signalling it before
 // it is up).
-RunResult RunClient(const std::string& args, const std::string& termOnceSeen = {}) {
-  const auto home = std::filesystem::temp_directory_path() / ("gralmok-app-" + std::to_string(getpid()));
+RunResult RunClient(const std::string& args, const std::string& termOnceSeen = {},
+                    const std::string& homeName = "") {
+  const auto home =
+      std::filesystem::temp_directory_path() / ("gralmok-app-" + std::to_string(getpid()) + homeName);
   std::filesystem::create_directories(home);
   const auto outFile = home / "out.txt";
   RunResult r;
@@ -62,7 +64,7 @@ RunResult RunClient(const std::string& args, const std::string& termOnceSeen = {
 }
 
 TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
-  const RunResult r = RunClient("--frames 120");
+  const RunResult r = RunClient("--scene Start --frames 120");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("virtual clock, 121 frames, game time 2.000 s"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("scene \"Start\""), std::string::npos) << r.out;
@@ -87,7 +89,7 @@ TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {
 
 TEST(GralmokApp, DataHomeFlagPlacesTheStoredSettings) {
   const auto dir = std::filesystem::temp_directory_path() / ("gralmok-home-" + std::to_string(getpid()));
-  const RunResult r = RunClient("--frames 2 --profile flagged --data-home " + dir.string());
+  const RunResult r = RunClient("--scene Start --frames 2 --profile flagged --data-home " + dir.string());
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "flagged.db")) << r.out;
   std::filesystem::remove_all(dir);
@@ -102,7 +104,7 @@ TEST(GralmokApp, BadCommandLinesAreRefused) {
 }
 
 TEST(GralmokApp, StopsCleanlyOnTerminate) {
-  const RunResult r = RunClient("--seconds 30 --memory-settings", "connected to region");
+  const RunResult r = RunClient("--scene Start --seconds 30 --memory-settings", "connected to region");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("real clock"), std::string::npos) << r.out;
 }
