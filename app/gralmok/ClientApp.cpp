@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "CloudStartWatcher.hpp"
 #include "baas/Client.hpp"
 #include "baas/ServiceSettings.hpp"
 #include "baas/StoredSettingsStore.hpp"
@@ -19,6 +20,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/nav/Navigation.hpp"
 #include "engine/render/Application.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -27,6 +29,7 @@
 #include "log/Logger.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/SaveCreationSource.hpp"
+#include "orvane/cloud/client/CloudConnectionLoader.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
@@ -42,6 +45,8 @@ namespace gralmok {
 namespace {
 constexpr const char* kTag = "app";
 constexpr const char* kFirstScene = "Init";
+constexpr const char* kServicesScene = "Services";
+constexpr const char* kCloudLayer = "Cloud/CloudLayer";
 
 engine::WorldDef MakeWorldDef(const Options& o) {
   engine::WorldDef def;
@@ -117,6 +122,7 @@ ClientApp::~ClientApp() {
   if (sceneLoadedId_ != 0) engine::Scenes::Of(world_).SceneLoaded().Remove(sceneLoadedId_);
   session_.reset();
   orvane::gralmok::IRoomSession::Install(nullptr);
+  cloudWatcher_.reset();
   roomsWatcher_.reset();
   if (rooms_) rooms_->Disconnect();
   rooms_.reset();
@@ -164,6 +170,8 @@ bool ClientApp::Start() {
   scores->AddComponent<orvane::network::NetworkKillScores>();
   scores->KeepAcrossSceneLoads();
 
+  // Without a backend to reach the cloud layer starts offline.
+  if (!backend_) CloudStartWatcher::SwitchToOffline();
   if (options_.Session()) {
     StartSession();
     return true;
@@ -172,6 +180,7 @@ bool ClientApp::Start() {
 }
 
 bool ClientApp::LoadSingleScene() {
+  StartCloudLayer();
   engine::Scenes::Of(world_).Load(options_.scene);
   world_.Step(0.0f);  // a single load happens at the end of a frame
   const engine::Scene scene = engine::Scenes::Of(world_).FindByName(options_.scene);
@@ -180,6 +189,8 @@ bool ClientApp::LoadSingleScene() {
     return false;
   }
   PrepareLoadedScene(scene);
+  // The layer has run its first frame: the start can go.
+  if (cloudWatcher_) orvane::cloud::CloudConnectionLoader::Instance()->StartConnection();
   return true;
 }
 
@@ -199,8 +210,22 @@ void ClientApp::StartSession() {
 }
 
 void ClientApp::PrepareLoadedScene(const engine::Scene& scene) {
+  // The services scene brings the cloud layer: its start is followed from now on.
+  if (scene.Name() == kServicesScene && !cloudWatcher_) cloudWatcher_ = std::make_unique<CloudStartWatcher>();
   BuildNavigationMesh(scene);
   InitializeSceneCharacters();
+}
+
+// A single scene's cloud layer (client, controllers, parser), kept across
+// scene loads; in a session the services scene carries it.
+void ClientApp::StartCloudLayer() {
+  engine::Object* layer = engine::InstantiateTemplate(kCloudLayer);
+  if (!layer) {
+    logging::Error(kTag, "no cloud layer (\"{}\"): the game runs without the backend", kCloudLayer);
+    return;
+  }
+  layer->KeepAcrossSceneLoads();
+  cloudWatcher_ = std::make_unique<CloudStartWatcher>();
 }
 
 // A scene whose settings ask for it walks its animals on a mesh built from
@@ -260,15 +285,6 @@ void ClientApp::StartBackend() {
   // The cloud layer's components find the client here.
   orvane::cloud::BackendClient::Install(backend_.get());
   orvane::cloud::UseBackendTimeForSaveCreation(world_);
-  // Until the cloud start-up of the game takes over, the client signs in
-  // anonymously (the device's stored id) so the whole path is exercised.
-  backend_->AuthenticateAnonymous(
-      true,
-      [this](const std::string&) { backendState_ += ", signed in as profile " + backend_->ProfileId(); },
-      [this](int status, int reason, const std::string& text) {
-        backendState_ +=
-            ", sign-in failed (" + std::to_string(status) + "/" + std::to_string(reason) + " " + text + ")";
-      });
 }
 
 void ClientApp::StartRooms() {
@@ -354,6 +370,12 @@ void ClientApp::PrintSummary() {
   }
   std::printf("gralmok: settings %s\n", settingsPath_.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());
+  {
+    engine::World::Scope scope(world_);
+    std::printf("gralmok: cloud %s, version %s\n",
+                cloudWatcher_ ? cloudWatcher_->Summary().c_str() : "not started",
+                engine::Application::Current().version.c_str());
+  }
   std::printf("gralmok: rooms %s\n", roomsState_.c_str());
 }
 

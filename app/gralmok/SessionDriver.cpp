@@ -145,15 +145,11 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
   }
 }
 
-void SessionDriver::OnCloudStartSucceeded() {
-  cloudState_ = "started";
-  Reach(Stage::CloudStart, "succeeded");
-}
+void SessionDriver::OnCloudStartSucceeded() { Reach(Stage::CloudStart, "succeeded"); }
 
 void SessionDriver::OnCloudStartFailed(const std::string& error) {
   // The error handler takes the game to the menu once a retry succeeds; the
   // stage counts as reached so the session can go on from there.
-  cloudState_ = "start failed (" + error + ")";
   cloudError_ = error;
   Reach(Stage::CloudStart, "failed, left to the error handler: " + error);
 }
@@ -258,8 +254,7 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
                           : orvane::gralmok::QuitReason::Pause;
   std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n", QuitReasonName(reason),
               peakPlayers_, peakAnimals_);
-  std::printf("gralmok: cloud %s; room %s\n", cloudState_.c_str(),
-              roomName_.empty() ? "none" : roomName_.c_str());
+  std::printf("gralmok: room %s\n", roomName_.empty() ? "none" : roomName_.c_str());
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }
 

@@ -88,7 +88,6 @@ class SessionDriver {
   bool failed_ = false;
   std::string failure_;
   std::string cloudError_;
-  std::string cloudState_ = "not started";
   std::string roomName_;
   // A button to press on the frame after its scene has started.
   const char* pendingPress_ = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/data/Scenes.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
-#include "orvane/cloud/client/CloudDataWrapper.hpp"
+#include "orvane/cloud/client/CloudConnectionLoader.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
@@ -65,15 +65,7 @@ void GlobalFlowController::OnDestroy() {
 }
 
 void GlobalFlowController::InitializeCloudConnection() {
-  if (cloud::ICloudErrorRetries* client = cloud::ICloudErrorRetries::Current()) {
-    client->ConnectOnAppStart();
-    return;
-  }
-  // Without a cloud client nothing would ever answer: the start fails, and
-  // the error handler takes over as for any failed start.
-  logging::Error(kTag, "No cloud client to start the connection with");
-  cloud::CloudDataWrapper::Instance()->Actions().OnStartError.Invoke(
-      cloud::CloudResult(cloud::CloudResult::CloudResultType::Orvane, "no cloud client", 0));
+  cloud::CloudConnectionLoader::Instance()->StartConnection();
 }
 
 void GlobalFlowController::LoadMenuScene() {

@@ -46,7 +46,7 @@ struct FakeCloud : IPurchaseCloud {
   bool IsInErrorHandlingScene() override { return inErrorScene; }
   bool IsLoadingErrorHandlingScene() override { return false; }
   common::SerializedDateTime GetCurrentDateTime() override { return now; }
-  const DynamicCloudTimings& Timings() override { return timings; }
+  const cloud::DynamicCloudConfig& Timings() override { return timings; }
   std::string ProfileId() override { return "profile-1"; }
   void SendPlayerStatistics() override { ++statisticsSent; }
   void LoadErrorHandlingScene(cloud::CloudErrorSource source, const cloud::CloudResult&) override {
@@ -68,7 +68,7 @@ struct FakeCloud : IPurchaseCloud {
   std::vector<cloud::CloudErrorSource> errorScenes;
   bool cloudSaveEnabled = true, connectedOnStart = true, inErrorScene = false;
   common::SerializedDateTime now{1'800'000'000'000, 0.0f};
-  DynamicCloudTimings timings;
+  cloud::DynamicCloudConfig timings;
 };
 
 // The screens: what was shown, by popup type.
