@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "ProgramOutput.hpp"
+
 namespace {
 
 struct RunResult {
@@ -19,16 +21,7 @@ struct RunResult {
   std::string out;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::string text;
-  if (FILE* f = std::fopen(path.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) text.append(buf.data(), n);
-    std::fclose(f);
-  }
-  return text;
-}
+using programtest::ReadFile;
 
 // Runs the client with `args`, its data home in a fresh folder, optionally
 // sending SIGTERM once its output shows `termOnceSeen` (waiting on what it

@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "ProgramOutput.hpp"
+
 namespace {
 
 const char* const kStages[] = {"] first scene",
@@ -28,16 +30,7 @@ const char* const kStages[] = {"] first scene",
                                "] room left",
                                "] back in customisation: quit reason QuitButton"};
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::string text;
-  if (FILE* f = std::fopen(path.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) text.append(buf.data(), n);
-    std::fclose(f);
-  }
-  return text;
-}
+using programtest::ReadFile;
 
 // A program started in the background, its output in a file of its own folder.
 class Process {

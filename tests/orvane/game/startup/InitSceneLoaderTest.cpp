@@ -39,6 +39,8 @@ class InitSceneLoaderTest : public ::testing::Test {
   InitSceneLoader* MakeLoader(std::vector<std::string> scenes) {
     auto* loader = engine::Object::Create("InitSceneLoader")->AddComponent<InitSceneLoader>();
     loader->scenesToBeLoaded = std::move(scenes);
+    // Read after the menu has replaced the first scene.
+    loader->GetObject().KeepAcrossSceneLoads();
     return loader;
   }
   void Frames(int n) {
