@@ -375,6 +375,7 @@ void ClientApp::PrintSummary() {
     std::printf("gralmok: cloud %s, version %s\n",
                 cloudWatcher_ ? cloudWatcher_->Summary().c_str() : "not started",
                 engine::Application::Current().version.c_str());
+    std::printf("gralmok: split tests: %s\n", CloudStartWatcher::SplitTests().c_str());
   }
   std::printf("gralmok: rooms %s\n", roomsState_.c_str());
 }

@@ -29,6 +29,15 @@ std::string LastSave() {
 
 }  // namespace
 
+std::string CloudStartWatcher::SplitTests() {
+  orvane::common::CommonSaveHolder* holder = orvane::common::CommonSaveManager::Instance()->SaveHolder();
+  if (!holder || holder->AppliedTests().AppliedTests.empty()) return "none";
+  std::string line;
+  for (const orvane::common::AppliedABTest& test : holder->AppliedTests().AppliedTests)
+    line += (line.empty() ? "" : " ") + test.Id + "=" + test.AppliedVariant;
+  return line;
+}
+
 CloudStartWatcher::CloudStartWatcher() {
   CloudDataWrapper::CloudActions& actions = CloudDataWrapper::Instance()->Actions();
   successId_ = actions.OnStartSuccess.Add([this] { OnStartSuccess(); });

@@ -19,6 +19,8 @@ class CloudStartWatcher final {
   static void SwitchToOffline();
 
   std::string Summary() const;
+  // Each applied split test as id=variant, in the save's order; "none".
+  static std::string SplitTests();
 
  private:
   void OnStartSuccess();

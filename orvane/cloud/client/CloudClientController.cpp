@@ -228,9 +228,13 @@ void CloudClientController::onLoadError(const CloudResult& result) {
   // The backend has no save of this player yet (earlier starts were offline,
   // or their uploads failed): the device copy is the progress, and the
   // sequence's save uploads it.
-  if (playerSave && !willingToLogin && (willingToStart || willingToResume) &&
-      result.type == CloudResult::CloudResultType::PlayerDataLoadFailed && importDeviceCopy()) {
-    logging::Info("cloud", "The backend has no readable player save: the device copy is kept and uploaded");
+  // On a resume the save in memory is the progress (the device copy is
+  // written from it), so nothing is imported.
+  const bool noBackendSave =
+      playerSave && !willingToLogin && result.type == CloudResult::CloudResultType::PlayerDataLoadFailed;
+  if (noBackendSave && (willingToStart ? importDeviceCopy() : willingToResume)) {
+    logging::Info("cloud",
+                  "The backend has no readable player save: the device's progress is kept and uploaded");
     return loadCloudData(abTests, global, false);
   }
   if (willingToStart) {
@@ -261,7 +265,9 @@ void CloudClientController::importPlayerSave(const text::Json& backendSave) {
   const std::string deviceCopy = local ? local->StoredPlayerData() : std::string();
   if (IsDeviceCopyLater(deviceCopy, backendSave)) {
     logging::Info("cloud", "The device copy of the player save is later than the backend's: it is kept");
-    return LogImport("The device copy", reader->ImportPlayerData(std::string_view(deviceCopy)));
+    // A resume keeps the save in memory, from which the device copy was written.
+    if (willingToStart) LogImport("The device copy", reader->ImportPlayerData(std::string_view(deviceCopy)));
+    return;
   }
   LogImport("The player save", reader->ImportPlayerData(backendSave));
 }

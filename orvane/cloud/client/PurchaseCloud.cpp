@@ -30,11 +30,15 @@ void PurchaseCloud::Relay() {
   CloudDataWrapper::CloudActions& a = Wrapper().Actions();
   relayIds_[0] = a.OnForceSaveStarted.Add([this] { OnForceSaveStarted.Invoke(); });
   relayIds_[1] = a.OnForceSaveSuccess.Add([this] { OnForceSaveSuccess.Invoke(); });
-  relayIds_[2] = a.OnForceSaveError.Add([this](const CloudResult& r) { OnForceSaveError.Invoke(r); });
+  // A forced save's failure goes to both: OnSaveError is where the purchase
+  // flow takes over the failure of the save it forced (the error handler
+  // leaves forced-save errors alone while a purchase is in progress).
+  relayIds_[2] = a.OnForceSaveError.Add([this](const CloudResult& r) {
+    OnForceSaveError.Invoke(r);
+    OnSaveError.Invoke(r);
+  });
   relayIds_[3] = a.OnResumeSuccess.Add([this] { OnResumeSuccess.Invoke(); });
   relayIds_[4] = a.OnStartSuccess.Add([this] { OnStartSuccess.Invoke(); });
-  // The wrapper hears "cloudEvent_savePlayerDataError" from the save queue.
-  relayIds_[5] = a.OnSaveError.Add([this](const CloudResult& r) { OnSaveError.Invoke(r); });
 }
 
 void PurchaseCloud::Unrelay() {
@@ -45,7 +49,6 @@ void PurchaseCloud::Unrelay() {
   a.OnForceSaveError.Remove(relayIds_[2]);
   a.OnResumeSuccess.Remove(relayIds_[3]);
   a.OnStartSuccess.Remove(relayIds_[4]);
-  a.OnSaveError.Remove(relayIds_[5]);
 }
 
 void PurchaseCloud::Save(bool reconnect, bool batched, float delay) {

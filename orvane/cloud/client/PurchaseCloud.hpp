@@ -58,7 +58,7 @@ class PurchaseCloud : public engine::Component, public gralmok::IPurchaseCloud {
   ErrorScene errorScene_;
   StatisticsSource statisticsSource_;
   DynamicCloudConfig defaultTimings_;
-  engine::CallbackId relayIds_[6] = {};
+  engine::CallbackId relayIds_[5] = {};
 };
 
 }  // namespace orvane::cloud

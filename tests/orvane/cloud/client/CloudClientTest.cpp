@@ -2,6 +2,7 @@
 // shipped cloud layer template.
 #include "orvane/cloud/backend/CloudConfigManager.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/cloud/client/LaunchStatisticsHooks.hpp"
 #include "orvane/cloud/client/PurchaseCloud.hpp"
 #include "orvane/cloud/client/SaveCreationOrder.hpp"
 #include "orvane/common/core/Messenger.hpp"
@@ -9,6 +10,19 @@
 
 namespace orvane::cloud::test {
 namespace {
+
+// Records the launch statistics' calls in order.
+struct RecordingStatistics : LaunchStatisticsHooks {
+  void UpdateDuringStartPreABParsing() override { calls.push_back("start pre"); }
+  void UpdateDuringResumePreABParsing() override { calls.push_back("resume pre"); }
+  void UpdateDuringStartPostABParsing(const common::SerializedDateTime&) override {
+    calls.push_back("start post");
+  }
+  void UpdateDuringResumePostABParsing(const common::SerializedDateTime&) override {
+    calls.push_back("resume post");
+  }
+  std::vector<std::string> calls;
+};
 
 class CloudClient : public ClientFixture {
  protected:
@@ -50,6 +64,23 @@ TEST_F(CloudClient, LaterStartsTakeTheBackendSaveUnlessTheDeviceCopyIsLater) {
   ASSERT_TRUE(Start().Succeeded());
   EXPECT_EQ(Marker(), 6) << "the later device copy wins over the older backend save";
   EXPECT_EQ(MarkerOf(BackendSave()), 6) << "and the start's save uploads it";
+}
+
+TEST_F(CloudClient, AResumeKeepsProgressTheBackendHasNotGot) {
+  ASSERT_TRUE(Start().Succeeded());
+  Marker() = 30;
+  ASSERT_TRUE(ForceSave().Succeeded());
+  // Paused with an upload that never reached the backend: the device copy
+  // was written as it started.
+  Frames(100);
+  Marker() = 31;
+  layer_->GetComponent<LocalPlayerDataController>()->SavePlayerData(*Client().Parser());
+  auto o = Watch(Wrapper().Actions().OnResumeSuccess, Wrapper().Actions().OnResumeError);
+  Wrapper().ConnectOnAppResume();
+  Wait(*o);
+  ASSERT_TRUE(o->Succeeded());
+  EXPECT_EQ(Marker(), 31);
+  EXPECT_EQ(MarkerOf(BackendSave()), 31);
 }
 
 TEST_F(CloudClient, DeviceCopyIsKeptWhenTheBackendHasNoSave) {
@@ -101,6 +132,25 @@ TEST_F(CloudClient, ResumeReportsWhateverIsSwitchedOff) {
     EXPECT_FALSE(Client().WillingToResume());
     Wrapper().SetActions({});
   }
+}
+
+TEST_F(CloudClient, LaunchStatisticsHearEachStartAndResumeAroundTheSplitTests) {
+  auto* statistics = layer_->AddComponent<RecordingStatistics>();
+  std::vector<std::string>& calls = statistics->calls;
+  Wrapper().Actions().OnABTestsParsed.Add([&] { calls.push_back("split tests"); });
+  ASSERT_TRUE(Start().Succeeded());  // which drops the wrapper's handlers
+  Wrapper().Actions().OnABTestsParsed.Add([&] { calls.push_back("split tests"); });
+  auto o = Watch(Wrapper().Actions().OnResumeSuccess, Wrapper().Actions().OnResumeError);
+  Wrapper().ConnectOnAppResume();
+  Wait(*o);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start pre", "split tests", "start post", "resume pre",
+                                             "split tests", "resume post"}));
+  calls.clear();
+  SetSwitches(false, false, false, false);
+  Wrapper().SetActions({});
+  Wrapper().Actions().OnABTestsParsed.Add([&] { calls.push_back("split tests"); });
+  ASSERT_TRUE(Start().Succeeded());
+  EXPECT_EQ(calls, (std::vector<std::string>{"start pre", "split tests", "start post"})) << "offline";
 }
 
 TEST_F(CloudClient, AFailedLoadEndsTheStartOnceAndLeavesItUnconnected) {
@@ -158,7 +208,8 @@ TEST_F(CloudClient, PurchasesReachTheCloudThroughTheLayersFacade) {
     Frames(1);
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
-  common::Messenger<CloudResult>::Broadcast(CloudDataWrapper::kSavePlayerDataErrorEvent, CloudResult("x", 1));
+  // A forced save's failure reaches the purchase flow's OnSaveError.
+  Wrapper().Actions().OnForceSaveError.Invoke(CloudResult("x", 1));
   EXPECT_EQ(heard, (std::vector<std::string>{"start", "save started", "saved", "save error"}));
   EXPECT_FALSE(cloud->ProfileId().empty());
 
