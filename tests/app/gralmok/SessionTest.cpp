@@ -103,14 +103,7 @@ int FreeUdpPort() {
   return ntohs(a.sin_port);
 }
 
-// The session goes through the gameplay scene; until the content has one
-// there is no room to play in.
-bool HasGameplayScene() {
-  return std::filesystem::exists(std::filesystem::path(ORV_DATA_DIR) / "Scenes/Gameplay.json");
-}
-
 TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
-  if (!HasGameplayScene()) GTEST_SKIP() << "no gameplay scene in the content yet";
   Process client("embedded", std::string(GRALMOK_BIN) + " --memory-settings --room-seconds 3");
   EXPECT_EQ(client.Wait(), 0) << client.Output();
   const std::string out = client.Output();
@@ -119,7 +112,6 @@ TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
 }
 
 TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
-  if (!HasGameplayScene()) GTEST_SKIP() << "no gameplay scene in the content yet";
   const std::string port = std::to_string(FreeUdpPort());
   Process server("rooms", std::string(GRALMOK_ROOMS_BIN) + " --bind 127.0.0.1 --port " + port);
   ASSERT_TRUE(server.WaitFor("on UDP port", std::chrono::seconds(30))) << server.Output();
@@ -139,20 +131,6 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
     ExpectEveryStage(out);
     EXPECT_NE(out.find("players 2 at most"), std::string::npos) << out;
     EXPECT_NE(out.find("real clock"), std::string::npos) << out;
-  }
-}
-
-// Up to the room the session runs with the content as it is.
-TEST(GralmokSession, TheSessionReachesARoomThroughTheMenuAndCustomisation) {
-  Process client("toroom", std::string(GRALMOK_BIN) + " --memory-settings --room-seconds 1");
-  client.Wait();
-  const std::string out = client.Output();
-  std::size_t from = 0;
-  for (const char* stage : {"] first scene", "] services", "] cloud start: succeeded", "] menu",
-                            "] customisation", "] room joined"}) {
-    const std::size_t at = out.find(stage, from);
-    EXPECT_NE(at, std::string::npos) << "missing, or out of order: " << stage << "\n" << out;
-    if (at != std::string::npos) from = at;
   }
 }
 
