@@ -44,8 +44,6 @@
 namespace gralmok {
 namespace {
 constexpr const char* kTag = "app";
-constexpr const char* kFirstScene = "Init";
-constexpr const char* kServicesScene = "Services";
 constexpr const char* kCloudLayer = "Cloud/CloudLayer";
 
 engine::WorldDef MakeWorldDef(const Options& o) {
@@ -206,12 +204,13 @@ void ClientApp::StartSession() {
   session_->Attach();
   sceneLoadedId_ = engine::Scenes::Of(world_).SceneLoaded().Add(
       [this](engine::Scene scene, engine::LoadMode) { PrepareLoadedScene(scene); });
-  engine::Scenes::Of(world_).Load(kFirstScene);
+  engine::Scenes::Of(world_).Load(SessionDriver::kFirstScene);
 }
 
 void ClientApp::PrepareLoadedScene(const engine::Scene& scene) {
   // The services scene brings the cloud layer: its start is followed from now on.
-  if (scene.Name() == kServicesScene && !cloudWatcher_) cloudWatcher_ = std::make_unique<CloudStartWatcher>();
+  if (scene.Name() == SessionDriver::kServicesScene && !cloudWatcher_)
+    cloudWatcher_ = std::make_unique<CloudStartWatcher>();
   BuildNavigationMesh(scene);
   InitializeSceneCharacters();
 }

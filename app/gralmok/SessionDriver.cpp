@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -19,8 +20,6 @@
 
 namespace gralmok {
 namespace {
-constexpr const char* kFirstScene = "Init";
-constexpr const char* kServicesScene = "Services";
 constexpr const char* kMenuScene = "Menu";
 constexpr const char* kCustomizationScene = "Customization";
 constexpr const char* kMenuPlay = "Menu/PlayButton";
@@ -28,22 +27,9 @@ constexpr const char* kCustomizationPlay = "Customization/PlayButton";
 // Frames between a scene's arrival and the press, so its components have started.
 constexpr int kPressDelayFrames = 2;
 
-const char* QuitReasonName(orvane::gralmok::QuitReason reason) {
-  using R = orvane::gralmok::QuitReason;
-  switch (reason) {
-    case R::QuitButton:
-      return "QuitButton";
-    case R::IAP:
-      return "IAP";
-    case R::FocusLost:
-      return "FocusLost";
-    case R::NetworkError:
-      return "NetworkError";
-    case R::CloudError:
-      return "CloudError";
-    case R::Pause:
-      return "Pause";
-  }
+std::string_view QuitReasonName(orvane::gralmok::QuitReason reason) {
+  for (const auto& entry : EngineEnumEntries(reason))
+    if (entry.value == reason) return entry.name;
   return "unknown";
 }
 }  // namespace
@@ -139,7 +125,7 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
       pressDelayFrames_ = kPressDelayFrames;
     } else if (next_ == Stage::BackInCustomisation) {
       const auto reason = orvane::gralmok::GlobalFlowController::Instance()->LastReasonQuit();
-      Reach(Stage::BackInCustomisation, std::string("quit reason ") + QuitReasonName(reason));
+      Reach(Stage::BackInCustomisation, "quit reason " + std::string(QuitReasonName(reason)));
       next_ = Stage::Done;
     }
   }
@@ -252,8 +238,8 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
   const auto reason = orvane::gralmok::GlobalFlowController::hasInstance()
                           ? orvane::gralmok::GlobalFlowController::Instance()->LastReasonQuit()
                           : orvane::gralmok::QuitReason::Pause;
-  std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n", QuitReasonName(reason),
-              peakPlayers_, peakAnimals_);
+  std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n",
+              std::string(QuitReasonName(reason)).c_str(), peakPlayers_, peakAnimals_);
   std::printf("gralmok: room %s\n", roomName_.empty() ? "none" : roomName_.c_str());
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }

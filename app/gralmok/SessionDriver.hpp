@@ -46,6 +46,10 @@ class SessionDriver {
   };
   static const char* StageName(Stage stage);
 
+  // The scenes a session passes through, by name.
+  static constexpr const char* kFirstScene = "Init";
+  static constexpr const char* kServicesScene = "Services";
+
   SessionDriver(engine::World& world, const rooms::RoomClient* rooms, Def def);
   ~SessionDriver();
   SessionDriver(const SessionDriver&) = delete;
