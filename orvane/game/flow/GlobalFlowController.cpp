@@ -239,7 +239,7 @@ void GlobalFlowController::OnCustomizationSceneLoadedAfterDisconnect(engine::Sce
     logging::Warn(kTag, "No popup manager to offer a rejoin after the disconnection");
     return;
   }
-  popups->ShowNetworkErrorQueryPopup(network::NetworkErrorType::Disconnected, "",
+  popups->ShowNetworkErrorQueryPopup(network::RoomErrorKind::Disconnected, std::nullopt,
                                      [] { network::ConnectToRoomController::Instance()->TryRejoin(); }, {},
                                      {});
 }

@@ -3,6 +3,7 @@
 // loading screen the flow reaches.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,14 @@ struct FakePopups final : network::INetworkErrorPopups {
   }
   void ShowSimpleLoading() override { calls.push_back("showLoading"); }
   void HideSimpleLoading() override { calls.push_back("hideLoading"); }
-  void ShowNetworkErrorInfoPopup(network::NetworkErrorType, std::string_view, Action, Action) override {
+  void ShowNetworkErrorInfoPopup(network::RoomErrorKind, std::optional<std::string_view>, Action,
+                                 Action) override {
     calls.push_back("info");
   }
-  void ShowNetworkErrorQueryPopup(network::NetworkErrorType kind, std::string_view message, Action onConfirm,
-                                  Action, Action) override {
-    calls.push_back("query(" + std::to_string(static_cast<int>(kind)) + "," + std::string(message) + ")");
+  void ShowNetworkErrorQueryPopup(network::RoomErrorKind kind, std::optional<std::string_view> message,
+                                  Action onConfirm, Action, Action) override {
+    calls.push_back("query(" + std::to_string(static_cast<int>(kind)) + "," +
+                    std::string(message.value_or("")) + ")");
     lastConfirm = std::move(onConfirm);
   }
 };
