@@ -70,6 +70,17 @@ void GlobalFlowController::InitializeCloudConnection() {
 
 void GlobalFlowController::LoadMenuScene() {
   logging::Info(kTag, "globalFlowController.LoadMenuScene");
+  // A start that succeeds while the error scene is still on its way (a
+  // retry made inside the failure's notification) supersedes it: the menu
+  // load comes after and wins, so the handler must not wait for that scene.
+  if (errorHandlingHandler_ != 0 && GralCloudErrorHandler::hasInstance()) {
+    GralCloudErrorHandler* handler = GralCloudErrorHandler::Instance();
+    if (handler->isLoadingErrorHandlingScene && !handler->IsInErrorHandlingScene()) {
+      logging::Warn(kTag, "The menu replaces the error-handling scene still loading");
+      handler->isLoadingErrorHandlingScene = false;
+      Detach(errorHandlingHandler_);
+    }
+  }
   ShowSplashScreen(true);
   Load(menuScene);
 }

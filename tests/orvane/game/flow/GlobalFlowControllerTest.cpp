@@ -215,6 +215,20 @@ TEST_F(GlobalFlowControllerTest, ASecondErrorRequestIsIgnored) {
   EXPECT_EQ(screen_->shown.size(), 1u);
 }
 
+TEST_F(GlobalFlowControllerTest, AMenuLoadWhileTheErrorSceneIsStillLoadingSupersedesIt) {
+  flow_->errorHandling = "Empty";
+  flow_->customizationScene = "Start";
+  flow_->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
+  flow_->LoadMenuScene();  // a retry's success within the same frame
+  Frames();
+  EXPECT_TRUE(Loaded("Menu"));
+  EXPECT_FALSE(GralCloudErrorHandler::Instance()->isLoadingErrorHandlingScene);
+  EXPECT_FALSE(GralCloudErrorHandler::Instance()->IsInErrorHandlingScene());
+  EXPECT_FALSE(flow_->WaitsForErrorHandling());
+  flow_->LoadCustomizationScene(false);
+  EXPECT_TRUE(flow_->WaitsForQuietCustomization()) << "the way on from the menu is open";
+}
+
 TEST_F(GlobalFlowControllerTest, PauseLoadsNothingAndLeavesNothingWaiting) {
   flow_->LoadCustomizationScene(QuitReason::Pause);
   EXPECT_FALSE(flow_->WaitsForCustomisationAfterGame());
