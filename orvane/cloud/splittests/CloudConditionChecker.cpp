@@ -7,9 +7,8 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
+#include "orvane/cloud/splittests/SavedStatistics.hpp"
 #include "orvane/common/application/VersionUtils.hpp"
-#include "orvane/common/settings/CommonSaveManager.hpp"
 #include "orvane/common/values/DateTimeHelper.hpp"
 
 namespace orvane::cloud {
@@ -59,18 +58,11 @@ bool Find(std::string_view name, Variable& out) {
 }
 
 std::int64_t Statistic(std::string_view name) {
-  SaveStatisticsSource* source = SaveStatisticsSource::Current();
-  return source ? source->GetStatistic(SaveStatisticsSource::kTotal, SaveStatisticsSource::kTotal, name) : 0;
+  return SavedStatistics::Read(SavedStatistics::kTotal, SavedStatistics::kTotal, name);
 }
 
-// A 32-bit counter keeps the low 32 bits of its 64-bit value.
 int IntStatistic(std::string_view name) {
-  return static_cast<int>(static_cast<std::uint32_t>(Statistic(name)));
-}
-
-const common::PurchaseData* Purchases() {
-  common::CommonSaveHolder* save = common::CommonSaveManager::Instance()->SaveHolder();
-  return save ? &save->PurchaseData() : nullptr;
+  return SavedStatistics::ReadInt(SavedStatistics::kTotal, SavedStatistics::kTotal, name);
 }
 
 float Milliseconds(const common::SerializedDateTime& date) {
@@ -97,17 +89,15 @@ bool CloudConditionChecker::checkNumericCondition(const CloudCondition& conditio
   Variable variable{};
   if (!Find(condition.conditionVariable, variable)) return false;
   const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
-  // Only the purchase rows look up the save.
-  const common::PurchaseData* purchases =
-      variable >= Variable::GameplayTimeSinceIAP && variable <= Variable::TimeSinceIAP ? Purchases()
-                                                                                       : nullptr;
-  SaveStatisticsSource* statistics = SaveStatisticsSource::Current();
+  common::CommonSaveHolder* save = SavedStatistics::Save();
+  const common::PurchaseData* purchases = save ? &save->PurchaseData() : nullptr;
+  const common::AppUsageStatistics* app = save ? &save->AppStatistics() : nullptr;
   switch (variable) {
     case Variable::FirstVersion:
-      satisfied = condition.IsSatisfiedBy(statistics ? statistics->FirstVersion() : 0);
+      satisfied = condition.IsSatisfiedBy(app ? app->FirstVersion : 0);
       break;
     case Variable::LastVersion:
-      satisfied = condition.IsSatisfiedBy(statistics ? statistics->LastVersion() : 0);
+      satisfied = condition.IsSatisfiedBy(app ? app->LastVersion : 0);
       break;
     case Variable::CurrentVersion:
       satisfied = condition.IsSatisfiedBy(common::VersionUtils::CurrentIndexedVersion());

@@ -11,13 +11,13 @@ namespace orvane::gralmok {
 class AdsConfig : public engine::Asset {
  public:
   float MinTimeFromAppLaunch = 0.0f;
-  float Threshold = 0.0f;
+  float Threshold = 120.0f;
   bool ShowOnFirstStart = false;
-  bool AdsEnabled = false;
-  float VireoAdsProbalility = 0.0f;
+  bool AdsEnabled = true;
+  float VireoAdsProbalility = 1.0f;
   std::string VireoAdsAndroidID;
   std::string VireoAdsiOSID;
-  float TimeBadConditionsExpire = 0.0f;
+  float TimeBadConditionsExpire = 3600.0f;
   bool TryToChangeNetworkAfterDisplay = false;
   bool VireoAdsEnabled = false;
   bool AdmobEnabled = false;
