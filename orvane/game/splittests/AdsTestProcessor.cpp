@@ -6,15 +6,13 @@
 #include "log/Log.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/adverts/AdsConfig.hpp"
+#include "orvane/game/splittests/VariantTokens.hpp"
 
 namespace orvane::gralmok {
 namespace {
-
-bool Has(std::string_view name, std::string_view token) { return name.find(token) != std::string_view::npos; }
-
 float ThresholdFactor(std::string_view variant) {
-  if (Has(variant, "High")) return Has(variant, "Very") ? 0.2f : 0.5f;
-  if (Has(variant, "Low")) return Has(variant, "Very") ? 5.0f : 2.0f;
+  if (HasToken(variant, "High")) return HasToken(variant, "Very") ? 0.2f : 0.5f;
+  if (HasToken(variant, "Low")) return HasToken(variant, "Very") ? 5.0f : 2.0f;
   return 1.0f;
 }
 
@@ -31,10 +29,10 @@ void AdsTestProcessor::ApplyVariant(const std::string& variant) {
   }
   if (variant == "Disabled")
     config->AdsEnabled = false;
-  else if (Has(variant, "Enabled"))
+  else if (HasToken(variant, "Enabled"))
     config->AdsEnabled = true;
   loaded_.Scale(config->Threshold, ThresholdFactor(variant));
-  config->ShowOnFirstStart = Has(variant, "Start");
+  config->ShowOnFirstStart = HasToken(variant, "Start");
 }
 
 ENGINE_COMPONENT(AdsTestProcessor);

@@ -4,20 +4,16 @@
 #include "log/Log.hpp"
 #include "orvane/game/animals/NPCGlobalConfig.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/splittests/VariantTokens.hpp"
 
 namespace orvane::gralmok {
-namespace {
-
-bool Has(std::string_view name, std::string_view token) { return name.find(token) != std::string_view::npos; }
-
-}  // namespace
 
 float LevellingSpeedProcessor::Multiplier(std::string_view variant) {
-  if (Has(variant, "High")) {
-    if (Has(variant, "Ultra")) return 25.0f;
-    return Has(variant, "Very") ? 3.0f : 1.7f;
+  if (HasToken(variant, "High")) {
+    if (HasToken(variant, "Ultra")) return 25.0f;
+    return HasToken(variant, "Very") ? 3.0f : 1.7f;
   }
-  if (Has(variant, "Low")) return Has(variant, "Very") ? 0.4f : 0.65f;
+  if (HasToken(variant, "Low")) return HasToken(variant, "Very") ? 0.4f : 0.65f;
   return 1.0f;
 }
 
