@@ -20,8 +20,8 @@ const common::Statistic* SavedStatistics::Find(common::GameplayStatistics& stati
   return nullptr;
 }
 
-std::int64_t SavedStatistics::Read(std::string_view outer, std::string_view inner, std::string_view name) {
-  common::CommonSaveHolder* save = Save();
+std::int64_t SavedStatistics::Read(common::CommonSaveHolder* save, std::string_view outer,
+                                   std::string_view inner, std::string_view name) {
   const common::Statistic* statistic = save ? Find(save->GameStatistics(), outer, inner, name) : nullptr;
   return statistic ? statistic->StatValue : 0;
 }

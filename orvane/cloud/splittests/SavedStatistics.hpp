@@ -18,11 +18,20 @@ struct SavedStatistics {
   // The counter of that group, sub-group and name, or null.
   static const common::Statistic* Find(common::GameplayStatistics& statistics, std::string_view outer,
                                        std::string_view inner, std::string_view name);
-  // The counter's value in the loaded save; 0 when it or the save is absent.
-  static std::int64_t Read(std::string_view outer, std::string_view inner, std::string_view name);
+  // The counter's value in that save (the loaded one when none is given); 0
+  // when it or the save is absent.
+  static std::int64_t Read(common::CommonSaveHolder* save, std::string_view outer, std::string_view inner,
+                           std::string_view name);
+  static std::int64_t Read(std::string_view outer, std::string_view inner, std::string_view name) {
+    return Read(Save(), outer, inner, name);
+  }
   // The same, taken as a 32-bit counter: its low 32 bits.
+  static int ReadInt(common::CommonSaveHolder* save, std::string_view outer, std::string_view inner,
+                     std::string_view name) {
+    return static_cast<int>(static_cast<std::uint32_t>(Read(save, outer, inner, name)));
+  }
   static int ReadInt(std::string_view outer, std::string_view inner, std::string_view name) {
-    return static_cast<int>(static_cast<std::uint32_t>(Read(outer, inner, name)));
+    return ReadInt(Save(), outer, inner, name);
   }
 };
 

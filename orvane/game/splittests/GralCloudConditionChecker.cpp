@@ -24,7 +24,7 @@ bool GralCloudConditionChecker::checkNumericCondition(const cloud::CloudConditio
   using cloud::SavedStatistics;
   const int value = condition.conditionVariable == "xpLevel"
                         ? ExperienceLevel()
-                        : SavedStatistics::ReadInt(SavedStatistics::kTotal, SavedStatistics::kTotal,
+                        : SavedStatistics::ReadInt(Save(), SavedStatistics::kTotal, SavedStatistics::kTotal,
                                                    condition.conditionVariable);
   satisfied = condition.IsSatisfiedBy(value);
   return true;
