@@ -11,7 +11,7 @@ namespace orvane::cloud {
 // unknown variable, a milestone before the first report) reads as 0 and
 // leaves the save as it was.
 struct SavedStatistics {
-  static constexpr std::string_view kTotal = common::GameplayStatistics::kTotal;
+  static constexpr std::string_view kTotal = "total";
 
   // The loaded common save, or null before one is loaded.
   static common::CommonSaveHolder* Save();
