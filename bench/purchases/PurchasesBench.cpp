@@ -32,7 +32,7 @@ struct CountingCloud : IPurchaseCloud {
   const DynamicCloudTimings& Timings() override { return timings; }
   std::string ProfileId() override { return {}; }
   void SendPlayerStatistics() override {}
-  void LoadErrorHandlingScene(CloudOperation, const cloud::CloudResult&) override {}
+  void LoadErrorHandlingScene(cloud::CloudErrorSource, const cloud::CloudResult&) override {}
   std::uint64_t saves = 0;
   DynamicCloudTimings timings;
 };

@@ -2,23 +2,12 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
+#include "orvane/cloud/result/CloudErrorSource.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 #include "orvane/game/fighting/WorldSeam.hpp"
 
 namespace orvane::gralmok {
-
-// The backend operations an error scene is loaded for.
-enum class CloudOperation : int {
-  Start = 0,
-  Resume = 1,
-  Save = 2,
-  Login = 3,
-  Reset = 4,
-  Logout = 5,
-  Create = 6,
-  IAPSave = 7
-};
 
 // The backend's tunable save timings (seconds).
 struct DynamicCloudTimings {
@@ -51,7 +40,7 @@ class IPurchaseCloud : public WorldSeam<IPurchaseCloud> {
   virtual std::string ProfileId() = 0;
   // The running totals, level and purchase counts.
   virtual void SendPlayerStatistics() = 0;
-  virtual void LoadErrorHandlingScene(CloudOperation operation, const cloud::CloudResult& result) = 0;
+  virtual void LoadErrorHandlingScene(cloud::CloudErrorSource source, const cloud::CloudResult& result) = 0;
 
   engine::Callbacks<> OnForceSaveStarted;
   engine::Callbacks<> OnForceSaveSuccess;
