@@ -66,16 +66,22 @@ TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("virtual clock, 121 frames, game time 2.000 s"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("scene \"Start\""), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("backend embedded, signed in as profile"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("cloud online, profile"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("split tests: "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("rooms embedded, connected to the master server"), std::string::npos) << r.out;
 }
 
-TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {
-  const RunResult r = RunClient("--scene Arena --frames 60 --memory-settings");
+TEST(GralmokApp, StartsOfflineWhenTheBackendCannotBeReached) {
+  const RunResult r = RunClient("--frames 30 --memory-settings --backend http://127.0.0.1:1");
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("scene \"Arena\""), std::string::npos) << r.out;
-  // The player and the wolf placed in the scene, and the offline room's
-  // animals in the spawn areas.
+  EXPECT_NE(r.out.find("cloud offline (backend unreachable), profile"), std::string::npos) << r.out;
+}
+
+TEST(GralmokApp, TheGameplaySceneBringsItsWorldPlayerAndAnimals) {
+  const RunResult r = RunClient("--scene Gameplay --frames 60 --memory-settings");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("scene \"Gameplay\""), std::string::npos) << r.out;
+  // The local player, and the offline room's animals in the spawn areas.
   const std::size_t at = r.out.find(" characters");
   ASSERT_NE(at, std::string::npos) << r.out;
   const std::size_t from = r.out.rfind(' ', at - 1) + 1;
