@@ -41,7 +41,6 @@ namespace gralmok {
 namespace {
 constexpr const char* kTag = "app";
 constexpr const char* kCloudLayer = "Cloud/CloudLayer";
-constexpr const char* kSplitTests = "Cloud/SplitTests";
 
 engine::WorldDef MakeWorldDef(const Options& o) {
   engine::WorldDef def;
@@ -161,10 +160,6 @@ bool ClientApp::Start() {
 // when there is none to reach.
 void ClientApp::StartCloudLayer() {
   if (!backend_) CloudStartWatcher::SwitchToOffline();
-  // The split tests' condition checker and processors, until the services
-  // scene brings them: the assignment finds the checker on its first frame.
-  if (engine::Object* splitTests = engine::InstantiateTemplate(kSplitTests))
-    splitTests->KeepAcrossSceneLoads();
   engine::Object* layer = engine::InstantiateTemplate(kCloudLayer);
   if (!layer) {
     logging::Error(kTag, "no cloud layer (\"{}\"): the game runs without the backend", kCloudLayer);

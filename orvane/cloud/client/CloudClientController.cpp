@@ -331,8 +331,7 @@ void CloudClientController::parseABTests() {
   ABtestManager* manager = AbtestManager();
   if (holder && manager) {
     if (Status().IsCloudABTestConfigEnabled())
-      holder->SetAppliedTests(
-          manager->processABtests(ABTestSetupManager::Instance()->AbTestSetup()));
+      holder->SetAppliedTests(manager->processABtests(ABTestSetupManager::Instance()->AbTestSetup()));
     else
       holder->SetAppliedTests(manager->processEmptyABtests());
   }

@@ -37,7 +37,6 @@ class SplitTestsContentTest : public ::testing::Test {
     common::CommonDataHolder& holder = *common::CommonDataHolder::Instance();
     holder.SetSave(std::make_shared<PlayerSaveHolder>(), "Configs/Common/PlayerSaveHolder");
     save_ = holder.GetSave<PlayerSaveHolder>();
-    save_->GameStatistics().GetOrAdd("total", "total", "appLaunchCount").StatValue = 1;
     logging::Capture log;
     services_ = engine::InstantiateTemplate("Cloud/SplitTests");
     ASSERT_NE(services_, nullptr);
