@@ -12,10 +12,10 @@
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
 #include "orvane/common/application/FpsCounter.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/common/services/CommonSaveHolder.hpp"
+#include "orvane/common/settings/CommonSaveManager.hpp"
 #include "orvane/game/adverts/GlobalInHouseAdConfigParser.hpp"
 #include "orvane/game/adverts/InHouseAdEligibility.hpp"
 
@@ -59,14 +59,6 @@ gralmok::InHouseAdConfig Advert(int index, int conditions) {
   return ad;
 }
 
-class Statistics : public cloud::SaveStatisticsSource {
- public:
-  std::int64_t GetStatistic(std::string_view, std::string_view, std::string_view) override { return 5; }
-  void SetStatistic(std::string_view, std::string_view, std::string_view, std::int64_t) override {}
-  int FirstVersion() override { return 0; }
-  int LastVersion() override { return 0; }
-};
-
 struct Adverts {
   Adverts(int count, int conditions) : scope(world) {
     logging::SetLevel(logging::Level::Warn);  // the parser's information lines are not what is timed
@@ -109,10 +101,14 @@ BENCHMARK(BM_ExportInHouseAdDocument)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosec
 // adverts of three conditions each, all of which pass.
 void BM_EligibilityOverFiftyAdverts(benchmark::State& state) {
   Adverts adverts(50, 3);
-  Statistics statistics;
-  cloud::SaveStatisticsSource::Install(&statistics);
   orvane::common::CommonDataHolder::Instance()->SetSave(std::make_shared<orvane::common::CommonSaveHolder>(),
                                                         "Configs/Common/CommonSaveHolder");
+  // Every condition's variable reads 5 from the loaded save.
+  for (const char* name : {"levelsLaunched", "gameplayTime", "appLaunchCount"})
+    orvane::common::CommonSaveManager::Instance()
+        ->SaveHolder()
+        ->gameStatistics.GetOrAdd("total", "total", name)
+        .StatValue = 5;
   auto* checker = engine::Object::Create("checker")->AddComponent<cloud::CloudConditionChecker>();
   int passed = 0;
   for (auto _ : state) {
@@ -123,7 +119,6 @@ void BM_EligibilityOverFiftyAdverts(benchmark::State& state) {
     benchmark::DoNotOptimize(passed);
   }
   if (passed != 50) state.SkipWithError("not every advert passed");
-  cloud::SaveStatisticsSource::Install(nullptr);
 }
 BENCHMARK(BM_EligibilityOverFiftyAdverts)->Unit(benchmark::kMicrosecond);
 

@@ -18,7 +18,9 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(PlayerHUDMediator);
 
 void PlayerHUDMediator::OnCreate() {
-  rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+  PlayerSaveManager* manager = PlayerSaveManager::Instance();
+  saveManager_ = engine::Ref<PlayerSaveManager>(manager);
+  rpgController_ = &manager->GetMainPlayerRPGController();
 }
 
 void PlayerHUDMediator::Subscribe() {
@@ -26,9 +28,9 @@ void PlayerHUDMediator::Subscribe() {
   if (common::CharacterCache* mine = caches->GetPlayerCache()) BindPlayer(mine);
   caches->OnMyCacheAdded.Add(this, &PlayerHUDMediator::BindPlayer);
   caches->OnMyCacheRemoved.Add(this, &PlayerHUDMediator::UnbindPlayer);
-  if (rpgController_) {
-    rpgController_->OnExpChange.Add(this, &PlayerHUDMediator::OnExpChange);
-    rpgController_->OnLevelChange.Add(this, &PlayerHUDMediator::OnLevelChange);
+  if (PlayerRPGController* rpg = Rpg()) {
+    rpg->OnExpChange.Add(this, &PlayerHUDMediator::OnExpChange);
+    rpg->OnLevelChange.Add(this, &PlayerHUDMediator::OnLevelChange);
   }
   TeamManager::Instance()->TeamsChanged.Add(this, &PlayerHUDMediator::RefreshTeam);
   TeamLeaderController::Instance()->LeaderChanged.Add(this, &PlayerHUDMediator::OnLeaderChanged);
@@ -46,9 +48,9 @@ void PlayerHUDMediator::Unsubscribe() {
     common::CharacterCaches::Instance()->OnMyCacheAdded.RemoveOwner(this);
     common::CharacterCaches::Instance()->OnMyCacheRemoved.RemoveOwner(this);
   }
-  if (rpgController_) {
-    rpgController_->OnExpChange.RemoveOwner(this);
-    rpgController_->OnLevelChange.RemoveOwner(this);
+  if (PlayerRPGController* rpg = Rpg()) {
+    rpg->OnExpChange.RemoveOwner(this);
+    rpg->OnLevelChange.RemoveOwner(this);
   }
   if (TeamManager::hasInstance()) TeamManager::Instance()->TeamsChanged.RemoveOwner(this);
   if (TeamLeaderController::hasInstance()) TeamLeaderController::Instance()->LeaderChanged.RemoveOwner(this);
@@ -83,13 +85,13 @@ void PlayerHUDMediator::RefreshAll() {
   if (!view) return;
   const rooms::RoomClient* client = rooms::RoomClient::Find();
   const rooms::Player* me = client ? client->LocalPlayer() : nullptr;
-  PlayerSetup* setup = rpgController_ ? rpgController_->GetPlayerSetup() : nullptr;
+  PlayerSetup* setup = Rpg() ? Rpg()->GetPlayerSetup() : nullptr;
   if (me)
     view->SetNickname(me->nickname);
   else if (setup)
     view->SetNickname(setup->Name());
   if (setup) view->SetGender(setup->Gender());
-  if (PlayerConfig* config = rpgController_ ? rpgController_->GetPlayerConfig() : nullptr)
+  if (PlayerConfig* config = Rpg() ? Rpg()->GetPlayerConfig() : nullptr)
     view->SetAvatar(config->CharacterHead());
   RefreshHealth();
   RefreshExp();
@@ -108,14 +110,15 @@ void PlayerHUDMediator::RefreshHealth() {
 
 void PlayerHUDMediator::RefreshExp() {
   PlayerHUDView* view = MediatedComponent();
-  if (!view || !rpgController_) return;
-  const ExpShortForm shown = ExpShortForm::Of(rpgController_->ExpPoints(), rpgController_->ExpForNextLevel());
+  PlayerRPGController* rpg = Rpg();
+  if (!view || !rpg) return;
+  const ExpShortForm shown = ExpShortForm::Of(rpg->ExpPoints(), rpg->ExpForNextLevel());
   view->SetExp(shown.value, shown.max, shown.precision, shown.suffix);
 }
 
 void PlayerHUDMediator::RefreshLevel() {
   PlayerHUDView* view = MediatedComponent();
-  if (view && rpgController_) view->SetLevel(rpgController_->Level());
+  if (PlayerRPGController* rpg = Rpg(); view && rpg) view->SetLevel(rpg->Level());
 }
 
 void PlayerHUDMediator::RefreshTeam() {

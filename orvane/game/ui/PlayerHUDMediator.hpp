@@ -5,6 +5,7 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/core/AbstractMediator.hpp"
 #include "orvane/game/config/Team.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/PlayerHUDView.hpp"
 
 namespace orvane::gralmok {
@@ -46,6 +47,10 @@ class PlayerHUDMediator : public common::AbstractMediator<PlayerHUDView> {
 
   engine::Ref<common::CharacterCache> character_;
   engine::Ref<common::HealthController> health_;
+  // The model lives on the save manager, which may go first when the
+  // gameplay scene unloads: reach it only while the manager lives.
+  PlayerRPGController* Rpg() const { return saveManager_.Get() ? rpgController_ : nullptr; }
+  engine::Ref<PlayerSaveManager> saveManager_;
   PlayerRPGController* rpgController_ = nullptr;
 
   ENGINE_FIELDS(PlayerHUDMediator)

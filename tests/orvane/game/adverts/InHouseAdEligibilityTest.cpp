@@ -8,7 +8,6 @@
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/common/services/CommonSaveHolder.hpp"
 #include "orvane/common/settings/CommonSaveManager.hpp"
@@ -18,15 +17,6 @@ namespace orvane::gralmok {
 namespace {
 
 constexpr const char* kGame = "com.orvane.gralmok";
-
-class OneStatistic : public cloud::SaveStatisticsSource {
- public:
-  std::int64_t GetStatistic(std::string_view, std::string_view, std::string_view) override { return value; }
-  void SetStatistic(std::string_view, std::string_view, std::string_view, std::int64_t) override {}
-  int FirstVersion() override { return 0; }
-  int LastVersion() override { return 0; }
-  std::int64_t value = 0;
-};
 
 cloud::CloudCondition LevelsLaunched(cloud::OrvRangeInt range) {
   cloud::CloudCondition condition;
@@ -38,17 +28,20 @@ cloud::CloudCondition LevelsLaunched(cloud::OrvRangeInt range) {
 class InHouseAdEligibilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    cloud::SaveStatisticsSource::Install(&statistics_);
     common::CommonDataHolder::Instance()->SetSave(save_, "Configs/Common/CommonSaveHolder");
   }
-  void TearDown() override { cloud::SaveStatisticsSource::Install(nullptr); }
+  void SetLevelsLaunched(std::int64_t count) {
+    common::CommonSaveManager::Instance()
+        ->SaveHolder()
+        ->gameStatistics.GetOrAdd("total", "total", "levelsLaunched")
+        .StatValue = count;
+  }
   void Purchases(int count) {
     common::CommonSaveManager::Instance()->SaveHolder()->PurchaseData().iapCount.SetValue(count);
   }
 
   engine::World world_;
   engine::World::Scope scope_{world_};
-  OneStatistic statistics_;
   std::shared_ptr<common::CommonSaveHolder> save_ = std::make_shared<common::CommonSaveHolder>();
   cloud::CloudConditionChecker* checker_ =
       engine::Object::Create("checker")->AddComponent<cloud::CloudConditionChecker>();
@@ -115,7 +108,7 @@ TEST_F(InHouseAdEligibilityTest, ConditionsTestThePlayersValueAgainstTheirRange)
   range.isMaxInclusive = true;
   ad.conditions = {LevelsLaunched(range)};
   for (int value = 4; value <= 11; ++value) {
-    statistics_.value = value;
+    SetLevelsLaunched(value);
     EXPECT_EQ(InHouseAdEligibility::IsAdEnabledForThisPlayer(ad, checker_), value >= 6 && value <= 10)
         << value;
   }
@@ -124,7 +117,7 @@ TEST_F(InHouseAdEligibilityTest, ConditionsTestThePlayersValueAgainstTheirRange)
   even.type = cloud::RangeType::Modulo, even.moduloBase = 2, even.moduloExcessParts = {0, -1};
   ad.conditions = {LevelsLaunched(even)};
   for (int value = -3; value <= 3; ++value) {
-    statistics_.value = value;
+    SetLevelsLaunched(value);
     EXPECT_EQ(InHouseAdEligibility::IsAdEnabledForThisPlayer(ad, checker_), value % 2 == 0 || value < 0)
         << value;
   }
