@@ -263,7 +263,7 @@ void GralAnalyticsController::ReportIAPPurchase(const common::IAPResponse& purch
   const common::IAPObject product = purchase.iapObject.value_or(common::IAPObject());
   const common::IAPStatisticsParams& params = purchase.statisticsParams;
   ExtendedIAPParams extended;
-  extended.FromJson(purchase.extendedParams);
+  if (!purchase.extendedParams.empty()) extended.FromJson(purchase.extendedParams);
   const int cents = common::PriceInCents(product.priceInDollars);
   const std::string& productId = product.gameID;
   common::CommonSaveHolder* save = common::CommonSaveManager::Instance()->SaveHolder();

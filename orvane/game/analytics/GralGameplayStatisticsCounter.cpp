@@ -18,14 +18,10 @@ ENGINE_COMPONENT(GralGameplayStatisticsCounter);
 ENGINE_METHOD(GralGameplayStatisticsCounter, Flush);
 
 namespace {
+constexpr auto Count = &GralStatisticsController::Count;
 constexpr std::string_view kStarted = "flowEvent_gameplayStarted";
 constexpr std::string_view kFinished = "flowEvent_gameplayFinished";
 
-void Count(const StatParams GralStatsConfig::*stat, int value) {
-  GralStatisticsController* statistics = GralStatisticsController::Instance();
-  if (const GralStatsConfig* config = statistics->StatsConfig())
-    statistics->IncrementStat(config->*stat, value);
-}
 }  // namespace
 
 float GralGameplayStatisticsCounter::GameClock() const {

@@ -53,6 +53,12 @@ void GralStatisticsController::CountInto(common::GameplayStatistics& record, con
   record.AddToStat(name, value, kTotal, kTotal);
 }
 
+void GralStatisticsController::Count(StatParams GralStatsConfig::*stat, int value) {
+  GralStatisticsController* statistics = Instance();
+  if (const GralStatsConfig* config = statistics->StatsConfig())
+    statistics->IncrementStat(config->*stat, value);
+}
+
 void GralStatisticsController::PointsBought(int value) {
   if (const GralStatsConfig* config = StatsConfig()) IncrementStat(config->pointsBought, value);
 }

@@ -42,6 +42,8 @@ class GralStatisticsController : public common::SingletonBehaviour<GralStatistic
   // The same additions into `record` for the given mode and map names.
   static void CountInto(common::GameplayStatistics& record, const StatParams& stat, int value,
                         std::string_view mode, std::string_view map);
+  // IncrementStat of one counter of the config on the world's controller.
+  static void Count(StatParams GralStatsConfig::*stat, int value);
   void PointsBought(int value);
   void GemsBought(int value);
   void GemsReceived(RewardSource source, int value);
