@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "CloudStartWatcher.hpp"
 #include "baas/Client.hpp"
 #include "baas/ServiceSettings.hpp"
 #include "baas/StoredSettingsStore.hpp"
@@ -16,6 +17,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/nav/Navigation.hpp"
 #include "engine/render/Application.hpp"
 #include "engine/render/RenderComponents.hpp"
@@ -23,6 +25,7 @@
 #include "log/Log.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/SaveCreationSource.hpp"
+#include "orvane/cloud/client/CloudConnectionLoader.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
@@ -37,6 +40,7 @@
 namespace gralmok {
 namespace {
 constexpr const char* kTag = "app";
+constexpr const char* kCloudLayer = "Cloud/CloudLayer";
 
 engine::WorldDef MakeWorldDef(const Options& o) {
   engine::WorldDef def;
@@ -88,6 +92,7 @@ ClientApp::ClientApp(const Options& options) : options_(options), world_(MakeWor
 ClientApp::~ClientApp() {
   engine::World::Scope scope(world_);
   orvane::gralmok::IRoomSession::Install(nullptr);
+  cloudWatcher_.reset();
   roomsWatcher_.reset();
   if (rooms_) rooms_->Disconnect();
   rooms_.reset();
@@ -135,6 +140,7 @@ bool ClientApp::Start() {
   scores->AddComponent<orvane::network::NetworkKillScores>();
   scores->KeepAcrossSceneLoads();
 
+  StartCloudLayer();
   const engine::Scene scene = engine::Scenes::Of(world_).Load(options_.scene);
   world_.Step(0.0f);  // a single load happens at the end of a frame
   if (!engine::Scenes::Of(world_).FindByName(options_.scene).IsLoaded()) {
@@ -144,7 +150,23 @@ bool ClientApp::Start() {
   (void)scene;
   BuildNavigationMesh(engine::Scenes::Of(world_).FindByName(options_.scene));
   InitializeSceneCharacters();
+  // The layer has run its first frame: the start can go.
+  if (cloudWatcher_) orvane::cloud::CloudConnectionLoader::Instance()->StartConnection();
   return true;
+}
+
+// The cloud layer (client, controllers, parser), kept across scene loads,
+// unless the first scene brings its own. Online with a backend, offline
+// when there is none to reach.
+void ClientApp::StartCloudLayer() {
+  if (!backend_) CloudStartWatcher::SwitchToOffline();
+  engine::Object* layer = engine::InstantiateTemplate(kCloudLayer);
+  if (!layer) {
+    logging::Error(kTag, "no cloud layer (\"{}\"): the game runs without the backend", kCloudLayer);
+    return;
+  }
+  layer->KeepAcrossSceneLoads();
+  cloudWatcher_ = std::make_unique<CloudStartWatcher>();
 }
 
 // A scene whose settings ask for it walks its animals on a mesh built from
@@ -204,15 +226,6 @@ void ClientApp::StartBackend() {
   // The cloud layer's components find the client here.
   orvane::cloud::BackendClient::Install(backend_.get());
   orvane::cloud::UseBackendTimeForSaveCreation(world_);
-  // Until the cloud start-up of the game takes over, the client signs in
-  // anonymously (the device's stored id) so the whole path is exercised.
-  backend_->AuthenticateAnonymous(
-      true,
-      [this](const std::string&) { backendState_ += ", signed in as profile " + backend_->ProfileId(); },
-      [this](int status, int reason, const std::string& text) {
-        backendState_ +=
-            ", sign-in failed (" + std::to_string(status) + "/" + std::to_string(reason) + " " + text + ")";
-      });
 }
 
 void ClientApp::StartRooms() {
@@ -282,6 +295,13 @@ void ClientApp::PrintSummary() {
               world_.Objects().ObjectCount(), CharacterCount());
   std::printf("gralmok: settings %s\n", settingsPath_.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());
+  {
+    engine::World::Scope scope(world_);
+    std::printf("gralmok: cloud %s, version %s\n",
+                cloudWatcher_ ? cloudWatcher_->Summary().c_str() : "not started",
+                engine::Application::Current().version.c_str());
+    std::printf("gralmok: split tests: %s\n", CloudStartWatcher::SplitTests().c_str());
+  }
   std::printf("gralmok: rooms %s\n", roomsState_.c_str());
 }
 

@@ -22,6 +22,8 @@ class SettingsStore;
 
 namespace gralmok {
 
+class CloudStartWatcher;
+
 // One running game client: its world and the services the world talks to,
 // started in the order the game needs them and stopped in reverse.
 class ClientApp {
@@ -42,6 +44,7 @@ class ClientApp {
  private:
   void StartBackend();
   void StartRooms();
+  void StartCloudLayer();
   void BuildNavigationMesh(const engine::Scene& scene);
   void InitializeSceneCharacters();
   std::size_t CharacterCount();
@@ -52,6 +55,7 @@ class ClientApp {
   std::shared_ptr<baas::Service> embeddedBackend_;
   std::unique_ptr<baas::Client> backend_;
   std::string backendState_ = "off";
+  std::unique_ptr<CloudStartWatcher> cloudWatcher_;
   std::unique_ptr<rooms::EmbeddedRooms> embeddedRooms_;
   std::unique_ptr<rooms::SettingsStore> roomsSettings_;
   std::unique_ptr<RoomsWatcher> roomsWatcher_;

@@ -29,12 +29,12 @@ struct CountingCloud : IPurchaseCloud {
   bool IsInErrorHandlingScene() override { return false; }
   bool IsLoadingErrorHandlingScene() override { return false; }
   common::SerializedDateTime GetCurrentDateTime() override { return {}; }
-  const DynamicCloudTimings& Timings() override { return timings; }
+  const cloud::DynamicCloudConfig& Timings() override { return timings; }
   std::string ProfileId() override { return {}; }
   void SendPlayerStatistics() override {}
-  void LoadErrorHandlingScene(CloudOperation, const cloud::CloudResult&) override {}
+  void LoadErrorHandlingScene(cloud::CloudErrorSource, const cloud::CloudResult&) override {}
   std::uint64_t saves = 0;
-  DynamicCloudTimings timings;
+  cloud::DynamicCloudConfig timings;
 };
 
 void BM_GemChangeThroughSaveTriggers(benchmark::State& state) {

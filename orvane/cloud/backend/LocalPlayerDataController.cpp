@@ -42,6 +42,11 @@ void LocalPlayerDataController::LoadPlayerData(common::ParserBase& parser) {
   parser.ImportPlayerData(std::string_view(text));
 }
 
+std::string LocalPlayerDataController::StoredPlayerData() const {
+  if (!CryptPrefs::HasKey(PlayerSaveKey)) return {};
+  return CryptPrefs::GetString(PlayerSaveKey, "");
+}
+
 ENGINE_COMPONENT(LocalPlayerDataController);
 
 }  // namespace orvane::cloud

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.hpp"
@@ -25,6 +26,8 @@ class LocalPlayerDataController : public engine::Component {
   // Hands the copy to the parser when there is one. A copy that cannot be
   // read is logged, not imported, and left in place.
   void LoadPlayerData(common::ParserBase& parser);
+  // The copy's text; empty when there is none or it cannot be read.
+  std::string StoredPlayerData() const;
 };
 
 }  // namespace orvane::cloud

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Callbacks.hpp"
+#include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 
@@ -10,11 +13,17 @@ namespace orvane::cloud {
 // Why the credential rules refused an e-mail or password (the accounts layer defines it).
 enum class CredentialsValidationResult : std::int32_t;
 
-// The door through which the game reaches the backend. Its operations raise
-// their outcomes on `Actions`, to which any component may add and remove
-// handlers.
-class CloudDataWrapper : public common::SingletonBehaviour<CloudDataWrapper> {
+class CloudClientController;
+
+// The door through which the game reaches the backend. Every operation goes
+// to the cloud client (CloudClientController) and raises its outcome on
+// `Actions`, to which any component may add and remove handlers. While
+// enabled it is the world's ICloudErrorRetries, the error handler's way back.
+class CloudDataWrapper : public common::SingletonBehaviour<CloudDataWrapper>, public ICloudErrorRetries {
  public:
+  static constexpr std::string_view kInitializedEvent = "cloudEvent_cloudWrapperInitialized";
+  static constexpr std::string_view kSavePlayerDataErrorEvent = "cloudEvent_savePlayerDataError";
+
   // One multicast slot per outcome, every slot empty at first.
   struct CloudActions {
     engine::Callbacks<> OnStartSuccess;
@@ -40,12 +49,38 @@ class CloudDataWrapper : public common::SingletonBehaviour<CloudDataWrapper> {
     engine::Callbacks<> OnForceSaveStarted;
   };
 
+  void OnEnable() override;
+  void OnDisable() override;
+  // Subscribes to the split tests' processing, then announces the wrapper.
+  void OnStart() override;
+
+  void ConnectOnAppStart() override;
+  void ConnectOnAppResume() override;
+  void LoginEmail(const std::string& user, const std::string& password, bool loadAllData);
+  void CreateEmail(const std::string& user, const std::string& password, const std::string& repeatedPassword);
+  void LogoutEmail();
+  void ResetPassword(const std::string& email);
+  void AdminLogin(const std::string& user, const std::string& password);
+  // Raises OnForceSaveStarted first.
+  void ForceSave(bool reconnect) override;
+  void Save(bool reconnect, bool batched, float delaySeconds);
+  void CancelSave(bool notify) override;
+  void StartRegularSave(float intervalSeconds);
+  void StopRegularSave();
+  void TempDisableCloudConfig() override;
+  void RemoveStoredAuthenticationCredentials() override;
+  void SetStoredUsernameAndPassword(const std::string& user, const std::string& password);
+
   CloudActions& Actions() { return actions_; }
   // Replacing the record drops every handler of the old one.
   void SetActions(CloudActions actions) { actions_ = std::move(actions); }
 
  private:
+  CloudClientController& Client();
+  void OnSavePlayerDataError(CloudResult result);
+
   CloudActions actions_;
+  bool listening_ = false;
 };
 
 }  // namespace orvane::cloud

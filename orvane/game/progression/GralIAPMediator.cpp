@@ -231,7 +231,7 @@ void GralIAPMediator::OnSaveFailed(const cloud::CloudResult& result) {
   isIAPProcessing_ = false;
   SetCachedIapResponse(std::nullopt);
   if (IPurchaseCloud* cloud = IPurchaseCloud::Current())
-    cloud->LoadErrorHandlingScene(CloudOperation::IAPSave, result);
+    cloud->LoadErrorHandlingScene(cloud::CloudErrorSource::IAPSave, result);
 }
 
 void GralIAPMediator::ProcessPurchaseFailed() {

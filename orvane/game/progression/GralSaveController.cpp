@@ -52,7 +52,7 @@ void GralSaveController::OnDestroy() {
 
 void GralSaveController::OnAttributeChanged(AttributeType, int) {
   logging::Trace(kTag, "GralSaveController.OnAttributeChanged");
-  if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) SaveIfPossible(true, cloud->Timings().SaveDelay);
+  if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) SaveIfPossible(true, cloud->Timings().SaveDelay());
 }
 
 void GralSaveController::OnLevelChanged(int) {
@@ -68,7 +68,7 @@ void GralSaveController::OnCurrencyChanged(const std::string& name, int) {
 
 void GralSaveController::OnSkillLevelChanged(const std::string&, int) {
   logging::Trace(kTag, "GralSaveController.OnSkillLevelChanged");
-  if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) SaveIfPossible(true, cloud->Timings().SaveDelay);
+  if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) SaveIfPossible(true, cloud->Timings().SaveDelay());
 }
 
 void GralSaveController::SaveIfPossible(bool localFallback, float delay) {
@@ -82,10 +82,10 @@ void GralSaveController::SaveIfPossible(bool localFallback, float delay) {
 void GralSaveController::StartRegularSave() {
   IPurchaseCloud* cloud = IPurchaseCloud::Current();
   if (!cloud) return;
-  const DynamicCloudTimings& timings = cloud->Timings();
+  const cloud::DynamicCloudConfig& timings = cloud->Timings();
   const float interval =
-      fullSaveMode_ ? timings.RegularGameplaySaveTime
-                    : std::max(timings.SaveRetryExpirationTime * 0.5f, timings.RegularGameplaySaveTime);
+      fullSaveMode_ ? timings.RegularGameplaySaveTime()
+                    : std::max(timings.SaveRetryExpirationTime() * 0.5f, timings.RegularGameplaySaveTime());
   cloud->StartRegularSave(interval);
 }
 
@@ -105,9 +105,9 @@ void GralSaveController::GameplayFinished(QuitReason reason) {
 
 void GralSaveController::SendStatisticsIfDue() {
   IPurchaseCloud* cloud = IPurchaseCloud::Current();
-  if (!fullSaveMode_ || !cloud || !cloud->IsCloudSaveEnabled() || !cloud->Timings().SendStatistics) return;
+  if (!fullSaveMode_ || !cloud || !cloud->IsCloudSaveEnabled() || !cloud->Timings().SendStatistics()) return;
   const double now = GetWorld().GetTime().realtimeSinceStartup;
-  if (statisticsSent_ && now <= lastStatisticsSendTime_ + cloud->Timings().StatisticsSaveTime) return;
+  if (statisticsSent_ && now <= lastStatisticsSendTime_ + cloud->Timings().StatisticsSaveTime()) return;
   cloud->SendPlayerStatistics();
   lastStatisticsSendTime_ = now;
   statisticsSent_ = true;

@@ -2,32 +2,13 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
+#include "orvane/cloud/config/DynamicCloudConfig.hpp"
+#include "orvane/cloud/result/CloudErrorSource.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 #include "orvane/game/fighting/WorldSeam.hpp"
 
 namespace orvane::gralmok {
-
-// The backend operations an error scene is loaded for.
-enum class CloudOperation : int {
-  Start = 0,
-  Resume = 1,
-  Save = 2,
-  Login = 3,
-  Reset = 4,
-  Logout = 5,
-  Create = 6,
-  IAPSave = 7
-};
-
-// The backend's tunable save timings (seconds).
-struct DynamicCloudTimings {
-  float SaveDelay = 5.0f;
-  float RegularGameplaySaveTime = 60.0f;
-  float SaveRetryExpirationTime = 120.0f;
-  float StatisticsSaveTime = 300.0f;
-  bool SendStatistics = true;
-};
 
 // What saving the player and purchases needs of the backend layer, which
 // installs it at start-up. Without one nothing is saved.
@@ -47,11 +28,12 @@ class IPurchaseCloud : public WorldSeam<IPurchaseCloud> {
   virtual bool IsLoadingErrorHandlingScene() = 0;
   // The backend's time now.
   virtual common::SerializedDateTime GetCurrentDateTime() = 0;
-  virtual const DynamicCloudTimings& Timings() = 0;
+  // The save timings in force (the global configuration may change them at a start).
+  virtual const cloud::DynamicCloudConfig& Timings() = 0;
   virtual std::string ProfileId() = 0;
   // The running totals, level and purchase counts.
   virtual void SendPlayerStatistics() = 0;
-  virtual void LoadErrorHandlingScene(CloudOperation operation, const cloud::CloudResult& result) = 0;
+  virtual void LoadErrorHandlingScene(cloud::CloudErrorSource source, const cloud::CloudResult& result) = 0;
 
   engine::Callbacks<> OnForceSaveStarted;
   engine::Callbacks<> OnForceSaveSuccess;

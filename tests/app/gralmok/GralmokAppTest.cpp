@@ -66,8 +66,15 @@ TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("virtual clock, 121 frames, game time 2.000 s"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("scene \"Start\""), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("backend embedded, signed in as profile"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("cloud online, profile"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("split tests: "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("rooms embedded, connected to the master server"), std::string::npos) << r.out;
+}
+
+TEST(GralmokApp, StartsOfflineWhenTheBackendCannotBeReached) {
+  const RunResult r = RunClient("--frames 30 --memory-settings --backend http://127.0.0.1:1");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("cloud offline (backend unreachable), profile"), std::string::npos) << r.out;
 }
 
 TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {

@@ -46,11 +46,11 @@ struct FakeCloud : IPurchaseCloud {
   bool IsInErrorHandlingScene() override { return inErrorScene; }
   bool IsLoadingErrorHandlingScene() override { return false; }
   common::SerializedDateTime GetCurrentDateTime() override { return now; }
-  const DynamicCloudTimings& Timings() override { return timings; }
+  const cloud::DynamicCloudConfig& Timings() override { return timings; }
   std::string ProfileId() override { return "profile-1"; }
   void SendPlayerStatistics() override { ++statisticsSent; }
-  void LoadErrorHandlingScene(CloudOperation operation, const cloud::CloudResult&) override {
-    errorScenes.push_back(operation);
+  void LoadErrorHandlingScene(cloud::CloudErrorSource source, const cloud::CloudResult&) override {
+    errorScenes.push_back(source);
   }
   void FinishSave(bool success) {
     if (success) {
@@ -65,10 +65,10 @@ struct FakeCloud : IPurchaseCloud {
   std::vector<SaveCall> saves;
   int forceSaves = 0, cancels = 0, regularStops = 0, statisticsSent = 0;
   std::vector<float> regularIntervals;
-  std::vector<CloudOperation> errorScenes;
+  std::vector<cloud::CloudErrorSource> errorScenes;
   bool cloudSaveEnabled = true, connectedOnStart = true, inErrorScene = false;
   common::SerializedDateTime now{1'800'000'000'000, 0.0f};
-  DynamicCloudTimings timings;
+  cloud::DynamicCloudConfig timings;
 };
 
 // The screens: what was shown, by popup type.

@@ -163,7 +163,7 @@ TEST(PurchaseFlow, FailuresGrantNothingAndAlwaysEndTheirPurchase) {
     EXPECT_EQ(run.Records().IapCount(), c.recorded ? 1 : 0);
     EXPECT_EQ(!run.cloud.errorScenes.empty(), c.errorScene);
     if (c.errorScene) {
-      EXPECT_EQ(run.cloud.errorScenes[0], CloudOperation::IAPSave);
+      EXPECT_EQ(run.cloud.errorScenes[0], cloud::CloudErrorSource::IAPSave);
       EXPECT_TRUE(PurchaseRun::Pending()) << "kept for a later save";
     }
   }

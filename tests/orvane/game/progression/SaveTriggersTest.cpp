@@ -42,7 +42,7 @@ TEST(SaveTriggers, WhatAsksForASaveAndWithWhichDelay) {
   for (const TriggerCase& c : cases) {
     SCOPED_TRACE(c.name);
     PurchaseRun run(PurchaseTestFolder());
-    run.cloud.timings.SaveDelay = 3.0f;
+    run.cloud.timings.SetSaveDelay(3.0f);
     c.act(run);
     std::vector<float> delays;
     for (const FakeCloud::SaveCall& s : run.cloud.saves) delays.push_back(s.delay);
@@ -52,9 +52,9 @@ TEST(SaveTriggers, WhatAsksForASaveAndWithWhichDelay) {
 
 TEST(SaveTriggers, RegularSaveIntervalAndStatisticsRate) {
   PurchaseRun run(PurchaseTestFolder());
-  run.cloud.timings.RegularGameplaySaveTime = 30.0f;
-  run.cloud.timings.SaveRetryExpirationTime = 100.0f;
-  run.cloud.timings.StatisticsSaveTime = 10.0f;
+  run.cloud.timings.SetRegularGameplaySaveTime(30.0f);
+  run.cloud.timings.SetSaveRetryExpirationTime(100.0f);
+  run.cloud.timings.SetStatisticsSaveTime(10.0f);
   common::Messenger<>::Broadcast("flowEvent_gameplayStarted");
   run.saveController->SaveIfPossible(true, 0.0f);
   run.saveController->SaveIfPossible(true, 0.0f);

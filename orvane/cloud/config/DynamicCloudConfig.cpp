@@ -1,4 +1,4 @@
-#include "orvane/cloud/backend/DynamicCloudConfig.hpp"
+#include "orvane/cloud/config/DynamicCloudConfig.hpp"
 
 #include <algorithm>
 
