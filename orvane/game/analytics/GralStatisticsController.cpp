@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/ComponentType.hpp"
+#include "engine/core/Object.hpp"
+#include "orvane/cloud/client/PurchaseCloud.hpp"
 #include "orvane/common/settings/CommonSaveManager.hpp"
+#include "orvane/game/analytics/BackendStatisticsSnapshot.hpp"
 #include "orvane/game/analytics/GameContext.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
 
@@ -15,6 +18,11 @@ namespace {
 constexpr std::string_view kBreakdownMaps = "GreenHills";
 constexpr std::string_view kTotal = common::Statistic::TOTAL;
 }  // namespace
+
+void GralStatisticsController::OnStart() {
+  if (cloud::PurchaseCloud* cloud = engine::FindFirst<cloud::PurchaseCloud>())
+    cloud->SetStatisticsSource([] { return BackendStatisticsSnapshot::Build(); });
+}
 
 const GralStatsConfig* GralStatisticsController::StatsConfig() {
   if (!configLooked_) {

@@ -32,6 +32,9 @@ class GralStatisticsController : public common::SingletonBehaviour<GralStatistic
     return *this;
   }
 
+  // Hands the backend's statistics sender its snapshot of the counters.
+  void OnStart() override;
+
   // The data holder's counters; null without one (logged once), and then
   // nothing is counted.
   const GralStatsConfig* StatsConfig();

@@ -13,11 +13,13 @@
 #include "engine/render/QualitySettings.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/cloud/analytics/AnalyticsController.hpp"
+#include "orvane/cloud/analytics/SocialAnalyticsController.hpp"
 #include "orvane/cloud/analytics/WebAnalyticsSender.hpp"
 #include "orvane/cloud/splittests/ABTestSetup.hpp"
 #include "orvane/cloud/splittests/ABtest.hpp"
 #include "orvane/common/services/AppliedABTests.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/common/settings/CommonSaveManager.hpp"
 
 namespace orvane::cloud {
 namespace {
@@ -193,6 +195,29 @@ TEST_F(AnalyticsControllerTest, TransactionsReachAllThreeServices) {
   EXPECT_EQ(game[0]["type"], "business");
   EXPECT_EQ(game[0]["amount"], 499);
   EXPECT_EQ(game[0]["cartType"], "ShopMenu");
+}
+
+TEST_F(AnalyticsControllerTest, TheFirstPressOfEachSocialButtonIsReportedAsFirst) {
+  common::CommonSaveManager::Instance()->SaveHolder()->GameStatistics().OuterStatisticsHolders.clear();
+  auto* social = controller_->GetObject().AddComponent<SocialAnalyticsController>();
+  social->OnPrivacePressed();
+  social->OnPrivacePressed();
+  social->OnTwitterPressed();
+  std::vector<std::string> hits;
+  for (const json& hit : Lines(Stream::Web))
+    hits.push_back(hit["category"].get<std::string>() + ":" + hit["action"].get<std::string>());
+  EXPECT_EQ(hits,
+            (std::vector<std::string>{"SocialFirst:Privacy", "SocialClicks:Privacy", "SocialClicks:Privacy",
+                                      "SocialFirst:Twitter", "SocialClicks:Twitter"}));
+  const std::vector<json> events = Lines(Stream::Events);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0]["parameters"]["IsFirst"], true);
+  EXPECT_EQ(events[1]["parameters"]["IsFirst"], false);
+  EXPECT_TRUE(events[0]["parameters"].contains("Type:"));
+  const std::vector<json> design = Lines(Stream::Game);
+  ASSERT_EQ(design.size(), 3u);
+  EXPECT_EQ(design[0]["eventId"].get<std::string>().rfind("SocialClicks:SocialFirst:Privacy:", 0), 0u);
+  EXPECT_EQ(design[1]["eventId"].get<std::string>().rfind("SocialClicks:SocialNext:Privacy:", 0), 0u);
 }
 
 TEST(GenderLabelsTest, OnlyZeroAndOneHaveNames) {

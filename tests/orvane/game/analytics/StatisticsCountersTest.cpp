@@ -7,6 +7,7 @@
 #include "orvane/common/application/VersionUtils.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/analytics/ActivationTimeStatisticCounter.hpp"
+#include "orvane/game/analytics/BackendStatisticsSnapshot.hpp"
 #include "orvane/game/analytics/GralStatisticsController.hpp"
 #include "orvane/game/analytics/LaunchTimeAndVersionStatisticsController.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
@@ -100,6 +101,17 @@ TEST_F(StatisticsControllerTest, ConvenienceCountsReachTheirCounters) {
   EXPECT_FALSE(stats_->IsLowFrequencyType("pl"));
   stats_->lowFrequencyTypes.clear();
   EXPECT_FALSE(stats_->IsLowFrequencyType("PL"));
+}
+
+TEST_F(StatisticsControllerTest, TheBackendSnapshotHoldsTheGrandTotalsAndThreeFixedKeys) {
+  EXPECT_EQ(BackendStatisticsSnapshot::Build().size(), 3u) << "no statistics yet";
+  Statistics().AddToStat("npcKills", 4);
+  Statistics().AddToStat("npcKills", 9, "pvp");
+  const std::map<std::string, std::int64_t> snapshot = BackendStatisticsSnapshot::Build();
+  EXPECT_EQ(snapshot.size(), 4u);
+  EXPECT_EQ(snapshot.at("total_npcKills"), 4);
+  EXPECT_EQ(snapshot.at("IapCount"), Save().PurchaseData().IapCount());
+  EXPECT_TRUE(snapshot.contains("xpLevel"));
 }
 
 TEST_F(StatisticsControllerTest, LaunchesResumesAndVersions) {
