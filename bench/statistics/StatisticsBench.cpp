@@ -16,6 +16,8 @@
 #include "orvane/game/analytics/GralAnalyticsController.hpp"
 #include "orvane/game/analytics/GralStatisticsController.hpp"
 #include "orvane/game/analytics/MovementStatisticsMediator.hpp"
+#include "orvane/game/analytics/RaterController.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -64,6 +66,39 @@ void BM_DistanceSample(benchmark::State& state) {
   state.counters["distance"] = mediator->Distance();
 }
 BENCHMARK(BM_DistanceSample);
+
+// The menu's later prompt over a history of five hunting games: the
+// decision that reads the most (time rule, bad-ending block, averages).
+void BM_ShouldShowRaterOverFiveGames(benchmark::State& state) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  PlayerSaveHolder& save = *PlayerSaveManager::Instance()->SaveHolder();
+  save.RaterStats().DisplayCount = 1;
+  save.GameStatistics().SetStat("gameplayTime", 100000);
+  for (int i = 0; i < 5; ++i) {
+    GameHistoryEntry entry;
+    entry.Mode = GameMode::coop;
+    entry.Duration = 300.0f + static_cast<float>(i);
+    entry.XpReceived = 100 * (i + 1);
+    entry.TimeStarted = common::SerializedDateTime(1000LL * (5 - i), 0.0f);
+    save.LatestGamesHistory().AddGame(entry, 0);
+  }
+  RaterConfig config;
+  config.MenuNextTime.DisplayTimesByQuality = {{0, 9, {{1, 3600}}}};
+  RaterController* rater = RaterController::Instance();
+  rater->SetConfig(&config);
+  bool shown = rater->ShouldShowRater(RaterLocation::Menu);
+  const std::uint64_t before = bench::Allocations();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    shown = rater->ShouldShowRater(RaterLocation::Menu);
+    benchmark::DoNotOptimize(shown);
+    ++n;
+  }
+  ReportAllocations(state, before, n);
+  state.counters["shown"] = shown ? 1 : 0;
+}
+BENCHMARK(BM_ShouldShowRaterOverFiveGames);
 
 void BM_LevelUpReportIntoThreeSinks(benchmark::State& state) {
   engine::World world;

@@ -229,33 +229,31 @@ void GralAnalyticsController::ReportInHouseAd(bool clicked, std::string_view gam
   Design(Join("InHouseAd:", game, ":", adId, ":", x, "First"));
 }
 
-void GralAnalyticsController::ReportShowShop(std::string_view source, std::string_view scene,
-                                             int gameplayTime, bool isFirst) {
+void GralAnalyticsController::ReportWithFirst(std::string_view name, std::string_view action,
+                                              std::string_view label, std::string_view source,
+                                              std::string_view scene, int gameplayTime, bool isFirst) {
   if (Off()) return;
   const Parameters parameters = {
       {"SCENE", std::string(scene)}, {"Source", std::string(source)}, {"GameplayTime", Int(gameplayTime)}};
-  Hit("ShopOpened", source, scene, gameplayTime);
-  Event("ShopOpened", parameters);
-  Design(Join("ShopOpened:Total:", scene, ":Source:", source), static_cast<float>(gameplayTime));
+  const std::string tail = Join(":", scene, ":Source:", source);
+  Hit(name, action, label, gameplayTime);
+  Event(name, parameters);
+  Design(Join(name, ":Total", tail), static_cast<float>(gameplayTime));
   if (!isFirst) return;
-  Hit("ShopOpenedFirst", source, scene, gameplayTime);
-  Event("ShopOpenedFirst", parameters);
-  Design(Join("ShopOpened:First:", scene, ":Source:", source), static_cast<float>(gameplayTime));
+  const std::string first = Join(name, "First");
+  Hit(first, action, label, gameplayTime);
+  Event(first, parameters);
+  Design(Join(name, ":First", tail), static_cast<float>(gameplayTime));
+}
+
+void GralAnalyticsController::ReportShowShop(std::string_view source, std::string_view scene,
+                                             int gameplayTime, bool isFirst) {
+  ReportWithFirst("ShopOpened", source, scene, source, scene, gameplayTime, isFirst);
 }
 
 void GralAnalyticsController::ReportIAPPressed(std::string_view productId, std::string_view source,
                                                std::string_view scene, int gameplayTime, bool isFirst) {
-  if (Off()) return;
-  const Parameters parameters = {
-      {"SCENE", std::string(scene)}, {"Source", std::string(source)}, {"GameplayTime", Int(gameplayTime)}};
-  const std::string label = Join(source, scene);
-  Hit("IAPPressed", productId, label, gameplayTime);
-  Event("IAPPressed", parameters);
-  Design(Join("IAPPressed:Total:", scene, ":Source:", source), static_cast<float>(gameplayTime));
-  if (!isFirst) return;
-  Hit("IAPPressedFirst", productId, label, gameplayTime);
-  Event("IAPPressedFirst", parameters);
-  Design(Join("IAPPressed:First:", scene, ":Source:", source), static_cast<float>(gameplayTime));
+  ReportWithFirst("IAPPressed", productId, Join(source, scene), source, scene, gameplayTime, isFirst);
 }
 
 void GralAnalyticsController::ReportIAPPurchase(const common::IAPResponse& purchase, int pvpPercentage) {

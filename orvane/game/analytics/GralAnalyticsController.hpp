@@ -95,6 +95,9 @@ class GralAnalyticsController : public common::SingletonBehaviour<GralAnalyticsC
   void Event(std::string_view name, const analytics::Parameters& parameters);
   void Design(std::string_view eventId);
   void Design(std::string_view eventId, float value);
+  // A report and, for the first time, its "First" twin (shop and purchase button).
+  void ReportWithFirst(std::string_view name, std::string_view action, std::string_view label,
+                       std::string_view source, std::string_view scene, int gameplayTime, bool isFirst);
   void ReportRater(std::string_view label, int displayCount, std::string_view location, int gameplayTime);
 
   bool hasBeenDisabled = false;

@@ -155,6 +155,16 @@ TEST_F(GameAnalyticsEventsTest, TheOffSwitchSilencesEverythingForGood) {
   EXPECT_TRUE(Lines(Stream::Events).empty());
 }
 
+TEST_F(GameAnalyticsEventsTest, ShopAndPurchaseButtonReportsHaveFirstTwins) {
+  reports_->ReportShowShop("HUD", "Menu", 30, true);
+  reports_->ReportIAPPressed("gems1", "Shop", "Menu", 40, false);
+  EXPECT_EQ(Hits(), (std::vector<std::string>{"ShopOpened|HUD|Menu|30", "ShopOpenedFirst|HUD|Menu|30",
+                                              "IAPPressed|gems1|ShopMenu|40"}));
+  EXPECT_EQ(DesignIds(),
+            (std::vector<std::string>{"ShopOpened:Total:Menu:Source:HUD", "ShopOpened:First:Menu:Source:HUD",
+                                      "IAPPressed:Total:Menu:Source:Shop"}));
+}
+
 TEST_F(GameAnalyticsEventsTest, FirstStepsAndPurchaseAfterIAPNames) {
   reports_->ReportFTUEStep("MenuLoad", 12, "Quality1");
   EXPECT_EQ(Hits(), std::vector<std::string>{"FTUE|MenuLoad|Quality1|12"});
