@@ -16,14 +16,13 @@
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
-#include "orvane/game/flow/GameplayInitController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
-#include "orvane/game/flow/InitEventHandler.hpp"
 #include "orvane/network/connection/ConnectToNetworkController.hpp"
 #include "orvane/network/connection/ConnectToRoomController.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "rooms/EmbeddedRooms.hpp"
 #include "rooms/RoomClient.hpp"
+#include "tests/orvane/game/flow/GameplayStartFixture.hpp"
 
 namespace {
 
@@ -75,9 +74,7 @@ class Crowd {
       if (c->gameplay || !c->client->InRoom()) continue;
       engine::World::Scope scope(*c->world);
       if (engine::FindFirst<orvane::network::ConnectToRoomController>()) continue;
-      engine::Object* start = engine::Object::Create("GameplayStart");
-      start->AddComponent<orvane::gralmok::GameplayInitController>();
-      start->AddComponent<orvane::gralmok::InitEventHandler>();
+      orvane::gralmok::testing::CreateGameplayStart();
       c->gameplay = true;
     }
   }

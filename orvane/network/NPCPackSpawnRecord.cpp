@@ -12,27 +12,32 @@ constexpr std::size_t kTypeAt = 1;
 constexpr std::size_t kCountAt = 2;
 }  // namespace
 
-std::optional<NPCPackSpawnRecord> NPCPackSpawnRecord::FromSpawnArea(const gralmok::NPCSpawnArea& area) {
+bool NPCPackSpawnRecord::FromSpawnArea(const gralmok::NPCSpawnArea& area, NPCPackSpawnRecord& into) {
   const gralmok::VirtualNPCPack* pack = area.Pack();
-  if (!pack || pack->Members().empty()) return std::nullopt;
+  if (!pack || pack->Members().empty()) return false;
   if (area.ID() < 0 || area.ID() > kMaxAreaId || pack->Members().size() > kMaxMembers) {
     logging::Error("network", "NPCPackSpawnRecord: spawn area {} with {} animals does not fit a record",
                    area.ID(), pack->Members().size());
-    return std::nullopt;
+    return false;
   }
-  NPCPackSpawnRecord record;
-  record.AreaId = static_cast<std::uint8_t>(area.ID());
-  record.TypeName = pack->Members().front()->NpcType;
-  record.Members.reserve(pack->Members().size());
+  into.AreaId = static_cast<std::uint8_t>(area.ID());
+  into.TypeName.assign(pack->Members().front()->NpcType);
+  into.Members.clear();
   for (const gralmok::VirtualNPCPtr& member : pack->Members()) {
     const auto* networked = dynamic_cast<const NetworkVirtualNPC*>(member.get());
     if (!networked) {
       logging::Error("network", "NPCPackSpawnRecord: spawn area {} holds an animal that is not networked",
                      area.ID());
-      return std::nullopt;
+      return false;
     }
-    record.Members.push_back(NPCPackMemberRecord::FromVirtualNPC(*networked));
+    into.Members.push_back(NPCPackMemberRecord::FromVirtualNPC(*networked));
   }
+  return true;
+}
+
+std::optional<NPCPackSpawnRecord> NPCPackSpawnRecord::FromSpawnArea(const gralmok::NPCSpawnArea& area) {
+  NPCPackSpawnRecord record;
+  if (!FromSpawnArea(area, record)) return std::nullopt;
   return record;
 }
 
@@ -48,17 +53,21 @@ void NPCPackSpawnRecord::Write(const NPCPackSpawnRecord& record, std::span<std::
   }
 }
 
-std::optional<NPCPackSpawnRecord> NPCPackSpawnRecord::Read(std::span<const std::uint8_t> in, std::size_t at) {
-  if (at > in.size() || in.size() - at < kHeaderSize) return std::nullopt;
+bool NPCPackSpawnRecord::Read(std::span<const std::uint8_t> in, std::size_t at, NPCPackSpawnRecord& into) {
+  if (at > in.size() || in.size() - at < kHeaderSize) return false;
   const std::size_t count = in[at + kCountAt];
-  if (in.size() - at - kHeaderSize < count * NPCPackMemberRecord::kSize) return std::nullopt;
-  NPCPackSpawnRecord record;
-  record.AreaId = in[at];
-  record.TypeName = std::string(NpcTypeCodeTable::GetNpcType(in[at + kTypeAt]));
-  record.Members.reserve(count);
+  if (in.size() - at - kHeaderSize < count * NPCPackMemberRecord::kSize) return false;
+  into.AreaId = in[at];
+  into.TypeName.assign(NpcTypeCodeTable::GetNpcType(in[at + kTypeAt]));
+  into.Members.clear();
   for (std::size_t i = 0; i < count; ++i)
-    record.Members.push_back(
-        NPCPackMemberRecord::Read(in, at + kHeaderSize + i * NPCPackMemberRecord::kSize));
+    into.Members.push_back(NPCPackMemberRecord::Read(in, at + kHeaderSize + i * NPCPackMemberRecord::kSize));
+  return true;
+}
+
+std::optional<NPCPackSpawnRecord> NPCPackSpawnRecord::Read(std::span<const std::uint8_t> in, std::size_t at) {
+  NPCPackSpawnRecord record;
+  if (!Read(in, at, record)) return std::nullopt;
   return record;
 }
 

@@ -29,11 +29,14 @@ struct NPCPackSpawnRecord {
   // Nothing for an area without a pack, with an empty pack, with an id that
   // does not fit a byte or with more members than a byte counts (logged).
   static std::optional<NPCPackSpawnRecord> FromSpawnArea(const gralmok::NPCSpawnArea& area);
+  // The same into an existing record, reusing its storage.
+  static bool FromSpawnArea(const gralmok::NPCSpawnArea& area, NPCPackSpawnRecord& into);
   std::size_t Size() const { return kHeaderSize + NPCPackMemberRecord::kSize * Members.size(); }
   // The caller has sized the buffer: Size() bytes from the offset.
   static void Write(const NPCPackSpawnRecord& record, std::span<std::uint8_t> out, std::size_t at);
   // Nothing when the header or the members it counts run past the end.
   static std::optional<NPCPackSpawnRecord> Read(std::span<const std::uint8_t> in, std::size_t at);
+  static bool Read(std::span<const std::uint8_t> in, std::size_t at, NPCPackSpawnRecord& into);
 };
 
 }  // namespace orvane::network

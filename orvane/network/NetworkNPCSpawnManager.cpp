@@ -1,16 +1,13 @@
 #include "orvane/network/NetworkNPCSpawnManager.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "log/Log.hpp"
 #include "orvane/game/animals/NPCSpawnArea.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
 #include "orvane/game/animals/NPCSpawnManager.hpp"
-#include "orvane/network/LittleEndian.hpp"
 #include "orvane/network/NetworkNPCPackFactory.hpp"
 #include "orvane/network/NetworkVNPCFactory.hpp"
-#include "orvane/network/VirtualNPCSyncRecord.hpp"
 #include "orvane/network/connection/NpcTypeCodeTable.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "rooms/RoomClient.hpp"
@@ -22,21 +19,12 @@ ENGINE_COMPONENT(NetworkNPCSpawnManager);
 namespace {
 constexpr const char* kTag = "network";
 constexpr std::uint8_t kUnknownType = 255;
-constexpr std::size_t kLengthSize = 2;
-
-bool HasLivingMember(const gralmok::VirtualNPCPack& pack) {
-  return std::any_of(pack.Members().begin(), pack.Members().end(),
-                     [](const gralmok::VirtualNPCPtr& m) { return m->HealthPercent() > 0.0f; });
-}
 
 bool AllAnimalIds(const NPCPackSpawnRecord& record) {
   return std::all_of(record.Members.begin(), record.Members.end(),
                      [](const NPCPackMemberRecord& m) { return NetworkVirtualNPC::IsAnimalId(m.NetworkId); });
 }
 
-std::size_t StatesSize(const NPCPackSpawnRecord& record) {
-  return record.Members.size() * VirtualNPCSyncRecord::kSize;
-}
 }  // namespace
 
 void NetworkNPCSpawnManager::OnCreate() {
@@ -155,87 +143,6 @@ gralmok::VirtualNPCPack* NetworkNPCSpawnManager::Spawn(const NPCPackSpawnRecord&
   }
   manager->Spawn(area, pack);
   return pack.get();
-}
-
-void NetworkNPCSpawnManager::WritePacks(std::vector<std::uint8_t>& out) {
-  const std::size_t lengthAt = out.size();
-  out.resize(lengthAt + kLengthSize, 0);
-  if (!gralmok::NPCSpawnAreaList::hasInstance()) return;
-  for (gralmok::NPCSpawnArea* area : gralmok::NPCSpawnAreaList::Instance()->GetSpawnAreas()) {
-    // An all-dead pack waits for its respawn; a joiner rebuilding it would
-    // only see it come back to life.
-    if (!area || !area->Pack() || !HasLivingMember(*area->Pack())) continue;
-    std::optional<NPCPackSpawnRecord> record = NPCPackSpawnRecord::FromSpawnArea(*area);
-    if (!record) continue;
-    const std::size_t size = record->Size() + StatesSize(*record);
-    if (out.size() + size - lengthAt - kLengthSize > std::numeric_limits<std::uint16_t>::max()) {
-      logging::Error(
-          kTag, "NetworkNPCSpawnManager: the packs in play do not fit the init event; the rest is left out");
-      break;
-    }
-    std::size_t at = out.size();
-    out.resize(at + size);
-    NPCPackSpawnRecord::Write(*record, out, at);
-    at += record->Size();
-    for (const gralmok::VirtualNPCPtr& member : area->Pack()->Members()) {
-      const auto& networked = static_cast<const NetworkVirtualNPC&>(*member);
-      VirtualNPCSyncRecord::Write(VirtualNPCSyncRecord::FromVirtualNPC(networked, networked.NetworkId()), out,
-                                  at);
-      at += VirtualNPCSyncRecord::kSize;
-    }
-  }
-  LittleEndian::Put<std::uint16_t>(out, lengthAt,
-                                   static_cast<std::uint16_t>(out.size() - lengthAt - kLengthSize));
-}
-
-std::size_t NetworkNPCSpawnManager::ReadPacks(std::span<const std::uint8_t> in, std::size_t at) {
-  if (at > in.size() || in.size() - at < kLengthSize) {
-    logging::Warn(kTag, "NetworkNPCSpawnManager: the init event ends before its packs; none are made");
-    return in.size();
-  }
-  std::size_t end = at + kLengthSize + LittleEndian::Get<std::uint16_t>(in, at);
-  if (end > in.size()) {
-    logging::Warn(kTag, "NetworkNPCSpawnManager: the packs of the init event run {} bytes past its end",
-                  end - in.size());
-    end = in.size();
-  }
-  const std::span<const std::uint8_t> block = in.first(end);
-  std::size_t p = at + kLengthSize;
-  while (p < end) {
-    std::optional<NPCPackSpawnRecord> record = NPCPackSpawnRecord::Read(block, p);
-    if (!record) {
-      logging::Warn(
-          kTag, "NetworkNPCSpawnManager: a pack record of the init event is cut short; the rest is dropped");
-      break;
-    }
-    const bool statesFit = end - p - record->Size() >= StatesSize(*record);
-    gralmok::VirtualNPCPack* pack = Spawn(*record);
-    if (!statesFit) {
-      logging::Warn(
-          kTag,
-          "NetworkNPCSpawnManager: the animals' state of spawn area {} is cut short; the rest is dropped",
-          record->AreaId);
-      break;
-    }
-    if (pack) ApplyStates(*pack, block, p + record->Size());
-    p += record->Size() + StatesSize(*record);
-  }
-  return end;
-}
-
-void NetworkNPCSpawnManager::ApplyStates(gralmok::VirtualNPCPack& pack, std::span<const std::uint8_t> in,
-                                         std::size_t at) {
-  for (const gralmok::VirtualNPCPtr& member : pack.Members()) {
-    const VirtualNPCSyncRecord state = VirtualNPCSyncRecord::Read(in, at);
-    at += VirtualNPCSyncRecord::kSize;
-    const auto& networked = static_cast<const NetworkVirtualNPC&>(*member);
-    if (state.NetworkId != networked.NetworkId()) {
-      logging::Warn(kTag, "NetworkNPCSpawnManager: the state of animal {} arrived for animal {}; ignored",
-                    state.NetworkId, networked.NetworkId());
-      continue;
-    }
-    VirtualNPCSyncRecord::ApplyTo(state, *member);
-  }
 }
 
 }  // namespace orvane::network

@@ -44,15 +44,6 @@ class NetworkNPCSpawnManager : public common::SingletonBehaviour<NetworkNPCSpawn
   // On the master client: the record of the area's new pack to the others.
   void SendPackSpawn(gralmok::NPCSpawnArea* area);
 
-  // The packs in play, for a participant who has just joined: a 16-bit total
-  // length, then one record per area whose pack has a living member, each
-  // followed by the state of its members.
-  static void WritePacks(std::vector<std::uint8_t>& out);
-  // Reads what WritePacks wrote from the offset, spawning each pack; stops,
-  // with a log line, at the first record that does not fit. Returns the
-  // offset after the block.
-  std::size_t ReadPacks(std::span<const std::uint8_t> in, std::size_t at);
-
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -66,7 +57,6 @@ class NetworkNPCSpawnManager : public common::SingletonBehaviour<NetworkNPCSpawn
   gralmok::NPCSpawnManager* SpawnManager();
   void ClaimIds(const NPCPackSpawnRecord& record);
   void Listen();
-  static void ApplyStates(gralmok::VirtualNPCPack& pack, std::span<const std::uint8_t> in, std::size_t at);
 
   engine::Ref<NetworkNPCPackFactory> packFactory_;
   engine::Ref<gralmok::NPCSpawnManager> spawnManager_;

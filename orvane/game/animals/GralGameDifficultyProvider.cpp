@@ -140,6 +140,19 @@ std::size_t GralGameDifficultyProvider::Size() const {
   return size;
 }
 
+std::optional<std::size_t> GralGameDifficultyProvider::SizeOf(std::span<const std::uint8_t> buffer,
+                                                              std::size_t offset) {
+  if (offset >= buffer.size() || buffer[offset] != kTiers) return std::nullopt;
+  std::size_t at = offset + 1;
+  for (int tier = 0; tier < kTiers; ++tier) {
+    if (at >= buffer.size()) return std::nullopt;
+    const std::size_t n = buffer[at++];
+    if (n > buffer.size() - at) return std::nullopt;
+    at += n;
+  }
+  return at - offset;
+}
+
 void GralGameDifficultyProvider::Serialize(std::span<std::uint8_t> buffer, std::size_t offset) const {
   if (offset + Size() > buffer.size()) {
     logging::Error(kTag, "The population block needs {} bytes at {}; the buffer holds {}.", Size(), offset,

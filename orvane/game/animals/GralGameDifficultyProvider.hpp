@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class GralGameDifficultyProvider : public GameDifficultyProvider {
   // the provider is initialised either way.
   void Deserialize(std::span<const std::uint8_t> buffer, std::size_t offset);
   std::size_t Size() const;
+  // The length of the well-formed block at offset (four tiers, each count
+  // inside the buffer), or nothing; reads the bytes only.
+  static std::optional<std::size_t> SizeOf(std::span<const std::uint8_t> buffer, std::size_t offset);
 
   NPCPresetHolder* PresetHolder();
   const RoomDifficulty* GetRoomDifficulty() const { return difficulty_; }

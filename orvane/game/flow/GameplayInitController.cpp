@@ -1,8 +1,13 @@
 #include "orvane/game/flow/GameplayInitController.hpp"
 
+#include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/core/Messenger.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/flow/GameplaySceneManager.hpp"
 #include "orvane/game/flow/InitEventHandler.hpp"
+#include "orvane/game/input/PlayerInitManager.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkFacade.hpp"
 #include "rooms/RoomClient.hpp"
@@ -10,49 +15,114 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameplayInitController);
+ENGINE_METHOD(GameplayInitController, WaitForInitEvent);
+ENGINE_METHOD(GameplayInitController, InitializeGameplay);
+ENGINE_METHOD(GameplayInitController, OpenRoom);
+
+namespace {
+constexpr const char* kTag = "flow";
+constexpr float kOpenRoomDelay = 1.0f;
+}  // namespace
+
+void GameplayInitController::OnCreate() { GameConfigManager::Instance()->Initialize(); }
+
+void GameplayInitController::OnEnable() {
+  GameplaySceneManager::Instance()->onScenesLoaded.Add(this, &GameplayInitController::OnGameplayScenesLoaded);
+  network::NetworkCallbacks::Instance()->PlayerConnected.Add(this,
+                                                             &GameplayInitController::OnPlayerConnected);
+}
+
+void GameplayInitController::OnDisable() {
+  if (GameplaySceneManager::hasInstance()) GameplaySceneManager::Instance()->onScenesLoaded.RemoveOwner(this);
+  if (network::NetworkCallbacks::hasInstance())
+    network::NetworkCallbacks::Instance()->PlayerConnected.RemoveOwner(this);
+  StopAllRoutines();
+  // A handler left behind would take a late event and switch delivery off
+  // with nobody left to switch it on again.
+  RemoveInitEventHandler();
+}
 
 void GameplayInitController::OnStart() {
-  rooms::RoomClient* client = rooms::RoomClient::Find();
-  if (!client || !client->InRoom()) return;
-  if (client->IsMasterClient()) {
-    // The room was created closed; it opens once its master is in the game.
-    network::NetworkFacade::SetRoomLocked(false);
-    network::NetworkFacade::SetMessageQueueRunning(true);
-    return;
-  }
-  handlerId_ = client->AddEventHandler([self = engine::Ref<GameplayInitController>(this)](
-                                           std::uint8_t code, const rooms::Value& content, int) {
-    if (code != InitEventHandler::kInitEventCode) return;
-    if (GameplayInitController* c = self.Get()) c->OnInitEvent(content);
-  });
-  network::NetworkFacade::SetMessageQueueRunning(true);
-  StartRoutine(WaitForInitEvent());
+  const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  // Outside a room (a scene run on its own) there is no master to wait for.
+  if (!client || !client->InRoom() || client->IsMasterClient())
+    LoadGameplayScenes();
+  else
+    StartRoutine("WaitForInitEvent");
 }
+
+void GameplayInitController::LoadGameplayScenes() { GameplaySceneManager::Instance()->Load(); }
 
 engine::Routine GameplayInitController::WaitForInitEvent() {
+  if (rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld())) {
+    RemoveInitEventHandler();
+    initEventHandlerId_ =
+        client->AddEventHandler([self = engine::Ref<GameplayInitController>(this)](
+                                    std::uint8_t code, const rooms::Value& content, int sender) {
+          if (GameplayInitController* c = self.Get()) c->OnInitEvent(code, content, sender);
+        });
+  }
+  network::NetworkFacade::SetMessageQueueRunning(true);
   co_await engine::WaitSeconds{waitingForInitEventTime};
-  if (received_) co_return;
-  StopListening();
-  network::NetworkCallbacks::Instance()->InitMessageFailed.Invoke();
+  network::NetworkCallbacks* callbacks = network::NetworkCallbacks::Instance();
+  RemoveInitEventHandler();
+  if (!callbacks->InitMessageFailed.Empty()) {
+    callbacks->InitMessageFailed.Invoke();
+  } else {
+    logging::Warn(kTag,
+                  "No init event from the master client in {} s and nobody handles it; leaving the room",
+                  waitingForInitEventTime);
+    network::NetworkFacade::LeaveRoom();
+  }
 }
 
-void GameplayInitController::OnInitEvent(const rooms::Value& content) {
-  if (const auto* bytes = content.As<rooms::Bytes>())
-    InitEventHandler::ApplyContent(*bytes);
-  else
-    logging::Warn("flow",
-                  "GameplayInitController: the initialisation event holds no bytes; nothing is applied");
-  received_ = true;
-  StopListening();
+void GameplayInitController::OnInitEvent(std::uint8_t eventCode, const rooms::Value& content, int senderId) {
+  if (eventCode != InitEventHandler::kInitEventCode) return;
+  logging::Info(kTag, "Received init event from: {}", senderId);
   StopAllRoutines();
+  pendingInitEvent = content;
+  // Removing the handler last: it is the one running.
+  RemoveInitEventHandler();
+  network::NetworkFacade::SetMessageQueueRunning(false);
+  LoadGameplayScenes();
 }
 
-void GameplayInitController::StopListening() {
-  if (handlerId_ == 0) return;
-  if (rooms::RoomClient* client = rooms::RoomClient::Find()) client->RemoveEventHandler(handlerId_);
-  handlerId_ = 0;
+void GameplayInitController::OnGameplayScenesLoaded() { StartRoutine("InitializeGameplay"); }
+
+engine::Routine GameplayInitController::InitializeGameplay() {
+  co_await engine::WaitFrame{};
+  const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  if (pendingInitEvent && client && client->InRoom()) {
+    InitEventHandler::Instance()->Process(*pendingInitEvent);
+    pendingInitEvent.reset();
+  }
+  network::NetworkFacade::SetMessageQueueRunning(true);
+  co_await engine::WaitFrame{};
+  Invoke("OpenRoom", kOpenRoomDelay);
+  if (PlayerInitManager* players = engine::FindFirst<PlayerInitManager>())
+    players->InitializeMyPlayer();
+  else
+    logging::Error(kTag, "GameplayInitController: the gameplay scene has no player initialiser");
+  common::Messenger<>::Broadcast("GameplayInitialized");
 }
 
-void GameplayInitController::OnDestroy() { StopListening(); }
+// Only the master opens: a joiner's call would reopen a room that its master
+// has locked since (to leave it, or after a failed start).
+void GameplayInitController::OpenRoom() {
+  const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  if (client && client->IsMasterClient()) network::NetworkFacade::SetRoomLocked(false);
+}
+
+void GameplayInitController::OnPlayerConnected(const rooms::Player& player) {
+  const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  if (client && client->IsMasterClient()) InitEventHandler::Instance()->Send(player);
+}
+
+void GameplayInitController::RemoveInitEventHandler() {
+  if (initEventHandlerId_ == 0) return;
+  if (rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld()))
+    client->RemoveEventHandler(initEventHandlerId_);
+  initEventHandlerId_ = 0;
+}
 
 }  // namespace orvane::gralmok

@@ -1,2 +1,2 @@
-// Registers the asset class with every program that links this library.
+// Registers the asset classes with every program that links this library.
 #include "orvane/game/flow/GameplayScenesGlobalConfig.hpp"

@@ -4,99 +4,106 @@
 #include <cmath>
 
 #include "log/Log.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/progression/PlayerInfo.hpp"
+#include "orvane/game/progression/PlayerSetup.hpp"
+#include "orvane/network/LittleEndian.hpp"
+#include "orvane/network/NetworkDataCompression.hpp"
+#include "rooms/NetworkViewComponent.hpp"
+#include "text/Utf8Edit.hpp"
 
 namespace orvane::gralmok {
 
 namespace {
-// The position as 56 bits of fixed point: x and z 20 bits over +-1024 m,
-// y 16 bits over +-256 m, each under 1 cm apart.
-constexpr float kHorizontalRange = 1024.0f;
-constexpr float kVerticalRange = 256.0f;
+using network::LittleEndian;
+using Spatial = network::NetworkDataCompression::Spatial;
 
-std::uint64_t Quantise(float v, float range, int bits) {
-  const double steps = static_cast<double>((1u << bits) - 1u);
-  double t =
-      (std::clamp(static_cast<double>(v), -static_cast<double>(range), static_cast<double>(range)) + range) /
-      (2.0 * range);
-  if (std::isnan(t)) t = 0.5;
-  return static_cast<std::uint64_t>(std::llround(t * steps));
+constexpr std::size_t kGenderAt = PlayerInitRecord::kFixedSize - 3;
+constexpr std::size_t kNameLengthAt = PlayerInitRecord::kFixedSize - 2;
+
+std::string_view Carried(const std::string& text) {
+  return text::Utf8CutToBytes(text, PlayerInitRecord::kMaxTextBytes);
 }
 
-float Expand(std::uint64_t q, float range, int bits) {
-  const double steps = static_cast<double>((1u << bits) - 1u);
-  return static_cast<float>(static_cast<double>(q) / steps * 2.0 * range - range);
-}
-
-// The longest prefix of at most kMaxTextBytes that ends on a whole UTF-8 character.
-std::size_t ClippedLength(const std::string& text) {
-  std::size_t n = std::min(text.size(), PlayerInitRecord::kMaxTextBytes);
-  if (n == text.size()) return n;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0u) == 0x80u) --n;
-  return n;
-}
-
-void PutInt(std::uint8_t* at, std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-std::int32_t GetInt(const std::uint8_t* at) {
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(at[i]) << (8 * i);
-  return static_cast<std::int32_t>(u);
+// The compressed form keeps 16 bits of hundredths per axis; beyond that a
+// coordinate would wrap to a point far from the character.
+glm::vec3 Clamped(const glm::vec3& p) {
+  const float m = Spatial::kMaxPosition;
+  glm::vec3 c = glm::clamp(p, glm::vec3(-m), glm::vec3(m));
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::isnan(c[axis])) c[axis] = 0.0f;
+  return c;
 }
 }  // namespace
 
-std::size_t PlayerInitRecord::Size() const { return kFixedSize + ClippedLength(name) + ClippedLength(skin); }
+bool PlayerInitRecord::FromCharacter(common::CharacterCache* character, PlayerInitRecord& into) {
+  if (!character) return false;
+  const auto* view = character->GetCachedComponent<rooms::NetworkViewComponent>();
+  into.ownerId = view ? view->OwnerActorNr() : 0;
+  into.viewId = view ? view->ViewID() : 0;
+  into.position = character->GetTransform().Position();
+  const auto* info = character->GetCachedComponent<PlayerInfo>();
+  const PlayerSetup* setup = info ? info->playerSetup() : nullptr;
+  into.gender = setup ? setup->Gender() : 0;
+  into.name.assign(setup ? setup->Name() : std::string_view{});
+  into.skin.assign(setup ? setup->SelectedSkin() : std::string_view{});
+  return true;
+}
+
+std::optional<PlayerInitRecord> PlayerInitRecord::FromCharacter(common::CharacterCache* character) {
+  PlayerInitRecord record;
+  if (!FromCharacter(character, record)) return std::nullopt;
+  return record;
+}
+
+std::size_t PlayerInitRecord::Size() const {
+  return kFixedSize + Carried(name).size() + Carried(skin).size();
+}
 
 bool PlayerInitRecord::Write(std::span<std::uint8_t> bytes, std::size_t offset) const {
   if (offset > bytes.size() || bytes.size() - offset < Size()) return false;
-  std::uint8_t* at = bytes.data() + offset;
-  PutInt(at, ownerId);
-  PutInt(at + 4, viewId);
-  const std::uint64_t packed = Quantise(position.x, kHorizontalRange, 20) |
-                               Quantise(position.y, kVerticalRange, 16) << 20 |
-                               Quantise(position.z, kHorizontalRange, 20) << 36;
-  for (int i = 0; i < 7; ++i) at[8 + i] = static_cast<std::uint8_t>(packed >> (8 * i));
-  at[15] = static_cast<std::uint8_t>(gender);
-  std::size_t pos = 16;
+  LittleEndian::Put<std::int32_t>(bytes, offset, ownerId);
+  LittleEndian::Put<std::int32_t>(bytes, offset + 4, viewId);
+  const glm::vec3 carried = Clamped(position);
+  if (carried != position)
+    logging::Warn("network", "PlayerInitRecord: view {} at ({}, {}, {}) lies beyond ±{}; sent at the bound",
+                  viewId, position.x, position.y, position.z, Spatial::kMaxPosition);
+  Spatial::CompressPosition(carried, bytes, offset + kPositionAt);
+  bytes[offset + kGenderAt] = static_cast<std::uint8_t>(gender);
+  std::size_t at = offset + kNameLengthAt;
   for (const std::string* text : {&name, &skin}) {
-    const std::size_t n = ClippedLength(*text);
-    at[pos++] = static_cast<std::uint8_t>(n);
-    std::copy_n(text->data(), n, at + pos);
-    pos += n;
+    const std::string_view part = Carried(*text);
+    bytes[at++] = static_cast<std::uint8_t>(part.size());
+    std::copy(part.begin(), part.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    at += part.size();
+  }
+  return true;
+}
+
+bool PlayerInitRecord::Read(std::span<const std::uint8_t> bytes, std::size_t offset, PlayerInitRecord& into) {
+  if (offset > bytes.size() || bytes.size() - offset < kFixedSize) return false;
+  into.ownerId = LittleEndian::Get<std::int32_t>(bytes, offset);
+  into.viewId = LittleEndian::Get<std::int32_t>(bytes, offset + 4);
+  into.position = *Spatial::DecompressPosition(bytes, offset + kPositionAt);
+  into.gender = bytes[offset + kGenderAt];
+  std::size_t at = offset + kNameLengthAt;
+  for (std::string* text : {&into.name, &into.skin}) {
+    if (at >= bytes.size()) return false;
+    const std::size_t n = bytes[at++];
+    if (bytes.size() - at < n) return false;
+    text->assign(reinterpret_cast<const char*>(bytes.data() + at), n);
+    at += n;
   }
   return true;
 }
 
 std::optional<PlayerInitRecord> PlayerInitRecord::Read(std::span<const std::uint8_t> bytes,
                                                        std::size_t offset) {
-  auto truncated = [&] {
-    logging::Warn("network", "PlayerInitRecord: the announcement of {} bytes is cut short; dropped",
-                  bytes.size());
-    return std::nullopt;
-  };
-  if (offset > bytes.size() || bytes.size() - offset < kFixedSize) return truncated();
-  const std::uint8_t* at = bytes.data() + offset;
-  const std::size_t available = bytes.size() - offset;
-  PlayerInitRecord r;
-  r.ownerId = GetInt(at);
-  r.viewId = GetInt(at + 4);
-  std::uint64_t packed = 0;
-  for (int i = 0; i < 7; ++i) packed |= static_cast<std::uint64_t>(at[8 + i]) << (8 * i);
-  r.position = {Expand(packed & 0xFFFFFu, kHorizontalRange, 20),
-                Expand(packed >> 20 & 0xFFFFu, kVerticalRange, 16),
-                Expand(packed >> 36 & 0xFFFFFu, kHorizontalRange, 20)};
-  r.gender = at[15];
-  std::size_t pos = 16;
-  for (std::string* text : {&r.name, &r.skin}) {
-    if (pos >= available) return truncated();
-    const std::size_t n = at[pos++];
-    if (available - pos < n) return truncated();
-    text->assign(reinterpret_cast<const char*>(at + pos), n);
-    pos += n;
-  }
-  return r;
+  PlayerInitRecord record;
+  if (Read(bytes, offset, record)) return record;
+  logging::Warn("network", "PlayerInitRecord: the record at {} of {} bytes is cut short; dropped", offset,
+                bytes.size());
+  return std::nullopt;
 }
 
 }  // namespace orvane::gralmok

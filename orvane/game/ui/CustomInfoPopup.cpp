@@ -1,6 +1,5 @@
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 
-#include "log/Log.hpp"
 #include "orvane/common/application/ColorUtils.hpp"
 #include "orvane/game/ui/PopupTexts.hpp"
 
@@ -28,22 +27,12 @@ void CustomInfoPopup::FillParameters(std::optional<std::string_view> description
 }
 
 void CustomInfoPopup::SetOnOkClickedCustomMethod(std::function<void()> action) {
-  logging::Info("ui", "Setting OnOkClickedCustomMethod: isnull{}", action ? "False" : "True");
-  onOkClickedCustomMethod_ = std::move(action);
+  SetAction(onOkClickedCustomMethod_, std::move(action), "OnOkClickedCustomMethod");
 }
 
 void CustomInfoPopup::OkButtonClicked() {
-  const std::string& name = GetObject().Name();
-  logging::Info("ui", "OBJ:{}.OkButtonClicked", name);
-  if (!onOkClickedCustomMethod_) {
-    CloseButtonClicked();
-    return;
-  }
-  logging::Info("ui", "OBJ:{}.OkButtonClicked Calling method", name);
-  if (closeOnOk) OnCloseClicked.Invoke(*this);
-  std::function<void()> action = std::move(onOkClickedCustomMethod_);
-  SetOnOkClickedCustomMethod(nullptr);
-  action();
+  PressOneShot("OkButtonClicked", "OkButtonClicked Calling method", closeOnOk, onOkClickedCustomMethod_,
+               [this] { SetOnOkClickedCustomMethod(nullptr); });
 }
 
 void CustomInfoPopup::SetOkButtonTextColor(bool enough) {

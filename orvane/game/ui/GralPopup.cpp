@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/Object.hpp"
+#include "log/Log.hpp"
+
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralPopup);
@@ -47,6 +50,25 @@ void GralPopup::CloseButtonClicked() {
   engine::Callbacks<> custom = Take(OnCloseClickedCustomMethod);
   OnCloseClicked.Invoke(*this);
   custom.Invoke();
+}
+
+void GralPopup::SetAction(std::function<void()>& slot, std::function<void()> action, std::string_view name) {
+  logging::Info("ui", "Setting {}: isnull{}", name, action ? "False" : "True");
+  slot = std::move(action);
+}
+
+void GralPopup::PressOneShot(std::string_view pressed, std::string_view calling, bool closes,
+                             std::function<void()> action, const std::function<void()>& clear) {
+  const std::string& name = GetObject().Name();
+  logging::Info("ui", "OBJ:{}.{}", name, pressed);
+  if (!action) {
+    CloseButtonClicked();
+    return;
+  }
+  logging::Info("ui", "OBJ:{}.{}", name, calling);
+  if (closes) OnCloseClicked.Invoke(*this);
+  clear();
+  action();
 }
 
 void GralPopup::HideAnimationFinished() { OnHideAnimationFinish.Invoke(*this); }

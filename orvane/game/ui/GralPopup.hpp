@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Callbacks.hpp"
 #include "engine/core/Component.hpp"
@@ -53,6 +55,14 @@ class GralPopup : public engine::Component {
   }
   // Hands back what a one-shot list held and leaves it empty.
   static engine::Callbacks<> Take(engine::Callbacks<>& list);
+  // Stores a one-shot action, logged as "Setting <name>: isnull" + True/False.
+  static void SetAction(std::function<void()>& slot, std::function<void()> action, std::string_view name);
+  // One press of a button with a one-shot action, logged as
+  // "OBJ:<name>.<pressed>": without an action, the close button's work;
+  // with one, "OBJ:<name>.<calling>", the popup's close when `closes`, then
+  // `clear` and the action, once.
+  void PressOneShot(std::string_view pressed, std::string_view calling, bool closes,
+                    std::function<void()> action, const std::function<void()>& clear);
 
  private:
   void OnAnimatorHideFinished();

@@ -9,15 +9,13 @@ ENGINE_COMPONENT(LoadingIndicatorController);
 
 void LoadingIndicatorController::ShowSimpleLoading(std::string_view text) {
   if (!PopupCreator::hasInstance()) return;
-  PopupCreator* creator = PopupCreator::Instance();
-  GralPopup* popup = creator->ShowGralPopup(creator->PopupMap().SimpleLoading());
+  GralPopup* popup = PopupCreator::Instance()->ShowSimpleLoading();
   if (auto* loading = dynamic_cast<SimpleLoadingPopup*>(popup)) loading->fillParameters(text);
 }
 
 void LoadingIndicatorController::HideSimpleLoading() {
   if (!PopupCreator::hasInstance()) return;
-  PopupCreator* creator = PopupCreator::Instance();
-  creator->HideGralPopup(creator->PopupMap().SimpleLoading());
+  PopupCreator::Instance()->HideSimpleLoading();
 }
 
 }  // namespace orvane::gralmok

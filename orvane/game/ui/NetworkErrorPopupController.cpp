@@ -15,73 +15,113 @@ namespace {
 [[maybe_unused]] const bool kProvided = network::Seam<network::INetworkErrorPopups>::Provide(
     []() -> network::INetworkErrorPopups* { return NetworkErrorPopupController::Instance(); });
 
-std::optional<std::string_view> Given(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  return text;
+using K = network::RoomErrorKind;
+
+// An information popup: OK closes it and runs the action.
+void FillInfo(CustomInfoPopup& popup, std::optional<std::string_view> description,
+              network::INetworkErrorPopups::Action onOk) {
+  if (onOk) popup.SetOnOkClickedCustomMethod(std::move(onOk));
+  popup.FillParameters(description, std::nullopt, true, true);
 }
 }  // namespace
 
+const std::string& NetworkErrorPopupController::InfoPopupType(const PopupNameMap& map,
+                                                              network::RoomErrorKind kind) {
+  switch (kind) {
+    case K::Disconnected:
+      return map.RoomDisconnectedError();
+    case K::ConnectionFailed:
+    case K::RoomCreationError:
+      return map.RoomConnectionError();
+    case K::RoomFull:
+      return map.RoomFullError();
+    case K::RoomDoesNotExist:
+      return map.RoomNotExistInfo();
+  }
+  return map.CustomInfoPopupType();
+}
+
+std::string_view NetworkErrorPopupController::InfoLogText(network::RoomErrorKind kind) {
+  switch (kind) {
+    case K::Disconnected:
+      return "ROOM DISCONNECTED ERROR";
+    case K::ConnectionFailed:
+      return "ROOM CONNECTION ERROR";
+    case K::RoomFull:
+      return "ROOM FULL ERROR";
+    case K::RoomDoesNotExist:
+      return "ROOM DOES NOT EXIST";
+    case K::RoomCreationError:
+      return "RROOM CREATION ERROR";
+  }
+  return {};
+}
+
 const std::string& NetworkErrorPopupController::QueryPopupType(const PopupNameMap& map,
-                                                               network::NetworkErrorType kind) {
-  using K = network::NetworkErrorType;
+                                                               network::RoomErrorKind kind) {
   switch (kind) {
     case K::Disconnected:
       return map.RoomDisconnectedErrorQuery();
-    case K::RoomFull:
-      return map.RoomFullErrorQuery();
     case K::ConnectionFailed:
     case K::RoomDoesNotExist:
-    case K::RoomCreationError:
       return map.RoomConnectionErrorQuery();
+    case K::RoomFull:
+      return map.RoomFullErrorQuery();
+    case K::RoomCreationError:
+      // No question of its own: the room connection error's information popup.
+      return map.RoomConnectionError();
   }
   return map.CustomQuery();
 }
 
-std::string_view NetworkErrorPopupController::InfoText(network::NetworkErrorType kind) {
-  using K = network::NetworkErrorType;
-  switch (kind) {
-    case K::Disconnected:
-      return "You were disconnected from the game.";
-    case K::ConnectionFailed:
-      return "Could not connect to the game. Check your connection and try again.";
-    case K::RoomFull:
-      return "The game is full.";
-    case K::RoomDoesNotExist:
-      return "The game you were in has ended.";
-    case K::RoomCreationError:
-      return "Could not create a game. Try again.";
-  }
-  return "Something went wrong with the connection.";
-}
-
-void NetworkErrorPopupController::ShowNetworkErrorInfoPopup(network::NetworkErrorType kind,
-                                                            std::string_view message, Action onConfirm,
-                                                            Action onClose) {
+void NetworkErrorPopupController::ShowNetworkErrorInfoPopup(network::RoomErrorKind kind,
+                                                            std::optional<std::string_view> description,
+                                                            Action onOk, Action onClose) {
   PopupCreator* creator = PopupCreator::Instance();
-  auto* popup = dynamic_cast<CustomInfoPopup*>(
-      creator->ShowGralPopup(creator->PopupMap().CustomInfoPopupType(), std::move(onClose)));
+  const std::string& type = InfoPopupType(creator->PopupMap(), kind);
+  if (const std::string_view text = InfoLogText(kind); !text.empty())
+    logging::Warn("ui", "SPACIAL CASE ERROR POPUP: {}", text);
+  GralPopup* shown = creator->ShowGralPopup(type, std::move(onClose));
+  if (!shown) return;
+  auto* popup = dynamic_cast<CustomInfoPopup*>(shown);
   if (!popup) {
-    logging::Error("ui", "No information popup for network error {}", engine::EnumName(kind));
+    logging::Error("ui", "Popup {} is no information popup; it is left unfilled", type);
     return;
   }
-  popup->FillParameters(message.empty() ? InfoText(kind) : message, std::nullopt, true, true);
-  popup->SetOnOkClickedCustomMethod(std::move(onConfirm));
+  FillInfo(*popup, description, std::move(onOk));
 }
 
-void NetworkErrorPopupController::ShowNetworkErrorQueryPopup(network::NetworkErrorType kind,
-                                                             std::string_view message, Action onConfirm,
-                                                             Action onClose, Action onDecline) {
+void NetworkErrorPopupController::ShowNetworkErrorQueryPopup(network::RoomErrorKind kind,
+                                                             std::optional<std::string_view> description,
+                                                             Action onOk, Action onClose, Action onNo) {
   PopupCreator* creator = PopupCreator::Instance();
   const std::string& type = QueryPopupType(creator->PopupMap(), kind);
-  auto* popup = dynamic_cast<QueryPopup*>(creator->GetPopupWithType(type));
-  if (!popup) {
-    logging::Error("ui", "Popup {} is no query popup", type);
+  GralPopup* shown = creator->ShowGralPopup(type, std::move(onClose));
+  if (!shown) return;
+  if (auto* query = dynamic_cast<QueryPopup*>(shown)) {
+    if (onOk) query->SetOnOkClickedCustomMethod(std::move(onOk));
+    if (onNo) query->SetOnNoClickedCustomMethod(std::move(onNo));
+    query->FillParameters(true, true, description, std::nullopt, std::nullopt, true);
     return;
   }
-  creator->ShowGralPopup(type, std::move(onClose));
-  if (onConfirm) popup->SetOnOkClickedCustomMethod(std::move(onConfirm));
-  if (onDecline) popup->SetOnNoClickedCustomMethod(std::move(onDecline));
-  popup->FillParameters(true, true, Given(message), std::nullopt, std::nullopt, true);
+  // A kind whose question is an information popup still answers OK.
+  if (auto* info = dynamic_cast<CustomInfoPopup*>(shown)) {
+    FillInfo(*info, description, std::move(onOk));
+    return;
+  }
+  logging::Error("ui", "Popup {} is no query popup; it is left unfilled", type);
+}
+
+void NetworkErrorPopupController::ShowNetworkRejoinAfterIAPPopup(Action onYes, Action onClose,
+                                                                 Action onNewGame) {
+  PopupCreator* creator = PopupCreator::Instance();
+  auto* query = dynamic_cast<QueryPopup*>(
+      creator->ShowGralPopup(creator->PopupMap().CustomQuery(), std::move(onClose)));
+  if (!query) return;
+  if (onYes) query->SetOnOkClickedCustomMethod(std::move(onYes));
+  if (onNewGame) query->SetOnNoClickedCustomMethod(std::move(onNewGame));
+  query->FillParameters(true, true, "Would you like to connect to the previous game?", "Yes", "New game",
+                        true);
 }
 
 void NetworkErrorPopupController::HideAllPopups(bool alsoLoading, bool alsoShop) {

@@ -12,27 +12,19 @@ const PopupNameMap& PopupCreator::PopupMap() const {
   return map ? *map : kDefaults;
 }
 
-GralPopup* PopupCreator::FindPopup(std::string_view type) const {
+GralPopup* PopupCreator::GetPopupWithType(std::string_view type) const {
   for (const engine::Ref<GralPopup>& ref : popupList)
     if (GralPopup* popup = ref.Get(); popup && popup->PopupType() == type) return popup;
+  logging::Warn("ui", "Popup {} was not found on list. Check list on object {}", type, GetObject().Name());
   return nullptr;
 }
 
-GralPopup* PopupCreator::GetPopupWithType(std::string_view type) const {
-  GralPopup* popup = FindPopup(type);
-  if (!popup)
-    logging::Warn("ui", "Popup {} was not found on list. Check list on object {}", type, GetObject().Name());
-  return popup;
-}
-
 GralPopup* PopupCreator::ShowGralPopup(std::string_view type, std::function<void()> customClose) {
-  const std::string& loadingType = PopupMap().SimpleLoading();
-  // A popup replaces the waiting popup; the waiting popup itself is only refreshed.
-  if (type != loadingType)
-    if (GralPopup* loading = FindPopup(loadingType); loading && loading->isShown)
-      OnPopupCloseClicked(*loading);
   GralPopup* popup = GetPopupWithType(type);
   if (!popup) return nullptr;
+  // A popup replaces the waiting popup; asked for again, the waiting popup
+  // is dismissed and shown anew.
+  HideSimpleLoading();
   if (!backgroundShown) {
     if (UIAnimator* background = transparentBackground.Get()) background->Show();
     backgroundShown = true;
@@ -43,7 +35,9 @@ GralPopup* PopupCreator::ShowGralPopup(std::string_view type, std::function<void
   // Once per showing, however often the popup is shown while up.
   popup->OnCloseClicked.RemoveOwner(this);
   popup->OnCloseClicked.Add(this, &PopupCreator::OnPopupCloseClicked);
-  if (UIAnimator* background = transparentBackground.Get()) PlaceFromEnd(&background->GetObject(), 1);
+  // The background last, then the popup after it: the popup on top with the
+  // background directly beneath, wherever either stood.
+  if (UIAnimator* background = transparentBackground.Get()) PlaceFromEnd(&background->GetObject(), 0);
   PlaceFromEnd(&popup->GetObject(), 0);
   return popup;
 }
@@ -55,17 +49,22 @@ GralPopup* PopupCreator::HideGralPopup(std::string_view type, std::function<void
 }
 
 void PopupCreator::HideAllPopups(bool includeSimpleLoading, bool includeShop) {
-  const PopupNameMap& map = PopupMap();
+  const GralPopup* loading = GetPopupWithType(PopupMap().SimpleLoading());
+  const GralPopup* shop = GetPopupWithType(PopupMap().Shop());
   for (const engine::Ref<GralPopup>& ref : popupList) {
     GralPopup* popup = ref.Get();
-    if (!popup || !popup->isShown) continue;
-    if (!includeSimpleLoading && popup->PopupType() == map.SimpleLoading()) continue;
-    if (!includeShop && popup->PopupType() == map.Shop()) continue;
+    if (!popup) continue;
+    if (popup == loading && !includeSimpleLoading) continue;
+    if (popup == shop && !includeShop) continue;
     OnPopupCloseClicked(*popup);
   }
 }
 
 GralPopup* PopupCreator::ShowSimpleLoading() { return ShowGralPopup(PopupMap().SimpleLoading()); }
+
+void PopupCreator::HideSimpleLoading() {
+  if (GralPopup* loading = GetPopupWithType(PopupMap().SimpleLoading())) OnPopupCloseClicked(*loading);
+}
 
 void PopupCreator::OnPopupCloseClicked(GralPopup& popup) {
   popup.OnHideAnimationFinish.RemoveOwner(this);

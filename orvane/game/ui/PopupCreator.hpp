@@ -19,15 +19,21 @@ namespace orvane::gralmok {
 // which goes once no popup of the list is up.
 class PopupCreator : public common::SingletonBehaviour<PopupCreator> {
  public:
-  // Hides the simple loading popup, shows the background and the popup and
-  // brings both to the front; `customClose` runs once when the popup's close
-  // control is pressed. Null (logged) for a type not on the list.
+  // Dismisses the simple loading popup (also when it is the one asked for,
+  // which so starts again), shows the background and the popup and brings
+  // both to the front; `customClose` runs once when the popup's close
+  // control is pressed. Null (logged) for a type not on the list, and then
+  // nothing changes: callers that fill the popup stop on null.
   GralPopup* ShowGralPopup(std::string_view type, std::function<void()> customClose = {});
-  // Runs the hide handler on the popup of that type; the action is not used.
+  // Dismisses the popup of that type; the action is not used.
   GralPopup* HideGralPopup(std::string_view type, std::function<void()> action = {});
-  // Hides every open popup; the simple loading popup and the shop only when asked.
+  // Dismisses every popup of the list; the simple loading popup and the shop
+  // only when asked.
   void HideAllPopups(bool includeSimpleLoading, bool includeShop);
   GralPopup* ShowSimpleLoading();
+  // The same, for a callback without arguments.
+  void ShowSimpleLoadingVoid() { ShowSimpleLoading(); }
+  void HideSimpleLoading();
   // The first popup of the list with that type; null (logged) when none.
   GralPopup* GetPopupWithType(std::string_view type) const;
   // The asset's names, or the default names without one.
@@ -47,7 +53,6 @@ class PopupCreator : public common::SingletonBehaviour<PopupCreator> {
   ENGINE_FIELDS(PopupCreator, popupList, popupHolder, transparentBackground, popupMap)
 
  private:
-  GralPopup* FindPopup(std::string_view type) const;
   bool AnyShownBut(const GralPopup& popup) const;
   // Places `object` at `fromEnd` places before the end of the holder's children.
   void PlaceFromEnd(engine::Object* object, std::size_t fromEnd) const;

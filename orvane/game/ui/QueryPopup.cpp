@@ -32,8 +32,7 @@ void QueryPopup::FillParameters(bool closeOnOkClick, bool closeOnNoClick,
 }
 
 void QueryPopup::SetOnOkClickedCustomMethod(std::function<void()> action) {
-  logging::Info("ui", "Setting OnOkClickedCustomMethod: isnull{}", action ? "False" : "True");
-  onOk_ = std::move(action);
+  SetAction(onOk_, std::move(action), "OnOkClickedCustomMethod");
 }
 
 void QueryPopup::ShowPopup() {
@@ -42,15 +41,21 @@ void QueryPopup::ShowPopup() {
   GralPopup::ShowPopup();
 }
 
-void QueryPopup::Answer(bool closes, const char* logLine, std::function<void()>& action) {
+void QueryPopup::Answer(bool closes, const char* logLine, const char* actionLogLine,
+                        std::function<void()>& action) {
   if (closes) OnCloseClicked.Invoke(*this);
   logging::Info("ui", "{}", logLine);
+  if (!action) return;
+  if (actionLogLine) logging::Info("ui", "{}", actionLogLine);
+  // Taken before it runs: an action that shows this popup again may set a new one.
   std::function<void()> taken = std::move(action);
   action = nullptr;
-  if (taken) taken();
+  taken();
 }
 
-void QueryPopup::OkButtonClicked() { Answer(closeOnOk, "OK BUTTON CLICKED", onOk_); }
-void QueryPopup::NoButtonClicked() { Answer(closeOnNo, "NO BUTTON CLICKED", onNo_); }
+void QueryPopup::OkButtonClicked() {
+  Answer(closeOnOk, "OK BUTTON CLICKED", "OK BUTTON CLICKED NOT NULL", onOk_);
+}
+void QueryPopup::NoButtonClicked() { Answer(closeOnNo, "NO BUTTON CLICKED", nullptr, onNo_); }
 
 }  // namespace orvane::gralmok

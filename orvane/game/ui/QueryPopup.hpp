@@ -38,14 +38,14 @@ class QueryPopup : public GralPopup {
   engine::Ref<engine::ui::Button> okButton;
   engine::Ref<engine::ui::Button> noButton;
   engine::Ref<engine::ui::Button> closeButton;
-  bool closeOnOk = true;
+  bool closeOnOk = false;
   bool closeOnNo = true;
 
   ENGINE_FIELDS_WITH_BASE(QueryPopup, GralPopup, descriptionField, okButtonTextField, noButtonTextField,
                           okButton, noButton, closeButton, closeOnOk, closeOnNo)
 
  private:
-  void Answer(bool closes, const char* logLine, std::function<void()>& action);
+  void Answer(bool closes, const char* logLine, const char* actionLogLine, std::function<void()>& action);
 
   std::function<void()> onOk_;
   std::function<void()> onNo_;

@@ -24,12 +24,12 @@ INetworkErrorPopups* Popups() {
 void HideLoading() {
   if (INetworkErrorPopups* p = Popups()) p->HideSimpleLoading();
 }
-void ShowInfo(NetworkErrorType kind) {
-  if (INetworkErrorPopups* p = Popups()) p->ShowNetworkErrorInfoPopup(kind, "", nullptr, nullptr);
+void ShowInfo(RoomErrorKind kind) {
+  if (INetworkErrorPopups* p = Popups()) p->ShowNetworkErrorInfoPopup(kind, std::nullopt, nullptr, nullptr);
 }
-void ShowQuery(NetworkErrorType kind, INetworkErrorPopups::Action onConfirm) {
+void ShowQuery(RoomErrorKind kind, INetworkErrorPopups::Action onConfirm) {
   if (INetworkErrorPopups* p = Popups())
-    p->ShowNetworkErrorQueryPopup(kind, "", std::move(onConfirm), nullptr, nullptr);
+    p->ShowNetworkErrorQueryPopup(kind, std::nullopt, std::move(onConfirm), nullptr, nullptr);
 }
 }  // namespace
 
@@ -65,10 +65,10 @@ void ConnectToRoomController::StartRoomConnection() {
   logging::Warn(kTag, "Cannot join or rejoin a room while disconnected");
   HideLoading();
   if (!isRejoin_) {
-    ShowInfo(NetworkErrorType::ConnectionFailed);
+    ShowInfo(RoomErrorKind::ConnectionFailed);
     return;
   }
-  ShowQuery(NetworkErrorType::ConnectionFailed, [self = engine::Ref<ConnectToRoomController>(this)] {
+  ShowQuery(RoomErrorKind::ConnectionFailed, [self = engine::Ref<ConnectToRoomController>(this)] {
     if (INetworkErrorPopups* p = Popups()) p->ShowSimpleLoading();
     if (ConnectToRoomController* c = self.Get()) c->TryRejoin();
   });
@@ -76,10 +76,10 @@ void ConnectToRoomController::StartRoomConnection() {
 
 void ConnectToRoomController::ShowConnectionFailed() {
   if (!isRejoin_) {
-    ShowInfo(NetworkErrorType::ConnectionFailed);
+    ShowInfo(RoomErrorKind::ConnectionFailed);
     return;
   }
-  ShowQuery(NetworkErrorType::ConnectionFailed, [self = engine::Ref<ConnectToRoomController>(this)] {
+  ShowQuery(RoomErrorKind::ConnectionFailed, [self = engine::Ref<ConnectToRoomController>(this)] {
     if (ConnectToRoomController* c = self.Get()) c->TryRejoin();
   });
 }
@@ -125,20 +125,20 @@ void ConnectToRoomController::OnRandomJoinFailed(const RoomOperationFailure&) { 
 
 void ConnectToRoomController::OnCreateRoomFailed(const RoomOperationFailure&) {
   HideLoading();
-  ShowInfo(NetworkErrorType::RoomCreationError);
+  ShowInfo(RoomErrorKind::RoomCreationError);
 }
 
 void ConnectToRoomController::OnJoinRoomFailed(const RoomOperationFailure& failure) {
   HideLoading();
   if (!isRejoin_) {
-    ShowInfo(NetworkErrorType::ConnectionFailed);
+    ShowInfo(RoomErrorKind::ConnectionFailed);
     return;
   }
   // A failure raised without a code (offline) is an unknown error.
   const std::int16_t code = failure.code.value_or(0);
   if (failure.code && code == kGameFull) {
     logging::Info(kTag, "OnJoinRoomFailed: cause: {}", "GameFull");
-    ShowQuery(NetworkErrorType::RoomFull, [self = engine::Ref<ConnectToRoomController>(this)] {
+    ShowQuery(RoomErrorKind::RoomFull, [self = engine::Ref<ConnectToRoomController>(this)] {
       if (ConnectToRoomController* c = self.Get()) c->TryRejoin();
     });
     return;
@@ -146,7 +146,7 @@ void ConnectToRoomController::OnJoinRoomFailed(const RoomOperationFailure& failu
   if (failure.code && code == kGameDoesNotExist) {
     logging::Info(kTag, "OnJoinRoomFailed: cause: {}", "GameDoesNotExit");
     roomDoesNotExistOccured_ = true;
-    ShowInfo(NetworkErrorType::RoomDoesNotExist);
+    ShowInfo(RoomErrorKind::RoomDoesNotExist);
     return;
   }
   logging::Info(kTag, "OnJoinRoomFailed: cause: {}", "OtherError");

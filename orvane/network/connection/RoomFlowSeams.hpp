@@ -1,11 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "orvane/game/config/GameMode.hpp"
 #include "orvane/game/config/RoomDifficulty.hpp"
-#include "orvane/network/connection/NetworkErrorType.hpp"
+#include "orvane/network/connection/RoomErrorKind.hpp"
 
 namespace orvane::network {
 
@@ -55,10 +56,11 @@ class INetworkErrorPopups {
   virtual void HideAllPopups(bool alsoLoading, bool alsoShop) = 0;
   virtual void ShowSimpleLoading() = 0;
   virtual void HideSimpleLoading() = 0;
-  virtual void ShowNetworkErrorInfoPopup(NetworkErrorType kind, std::string_view message, Action onConfirm,
-                                         Action onClose) = 0;
-  virtual void ShowNetworkErrorQueryPopup(NetworkErrorType kind, std::string_view message, Action onConfirm,
-                                          Action onClose, Action onDecline) = 0;
+  // No description keeps the popup's own text.
+  virtual void ShowNetworkErrorInfoPopup(RoomErrorKind kind, std::optional<std::string_view> description,
+                                         Action onOk, Action onClose) = 0;
+  virtual void ShowNetworkErrorQueryPopup(RoomErrorKind kind, std::optional<std::string_view> description,
+                                          Action onOk, Action onClose, Action onNo) = 0;
 };
 
 }  // namespace orvane::network

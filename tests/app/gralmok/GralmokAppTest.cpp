@@ -77,12 +77,11 @@ TEST(GralmokApp, StartsOfflineWhenTheBackendCannotBeReached) {
   EXPECT_NE(r.out.find("cloud offline (backend unreachable), profile"), std::string::npos) << r.out;
 }
 
-TEST(GralmokApp, ArenaSceneBringsItsCharactersFromTemplates) {
-  const RunResult r = RunClient("--scene Arena --frames 60 --memory-settings");
+TEST(GralmokApp, TheGameplaySceneBringsItsWorldPlayerAndAnimals) {
+  const RunResult r = RunClient("--scene Gameplay --frames 60 --memory-settings");
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("scene \"Arena\""), std::string::npos) << r.out;
-  // The player and the wolf placed in the scene, and the offline room's
-  // animals in the spawn areas.
+  EXPECT_NE(r.out.find("scene \"Gameplay\""), std::string::npos) << r.out;
+  // The local player, and the offline room's animals in the spawn areas.
   const std::size_t at = r.out.find(" characters");
   ASSERT_NE(at, std::string::npos) << r.out;
   const std::size_t from = r.out.rfind(' ', at - 1) + 1;

@@ -10,8 +10,6 @@
 #include "orvane/game/animals/GralSpecificCharacterDataProvider.hpp"
 #include "orvane/game/animals/NPCSpawnArea.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
-#include "orvane/game/flow/GameplayInitController.hpp"
-#include "orvane/game/flow/InitEventHandler.hpp"
 #include "orvane/network/NPCPackSpawnRecord.hpp"
 #include "orvane/network/NetworkNPCPackFactory.hpp"
 #include "orvane/network/NetworkNPCSpawnManager.hpp"
@@ -21,6 +19,7 @@
 #include "orvane/network/connection/NpcTypeCodeTable.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "tests/orvane/game/animals/AnimalWorld.hpp"
+#include "tests/orvane/game/flow/GameplayStartFixture.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
 
 namespace orvane::network {
@@ -75,9 +74,7 @@ struct AnimalScene {
     spawn->AddComponent<rooms::NetworkViewComponent>()->viewId = 4;
     spawn->AddComponent<NetworkNPCSpawnManager>();
     spawn->SetActive(true);
-    engine::Object* start = engine::Object::Create("GameplayStart");
-    start->AddComponent<gralmok::GameplayInitController>();
-    start->AddComponent<gralmok::InitEventHandler>();
+    gralmok::testing::CreateGameplayStart();
   }
 
   gralmok::testing::FakeRoom room;
@@ -122,9 +119,10 @@ class NetworkSpawnTest : public ::testing::Test {
     ASSERT_TRUE(h_.StepUntil(
         [&] {
           engine::World::Scope scope(*phone.world);
-          return engine::FindFirst<gralmok::GameplayInitController>()->InitEventReceived();
+          return gralmok::testing::SceneLoaded("EmptyWorld");
         },
         10.0));
+    h_.Step(2);  // the init event is applied a frame after the world is loaded
   }
   gralmok::VirtualNPCPack* PackIn(roomstest::TestClient& phone, int area) {
     engine::World::Scope scope(*phone.world);
@@ -138,7 +136,9 @@ class NetworkSpawnTest : public ::testing::Test {
   roomstest::TestClient& c_ = h_.AddClient("c");
 };
 
-TEST_F(NetworkSpawnTest, ALateJoinerSeesTheLivePacksWithTheirStateAndNotTheDeadOnes) {
+// The init event carries each pack as spawned; the animals' state follows
+// with their low-rate sync.
+TEST_F(NetworkSpawnTest, ALateJoinerSeesTheLivePacksAndNotTheDeadOnes) {
   Master(a_, sceneA_);
   const std::vector<PackIds> spawned = Packs(*a_.world);
   ASSERT_EQ(spawned.size(), 2u) << "half of the four areas";
@@ -155,8 +155,6 @@ TEST_F(NetworkSpawnTest, ALateJoinerSeesTheLivePacksWithTheirStateAndNotTheDeadO
       << "the same area and ids; the dead pack left out";
   gralmok::VirtualNPCPack* copy = PackIn(b_, spawned[0].first);
   ASSERT_NE(copy, nullptr);
-  EXPECT_FLOAT_EQ(copy->Members()[0]->HealthPercent(), 40.0f);
-  EXPECT_EQ(copy->Members()[0]->Level, 7);
   EXPECT_EQ(copy->Members()[0]->NpcType, "Rabbit");
   engine::World::Scope scope(*b_.world);
   EXPECT_FALSE(gralmok::NPCSpawnManager::Instance()->respawnEnabled());
@@ -278,26 +276,27 @@ TEST_F(SpawnRecordTest, AReceivedPackIsRebuiltAndBadOnesAreDroppedWithTheirIdsCl
   EXPECT_EQ(NetworkVNPCList::Instance()->Count(), registered);
 }
 
-TEST_F(SpawnRecordTest, TheInitEventsPackBlockIsCheckedAgainstItsOwnLength) {
-  // Written by a master with two packs, read here with one byte cut off.
+TEST_F(SpawnRecordTest, AnInitEventCutByOneByteMakesNoPackAtAll) {
+  // Written by a master with two packs, read here whole and with one byte cut off.
   NetworkNPCSpawnManager* manager = NetworkNPCSpawnManager::Instance();
   manager->Spawn({0, "Rabbit", {{120, 0.5f, false}}});
   manager->Spawn({2, "Rabbit", {{130, 0.5f, false}, {131, 0.5f, false}}});
-  std::vector<std::uint8_t> block;
-  NetworkNPCSpawnManager::WritePacks(block);
-  ASSERT_EQ(block.size(), 2u + (3 + 7 + 20) + (3 + 14 + 40));
+  rooms::Bytes payload;
+  gralmok::InitEventHandler::Instance()->Build(payload);
+  const std::size_t s = gralmok::GralGameDifficultyProvider::SizeOf(payload, 0).value_or(0);
+  ASSERT_EQ(payload.size(), s + 4 + (3 + 7) + (3 + 14)) << "no players, two pack records";
 
-  AnimalScene scene(false);
-  engine::World other;
-  scene.Build(other);
-  engine::World::Scope scope(other);
-  block.pop_back();
-  NetworkNPCSpawnManager::Instance()->ReadPacks(block, 0);
-  EXPECT_EQ(Packs(other), (std::vector<PackIds>{{0, {120}}, {2, {130, 131}}}))
-      << "the second pack is there, its cut state dropped";
-  block[0] = 0xff;  // a length past the end: read up to the end
-  NetworkNPCSpawnManager::Instance()->ReadPacks(block, 0);
-  EXPECT_EQ(Packs(other).size(), 2u);
+  for (const bool cut : {true, false}) {
+    AnimalScene scene(false);
+    engine::World other;
+    scene.Build(other);
+    engine::World::Scope scope(other);
+    gralmok::InitEventHandler::Instance()->Process(
+        std::span<const std::uint8_t>(payload).first(payload.size() - (cut ? 1 : 0)));
+    EXPECT_EQ(Packs(other),
+              cut ? std::vector<PackIds>{} : (std::vector<PackIds>{{0, {120}}, {2, {130, 131}}}))
+        << (cut ? "cut" : "whole");
+  }
 }
 
 }  // namespace

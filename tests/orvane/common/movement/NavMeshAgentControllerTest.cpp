@@ -6,6 +6,7 @@
 
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Scenes.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/Navigation.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -16,6 +17,7 @@
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/movement/NavMeshAgentController.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
+#include "tests/orvane/common/characters/PlacedCharacter.hpp"
 #include "tests/orvane/common/movement/MovementScene.hpp"
 
 namespace orvane::common {
@@ -190,6 +192,8 @@ TEST(ArenaChase, TheWolfReachesAndFacesThePlayer) {
   engine::ProjectSettings::Load(world);
   engine::Scenes::Of(world).Load("Arena");
   world.Step(0.0f);
+  orvane::testing::PlaceCharacter("Player", {0, 0.05f, 0});
+  orvane::testing::PlaceCharacter("Wolf", {0, 0.05f, 6});
   ASSERT_TRUE(engine::Navigation::Of(world).BuildFromScene({}));
   world.Step(0.02f);
   CharacterCache* player = CharacterCaches::Instance()->GetPlayerCache();

@@ -14,6 +14,7 @@
 #include "orvane/common/movement/CustomCollisionHandler.hpp"
 #include "orvane/common/movement/PhysicsMovementController.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
+#include "tests/orvane/common/characters/PlacedCharacter.hpp"
 
 namespace orvane::common {
 namespace {
@@ -26,6 +27,8 @@ class ShippedContentTest : public ::testing::Test {
     engine::ProjectSettings::Load(world_);
     engine::Scenes::Of(world_).Load("Arena");
     world_.Step(0.0f);
+    orvane::testing::PlaceCharacter("Player", {0, 0.05f, 0});
+    orvane::testing::PlaceCharacter("Wolf", {0, 0.05f, 6});
     world_.Step(0.02f);
   }
   void RunFor(float seconds) {

@@ -9,6 +9,7 @@
 #include "orvane/game/animals/GameplayNPCSpawnManager.hpp"
 #include "orvane/game/animals/NPCInstanceActivator.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
+#include "tests/orvane/game/flow/GameplaySceneRun.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -27,9 +28,7 @@ class ArenaAnimalsTest : public ::testing::Test {
     difficulty_.playersWhenMaxProbabilityTier3 = 1;
     room_.difficulty = &difficulty_;
     IRoomSession::Install(&room_);
-    engine::Scenes::Of(world_).Load("Arena");
-    world_.Step(0.0f);
-    engine::Navigation::Of(world_).BuildFromScene({});
+    EXPECT_TRUE(testing::PlayGameplayScene(world_, GameMode::pvp));
     player_ = engine::FindObject("Player");
   }
   ~ArenaAnimalsTest() override { IRoomSession::Install(nullptr); }

@@ -30,6 +30,7 @@
 #include "orvane/game/fighting/SkillController.hpp"
 #include "orvane/quality/MaterialManager.hpp"
 #include "orvane/quality/ParticleManager.hpp"
+#include "tests/orvane/common/characters/PlacedCharacter.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -248,6 +249,8 @@ TEST_F(ContentTest, TheBurnBurnsForItsDurationAndTheLifeStealBiteHealsTheBiter) 
 TEST_F(ContentTest, TheArenasFrostTrapPlaysItsBurstSoundAndLabelOnWhoeverWalksIn) {
   engine::ProjectSettings::Load(world_);
   engine::Scenes::Of(world_).Load("Arena");
+  world_.Step(0.0f);
+  ASSERT_NE(orvane::testing::PlaceCharacter("Player", {0, 0.05f, 0}), nullptr);
   RunFor(0.2f);
   ASSERT_TRUE(quality::ParticleManager::hasInstance());
   ASSERT_TRUE(common::InGameLabelController::hasInstance());

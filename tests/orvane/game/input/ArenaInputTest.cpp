@@ -33,18 +33,22 @@
 #include "orvane/game/teams/TeleportButtonController.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
 #include "orvane/quality/ParticleReusable.hpp"
+#include "tests/orvane/common/characters/PlacedCharacter.hpp"
+#include "tests/orvane/game/flow/GameplaySceneRun.hpp"
 
 namespace orvane::gralmok {
 namespace {
 
-// The shipped Arena scene, played through its input object.
+// The shipped gameplay scene in the arena, played through its input object,
+// with a wolf where the arena's tests have always met one.
 class ArenaInputTest : public ::testing::Test {
  protected:
   ArenaInputTest() : scope_(world_), script_(world_) {
     EnsureGameInputComponents();
     engine::RegisterRenderComponents();
     engine::ProjectSettings::Load(world_);
-    engine::Scenes::Of(world_).Load("Arena");
+    EXPECT_TRUE(testing::PlayGameplayScene(world_, GameMode::pvp));
+    orvane::testing::PlaceCharacter("Wolf", {0, 0.05f, 6});
     Frames(5);
     player_ = engine::FindObject("Player");
     input_ = engine::FindFirst<CharacterInputController>();
@@ -89,6 +93,7 @@ TEST_F(ArenaInputTest, TheSceneIsWiredAndItsLayersAndAxesComeFromTheProjectSetti
 }
 
 TEST_F(ArenaInputTest, HoldingVerticalWalksThePlayerForwardWithTheCameraBehind) {
+  engine::FindObject("Wolf")->GetTransform().SetPosition({5.0f, 0.05f, 6.0f});  // out of the way
   const glm::vec3 start = player_->GetTransform().Position();
   script_.HoldAxis("Vertical", 1.0f);
   Frames(100);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/World.hpp"
+#include "engine/data/Scenes.hpp"
 #include "engine/data/StoredSettings.hpp"
+#include "engine/data/Template.hpp"
 #include "orvane/common/purchases/IAPPrefsSaveCacheManager.hpp"
 #include "orvane/common/purchases/IAPWrapper.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
@@ -22,6 +24,11 @@
 #include "orvane/game/progression/IPurchaseScreens.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/progression/PurchaseStatisticsCounter.hpp"
+#include "orvane/game/ui/CustomInfoPopup.hpp"
+#include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/game/ui/PurchaseScreens.hpp"
+#include "orvane/game/ui/ResourcesReceivedPopup.hpp"
+#include "orvane/game/ui/SimpleLoadingPopup.hpp"
 #include "store/StoreClient.hpp"
 
 namespace orvane::gralmok {
@@ -71,37 +78,35 @@ struct FakeCloud : IPurchaseCloud {
   cloud::DynamicCloudConfig timings;
 };
 
-// The screens: what was shown, by popup type.
-struct FakeScreens : IPurchaseScreens {
-  void ShowSimpleLoading(std::string_view text) override {
-    loading = true;
-    loadingText = std::string(text);
+// What the player sees of the purchase screens: the popups of the popup
+// manager's template, which the run loads as the game does.
+struct ShownPopups {
+  PopupCreator& Creator() const { return *PopupCreator::Instance(); }
+  const PopupNameMap& Map() const { return Creator().PopupMap(); }
+  PurchaseScreens& Screens() const { return *static_cast<PurchaseScreens*>(IPurchaseScreens::Current()); }
+  template <class P = GralPopup>
+  P* Find(std::string_view type) const {
+    return dynamic_cast<P*>(Creator().GetPopupWithType(type));
   }
-  void HideSimpleLoading() override { loading = false; }
-  bool IsPopupOpen(std::string_view type) override { return open.count(std::string(type)) > 0; }
-  void HidePopup(std::string_view type) override { open.erase(std::string(type)); }
-  void ShowShop(std::string_view tab, const GralIAPConfig*, const EconomyConfig*, int gems, int points,
-                bool) override {
-    open.insert(std::string(PurchasePopupType::Shop));
-    shopTabs.push_back(std::string(tab));
-    shopAmounts = {gems, points};
+  bool Shown(std::string_view type) const { return Find(type)->isShown; }
+  bool Loading() const { return Shown(Map().SimpleLoading()); }
+  std::string LoadingText() const { return Find<SimpleLoadingPopup>(Map().SimpleLoading())->textField->text; }
+  // The amount a resources notice shows.
+  std::string Amount(std::string_view type) const {
+    return Find<ResourcesReceivedPopup>(type)->resources->text;
   }
-  void ShowResourcesReceived(std::string_view type, int count) override {
-    received.push_back({std::string(type), count});
+  bool AnyNoticeShown() const { return Shown(Map().GemsReceived()) || Shown(Map().PointsReceived()); }
+  std::string Description(std::string_view type) const {
+    return Find<CustomInfoPopup>(type)->descriptionField->text;
   }
-  void ShowCustomInfo(std::string_view type, CustomInfo info) override {
-    infos.push_back({std::string(type), std::move(info)});
+  std::string OkCaption(std::string_view type) const {
+    return Find<CustomInfoPopup>(type)->okButtonTextField->text;
   }
-  std::string ActiveSceneName() override { return "Customisation"; }
-  int QualityLevel() override { return 2; }
-
-  bool loading = false;
-  std::string loadingText;
-  std::set<std::string> open;
-  std::vector<std::string> shopTabs;
-  std::pair<int, int> shopAmounts;
-  std::vector<std::pair<std::string, int>> received;
-  std::vector<std::pair<std::string, CustomInfo>> infos;
+  // The OK caption is red when the player cannot pay.
+  bool OkAffordable(std::string_view type) const {
+    return Find<CustomInfoPopup>(type)->okButtonTextField->color != engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+  }
+  void PressOk(std::string_view type) const { Find<CustomInfoPopup>(type)->okButton->Press(); }
 };
 
 struct FakeReports : IPurchaseReports {
@@ -143,6 +148,7 @@ struct FakeReports : IPurchaseReports {
 // settings in `folder`/prefs.db, so a second run finds what the first left.
 class PurchaseRun {
  public:
+  static constexpr const char* kSceneName = "Empty";
   explicit PurchaseRun(const std::filesystem::path& folder) : scope_(world_) {
     engine::StoredSettingsDef prefs;
     prefs.path = (folder / "prefs.db").string();
@@ -153,8 +159,11 @@ class PurchaseRun {
     store_->Settings().connectDelaySeconds = 0.1f;
     store_->Settings().responseDelaySeconds = 0.5f;
     IPurchaseCloud::Install(&cloud);
-    IPurchaseScreens::Install(&screens);
     IPurchaseReports::Install(&reports);
+    // Purchases are recorded with the scene they were made in.
+    engine::Scenes::Current().Load(kSceneName);
+    world_.Step(0.1f);
+    popups_ = engine::InstantiateTemplate("UI/PopupCreator");
     mediator = GralIAPMediator::Instance();
     saveManager = GralIAPSaveManager::Instance();
     PurchaseStatisticsCounter::Instance();
@@ -164,7 +173,6 @@ class PurchaseRun {
   }
   ~PurchaseRun() {
     IPurchaseCloud::Install(nullptr);
-    IPurchaseScreens::Install(nullptr);
     IPurchaseReports::Install(nullptr);
   }
 
@@ -180,7 +188,7 @@ class PurchaseRun {
   store::StoreClient& Store() { return *store_; }
 
   FakeCloud cloud;
-  FakeScreens screens;
+  ShownPopups screens;
   FakeReports reports;
   GralIAPMediator* mediator = nullptr;
   GralIAPSaveManager* saveManager = nullptr;
@@ -190,6 +198,7 @@ class PurchaseRun {
   engine::World world_;
   engine::World::Scope scope_;
   store::StoreClient* store_ = nullptr;
+  engine::Object* popups_ = nullptr;
 };
 
 // A fresh folder for one test's runs.

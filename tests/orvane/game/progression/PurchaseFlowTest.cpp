@@ -32,7 +32,7 @@ TEST(PurchaseFlow, OutsideAMatchTheRewardIsGrantedRecordedSavedAndShown) {
 
   ASSERT_TRUE(run.mediator->Purchase(product, "attributes"));
   EXPECT_TRUE(run.mediator->IsIAPProcessing());
-  EXPECT_TRUE(run.screens.loading);
+  EXPECT_TRUE(run.screens.Loading());
   EXPECT_EQ(run.cloud.cancels, 1);
   run.saveController->SaveIfPossible(true, 0.0f);
   EXPECT_TRUE(run.cloud.saves.empty()) << "saves are held back during a purchase";
@@ -42,7 +42,7 @@ TEST(PurchaseFlow, OutsideAMatchTheRewardIsGrantedRecordedSavedAndShown) {
   EXPECT_EQ(succeeded, 1);
   EXPECT_EQ(rewarded, 1);
   EXPECT_EQ(run.Gems(), gems + 100);
-  EXPECT_EQ(run.screens.loadingText, "Saving purchase...");
+  EXPECT_EQ(run.screens.LoadingText(), "Saving purchase...");
   EXPECT_EQ(run.cloud.forceSaves, 1);
   EXPECT_TRUE(run.cloud.saves.empty()) << "the gem change saved nothing while processing";
   common::PurchaseData& records = run.Records();
@@ -50,19 +50,19 @@ TEST(PurchaseFlow, OutsideAMatchTheRewardIsGrantedRecordedSavedAndShown) {
   EXPECT_EQ(records.LastIapValue(), 99);
   ASSERT_EQ(records.PurchaseHistory().size(), 1u);
   EXPECT_EQ(records.PurchaseHistory()[0].StoreID(), product.StoreID());
-  EXPECT_EQ(records.PurchaseHistory()[0].Location(), "Customisation");
+  EXPECT_EQ(records.PurchaseHistory()[0].Location(), PurchaseRun::kSceneName);
   common::RealMoneyPool* pool = records.RealMoneyStorage()["gems"];
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->GetCurrency().Value(), 100);
   EXPECT_FLOAT_EQ(pool->RealMoney(), 0.99f);
   EXPECT_TRUE(PurchaseRun::Pending()) << "kept until the save succeeds";
-  EXPECT_TRUE(run.screens.received.empty());
+  EXPECT_FALSE(run.screens.AnyNoticeShown());
 
   run.cloud.FinishSave(true);
   EXPECT_FALSE(PurchaseRun::Pending());
-  EXPECT_FALSE(run.screens.loading);
-  ASSERT_EQ(run.screens.received.size(), 1u);
-  EXPECT_EQ(run.screens.received[0], std::make_pair(std::string(PurchasePopupType::GemsReceived), 100));
+  EXPECT_FALSE(run.screens.Loading());
+  EXPECT_TRUE(run.screens.Shown(PurchasePopupType::GemsReceived));
+  EXPECT_EQ(run.screens.Amount(PurchasePopupType::GemsReceived), "100");
   EXPECT_EQ(run.reports.log, (std::vector<std::string>{"saveStarted 1", "saveSuccess 1"}));
   run.Frames(19);
   EXPECT_TRUE(run.mediator->IsIAPProcessing()) << "idle only 2 s after the save";
@@ -85,13 +85,13 @@ TEST(PurchaseFlow, InAMatchTheAnswerWaitsForTheCustomisationSceneEitherWay) {
     if (answerFirst) {
       run.Frames(8);
       EXPECT_EQ(succeeded, 0) << "waits for the scene";
-      run.screens.CustomisationLoaded.Invoke(QuitReason::IAP);
+      run.screens.Screens().CustomisationLoaded.Invoke(QuitReason::IAP);
     } else {
-      run.screens.CustomisationLoaded.Invoke(QuitReason::IAP);
+      run.screens.Screens().CustomisationLoaded.Invoke(QuitReason::IAP);
       EXPECT_EQ(succeeded, 0) << "waits for the answer";
       run.Frames(8);
     }
-    run.screens.CustomisationLoaded.Invoke(QuitReason::IAP);
+    run.screens.Screens().CustomisationLoaded.Invoke(QuitReason::IAP);
     run.Frames(2);
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(run.Gems(), gems + 100);
@@ -155,10 +155,11 @@ TEST(PurchaseFlow, FailuresGrantNothingAndAlwaysEndTheirPurchase) {
     run.Frames(21);
     EXPECT_EQ(run.Gems(), gems + c.gemsGained);
     EXPECT_FALSE(run.mediator->IsIAPProcessing()) << "later saves are not held back for good";
-    EXPECT_FALSE(run.screens.loading);
-    EXPECT_TRUE(run.screens.received.empty());
-    EXPECT_EQ(!run.screens.infos.empty() &&
-                  run.screens.infos[0].second.description == "Payment failed. Please try again",
+    EXPECT_FALSE(run.screens.Loading());
+    EXPECT_FALSE(run.screens.AnyNoticeShown());
+    EXPECT_EQ(run.screens.Shown(PurchasePopupType::CustomInfoPopupType) &&
+                  run.screens.Description(PurchasePopupType::CustomInfoPopupType) ==
+                      "Payment failed. Please try again",
               c.paymentFailedPopup);
     EXPECT_EQ(run.Records().IapCount(), c.recorded ? 1 : 0);
     EXPECT_EQ(!run.cloud.errorScenes.empty(), c.errorScene);

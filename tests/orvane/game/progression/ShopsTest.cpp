@@ -86,14 +86,15 @@ TEST(Shops, AConversionBuysWithEnoughGemsAndOpensTheShopOtherwise) {
     const int points = player.GetCurrencyValue("points");
     shop.conversions->slot_2_purchase_clicked();
     if (gems == 49) {
-      EXPECT_EQ(run.screens.shopTabs, std::vector<std::string>{""});
+      EXPECT_TRUE(run.screens.Shown(PurchasePopupType::Shop));
+      EXPECT_EQ(run.screens.Screens().ShopTab(), "");
       EXPECT_EQ(player.GetCurrencyValue("gems"), 49);
       EXPECT_TRUE(run.reports.log.empty()) << "opened without a source";
     } else {
       EXPECT_EQ(player.GetCurrencyValue("gems"), 0);
       EXPECT_EQ(player.GetCurrencyValue("points"), points + 500);
-      ASSERT_EQ(run.screens.received.size(), 1u);
-      EXPECT_EQ(run.screens.received[0], std::make_pair(std::string(PurchasePopupType::PointsReceived), 500));
+      EXPECT_TRUE(run.screens.Shown(PurchasePopupType::PointsReceived));
+      EXPECT_EQ(run.screens.Amount(PurchasePopupType::PointsReceived), "500");
     }
   }
 }
@@ -108,18 +109,17 @@ TEST(PurchasePopups, TheMissingGemsOfferKeepsItsConfirmationOnlyWhenAffordable) 
     bool confirmed = false;
     helper->ShowBuyMissingGems(
         20, [&] { confirmed = true; }, storage);
-    ASSERT_EQ(run.screens.infos.size(), 1u);
-    const CustomInfo& offer = run.screens.infos[0].second;
-    EXPECT_EQ(run.screens.infos[0].first, PurchasePopupType::BuyMissingPoints);
-    EXPECT_EQ(offer.okText, "20");
-    EXPECT_EQ(offer.okAffordable, gems >= 20);
-    offer.onOk();
+    ASSERT_TRUE(run.screens.Shown(PurchasePopupType::BuyMissingPoints));
+    EXPECT_EQ(run.screens.OkCaption(PurchasePopupType::BuyMissingPoints), "20");
+    EXPECT_EQ(run.screens.OkAffordable(PurchasePopupType::BuyMissingPoints), gems >= 20);
+    run.screens.PressOk(PurchasePopupType::BuyMissingPoints);
     EXPECT_EQ(confirmed, gems >= 20);
+    EXPECT_FALSE(run.screens.Shown(PurchasePopupType::BuyMissingPoints));
+    EXPECT_EQ(run.screens.Shown(PurchasePopupType::NotEnoughGems), gems < 20);
     if (gems < 20) {
-      ASSERT_EQ(run.screens.infos.size(), 2u);
-      EXPECT_EQ(run.screens.infos[1].first, PurchasePopupType::NotEnoughGems);
-      run.screens.infos[1].second.onOk();
-      EXPECT_EQ(run.screens.shopTabs, std::vector<std::string>{"attributes"});
+      run.screens.PressOk(PurchasePopupType::NotEnoughGems);
+      EXPECT_TRUE(run.screens.Shown(PurchasePopupType::Shop));
+      EXPECT_EQ(run.screens.Screens().ShopTab(), "attributes");
     }
   }
 }

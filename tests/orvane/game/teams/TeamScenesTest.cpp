@@ -12,15 +12,20 @@
 #include "orvane/game/animals/SpawnController.hpp"
 #include "orvane/game/teams/CoopSpawnController.hpp"
 #include "orvane/game/teams/CoopSpawnerArea.hpp"
+#include "tests/orvane/game/flow/GameplaySceneRun.hpp"
 
 namespace orvane::gralmok {
 namespace {
 
 class TeamScenesTest : public ::testing::Test {
  protected:
-  void Load(const char* scene) {
+  // The mode's world as the gameplay scene loads it: the arena, and in
+  // cooperative play the hunting trail beside it.
+  void Load(GameMode mode) {
     engine::ProjectSettings::Load(world_);
-    engine::Scenes::Of(world_).Load(scene);
+    testing::KeepGameMode(mode);
+    engine::Scenes::Of(world_).Load("Arena");
+    if (mode == GameMode::coop) engine::Scenes::Of(world_).Load("Hunting", engine::LoadMode::Additive);
     world_.Step(0.02f);
     world_.Step(0.02f);
   }
@@ -30,7 +35,7 @@ class TeamScenesTest : public ::testing::Test {
 };
 
 TEST_F(TeamScenesTest, HuntingStartsTheRedTeamAtOneSpawnerAndOffersThreeCheckpointsOfThree) {
-  Load("Hunting");
+  Load(GameMode::coop);
   std::vector<CoopSpawnController*> coop;
   engine::FindAll(coop);
   ASSERT_EQ(coop.size(), 1u);
@@ -48,7 +53,7 @@ TEST_F(TeamScenesTest, HuntingStartsTheRedTeamAtOneSpawnerAndOffersThreeCheckpoi
 }
 
 TEST_F(TeamScenesTest, TheArenaHasGroundFartherThanAHundredFromBothDens) {
-  Load("Arena");
+  Load(GameMode::pvp);
   std::vector<TeamSpawnController*> dens;
   engine::FindAll(dens);
   ASSERT_EQ(dens.size(), 2u);

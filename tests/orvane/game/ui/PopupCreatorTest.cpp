@@ -2,6 +2,8 @@
 // hide, clean-up; the one-shot close action; the information popup's OK.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,178 @@ class PopupCreatorTest : public ::testing::Test {
   logging::Capture log_;
   PopupStage stage_;
 };
+
+// The holder's children by name, back to front.
+std::vector<std::string> ChildOrder(const engine::Object& holder) {
+  std::vector<std::string> names;
+  const engine::Transform& t = holder.GetTransform();
+  for (std::size_t i = 0; i < t.ChildCount(); ++i) names.push_back(t.Child(i)->GetObject().Name());
+  return names;
+}
+
+TEST(PopupSequences, OrderBackgroundFlagsAndCallbacks) {
+  struct Stage {
+    PopupStage stage;
+    GralPopup* a;
+    GralPopup* b;
+    GralPopup* loading;
+    int onClose = 0;
+    int finishedA = 0;
+  };
+  struct Row {
+    const char* name;
+    std::function<void(Stage&)> steps;
+    std::vector<std::string> order;  // the holder's children, back to front
+    bool background;
+    std::vector<std::string> shown;  // popups marked shown
+    int onClose = 0, finishedA = 0;
+  };
+  // Before anything: the background first, then the popups as added.
+  const Row rows[] = {
+      {"A then B: B on top, the background between",
+       [](Stage& s) {
+         s.stage.creator->ShowGralPopup("A");
+         s.stage.creator->ShowGralPopup("B");
+       },
+       {"simpleLoading", "shop", "A", "TransparentBackground", "B"},
+       true,
+       {"A", "B"}},
+      {"close B: the background under A, still up",
+       [](Stage& s) {
+         s.stage.creator->ShowGralPopup("A");
+         s.stage.creator->ShowGralPopup("B");
+         PopupStage::Press(static_cast<CustomInfoPopup*>(s.b)->closeButton);
+         PopupStage::Settle();
+       },
+       {"B", "simpleLoading", "shop", "TransparentBackground", "A"},
+       true,
+       {"A"}},
+      {"then close A: the background goes once A's hide ends",
+       [](Stage& s) {
+         s.stage.creator->ShowGralPopup("A");
+         s.stage.creator->ShowGralPopup("B");
+         PopupStage::Press(static_cast<CustomInfoPopup*>(s.b)->closeButton);
+         PopupStage::Settle();
+         PopupStage::Press(static_cast<CustomInfoPopup*>(s.a)->closeButton);
+         EXPECT_TRUE(s.stage.background->IsShown()) << "until the hide ends";
+         PopupStage::Settle();
+       },
+       {"A", "B", "simpleLoading", "TransparentBackground", "shop"},
+       false,
+       {},
+       0,
+       1},
+      {"a show over the spinner dismisses the spinner",
+       [](Stage& s) {
+         s.stage.creator->ShowSimpleLoading();
+         s.stage.creator->ShowGralPopup("A");
+         PopupStage::Settle();
+         EXPECT_FALSE(s.loading->GetObject().ActiveSelf());
+       },
+       {"simpleLoading", "B", "shop", "TransparentBackground", "A"},
+       true,
+       {"A"}},
+      {"ShowSimpleLoading twice: dismissed and shown again",
+       [](Stage& s) {
+         s.stage.creator->ShowSimpleLoading();
+         s.stage.creator->ShowSimpleLoading();
+         PopupStage::Settle();
+         EXPECT_TRUE(s.loading->GetObject().ActiveSelf());
+         EXPECT_EQ(s.loading->OnCloseClicked.Count(), 1u);
+       },
+       {"A", "B", "shop", "TransparentBackground", "simpleLoading"},
+       true,
+       {"simpleLoading"}},
+      {"HideAllPopups(false, false) spares the spinner and the shop",
+       [](Stage& s) {
+         s.stage.creator->ShowGralPopup("A");
+         s.stage.creator->ShowGralPopup("shop");
+         s.stage.creator->ShowSimpleLoading();
+         s.stage.creator->HideAllPopups(false, false);
+         PopupStage::Settle();
+       },
+       {"A", "B", "shop", "TransparentBackground", "simpleLoading"},
+       true,
+       {"simpleLoading", "shop"},
+       0,
+       1},
+      {"HideAllPopups(true, true) dismisses all",
+       [](Stage& s) {
+         s.stage.creator->ShowGralPopup("A");
+         s.stage.creator->ShowGralPopup("shop");
+         s.stage.creator->ShowSimpleLoading();
+         s.stage.creator->HideAllPopups(true, true);
+         PopupStage::Settle();
+       },
+       // Each hide's end sends its popup to the back, in the order dismissed.
+       {"shop", "simpleLoading", "A", "TransparentBackground", "B"},
+       false,
+       {},
+       0,
+       1},
+      {"a hidden popup dismissed: nothing moves, nothing follows",
+       [](Stage& s) {
+         s.stage.creator->HideGralPopup("A");
+         PopupStage::Settle();
+       },
+       {"TransparentBackground", "A", "B", "simpleLoading", "shop"},
+       false,
+       {}},
+      {"onClose runs once; shown again without one, nothing runs",
+       [](Stage& s) {
+         s.stage.creator->ShowGralPopup("A", [&s] { ++s.onClose; });
+         PopupStage::Press(static_cast<CustomInfoPopup*>(s.a)->closeButton);
+         PopupStage::Settle();
+         s.stage.creator->ShowGralPopup("A");
+         PopupStage::Press(static_cast<CustomInfoPopup*>(s.a)->closeButton);
+         PopupStage::Settle();
+       },
+       {"A", "B", "simpleLoading", "TransparentBackground", "shop"},
+       false,
+       {},
+       1,
+       2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    engine::World world;
+    engine::World::Scope scope(world);
+    Stage s;
+    s.a = s.stage.AddInfo("A");
+    s.b = s.stage.AddInfo("B");
+    s.loading = s.stage.AddLoading();
+    s.stage.AddInfo("shop");
+    s.a->OnHideAnimationFinish.Add([&s](GralPopup&) { ++s.finishedA; });
+    row.steps(s);
+    EXPECT_EQ(ChildOrder(*s.stage.holder), row.order);
+    EXPECT_EQ(s.stage.background->IsShown(), row.background);
+    EXPECT_EQ(s.stage.creator->backgroundShown, row.background);
+    std::vector<std::string> shown;
+    for (const auto& ref : s.stage.creator->popupList)
+      if (ref->isShown) shown.push_back(ref->PopupType());
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> expected = row.shown;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(s.onClose, row.onClose);
+    EXPECT_EQ(s.finishedA, row.finishedA);
+  }
+}
+
+TEST(PopupSequences, AnEmptyListShowsNothing) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  logging::Capture log;
+  PopupStage stage;
+  EXPECT_EQ(stage.creator->ShowGralPopup("A"), nullptr);
+  EXPECT_EQ(stage.creator->ShowSimpleLoading(), nullptr);
+  EXPECT_EQ(stage.creator->HideGralPopup("A"), nullptr);
+  stage.creator->HideAllPopups(true, true);
+  EXPECT_FALSE(stage.creator->backgroundShown);
+  EXPECT_FALSE(stage.background->IsShown());
+  EXPECT_EQ(log.Count(logging::Level::Warn, "Popup A was not found on list"), 2u);
+  EXPECT_TRUE(log.Contains("Popup simpleLoading was not found on list"));
+}
 
 TEST_F(PopupCreatorTest, ShowAndCloseRunTheWholeCycleOncePerShowing) {
   CustomInfoPopup* info = stage_.AddInfo("info");

@@ -12,6 +12,7 @@
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
+#include "orvane/game/ui/ResourcesReceivedPopup.hpp"
 #include "orvane/game/ui/SimpleLoadingPopup.hpp"
 #include "orvane/game/ui/UIAnimator.hpp"
 
@@ -72,10 +73,18 @@ struct PopupStage {
     p->rotate->SetEnabled(false);
     return p;
   }
-  // The popups the room flow asks with, the information popup and the waiting popup.
+  ResourcesReceivedPopup* AddNotice(std::string_view type) {
+    auto* p = Add<ResourcesReceivedPopup>(type);
+    p->resources = TextUnder(p, "Amount", "0");
+    return p;
+  }
+  // The popups the room flow tells and asks with, and the waiting popup.
   void AddNetworkPopups() {
     AddLoading();
-    AddInfo(Map().CustomInfoPopupType());
+    for (const std::string* type :
+         {&Map().CustomInfoPopupType(), &Map().RoomConnectionError(), &Map().RoomDisconnectedError(),
+          &Map().RoomFullError(), &Map().RoomNotExistInfo()})
+      AddInfo(*type);
     for (const std::string* type : {&Map().RoomDisconnectedErrorQuery(), &Map().RoomConnectionErrorQuery(),
                                     &Map().RoomFullErrorQuery(), &Map().CustomQuery()})
       AddQuery(*type);

@@ -9,7 +9,7 @@ namespace {
 
 using orvane::gralmok::NetworkErrorPopupController;
 using orvane::network::NetworkCallbacks;
-using orvane::network::NetworkErrorType;
+using orvane::network::RoomErrorKind;
 using orvane::network::RoomOperationFailure;
 
 enum class Retry { None, Rejoins };
@@ -19,7 +19,7 @@ struct Row {
   bool rejoin;
   bool connecting;  // the client is still connecting when play is pressed
   std::function<void()> provoke;
-  NetworkErrorType kind;
+  RoomErrorKind kind;
   bool query;
   Retry retry;
   bool roomGone = false;
@@ -37,7 +37,7 @@ TEST(ConnectToRoomFailures, EachCaseShowsItsPopupWithItsRetry) {
   auto gone = [&] { Fail(cb()->JoinRoomFailed, 32758); };
   auto other = [&] { Fail(cb()->JoinRoomFailed, -3); };
   auto noArgument = [&] { Fail(cb()->JoinRoomFailed, std::nullopt); };
-  using K = NetworkErrorType;
+  using K = RoomErrorKind;
   const Row rows[] = {
       {"disconnected, random", false, false, nullptr, K::ConnectionFailed, false, Retry::None},
       {"disconnected, rejoin", true, false, nullptr, K::ConnectionFailed, true, Retry::Rejoins},
@@ -75,8 +75,8 @@ TEST(ConnectToRoomFailures, EachCaseShowsItsPopupWithItsRetry) {
     if (row.query) {
       EXPECT_EQ(shown->type, NetworkErrorPopupController::QueryPopupType(map, row.kind));
     } else {
-      EXPECT_EQ(shown->type, map.CustomInfoPopupType());
-      EXPECT_EQ(shown->text, NetworkErrorPopupController::InfoText(row.kind));
+      EXPECT_EQ(shown->type, NetworkErrorPopupController::InfoPopupType(map, row.kind));
+      EXPECT_EQ(shown->text, "template text") << "the room flow keeps the popup's own text";
     }
     EXPECT_FALSE(c.LoadingShown());
     EXPECT_EQ(c.Flow().RoomDoesNotExistOccured(), row.roomGone);

@@ -56,12 +56,9 @@ TEST(ConnectionFlow, TwoCoopPlayersMeetInOneRoomAndAPvpPlayerGetsAnother) {
   EXPECT_NE(c->CurrentRoom()->name, a->CurrentRoom()->name);
   EXPECT_EQ(c->CurrentRoom()->properties.Get<std::int32_t>("C0", 0), 2);
   // The joiner gets the master's initialisation event.
-  ASSERT_TRUE(h.StepUntil([&] {
-    return b.In([] {
-      auto* start = engine::FindFirst<orvane::gralmok::GameplayInitController>();
-      return start && start->InitEventReceived();
-    });
-  }));
+  ASSERT_TRUE(
+      h.StepUntil([&] { return b.In([] { return orvane::gralmok::testing::SceneLoaded("EmptyWorld"); }); }));
+  h.Step(1);  // the event is applied and delivery resumed a frame after the world is in
   EXPECT_TRUE(b->IsMessageQueueRunning());
 }
 

@@ -2,7 +2,7 @@
 // Game client worlds and the in-process room service, stepped in lockstep on
 // the virtual clock. Each world runs the start scene's network pieces; its
 // gameplay scene is the empty one, into which the harness puts the gameplay
-// start once the scene has loaded (as the arena holds it).
+// start, with an empty world, once the scene has loaded.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,7 +15,6 @@
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/game/flow/GameplayInitController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
-#include "orvane/game/flow/InitEventHandler.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/NetworkErrorPopupController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
@@ -27,6 +26,7 @@
 #include "orvane/network/connection/RoomConnector.hpp"
 #include "rooms/EmbeddedRooms.hpp"
 #include "rooms/RoomClient.hpp"
+#include "tests/orvane/game/flow/GameplayStartFixture.hpp"
 
 namespace nettest {
 
@@ -36,7 +36,7 @@ struct GameClient {
   std::unique_ptr<engine::World> world;
   std::unique_ptr<rooms::RoomClient> client;
   bool gameplayStart = true;   // put the gameplay start into the loaded gameplay scene
-  bool sendsInitEvent = true;  // with the master's initialisation event handler
+  bool sendsInitEvent = true;  // as master, answers newcomers with the init event
   float initEventTime = 10.0f;
 
   rooms::RoomClient* operator->() { return client.get(); }
@@ -184,10 +184,9 @@ class ConnectionHarness {
     if (engine::FindFirst<orvane::gralmok::GameplayInitController>()) return;
     if (engine::FindFirst<orvane::network::ConnectToRoomController>())
       return;  // the gameplay scene is not in yet
-    engine::Object* gameplay = engine::Object::Create("GameplayStart");
-    gameplay->AddComponent<orvane::gralmok::GameplayInitController>()->waitingForInitEventTime =
-        c.initEventTime;
-    if (c.sendsInitEvent) gameplay->AddComponent<orvane::gralmok::InitEventHandler>();
+    auto* start = orvane::gralmok::testing::CreateGameplayStart({.waitingForInitEventTime = c.initEventTime});
+    // A master that never answers a newcomer.
+    if (!c.sendsInitEvent) orvane::network::NetworkCallbacks::Instance()->PlayerConnected.RemoveOwner(start);
   }
 
   rooms::EmbeddedRooms rooms_;

@@ -3,15 +3,15 @@
 
 #include "engine/data/Fields.hpp"
 
-namespace orvane::common {
+namespace orvane::gralmok {
 
-// One scene of gameplay as the gameplay configuration lists it.
+// One sub-scene of the gameplay world as a scene list names it.
 struct GameplaySceneData {
   std::string sceneName;
-  bool active = false;
+  bool active = false;    // once loaded, it becomes the engine's active scene
   bool isLoaded = false;  // at run time only: the scene is loaded now
 
   ENGINE_FIELDS(GameplaySceneData, sceneName, active)
 };
 
-}  // namespace orvane::common
+}  // namespace orvane::gralmok

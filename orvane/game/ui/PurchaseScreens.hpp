@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/data/Fields.hpp"
+#include "orvane/game/progression/IPurchaseScreens.hpp"
+
+namespace orvane::gralmok {
+
+// The purchase flow's screens as popups of the popup manager: the waiting
+// popup, the gems and points notices, information popups and the shop
+// (a placeholder popup until the shop itself exists). It stands in the
+// world for IPurchaseScreens while it is enabled; it sits beside the manager.
+class PurchaseScreens : public engine::Component, public IPurchaseScreens {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void ShowSimpleLoading(std::string_view text) override;
+  void HideSimpleLoading() override;
+  bool IsPopupOpen(std::string_view type) override;
+  void HidePopup(std::string_view type) override;
+  // Shows the shop popup and keeps the tab asked for; the configurations and
+  // amounts wait for the shop itself.
+  void ShowShop(std::string_view tab, const GralIAPConfig* iap, const EconomyConfig* economy, int gems,
+                int points, bool flag) override;
+  void ShowResourcesReceived(std::string_view type, int count) override;
+  void ShowCustomInfo(std::string_view type, CustomInfo info) override;
+  std::string ActiveSceneName() override;
+  int QualityLevel() override;
+
+  // The tab the shop was last opened on (empty: none).
+  const std::string& ShopTab() const { return shopTab_; }
+
+  ENGINE_FIELDS(PurchaseScreens)
+
+ private:
+  std::string shopTab_;
+};
+
+}  // namespace orvane::gralmok
