@@ -22,8 +22,11 @@ ENGINE_COMPONENT(GralGameplayStatisticsInitializer);
 float MovementStatisticsMediator::GameClock() const { return static_cast<float>(GetWorld().GetTime().time); }
 
 common::IMovementController* MovementStatisticsMediator::Mover() {
+  if (moverComponent_.Get()) return mover_;
   common::CharacterCache* character = GetComponent<common::CharacterCache>();
-  return character ? character->GetCachedComponent<common::IMovementController>() : nullptr;
+  mover_ = character ? character->GetCachedComponent<common::IMovementController>() : nullptr;
+  moverComponent_ = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(mover_));
+  return moverComponent_.Get() ? mover_ : nullptr;
 }
 
 void MovementStatisticsMediator::OnCreate() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 
 namespace orvane::common {
@@ -40,6 +41,9 @@ class MovementStatisticsMediator : public engine::Component {
 
   float distance = 0.0f;
   float lastReportTime = 0.0f;
+  // The character's mover, found once; the reference tells when it is gone.
+  engine::Ref<engine::Component> moverComponent_;
+  common::IMovementController* mover_ = nullptr;
 };
 
 // Gives the local player's character, once registered, its statistics

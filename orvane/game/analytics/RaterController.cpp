@@ -137,7 +137,8 @@ void RaterDisplayController::CheckAndShowIfPossible() {
 }
 
 void RaterDisplayController::ShowRater() {
-  auto* popup = dynamic_cast<QueryPopup*>(PopupCreator::Instance()->ShowGralPopup("rateUs"));
+  PopupCreator* popups = PopupCreator::Instance();
+  auto* popup = dynamic_cast<QueryPopup*>(popups->ShowGralPopup(popups->PopupMap().RateUs()));
   if (!popup) {
     logging::Warn("stats", "No rating popup to show.");
     return;

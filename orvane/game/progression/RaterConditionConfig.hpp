@@ -12,10 +12,11 @@ struct RaterConditionConfig {
   std::vector<RaterQualityConditions> DisplayTimesByQuality;
 
   // The first range that holds the quality level; an empty one without.
-  RaterQualityConditions GetQualityConditions(int qualityLevel) const {
+  const RaterQualityConditions& GetQualityConditions(int qualityLevel) const {
+    static const RaterQualityConditions kNone;
     for (const RaterQualityConditions& range : DisplayTimesByQuality)
       if (range.MinQuality <= qualityLevel && qualityLevel <= range.MaxQuality) return range;
-    return {};
+    return kNone;
   }
   // More than the configured seconds of gameplay (at least 1) since the
   // last display.

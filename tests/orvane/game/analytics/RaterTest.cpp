@@ -10,6 +10,7 @@
 #include "orvane/game/analytics/RaterAnalyticsMediator.hpp"
 #include "orvane/game/analytics/RaterController.hpp"
 #include "tests/orvane/game/analytics/AnalyticsFixture.hpp"
+#include "tests/orvane/game/ui/PopupStage.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -151,6 +152,24 @@ TEST_F(RaterTest, DisplaysAndAcceptancesAreRecordedAndReportedOnce) {
   for (const nlohmann::json& e : Lines(analytics::Stream::Events)) names.push_back(e["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"RaterDisplayed", "RaterClicked"}));
   EXPECT_EQ(Lines(analytics::Stream::Events)[0]["parameters"]["DisplayCount"], "Displayed1");
+}
+
+TEST_F(RaterTest, ThePromptShowsWhereAllowedAndYesOpensTheReviewPage) {
+  popuptest::PopupStage stage;
+  QueryPopup* popup = stage.AddQuery(stage.Map().RateUs());
+  auto* menu = engine::Object::Create("Menu")->AddComponent<RaterDisplayController>();
+  menu->currentLocation = RaterLocation::Menu;
+  Game(GameMode::none).ReasonQuit = QuitReason::IAP;
+  Played(601);
+  EXPECT_FALSE(menu->CheckIfShowPossible()) << "after a game left for a purchase";
+  menu->checkReasonQuit = false;
+  menu->CheckAndShowIfPossible();
+  EXPECT_TRUE(popup->isShown);
+  EXPECT_EQ(Save().RaterStats().DisplayCount, 1);
+  const std::size_t opened = engine::Application::Current().OpenedUrls().size();
+  popuptest::PopupStage::Press(popup->okButton);
+  EXPECT_EQ(Save().RaterStats().ClickedCount, 1);
+  EXPECT_EQ(engine::Application::Current().OpenedUrls().size(), opened + 1);
 }
 
 }  // namespace
