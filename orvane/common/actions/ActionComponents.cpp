@@ -38,6 +38,9 @@
 #include "orvane/common/actions/TriggerRandomAnimationCommand.hpp"
 #include "orvane/common/characters/CharacterComponents.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
+#include "orvane/common/labels/InGameLabelFactory.hpp"
+#include "orvane/common/labels/TextMeshInGameLabelReusable.hpp"
+#include "orvane/common/labels/UITextInGameLabelReusable.hpp"
 #include "orvane/quality/MaterialManager.hpp"
 #include "orvane/quality/ParticleManager.hpp"
 
@@ -81,7 +84,9 @@ void EnsureActionComponents() {
   (void)engine::ComponentType::Of<quality::ParticleReusable>();
   (void)engine::ComponentType::Of<quality::MaterialManager>();
   (void)engine::ComponentType::Of<InGameLabelController>();
-  (void)engine::ComponentType::Of<InGameLabel>();
+  (void)engine::ComponentType::Of<InGameLabelFactory>();
+  (void)engine::ComponentType::Of<TextMeshInGameLabelReusable>();
+  (void)engine::ComponentType::Of<UITextInGameLabelReusable>();
   (void)engine::ComponentType::Of<CastObjectCommand>();
   (void)engine::ComponentType::Of<ChangeCameraTargetCommand>();
   (void)engine::ComponentType::Of<ColliderSwitchCommand>();

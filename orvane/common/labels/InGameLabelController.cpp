@@ -1,77 +1,67 @@
 #include "orvane/common/labels/InGameLabelController.hpp"
 
+#include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/World.hpp"
-#include "log/Log.hpp"
-#include "orvane/common/core/PoolFactory.hpp"
+#include "orvane/common/labels/InGameLabelFactory.hpp"
 
 namespace orvane::common {
 
-ENGINE_COMPONENT(InGameLabel);
 ENGINE_COMPONENT(InGameLabelController);
 
-void InGameLabelController::OnCreate() {
-  pool_ = PoolFactory::GetPool<InGameLabel>(PoolType::MultiInstance);
-  shown_.reserve(64);
-}
+void InGameLabelController::OnCreate() { queueRoutine_ = HandleLabelQueue(); }
 
-void InGameLabelController::OnDestroy() {
-  PoolFactory::ReleasePool(pool_);
-  pool_.reset();
-}
-
-InGameLabel* InGameLabelController::Prototype(InGameLabelType type) {
-  const auto index = static_cast<std::size_t>(type);
-  if (index >= prototypes_.size()) return nullptr;
-  if (InGameLabel* known = prototypes_[index].Get()) return known;
-  if (!prototypeHolder_) {
-    engine::Object* holder = engine::Object::Create("InGameLabelTemplates");
-    holder->SetActive(false);
-    prototypeHolder_ = holder;
-  }
-  engine::Object* o = engine::Object::Create("InGameLabel", &prototypeHolder_->GetTransform());
-  o->AddComponent<engine::ui::Text3D>();
-  auto* label = o->AddComponent<InGameLabel>();
-  label->type = type;
-  label->displayTime = displayTime;
-  prototypes_[index] = label;
-  return label;
-}
-
-void InGameLabelController::ShowLabel(std::string_view text, InGameLabelType type, engine::Transform* anchor,
-                                      float /*duration*/) {
-  InGameLabel* prototype = Prototype(type);
-  if (!prototype) {
-    logging::Warn("labels", "No in-game label of type {}.", static_cast<int>(type));
-    return;
-  }
-  if (!pool_) OnCreate();
-  InGameLabel* label = pool_->Get(prototype);
+void InGameLabelController::ShowLabel(std::string_view text, InGameLabelType type, engine::Transform* target,
+                                      float time) {
+  InGameLabelReusable* label = InGameLabelFactory::Instance()->GetLabel(type);
   if (!label) return;
-  engine::Transform& t = label->TransformCache();
-  t.SetParent(anchor, false);
-  if (anchor) t.SetPosition(anchor->Position());
+  engine::Transform& own = label->TransformCache();
+  own.SetParent(target, true);
+  if (target) own.SetPosition(target->Position());
   label->Show(text);
-  shown_.push_back(Shown{engine::Ref<InGameLabel>(label), label->Generation(),
-                         GetWorld().GetTime().time + static_cast<double>(label->displayTime)});
+  const float duration = time > 0.0f ? time : label->Duration();
+  ++shownCount_;
+  StartRoutine(AutoHideLabel(engine::Ref<InGameLabelReusable>(label), label->Generation(), duration));
 }
 
-void InGameLabelController::OnFrame() {
-  const double now = GetWorld().GetTime().time;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    Shown& s = shown_[i];
-    InGameLabel* label = s.label.Get();
-    // Gone with its anchor, or already back in the pool.
-    if (!label || label->Generation() != s.generation) continue;
-    if (now >= s.hideAt) {
-      pool_->Return(label);
+void InGameLabelController::QueueLabel(std::string_view text, InGameLabelType type, engine::Transform* target,
+                                       float delay, float time) {
+  labelQueue_.push_back(
+      QueuedLabel{std::string(text), type, time, engine::Ref<engine::Transform>(target), delay});
+  if (isQueueRunning_) return;
+  isQueueRunning_ = true;
+  if (!queueRoutine_.Valid()) queueRoutine_ = HandleLabelQueue();
+  StartRoutine(queueRoutine_);
+}
+
+void InGameLabelController::HideLabel(InGameLabelReusable* label) {
+  if (!label) return;
+  label->Hide();
+  InGameLabelFactory::Instance()->ReleaseLabel(label);
+}
+
+engine::Routine InGameLabelController::AutoHideLabel(engine::Ref<InGameLabelReusable> label,
+                                                     std::uint32_t generation, float duration) {
+  co_await engine::WaitSeconds{duration};
+  --shownCount_;
+  // Gone with its target, or already handed out again: not ours to hide.
+  InGameLabelReusable* shown = label.Get();
+  if (shown && shown->Generation() == generation) HideLabel(shown);
+}
+
+engine::Routine InGameLabelController::HandleLabelQueue() {
+  for (;;) {
+    if (labelQueue_.empty()) {
+      isQueueRunning_ = false;
+      // Stopped here, the routine goes on from this point when started again.
+      StopRoutine(queueRoutine_);
+      co_await engine::WaitFrame{};
       continue;
     }
-    if (kept != i) shown_[kept] = std::move(s);
-    ++kept;
+    QueuedLabel next = std::move(labelQueue_.front());
+    labelQueue_.pop_front();
+    ShowLabel(next.text, next.type, next.target.Get(), next.time);
+    co_await engine::WaitSeconds{next.delay};
   }
-  shown_.resize(kept);
 }
 
 }  // namespace orvane::common

@@ -1,50 +1,61 @@
 #pragma once
-#include <array>
-#include <memory>
+#include <cstdint>
+#include <deque>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Fields.hpp"
-#include "orvane/common/core/ObjectPool.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
-#include "orvane/common/labels/InGameLabel.hpp"
+#include "orvane/common/labels/InGameLabelReusable.hpp"
 #include "orvane/common/labels/InGameLabelType.hpp"
 
 namespace orvane::common {
 
-// Shows floating labels at characters: pooled per style, each hidden again
-// after its own display time.
+// Shows floating labels at characters: at once (ShowLabel), or one after
+// another through a queue with a pause after each (QueueLabel). Each label
+// is hidden and given back to the factory after its display time; a label
+// destroyed with its target before then is simply forgotten.
 class InGameLabelController : public SingletonBehaviour<InGameLabelController> {
  public:
-  // A label of the style under `anchor` at its position, showing `text`.
-  // `duration` does not change how long it stays up.
-  void ShowLabel(std::string_view text, InGameLabelType type, engine::Transform* anchor, float duration);
+  InGameLabelController() = default;
+  InGameLabelController(const InGameLabelController& o) : SingletonBehaviour(o) {}
+  InGameLabelController& operator=(const InGameLabelController&) { return *this; }
 
-  std::size_t ShownCount() const { return shown_.size(); }
+  // `time` of 0 or less shows the label for the length of its clip.
+  void ShowLabel(std::string_view text, InGameLabelType type, engine::Transform* target, float time);
+  // Shown at once while the queue is idle, else `delay` seconds after the
+  // label queued before it.
+  void QueueLabel(std::string_view text, InGameLabelType type, engine::Transform* target, float delay,
+                  float time);
+  void HideLabel(InGameLabelReusable* label);
+
+  // Labels counting down to their hiding now.
+  std::size_t ShownCount() const { return shownCount_; }
+  bool IsQueueRunning() const { return isQueueRunning_; }
 
   void OnCreate() override;
-  void OnDestroy() override;
-  void OnFrame() override;
-
-  // How long each label stays up.
-  float displayTime = 1.5f;
 
  private:
-  struct Shown {
-    engine::Ref<InGameLabel> label;
-    std::uint32_t generation = 0;
-    double hideAt = 0.0;
+  struct QueuedLabel {
+    std::string text;
+    InGameLabelType type = InGameLabelType::DamageSelf;
+    float time = -1.0f;
+    engine::Ref<engine::Transform> target;
+    float delay = 0.0f;
   };
-  InGameLabel* Prototype(InGameLabelType type);
+  engine::Routine HandleLabelQueue();
+  engine::Routine AutoHideLabel(engine::Ref<InGameLabelReusable> label, std::uint32_t generation,
+                                float duration);
 
-  std::shared_ptr<ObjectPool<InGameLabel>> pool_;
-  std::array<engine::Ref<InGameLabel>, kInGameLabelTypeCount> prototypes_;
-  engine::Ref<engine::Object> prototypeHolder_;
-  std::vector<Shown> shown_;
+  std::deque<QueuedLabel> labelQueue_;
+  engine::Routine queueRoutine_;
+  bool isQueueRunning_ = false;
+  std::size_t shownCount_ = 0;
 
-  ENGINE_FIELDS(InGameLabelController, displayTime)
+  ENGINE_FIELDS(InGameLabelController)
 };
 
 }  // namespace orvane::common

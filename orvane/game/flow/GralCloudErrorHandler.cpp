@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/core/ComponentType.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/render/Application.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
+#include "orvane/cloud/client/PurchaseCloud.hpp"
 #include "orvane/common/application/LinksProvider.hpp"
 #include "orvane/common/core/JsonHelper.hpp"
 #include "orvane/common/purchases/IAPWrapper.hpp"
@@ -77,7 +79,10 @@ void GralCloudErrorHandler::OnCreate() { GetObject().KeepAcrossSceneLoads(); }
 
 void GralCloudErrorHandler::OnEnable() {
   cloud::ICloudErrorScreens::Install(this);
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  AnswerForPurchases(true);
+  cloud::CloudDataWrapper* wrapper = Wrapper();
+  if (!wrapper) return;
+  auto& actions = wrapper->Actions();
   errorIds_[0] = actions.OnStartError.Add(this, &GralCloudErrorHandler::onStartError);
   errorIds_[1] = actions.OnForceSaveError.Add(this, &GralCloudErrorHandler::onForceSaveError);
   errorIds_[2] = actions.OnSaveError.Add(this, &GralCloudErrorHandler::onSaveError);
@@ -90,9 +95,11 @@ void GralCloudErrorHandler::OnEnable() {
 
 void GralCloudErrorHandler::OnDisable() {
   if (cloud::ICloudErrorScreens::Current() == this) cloud::ICloudErrorScreens::Install(nullptr);
-  if (!cloud::CloudDataWrapper::hasInstance()) return;
+  AnswerForPurchases(false);
   UnregisterFromSourceSuccesses();
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  cloud::CloudDataWrapper* wrapper = wrapper_.Get();
+  if (!wrapper) return;
+  auto& actions = wrapper->Actions();
   actions.OnStartError.Remove(errorIds_[0]);
   actions.OnForceSaveError.Remove(errorIds_[1]);
   actions.OnSaveError.Remove(errorIds_[2]);
@@ -101,6 +108,35 @@ void GralCloudErrorHandler::OnDisable() {
   actions.OnCreateEmailError.Remove(errorIds_[5]);
   actions.OnLogoutEmailError.Remove(errorIds_[6]);
   actions.OnResetPassError.Remove(errorIds_[7]);
+}
+
+cloud::CloudDataWrapper* GralCloudErrorHandler::Wrapper() {
+  if (cloud::CloudDataWrapper* known = wrapper_.Get()) return known;
+  // The cloud layer's own object first: it may not be enabled yet when this one is.
+  cloud::CloudDataWrapper* found = GetComponent<cloud::CloudDataWrapper>();
+  if (!found && cloud::CloudDataWrapper::hasInstance()) found = cloud::CloudDataWrapper::Instance();
+  if (!found) logging::Error(kTag, "CloudDataWrapper not found !");
+  wrapper_ = engine::Ref<cloud::CloudDataWrapper>(found);
+  return found;
+}
+
+void GralCloudErrorHandler::AnswerForPurchases(bool on) {
+  cloud::PurchaseCloud* purchases = GetComponent<cloud::PurchaseCloud>();
+  if (!purchases) purchases = engine::FindFirst<cloud::PurchaseCloud>();
+  if (!purchases) return;
+  if (!on) return purchases->SetErrorScene({});
+  const engine::Ref<GralCloudErrorHandler> self(this);
+  purchases->SetErrorScene({
+      [self] { return self && self->IsInErrorHandlingScene(); },
+      [self] { return self && self->isLoadingErrorHandlingScene; },
+      // The purchase flow goes to the error scene through the game flow itself.
+      [](Source source, const CloudResult& result) {
+        if (IErrorSceneFlow* flow = IErrorSceneFlow::Current())
+          flow->LoadErrorHandlingScene(source, &result);
+        else
+          logging::Error(kTag, "GralCloudErrorHandler: no game flow to load the error-handling scene");
+      },
+  });
 }
 
 void GralCloudErrorHandler::SetIsBusy(bool value) {
@@ -112,9 +148,11 @@ void GralCloudErrorHandler::SetIsBusy(bool value) {
 
 void GralCloudErrorHandler::RegisterToSourceSuccesses() {
   if (registeredToSourceSuccesses_) return;
+  cloud::CloudDataWrapper* wrapper = Wrapper();
+  if (!wrapper) return;
   registeredToSourceSuccesses_ = true;
   logging::Info(kTag, "ActualRegisterToSourceSuccessess");
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  auto& actions = wrapper->Actions();
   startSuccess_ = actions.OnStartSuccess.Add(this, &GralCloudErrorHandler::LoadMenuAndReloadInHouseAds);
   resumeSuccess_ = actions.OnResumeSuccess.Add(this, &GralCloudErrorHandler::LoadMenuAndReloadInHouseAds);
   forceSaveSuccess_ = actions.OnForceSaveSuccess.Add(this, &GralCloudErrorHandler::LoadMenu);
@@ -124,8 +162,9 @@ void GralCloudErrorHandler::UnregisterFromSourceSuccesses() {
   if (!registeredToSourceSuccesses_) return;
   registeredToSourceSuccesses_ = false;
   logging::Info(kTag, "ActualUnregisterFromSourceSuccessess");
-  if (!cloud::CloudDataWrapper::hasInstance()) return;
-  auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
+  cloud::CloudDataWrapper* wrapper = wrapper_.Get();
+  if (!wrapper) return;
+  auto& actions = wrapper->Actions();
   actions.OnStartSuccess.Remove(startSuccess_);
   actions.OnResumeSuccess.Remove(resumeSuccess_);
   actions.OnForceSaveSuccess.Remove(forceSaveSuccess_);
@@ -139,6 +178,8 @@ void GralCloudErrorHandler::LoadMenuAndReloadInHouseAds() {
 
 void GralCloudErrorHandler::LoadMenu() {
   logging::Info(kTag, "LoadMenu");
+  // A spaced retry still waiting has nothing left to do.
+  CancelInvoke("Retry");
   common::IAPWrapper::Instance()->Initialize();
   SetIsBusy(false);
   HideSimpleLoading();

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "engine/core/Callbacks.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
 #include "orvane/cloud/accounts/ICloudErrorScreens.hpp"
+#include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/cloud/result/CloudErrorSource.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
@@ -106,6 +108,10 @@ class GralCloudErrorHandler : public common::SingletonBehaviour<GralCloudErrorHa
   void onResetPassError(const cloud::CloudResult& result);
   void OnConnectError(Source source, const cloud::CloudResult& result);
 
+  // The purchase facade asks this handler about the error scene while it is enabled.
+  void AnswerForPurchases(bool on);
+  // The cloud facade whose outcomes this handler answers.
+  cloud::CloudDataWrapper* Wrapper();
   void RegisterToSourceSuccesses();
   void UnregisterFromSourceSuccesses();
   void Reconnect();
@@ -123,6 +129,7 @@ class GralCloudErrorHandler : public common::SingletonBehaviour<GralCloudErrorHa
   void HideSimpleLoading();
   void ShowSimpleLoading();
 
+  engine::Ref<cloud::CloudDataWrapper> wrapper_;
   bool registeredToSourceSuccesses_ = false;
   bool isBusy_ = false;
   double lastExpiredSessionRetry_ = -1.0;

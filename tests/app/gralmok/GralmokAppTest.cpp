@@ -71,8 +71,10 @@ TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
   EXPECT_NE(r.out.find("rooms embedded, connected to the master server"), std::string::npos) << r.out;
 }
 
+// The refused connection arrives on the backend client's own thread, so the
+// run takes the real clock: virtual frames can all pass before it under load.
 TEST(GralmokApp, StartsOfflineWhenTheBackendCannotBeReached) {
-  const RunResult r = RunClient("--frames 30 --memory-settings --backend http://127.0.0.1:1");
+  const RunResult r = RunClient("--seconds 2 --memory-settings --backend http://127.0.0.1:1");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("cloud offline (backend unreachable), profile"), std::string::npos) << r.out;
 }

@@ -98,21 +98,26 @@ TEST_F(PresentationCommandsTest, LabelsShowAtTheHandleAndHideAfterTheirOwnTime) 
   });
   const ActionRun run = Run(action, Params(wolf, wolf));
   ASSERT_EQ(labels->ShownCount(), 2u);
-  std::vector<InGameLabel*> shown;
-  wolf.head->GetObject().GetComponentsInChildren<InGameLabel>(shown);
+  std::vector<InGameLabelReusable*> shown;
+  wolf.head->GetObject().GetComponentsInChildren<InGameLabelReusable>(shown);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->Text(), "Stunned!");
-  EXPECT_EQ(shown[0]->type, InGameLabelType::StunEffect);
+  EXPECT_EQ(shown[0]->Type(), InGameLabelType::StunEffect);
   EXPECT_EQ(shown[0]->GetTransform().Parent(), wolf.head);
-  EXPECT_NEAR(glm::length(shown[0]->GetTransform().Position() - wolf.head->Position()), 0.0f, 1e-5f);
+  const glm::vec3 local = shown[0]->GetTransform().LocalPosition();
+  EXPECT_NEAR(local.x, shown[0]->Offset().x, 1e-5f) << "at its style's offset from the head";
+  EXPECT_NEAR(local.y, shown[0]->Offset().y, 1e-5f);
 
-  std::vector<InGameLabel*> atAction;
-  run.Get()->GetObject().GetComponentsInChildren<InGameLabel>(atAction);
+  std::vector<InGameLabelReusable*> atAction;
+  run.Get()->GetObject().GetComponentsInChildren<InGameLabelReusable>(atAction);
   ASSERT_EQ(atAction.size(), 1u);
   EXPECT_EQ(atAction[0]->Text(), "");
-  EXPECT_EQ(atAction[0]->type, InGameLabelType::Heal);
+  EXPECT_EQ(atAction[0]->Type(), InGameLabelType::Heal);
 
-  RunFor(labels->displayTime - 0.2f);
+  const float clip = shown[0]->Duration();
+  ASSERT_GT(clip, 0.3f) << "each style has its clip";
+  ASSERT_NEAR(atAction[0]->Duration(), clip, 0.05f) << "this test needs both clips alike";
+  RunFor(clip - 0.2f);
   EXPECT_EQ(labels->ShownCount(), 2u);
   RunFor(0.3f);
   EXPECT_EQ(labels->ShownCount(), 0u);

@@ -23,8 +23,8 @@
 #include "orvane/common/characters/CharacterMovementController.hpp"
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
-#include "orvane/common/labels/InGameLabel.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
+#include "orvane/common/labels/InGameLabelReusable.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/Skill.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
@@ -164,11 +164,11 @@ TEST_F(ContentTest, TheHowlStunsWithATintAStunLabelAndStarsUntilItsTimeIsUp) {
   EXPECT_FALSE(mover->MovementEnabled());
   EXPECT_EQ(materials->StackDepth(skin), 1u) << "tinted";
   auto* head = wolf->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::Head);
-  std::vector<common::InGameLabel*> labels;
-  head->GetObject().GetComponentsInChildren<common::InGameLabel>(labels);
+  std::vector<common::InGameLabelReusable*> labels;
+  head->GetObject().GetComponentsInChildren<common::InGameLabelReusable>(labels);
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0]->Text(), "Stunned!");
-  EXPECT_EQ(labels[0]->type, common::InGameLabelType::StunEffect);
+  EXPECT_EQ(labels[0]->Type(), common::InGameLabelType::StunEffect);
   std::vector<quality::ParticleReusable*> stars;
   head->GetObject().GetComponentsInChildren<quality::ParticleReusable>(stars);
   EXPECT_EQ(stars.size(), 1u);

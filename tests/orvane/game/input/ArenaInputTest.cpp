@@ -21,7 +21,7 @@
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/common/input/InputBindings.hpp"
-#include "orvane/common/labels/InGameLabel.hpp"
+#include "orvane/common/labels/InGameLabelReusable.hpp"
 #include "orvane/game/animals/SpawnerObject.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/fighting/SkillTreeController.hpp"
@@ -222,8 +222,8 @@ TEST_F(ArenaSkillsTest, TheHowlStunsTheWolfAroundThePlayerButNotThePlayer) {
   EXPECT_FALSE(wolf_->GetComponent<SkillController>()->skillsEnabled);
   auto* head =
       Cache(wolf_)->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::Head);
-  std::vector<common::InGameLabel*> labels;
-  head->GetObject().GetComponentsInChildren<common::InGameLabel>(labels);
+  std::vector<common::InGameLabelReusable*> labels;
+  head->GetObject().GetComponentsInChildren<common::InGameLabelReusable>(labels);
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0]->Text(), "Stunned!");
   Frames(125);  // the stun's 2 s at level 1

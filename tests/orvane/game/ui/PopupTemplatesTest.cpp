@@ -13,6 +13,7 @@
 #include "log/CaptureSink.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
+#include "orvane/game/ui/LoginErrorPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/PurchaseScreens.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
@@ -65,7 +66,7 @@ TEST_F(PopupTemplatesTest, EveryNameOfTheMapHasItsPopup) {
       {&m.VersionUnsupportedPopupType(), info},
       {&m.MultipleLoginsPopupType(), info},
       {&m.ServerMaintenance(), info},
-      {&m.LoginError(), info},
+      {&m.LoginError(), [](GralPopup* p) { return dynamic_cast<LoginErrorPopup*>(p) != nullptr; }},
       {&m.RoomConnectionError(), info},
       {&m.RoomDisconnectedError(), info},
       {&m.RoomFullError(), info},

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/DeviceCulture.hpp"
 #include "engine/ui/Text.hpp"
 #include "orvane/game/progression/PlayerRPGController.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
@@ -36,6 +37,20 @@ TEST(StatViews, NumbersAndTags) {
   EXPECT_EQ(RichText::GroupedInteger(-1500), "-1 500");
   EXPECT_EQ(RichText::Format("x", 12, engine::Color{1, 0, 0.5f, 1}, true),
             "<b><color=#FF007F><size=12>x</size></color></b>");
+}
+
+TEST(StatViews, NumbersFollowTheDevicesCultureWithNoBlankBeforePercent) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  EXPECT_EQ(StatNumberFormat::Format(0.12345f, true, 1), "12.3%") << "invariant: its blank goes";
+  engine::DeviceCulture::Of(world).numbers = {",", "\xc2\xa0",
+                                              true};  // a blank before "%" and between groups
+  EXPECT_EQ(StatNumberFormat::Format(0.12345f, true, 1), "12,3%");
+  EXPECT_EQ(StatNumberFormat::Format(1234.5f, false, 1),
+            "1\xc2\xa0"
+            "234,5");
+  EXPECT_EQ(StatNumberFormat::Format(7.0f, false, -1), "7") << "a negative precision counts as 0";
+  EXPECT_EQ(RichText::GroupedInteger(1234567), "1 234 567") << "fixed whatever the culture";
 }
 
 TEST(StatViews, ViewsComposeTheirTextAndKeepValuesWithoutAField) {

@@ -1,0 +1,85 @@
+#include "orvane/common/labels/InGameLabelReusable.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/ComponentType.hpp"
+#include "engine/core/VectorMath.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace orvane::common {
+
+namespace {
+constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
+
+// The rotation that looks from the camera at `c` through `p` (at the point
+// p - (c - p)), upright.
+glm::quat LookingAwayFrom(const glm::vec3& p, const glm::vec3& c) {
+  return engine::vec::LookRotation(p - c, kWorldUp);
+}
+}  // namespace
+
+void InGameLabelReusable::OnCreate() {
+  if (!animation) animation = engine::Ref<engine::AnimationPlayer>(GetComponent<engine::AnimationPlayer>());
+  updateRoutine_ = UpdateTransform();
+  // Looked up once: labels are frequent and the camera stays.
+  if (engine::Camera* camera = engine::Camera::Main())
+    cameraTransform_ = engine::Ref<engine::Transform>(&camera->GetTransform());
+}
+
+float InGameLabelReusable::Duration() const {
+  const engine::AnimationPlayer* player = animation.Get();
+  return player ? player->Length() : 0.0f;
+}
+
+void InGameLabelReusable::ApplyStyle(const InGameLabelStyleData& style) {
+  TransformCache().SetLocalScale(glm::vec3(1.0f));
+  if (engine::AnimationPlayer* player = animation.Get()) {
+    if (player->IsPlaying()) player->Stop();
+    player->clip = style.AnimationClip;
+  }
+  rollAngle_ = GetWorld().GetRandom().Range(style.RandomAngleMin, style.RandomAngleMax);
+  offset_ = glm::vec3(style.BaseOffset.x, style.BaseOffset.y, 0.0f);
+}
+
+void InGameLabelReusable::Show(std::string_view) {
+  engine::Transform& own = TransformCache();
+  own.SetLocalPosition({offset_.x, offset_.y, own.LocalPosition().z});
+  GetObject().SetActive(true);
+  if (engine::AnimationPlayer* player = animation.Get()) player->Play();
+  // Its first step runs now: the label faces the camera from its first frame.
+  StartRoutine(updateRoutine_);
+}
+
+void InGameLabelReusable::Hide() {
+  StopRoutine(updateRoutine_);
+  if (engine::AnimationPlayer* player = animation.Get()) player->Stop();
+  GetObject().SetActive(false);
+}
+
+engine::Routine InGameLabelReusable::UpdateTransform() {
+  for (;;) {
+    FaceCamera();
+    co_await engine::WaitFrame{};
+  }
+}
+
+void InGameLabelReusable::FaceCamera() {
+  const engine::Transform* camera = cameraTransform_.Get();
+  if (!camera) return;
+  const glm::vec3 c = camera->Position();
+  engine::Transform& own = TransformCache();
+  const glm::vec3 p = own.Position();
+  const glm::quat facing = LookingAwayFrom(p, c);
+  // Rolling about the line from the camera through the label leaves it where
+  // it is, so the roll is one turn about its new forward axis, set together
+  // with the facing.
+  const glm::vec3 forward = facing * glm::vec3(0.0f, 0.0f, 1.0f);
+  own.SetRotation(glm::angleAxis(glm::radians(rollAngle_), forward) * facing);
+  engine::Transform* text = textTransform.Get();
+  // The text stays upright while the rest of the label carries the roll.
+  if (text && text != &own) text->SetRotation(LookingAwayFrom(text->Position(), c));
+}
+
+}  // namespace orvane::common

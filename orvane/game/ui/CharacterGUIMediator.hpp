@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/data/Fields.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/game/ui/ProgressBar.hpp"
+
+namespace orvane::gralmok {
+
+// Base of the overhead canvases of characters: the character the canvas
+// hangs on (found among its parents) and its health bar, kept current while
+// the canvas is active.
+class CharacterGUIMediator : public engine::Component {
+ public:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The character above this canvas, looked up on first use.
+  common::CharacterCache* Character();
+  // "Might: " and the value in its general form (123.5, 100).
+  static std::string MightLine(float might);
+
+  engine::Ref<common::CharacterCache> characterCache;
+  engine::Ref<ProgressBar> health;
+
+ protected:
+  common::HealthController* Health() const { return healthController_.Get(); }
+
+ private:
+  void RefreshHealthBar();
+  void OnHealthChange(common::HealthController*, float, float) { RefreshHealthBar(); }
+  void OnMaxHealthChange(float) { RefreshHealthBar(); }
+
+  engine::Ref<common::HealthController> healthController_;
+
+  ENGINE_FIELDS(CharacterGUIMediator, characterCache, health)
+};
+
+}  // namespace orvane::gralmok

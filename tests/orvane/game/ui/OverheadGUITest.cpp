@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UIRoot.hpp"
+#include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/NPCInfo.hpp"
+#include "orvane/game/animals/NPCLevelController.hpp"
+#include "orvane/game/progression/MightController.hpp"
+#include "orvane/game/progression/MightProvider.hpp"
+#include "orvane/game/progression/PlayerInfo.hpp"
+#include "orvane/game/progression/PlayerRPGController.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/ui/NPCGUIMediator.hpp"
+#include "orvane/game/ui/PlayerGUIMediator.hpp"
+#include "tests/orvane/game/teams/TeamsRoom.hpp"
+
+namespace orvane::gralmok {
+namespace {
+
+engine::ui::Text* TextUnder(engine::Object* parent, const char* name) {
+  return engine::Object::Create(name, &parent->GetTransform())->AddComponent<engine::ui::Text>();
+}
+
+// An animal 8 units before the camera with its overhead canvas.
+class NPCGUITest : public ::testing::Test {
+ protected:
+  NPCGUITest() {
+    engine::Object* camera = engine::Object::Create("Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->AddComponent<engine::Camera>();
+    animal_ = engine::Object::Create("Wolf");
+    animal_->SetActive(false);
+    animal_->GetTransform().SetPosition({0, 0, 8});
+    info_ = animal_->AddComponent<common::NPCInfo>();
+    info_->displayName = "Grey Wolf";
+    levels_ = animal_->AddComponent<NPCLevelController>();
+    health_ = animal_->AddComponent<common::HealthController>();
+    animal_->AddComponent<common::CharacterCache>();
+    engine::Object* canvas = engine::Object::Create("OverheadGUI", &animal_->GetTransform());
+    canvas->AddComponent<engine::ui::Canvas>()->renderMode = engine::ui::CanvasRenderMode::World;
+    group_ = canvas->AddComponent<engine::ui::CanvasGroup>();
+    canvas->AddComponent<engine::ui::UIRoot>();
+    gui_ = canvas->AddComponent<WorldSpaceGUI>();
+    mediator_ = canvas->AddComponent<NPCGUIMediator>();
+    mediator_->gui = engine::Ref<WorldSpaceGUI>(gui_);
+    name_ = TextUnder(canvas, "Name");
+    mediator_->nameText = engine::Ref<engine::ui::Text>(name_);
+    engine::Object* level = engine::Object::Create("Level", &canvas->GetTransform());
+    level_ = level->AddComponent<StatView>();
+    mediator_->level = engine::Ref<StatView>(level_);
+    engine::Object* bar = engine::Object::Create("Health", &canvas->GetTransform());
+    bar_ = bar->AddComponent<ProgressBar>();
+    bar_->image = engine::Ref<engine::ui::Image>(bar->AddComponent<engine::ui::Image>());
+    mediator_->health = engine::Ref<ProgressBar>(bar_);
+    mediator_->progressBarImage = bar_->image;
+    healthText_ = engine::Object::Create("HealthText", &canvas->GetTransform());
+    mediator_->healthText = engine::Ref<engine::Object>(healthText_);
+    might_ = TextUnder(canvas, "Might");
+    mediator_->debugMight = engine::Ref<engine::ui::Text>(might_);
+    animal_->SetActive(true);
+  }
+  void RunFor(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.02f) world_.Step(0.02f);
+  }
+
+  engine::World world_;
+  engine::World::Scope scope_{world_};
+  engine::Object* animal_;
+  common::NPCInfo* info_;
+  NPCLevelController* levels_;
+  common::HealthController* health_;
+  engine::ui::CanvasGroup* group_;
+  WorldSpaceGUI* gui_;
+  NPCGUIMediator* mediator_;
+  engine::ui::Text* name_;
+  StatView* level_;
+  ProgressBar* bar_;
+  engine::Object* healthText_;
+  engine::ui::Text* might_;
+};
+
+TEST_F(NPCGUITest, ADeadAnimalKeepsItsCanvasForASecondThenItFadesOut) {
+  RunFor(1.0f);
+  EXPECT_GT(group_->alpha, 0.9f) << "faded in";
+  EXPECT_EQ(bar_->Max(), 100.0f);
+  health_->Damage(1000.0f);
+  EXPECT_EQ(bar_->Value(), 0.0f);
+  RunFor(0.9f);
+  EXPECT_FALSE(gui_->hidden);
+  EXPECT_GT(group_->alpha, 0.9f) << "visible through the second";
+  levels_->SetNPCLevel(3);  // a refresh while dying schedules one more Hide, harmlessly
+  RunFor(0.2f);
+  EXPECT_TRUE(gui_->hidden);
+  RunFor(1.0f);
+  EXPECT_LT(group_->alpha, 0.1f);
+  EXPECT_EQ(level_->Value(), 3.0f);
+}
+
+TEST_F(NPCGUITest, AnAnimalRevivedWithinTheSecondKeepsItsCanvas) {
+  RunFor(0.5f);
+  health_->Damage(1000.0f);
+  RunFor(0.5f);
+  health_->Restore();
+  EXPECT_FALSE(gui_->hidden);
+  RunFor(1.0f);
+  EXPECT_FALSE(gui_->hidden) << "the Hide pending from the death was cancelled";
+  EXPECT_GT(group_->alpha, 0.9f);
+}
+
+TEST_F(NPCGUITest, ARenameShowsWithinAFrameAndLowQualityLeavesOnlyTheRecolouredBar) {
+  world_.Step(0.02f);
+  EXPECT_EQ(name_->text, "Grey Wolf");
+  info_->displayName = "Alpha Wolf";
+  world_.Step(0.02f);
+  EXPECT_EQ(name_->text, "Alpha Wolf");
+
+  mediator_->lowQualityColor = {0.2f, 0.8f, 0.2f, 1.0f};
+  mediator_->SetLowQualityGui();
+  EXPECT_EQ(bar_->image->color.g, 0.8f);
+  EXPECT_FALSE(level_->GetObject().ActiveSelf());
+  EXPECT_FALSE(name_->GetObject().ActiveSelf());
+  EXPECT_FALSE(healthText_->ActiveSelf());
+  EXPECT_TRUE(bar_->GetObject().ActiveSelf());
+}
+
+// A player's overhead canvas, on every phone of a pvp room.
+struct PlayerCanvas {
+  explicit PlayerCanvas(engine::Object& character) {
+    engine::Object* canvas = engine::Object::Create("OverheadGUI", &character.GetTransform());
+    mediator = canvas->AddComponent<PlayerGUIMediator>();
+    engine::Object* bar = engine::Object::Create("Health", &canvas->GetTransform());
+    mediator->health = engine::Ref<ProgressBar>(bar->AddComponent<ProgressBar>());
+    engine::Object* level = engine::Object::Create("Level", &canvas->GetTransform());
+    mediator->level = engine::Ref<StatView>(level->AddComponent<StatView>());
+    mediator->nickname = engine::Ref<engine::ui::Text>(TextUnder(canvas, "Name"));
+    strip = engine::Object::Create("Team", &canvas->GetTransform())->AddComponent<engine::ui::Image>();
+    strip->color.a = 0.5f;
+    mediator->teamImage = engine::Ref<engine::ui::Image>(strip);
+    engine::Object* gender = engine::Object::Create("Gender", &canvas->GetTransform());
+    gender->AddComponent<engine::ui::Image>();
+    mediator->gender = engine::Ref<ImageSwitch>(gender->AddComponent<ImageSwitch>());
+    mediator->gender->sprites = {"Male", "Female"};
+    mediator->alpha = engine::Ref<engine::Object>(engine::Object::Create("Alpha", &canvas->GetTransform()));
+    mediator->mightText = engine::Ref<engine::ui::Text>(TextUnder(canvas, "Might"));
+  }
+  PlayerGUIMediator* mediator;
+  engine::ui::Image* strip;
+};
+
+TEST(PlayerGUITest, OthersSeeTeamAndLevelAndTheOwnCharacterIsStrippedAfterItsFirstFrame) {
+  teamstest::TeamsRoom room(GameMode::pvp);
+  std::vector<std::pair<engine::World*, PlayerCanvas>> canvases;
+  room.characterSetUp = [&](engine::Object& c) {
+    c.AddComponent<common::HealthController>();
+    c.AddComponent<MightProvider>();
+    c.AddComponent<PlayerInfo>()->Initialize(&PlayerSaveManager::Instance()->GetMainPlayerRPGController());
+    canvases.emplace_back(&engine::World::Get(), PlayerCanvas(c));
+  };
+  auto& ann = room.Enter("ann");
+  auto& bob = room.Enter("bob");
+  room.SetScore(bob, 10);
+  ASSERT_EQ(canvases.size(), 4u);
+  // Made in this order: ann's own, bob's phone: ann's and his own, ann's phone: bob's.
+  PlayerCanvas& annOwn = canvases[0].second;
+  PlayerCanvas& bobOnAnns = canvases[3].second;
+  ASSERT_EQ(canvases[3].first, ann.world.get());
+
+  engine::World::Scope scope(*ann.world);
+  std::vector<PlayerGUIMediator*> left;
+  engine::FindAll<PlayerGUIMediator>(left);
+  ASSERT_EQ(left.size(), 1u) << "her own canvas was stripped at the end of its first frame";
+  EXPECT_EQ(left[0], bobOnAnns.mediator);
+  EXPECT_TRUE(annOwn.strip->GetObject().ActiveSelf()) << "the own colour strip stays";
+  auto* annsCharacter = annOwn.strip->GetComponentInParent<common::CharacterCache>(true);
+  ASSERT_NE(annsCharacter, nullptr);
+  EXPECT_EQ(annsCharacter->GetCachedComponent<MightProvider>()->OnMightChange.Count(), 0u)
+      << "the might handler went before its text";
+
+  const Team bobs = room.TeamOf(bob);
+  ASSERT_NE(bobs, Team::none);
+  EXPECT_EQ(bobOnAnns.strip->color.a, 0.5f) << "alpha kept";
+  EXPECT_EQ(bobOnAnns.strip->color.b, bobs == Team::blue ? 1.0f : 0.0f);
+  EXPECT_EQ(bobOnAnns.strip->color.r, bobs == Team::red ? 1.0f : 0.0f);
+  const bool leads = TeamLeaderController::Instance()->GetLeaderID(bobs) == bob->LocalActor();
+  EXPECT_EQ(bobOnAnns.mediator->alpha->ActiveSelf(), leads);
+  PlayerRPGController& rpg = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+  EXPECT_EQ(bobOnAnns.mediator->level->Value(), static_cast<float>(rpg.Level()));
+  rpg.AddExperience(rpg.ExpForNextLevel());
+  ann.world->Step(0.02f);
+  EXPECT_EQ(bobOnAnns.mediator->level->Value(), static_cast<float>(rpg.Level()))
+      << "a level-up within a frame";
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
