@@ -8,13 +8,13 @@
 #include "engine/data/Scenes.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/common/application/FpsCounter.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/settings/CommonSaveManager.hpp"
 #include "orvane/game/analytics/GameContext.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/network/PingChecker.hpp"
-#include "orvane/utils/FpsCounter.hpp"
 
 namespace orvane::gralmok {
 
@@ -70,7 +70,7 @@ void GameHistoryController::GameplayStarted() {
     pingChecker = engine::Ref<network::PingChecker>(checker);
   }
   lastFpsSample = 0.0f;
-  fpsListener_ = utils::FpsCounter::Instance()->OnFpsChanged.Add(this, &GameHistoryController::OnFrameRate);
+  fpsListener_ = common::FpsCounter::Instance()->OnFpsChanged.Add(this, &GameHistoryController::OnFrameRate);
 
   // The checker replaces a sampling already running, so one recorder keeps
   // one sampling routine however many games it records.
@@ -114,7 +114,7 @@ void GameHistoryController::Detach() {
     registry->OnPlayerCacheAdded.Remove(playerAddedListener_);
     registry->OnPlayerCacheRemoved.Remove(playerRemovedListener_);
   }
-  if (utils::FpsCounter::hasInstance()) utils::FpsCounter::Instance()->OnFpsChanged.Remove(fpsListener_);
+  if (common::FpsCounter::hasInstance()) common::FpsCounter::Instance()->OnFpsChanged.Remove(fpsListener_);
   if (PlayerSaveManager* saves = playerSaveManager_.Get())
     saves->GetMainPlayerRPGController().OnLevelChange.Remove(levelListener_);
   // Sampling stops with the game; the next start begins a fresh window.

@@ -8,7 +8,7 @@
 #include "orvane/game/analytics/RejoinOfferRule.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/network/PingChecker.hpp"
-#include "orvane/utils/FpsCounter.hpp"
+#include "orvane/common/application/FpsCounter.hpp"
 #include "tests/orvane/game/analytics/AnalyticsFixture.hpp"
 
 namespace orvane::gralmok {
