@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/common/application/FpsCounter.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/analytics/GameHistoryController.hpp"
 #include "orvane/game/analytics/RejoinOfferRule.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/network/PingChecker.hpp"
-#include "orvane/common/application/FpsCounter.hpp"
 #include "tests/orvane/game/analytics/AnalyticsFixture.hpp"
 
 namespace orvane::gralmok {
