@@ -83,13 +83,10 @@ struct PlayedSave : Shipped {
     save.PurchaseData().RealMoneyStorage().AddToPool(common::Currency("gems", 1500), 59.7f);
     save.PurchaseData().RealMoneyStorage().AddToPool(common::Currency("points", 90000), 12.5f);
     for (int i = 0; i < 300; ++i)
-      save.GameStatistics()
-          .GetOrAdd("total",
-                    i < 100   ? "total"
-                    : i < 200 ? "pvp"
-                              : "coop",
-                    "counter" + std::to_string(i))
-          .StatValue = 1000LL * i;
+      save.GameStatistics().SetStatLong("counter" + std::to_string(i), 1000LL * i, "total",
+                                        i < 100   ? "total"
+                                        : i < 200 ? "pvp"
+                                                  : "coop");
     saveDocument = parser->ExportPlayerData();
   }
   std::string saveDocument;

@@ -11,22 +11,7 @@ const DocumentKey<H>& TypeKey() {
   return key;
 }
 
-template <class H>
-H& FindOrAppend(std::vector<H>& holders, std::string_view type) {
-  for (H& holder : holders)
-    if (holder.Type == type) return holder;
-  H& added = holders.emplace_back();
-  added.Type = std::string(type);
-  return added;
-}
-
 }  // namespace
-
-Statistic& GameplayStatistics::GetOrAdd(std::string_view outerType, std::string_view innerType,
-                                        std::string_view statName) {
-  StatisticsHolderOuter& outer = FindOrAppend(OuterStatisticsHolders, outerType);
-  return FindOrAppend(outer.InnerStatistics, innerType).GetOrAdd(statName);
-}
 
 const DocumentFields<StatisticsHolderInner>& StatisticsHolderInner::Document() {
   static const auto fields = DocumentFields<StatisticsHolderInner>()

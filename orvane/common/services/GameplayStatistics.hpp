@@ -1,15 +1,19 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Fields.hpp"
-#include "orvane/common/services/Statistic.hpp"
+#include "orvane/common/services/StatisticsRecord.hpp"
 
 namespace orvane::common {
 
 // The counters of one sub-group.
 struct StatisticsHolderInner : StatisticsList {
+  StatisticsHolderInner() = default;
+  explicit StatisticsHolderInner(std::string type) : Type(std::move(type)) {}
+
   std::string Type;
 
   static const DocumentFields<StatisticsHolderInner>& Document();
@@ -18,7 +22,10 @@ struct StatisticsHolderInner : StatisticsList {
 };
 
 // One group of sub-groups.
-struct StatisticsHolderOuter {
+struct StatisticsHolderOuter : StatisticsHolderOuterOps<StatisticsHolderOuter> {
+  StatisticsHolderOuter() = default;
+  explicit StatisticsHolderOuter(std::string type) : Type(std::move(type)) {}
+
   std::string Type;
   std::vector<StatisticsHolderInner> InnerStatistics;
 
@@ -29,12 +36,7 @@ struct StatisticsHolderOuter {
 
 // The game's counters by group, sub-group and name; those kept without a
 // group sit under "total"/"total". A read merges every level by its name.
-struct GameplayStatistics {
-  static constexpr std::string_view kTotal = "total";
-
-  // The counter, with its group and sub-group, made at 0 when missing.
-  Statistic& GetOrAdd(std::string_view outerType, std::string_view innerType, std::string_view statName);
-
+struct GameplayStatistics : StatisticsRecord<GameplayStatistics> {
   std::vector<StatisticsHolderOuter> OuterStatisticsHolders;
 
   static const DocumentFields<GameplayStatistics>& Document();

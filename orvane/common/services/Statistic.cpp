@@ -16,16 +16,30 @@ const DocumentKey<Statistic>& Statistic::Key() {
   return key;
 }
 
-Statistic* StatisticsList::Find(std::string_view statName) {
-  for (Statistic& statistic : Statistics)
-    if (statistic.StatName == statName) return &statistic;
+namespace statistics {
+
+const Statistic* Find(const std::vector<Statistic>& list, std::string_view name) {
+  for (const Statistic& statistic : list)
+    if (statistic.StatName == name) return &statistic;
   return nullptr;
 }
 
-Statistic& StatisticsList::GetOrAdd(std::string_view statName) {
-  if (Statistic* statistic = Find(statName)) return *statistic;
-  return Statistics.emplace_back(Statistic{std::string(statName), 0});
+Statistic& GetOrAdd(std::vector<Statistic>& list, std::string_view name) {
+  for (Statistic& statistic : list)
+    if (statistic.StatName == name) return statistic;
+  return list.emplace_back(std::string(name), 0);
 }
+
+std::int64_t Add(Statistic& statistic, std::int64_t delta) {
+  // Wraps rather than overflowing: the sum is formed on the unsigned type.
+  statistic.StatValue = static_cast<std::int64_t>(static_cast<std::uint64_t>(statistic.StatValue) +
+                                                  static_cast<std::uint64_t>(delta));
+  return statistic.StatValue;
+}
+
+int Low32(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
+
+}  // namespace statistics
 
 const DocumentFields<StatisticsList>& StatisticsList::Document() {
   static const auto fields = DocumentFields<StatisticsList>().KeyedList(

@@ -9,9 +9,9 @@ namespace orvane::gralmok {
 // how many deaths in a row make a game end badly.
 class GameHistoryConfig : public engine::Asset {
  public:
-  int MaxGameHistoryEntries = 10;
-  int MaxActionHistoryEntries = 20;
-  int MinDeathsInRowBadEnding = 3;
+  int MaxGameHistoryEntries = 5;  // below 1: no limit
+  int MaxActionHistoryEntries = 10;
+  int MinDeathsInRowBadEnding = 2;
 
   static const common::DocumentFields<GameHistoryConfig>& Document();
 

@@ -12,9 +12,9 @@ namespace orvane::gralmok {
 // moments' conditions, which the asset holds and never replaces.
 class RaterConfig : public engine::Asset {
  public:
-  bool RaterEnabled = false;
-  int MaxDisplayCount = 0;
-  int MaxYesClickCount = 0;
+  bool RaterEnabled = true;
+  int MaxDisplayCount = 2;
+  int MaxYesClickCount = 2;
   RaterConditionConfig Menu1stTime;
   ExtendedRaterConditionConfig MenuNextTime;
   ExtendedRaterConditionConfig Customisation;

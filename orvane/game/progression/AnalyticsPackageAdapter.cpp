@@ -54,13 +54,13 @@ void AnalyticsPackageAdapter::ForwardErrorEvent(analytics::ErrorSeverity severit
   GameAnalytics::Get().ErrorEvent(severity, message);
 }
 
-void AnalyticsPackageAdapter::ForwardCustomDimensions(std::string_view dimension1,
-                                                      std::string_view dimension2,
-                                                      std::string_view dimension3) {
+void AnalyticsPackageAdapter::ForwardCustomDimensions(std::optional<std::string> dimension1,
+                                                      std::optional<std::string> dimension2,
+                                                      std::optional<std::string> dimension3) {
   GameAnalytics& ga = GameAnalytics::Get();
-  ga.SetCustomDimension01(std::string(dimension1));
-  ga.SetCustomDimension02(std::string(dimension2));
-  ga.SetCustomDimension03(std::string(dimension3));
+  ga.SetCustomDimension01(std::move(dimension1));
+  ga.SetCustomDimension02(std::move(dimension2));
+  ga.SetCustomDimension03(std::move(dimension3));
 }
 
 }  // namespace orvane::gralmok

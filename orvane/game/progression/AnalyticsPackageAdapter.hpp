@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "analytics/GameAnalytics.hpp"
@@ -24,8 +26,10 @@ class AnalyticsPackageAdapter {
   static void ForwardResourceEvent(bool spent, std::string_view currency, float amount,
                                    std::string_view itemType, std::string_view itemId);
   static void ForwardErrorEvent(analytics::ErrorSeverity severity, std::string_view message);
-  static void ForwardCustomDimensions(std::string_view dimension1, std::string_view dimension2,
-                                      std::string_view dimension3);
+  // Game analytics dimensions 01, 02 and 03; an absent value clears one.
+  static void ForwardCustomDimensions(std::optional<std::string> dimension1,
+                                      std::optional<std::string> dimension2,
+                                      std::optional<std::string> dimension3);
 };
 
 }  // namespace orvane::gralmok

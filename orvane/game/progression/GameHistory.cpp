@@ -1,8 +1,54 @@
 #include "orvane/game/progression/GameHistory.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "orvane/common/core/DocumentFields.hpp"
 
 namespace orvane::gralmok {
+
+common::SerializedDateTime GameHistoryEntry::TimeFinished() const {
+  const auto durationMs = static_cast<std::int64_t>(std::trunc(static_cast<double>(Duration) * 1000.0));
+  return common::SerializedDateTime(TimeStarted.MillisecondsSince1970() + durationMs, TimeStarted.TimeZone());
+}
+
+float GameHistoryEntry::XpPerSecond() const {
+  return static_cast<float>(XpReceived) / (Duration <= 0.0f ? 10.0f : Duration);
+}
+
+float GameHistoryEntry::KillDeathRatio() const {
+  const int deaths = DeathsByNpc + DeathsByPlayer + 1;
+  return static_cast<float>(PlayerKills + 1) / static_cast<float>(deaths < 1 ? 1 : deaths);
+}
+
+void GameHistory::SortByStartTime() {
+  std::sort(LatestGames.begin(), LatestGames.end(), [](const GameHistoryEntry& a, const GameHistoryEntry& b) {
+    return a.DiriziKey() < b.DiriziKey();
+  });
+}
+
+GameHistoryEntry& GameHistory::AddGame(GameHistoryEntry entry, int limit) {
+  SortByStartTime();
+  if (limit >= 1 && EntryCount() >= limit)
+    LatestGames.erase(LatestGames.begin(), LatestGames.begin() + (EntryCount() - limit + 1));
+  return LatestGames.emplace_back(std::move(entry));
+}
+
+GameHistoryEntry* GameHistory::LatestGame() {
+  SortByStartTime();
+  return LatestGames.empty() ? nullptr : &LatestGames.back();
+}
+
+float GameHistory::AverageXpPerSecond(bool sortFirst) {
+  if (sortFirst) SortByStartTime();
+  double xp = 0.0;
+  double seconds = 0.0;
+  for (std::size_t i = 1; i < LatestGames.size(); ++i) {
+    xp += LatestGames[i].XpReceived;
+    seconds += LatestGames[i].Duration;
+  }
+  return static_cast<float>(xp / (seconds <= 0.0 ? 1.0 : seconds));
+}
 
 const common::DocumentFields<GameHistoryEntry>& GameHistoryEntry::Document() {
   using E = GameHistoryEntry;

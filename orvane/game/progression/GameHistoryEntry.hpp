@@ -9,7 +9,8 @@
 
 namespace orvane::gralmok {
 
-// One finished game of the player's history.
+// One game of the player's history: the game in progress while it runs
+// (the recorder updates the stored record itself), then a finished one.
 struct GameHistoryEntry {
   // The entry's key: when it started, in local milliseconds. Whole 64-bit
   // milliseconds, so two games started a moment apart keep two keys.
@@ -18,6 +19,14 @@ struct GameHistoryEntry {
   void SetMode_Parsable(int mode) { Mode = static_cast<GameMode>(mode); }
   int ReasonQuit_Parsable() const { return static_cast<int>(ReasonQuit); }
   void SetReasonQuit_Parsable(int reason) { ReasonQuit = static_cast<QuitReason>(reason); }
+
+  // The start plus the duration (whole milliseconds), in the start's time zone.
+  common::SerializedDateTime TimeFinished() const;
+  common::SerializedDateTime TimeCompleted() const { return TimeFinished(); }
+  // Experience per second of play; a game without duration divides by 10.
+  float XpPerSecond() const;
+  // (player kills + 1) / (deaths + 1).
+  float KillDeathRatio() const;
 
   common::SerializedDateTime TimeStarted;
   float Duration = 0.0f;

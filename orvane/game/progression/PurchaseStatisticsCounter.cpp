@@ -13,35 +13,10 @@ ENGINE_COMPONENT(PurchaseStatisticsCounter);
 void PurchaseStatisticsCounter::OnCreate() {
   rewardedId_ = GralIAPMediator::Instance()->OnPurchaseRewarded.Add(
       this, &PurchaseStatisticsCounter::OnPurchaseRewarded);
-  // The player's controller outlives the scene's components, so these are
-  // dropped by owner when this one goes.
-  PlayerRPGController& player = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
-  player.OnAttributeBought.Add(this, &PurchaseStatisticsCounter::OnAttributeBought);
-  player.OnSkillBought.Add(this, &PurchaseStatisticsCounter::OnSkillBought);
-  player.OnCurrencyPackBought.Add(this, &PurchaseStatisticsCounter::OnCurrencyPackBought);
-}
-
-void PurchaseStatisticsCounter::OnAttributeBought(AttributeType, int,
-                                                  const std::vector<common::Currency>& costs) {
-  if (common::PurchaseData* data = Records()) ItemBought(*data, costs);
-}
-
-void PurchaseStatisticsCounter::OnSkillBought(const std::string&, int, int price) {
-  if (common::PurchaseData* data = Records()) ItemBought(*data, {common::Currency("gems", price)});
-}
-
-void PurchaseStatisticsCounter::OnCurrencyPackBought(const CurrencyPackage& pack) {
-  if (common::PurchaseData* data = Records())
-    CurrencyPackBoughtForAnotherCurrency(*data, pack.ResultCurrency(), pack.SourceCurrency());
 }
 
 void PurchaseStatisticsCounter::OnDestroy() {
   if (GralIAPMediator::hasInstance()) GralIAPMediator::Instance()->OnPurchaseRewarded.Remove(rewardedId_);
-  if (!PlayerSaveManager::hasInstance()) return;
-  PlayerRPGController& player = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
-  player.OnAttributeBought.RemoveOwner(this);
-  player.OnSkillBought.RemoveOwner(this);
-  player.OnCurrencyPackBought.RemoveOwner(this);
 }
 
 common::PurchaseData* PurchaseStatisticsCounter::Records() {

@@ -11,9 +11,10 @@
 
 namespace orvane::gralmok {
 
-// Fills the purchase records of the common save: a rewarded real-money
-// purchase goes into the money pools and the history; items bought and
-// conversions take from the pools. The analytics layer sends its reports.
+// Fills the purchase records of the common save: it records each rewarded
+// real-money purchase (money pools and history) itself; the spending
+// mediators of the analytics layer call ItemBought and
+// CurrencyPackBoughtForAnotherCurrency, which take from the pools.
 class PurchaseStatisticsCounter : public common::SingletonBehaviour<PurchaseStatisticsCounter> {
  public:
   PurchaseStatisticsCounter() = default;
@@ -38,9 +39,6 @@ class PurchaseStatisticsCounter : public common::SingletonBehaviour<PurchaseStat
 
  private:
   void OnPurchaseRewarded(const common::IAPResponse& response);
-  void OnAttributeBought(AttributeType attribute, int level, const std::vector<common::Currency>& costs);
-  void OnSkillBought(const std::string& skillID, int level, int price);
-  void OnCurrencyPackBought(const CurrencyPackage& pack);
   engine::CallbackId rewardedId_ = 0;
 };
 

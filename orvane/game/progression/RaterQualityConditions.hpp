@@ -13,6 +13,14 @@ struct RaterQualityConditions {
   int MaxQuality = 0;
   std::vector<RaterDisplayConfig> RaterTimes;
 
+  // Seconds of gameplay needed after the last display for the row of that
+  // display count; 0 without one.
+  int GetDisplayTime(int displayCount) const {
+    for (const RaterDisplayConfig& row : RaterTimes)
+      if (row.DisplayCount == displayCount) return row.Time;
+    return 0;
+  }
+
   static const common::DocumentFields<RaterQualityConditions>& Document();
 
   ENGINE_FIELDS(RaterQualityConditions, MinQuality, MaxQuality, RaterTimes)

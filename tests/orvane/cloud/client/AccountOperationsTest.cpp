@@ -96,7 +96,7 @@ TEST_F(AccountOperations, CreateLogoutAndLoginWithReloadIntoAFreshSave) {
   ASSERT_TRUE(Logout().Succeeded());
   EXPECT_FALSE(SavedProgressFlag::IsSet());
   EXPECT_EQ(Marker(), 0) << "a fresh save copy after the logout";
-  Save().AppStatistics().GetOrAdd("guestOnly").StatValue = 1;
+  Save().AppStatistics()["guestOnly"].StatValue = 1;
 
   EXPECT_EQ(Login("wrong-password", true).errors.size(), 1u);
 

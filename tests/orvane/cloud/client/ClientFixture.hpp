@@ -127,7 +127,7 @@ class ClientFixture : public ::testing::Test {
   CloudClientController& Client() { return *layer_->GetComponent<CloudClientController>(); }
   common::CommonSaveHolder& Save() { return *common::CommonSaveManager::Instance()->SaveHolder(); }
   // A counter of the save that travels with it, to tell saves apart.
-  std::int64_t& Marker() { return Save().AppStatistics().GetOrAdd("testMarker").StatValue; }
+  std::int64_t& Marker() { return Save().AppStatistics()["testMarker"].StatValue; }
   std::string DeviceCopy() { return layer_->GetComponent<LocalPlayerDataController>()->StoredPlayerData(); }
 
   void Frames(int n) {

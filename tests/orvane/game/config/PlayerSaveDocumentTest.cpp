@@ -210,9 +210,9 @@ TEST_F(PlayerSaveDocumentTest, MergedListsKeepWhatTheDocumentLacksAndReplacedLis
   entry.uniqueID = "u1";
   entry.receivedCurrencies = {common::Currency("gems", 1)};
   Save().PurchaseData().PurchaseHistory() = {entry};
-  Save().GameStatistics().GetOrAdd("total", "total", "appLaunchCount").StatValue = 1;
-  Save().GameStatistics().GetOrAdd("total", "total", "appActivationCount").StatValue = 2;
-  Save().GameStatistics().GetOrAdd("total", "pvp", "kills").StatValue = 3;
+  Save().GameStatistics().Stat("appLaunchCount").StatValue = 1;
+  Save().GameStatistics().Stat("appActivationCount").StatValue = 2;
+  Save().GameStatistics().Stat("kills", "total", "pvp").StatValue = 3;
   Save().InhouseAdsDisplayStatistics().OuterStatisticsHolders.resize(1);
 
   EXPECT_TRUE(Import(R"({
@@ -231,9 +231,9 @@ TEST_F(PlayerSaveDocumentTest, MergedListsKeepWhatTheDocumentLacksAndReplacedLis
   EXPECT_EQ(received[0].CurrencyName(), "points");
   EXPECT_EQ(received[1].Value(), 6);
   common::GameplayStatistics& statistics = Save().GameStatistics();
-  EXPECT_EQ(statistics.GetOrAdd("total", "total", "appLaunchCount").StatValue, 7);
-  EXPECT_EQ(statistics.GetOrAdd("total", "total", "appActivationCount").StatValue, 2);
-  EXPECT_EQ(statistics.GetOrAdd("total", "pvp", "kills").StatValue, 3);
+  EXPECT_EQ(statistics.Stat("appLaunchCount").StatValue, 7);
+  EXPECT_EQ(statistics.Stat("appActivationCount").StatValue, 2);
+  EXPECT_EQ(statistics.Stat("kills", "total", "pvp").StatValue, 3);
   ASSERT_EQ(statistics.OuterStatisticsHolders.size(), 2u);
   EXPECT_TRUE(statistics.OuterStatisticsHolders[1].InnerStatistics.empty());
   EXPECT_EQ(log_.Count(MissingLine("InnerStatistics")), 1u);
@@ -270,7 +270,7 @@ TEST_F(PlayerSaveDocumentTest, TheDefaultSaveIsTheShippedTemplateAndRestoresOver
   const std::string shipped = WithoutCreationTime(parser_->defaultPlayerSaveJson);
   const std::string region = Save().networkSetup.SelectedRegion;
   Save().networkSetup.SelectedRegion = "changed";
-  Save().GameStatistics().GetOrAdd("total", "total", "extra").StatValue = 1;
+  Save().GameStatistics().Stat("extra").StatValue = 1;
   log_.Clear();
   parser_->RestoreDefaultPlayerSave();
   EXPECT_TRUE(log_.Contains(" READ SAVE [With Mapper] "));

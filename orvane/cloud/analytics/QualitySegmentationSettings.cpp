@@ -1,8 +1,8 @@
-#include "orvane/game/analytics/QualitySegmentationSettings.hpp"
+#include "orvane/cloud/analytics/QualitySegmentationSettings.hpp"
 
 #include "orvane/common/core/DocumentConfig.hpp"
 
-namespace orvane::gralmok {
+namespace orvane::cloud {
 
 const common::DocumentFields<QualitySegmentationSettings>& QualitySegmentationSettings::Document() {
   using C = QualitySegmentationSettings;
@@ -16,4 +16,4 @@ const common::DocumentFields<QualitySegmentationSettings>& QualitySegmentationSe
 ORV_DOCUMENT_CONFIG(QualitySegmentationSettings,
                     "Assets/CustomGameData/Resources/DataModule/Configs/QualitySegmentationSettings");
 
-}  // namespace orvane::gralmok
+}  // namespace orvane::cloud
