@@ -107,7 +107,7 @@ void BM_EligibilityOverFiftyAdverts(benchmark::State& state) {
   for (const char* name : {"levelsLaunched", "gameplayTime", "appLaunchCount"})
     orvane::common::CommonSaveManager::Instance()
         ->SaveHolder()
-        ->gameStatistics.GetOrAdd("total", "total", name)
+        ->gameStatistics.Stat(name, "total", "total")
         .StatValue = 5;
   auto* checker = engine::Object::Create("checker")->AddComponent<cloud::CloudConditionChecker>();
   int passed = 0;

@@ -27,9 +27,9 @@ using namespace orvane::cloud;
 void Fill(orvane::common::CommonSaveHolder& save) {
   for (const char* name : {"activeTimeTotal", "lastActivationTime", "gameplayTime", "appActivationCount",
                            "appLaunchCount", "levelsLaunched"})
-    save.gameStatistics.GetOrAdd("total", "total", name).StatValue = 1000;
+    save.gameStatistics.Stat(name, "total", "total").StatValue = 1000;
   for (int i = 0; i < 294; ++i)
-    save.gameStatistics.GetOrAdd("total", "total", "counter" + std::to_string(i)).StatValue = i;
+    save.gameStatistics.Stat("counter" + std::to_string(i), "total", "total").StatValue = i;
   save.appStatistics.FirstVersion = 1000000;
   save.appStatistics.LastVersion = 1020300;
 }

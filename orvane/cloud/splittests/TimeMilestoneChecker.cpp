@@ -49,8 +49,7 @@ bool TimeMilestoneChecker::checkIfTimeMilestoneReadyToSend() {
 
 void TimeMilestoneChecker::saveMilestoneReported(int milestone) {
   if (common::CommonSaveHolder* save = SavedStatistics::Save())
-    save->GameStatistics().GetOrAdd(kAnalytics, SavedStatistics::kTotal, kLastMilestone).StatValue =
-        milestone;
+    save->GameStatistics().Stat(kLastMilestone, kAnalytics, SavedStatistics::kTotal).StatValue = milestone;
 }
 
 std::string TimeMilestoneFormatter::FormatPlayTime(int seconds) {

@@ -48,9 +48,9 @@ class CloudConditionCheckerTest : public ::testing::Test {
                                                            {"appActivationCount", 4},
                                                            {"appLaunchCount", 5},
                                                            {"levelsLaunched", 6}})
-      save->gameStatistics.GetOrAdd("total", "total", name).StatValue = value;
+      save->gameStatistics.Stat(name, "total", "total").StatValue = value;
     // A counter of the same name in another group is not the one read.
-    save->gameStatistics.GetOrAdd("Analytics", "total", "gameplayTime").StatValue = 7;
+    save->gameStatistics.Stat("gameplayTime", "Analytics", "total").StatValue = 7;
     save->appStatistics.FirstVersion = 1000000;
     save->appStatistics.LastVersion = 1020300;
     save->purchaseData.iapCount.SetValue(2);

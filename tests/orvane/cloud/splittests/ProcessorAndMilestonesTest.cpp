@@ -81,7 +81,7 @@ TEST_F(ProcessorTest, MilestonesAreReportedOnceInOrder) {
   checker->Config()->milestones = {3600, 0, 1800, 7200, 2147483647};
   EXPECT_EQ(checker->GetNextMilestone(), 1800) << "0 is never above the last reported 0";
   EXPECT_TRUE(save->gameStatistics.OuterStatisticsHolders.empty()) << "reading adds no counter";
-  std::int64_t& played = save->gameStatistics.GetOrAdd("total", "total", "gameplayTime").StatValue;
+  std::int64_t& played = save->gameStatistics.Stat("gameplayTime", "total", "total").StatValue;
   played = 1800;
   EXPECT_FALSE(checker->checkIfTimeMilestoneReadyToSend()) << "equal is not enough";
   played = 8000;  // past three at once: one at a time, smallest first
@@ -91,7 +91,7 @@ TEST_F(ProcessorTest, MilestonesAreReportedOnceInOrder) {
     checker->saveMilestoneReported(reported.back());
   }
   EXPECT_EQ(reported, (std::vector<int>{1800, 3600, 7200}));
-  EXPECT_EQ(save->gameStatistics.GetOrAdd("Analytics", "total", "lastTimeMilestone").StatValue, 7200);
+  EXPECT_EQ(save->gameStatistics.Stat("lastTimeMilestone", "Analytics", "total").StatValue, 7200);
   EXPECT_EQ(checker->GetNextMilestone(), -1) << "2147483647 is never a next milestone";
   EXPECT_FALSE(checker->checkIfTimeMilestoneReadyToSend());
 }

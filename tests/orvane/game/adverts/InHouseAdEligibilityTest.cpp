@@ -33,7 +33,7 @@ class InHouseAdEligibilityTest : public ::testing::Test {
   void SetLevelsLaunched(std::int64_t count) {
     common::CommonSaveManager::Instance()
         ->SaveHolder()
-        ->gameStatistics.GetOrAdd("total", "total", "levelsLaunched")
+        ->gameStatistics.Stat("levelsLaunched", "total", "total")
         .StatValue = count;
   }
   void Purchases(int count) {

@@ -53,10 +53,10 @@ class GralCloudConditionCheckerTest : public ::testing::Test {
     holder.SetSave(std::make_shared<PlayerSaveHolder>(), "Configs/Common/PlayerSaveHolder");
     save_ = holder.GetSave<PlayerSaveHolder>();  // the working copy the game reads
     common::GameplayStatistics& stats = save_->GameStatistics();
-    stats.GetOrAdd("total", "total", "kills").StatValue = 12;
-    stats.GetOrAdd("total", "total", "huge").StatValue = (std::int64_t{1} << 32) + 1;
-    stats.GetOrAdd("total", "total", "gameplayTime").StatValue = 300;
-    stats.GetOrAdd("Analytics", "total", "deaths").StatValue = 5;  // not a "total" counter
+    stats.Stat("kills", "total", "total").StatValue = 12;
+    stats.Stat("huge", "total", "total").StatValue = (std::int64_t{1} << 32) + 1;
+    stats.Stat("gameplayTime", "total", "total").StatValue = 300;
+    stats.Stat("deaths", "Analytics", "total").StatValue = 5;  // not a "total" counter
     cloud::BraincloudPlayerState::Instance()->countryCode = "PL";
   }
   void TearDown() override { logging::SetLevel(level_); }
