@@ -66,7 +66,7 @@ void CurrenciesMediator::HandleForceSaveSuccess() {
 void CurrenciesMediator::StopWaitingForSave() {
   if (cloud::CloudDataWrapper* wrapper = cloud_.Get())
     wrapper->Actions().OnForceSaveSuccess.Remove(forceSaveId_);
-  cloud_ = {};
+  cloud_ = engine::Ref<cloud::CloudDataWrapper>();
   forceSaveId_ = 0;
 }
 

@@ -98,12 +98,13 @@ class AttributesAndCurrenciesTest : public ::testing::Test {
     rpg_.AddCurrency("points", points);
   }
 
-  engine::World world_;
-  engine::World::Scope scope_{world_};
+  // The records outlive the world, whose objects let go of them when it ends.
   PlayerProgress progress_;
   PlayerSetup setup_;
   common::CurrencyStorage currencies_;
   PlayerRPGController rpg_;
+  engine::World world_;
+  engine::World::Scope scope_{world_};
   engine::Object* panel_ = nullptr;
 };
 
