@@ -7,6 +7,7 @@
 #include "orvane/game/ui/ChatMediator.hpp"
 #include "orvane/network/connection/CharacterOwner.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
+#include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
 
@@ -40,6 +41,10 @@ void FeedController::Post(common::CharacterCache* character, bool joined) {
   // Gone from the room's list already: nobody to name.
   const rooms::Player* owner = network::CharacterOwner::Of(character);
   if (!owner) return;
+  // While the own character goes, its view may have left the room client
+  // already and no longer reads as ours: its owner still does.
+  const rooms::RoomClient* client = rooms::RoomClient::Find();
+  if (client && owner->actorNumber == client->LocalActor()) return;
   ChatMediator::Instance()->SendFeedData(owner->nickname, network::TeamProperty::GetTeam(owner), joined);
 }
 

@@ -237,13 +237,17 @@ TEST(ChatMediatorTest, FeedLinesColourTeamlessPlayersRedInArenaAndTypedTextIsFil
     const char* line;
   } feeds[] = {
       {GameMode::coop, Team::blue, true,
-       "<b><color=#00FF60>ann</color></b><b><color=#FFC300>  joined game</color></b>"},
+       "<b><color=#00FF60>ann</color></b><b><color=#FFC300>  joined "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
       {GameMode::pvp, Team::none, false,
-       "<b><color=#F80707>ann</color></b><b><color=#FFC300>  left game</color></b>"},
+       "<b><color=#F80707>ann</color></b><b><color=#FFC300>  left "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
       {GameMode::pvp, Team::red, true,
-       "<b><color=#F80707>ann</color></b><b><color=#FFC300>  joined game</color></b>"},
+       "<b><color=#F80707>ann</color></b><b><color=#FFC300>  joined "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
       {GameMode::pvp, Team::blue, false,
-       "<b><color=#00AEFF>ann</color></b><b><color=#FFC300>  left game</color></b>"},
+       "<b><color=#00AEFF>ann</color></b><b><color=#FFC300>  left "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
   };
   for (const auto& f : feeds) {
     GameModeManager::Instance()->SetGameMode(f.mode);

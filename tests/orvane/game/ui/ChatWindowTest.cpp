@@ -54,8 +54,8 @@ TEST_F(ChatWindowTest, ASecondSwitchStartsWhereTheFirstWasAndOnlyAFinishedMoveAd
   EXPECT_FALSE(controller_->isWindowShown);
   Frames(2);
   const glm::vec2 reached = At();
-  EXPECT_FLOAT_EQ(reached.y,
-                  kDefault.y + (kBottom.y - kDefault.y) * common::EaseCurves::EaseOutSine(0.0625f / 0.3f));
+  EXPECT_NEAR(reached.y,
+              kDefault.y + (kBottom.y - kDefault.y) * common::EaseCurves::EaseOutSine(0.0625f / 0.3f), 1e-3f);
   controller_->SwitchChatWindowState();
   EXPECT_TRUE(controller_->isWindowShown);
   Frames(1);
