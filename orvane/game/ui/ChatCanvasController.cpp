@@ -6,6 +6,32 @@ namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ChatCanvasController);
 
+void ChatCanvasController::OnEnable() {
+  ChatWindowAnimator* window = chatWindow.Get();
+  ObjectSwitch* objects = objectSwitch.Get();
+  if (!window || !objects) return;
+  switchListener_ = window->onAnimationFinished.Add(objects, &ObjectSwitch::SwitchNext);
+  listenedWindow_ = window;
+}
+
+void ChatCanvasController::OnDisable() {
+  // The window may have gone first, at the end of a scene.
+  if (ChatWindowAnimator* window = listenedWindow_.Get()) window->onAnimationFinished.Remove(switchListener_);
+  switchListener_ = 0;
+  listenedWindow_.Reset();
+}
+
+void ChatCanvasController::SwitchChatWindowState() {
+  const bool wasShown = isWindowShown;
+  isWindowShown = !isWindowShown;
+  ChatWindowAnimator* window = chatWindow.Get();
+  if (!window) return;
+  if (wasShown)
+    window->AnimateToBottom();
+  else
+    window->AnimateToDefault();
+}
+
 void ChatCanvasController::SetSendButtonInteractable(bool interactable) {
   if (engine::ui::Button* button = sendButton.Get()) button->interactable = interactable;
 }

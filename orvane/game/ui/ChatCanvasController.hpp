@@ -1,32 +1,60 @@
 #pragma once
+#include "engine/core/Callbacks.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "engine/ui/Button.hpp"
+#include "orvane/game/ui/ChatWindowAnimator.hpp"
+#include "orvane/game/ui/ObjectSwitch.hpp"
+#include "orvane/game/ui/UIAnimator.hpp"
 #include "orvane/network/ChatSeams.hpp"
 
 namespace orvane::gralmok {
 
-// The chat panel: its send button, locked by the chat controller while it
-// spaces out sends.
+// The chat panel: the window standing at its place or slid down, the object
+// switch that follows every finished slide, and the send button, locked by
+// the chat controller while it spaces out sends. The window operations are
+// bound to the panel's controls.
 class ChatCanvasController : public engine::Component, public network::IChatSendButton {
  public:
   ChatCanvasController() = default;
-  ChatCanvasController(const ChatCanvasController& o) : Component(o), sendButton(o.sendButton) {}
-  ChatCanvasController& operator=(const ChatCanvasController& o) {
-    sendButton = o.sendButton;
-    return *this;
+  ChatCanvasController(const ChatCanvasController& o)
+      : Component(o),
+        chatWindow(o.chatWindow),
+        chatKeyboard(o.chatKeyboard),
+        objectSwitch(o.objectSwitch),
+        sendButton(o.sendButton),
+        isWindowShown(o.isWindowShown) {}
+  ChatCanvasController& operator=(const ChatCanvasController&) = delete;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void SwitchChatWindowState();
+  void ShowChatWindow() {
+    if (!isWindowShown) SwitchChatWindowState();
+  }
+  void HideChatWindow(bool hide) {
+    if (isWindowShown && hide) SwitchChatWindowState();
   }
 
   void DisableSendButton() override { SetSendButtonInteractable(false); }
   void EnableSendButton() override { SetSendButtonInteractable(true); }
 
+  engine::Ref<ChatWindowAnimator> chatWindow;
+  engine::Ref<UIAnimator> chatKeyboard;
+  engine::Ref<ObjectSwitch> objectSwitch;
   engine::Ref<engine::ui::Button> sendButton;
+  // True at, or on the way to, the default position.
+  bool isWindowShown = true;
 
  private:
   void SetSendButtonInteractable(bool interactable);
 
-  ENGINE_FIELDS(ChatCanvasController, sendButton)
+  engine::CallbackId switchListener_ = 0;
+  engine::Ref<ChatWindowAnimator> listenedWindow_;
+
+  ENGINE_FIELDS(ChatCanvasController, chatWindow, chatKeyboard, objectSwitch, sendButton, isWindowShown)
 };
 
 }  // namespace orvane::gralmok

@@ -7,7 +7,7 @@
 #include "orvane/common/audio/SoundManager.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/network/connection/Seam.hpp"
-#include "text/Utf8.hpp"
+#include "text/Utf8Edit.hpp"
 
 namespace orvane::gralmok {
 
@@ -19,23 +19,8 @@ namespace {
       return ChatMediator::hasInstance() ? ChatMediator::Instance() : nullptr;
     });
 
-// Bytes of `name` up to `units` text units (16-bit: two for a character past
-// U+FFFF), never splitting a character; and whether the whole name fits.
-std::size_t CutAtTextUnits(std::string_view name, int units, bool& whole) {
-  std::size_t at = 0;
-  int used = 0;
-  while (at < name.size()) {
-    const std::size_t length = text::Utf8CharacterLength(name, at);
-    const int cost = length == 4 ? 2 : 1;
-    if (used + cost > units) {
-      whole = false;
-      return at;
-    }
-    used += cost;
-    at += length;
-  }
-  whole = true;
-  return at;
+GameMode CurrentMode() {
+  return GameModeManager::hasInstance() ? GameModeManager::Instance()->gameMode() : GameMode::none;
 }
 }  // namespace
 
@@ -47,15 +32,12 @@ std::string ChatMediator::FilterBadWords(std::string_view text) const {
 }
 
 std::string ChatMediator::PreparePlayerName(std::string_view name) {
-  bool whole = false;
-  CutAtTextUnits(name, 10, whole);
-  if (whole) return std::string(name) + ": ";
-  return std::string(name.substr(0, CutAtTextUnits(name, 7, whole))) + "...: ";
+  if (text::Utf16UnitCount(name) <= 10) return std::string(name) + ": ";
+  return std::string(text::Utf8CutToUtf16Units(name, 7)) + "...: ";
 }
 
 void ChatMediator::SendChatData(std::string_view playerName, std::string_view message, Team team) {
-  const GameMode mode =
-      GameModeManager::hasInstance() ? GameModeManager::Instance()->gameMode() : GameMode::none;
+  const GameMode mode = CurrentMode();
   const std::string* nameColor = &defaultNameColor;
   if (mode == GameMode::pvp && team == Team::red) nameColor = &redTeamColor;
   if (mode == GameMode::pvp && team == Team::blue) nameColor = &blueTeamColor;
@@ -67,6 +49,18 @@ void ChatMediator::SendChatData(std::string_view playerName, std::string_view me
                   engine::ui::RichText::Escape(FilterBadWords(message)),
                   common::ColorUtils::FromHex(engine::Color{}, messageColor), false);
   common::SoundManager::Instance()->playGUISound(common::GUISoundType::Button3);
+}
+
+void ChatMediator::SendFeedData(std::string_view playerName, Team team, bool joined) {
+  const std::string* nameColor = &defaultNameColor;
+  if (CurrentMode() == GameMode::pvp) nameColor = team == Team::blue ? &blueTeamColor : &redTeamColor;
+  ChatView* view = chat.Get();
+  if (!view) return;
+  // Nicknames are chosen by players too.
+  view->Addtext(engine::ui::RichText::Escape(playerName),
+                common::ColorUtils::FromHex(engine::Color{}, *nameColor),
+                joined ? "  joined game" : "  left game",
+                common::ColorUtils::FromHex(engine::Color{}, feedTextColor), true);
 }
 
 }  // namespace orvane::gralmok

@@ -11,14 +11,17 @@
 
 namespace orvane::gralmok {
 
-// Where a received chat line becomes a coloured line of the chat view: the
-// sender's name shortened, bad words masked, names coloured by team in
-// player-against-player rooms.
+// Where a received chat line or a join/leave notice becomes a coloured line
+// of the chat view: the sender's name shortened, bad words masked, names
+// coloured by team in player-against-player rooms.
 class ChatMediator : public common::SingletonBehaviour<ChatMediator>, public network::IChatLines {
  public:
   void OnCreate() override;
 
   void SendChatData(std::string_view playerName, std::string_view message, Team team) override;
+  // "  joined game" or "  left game" after the name as given. In
+  // player-against-player rooms a player without team shows in red.
+  void SendFeedData(std::string_view playerName, Team team, bool joined);
   // Through the world's shared filter (engine::BadWordService).
   std::string FilterBadWords(std::string_view text) const;
   // Names past 10 text units keep 7 and end in "...: "; others end in ": ".
@@ -28,9 +31,11 @@ class ChatMediator : public common::SingletonBehaviour<ChatMediator>, public net
   std::string blueTeamColor = "00aeff";
   std::string defaultNameColor = "00ff60";
   std::string messageColor = "fff8e3";
+  std::string feedTextColor = "FFC300";
   engine::Ref<ChatView> chat;
 
-  ENGINE_FIELDS(ChatMediator, redTeamColor, blueTeamColor, defaultNameColor, messageColor, chat)
+  ENGINE_FIELDS(ChatMediator, redTeamColor, blueTeamColor, defaultNameColor, messageColor, feedTextColor,
+                chat)
 };
 
 }  // namespace orvane::gralmok

@@ -10,6 +10,7 @@
 #include "orvane/game/ui/ChatCanvasController.hpp"
 #include "orvane/game/ui/ChatMediator.hpp"
 #include "orvane/game/ui/ChatView.hpp"
+#include "orvane/game/ui/FeedController.hpp"
 #include "orvane/game/ui/KeyboardStringBuilder.hpp"
 #include "orvane/network/ChatController.hpp"
 #include "orvane/network/NetworkChatManager.hpp"
@@ -41,6 +42,10 @@ TEST(ArenaChatTest, TheArenasKeyboardSendButtonAndTransportAreWiredToTheChatCont
   auto* keyboard = dynamic_cast<KeyboardStringBuilder*>(chat->stringBuilder.Component());
   auto* panel = dynamic_cast<ChatCanvasController*>(chat->chatCanvasController.Component());
   ASSERT_NE(panel->sendButton.Get(), nullptr);
+  ASSERT_NE(panel->chatWindow.Get(), nullptr);
+  ASSERT_NE(panel->objectSwitch.Get(), nullptr);
+  EXPECT_EQ(panel->objectSwitch->objects.size(), 2u);
+  EXPECT_NE(engine::FindFirst<FeedController>(), nullptr);
   keyboard->AddChar("h");
   keyboard->AddSpecialKey(SpecialKey::ok);
   EXPECT_FALSE(chat->CanSend());

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/ui/RichText.hpp"
 #include "engine/ui/Text.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
@@ -13,6 +15,7 @@
 #include "orvane/network/ChatController.hpp"
 #include "orvane/network/NetworkChatManager.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
+#include "tests/platform/engine/data/TestFiles.hpp"
 #include "tests/platform/rooms/RoomsHarness.hpp"
 
 namespace orvane::gralmok {
@@ -171,21 +174,38 @@ TEST_F(ChatTest, ATeamIsSentOnlyWhenItChangesAndAnUnknownOrMistypedOneIsNone) {
   EXPECT_EQ(TeamProperty::GetTeam(static_cast<const rooms::Player*>(nullptr)), Team::none);
 }
 
-TEST(ChatMediatorTest, NamesAreShortenedAndColouredByTeamOnlyInPlayerAgainstPlayerRooms) {
-  const struct {
-    const char* name;
-    const char* prepared;
-  } names[] = {{"", ": "}, {"abcdefghij", "abcdefghij: "}, {"abcdefghijk", "abcdefg...: "}};
-  for (const auto& n : names) EXPECT_EQ(ChatMediator::PreparePlayerName(n.name), n.prepared);
-
-  engine::World world;
-  engine::World::Scope scope(world);
+// The world's mediator writing into a view of one slot without font size.
+ChatMediator* MediatorWithOneSlot(engine::ui::Text*& slot) {
   auto* view = engine::Object::Create("view")->AddComponent<ChatView>();
-  auto* slot = engine::Object::Create("line")->AddComponent<engine::ui::Text>();
+  slot = engine::Object::Create("line")->AddComponent<engine::ui::Text>();
   slot->fontSize = 0;
   view->chatLines.emplace_back(slot);
   ChatMediator* mediator = ChatMediator::Instance();
   mediator->chat = view;
+  return mediator;
+}
+
+TEST(ChatMediatorTest, NamesAreShortenedAndColouredByTeamOnlyInPlayerAgainstPlayerRooms) {
+  const struct {
+    const char* name;
+    const char* prepared;
+  } names[] = {{"", ": "},
+               {"abcdefghij", "abcdefghij: "},
+               {"abcdefghijk", "abcdefg...: "},
+               // Counted in 16-bit units: an accented letter is one, an emoji two.
+               {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9: "},
+               {"abcd\xF0\x9F\x98\x80"
+                "efgh",
+                "abcd\xF0\x9F\x98\x80"
+                "efgh: "},
+               {"abcdef\xF0\x9F\x98\x80xyz", "abcdef...: "}};
+  for (const auto& n : names) EXPECT_EQ(ChatMediator::PreparePlayerName(n.name), n.prepared);
+
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::ui::Text* slot = nullptr;
+  ChatMediator* mediator = MediatorWithOneSlot(slot);
   const struct {
     GameMode mode;
     Team team;
@@ -199,6 +219,49 @@ TEST(ChatMediatorTest, NamesAreShortenedAndColouredByTeamOnlyInPlayerAgainstPlay
     mediator->SendChatData("n", "m", c.team);
     EXPECT_EQ(slot->text.rfind(std::string("<b><color=#") + c.color, 0), 0u) << slot->text;
   }
+}
+
+TEST(ChatMediatorTest, FeedLinesColourTeamlessPlayersRedInArenaAndTypedTextIsFilteredAndShownAsText) {
+  engine::test::TempDataDir dir;
+  dir.Write("BadWords/en.txt", "bad\n");
+  engine::World world;
+  engine::Resources::Of(world).SetDataRoot(dir.Root());
+  engine::World::Scope scope(world);
+  engine::ui::Text* slot = nullptr;
+  ChatMediator* mediator = MediatorWithOneSlot(slot);
+
+  const struct {
+    GameMode mode;
+    Team team;
+    bool joined;
+    const char* line;
+  } feeds[] = {
+      {GameMode::coop, Team::blue, true,
+       "<b><color=#00FF60>ann</color></b><b><color=#FFC300>  joined "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
+      {GameMode::pvp, Team::none, false,
+       "<b><color=#F80707>ann</color></b><b><color=#FFC300>  left "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
+      {GameMode::pvp, Team::red, true,
+       "<b><color=#F80707>ann</color></b><b><color=#FFC300>  joined "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
+      {GameMode::pvp, Team::blue, false,
+       "<b><color=#00AEFF>ann</color></b><b><color=#FFC300>  left "
+       "game</color></b><b><color=#FFFFFF></color></b>"},
+  };
+  for (const auto& f : feeds) {
+    GameModeManager::Instance()->SetGameMode(f.mode);
+    mediator->SendFeedData("ann", f.team, f.joined);
+    EXPECT_EQ(slot->text, f.line);
+  }
+
+  GameModeManager::Instance()->SetGameMode(GameMode::coop);
+  EXPECT_EQ(mediator->FilterBadWords("so bad"), "so ***");
+  mediator->SendChatData("<size=90>ann", "a bad <color=red>day", Team::none);
+  EXPECT_EQ(engine::ui::RichText::Strip(slot->text), "<size=9...: a *** <color=red>day")
+      << "markup a player typed styles nothing";
+  mediator->SendFeedData("<b>ann", Team::none, true);
+  EXPECT_EQ(engine::ui::RichText::Strip(slot->text), "<b>ann  joined game");
 }
 
 TEST(KeyboardStringBuilderTest, TheLineHoldsAtMostTheLimitAndOkHandsItOutAndStartsANewOne) {
