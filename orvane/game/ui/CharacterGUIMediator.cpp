@@ -5,12 +5,13 @@
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/DeviceCulture.hpp"
+#include "log/Log.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterGUIMediator);
 
-common::CharacterCache* CharacterGUIMediator::Character() {
+common::CharacterCache* CharacterGUIMediator::Cache() {
   if (!characterCache)
     characterCache = engine::Ref<common::CharacterCache>(GetComponentInParent<common::CharacterCache>(true));
   return characterCache.Get();
@@ -20,17 +21,20 @@ std::string CharacterGUIMediator::MightLine(float might) {
   return "Might: " + engine::DeviceCulture::Current().numbers.FormatGeneral(might);
 }
 
-void CharacterGUIMediator::OnCreate() { Character(); }
+void CharacterGUIMediator::OnCreate() {
+  if (!Cache())
+    logging::Error("ui", "{}: overhead canvas without a character among its parents", GetObject().Name());
+}
 
 void CharacterGUIMediator::OnEnable() {
-  common::CharacterCache* character = Character();
+  common::CharacterCache* character = Cache();
   healthController_ = engine::Ref<common::HealthController>(
       character ? character->GetCachedComponent<common::HealthController>() : nullptr);
   common::HealthController* h = healthController_.Get();
   if (!h) return;
-  RefreshHealthBar();
-  h->HealthChanged.Add(this, &CharacterGUIMediator::OnHealthChange);
-  h->MaxHealthChanged.Add(this, &CharacterGUIMediator::OnMaxHealthChange);
+  RefreshHealth();
+  h->HealthChanged.Add(this, &CharacterGUIMediator::HandleHealthChange);
+  h->MaxHealthChanged.Add(this, &CharacterGUIMediator::HandleMaxHealthChange);
 }
 
 void CharacterGUIMediator::OnDisable() {
@@ -40,7 +44,7 @@ void CharacterGUIMediator::OnDisable() {
   }
 }
 
-void CharacterGUIMediator::RefreshHealthBar() {
+void CharacterGUIMediator::RefreshHealth() {
   ProgressBar* bar = health.Get();
   common::HealthController* h = healthController_.Get();
   if (!bar || !h) return;

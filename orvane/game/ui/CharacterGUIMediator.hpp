@@ -12,7 +12,8 @@ namespace orvane::gralmok {
 
 // Base of the overhead canvases of characters: the character the canvas
 // hangs on (found among its parents) and its health bar, kept current while
-// the canvas is active.
+// the canvas is active. A canvas with no character above it logs once and
+// stays idle.
 class CharacterGUIMediator : public engine::Component {
  public:
   void OnCreate() override;
@@ -20,7 +21,9 @@ class CharacterGUIMediator : public engine::Component {
   void OnDisable() override;
 
   // The character above this canvas, looked up on first use.
-  common::CharacterCache* Character();
+  common::CharacterCache* Cache();
+  // Whole health points: a living character with under one point shows 1.
+  void RefreshHealth();
   // "Might: " and the value in its general form (123.5, 100).
   static std::string MightLine(float might);
 
@@ -31,9 +34,8 @@ class CharacterGUIMediator : public engine::Component {
   common::HealthController* Health() const { return healthController_.Get(); }
 
  private:
-  void RefreshHealthBar();
-  void OnHealthChange(common::HealthController*, float, float) { RefreshHealthBar(); }
-  void OnMaxHealthChange(float) { RefreshHealthBar(); }
+  void HandleHealthChange(common::HealthController*, float, float) { RefreshHealth(); }
+  void HandleMaxHealthChange(float) { RefreshHealth(); }
 
   engine::Ref<common::HealthController> healthController_;
 

@@ -20,7 +20,7 @@ void SetShown(engine::Component* c, bool shown) {
 
 void NPCGUIMediator::OnCreate() {
   CharacterGUIMediator::OnCreate();
-  common::CharacterCache* character = Character();
+  common::CharacterCache* character = Cache();
   if (character) {
     levelController_ = engine::Ref<NPCLevelController>(character->GetCachedComponent<NPCLevelController>());
     mightProvider_ = engine::Ref<MightProvider>(character->GetCachedComponent<MightProvider>());
@@ -85,7 +85,7 @@ void NPCGUIMediator::RefreshAnimalGui() {
     }
   }
   if (engine::ui::Text* line = debugMight.Get()) {
-    common::CharacterCache* character = Character();
+    common::CharacterCache* character = Cache();
     auto* stats = character ? character->GetCachedComponent<common::IStatsProvider>() : nullptr;
     if (stats && MightController::hasInstance())
       line->text = MightLine(MightController::Instance()->GetMightFromStats(stats->GetStats()));

@@ -43,12 +43,12 @@ void PlayerGUIMediator::OnEnable() {
   if (TeamLeaderController::hasInstance())
     TeamLeaderController::Instance()->LeaderChanged.Add(this, &PlayerGUIMediator::OnLeaderChanged);
   if (mightText)
-    if (MightProvider* might = MightOf(Character()))
+    if (MightProvider* might = MightOf(Cache()))
       might->OnMightChange.Add(this, &PlayerGUIMediator::OnMightChange);
 }
 
 void PlayerGUIMediator::OnStart() {
-  common::CharacterCache* character = Character();
+  common::CharacterCache* character = Cache();
   if (character && character->IsMine()) {
     StripForLocalPlayer();
     return;
@@ -71,14 +71,14 @@ void PlayerGUIMediator::OnDisable() {
 }
 
 void PlayerGUIMediator::UnsubscribeMight() {
-  if (MightProvider* might = MightOf(Character())) might->OnMightChange.RemoveOwner(this);
+  if (MightProvider* might = MightOf(Cache())) might->OnMightChange.RemoveOwner(this);
 }
 
 void PlayerGUIMediator::RefreshTeamColor() {
   engine::ui::Image* strip = teamImage.Get();
   if (!strip) return;
   engine::Color c{};
-  switch (network::TeamProperty::GetTeam(Character())) {
+  switch (network::TeamProperty::GetTeam(Cache())) {
     case Team::red:
       c = redTeamColor;
       break;
@@ -94,7 +94,7 @@ void PlayerGUIMediator::RefreshTeamColor() {
 void PlayerGUIMediator::RefreshOverheadLeaderMark() {
   engine::Object* mark = alpha.Get();
   if (!mark) return;
-  mark->SetActive(TeamLeaderController::hasInstance() && TeamLeaderCheck::IsTeamLeader(Character()));
+  mark->SetActive(TeamLeaderController::hasInstance() && TeamLeaderCheck::IsTeamLeader(Cache()));
 }
 
 void PlayerGUIMediator::RefreshOverheadLevel() {

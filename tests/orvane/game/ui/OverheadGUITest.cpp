@@ -3,13 +3,16 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/QualitySettings.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRoot.hpp"
+#include "log/CaptureSink.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/game/animals/NPCLevelController.hpp"
 #include "orvane/game/progression/MightController.hpp"
@@ -17,6 +20,7 @@
 #include "orvane/game/progression/PlayerInfo.hpp"
 #include "orvane/game/progression/PlayerRPGController.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/ui/CharacterUICanvasSpawner.hpp"
 #include "orvane/game/ui/NPCGUIMediator.hpp"
 #include "orvane/game/ui/PlayerGUIMediator.hpp"
 #include "tests/orvane/game/teams/TeamsRoom.hpp"
@@ -128,6 +132,91 @@ TEST_F(NPCGUITest, ARenameShowsWithinAFrameAndLowQualityLeavesOnlyTheRecolouredB
   EXPECT_FALSE(name_->GetObject().ActiveSelf());
   EXPECT_FALSE(healthText_->ActiveSelf());
   EXPECT_TRUE(bar_->GetObject().ActiveSelf());
+}
+
+TEST_F(NPCGUITest, TheBarShowsWholeHealthPointsRoundedUp) {
+  struct Case {
+    float max, current, shownMax, shownValue;
+  };
+  for (const Case& c : {Case{100.0f, 99.2f, 100.0f, 100.0f}, Case{120.5f, 0.4f, 121.0f, 1.0f}}) {
+    health_->SetMaxHealth(c.max);
+    health_->SetCurrentHealth(c.current);
+    EXPECT_EQ(bar_->Max(), c.shownMax) << c.current << " of " << c.max;
+    EXPECT_EQ(bar_->Value(), c.shownValue) << c.current << " of " << c.max;
+  }
+  health_->SetMaxHealth(100.0f);
+  health_->SetCurrentHealth(50.0f);
+  health_->SetMaxHealth(150.0f);
+  EXPECT_EQ(bar_->Max(), 150.0f);
+  EXPECT_EQ(bar_->Value(), 75.0f) << "rescaled health, refreshed by both events";
+}
+
+// An animal made as its template makes it: a canvas handle declared, and
+// the spawner on the handle's object.
+struct SpawnedAnimal {
+  explicit SpawnedAnimal(engine::Transform* presetHandle = nullptr) {
+    engine::Object* root = engine::Object::Create("Wolf");
+    root->SetActive(false);
+    root->AddComponent<common::NPCInfo>();
+    root->AddComponent<NPCLevelController>();
+    root->AddComponent<common::HealthController>();
+    root->AddComponent<common::CharacterCache>();
+    handles = root->AddComponent<common::HandleController>();
+    handles->AddHandle(common::HandleType::UICanvas);
+    handles->SetHandle(common::HandleType::UICanvas, presetHandle);
+    engine::Object* spot = engine::Object::Create("UICanvas", &root->GetTransform());
+    spawner = spot->AddComponent<CharacterUICanvasSpawner>();
+    spawner->templateToBeSpawned =
+        engine::AssetRef<engine::Template>(std::string("UI/Overhead/AnimalCanvas"));
+    spawner->parent = engine::Ref<engine::Transform>(&spot->GetTransform());
+    spawner->handleController = engine::Ref<common::HandleController>(handles);
+    root->SetActive(true);
+    canvas = spawner->SpawnedObject();
+    mediator = canvas ? canvas->GetComponentInChildren<NPCGUIMediator>(true) : nullptr;
+  }
+  bool FullLook() const { return mediator->level && mediator->level->GetObject().ActiveSelf(); }
+  common::HandleController* handles;
+  CharacterUICanvasSpawner* spawner;
+  engine::Object* canvas;
+  NPCGUIMediator* mediator;
+};
+
+TEST(CharacterUICanvasSpawnerTest, RegistersTheCanvasAsHandleUnlessOneIsSetAndCutsItDownBelowQuality2) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto& quality = engine::QualitySettings::Current();
+  ASSERT_GE(quality.LevelCount(), 3);
+  quality.SetLevel(1);
+  SpawnedAnimal low;
+  ASSERT_NE(low.mediator, nullptr);
+  EXPECT_EQ(low.handles->GetHandle(common::HandleType::UICanvas), &low.canvas->GetTransform());
+  EXPECT_EQ(low.mediator->Cache(), low.handles->GetComponent<common::CharacterCache>());
+  EXPECT_FALSE(low.FullLook()) << "quality 1: the low look";
+
+  quality.SetLevel(2);
+  EXPECT_FALSE(low.FullLook()) << "a later quality change leaves made canvases alone";
+  engine::Object* preset = engine::Object::Create("Anchor");
+  SpawnedAnimal full(&preset->GetTransform());
+  ASSERT_NE(full.mediator, nullptr);
+  EXPECT_TRUE(full.FullLook()) << "quality 2: the full look";
+  EXPECT_EQ(full.handles->GetHandle(common::HandleType::UICanvas), &preset->GetTransform())
+      << "a set handle kept";
+}
+
+TEST(CharacterGUIMediatorTest, ACanvasWithoutACharacterLogsOnceAndStaysIdle) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  logging::Capture log;
+  engine::Object* canvas = engine::Object::Create("Stray");
+  canvas->SetActive(false);
+  auto* mediator = canvas->AddComponent<CharacterGUIMediator>();
+  mediator->health = engine::Ref<ProgressBar>(canvas->AddComponent<ProgressBar>());
+  canvas->SetActive(true);
+  canvas->SetActive(false);
+  canvas->SetActive(true);
+  world.Step(0.02f);
+  EXPECT_EQ(log.Count("overhead canvas without a character"), 1u);
+  EXPECT_EQ(mediator->Cache(), nullptr);
 }
 
 // A player's overhead canvas, on every phone of a pvp room.
