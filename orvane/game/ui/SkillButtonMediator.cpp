@@ -89,7 +89,12 @@ void SkillButtonMediator::RefreshSlot() {
         button->SetSlotVisible(false);
       return;
     }
-    if (rpgController && !rpgController->GetActiveSkill(slotID).empty()) return;
+    if (rpgController && !rpgController->GetActiveSkill(slotID).empty()) {
+      // The slot may have shown its lock until now: the equipped skill's
+      // icons replace it.
+      RefreshSkillIcons();
+      return;
+    }
   }
   button->SetupSkillButton(normalSprite, disabledSprite);
 }

@@ -18,6 +18,7 @@
 #include "orvane/game/ui/SkillCounterMediator.hpp"
 #include "orvane/game/ui/StatView.hpp"
 #include "orvane/game/ui/TabGroup.hpp"
+#include "tests/orvane/game/ui/RequiredSkillLevels.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -125,6 +126,7 @@ TEST_F(SkillButtonAnimationTest, EquippingPulsesOnlyItsSlotOnceWithinTheFifthOfA
 class SkillCounterTest : public ::testing::Test {
  protected:
   SkillCounterTest() {
+    UseRequiredSkillLevels({{"RangedBite", 2}, {"FrostSpit", 3}, {"Regeneration", 2}});
     auto first = std::make_shared<SkillTree>();
     SkillTreeNode ranged;
     ranged.skillTemplate = engine::AssetRef<engine::Template>(std::string("Skills/RangedBite"));
@@ -139,6 +141,7 @@ class SkillCounterTest : public ::testing::Test {
     SkillTreeController::Instance()->skillTrees = {engine::AssetRef<SkillTree>(first),
                                                    engine::AssetRef<SkillTree>(second)};
     rpg_.GetPlayerProgress()->experienceStorage.SetExperienceLevel(1);
+    rpg_.GetPlayerProgress()->skillsStorage = SkillsStorage();  // nothing learnt or looked at
   }
   ~SkillCounterTest() override { SkillTreeController::Instance()->skillTrees.clear(); }
 

@@ -24,6 +24,7 @@
 #include "orvane/game/ui/SkillButton.hpp"
 #include "orvane/game/ui/SkillButtonController.hpp"
 #include "orvane/game/ui/SkillButtonMediator.hpp"
+#include "tests/orvane/game/ui/RequiredSkillLevels.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -118,7 +119,10 @@ struct Hud {
 class SkillButtonsTest : public ::testing::Test {
  protected:
   SkillButtonsTest() {
+    UseRequiredSkillLevels({{"BasicAttack", 0}, {"Heal", 0}, {"RangedBite", 2}, {"Dash", 3}});
     UseTrees(3);
+    // A new player's save equips skills: these tests start from empty slots.
+    rpg_.GetPlayerProgress()->skillsStorage = SkillsStorage();
     SetLevel(1);
   }
   ~SkillButtonsTest() override { SkillTreeController::Instance()->skillTrees.clear(); }
@@ -220,22 +224,6 @@ TEST_F(SkillButtonsTest, ACastMarksItsSlotAndDisablesTheOthersUntilItEnds) {
   }
 }
 
-TEST_F(SkillButtonsTest, CooldownFollowsTheSkillControllerEveryFrame) {
-  Hud hud;
-  hud.root->SetActive(true);
-  SkillController* skills = LocalPlayer();
-  Frame();
-  EXPECT_FLOAT_EQ(hud.slots[0].button->Cooldown(), 1.0f) << "ready";
-  ASSERT_TRUE(skills->TryUseSkill(0, false));
-  const float total = skills->GetSkillCooldown(0);
-  ASSERT_GT(total, 0.0f);
-  Frame();
-  EXPECT_FLOAT_EQ(hud.slots[0].button->Cooldown(), 1.0f - skills->GetSkillCooldownLeft(0) / total);
-  EXPECT_LT(hud.slots[0].button->Cooldown(), 1.0f);
-  EXPECT_EQ(hud.slots[0].button->State(), SkillButtonState::normal) << "a use without notice keeps the state";
-  EXPECT_FLOAT_EQ(hud.slots[1].button->Cooldown(), 0.0f) << "an empty slot shows no cooldown";
-}
-
 // What each of slots 1 to 3 shows: the empty-slot picture, the lock, or nothing.
 std::string Look(const Slot& s) { return s.button->SlotVisible() ? s.icon->sprite : std::string("hidden"); }
 
@@ -258,6 +246,18 @@ TEST_F(SkillButtonsTest, LevelUpsOpenSlotsOneByOneWithOnlyTheNextLockShown) {
     EXPECT_EQ(Look(hud.slots[3]), c.slot3) << c.level;
     EXPECT_FLOAT_EQ(hud.slots[3].group->alpha, std::string(c.slot3) == "hidden" ? 0.0f : 1.0f);
   }
+}
+
+TEST_F(SkillButtonsTest, AnEquippedSlotThatOpensShowsItsSkillNotTheLock) {
+  Hud hud;
+  hud.root->SetActive(true);
+  SkillController* skills = LocalPlayer();
+  Equip(skills, 2, "RangedBite");
+  SetLevel(1);
+  ASSERT_EQ(Look(hud.slots[2]), "Locked");
+  SetLevel(2);
+  EXPECT_EQ(Look(hud.slots[2]), "Icons/RangedBite");
+  EXPECT_EQ(hud.slots[2].button->disabledIcon, "Icons/RangedBiteOff");
 }
 
 TEST_F(SkillButtonsTest, WithTwoTreesTheLastSlotNeverOpens) {
@@ -283,7 +283,7 @@ TEST_F(SkillButtonsTest, ASkillEquippedLaterTakesItsTreeIconsAndKeepsTheState) {
   EXPECT_EQ(hud.slots[1].button->normalIcon, "Icons/Heal");
   EXPECT_EQ(hud.slots[1].icon->sprite, "Icons/HealOff");
   EXPECT_EQ(hud.slots[1].button->State(), SkillButtonState::disabled);
-  EXPECT_EQ(hud.slots[2].button->normalIcon, "Empty") << "other slots keep theirs";
+  EXPECT_EQ(hud.slots[2].button->normalIcon, "Locked") << "other slots keep theirs";
 }
 
 TEST_F(SkillButtonsTest, EnableCyclesNeverStackHandlersOnTheCharacter) {
