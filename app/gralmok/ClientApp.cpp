@@ -1,8 +1,11 @@
 #include "ClientApp.hpp"
 
+#include <spdlog/sinks/base_sink.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "CloudStartWatcher.hpp"
@@ -23,6 +26,7 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "log/Log.hpp"
+#include "log/Logger.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/SaveCreationSource.hpp"
 #include "orvane/cloud/client/CloudConnectionLoader.hpp"
@@ -45,7 +49,7 @@ constexpr const char* kCloudLayer = "Cloud/CloudLayer";
 engine::WorldDef MakeWorldDef(const Options& o) {
   engine::WorldDef def;
   def.name = "client";
-  def.clock = o.frames >= 0 ? engine::ClockKind::Virtual : engine::ClockKind::Real;
+  def.clock = o.VirtualClock() ? engine::ClockKind::Virtual : engine::ClockKind::Real;
   return def;
 }
 // A run that keeps its settings in memory keeps its account there too, so it
@@ -87,10 +91,34 @@ class ClientApp::RoomsWatcher final {
   std::string where_;
 };
 
+// Keeps the text of the last error line for a session's failure report.
+class ClientApp::LastErrorSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  std::string Last() {
+    std::lock_guard lock(mutex_);
+    return last_;
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    if (msg.level < spdlog::level::err) return;
+    last_.assign(msg.logger_name.data(), msg.logger_name.size());
+    last_ += ": ";
+    last_.append(msg.payload.data(), msg.payload.size());
+  }
+  void flush_() override {}
+
+ private:
+  std::string last_;
+};
+
 ClientApp::ClientApp(const Options& options) : options_(options), world_(MakeWorldDef(options)) {}
 
 ClientApp::~ClientApp() {
+  if (errorSink_) logging::Logger::Current().RemoveSink(errorSinkId_);
   engine::World::Scope scope(world_);
+  if (sceneLoadedId_ != 0) engine::Scenes::Of(world_).SceneLoaded().Remove(sceneLoadedId_);
+  session_.reset();
   orvane::gralmok::IRoomSession::Install(nullptr);
   cloudWatcher_.reset();
   roomsWatcher_.reset();
@@ -140,26 +168,56 @@ bool ClientApp::Start() {
   scores->AddComponent<orvane::network::NetworkKillScores>();
   scores->KeepAcrossSceneLoads();
 
+  // Without a backend to reach the cloud layer starts offline.
+  if (!backend_) CloudStartWatcher::SwitchToOffline();
+  if (options_.Session()) {
+    StartSession();
+    return true;
+  }
+  return LoadSingleScene();
+}
+
+bool ClientApp::LoadSingleScene() {
   StartCloudLayer();
-  const engine::Scene scene = engine::Scenes::Of(world_).Load(options_.scene);
+  engine::Scenes::Of(world_).Load(options_.scene);
   world_.Step(0.0f);  // a single load happens at the end of a frame
-  if (!engine::Scenes::Of(world_).FindByName(options_.scene).IsLoaded()) {
+  const engine::Scene scene = engine::Scenes::Of(world_).FindByName(options_.scene);
+  if (!scene.IsLoaded()) {
     std::fprintf(stderr, "gralmok: scene \"%s\" could not be loaded\n", options_.scene.c_str());
     return false;
   }
-  (void)scene;
-  BuildNavigationMesh(engine::Scenes::Of(world_).FindByName(options_.scene));
-  InitializeSceneCharacters();
+  PrepareLoadedScene(scene);
   // The layer has run its first frame: the start can go.
   if (cloudWatcher_) orvane::cloud::CloudConnectionLoader::Instance()->StartConnection();
   return true;
 }
 
-// The cloud layer (client, controllers, parser), kept across scene loads,
-// unless the first scene brings its own. Online with a backend, offline
-// when there is none to reach.
+// The game's own road from its first scene; every scene it loads on the way
+// is prepared as a single scene is.
+void ClientApp::StartSession() {
+  errorSink_ = std::make_shared<LastErrorSink>();
+  errorSinkId_ = logging::Logger::Current().AddSink(errorSink_);
+  SessionDriver::Def def;
+  def.roomSeconds = options_.roomSeconds;
+  def.lastError = [sink = errorSink_] { return sink->Last(); };
+  session_ = std::make_unique<SessionDriver>(world_, rooms_.get(), def);
+  session_->Attach();
+  sceneLoadedId_ = engine::Scenes::Of(world_).SceneLoaded().Add(
+      [this](engine::Scene scene, engine::LoadMode) { PrepareLoadedScene(scene); });
+  engine::Scenes::Of(world_).Load(SessionDriver::kFirstScene);
+}
+
+void ClientApp::PrepareLoadedScene(const engine::Scene& scene) {
+  // The services scene brings the cloud layer: its start is followed from now on.
+  if (scene.Name() == SessionDriver::kServicesScene && !cloudWatcher_)
+    cloudWatcher_ = std::make_unique<CloudStartWatcher>();
+  BuildNavigationMesh(scene);
+  InitializeSceneCharacters();
+}
+
+// A single scene's cloud layer (client, controllers, parser), kept across
+// scene loads; in a session the services scene carries it.
 void ClientApp::StartCloudLayer() {
-  if (!backend_) CloudStartWatcher::SwitchToOffline();
   engine::Object* layer = engine::InstantiateTemplate(kCloudLayer);
   if (!layer) {
     logging::Error(kTag, "no cloud layer (\"{}\"): the game runs without the backend", kCloudLayer);
@@ -177,7 +235,7 @@ void ClientApp::BuildNavigationMesh(const engine::Scene& scene) {
   if (wanted == settings.end() || !wanted->is_boolean() || !wanted->get<bool>()) return;
   std::string error;
   if (!engine::Navigation::Of(world_).BuildFromScene({}, &error))
-    logging::Error(kTag, "scene \"{}\": no navigation mesh: {}", options_.scene, error);
+    logging::Error(kTag, "scene \"{}\": no navigation mesh: {}", scene.Name(), error);
 }
 
 // Characters placed in a scene take the data named after them
@@ -262,19 +320,30 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
   };
   const float frameDt = 1.0f / static_cast<float>(options_.frameRate);
   const auto wallStart = std::chrono::steady_clock::now();
-  if (options_.frames >= 0) {
+  const auto frameLen =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameDt));
+  auto nextFrame = wallStart;
+  auto realFrame = [&] {
+    if (world_.ShouldRunFrames()) world_.Step();
+    nextFrame += frameLen;
+    std::this_thread::sleep_until(nextFrame);
+  };
+  if (session_) {
+    while (!checkStop() && !session_->Finished()) {
+      if (options_.VirtualClock())
+        world_.Step(frameDt);
+      else
+        realFrame();
+      engine::World::Scope scope(world_);
+      session_->AfterFrame();
+    }
+  } else if (options_.frames >= 0) {
     for (long f = 0; f < options_.frames && !checkStop(); ++f) world_.Step(frameDt);
   } else {
-    const auto frameLen = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(frameDt));
-    auto nextFrame = wallStart;
     while (!checkStop() &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() <
-               options_.seconds) {
-      if (world_.ShouldRunFrames()) world_.Step();
-      nextFrame += frameLen;
-      std::this_thread::sleep_until(nextFrame);
-    }
+               options_.seconds)
+      realFrame();
   }
   wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
@@ -289,10 +358,15 @@ std::size_t ClientApp::CharacterCount() {
 void ClientApp::PrintSummary() {
   const engine::Time& t = world_.GetTime();
   std::printf("gralmok: %s clock, %llu frames, game time %.3f s, fixed steps to %.3f s, wall %.3f s\n",
-              options_.frames >= 0 ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount),
+              options_.VirtualClock() ? "virtual" : "real", static_cast<unsigned long long>(t.frameCount),
               t.time, t.fixedTime, wallSeconds_);
-  std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
-              world_.Objects().ObjectCount(), CharacterCount());
+  if (session_) {
+    engine::World::Scope scope(world_);
+    session_->PrintSummary(wallSeconds_);
+  } else {
+    std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
+                world_.Objects().ObjectCount(), CharacterCount());
+  }
   std::printf("gralmok: settings %s\n", settingsPath_.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());
   {
@@ -305,4 +379,8 @@ void ClientApp::PrintSummary() {
   std::printf("gralmok: rooms %s\n", roomsState_.c_str());
 }
 
+}  // namespace gralmok
+
+namespace gralmok {
+int ClientApp::ExitCode() const { return session_ && !session_->Complete() ? 1 : 0; }
 }  // namespace gralmok

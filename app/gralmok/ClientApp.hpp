@@ -5,6 +5,7 @@
 
 #include "GameRoomSession.hpp"
 #include "Options.hpp"
+#include "SessionDriver.hpp"
 #include "engine/core/World.hpp"
 
 namespace engine {
@@ -40,10 +41,15 @@ class ClientApp {
   // (set from a signal handler) turns true; the quit then runs on this thread.
   void Run(const std::atomic<bool>& stop);
   void PrintSummary();
+  // The program's exit status: 1 when a session did not complete.
+  int ExitCode() const;
 
  private:
   void StartBackend();
   void StartRooms();
+  bool LoadSingleScene();
+  void StartSession();
+  void PrepareLoadedScene(const engine::Scene& scene);
   void StartCloudLayer();
   void BuildNavigationMesh(const engine::Scene& scene);
   void InitializeSceneCharacters();
@@ -61,6 +67,11 @@ class ClientApp {
   std::unique_ptr<RoomsWatcher> roomsWatcher_;
   std::unique_ptr<rooms::RoomClient> rooms_;
   std::unique_ptr<GameRoomSession> roomSession_;
+  std::unique_ptr<SessionDriver> session_;
+  class LastErrorSink;
+  std::shared_ptr<LastErrorSink> errorSink_;
+  std::uint64_t errorSinkId_ = 0;
+  engine::CallbackId sceneLoadedId_ = 0;
   std::string roomsState_ = "off";
   std::string settingsPath_;
   double wallSeconds_ = 0.0;

@@ -10,15 +10,20 @@ namespace gralmok {
 void PrintUsage() {
   std::puts(
       "usage: gralmok [options]\n"
-      "  --seconds N        run N seconds on the real clock (default 3)\n"
-      "  --frames N         run N frames on the virtual clock, as fast as possible\n"
+      "With no --scene, plays a session: first scene, services, cloud start, menu,\n"
+      "customisation, a cooperative room for --room-seconds, and back (exit 1 when a\n"
+      "stage does not come within 60 s of game time). Virtual clock at full speed\n"
+      "with embedded services, real clock with --rooms or --backend.\n"
+      "  --room-seconds N   a session's stay in the room (default 30)\n"
+      "  --scene NAME       run that scene alone instead of a session\n"
+      "  --seconds N        with --scene: run N seconds on the real clock (default 3)\n"
+      "  --frames N         with --scene: run N frames on the virtual clock, as fast as possible\n"
       "  --fps N            target frame rate (default 60)\n"
       "  --profile NAME     stored settings profile (default \"default\")\n"
       "  --memory-settings  keep stored settings in memory only\n"
       "  --data-home DIR    the player's data folder (default $ORV_DATA_HOME, else\n"
       "                     $XDG_DATA_HOME/gralmok, else ~/.local/share/gralmok)\n"
       "  --data DIR         content folder (default: the project's data/)\n"
-      "  --scene NAME       first scene (default \"Start\")\n"
       "  --backend URL      backend server (http://host:port); embedded when absent\n"
       "  --backend-db FILE  storage of the embedded backend\n"
       "  --rooms HOST:PORT  room server; embedded when absent");
@@ -62,6 +67,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
     } else if (args.Is("--scene")) {
       if (!needValue()) return std::nullopt;
       o.scene = value;
+      o.singleScene = true;
+    } else if (args.Is("--room-seconds")) {
+      if (!needValue()) return std::nullopt;
+      if (!cli::ParseNumber(value, o.roomSeconds) || o.roomSeconds < 0) return bad();
     } else if (args.Is("--backend")) {
       if (!needValue()) return std::nullopt;
       o.backendUrl = value;

@@ -4,19 +4,27 @@
 
 namespace gralmok {
 
-// What the command line asks of a run of the game client.
+// What the command line asks of a run of the game client: a session from the
+// first scene (the default) or a single scene (--scene).
 struct Options {
-  double seconds = 3.0;
-  long frames = -1;  // >= 0 selects the virtual clock
+  double seconds = 3.0;  // a single-scene run's length on the real clock
+  long frames = -1;      // >= 0 selects the virtual clock for a single-scene run
   int frameRate = 60;
   std::string profile = "default";  // stored settings file of the player
   std::string dataRoot;             // content folder; the built-in one when empty
   std::string dataHome;             // the player's data folder; the usual one when empty
-  std::string scene = "Start";      // first scene, by name in the build list
+  std::string scene = "Start";      // the scene of a single-scene run, by name in the build list
+  bool singleScene = false;         // --scene given: that scene alone, no session
+  double roomSeconds = 30.0;        // a session's stay in the room, in game time
   std::string backendUrl;           // backend server; the embedded one when empty
   std::string backendDb;            // storage of the embedded backend
   std::string roomsAddress;         // room server HOST:PORT; the embedded one when empty
   bool inMemorySettings = false;    // keep nothing on disk (tests, demos)
+
+  bool Session() const { return !singleScene; }
+  // A session runs on the virtual clock at full speed with embedded
+  // services, on the real clock with a room server or backend of its own.
+  bool VirtualClock() const { return Session() ? roomsAddress.empty() && backendUrl.empty() : frames >= 0; }
 };
 
 // Parses argv. On a bad command line returns nothing after printing why;

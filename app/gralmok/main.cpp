@@ -1,6 +1,7 @@
-// The game client, headless. Runs a world for a number of frames on the
-// virtual clock (--frames N) or for a number of seconds on the real clock
-// (--seconds N) with its services, and prints what it did.
+// The game client, headless. Plays a session from the first scene into a room
+// and back, or runs one scene (--scene) for a number of frames on the virtual
+// clock (--frames N) or of seconds on the real clock (--seconds N), with its
+// services, and prints what it did.
 #include <cstdlib>
 
 #include "ClientApp.hpp"
@@ -21,5 +22,5 @@ int main(int argc, char** argv) {
   if (!app.Start()) return 1;
   app.Run(stopRequested);
   app.PrintSummary();
-  return 0;
+  return app.ExitCode();
 }

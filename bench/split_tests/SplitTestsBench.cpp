@@ -15,32 +15,24 @@
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
 #include "orvane/cloud/splittests/ABtestManager.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
+#include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/common/services/CommonSaveHolder.hpp"
 
 namespace {
 
 using namespace orvane::cloud;
 
-// 300 counters under "total"/"total", found by name without allocating.
-class Statistics : public SaveStatisticsSource {
- public:
-  Statistics() {
-    for (int i = 0; i < 294; ++i) counters.emplace_back("counter" + std::to_string(i), i);
-    for (const char* name : {"activeTimeTotal", "lastActivationTime", "gameplayTime", "appActivationCount",
-                             "appLaunchCount", "levelsLaunched"})
-      counters.emplace_back(name, 1000);
-    std::sort(counters.begin(), counters.end());
-  }
-  std::int64_t GetStatistic(std::string_view, std::string_view, std::string_view name) override {
-    const auto it = std::lower_bound(counters.begin(), counters.end(), name,
-                                     [](const auto& c, std::string_view n) { return c.first < n; });
-    return it != counters.end() && it->first == name ? it->second : 0;
-  }
-  void SetStatistic(std::string_view, std::string_view, std::string_view, std::int64_t) override {}
-  int FirstVersion() override { return 1000000; }
-  int LastVersion() override { return 1020300; }
-  std::vector<std::pair<std::string, std::int64_t>> counters;
-};
+// Fills the common save with 300 counters under "total"/"total". The
+// framework's own counters come first, as a player's first launch writes them.
+void Fill(orvane::common::CommonSaveHolder& save) {
+  for (const char* name : {"activeTimeTotal", "lastActivationTime", "gameplayTime", "appActivationCount",
+                           "appLaunchCount", "levelsLaunched"})
+    save.gameStatistics.GetOrAdd("total", "total", name).StatValue = 1000;
+  for (int i = 0; i < 294; ++i)
+    save.gameStatistics.GetOrAdd("total", "total", "counter" + std::to_string(i)).StatValue = i;
+  save.appStatistics.FirstVersion = 1000000;
+  save.appStatistics.LastVersion = 1020300;
+}
 
 CloudCondition Condition(const char* variable, int min) {
   CloudCondition c;
@@ -54,17 +46,19 @@ CloudCondition Condition(const char* variable, int min) {
 struct Scene {
   Scene() : scope(world) {
     logging::SetLevel(logging::Level::Warn);
-    SaveStatisticsSource::Install(&statistics);
+    orvane::common::CommonDataHolder& holder = *orvane::common::CommonDataHolder::Instance();
+    holder.SetSave(std::make_shared<orvane::common::CommonSaveHolder>(), "Configs/Common/CommonSaveHolder");
+    save = holder.GetSave<orvane::common::CommonSaveHolder>();
+    Fill(*save);
     engine::Object* object = engine::Object::Create("cloud");
     checker = object->AddComponent<CloudConditionChecker>();
     manager = object->AddComponent<ABtestManager>();
     world.Step(0.01f);
     BraincloudPlayerState::Instance()->abTestingId = 42;
   }
-  ~Scene() { SaveStatisticsSource::Install(nullptr); }
   engine::World world;
   engine::World::Scope scope;
-  Statistics statistics;
+  std::shared_ptr<orvane::common::CommonSaveHolder> save;
   CloudConditionChecker* checker = nullptr;
   ABtestManager* manager = nullptr;
 };
@@ -106,11 +100,11 @@ void BM_AssignSixTests(benchmark::State& state) {
     tests.push_back(std::move(test));
   }
   // The second start: every record is carried over from the save.
-  const orvane::common::AppliedABTests saved = scene.manager->processABtests(setup, {});
+  scene.save->SetAppliedTests(scene.manager->processABtests(setup));
   std::size_t records = 0;
   const std::uint64_t before = bench::Allocations();
   for (auto _ : state) {
-    orvane::common::AppliedABTests result = scene.manager->processABtests(setup, saved);
+    orvane::common::AppliedABTests result = scene.manager->processABtests(setup);
     records = result.AppliedTests.size();
     benchmark::DoNotOptimize(result);
   }

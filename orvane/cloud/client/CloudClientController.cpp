@@ -123,7 +123,7 @@ void CloudClientController::processOfflineStart(bool fresh) {
     statistics->UpdateDuringStartPreABParsing();
   common::CommonSaveHolder* holder = common::CommonSaveManager::Instance()->SaveHolder();
   if (ABtestManager* manager = AbtestManager(); manager && holder)
-    holder->SetAppliedTests(manager->processABtests(ABTestSetup{}, holder->AppliedTests()));
+    holder->SetAppliedTests(manager->processABtests(ABTestSetup{}));
   NotifyABTestsParsed();
   writeDeviceCopy();
   SavedProgressFlag::Store(true);
@@ -331,8 +331,7 @@ void CloudClientController::parseABTests() {
   ABtestManager* manager = AbtestManager();
   if (holder && manager) {
     if (Status().IsCloudABTestConfigEnabled())
-      holder->SetAppliedTests(
-          manager->processABtests(ABTestSetupManager::Instance()->AbTestSetup(), holder->AppliedTests()));
+      holder->SetAppliedTests(manager->processABtests(ABTestSetupManager::Instance()->AbTestSetup()));
     else
       holder->SetAppliedTests(manager->processEmptyABtests());
   }

@@ -10,6 +10,7 @@
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
+#include "orvane/cloud/splittests/SavedStatistics.hpp"
 #include "orvane/common/core/Messenger.hpp"
 
 namespace orvane::cloud {
@@ -37,11 +38,12 @@ void ABtestManager::OnStart() {
   if (conditionChecker_ == nullptr) logging::Warn("cloud", "ABtestManager.ConditionChecker NOT FOUND");
 }
 
-AppliedABTests ABtestManager::processABtests(const ABTestSetup& setup, const AppliedABTests& previous) {
+AppliedABTests ABtestManager::processABtests(const ABTestSetup& setup) {
   currentTests_ = AppliedABTests();
+  common::CommonSaveHolder* save = SavedStatistics::Save();
   const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
   processingTime_ = player.getCurrentSerializedDateTime();
-  previous_ = &previous;
+  previous_ = save ? &save->AppliedTests() : nullptr;
   for (ABtest* test : setup.abtests)
     if (test != nullptr && test->IsAvailable()) processTest(*test, player.abTestingId);
   previous_ = nullptr;

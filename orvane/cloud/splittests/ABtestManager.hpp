@@ -24,9 +24,10 @@ class ABtestManager : public engine::Component {
   // Finds the scene's condition checker; without one every condition holds.
   void OnStart() override;
 
-  // `previous` is the common save's applied tests: the records of earlier
-  // starts. Publishes the server-dividing tests to the cloud status.
-  common::AppliedABTests processABtests(const ABTestSetup& setup, const common::AppliedABTests& previous);
+  // The records of earlier starts are the loaded common save's applied tests
+  // (none without a save); the caller stores the result there. Publishes the
+  // server-dividing tests to the cloud status.
+  common::AppliedABTests processABtests(const ABTestSetup& setup);
   // No records at all, for a start with split-test configuration off.
   common::AppliedABTests processEmptyABtests() { return {}; }
 

@@ -3,13 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/ComponentType.hpp"
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
+#include "orvane/cloud/splittests/SavedStatistics.hpp"
 #include "orvane/common/application/VersionUtils.hpp"
-#include "orvane/common/settings/CommonSaveManager.hpp"
 #include "orvane/common/values/DateTimeHelper.hpp"
 
 namespace orvane::cloud {
@@ -44,33 +42,39 @@ constexpr std::array<std::string_view, 20> kNumericNames = {
     "IAPCount",       "IAPValues",          "lastIAPValue",   "timeSinceIAP",      "createdAt",
     "timeZoneOffset", "loginCount",         "lastLoginTime",  "previousLoginTime", "amountSpent"};
 
-// Built on first use and kept for the program's life.
+// The name's length and first letter, which tell the twenty names apart, so
+// a lookup compares small numbers and the text of one candidate at most.
+constexpr std::uint32_t KeyOf(std::string_view name) {
+  return name.empty() ? 0u
+                      : static_cast<std::uint32_t>(name.size() << 8) | static_cast<unsigned char>(name[0]);
+}
+
+constexpr std::array<std::uint32_t, kNumericNames.size()> kNumericKeys = [] {
+  std::array<std::uint32_t, kNumericNames.size()> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = KeyOf(kNumericNames[i]);
+  return keys;
+}();
+
 bool Find(std::string_view name, Variable& out) {
-  static const std::unordered_map<std::string_view, Variable> rows = [] {
-    std::unordered_map<std::string_view, Variable> map;
-    for (std::size_t i = 0; i < kNumericNames.size(); ++i)
-      map.emplace(kNumericNames[i], static_cast<Variable>(i));
-    return map;
-  }();
-  const auto it = rows.find(name);
-  if (it == rows.end()) return false;
-  out = it->second;
-  return true;
+  const std::uint32_t key = KeyOf(name);
+  for (std::size_t i = 0; i < kNumericKeys.size(); ++i)
+    if (kNumericKeys[i] == key && kNumericNames[i] == name) {
+      out = static_cast<Variable>(i);
+      return true;
+    }
+  return false;
 }
 
-std::int64_t Statistic(std::string_view name) {
-  SaveStatisticsSource* source = SaveStatisticsSource::Current();
-  return source ? source->GetStatistic(SaveStatisticsSource::kTotal, SaveStatisticsSource::kTotal, name) : 0;
+std::int64_t Statistic(common::CommonSaveHolder* save, std::string_view name) {
+  return SavedStatistics::Read(save, SavedStatistics::kTotal, SavedStatistics::kTotal, name);
 }
 
-// A 32-bit counter keeps the low 32 bits of its 64-bit value.
-int IntStatistic(std::string_view name) {
-  return static_cast<int>(static_cast<std::uint32_t>(Statistic(name)));
+int IntStatistic(common::CommonSaveHolder* save, std::string_view name) {
+  return SavedStatistics::ReadInt(save, SavedStatistics::kTotal, SavedStatistics::kTotal, name);
 }
 
-const common::PurchaseData* Purchases() {
-  common::CommonSaveHolder* save = common::CommonSaveManager::Instance()->SaveHolder();
-  return save ? &save->PurchaseData() : nullptr;
+bool ReadsPlayerState(Variable variable) {
+  return variable == Variable::TimeSinceIAP || variable >= Variable::CreatedAt;
 }
 
 float Milliseconds(const common::SerializedDateTime& date) {
@@ -80,9 +84,21 @@ float Milliseconds(const common::SerializedDateTime& date) {
 }  // namespace
 
 bool CloudConditionChecker::checkConditions(const std::vector<CloudCondition>& conditions) {
+  if (conditions.empty()) return true;
+  const bool outer = !inList_;
+  if (outer) listSave_ = SavedStatistics::Save(), inList_ = true;
+  bool held = true;
   for (const CloudCondition& condition : conditions)
-    if (!checkCondition(condition)) return false;
-  return true;
+    if (!checkCondition(condition)) {
+      held = false;
+      break;
+    }
+  if (outer) listSave_ = nullptr, inList_ = false;
+  return held;
+}
+
+common::CommonSaveHolder* CloudConditionChecker::Save() {
+  return inList_ ? listSave_ : SavedStatistics::Save();
 }
 
 bool CloudConditionChecker::checkCondition(const CloudCondition& condition) {
@@ -96,34 +112,35 @@ bool CloudConditionChecker::checkNumericCondition(const CloudCondition& conditio
   satisfied = true;
   Variable variable{};
   if (!Find(condition.conditionVariable, variable)) return false;
-  const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
-  // Only the purchase rows look up the save.
-  const common::PurchaseData* purchases =
-      variable >= Variable::GameplayTimeSinceIAP && variable <= Variable::TimeSinceIAP ? Purchases()
-                                                                                       : nullptr;
-  SaveStatisticsSource* statistics = SaveStatisticsSource::Current();
+  // Each source is looked up only by the rows that read it.
+  const BraincloudPlayerState* player =
+      ReadsPlayerState(variable) ? BraincloudPlayerState::Instance() : nullptr;
+  common::CommonSaveHolder* save =
+      variable == Variable::CurrentVersion || variable >= Variable::CreatedAt ? nullptr : Save();
+  const common::PurchaseData* purchases = save ? &save->PurchaseData() : nullptr;
+  const common::AppUsageStatistics* app = save ? &save->AppStatistics() : nullptr;
   switch (variable) {
     case Variable::FirstVersion:
-      satisfied = condition.IsSatisfiedBy(statistics ? statistics->FirstVersion() : 0);
+      satisfied = condition.IsSatisfiedBy(app ? app->FirstVersion : 0);
       break;
     case Variable::LastVersion:
-      satisfied = condition.IsSatisfiedBy(statistics ? statistics->LastVersion() : 0);
+      satisfied = condition.IsSatisfiedBy(app ? app->LastVersion : 0);
       break;
     case Variable::CurrentVersion:
       satisfied = condition.IsSatisfiedBy(common::VersionUtils::CurrentIndexedVersion());
       break;
     case Variable::ActiveTimeTotal:
     case Variable::LastActivationTime:
-      satisfied = condition.IsSatisfiedBy(static_cast<float>(Statistic(condition.conditionVariable)));
+      satisfied = condition.IsSatisfiedBy(static_cast<float>(Statistic(save, condition.conditionVariable)));
       break;
     case Variable::GameplayTime:
     case Variable::AppActivationCount:
     case Variable::AppLaunchCount:
     case Variable::LevelsLaunched:
-      satisfied = condition.IsSatisfiedBy(IntStatistic(condition.conditionVariable));
+      satisfied = condition.IsSatisfiedBy(IntStatistic(save, condition.conditionVariable));
       break;
     case Variable::GameplayTimeSinceIAP:
-      satisfied = condition.IsSatisfiedBy(IntStatistic("gameplayTime") -
+      satisfied = condition.IsSatisfiedBy(IntStatistic(save, "gameplayTime") -
                                           (purchases ? purchases->LastIapGameplayTime() : 0));
       break;
     case Variable::IAPCount:
@@ -138,28 +155,28 @@ bool CloudConditionChecker::checkNumericCondition(const CloudCondition& conditio
     case Variable::TimeSinceIAP: {
       // Milliseconds from the last counted purchase to the backend's now.
       const std::int64_t now =
-          common::DateTimeHelper::getMillisecondsSince1970FromDateTime(player.getCurrentDateTime());
+          common::DateTimeHelper::getMillisecondsSince1970FromDateTime(player->getCurrentDateTime());
       const std::int64_t last = purchases ? purchases->LastIapTime().MillisecondsSince1970() : 0;
       satisfied = condition.IsSatisfiedBy(static_cast<float>(now - last));
       break;
     }
     case Variable::CreatedAt:
-      satisfied = condition.IsSatisfiedBy(Milliseconds(player.createdAt));
+      satisfied = condition.IsSatisfiedBy(Milliseconds(player->createdAt));
       break;
     case Variable::TimeZoneOffset:
-      satisfied = condition.IsSatisfiedBy(player.timeZoneOffset);
+      satisfied = condition.IsSatisfiedBy(player->timeZoneOffset);
       break;
     case Variable::LoginCount:
-      satisfied = condition.IsSatisfiedBy(static_cast<int>(player.loginCount));
+      satisfied = condition.IsSatisfiedBy(static_cast<int>(player->loginCount));
       break;
     case Variable::LastLoginTime:
-      satisfied = condition.IsSatisfiedBy(Milliseconds(player.lastLogin));
+      satisfied = condition.IsSatisfiedBy(Milliseconds(player->lastLogin));
       break;
     case Variable::PreviousLoginTime:
-      satisfied = condition.IsSatisfiedBy(Milliseconds(player.previousLogin));
+      satisfied = condition.IsSatisfiedBy(Milliseconds(player->previousLogin));
       break;
     case Variable::AmountSpent:
-      satisfied = condition.IsSatisfiedBy(player.amountSpent * 100.0f);
+      satisfied = condition.IsSatisfiedBy(player->amountSpent * 100.0f);
       break;
   }
   return true;
@@ -167,11 +184,11 @@ bool CloudConditionChecker::checkNumericCondition(const CloudCondition& conditio
 
 bool CloudConditionChecker::checkStringCondition(const CloudCondition& condition, bool& satisfied) {
   satisfied = false;
-  const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
+  const BraincloudPlayerState* player = BraincloudPlayerState::Instance();
   if (condition.conditionVariable == "countryCode")
-    satisfied = condition.IsSatisfiedBy(std::string_view(player.countryCode));
+    satisfied = condition.IsSatisfiedBy(std::string_view(player->countryCode));
   else if (condition.conditionVariable == "languageCode")
-    satisfied = condition.IsSatisfiedBy(std::string_view(player.languageCode));
+    satisfied = condition.IsSatisfiedBy(std::string_view(player->languageCode));
   else
     return false;
   return true;

@@ -4,6 +4,10 @@
 #include "engine/core/Component.hpp"
 #include "orvane/cloud/splittests/CloudCondition.hpp"
 
+namespace orvane::common {
+class CommonSaveHolder;
+}
+
 namespace orvane::cloud {
 
 // Decides whether every condition of a list holds for the current player.
@@ -20,6 +24,15 @@ class CloudConditionChecker : public engine::Component {
   // `satisfied` tells whether the value lies in the range.
   virtual bool checkNumericCondition(const CloudCondition& condition, bool& satisfied);
   virtual bool checkStringCondition(const CloudCondition& condition, bool& satisfied);
+
+ protected:
+  // The loaded common save, or null; while checkConditions runs, looked up
+  // once for the whole list.
+  common::CommonSaveHolder* Save();
+
+ private:
+  common::CommonSaveHolder* listSave_ = nullptr;
+  bool inList_ = false;
 };
 
 }  // namespace orvane::cloud

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/ComponentType.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
+#include "orvane/cloud/splittests/SavedStatistics.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 
 namespace orvane::cloud {
@@ -13,13 +13,8 @@ namespace {
 constexpr std::string_view kAnalytics = "Analytics";
 constexpr std::string_view kLastMilestone = "lastTimeMilestone";
 
-std::int64_t Read(std::string_view outer, std::string_view name) {
-  SaveStatisticsSource* source = SaveStatisticsSource::Current();
-  return source ? source->GetStatistic(outer, SaveStatisticsSource::kTotal, name) : 0;
-}
-// Statistics read as 32-bit counters keep the low 32 bits.
 int ReadInt(std::string_view outer, std::string_view name) {
-  return static_cast<int>(static_cast<std::uint32_t>(Read(outer, name)));
+  return SavedStatistics::ReadInt(outer, SavedStatistics::kTotal, name);
 }
 
 std::string Filled(long long number, std::size_t width) {
@@ -49,12 +44,13 @@ int TimeMilestoneChecker::GetNextMilestone() {
 
 bool TimeMilestoneChecker::checkIfTimeMilestoneReadyToSend() {
   const int next = GetNextMilestone();
-  return next != -1 && ReadInt(SaveStatisticsSource::kTotal, "gameplayTime") > next;
+  return next != -1 && ReadInt(SavedStatistics::kTotal, "gameplayTime") > next;
 }
 
 void TimeMilestoneChecker::saveMilestoneReported(int milestone) {
-  if (SaveStatisticsSource* source = SaveStatisticsSource::Current())
-    source->SetStatistic(kAnalytics, SaveStatisticsSource::kTotal, kLastMilestone, milestone);
+  if (common::CommonSaveHolder* save = SavedStatistics::Save())
+    save->GameStatistics().GetOrAdd(kAnalytics, SavedStatistics::kTotal, kLastMilestone).StatValue =
+        milestone;
 }
 
 std::string TimeMilestoneFormatter::FormatPlayTime(int seconds) {

@@ -35,7 +35,23 @@ int VersionUtils::IndexVersion(std::string_view version) {
       std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int VersionUtils::CurrentIndexedVersion() { return IndexVersion(engine::Application::Current().version); }
+// Conditions ask for it on every check: the text is parsed again only when
+// the application's version has changed since the last call on this thread.
+int VersionUtils::CurrentIndexedVersion() {
+  struct Cached {
+    std::string version;
+    int index = 0;
+    bool valid = false;
+  };
+  thread_local Cached cached;
+  const std::string& version = engine::Application::Current().version;
+  if (!cached.valid || cached.version != version) {
+    cached.index = IndexVersion(version);
+    cached.version = version;
+    cached.valid = true;
+  }
+  return cached.index;
+}
 
 std::array<int, 4> VersionUtils::VersionParts(int index) {
   return {index / 1000000, (index % 1000000) / 10000, (index % 10000) / 100, index % 100};

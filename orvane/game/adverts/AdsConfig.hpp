@@ -7,18 +7,20 @@
 
 namespace orvane::gralmok {
 
-// When adverts may show and through which networks.
+// When regular interstitials may show and through which networks. Times
+// are seconds of the application clock. The global configuration's entry
+// and the advert split test change it at run time.
 class AdsConfig : public engine::Asset {
  public:
-  float MinTimeFromAppLaunch = 0.0f;
-  float Threshold = 0.0f;
-  bool ShowOnFirstStart = false;
-  bool AdsEnabled = false;
-  float VireoAdsProbalility = 0.0f;
-  std::string VireoAdsAndroidID;
+  bool AdsEnabled = true;             // off: no network is initialised and no interstitial allowed
+  float MinTimeFromAppLaunch = 0.0f;  // before the first advert of the run
+  float Threshold = 120.0f;           // between the last advert and the next
+  bool ShowOnFirstStart = false;      // before the player launched a first game
+  float VireoAdsProbalility = 1.0f;   // chance of Vireo when both networks are ready
+  std::string VireoAdsAndroidID;      // the game's id at the Vireo network
   std::string VireoAdsiOSID;
-  float TimeBadConditionsExpire = 0.0f;
-  bool TryToChangeNetworkAfterDisplay = false;
+  float TimeBadConditionsExpire = 3600.0f;      // window of the bad-conditions test
+  bool TryToChangeNetworkAfterDisplay = false;  // after a Vireo display, prefer the other network
   bool VireoAdsEnabled = false;
   bool AdmobEnabled = false;
 

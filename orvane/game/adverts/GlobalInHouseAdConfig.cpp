@@ -1,2 +1,15 @@
-// Registers the asset class with every program that links this library.
 #include "orvane/game/adverts/GlobalInHouseAdConfig.hpp"
+
+namespace orvane::gralmok {
+
+// A list is taken whole or not at all: one value that does not convert keeps
+// the adverts of the last good document, and the address is still read.
+const common::DocumentFields<GlobalInHouseAdConfig>& GlobalInHouseAdConfig::Document() {
+  using C = GlobalInHouseAdConfig;
+  static const auto fields = common::DocumentFields<C>()
+                                 .RecordList("InHouseAds", &C::inHouseAds, InHouseAdConfig::Document())
+                                 .String("GraphicsUrl", &C::graphicsUrl);
+  return fields;
+}
+
+}  // namespace orvane::gralmok

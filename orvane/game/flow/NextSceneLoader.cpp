@@ -16,7 +16,7 @@ void NextSceneLoader::OnStart() {
   if (!plug) plug = engine::FindFirst<cloud::CloudFeaturesPlug>();
   if (!plug) {
     logging::Error("flow", "NextSceneLoader: no CloudFeaturesPlug to wait for; loading {} at once",
-                   nextScene);
+                   sceneName);
     LoadNextScene();
     return;
   }
@@ -31,7 +31,17 @@ void NextSceneLoader::OnCloudPlugFinished() {
   LoadNextScene();
 }
 
-void NextSceneLoader::LoadNextScene() { engine::Scenes::Of(GetWorld()).Load(nextScene); }
+void NextSceneLoader::LoadNextScene() {
+  if (sceneName.empty()) {
+    logging::Error("flow", "Brak wartości sceny do wczytania w obiekcie {}", Name());
+    return;
+  }
+  engine::Scenes& scenes = engine::Scenes::Of(GetWorld());
+  if (loadSceneAsync)
+    scenes.LoadAsync(sceneName, engine::LoadMode::Additive);
+  else
+    scenes.Load(sceneName, engine::LoadMode::Additive);
+}
 
 ENGINE_COMPONENT(NextSceneLoader);
 

@@ -9,18 +9,21 @@
 
 namespace orvane::gralmok {
 
-// Loads the next scene when it starts; with `waitForCloudPlug` only once the
-// start-time feature request (the scene's CloudFeaturesPlug) has finished.
+// Adds one scene next to the open ones when it starts; with
+// `waitForCloudPlug` only once the start-time feature request (the scene's
+// CloudFeaturesPlug) has finished.
 class NextSceneLoader : public engine::Component {
  public:
   void OnStart() override;
 
-  std::string nextScene;
+  std::string sceneName;
+  // Spread over frames (true) or at the end of this frame.
+  bool loadSceneAsync = true;
   bool waitForCloudPlug = false;
   // The scene's first CloudFeaturesPlug when not set.
   engine::Ref<cloud::CloudFeaturesPlug> cloudFeaturesPlug;
 
-  ENGINE_FIELDS(NextSceneLoader, nextScene, waitForCloudPlug, cloudFeaturesPlug)
+  ENGINE_FIELDS(NextSceneLoader, sceneName, loadSceneAsync, waitForCloudPlug, cloudFeaturesPlug)
 
  private:
   void OnCloudPlugFinished();

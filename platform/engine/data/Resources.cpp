@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/data/PictureDecoders.hpp"
+#include "engine/data/Texture2D.hpp"
 #include "log/Log.hpp"
 
 #ifndef ORV_DATA_DIR
@@ -22,6 +24,29 @@ std::string TypeLabel(const AssetType& type) {
   if (type.storedName) return type.storedName;
   if (type.text) return "TextAsset";
   return type.type->name();
+}
+
+// Textures may also be picture files (".png") once a decoder for their
+// extension is registered; a JSON texture of the same path wins.
+bool IsTextureType(const AssetType& type) { return type.type && *type.type == typeid(Texture2D); }
+
+bool IsPictureFile(const std::filesystem::path& file, const AssetType& type) {
+  return IsTextureType(type) && FindPictureDecoder(file.extension().string()) != nullptr;
+}
+
+// The texture in a picture file's bytes, or null with the reason in `error`.
+std::shared_ptr<Asset> DecodeTexture(const std::filesystem::path& file, const std::string& bytes,
+                                     std::string& error) {
+  const PictureDecoder decode = FindPictureDecoder(file.extension().string());
+  DecodedPicture picture;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (!decode || !decode(std::span<const std::uint8_t>(data, bytes.size()), picture, error)) return nullptr;
+  auto texture = std::make_shared<Texture2D>(picture.width, picture.height, std::move(picture.rgba));
+  if (texture->Width() == 0) {
+    error = "the picture is empty or too large";
+    return nullptr;
+  }
+  return texture;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
@@ -78,6 +103,13 @@ std::optional<std::filesystem::path> Resources::FileFor(std::string_view path, c
   std::filesystem::path f = base;
   f += ".json";
   if (std::filesystem::is_regular_file(f, ec)) return f;
+  if (IsTextureType(type)) {
+    for (const std::string& ext : PictureExtensions()) {
+      std::filesystem::path picture = base;
+      picture += ext;
+      if (std::filesystem::is_regular_file(picture, ec)) return picture;
+    }
+  }
   return std::nullopt;
 }
 
@@ -112,6 +144,18 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, const std::f
     asset->resourcePath_ = path;
     cache_[path] = asset;
     return asset;
+  }
+  if (IsPictureFile(file, type)) {
+    std::string error;
+    std::shared_ptr<Asset> texture = DecodeTexture(file, *text, error);
+    if (!texture) {
+      logging::Error(kTag, "Resource '{}' ({}) could not be read as a picture: {}", path, file.string(),
+                     error);
+      return nullptr;
+    }
+    texture->resourcePath_ = path;
+    cache_[path] = texture;
+    return texture;
   }
 
   nlohmann::json json;
@@ -188,7 +232,7 @@ std::vector<std::shared_ptr<Asset>> Resources::GetAll(std::string_view folder, c
     const std::string ext = it->path().extension().string();
     const bool wanted = type.text ? std::find(std::begin(kTextExtensions), std::end(kTextExtensions), ext) !=
                                         std::end(kTextExtensions)
-                                  : ext == ".json";
+                                  : ext == ".json" || IsPictureFile(it->path(), type);
     if (!wanted) continue;
     std::filesystem::path rel = std::filesystem::relative(it->path(), ResourceRoot(), ec);
     if (ec) continue;

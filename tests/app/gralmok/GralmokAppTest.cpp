@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "ProgramOutput.hpp"
+
 namespace {
 
 struct RunResult {
@@ -19,23 +21,16 @@ struct RunResult {
   std::string out;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::string text;
-  if (FILE* f = std::fopen(path.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) text.append(buf.data(), n);
-    std::fclose(f);
-  }
-  return text;
-}
+using programtest::ReadFile;
 
 // Runs the client with `args`, its data home in a fresh folder, optionally
 // sending SIGTERM once its output shows `termOnceSeen` (waiting on what it
 // prints, not on a delay, keeps a loaded machine from signalling it before
 // it is up).
-RunResult RunClient(const std::string& args, const std::string& termOnceSeen = {}) {
-  const auto home = std::filesystem::temp_directory_path() / ("gralmok-app-" + std::to_string(getpid()));
+RunResult RunClient(const std::string& args, const std::string& termOnceSeen = {},
+                    const std::string& homeName = "") {
+  const auto home =
+      std::filesystem::temp_directory_path() / ("gralmok-app-" + std::to_string(getpid()) + homeName);
   std::filesystem::create_directories(home);
   const auto outFile = home / "out.txt";
   RunResult r;
@@ -62,7 +57,7 @@ RunResult RunClient(const std::string& args, const std::string& termOnceSeen = {
 }
 
 TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
-  const RunResult r = RunClient("--frames 120");
+  const RunResult r = RunClient("--scene Start --frames 120");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("virtual clock, 121 frames, game time 2.000 s"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("scene \"Start\""), std::string::npos) << r.out;
@@ -74,7 +69,7 @@ TEST(GralmokApp, RunsFramesOnTheVirtualClockWithItsServices) {
 // The refused connection arrives on the backend client's own thread, so the
 // run takes the real clock: virtual frames can all pass before it under load.
 TEST(GralmokApp, StartsOfflineWhenTheBackendCannotBeReached) {
-  const RunResult r = RunClient("--seconds 2 --memory-settings --backend http://127.0.0.1:1");
+  const RunResult r = RunClient("--scene Start --seconds 2 --memory-settings --backend http://127.0.0.1:1");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("cloud offline (backend unreachable), profile"), std::string::npos) << r.out;
 }
@@ -95,7 +90,7 @@ TEST(GralmokApp, TheGameplaySceneBringsItsWorldPlayerAndAnimals) {
 
 TEST(GralmokApp, DataHomeFlagPlacesTheStoredSettings) {
   const auto dir = std::filesystem::temp_directory_path() / ("gralmok-home-" + std::to_string(getpid()));
-  const RunResult r = RunClient("--frames 2 --profile flagged --data-home " + dir.string());
+  const RunResult r = RunClient("--scene Start --frames 2 --profile flagged --data-home " + dir.string());
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "flagged.db")) << r.out;
   std::filesystem::remove_all(dir);
@@ -110,7 +105,7 @@ TEST(GralmokApp, BadCommandLinesAreRefused) {
 }
 
 TEST(GralmokApp, StopsCleanlyOnTerminate) {
-  const RunResult r = RunClient("--seconds 30 --memory-settings", "connected to region");
+  const RunResult r = RunClient("--scene Start --seconds 30 --memory-settings", "connected to region");
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("real clock"), std::string::npos) << r.out;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../engine/data/TestFiles.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Resources.hpp"
+#include "engine/data/Texture2D.hpp"
 #include "web/Texture.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -15,6 +19,7 @@
 #endif
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,6 +92,54 @@ TEST(DecodePicture, CorruptOrOtherFilesGiveAnError) {
   // A JPEG with zeroed scan data may still decode to something; it must not crash.
   (void)web::DecodePicture(garbled);
   EXPECT_FALSE(web::DecodePicture({}).Ok());
+}
+
+// A PNG file's bytes, as the content ships pictures.
+std::string Png(int w, int h) {
+  const std::vector<std::uint8_t> bytes = Encode(w, h, false);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class TextureFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Resources::Of(world_).SetDataRoot(dir_.Root()); }
+  engine::test::TempDataDir dir_;
+  engine::World world_;
+  engine::World::Scope scope_{world_};
+};
+
+TEST_F(TextureFiles, APngLoadsByPathAndByFolder) {
+  dir_.Write("Resources/Pages/page_1.png", Png(4, 2));
+  dir_.Write("Resources/Pages/page_2.png", Png(3, 3));
+  dir_.Write("Resources/Pages/notes.txt", "not a picture");
+
+  auto page = engine::Resources::Load<engine::Texture2D>("Pages/page_1");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->Width(), 4);
+  EXPECT_EQ(page->Height(), 2);
+  EXPECT_NEAR(page->GetPixel(0, 0).r, 200 / 255.0f, 1e-4);
+  EXPECT_EQ(page->ResourcePath(), "Pages/page_1");
+
+  const auto all = engine::Resources::LoadAll<engine::Texture2D>("Pages");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].get(), page.get());  // the cached one
+  EXPECT_EQ(all[1]->Width(), 3);
+}
+
+TEST_F(TextureFiles, AJsonTextureWinsOverAPictureOfTheSameName) {
+  dir_.Write("Resources/Pages/p.png", Png(4, 2));
+  dir_.Write("Resources/Pages/p.json", R"({"width": 1, "height": 1, "pixels": "FF0000FF"})");
+  EXPECT_EQ(engine::Resources::Load<engine::Texture2D>("Pages/p")->Width(), 1);
+  EXPECT_EQ(engine::Resources::LoadAll<engine::Texture2D>("Pages").size(), 1u);
+}
+
+TEST_F(TextureFiles, ACorruptPictureLoadsNothingAndIsTriedAgain) {
+  dir_.Write("Resources/Pages/broken.png", "\x89PNG not really");
+  EXPECT_FALSE(engine::Resources::Load<engine::Texture2D>("Pages/broken"));
+  EXPECT_FALSE(engine::Resources::Of(world_).IsCached("Pages/broken"));
+  EXPECT_TRUE(engine::Resources::LoadAll<engine::Texture2D>("Pages").empty());
+  // A data asset is never read from a picture.
+  EXPECT_FALSE(engine::Resources::Load<engine::TextAsset>("Pages/broken"));
 }
 
 }  // namespace

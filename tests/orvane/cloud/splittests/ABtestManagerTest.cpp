@@ -14,6 +14,8 @@
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
 #include "orvane/common/core/DocumentReader.hpp"
 #include "orvane/common/core/Messenger.hpp"
+#include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/common/services/CommonSaveHolder.hpp"
 #include "text/Json.hpp"
 #include "text/JsonWriter.hpp"
 
@@ -48,6 +50,9 @@ OrvRangeInt Between(int min, int maxExclusive) {
 class ABtestManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    common::CommonDataHolder& holder = *common::CommonDataHolder::Instance();
+    holder.SetSave(std::make_shared<common::CommonSaveHolder>(), "Configs/Common/CommonSaveHolder");
+    save_ = holder.GetSave<common::CommonSaveHolder>();
     engine::Object* object = engine::Object::Create("cloud");
     checker_ = object->AddComponent<SwitchChecker>();
     manager_ = object->AddComponent<ABtestManager>();
@@ -74,12 +79,13 @@ class ABtestManagerTest : public ::testing::Test {
   std::int64_t Now() { return engine::CalendarClock::Of(world_).CurrentUtcMilliseconds(); }
   void Later(std::int64_t ms) { engine::CalendarClock::Of(world_).SetVirtualNow(Now() + ms); }
 
-  // One start with the given number over the previous records.
+  // One start with the given number over a save holding the previous records.
   AppliedABTests Start(int number, const AppliedABTests& previous, std::vector<ABtest*> tests = {}) {
     BraincloudPlayerState::Instance()->abTestingId = number;
     heard_.clear();
     if (tests.empty()) tests = {speed_.get()};
-    return manager_->processABtests(ABTestSetup(tests), previous);
+    save_->SetAppliedTests(previous);
+    return manager_->processABtests(ABTestSetup(tests));
   }
 
   engine::World world_;
@@ -88,6 +94,7 @@ class ABtestManagerTest : public ::testing::Test {
   ABtestManager* manager_ = nullptr;
   std::vector<std::string> heard_;
   std::unique_ptr<ABtest> speed_;
+  std::shared_ptr<common::CommonSaveHolder> save_;
 };
 
 void ExpectRecord(const AppliedABTests& records, std::string variant, std::int64_t applied,
@@ -221,7 +228,7 @@ TEST_F(ABtestManagerTest, ServerDividingTestsAndOrder) {
   EXPECT_EQ(result.AppliedTests.size(), 3u);
   EXPECT_EQ(InnerCloudStatus::Instance()->GetServerABTestString(), "alphayzetafast");
 
-  EXPECT_TRUE(manager_->processABtests(ABTestSetup(), {}).AppliedTests.empty());
+  EXPECT_TRUE(manager_->processABtests(ABTestSetup()).AppliedTests.empty());
   EXPECT_EQ(InnerCloudStatus::Instance()->GetServerABTestString(), "empty");
   EXPECT_TRUE(heard_.size() == 3u);
   EXPECT_TRUE(manager_->processEmptyABtests().AppliedTests.empty());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,26 +9,12 @@
 #include "log/CaptureSink.hpp"
 #include "orvane/cloud/backend/BraincloudPlayerState.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
 #include "orvane/common/application/VersionUtils.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/common/services/CommonSaveHolder.hpp"
 
 namespace orvane::cloud {
 namespace {
-
-class FakeStatistics : public SaveStatisticsSource {
- public:
-  std::int64_t GetStatistic(std::string_view outer, std::string_view inner, std::string_view name) override {
-    EXPECT_EQ(outer, "total");
-    EXPECT_EQ(inner, "total");
-    return values[std::string(name)];  // made at 0 when missing, as the save does
-  }
-  void SetStatistic(std::string_view, std::string_view, std::string_view, std::int64_t) override {}
-  int FirstVersion() override { return 1000000; }
-  int LastVersion() override { return 1020300; }
-  std::map<std::string, std::int64_t> values;
-};
 
 CloudCondition Numeric(std::string variable, int exact) {
   CloudCondition c;
@@ -52,20 +37,27 @@ CloudCondition Text(std::string variable, std::vector<std::string> accepted, boo
 class CloudConditionCheckerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SaveStatisticsSource::Install(&statistics_);
-    statistics_.values = {{"activeTimeTotal", 5'000'000'000LL},
-                          {"lastActivationTime", 77},
-                          {"gameplayTime", 100},
-                          {"appActivationCount", 4},
-                          {"appLaunchCount", 5},
-                          {"levelsLaunched", 6}};
-    auto save = std::make_shared<common::CommonSaveHolder>();
+    common::CommonDataHolder& holder = *common::CommonDataHolder::Instance();
+    holder.SetSave(std::make_shared<common::CommonSaveHolder>(), "Configs/Common/CommonSaveHolder");
+    std::shared_ptr<common::CommonSaveHolder> save =
+        holder.GetSave<common::CommonSaveHolder>();  // the working copy
+    for (const auto& [name, value] :
+         std::vector<std::pair<const char*, std::int64_t>>{{"activeTimeTotal", 5'000'000'000LL},
+                                                           {"lastActivationTime", 77},
+                                                           {"gameplayTime", 100},
+                                                           {"appActivationCount", 4},
+                                                           {"appLaunchCount", 5},
+                                                           {"levelsLaunched", 6}})
+      save->gameStatistics.GetOrAdd("total", "total", name).StatValue = value;
+    // A counter of the same name in another group is not the one read.
+    save->gameStatistics.GetOrAdd("Analytics", "total", "gameplayTime").StatValue = 7;
+    save->appStatistics.FirstVersion = 1000000;
+    save->appStatistics.LastVersion = 1020300;
     save->purchaseData.iapCount.SetValue(2);
     save->purchaseData.iapValuesSum.SetValue(998);
     save->purchaseData.lastIapValue.SetValue(499);
     save->purchaseData.lastIapGameplayTime.SetValue(130);
     save->purchaseData.lastIapTime.SetMillisecondsSince1970(now_ - 60'000);
-    common::CommonDataHolder::Instance()->SetSave(save, "Configs/Common/CommonSaveHolder");
     save_ = save;
     BraincloudPlayerState& p = *BraincloudPlayerState::Instance();
     p.createdAt.SetMillisecondsSince1970(1'700'000'000'000LL);
@@ -77,11 +69,9 @@ class CloudConditionCheckerTest : public ::testing::Test {
     p.countryCode = "pl";
     p.languageCode = "en";
   }
-  void TearDown() override { SaveStatisticsSource::Install(nullptr); }
 
   engine::World world_;
   engine::World::Scope scope_{world_};
-  FakeStatistics statistics_;
   std::shared_ptr<common::CommonSaveHolder> save_;
   // The device clock of a virtual world (the player state is not filled).
   std::int64_t now_ = 1767225600000LL;
@@ -132,7 +122,10 @@ TEST_F(CloudConditionCheckerTest, ListHoldsUntilTheFirstFailure) {
 }
 
 TEST_F(CloudConditionCheckerTest, UnknownVariablesHoldInTheBase) {
+  const std::size_t counters =
+      save_->gameStatistics.OuterStatisticsHolders[0].InnerStatistics[0].Statistics.size();
   EXPECT_TRUE(checker_->checkCondition(Numeric("gems", 12345)));
+  EXPECT_EQ(save_->gameStatistics.OuterStatisticsHolders[0].InnerStatistics[0].Statistics.size(), counters);
   EXPECT_TRUE(checker_->checkCondition(Numeric("countryCode", 1))) << "no numeric value for a text variable";
   EXPECT_TRUE(checker_->checkCondition(Text("loginCount", {"x"}, false))) << "no text value for a number";
 }

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "orvane/cloud/splittests/ABTestProcessor.hpp"
 #include "orvane/cloud/splittests/ABtestManager.hpp"
-#include "orvane/cloud/splittests/SaveStatisticsSource.hpp"
 #include "orvane/cloud/splittests/TimeMilestoneChecker.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/common/services/CommonSaveHolder.hpp"
 
 namespace orvane::cloud {
 namespace {
@@ -73,28 +72,16 @@ TEST_F(ProcessorTest, TestObjectIsLookedUpUntilFound) {
   EXPECT_EQ(processor->TestObject(), held.front());
 }
 
-class Statistics : public SaveStatisticsSource {
- public:
-  std::int64_t GetStatistic(std::string_view outer, std::string_view inner, std::string_view name) override {
-    return values[{std::string(outer), std::string(inner), std::string(name)}];
-  }
-  void SetStatistic(std::string_view outer, std::string_view inner, std::string_view name,
-                    std::int64_t value) override {
-    values[{std::string(outer), std::string(inner), std::string(name)}] = value;
-  }
-  int FirstVersion() override { return 0; }
-  int LastVersion() override { return 0; }
-  std::map<std::tuple<std::string, std::string, std::string>, std::int64_t> values;
-};
-
 TEST_F(ProcessorTest, MilestonesAreReportedOnceInOrder) {
-  Statistics statistics;
-  SaveStatisticsSource::Install(&statistics);
+  common::CommonDataHolder& holder = *common::CommonDataHolder::Instance();
+  holder.SetSave(std::make_shared<common::CommonSaveHolder>(), "Configs/Common/CommonSaveHolder");
+  std::shared_ptr<common::CommonSaveHolder> save = holder.GetSave<common::CommonSaveHolder>();
   auto* checker = engine::Object::Create("m")->AddComponent<TimeMilestoneChecker>();
   ASSERT_NE(checker->Config(), nullptr);
   checker->Config()->milestones = {3600, 0, 1800, 7200, 2147483647};
-  auto& played = statistics.values[{"total", "total", "gameplayTime"}];
   EXPECT_EQ(checker->GetNextMilestone(), 1800) << "0 is never above the last reported 0";
+  EXPECT_TRUE(save->gameStatistics.OuterStatisticsHolders.empty()) << "reading adds no counter";
+  std::int64_t& played = save->gameStatistics.GetOrAdd("total", "total", "gameplayTime").StatValue;
   played = 1800;
   EXPECT_FALSE(checker->checkIfTimeMilestoneReadyToSend()) << "equal is not enough";
   played = 8000;  // past three at once: one at a time, smallest first
@@ -104,10 +91,9 @@ TEST_F(ProcessorTest, MilestonesAreReportedOnceInOrder) {
     checker->saveMilestoneReported(reported.back());
   }
   EXPECT_EQ(reported, (std::vector<int>{1800, 3600, 7200}));
-  EXPECT_EQ((statistics.values[{"Analytics", "total", "lastTimeMilestone"}]), 7200);
+  EXPECT_EQ(save->gameStatistics.GetOrAdd("Analytics", "total", "lastTimeMilestone").StatValue, 7200);
   EXPECT_EQ(checker->GetNextMilestone(), -1) << "2147483647 is never a next milestone";
   EXPECT_FALSE(checker->checkIfTimeMilestoneReadyToSend());
-  SaveStatisticsSource::Install(nullptr);
 }
 
 TEST(TimeMilestoneFormatterTest, HoursAndRoundedMinutes) {

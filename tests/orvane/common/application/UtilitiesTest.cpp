@@ -151,6 +151,9 @@ TEST(VersionUtils, BuildNameSuffixesOnTheRunningVersion) {
   engine::Application::Current().version = "1.2.3";
   config.SetVersion("9.9");
   EXPECT_EQ(VersionUtils::CurrentIndexedVersion(), 1020300);
+  engine::Application::Current().version = "2.0";
+  EXPECT_EQ(VersionUtils::CurrentIndexedVersion(), 2000000) << "a changed version is read again";
+  engine::Application::Current().version = "1.2.3";
   EXPECT_EQ(VersionUtils::BuildNameSuffix(true, true, ""), "_1020300_android");
   EXPECT_EQ(VersionUtils::BuildNameSuffix(false, true, "universal"), "_universal");
   EXPECT_EQ(VersionUtils::BuildNameSuffix(false, false, "universal"), "");

@@ -18,7 +18,7 @@ class NextSceneLoaderTest : public ::testing::Test {
   NextSceneLoader& MakeLoader(bool wait) {
     engine::Object* object = engine::Object::Create("loader");
     NextSceneLoader* loader = object->AddComponent<NextSceneLoader>();
-    loader->nextScene = "Empty";
+    loader->sceneName = "Empty";
     loader->waitForCloudPlug = wait;
     return *loader;
   }
@@ -48,11 +48,25 @@ TEST_F(NextSceneLoaderTest, WaitsForTheFeatureRequestBeforeLoadingTheNextScene) 
       log_.Contains(logging::Level::Error, "error reading response from http://127.0.0.1:1/switches"));
 }
 
-TEST_F(NextSceneLoaderTest, LoadsAtOnceWithoutTheWait) {
-  MakeLoader(false);
+TEST_F(NextSceneLoaderTest, AddsTheSceneNextToTheOpenOnesInBothModes) {
+  for (bool async : {true, false}) {
+    SCOPED_TRACE(async ? "async" : "at once");
+    engine::Scenes::Of(world_).Load("Empty");
+    world_.Step(0.01f);
+    ASSERT_EQ(engine::Scenes::Of(world_).LoadedCount(), 1);
+    MakeLoader(false).loadSceneAsync = async;
+    for (int i = 0; i < 20; ++i) world_.Step(0.01f);
+    EXPECT_EQ(engine::Scenes::Of(world_).LoadedCount(), 2) << "additive: the open scene stays";
+  }
+}
+
+TEST_F(NextSceneLoaderTest, WithoutASceneNameItLogsAndLoadsNothing) {
+  NextSceneLoader& loader = MakeLoader(false);
+  loader.sceneName.clear();
   world_.Step(0.01f);
   world_.Step(0.01f);
-  EXPECT_TRUE(EmptyLoaded());
+  EXPECT_EQ(engine::Scenes::Of(world_).LoadedCount(), 0);
+  EXPECT_TRUE(log_.Contains(logging::Level::Error, "Brak wartości sceny do wczytania w obiekcie loader"));
 }
 
 }  // namespace

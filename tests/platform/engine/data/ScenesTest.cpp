@@ -3,6 +3,7 @@
 #include "TestComponents.hpp"
 #include "TestFiles.hpp"
 #include "engine/core/ObjectRegistry.hpp"
+#include "engine/data/KeepAcrossSceneLoads.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Scenes.hpp"
 #include "log/CaptureSink.hpp"
@@ -105,6 +106,19 @@ TEST_F(ScenesTest, AdditiveLoadAndUnloadKeepObjectsMarkedToStay) {
   EXPECT_EQ(scenes_.LoadedAt(0).Name(), "Forest");
   EXPECT_EQ(events_, (std::vector<std::string>{"loaded Forest single", "loaded Town additive",
                                                "unloaded Forest", "unloaded Town", "loaded Forest single"}));
+}
+
+TEST_F(ScenesTest, AKeepAcrossSceneLoadsComponentKeepsItsWholeTree) {
+  files_.Write("Scenes/Services.json", R"({"objects": [{"name": "Services", "components": [
+      {"type": "KeepAcrossSceneLoads"}], "children": [{"name": "Flow"}]},
+      {"name": "Loose"}]})");
+  scenes_.Load("Services", LoadMode::Additive);
+  Step();
+  scenes_.Load("Town");
+  Step();
+  EXPECT_NE(FindObject("Services/Flow"), nullptr) << "kept with its root";
+  EXPECT_EQ(FindObject("Loose"), nullptr);
+  EXPECT_NE(FindObject("Well"), nullptr);
 }
 
 TEST_F(ScenesTest, WhatANewScenesObjectsCreateBelongsToIt) {

@@ -1,0 +1,247 @@
+#include "SessionDriver.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Scenes.hpp"
+#include "engine/ui/Button.hpp"
+#include "orvane/cloud/client/CloudDataWrapper.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/core/Messenger.hpp"
+#include "orvane/game/config/QuitReason.hpp"
+#include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/network/connection/NetworkCallbacks.hpp"
+#include "orvane/network/connection/NetworkFacade.hpp"
+#include "rooms/Room.hpp"
+#include "rooms/RoomClient.hpp"
+
+namespace gralmok {
+namespace {
+constexpr const char* kMenuScene = "Menu";
+constexpr const char* kCustomizationScene = "Customization";
+constexpr const char* kMenuPlay = "Menu/PlayButton";
+constexpr const char* kCustomizationPlay = "Customization/PlayButton";
+// Frames between a scene's arrival and the press, so its components have started.
+constexpr int kPressDelayFrames = 2;
+
+std::string_view QuitReasonName(orvane::gralmok::QuitReason reason) {
+  for (const auto& entry : EngineEnumEntries(reason))
+    if (entry.value == reason) return entry.name;
+  return "unknown";
+}
+}  // namespace
+
+const char* SessionDriver::StageName(Stage stage) {
+  switch (stage) {
+    case Stage::FirstScene:
+      return "first scene";
+    case Stage::Services:
+      return "services";
+    case Stage::CloudStart:
+      return "cloud start";
+    case Stage::Menu:
+      return "menu";
+    case Stage::Customisation:
+      return "customisation";
+    case Stage::RoomJoined:
+      return "room joined";
+    case Stage::GameplayActive:
+      return "gameplay active";
+    case Stage::RoomOpen:
+      return "room open";
+    case Stage::RoomLeft:
+      return "room left";
+    case Stage::BackInCustomisation:
+      return "back in customisation";
+    case Stage::Done:
+      return "done";
+  }
+  return "unknown";
+}
+
+SessionDriver::SessionDriver(engine::World& world, const rooms::RoomClient* rooms, Def def)
+    : world_(world), rooms_(rooms), def_(def) {}
+
+SessionDriver::~SessionDriver() {
+  engine::World::Scope scope(world_);
+  engine::Scenes::Of(world_).SceneLoaded().Remove(sceneLoadedId_);
+  orvane::common::Messenger<>::RemoveListener("GameplayInitialized", gameplayInitializedId_);
+  if (orvane::network::NetworkCallbacks::hasInstance()) {
+    auto* cb = orvane::network::NetworkCallbacks::Instance();
+    cb->JoinedRoom.Remove(joinedId_);
+    cb->LeftRoom.Remove(leftId_);
+  }
+  if (orvane::cloud::CloudDataWrapper::hasInstance()) {
+    auto& actions = orvane::cloud::CloudDataWrapper::Instance()->Actions();
+    actions.OnStartSuccess.Remove(startSuccessId_);
+    actions.OnStartError.Remove(startErrorId_);
+  }
+}
+
+double SessionDriver::Now() const { return world_.GetTime().time; }
+
+void SessionDriver::Attach() {
+  sceneLoadedId_ = engine::Scenes::Of(world_).SceneLoaded().Add(
+      [this](engine::Scene scene, engine::LoadMode) { OnSceneLoaded(scene.Name()); });
+  gameplayInitializedId_ =
+      orvane::common::Messenger<>::AddListener("GameplayInitialized", [this] { OnGameplayInitialized(); }).id;
+  auto* cb = orvane::network::NetworkCallbacks::Instance();
+  joinedId_ = cb->JoinedRoom.Add([this] { OnJoinedRoom(); });
+  leftId_ = cb->LeftRoom.Add([this] { OnLeftRoom(); });
+}
+
+void SessionDriver::Reach(Stage stage, const std::string& detail) {
+  if (failed_ || stage != next_) return;
+  reached_.push_back({stage, Now()});
+  lastStageTime_ = Now();
+  next_ = static_cast<Stage>(static_cast<int>(stage) + 1);
+  std::printf("gralmok: [%.2f s] %s%s%s\n", Now(), StageName(stage), detail.empty() ? "" : ": ",
+              detail.c_str());
+  std::fflush(stdout);
+}
+
+void SessionDriver::OnSceneLoaded(const std::string& name) {
+  if (name == kFirstScene) {
+    Reach(Stage::FirstScene, name);
+  } else if (name == kServicesScene) {
+    Reach(Stage::Services, "loaded next to the first scene");
+    // The cloud layer lives in the services scene: its start notifications
+    // can be heard from now on.
+    auto& actions = orvane::cloud::CloudDataWrapper::Instance()->Actions();
+    startSuccessId_ = actions.OnStartSuccess.Add([this] { OnCloudStartSucceeded(); });
+    startErrorId_ = actions.OnStartError.Add(
+        [this](const orvane::cloud::CloudResult& result) { OnCloudStartFailed(result.ToString()); });
+  } else if (name == kMenuScene) {
+    Reach(Stage::Menu, "pressing " + std::string(kMenuPlay));
+    pendingPress_ = kMenuPlay;
+    pressDelayFrames_ = kPressDelayFrames;
+  } else if (name == kCustomizationScene) {
+    if (next_ == Stage::Customisation) {
+      Reach(Stage::Customisation, "pressing " + std::string(kCustomizationPlay));
+      pendingPress_ = kCustomizationPlay;
+      pressDelayFrames_ = kPressDelayFrames;
+    } else if (next_ == Stage::BackInCustomisation) {
+      const auto reason = orvane::gralmok::GlobalFlowController::Instance()->LastReasonQuit();
+      Reach(Stage::BackInCustomisation, "quit reason " + std::string(QuitReasonName(reason)));
+      next_ = Stage::Done;
+    }
+  }
+}
+
+void SessionDriver::OnCloudStartSucceeded() { Reach(Stage::CloudStart, "succeeded"); }
+
+void SessionDriver::OnCloudStartFailed(const std::string& error) {
+  // The error handler takes the game to the menu once a retry succeeds; the
+  // stage counts as reached so the session can go on from there.
+  cloudError_ = error;
+  Reach(Stage::CloudStart, "failed, left to the error handler: " + error);
+}
+
+void SessionDriver::OnJoinedRoom() {
+  const rooms::Room* room = rooms_ ? rooms_->CurrentRoom() : nullptr;
+  roomName_ = room ? room->name : std::string("?");
+  peakPlayers_ = std::max(peakPlayers_, RoomPlayers());
+  Reach(Stage::RoomJoined, roomName_ + ", " + std::to_string(RoomPlayers()) + " player(s), " +
+                               (rooms_ && rooms_->IsMasterClient() ? "master" : "guest"));
+}
+
+void SessionDriver::OnGameplayInitialized() {
+  peakAnimals_ = std::max(peakAnimals_, AnimalCount());
+  gameplaySince_ = Now();
+  Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals");
+}
+
+void SessionDriver::OnLeftRoom() {
+  if (next_ != Stage::RoomLeft) {
+    if (next_ > Stage::RoomJoined && next_ < Stage::RoomLeft) {
+      failed_ = true;
+      failure_ = "the room was left before the session left it";
+    }
+    return;
+  }
+  Reach(Stage::RoomLeft,
+        "after " + std::to_string(static_cast<int>(Now() - gameplaySince_)) + " s in gameplay");
+}
+
+void SessionDriver::Press(const char* controlPath) {
+  engine::Object* object = engine::FindObject(controlPath);
+  engine::ui::Button* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+  if (!button) {
+    failed_ = true;
+    failure_ = std::string("no button at ") + controlPath;
+    return;
+  }
+  button->Press();
+}
+
+void SessionDriver::AfterFrame() {
+  if (Finished()) return;
+  if (pendingPress_ && --pressDelayFrames_ <= 0) {
+    const char* path = pendingPress_;
+    pendingPress_ = nullptr;
+    Press(path);
+  }
+  peakPlayers_ = std::max(peakPlayers_, RoomPlayers());
+  if (next_ == Stage::RoomOpen) {
+    // The master opens the room a second after its player is made; a
+    // guest finds it open already.
+    const rooms::Room* room = rooms_ ? rooms_->CurrentRoom() : nullptr;
+    if (room && room->isOpen) Reach(Stage::RoomOpen, roomName_);
+  }
+  if (next_ > Stage::GameplayActive) peakAnimals_ = std::max(peakAnimals_, AnimalCount());
+  if (next_ == Stage::RoomLeft && !leaveAsked_ && Now() - gameplaySince_ >= def_.roomSeconds) {
+    leaveAsked_ = true;
+    std::printf("gralmok: [%.2f s] leaving the room after %.1f s\n", Now(), def_.roomSeconds);
+    std::fflush(stdout);
+    orvane::network::NetworkFacade::LeaveRoom();
+  }
+  const double allowed = def_.stageTimeout + (next_ == Stage::RoomLeft ? def_.roomSeconds : 0.0);
+  if (!failed_ && Now() - lastStageTime_ > allowed) {
+    failed_ = true;
+    failure_ = "stage \"" + std::string(StageName(next_)) + "\" missing after " +
+               std::to_string(static_cast<int>(allowed)) + " s of game time";
+  }
+  if (failed_) {
+    std::string lastError = def_.lastError ? def_.lastError() : std::string();
+    if (lastError.empty()) lastError = cloudError_.empty() ? "none" : "cloud start: " + cloudError_;
+    std::printf("gralmok: [%.2f s] session failed: %s; last error: %s\n", Now(), failure_.c_str(),
+                lastError.c_str());
+    std::fflush(stdout);
+  }
+}
+
+int SessionDriver::RoomPlayers() const {
+  const rooms::Room* room = rooms_ ? rooms_->CurrentRoom() : nullptr;
+  return room ? room->PlayerCount() : 0;
+}
+
+int SessionDriver::AnimalCount() const {
+  std::vector<orvane::common::CharacterCache*> caches;
+  engine::FindAll<orvane::common::CharacterCache>(caches);
+  int animals = 0;
+  for (orvane::common::CharacterCache* c : caches)
+    if (!c->IsPlayer()) ++animals;
+  return animals;
+}
+
+void SessionDriver::PrintSummary(double wallSeconds) const {
+  std::string stages;
+  for (const Reached& r : reached_) {
+    char item[96];
+    std::snprintf(item, sizeof item, "%s%s %.2f s", stages.empty() ? "" : ", ", StageName(r.stage), r.time);
+    stages += item;
+  }
+  std::printf("gralmok: session %s; stages: %s\n", Complete() ? "complete" : "incomplete", stages.c_str());
+  const auto reason = orvane::gralmok::GlobalFlowController::hasInstance()
+                          ? orvane::gralmok::GlobalFlowController::Instance()->LastReasonQuit()
+                          : orvane::gralmok::QuitReason::Pause;
+  std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n",
+              std::string(QuitReasonName(reason)).c_str(), peakPlayers_, peakAnimals_);
+  std::printf("gralmok: room %s\n", roomName_.empty() ? "none" : roomName_.c_str());
+  std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
+}
+
+}  // namespace gralmok

@@ -1,0 +1,111 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callbacks.hpp"
+
+namespace engine {
+class World;
+}
+namespace rooms {
+class RoomClient;
+}
+
+namespace gralmok {
+
+// Plays one session the way a player would, from the first scene through the
+// menu and customisation into a cooperative room and back, pressing the
+// scenes' play buttons by their control paths and leaving the room through
+// the network facade after a while. It prints a line as each stage is
+// reached and gives up when a stage does not come in time.
+class SessionDriver {
+ public:
+  struct Def {
+    double roomSeconds = 30.0;   // game time spent in the room
+    double stageTimeout = 60.0;  // game time allowed between two stages
+    // The last error line of the log, named when a stage does not come.
+    std::function<std::string()> lastError;
+  };
+
+  // The stages in the order a session reaches them.
+  enum class Stage {
+    FirstScene,
+    Services,
+    CloudStart,
+    Menu,
+    Customisation,
+    RoomJoined,
+    GameplayActive,
+    RoomOpen,
+    RoomLeft,
+    BackInCustomisation,
+    Done
+  };
+  static const char* StageName(Stage stage);
+
+  // The scenes a session passes through, by name.
+  static constexpr const char* kFirstScene = "Init";
+  static constexpr const char* kServicesScene = "Services";
+
+  SessionDriver(engine::World& world, const rooms::RoomClient* rooms, Def def);
+  ~SessionDriver();
+  SessionDriver(const SessionDriver&) = delete;
+  SessionDriver& operator=(const SessionDriver&) = delete;
+
+  // Subscribes to what the stages are seen by; in the world's scope, before
+  // the first scene is loaded.
+  void Attach();
+  // After every frame, in the world's scope: presses, the leave and the time-out.
+  void AfterFrame();
+
+  bool Finished() const { return next_ == Stage::Done || failed_; }
+  // Every stage reached; false also when the run was stopped before the end.
+  bool Complete() const { return next_ == Stage::Done && !failed_; }
+  void PrintSummary(double wallSeconds) const;
+
+ private:
+  struct Reached {
+    Stage stage;
+    double time;
+  };
+  void Reach(Stage stage, const std::string& detail);
+  void OnSceneLoaded(const std::string& name);
+  void OnCloudStartSucceeded();
+  void OnCloudStartFailed(const std::string& error);
+  void OnJoinedRoom();
+  void OnGameplayInitialized();
+  void OnLeftRoom();
+  void Press(const char* controlPath);
+  int AnimalCount() const;
+  int RoomPlayers() const;
+  double Now() const;
+
+  engine::World& world_;
+  const rooms::RoomClient* rooms_;
+  Def def_;
+  Stage next_ = Stage::FirstScene;
+  std::vector<Reached> reached_;
+  double lastStageTime_ = 0.0;
+  bool failed_ = false;
+  std::string failure_;
+  std::string cloudError_;
+  std::string roomName_;
+  // A button to press on the frame after its scene has started.
+  const char* pendingPress_ = nullptr;
+  int pressDelayFrames_ = 0;
+  double gameplaySince_ = -1.0;
+  bool leaveAsked_ = false;
+  int peakPlayers_ = 0;
+  int peakAnimals_ = 0;
+  engine::CallbackId sceneLoadedId_ = 0;
+  std::uint64_t gameplayInitializedId_ = 0;
+  engine::CallbackId joinedId_ = 0;
+  engine::CallbackId leftId_ = 0;
+  engine::CallbackId startSuccessId_ = 0;
+  engine::CallbackId startErrorId_ = 0;
+};
+
+}  // namespace gralmok

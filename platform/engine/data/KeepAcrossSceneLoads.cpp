@@ -1,0 +1,12 @@
+#include "engine/data/KeepAcrossSceneLoads.hpp"
+
+#include "engine/core/ComponentType.hpp"
+#include "engine/core/Object.hpp"
+
+namespace engine {
+
+ENGINE_COMPONENT(KeepAcrossSceneLoads);
+
+void KeepAcrossSceneLoads::OnCreate() { GetObject().KeepAcrossSceneLoads(); }
+
+}  // namespace engine

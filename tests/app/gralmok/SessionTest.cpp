@@ -1,0 +1,137 @@
+// The sessions `make run` plays: from the first scene through the menu and
+// customisation into a cooperative room and back, embedded and with two
+// clients on a room server of their own.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "ProgramOutput.hpp"
+
+namespace {
+
+const char* const kStages[] = {"] first scene",
+                               "] services",
+                               "] cloud start: succeeded",
+                               "] menu",
+                               "] customisation",
+                               "] room joined",
+                               "] gameplay active: player spawned",
+                               "] room open",
+                               "] room left",
+                               "] back in customisation: quit reason QuitButton"};
+
+using programtest::ReadFile;
+
+// A program started in the background, its output in a file of its own folder.
+class Process {
+ public:
+  Process(const std::string& name, const std::string& command) {
+    home_ =
+        std::filesystem::temp_directory_path() / ("gralmok-session-" + std::to_string(getpid()) + "-" + name);
+    std::filesystem::remove_all(home_);
+    std::filesystem::create_directories(home_);
+    out_ = home_ / "out.txt";
+    pid_ = fork();
+    if (pid_ == 0) {
+      setenv("ORV_DATA_HOME", home_.c_str(), 1);
+      const std::string cmd = "exec " + command + " > " + out_.string() + " 2>&1";
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Process() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::filesystem::remove_all(home_);
+  }
+  std::string Output() const { return ReadFile(out_); }
+  bool WaitFor(const std::string& text, std::chrono::seconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (Output().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  void Terminate() const { kill(pid_, SIGTERM); }
+  int Wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  std::filesystem::path home_;
+  std::filesystem::path out_;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+void ExpectEveryStage(const std::string& out) {
+  std::size_t from = 0;
+  for (const char* stage : kStages) {
+    const std::size_t at = out.find(stage, from);
+    EXPECT_NE(at, std::string::npos) << "missing, or out of order: " << stage << "\n" << out;
+    if (at != std::string::npos) from = at;
+  }
+  EXPECT_NE(out.find("gralmok: session complete"), std::string::npos) << out;
+}
+
+// A UDP port nobody holds right now.
+int FreeUdpPort() {
+  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  close(fd);
+  return ntohs(a.sin_port);
+}
+
+TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
+  Process client("embedded", std::string(GRALMOK_BIN) + " --memory-settings --room-seconds 3");
+  EXPECT_EQ(client.Wait(), 0) << client.Output();
+  const std::string out = client.Output();
+  ExpectEveryStage(out);
+  EXPECT_NE(out.find("virtual clock"), std::string::npos) << out;
+}
+
+TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
+  const std::string port = std::to_string(FreeUdpPort());
+  Process server("rooms", std::string(GRALMOK_ROOMS_BIN) + " --bind 127.0.0.1 --port " + port);
+  ASSERT_TRUE(server.WaitFor("on UDP port", std::chrono::seconds(30))) << server.Output();
+  const std::string rooms = " --memory-settings --rooms 127.0.0.1:" + port;
+  // The first stays long enough for the second to come in.
+  Process first("first", std::string(GRALMOK_BIN) + rooms + " --room-seconds 10");
+  ASSERT_TRUE(first.WaitFor("] room open", std::chrono::seconds(90))) << first.Output();
+  Process second("second", std::string(GRALMOK_BIN) + rooms + " --room-seconds 3");
+  const int secondExit = second.Wait();
+  const int firstExit = first.Wait();
+  server.Terminate();
+  server.Wait();
+  EXPECT_EQ(firstExit, 0) << first.Output();
+  EXPECT_EQ(secondExit, 0) << second.Output();
+  for (const Process* p : {&first, &second}) {
+    const std::string out = p->Output();
+    ExpectEveryStage(out);
+    EXPECT_NE(out.find("players 2 at most"), std::string::npos) << out;
+    EXPECT_NE(out.find("real clock"), std::string::npos) << out;
+  }
+}
+
+}  // namespace
