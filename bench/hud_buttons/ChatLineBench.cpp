@@ -54,4 +54,3 @@ BENCHMARK(BM_ChatLineThroughMediator)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
