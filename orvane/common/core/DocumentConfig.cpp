@@ -31,4 +31,10 @@ const DocumentConfig* DocumentConfigRegistry::Find(std::string_view key) {
   return it == configs.end() ? nullptr : it->second;
 }
 
+std::vector<const DocumentConfig*> DocumentConfigRegistry::All() {
+  std::vector<const DocumentConfig*> all;
+  for (const auto& [key, config] : Configs()) all.push_back(config);
+  return all;
+}
+
 }  // namespace orvane::common

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "engine/data/Asset.hpp"
 #include "orvane/common/core/DocumentFields.hpp"
@@ -18,6 +19,9 @@ class DocumentConfig {
   // False, changing nothing, when `config` is not of the declared class.
   virtual bool Read(engine::Asset& config, const text::Json* object, DocumentReader& reader) const = 0;
   virtual bool Write(engine::Asset& config, text::JsonWriter& writer) const = 0;
+  // The config's node of the structure tree: its class, its key as the
+  // name, its declared fields below.
+  virtual ObjectSetter Structure() const = 0;
 };
 
 template <class T>
@@ -35,6 +39,11 @@ class DocumentConfigOf final : public DocumentConfig {
     if (typed) fields_.Write(*typed, writer);
     return typed != nullptr;
   }
+  ObjectSetter Structure() const override {
+    ObjectSetter node(document_detail::ClassTypeName<T>(), std::string(key_), false, false, false);
+    node.hierarchy = fields_.Structure();
+    return node;
+  }
 
  private:
   std::string_view key_;
@@ -49,6 +58,8 @@ class DocumentConfigRegistry {
   // A second registration under a key replaces the first, with a warning.
   static bool Register(const DocumentConfig& config);
   static const DocumentConfig* Find(std::string_view key);
+  // Every registered config, in key order.
+  static std::vector<const DocumentConfig*> All();
 
   template <class T>
   static bool Register(std::string_view key) {

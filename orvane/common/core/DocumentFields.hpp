@@ -41,6 +41,8 @@
 
 #include "orvane/common/core/CloudDataJsonReader.hpp"
 #include "orvane/common/core/DocumentReader.hpp"
+#include "orvane/common/core/ObjectSetter.hpp"
+#include "orvane/common/core/TypeNames.hpp"
 #include "text/Json.hpp"
 #include "text/JsonWriter.hpp"
 #include "text/NumberText.hpp"
@@ -106,6 +108,28 @@ void WriteScalar(text::JsonWriter& writer, const V& value) {
   }
 }
 
+// The structure tree's type name of a scalar kind.
+inline const char* KindTypeName(DocumentKind kind) {
+  switch (kind) {
+    case DocumentKind::Integer:
+      return "Int32";
+    case DocumentKind::Long:
+      return "Int64";
+    case DocumentKind::Float:
+      return "Single";
+    case DocumentKind::Boolean:
+      return "Boolean";
+    case DocumentKind::String:
+      return "String";
+  }
+  return "String";
+}
+
+template <class R>
+std::string ClassTypeName() {
+  return SimpleTypeName(typeid(R));
+}
+
 }  // namespace document_detail
 
 template <class T>
@@ -121,6 +145,8 @@ class DocumentField {
   // record is read as holding nothing.
   virtual void Read(T& owner, const text::Json* container, DocumentReader& reader) const = 0;
   virtual void Write(T& owner, text::JsonWriter& writer) const = 0;
+  // Appends the field's node of the structure tree.
+  virtual void Describe(std::vector<ObjectSetter>& level) const = 0;
   std::string_view Name() const { return name_; }
 
  private:
@@ -190,6 +216,28 @@ class DocumentKey {
     return false;
   }
 
+  // Marks the element fields the key is made of (a key part names the field
+  // at its path); a part naming no declared field gets a key node of its own.
+  void MarkKeys(std::vector<ObjectSetter>& element) const {
+    for (const KeyPart& part : parts_) {
+      std::vector<ObjectSetter>* level = &element;
+      ObjectSetter* found = nullptr;
+      for (std::size_t i = 1; i < part.path.size(); ++i) {
+        found = nullptr;
+        for (ObjectSetter& node : *level)
+          if (node.name == part.path[i]) found = &node;
+        if (!found) break;
+        level = &found->hierarchy;
+      }
+      if (found) {
+        found->isKey = true;
+      } else {
+        element.emplace_back(part.number ? "Int64" : "String", std::string(part.path.back()), true, false,
+                             false);
+      }
+    }
+  }
+
   void Write(const R& record, text::JsonWriter& writer) const {
     writer.MemberName("Key").ObjectStart();
     for (const KeyPart& part : parts_) {
@@ -241,6 +289,9 @@ class ScalarField final : public DocumentField<T> {
     writer.MemberName(this->Name());
     WriteScalar<K>(writer, std::invoke(get_, owner));
   }
+  void Describe(std::vector<ObjectSetter>& level) const override {
+    level.emplace_back(KindTypeName(K), std::string(this->Name()), false, false, false);
+  }
 
  private:
   Get get_;
@@ -275,6 +326,10 @@ class ListField final : public DocumentField<T> {
     for (const auto& element : std::invoke(get_, owner)) WriteScalar<K>(writer, element);
     writer.ArrayEnd();
   }
+  void Describe(std::vector<ObjectSetter>& level) const override {
+    level.emplace_back(std::string("List<") + KindTypeName(K) + ">", std::string(this->Name()), false, true,
+                       true);
+  }
 
  private:
   Get get_;
@@ -297,6 +352,10 @@ class RecordField final : public DocumentField<T> {
     writer.MemberName(this->Name()).ObjectStart();
     fields_.Write(std::invoke(access_, owner), writer);
     writer.ObjectEnd();
+  }
+  void Describe(std::vector<ObjectSetter>& level) const override {
+    level.emplace_back(ClassTypeName<R>(), std::string(this->Name()), false, false, false).hierarchy =
+        fields_.Structure();
   }
 
  private:
@@ -322,6 +381,10 @@ class OptionalRecordField final : public DocumentField<T> {
     writer.MemberName(this->Name()).ObjectStart();
     fields_.Write(*(owner.*member_), writer);
     writer.ObjectEnd();
+  }
+  void Describe(std::vector<ObjectSetter>& level) const override {
+    level.emplace_back(ClassTypeName<R>(), std::string(this->Name()), false, false, false).hierarchy =
+        fields_.Structure();
   }
 
  private:
@@ -362,6 +425,10 @@ class RecordListField final : public DocumentField<T> {
     }
     writer.ArrayEnd();
   }
+  void Describe(std::vector<ObjectSetter>& level) const override {
+    level.emplace_back("List<" + ClassTypeName<R>() + ">", std::string(this->Name()), false, true, true)
+        .hierarchy = fields_.Structure();
+  }
 
  private:
   Get get_;
@@ -381,6 +448,15 @@ void WriteKeyed(std::string_view name, Records&& records, const DocumentKey<R>& 
     writer.ObjectEnd();
   }
   writer.ArrayEnd();
+}
+
+template <class R>
+void DescribeKeyed(std::string_view name, const DocumentKey<R>& key, const DocumentFields<R>& fields,
+                   std::vector<ObjectSetter>& level) {
+  ObjectSetter& node =
+      level.emplace_back("List<" + ClassTypeName<R>() + ">", std::string(name), false, true, false);
+  node.hierarchy = fields.Structure();
+  key.MarkKeys(node.hierarchy);
 }
 
 // A list view (a property that hands out and takes back a copy) whose
@@ -410,6 +486,9 @@ class KeyedListField final : public DocumentField<T> {
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
     WriteKeyed(this->Name(), std::invoke(get_, owner), key_, fields_, writer);
+  }
+  void Describe(std::vector<ObjectSetter>& level) const override {
+    DescribeKeyed(this->Name(), key_, fields_, level);
   }
 
  private:
@@ -469,6 +548,9 @@ class MergedListField final : public DocumentField<T> {
   void Write(T& owner, text::JsonWriter& writer) const override {
     WriteKeyed(this->Name(), std::invoke(access_, owner), key_, fields_, writer);
   }
+  void Describe(std::vector<ObjectSetter>& level) const override {
+    DescribeKeyed(this->Name(), key_, fields_, level);
+  }
 
  private:
   void Index(const std::vector<R>& records, std::unordered_map<std::string, std::size_t>& firstOfKey) const {
@@ -497,6 +579,7 @@ class BaseField final : public DocumentField<T> {
   void Write(T& owner, text::JsonWriter& writer) const override {
     field_->Write(static_cast<Base&>(owner), writer);
   }
+  void Describe(std::vector<ObjectSetter>& level) const override { field_->Describe(level); }
 
  private:
   std::shared_ptr<const DocumentField<Base>> field_;
@@ -613,6 +696,14 @@ class DocumentFields {
   }
 
   const std::vector<std::shared_ptr<const DocumentField<T>>>& Fields() const { return fields_; }
+
+  // The structure tree of the declared fields, in document order.
+  std::vector<ObjectSetter> Structure() const {
+    std::vector<ObjectSetter> level;
+    level.reserve(fields_.size());
+    for (const auto& field : fields_) field->Describe(level);
+    return level;
+  }
 
  private:
   template <DocumentKind K, class Get, class Set>
