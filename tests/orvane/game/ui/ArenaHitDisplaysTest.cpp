@@ -8,6 +8,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UiComponents.hpp"
 #include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/NetworkCharacterCache.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
 #include "orvane/common/labels/InGameLabelFactory.hpp"
@@ -15,6 +16,7 @@
 #include "orvane/game/progression/MightProvider.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/ui/CharacterInGameLabelController.hpp"
 #include "orvane/game/ui/PlayerGUIMediator.hpp"
 #include "orvane/game/ui/PlayerHUDMediator.hpp"
 #include "orvane/game/ui/PlayerHUDView.hpp"
@@ -33,7 +35,7 @@ using roomstest::TestClient;
 
 // Two phones in one room over the in-process link, each with the Arena's
 // heads-up display, label factory and controller, and a copy of both players
-// carrying the shipped overhead canvas.
+// carrying the shipped overhead canvas and a character label controller.
 class ArenaHitDisplaysTest : public ::testing::Test {
  protected:
   ArenaHitDisplaysTest() {
@@ -80,6 +82,12 @@ class ArenaHitDisplaysTest : public ::testing::Test {
     engine::Object* head = engine::Object::Create("UICanvas", &o->GetTransform());
     head->GetTransform().SetLocalPosition({0.0f, 2.2f, 0.0f});
     engine::InstantiateTemplate("UI/Overhead/PlayerCanvas", &head->GetTransform());
+    auto* handles = o->AddComponent<common::HandleController>();
+    handles->AddHandle(common::HandleType::UICanvas);
+    handles->SetHandle(common::HandleType::UICanvas, &head->GetTransform());
+    auto* labels = o->AddComponent<CharacterInGameLabelController>();
+    labels->damageRefreshTime = 0.5f;
+    labels->regenerationRefreshTime = 1.0f;
     o->SetActive(true);
     return cache;
   }
@@ -106,6 +114,8 @@ TEST_F(ArenaHitDisplaysTest, AHitShowsOnTheVictimsDisplayAndOnItsBarOnTheOtherPh
   common::InGameLabelReusable* label = nullptr;
   {
     engine::World::Scope scope(*ann_.world);
+    // Her initialiser announces the maximum; the labels count what follows.
+    Copy(ann_, ann_)->GetCachedComponent<common::HealthController>()->SetMaxHealth(100.0f);
     Copy(ann_, ann_)
         ->GetCachedComponent<DamageController>()
         ->DealDamage(Copy(ann_, bob_), 30.0f);  // bob hits her
@@ -115,23 +125,27 @@ TEST_F(ArenaHitDisplaysTest, AHitShowsOnTheVictimsDisplayAndOnItsBarOnTheOtherPh
     EXPECT_EQ(hud->GetComponent<PlayerHUDMediator>()->BoundCharacter(), Copy(ann_, ann_));
     EXPECT_EQ(hud->CurrentHP(), 70.0f) << "the victim's own display at once";
     EXPECT_EQ(hud->MaxHP(), 100.0f);
-    // What the character's label controller shows for the summed damage.
-    auto* labels = common::InGameLabelController::Instance();
-    auto* handle = &Copy(ann_, ann_)->GetTransform();
-    labels->ShowLabel("-30", common::InGameLabelType::DamageSelf, handle, -1.0f);
+  }
+  // Her label controller sums the damage and shows it at her overhead handle.
+  h_.StepSeconds(0.1);
+  {
+    engine::World::Scope scope(*ann_.world);
     std::vector<common::InGameLabelReusable*> shown;
     Copy(ann_, ann_)->GetObject().GetComponentsInChildren<common::InGameLabelReusable>(shown);
     ASSERT_EQ(shown.size(), 1u);
     label = shown[0];
     EXPECT_EQ(label->Text(), "-30");
+    EXPECT_EQ(label->Type(), common::InGameLabelType::DamageSelf);
   }
-  h_.StepSeconds(1.2);
+  h_.StepSeconds(1.1);
   EXPECT_EQ(annOnBobs->Value(), 70.0f) << "her bar on bob's phone";
   {
     engine::World::Scope scope(*ann_.world);
     EXPECT_EQ(common::InGameLabelController::Instance()->ShownCount(), 0u);
     EXPECT_FALSE(label->GetObject().ActiveSelf()) << "back in the pool after its clip";
-    EXPECT_NE(label->GetTransform().Parent(), &Copy(ann_, ann_)->GetTransform());
+    EXPECT_NE(label->GetTransform().Parent(), Copy(ann_, ann_)
+                                                  ->GetCachedComponent<common::HandleController>()
+                                                  ->GetHandle(common::HandleType::UICanvas));
   }
 }
 
