@@ -53,4 +53,3 @@ void BM_ChatLineThroughMediator(benchmark::State& state) {
 BENCHMARK(BM_ChatLineThroughMediator)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
