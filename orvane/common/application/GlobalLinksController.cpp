@@ -7,13 +7,13 @@
 namespace orvane::common {
 
 void GlobalLinksController::OpenMoreGames() {
-  web::WebClient::Get().OpenUrl(LinksProvider::GetMoreGamesLink());
+  web::WebClient::Get().OpenUrl(LinksProvider::MoreGamesLink());
 }
 void GlobalLinksController::OpenPrivacyPolicy() {
-  web::WebClient::Get().OpenUrl(LinksProvider::GetPrivacyPolicyLink());
+  web::WebClient::Get().OpenUrl(LinksProvider::PrivacyPolicyLink());
 }
 void GlobalLinksController::OpenTwitterPage() {
-  web::WebClient::Get().OpenUrl(LinksProvider::GetTwitterPageLink());
+  web::WebClient::Get().OpenUrl(LinksProvider::TwitterLink());
 }
 
 ENGINE_COMPONENT(GlobalLinksController);
