@@ -6,15 +6,11 @@
 
 namespace orvane::common {
 
-void GlobalLinksController::OpenMoreGames() {
-  web::WebClient::Get().OpenUrl(LinksProvider::MoreGamesLink());
-}
+void GlobalLinksController::OpenMoreGames() { web::WebClient::Get().OpenUrl(LinksProvider::MoreGamesLink()); }
 void GlobalLinksController::OpenPrivacyPolicy() {
   web::WebClient::Get().OpenUrl(LinksProvider::PrivacyPolicyLink());
 }
-void GlobalLinksController::OpenTwitterPage() {
-  web::WebClient::Get().OpenUrl(LinksProvider::TwitterLink());
-}
+void GlobalLinksController::OpenTwitterPage() { web::WebClient::Get().OpenUrl(LinksProvider::TwitterLink()); }
 
 ENGINE_COMPONENT(GlobalLinksController);
 

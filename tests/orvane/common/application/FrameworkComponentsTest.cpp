@@ -250,10 +250,9 @@ TEST_F(FrameworkTest, LinkButtonsOpenTheConfiguredAddresses) {
   c->OpenMoreGames();
   c->OpenPrivacyPolicy();
   c->OpenTwitterPage();
-  EXPECT_EQ(
-      web::WebClient::Get().OpenedUrls(),
-      (std::vector<std::string>{LinksProvider::MoreGamesLink(), LinksProvider::PrivacyPolicyLink(),
-                                LinksProvider::TwitterLink()}));
+  EXPECT_EQ(web::WebClient::Get().OpenedUrls(),
+            (std::vector<std::string>{LinksProvider::MoreGamesLink(), LinksProvider::PrivacyPolicyLink(),
+                                      LinksProvider::TwitterLink()}));
 }
 
 // Enciphered entries survive a restart: a new world on the same file reads them.
