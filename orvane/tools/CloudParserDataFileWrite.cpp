@@ -46,6 +46,16 @@ void Header(Lines& out, const Lines& includes, bool full) {
 
 void Footer(Lines& out) { Add(out, {"};", "", "}  // namespace orvane::gralmok", "// clang-format on"}); }
 
+// The reader lines, then the class's private helpers and members, and the closings.
+void Tail(Lines& out, const Lines& readerLines) {
+  Add(out, readerLines);
+  Add(out, {"", "", "", "  // The key members keep their own JSON type.", "  template <class V>",
+            "  static void WriteKeyValue(text::JsonWriter& writer, const V& value) {",
+            "    common::parser_steps::WriteKeyValue(writer, value);", "  }", "",
+            "  engine::Asset* scriptableObjectToWrite = nullptr;", "  text::JsonWriter writer_;"});
+  Footer(out);
+}
+
 void Export(Lines& out, const std::string& signature, const std::string& logLine, const Lines& writeLines) {
   out.push_back("  " + signature + " {");
   out.push_back("    logging::Info(\"cloud\", \"" + logLine + "\");");
@@ -192,12 +202,7 @@ Lines CloudParserDataFileWrite::FullParserText(const std::string& className, con
                "  }",
                "",
            });
-  Add(out, readerLines);
-  Add(out, {"", "", "", "  // The key members keep their own JSON type.", "  template <class V>",
-            "  static void WriteKeyValue(text::JsonWriter& writer, const V& value) {",
-            "    common::parser_steps::WriteKeyValue(writer, value);", "  }", "",
-            "  engine::Asset* scriptableObjectToWrite = nullptr;", "  text::JsonWriter writer_;"});
-  Footer(out);
+  Tail(out, readerLines);
   return out;
 }
 
@@ -237,12 +242,7 @@ Lines CloudParserDataFileWrite::CustomParserText(const std::string& className, c
            });
   Import(out, "ImportCustomData", "CUSTOM DATA", objectLines, "");
   out.push_back(" private:");
-  Add(out, readerLines);
-  Add(out, {"", "", "", "  // The key members keep their own JSON type.", "  template <class V>",
-            "  static void WriteKeyValue(text::JsonWriter& writer, const V& value) {",
-            "    common::parser_steps::WriteKeyValue(writer, value);", "  }", "",
-            "  engine::Asset* scriptableObjectToWrite = nullptr;", "  text::JsonWriter writer_;"});
-  Footer(out);
+  Tail(out, readerLines);
   return out;
 }
 
