@@ -80,6 +80,13 @@ void BM_GeneratedImport30KB(benchmark::State& state) {
 }
 BENCHMARK(BM_GeneratedImport30KB)->Unit(benchmark::kMicrosecond);
 
+// The share of an import that is the JSON parse alone.
+void BM_ParseOnly30KB(benchmark::State& state) {
+  Fixture fixture;
+  for (auto _ : state) benchmark::DoNotOptimize(text::Json::Parse(fixture.document));
+}
+BENCHMARK(BM_ParseOnly30KB)->Unit(benchmark::kMicrosecond);
+
 // The hand-kept reader and writer on the same document, for comparison.
 void BM_HandKeptExport30KB(benchmark::State& state) {
   Fixture fixture;
