@@ -152,6 +152,9 @@ void DevConsole::BindControls() {
 }
 
 void DevConsole::OnStart() {
+  // A drop-down left empty offers the engine's quality levels.
+  if (engine::ui::Dropdown* d = qualityChange.Get(); d && d->options.empty())
+    d->AddOptions(engine::QualitySettings::Current().Names());
   if (on) {
     FullRefresh();
     SetWidth(kOpenWidth);

@@ -24,6 +24,11 @@ std::string JsonTester::TimingText(std::string_view caption, std::chrono::nanose
   return fmt::format("{}{}[ms]", caption, static_cast<float>(ticks) / 10000.0f);
 }
 
+void JsonTester::OnCreate() {
+  if (engine::ui::Button* b = writeButton.Get()) b->onClick.Add(this, &JsonTester::WriteJson);
+  if (engine::ui::Button* b = readButton.Get()) b->onClick.Add(this, &JsonTester::ReadJson);
+}
+
 void JsonTester::OnStart() { GetObject().KeepAcrossSceneLoads(); }
 
 gralmok::CloudDataParserGenerated* JsonTester::Parser() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
 
@@ -22,6 +23,7 @@ class JsonTester : public engine::Component {
   // Imports what the last WriteJson produced (two empty texts before any).
   void ReadJson();
 
+  void OnCreate() override;
   void OnStart() override;
 
   engine::Ref<gralmok::CloudDataParserGenerated> generated;
@@ -29,8 +31,11 @@ class JsonTester : public engine::Component {
   engine::Ref<engine::ui::Text> saveText;
   std::string configJSON;
   std::string saveJSON;
+  // The test screen's buttons, bound when the component is created.
+  engine::Ref<engine::ui::Button> writeButton;
+  engine::Ref<engine::ui::Button> readButton;
 
-  ENGINE_FIELDS(JsonTester, generated, configText, saveText)
+  ENGINE_FIELDS(JsonTester, generated, configText, saveText, writeButton, readButton)
 
  private:
   gralmok::CloudDataParserGenerated* Parser();

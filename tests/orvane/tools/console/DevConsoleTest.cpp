@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -239,6 +240,46 @@ TEST(DevRegionBtnLabel, ColouredOnlyForTheCurrentRegion) {
   EXPECT_EQ(button.LabelText("eu", true), "<color=#00FF00>eu</color>");
   EXPECT_EQ(button.LabelText("eu", false), "<color=#FF0000>eu</color>");
   EXPECT_EQ(button.LabelText("us", true), "eu");
+}
+
+}  // namespace
+}  // namespace orvane::tools
+
+namespace orvane::tools {
+namespace {
+
+// The shipped tools template: its controls are wired to the console.
+class DeveloperToolsTemplateTest : public gralmok::AnalyticsFixture {};
+
+TEST_F(DeveloperToolsTemplateTest, VisibilityButtonOpensTheConsoleAndGiftsWork) {
+  logging::Capture capture;
+  engine::Object* root = engine::InstantiateTemplate("Developer/DeveloperTools");
+  ASSERT_NE(root, nullptr);
+  world_.Step(0.02f);
+  EXPECT_FALSE(capture.Contains(logging::Level::Error, "")) << "the template loads cleanly";
+  auto* tools = root->GetComponent<DeveloperToolsController>();
+  auto* console = root->GetComponentInChildren<DevConsole>(true);
+  ASSERT_NE(tools, nullptr);
+  ASSERT_NE(console, nullptr);
+  EXPECT_EQ(tools->Console(), console);
+  EXPECT_FALSE(console->Enabled());
+  EXPECT_FALSE(console->consoleMainPanel->ActiveSelf());
+
+  console->visibilityButton->Press();
+  EXPECT_TRUE(console->on);
+  EXPECT_TRUE(console->consoleMainPanel->ActiveSelf());
+  EXPECT_FLOAT_EQ(console->GetComponent<engine::ui::RectTransform>()->SizeDelta().x, DevConsole::kOpenWidth);
+
+  const int gems = gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetCurrencyValue("gems");
+  console->addGemsButton->Press();
+  EXPECT_GT(gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetCurrencyValue("gems"), gems);
+
+  console->playerTypeToggles[0]->SetIsOn(true);
+  EXPECT_TRUE(tools->useAutoplayBot);
+  console->playerTypeToggles[1]->SetIsOn(true);
+  EXPECT_FALSE(tools->useAutoplayBot);
+  EXPECT_EQ(console->ChosenRegion(), "");
+  EXPECT_EQ(console->regionToggleGroup->GetObject().GetTransform().ChildCount(), 1u) << "one per configured region";
 }
 
 }  // namespace
