@@ -40,8 +40,9 @@ constexpr const char* kPoints = "points";
 constexpr const char* kGems = "gems";
 
 // The engine's log types in its order, as the logger's thresholds.
-constexpr logging::Level kLogTypeLevels[] = {logging::Level::Error, logging::Level::Error, logging::Level::Warn,
-                                             logging::Level::Trace, logging::Level::Critical};
+constexpr logging::Level kLogTypeLevels[] = {logging::Level::Error, logging::Level::Error,
+                                             logging::Level::Warn, logging::Level::Trace,
+                                             logging::Level::Critical};
 
 const engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
@@ -61,8 +62,7 @@ void SetInteractable(const std::vector<engine::Ref<engine::ui::Toggle>>& toggles
 
 void SetOnAt(const std::vector<engine::Ref<engine::ui::Toggle>>& toggles, int index) {
   for (std::size_t i = 0; i < toggles.size(); ++i)
-    if (engine::ui::Toggle* toggle = toggles[i].Get())
-      toggle->SetIsOn(static_cast<int>(i) == index, false);
+    if (engine::ui::Toggle* toggle = toggles[i].Get()) toggle->SetIsOn(static_cast<int>(i) == index, false);
 }
 
 // A decimal number typed by hand; nothing for an empty or half-typed text.
@@ -87,7 +87,8 @@ bool LegitOn(const engine::Ref<engine::ui::Toggle>& toggle) {
 
 int DevConsole::GiveAmount(int balance, int base, int digits, float multiplier) {
   int k = 0;
-  if (balance > 0) k = std::max(0, static_cast<int>(std::floor(std::log10(static_cast<double>(balance)) - digits)));
+  if (balance > 0)
+    k = std::max(0, static_cast<int>(std::floor(std::log10(static_cast<double>(balance)) - digits)));
   const int power = static_cast<int>(std::lround(std::pow(10.0, k)));
   return static_cast<int>(multiplier) * base * power;
 }

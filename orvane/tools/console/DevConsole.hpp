@@ -104,10 +104,10 @@ class DevConsole : public engine::Component, public IDeveloperConsole {
   std::vector<engine::Ref<engine::ui::Toggle>> skillCooldownToggles;
 
   ENGINE_FIELDS(DevConsole, on, consoleMainPanel, logLevelToggles, gameModeToggles, playerTypeToggles,
-                legitProgressToggle, pointsLabel, gemsLabel, expLabel, qualityLevel, bloomOn, profileId, errorCnt,
-                regenStart, regenTime, fpsCounteText, restartButton, qualityChange, regionToggleGroup,
-                amountMultiplier, visibilityButton, resetPositionButton, addPointsButton, addGemsButton,
-                addExpButton, deletePrefsButton, groundMaterialButton, skillCooldownToggles)
+                legitProgressToggle, pointsLabel, gemsLabel, expLabel, qualityLevel, bloomOn, profileId,
+                errorCnt, regenStart, regenTime, fpsCounteText, restartButton, qualityChange,
+                regionToggleGroup, amountMultiplier, visibilityButton, resetPositionButton, addPointsButton,
+                addGemsButton, addExpButton, deletePrefsButton, groundMaterialButton, skillCooldownToggles)
 
  private:
   engine::Routine ToggleRegionNextFrame();

@@ -10,7 +10,8 @@ ENGINE_COMPONENT(DevRegionBtn);
 
 std::string DevRegionBtn::LabelText(const std::string& currentRegion, bool connected) const {
   if (currentRegion != regionCode) return regionCode;
-  const engine::Color colour = connected ? engine::Color{0.0f, 1.0f, 0.0f, 1.0f} : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+  const engine::Color colour =
+      connected ? engine::Color{0.0f, 1.0f, 0.0f, 1.0f} : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
   return gralmok::RichText::ColorTag(regionCode, colour);
 }
 

@@ -11,8 +11,8 @@
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/common/application/EnvironmentEventsLauncher.hpp"
 #include "orvane/common/core/Messenger.hpp"
-#include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/common/services/PlayerSkillDataHolder.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
 #include "orvane/game/fighting/SkillTreesDataHolder.hpp"
 

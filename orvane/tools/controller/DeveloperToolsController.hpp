@@ -57,9 +57,9 @@ class DeveloperToolsController : public common::SingletonBehaviour<DeveloperTool
   bool keepCanvasOnSceneLoad = true;
   engine::Ref<engine::ui::Canvas> toolsCanvas;
 
-  ENGINE_FIELDS(DeveloperToolsController, console, toolsEnabled, reloadSceneName, gameplayStarted, useAutoplayBot,
-                shortCooldownsOn, saveErrorCount, regenerationStart, regenerationTime, keepCanvasOnSceneLoad,
-                toolsCanvas)
+  ENGINE_FIELDS(DeveloperToolsController, console, toolsEnabled, reloadSceneName, gameplayStarted,
+                useAutoplayBot, shortCooldownsOn, saveErrorCount, regenerationStart, regenerationTime,
+                keepCanvasOnSceneLoad, toolsCanvas)
 
  private:
   void FindConsole();

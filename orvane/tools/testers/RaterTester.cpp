@@ -22,7 +22,8 @@ void RaterTester::OnFrame() {
 
 void RaterTester::CheckShouldShowRater() {
   checkShouldShow = false;
-  if (gralmok::RaterController* rater = raterController.Get()) shouldShowResult = rater->ShouldShowRater(place);
+  if (gralmok::RaterController* rater = raterController.Get())
+    shouldShowResult = rater->ShouldShowRater(place);
 }
 
 void RaterTester::SimulateRaterDisplayed() {

@@ -8,7 +8,8 @@ ENGINE_COMPONENT(RpgNumbersTester);
 
 void RpgNumbersTester::RecalculateAll() {
   recalculate = false;
-  for (StatProgressPackage& package : packages) package.Recalculate(baseMultiplier, baseOffset, growthMultiplier);
+  for (StatProgressPackage& package : packages)
+    package.Recalculate(baseMultiplier, baseOffset, growthMultiplier);
 }
 
 }  // namespace orvane::tools

@@ -9,9 +9,10 @@ namespace {
 float OneDecimal(float x) { return std::nearbyint(x * 10.0f) * 0.1f; }
 }  // namespace
 
-void StatTestProgress::Recalculate(float baseMultiplier, float baseOffset, float growthMultiplier, float baseValue,
-                                   float perLevel, float perAttribute) {
-  const float growth = static_cast<float>(level - 1) * perLevel + static_cast<float>(attributeLevel) * perAttribute;
+void StatTestProgress::Recalculate(float baseMultiplier, float baseOffset, float growthMultiplier,
+                                   float baseValue, float perLevel, float perAttribute) {
+  const float growth =
+      static_cast<float>(level - 1) * perLevel + static_cast<float>(attributeLevel) * perAttribute;
   output = growth + baseValue;
   modifiedOutput = (baseValue - baseOffset) * baseMultiplier + growth * growthMultiplier;
   alternativeOutput2 = OneDecimal(output * output / baseMultiplier);

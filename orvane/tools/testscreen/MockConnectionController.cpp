@@ -57,7 +57,8 @@ std::string TextOf(const engine::Ref<engine::ui::InputField>& field) {
 }  // namespace
 
 void MockConnectionController::OnCreate() {
-  const auto bind = [this](const engine::Ref<engine::ui::Button>& button, void (MockConnectionController::*m)()) {
+  const auto bind = [this](const engine::Ref<engine::ui::Button>& button,
+                           void (MockConnectionController::*m)()) {
     if (engine::ui::Button* b = button.Get()) b->onClick.Add(this, m);
   };
   bind(connect, &MockConnectionController::ConnectOnStart);
@@ -87,7 +88,8 @@ void MockConnectionController::OnDisable() { Unsubscribe(); }
 
 void MockConnectionController::Subscribe() {
   if (!CloudDataWrapper::hasInstance()) {
-    logging::Error(kFilter, "MockGameLoader: no CloudDataWrapper in the scenes; the screen cannot reach the backend");
+    logging::Error(kFilter,
+                   "MockGameLoader: no CloudDataWrapper in the scenes; the screen cannot reach the backend");
     return;
   }
   CloudDataWrapper::CloudActions& a = CloudDataWrapper::Instance()->Actions();
@@ -282,11 +284,16 @@ void MockConnectionController::onSuccessCreate() {
 namespace {
 std::string_view ValidationName(cloud::CredentialsValidationResult v) {
   switch (v) {
-    case cloud::CredentialsValidationResult::Correct: return "Correct";
-    case cloud::CredentialsValidationResult::MailIncorrectFormat: return "MailIncorrectFormat";
-    case cloud::CredentialsValidationResult::PasswordToShort: return "PasswordToShort";
-    case cloud::CredentialsValidationResult::PasswordIncorrectFormat: return "PasswordIncorrectFormat";
-    case cloud::CredentialsValidationResult::PasswordsDoNotMatch: return "PasswordsDoNotMatch";
+    case cloud::CredentialsValidationResult::Correct:
+      return "Correct";
+    case cloud::CredentialsValidationResult::MailIncorrectFormat:
+      return "MailIncorrectFormat";
+    case cloud::CredentialsValidationResult::PasswordToShort:
+      return "PasswordToShort";
+    case cloud::CredentialsValidationResult::PasswordIncorrectFormat:
+      return "PasswordIncorrectFormat";
+    case cloud::CredentialsValidationResult::PasswordsDoNotMatch:
+      return "PasswordsDoNotMatch";
   }
   return "Unknown";
 }
@@ -295,7 +302,8 @@ std::string_view ValidationName(cloud::CredentialsValidationResult v) {
 void MockConnectionController::onErrorCreate(const CloudResult& result,
                                              cloud::CredentialsValidationResult validation) {
   std::string text = "Create ERROR: " + result.ToString();
-  if (result.type == CloudResult::CloudResultType::InalidCredentialsFormat) text += ValidationName(validation);
+  if (result.type == CloudResult::CloudResultType::InalidCredentialsFormat)
+    text += ValidationName(validation);
   LogText(text, false, true);
   SetBusy(false);
 }

@@ -83,9 +83,9 @@ class MockConnectionController : public engine::Component {
   // The scene that starting the game loads in place of this one.
   std::string gameScene = kGameScene;
 
-  ENGINE_FIELDS(MockConnectionController, connect, startGame, deletePrefs, login, create, logout, restorePassword,
-                cloudConnectToggle, cloudConfigToggle, cloudABToggle, cloudSaveToggle, loginTest, loginField,
-                passText, passField, debugField, gameScene)
+  ENGINE_FIELDS(MockConnectionController, connect, startGame, deletePrefs, login, create, logout,
+                restorePassword, cloudConnectToggle, cloudConfigToggle, cloudABToggle, cloudSaveToggle,
+                loginTest, loginField, passText, passField, debugField, gameScene)
 
  private:
   void checkLayoutChange();

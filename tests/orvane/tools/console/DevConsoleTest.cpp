@@ -34,9 +34,15 @@ TEST(DevConsoleGiveAmount, GrowsWithTheBalanceByPowersOfTen) {
     int expected;
   };
   const Case cases[] = {
-      {0, 10, 1, 1.0f, 10},       {99, 10, 1, 1.0f, 10},          {150, 10, 1, 1.0f, 100},
-      {1000, 10, 1, 1.0f, 1000},  {9999, 1000, 3, 1.0f, 1000},    {10000, 1000, 3, 1.0f, 10000},
-      {100000, 1000, 3, 1.0f, 100000}, {150, 10, 1, 2.7f, 200},   {0, 1000, 3, 0.5f, 0},
+      {0, 10, 1, 1.0f, 10},
+      {99, 10, 1, 1.0f, 10},
+      {150, 10, 1, 1.0f, 100},
+      {1000, 10, 1, 1.0f, 1000},
+      {9999, 1000, 3, 1.0f, 1000},
+      {10000, 1000, 3, 1.0f, 10000},
+      {100000, 1000, 3, 1.0f, 100000},
+      {150, 10, 1, 2.7f, 200},
+      {0, 1000, 3, 0.5f, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DevConsole::GiveAmount(c.balance, c.base, c.digits, c.multiplier), c.expected)
@@ -172,7 +178,8 @@ class DevConsoleRegionTest : public ::testing::Test {
     client_.AttachToWorld(world_);
     engine::Object* root = engine::Object::Create("Console");
     root->SetActive(false);
-    auto* group = engine::Object::Create("Regions", &root->GetTransform())->AddComponent<engine::ui::ToggleGroup>();
+    auto* group =
+        engine::Object::Create("Regions", &root->GetTransform())->AddComponent<engine::ui::ToggleGroup>();
     group->allowSwitchOff = true;
     for (const char* region : {"eu", "us"}) {
       engine::Object* o = engine::Object::Create(region, &group->GetTransform());
@@ -270,16 +277,19 @@ TEST_F(DeveloperToolsTemplateTest, VisibilityButtonOpensTheConsoleAndGiftsWork) 
   EXPECT_TRUE(console->consoleMainPanel->ActiveSelf());
   EXPECT_FLOAT_EQ(console->GetComponent<engine::ui::RectTransform>()->SizeDelta().x, DevConsole::kOpenWidth);
 
-  const int gems = gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetCurrencyValue("gems");
+  const int gems =
+      gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetCurrencyValue("gems");
   console->addGemsButton->Press();
-  EXPECT_GT(gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetCurrencyValue("gems"), gems);
+  EXPECT_GT(gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetCurrencyValue("gems"),
+            gems);
 
   console->playerTypeToggles[0]->SetIsOn(true);
   EXPECT_TRUE(tools->useAutoplayBot);
   console->playerTypeToggles[1]->SetIsOn(true);
   EXPECT_FALSE(tools->useAutoplayBot);
   EXPECT_EQ(console->ChosenRegion(), "");
-  EXPECT_EQ(console->regionToggleGroup->GetObject().GetTransform().ChildCount(), 1u) << "one per configured region";
+  EXPECT_EQ(console->regionToggleGroup->GetObject().GetTransform().ChildCount(), 1u)
+      << "one per configured region";
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The developer tools controller: what it tells the console about logins
 // and failed saves, the tools' canvas around scene changes, and putting
 // cooldowns back.
-#include "orvane/tools/controller/DeveloperToolsController.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +14,7 @@
 #include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
 #include "orvane/game/fighting/SkillTreesDataHolder.hpp"
+#include "orvane/tools/controller/DeveloperToolsController.hpp"
 #include "tests/orvane/cloud/client/ClientFixture.hpp"
 
 namespace orvane::tools {
@@ -60,8 +59,8 @@ TEST_F(DeveloperToolsControllerTest, SaveErrorsAreCountedWithTheLastType) {
   FailSave(Type::InternetConnection);
   FailSave(Type::WrongPassword);
   EXPECT_EQ(tools->saveErrorCount, 3);
-  EXPECT_EQ(console_->saveErrors, (std::vector<std::string>{"1,InternetConnection", "2,InternetConnection",
-                                                            "3,WrongPassword"}));
+  EXPECT_EQ(console_->saveErrors,
+            (std::vector<std::string>{"1,InternetConnection", "2,InternetConnection", "3,WrongPassword"}));
 }
 
 TEST_F(DeveloperToolsControllerTest, WithoutAConsoleErrorsAreOnlyCounted) {

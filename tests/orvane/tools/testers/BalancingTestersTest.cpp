@@ -80,7 +80,8 @@ TEST_F(TestersTest, RaterCheckIsAnsweredBeforeTheDisplayIsReported) {
   world_.Step(0.02f);
   EXPECT_FALSE(tester->checkShouldShow);
   EXPECT_FALSE(tester->simulateDisplayed);
-  EXPECT_FALSE(tester->shouldShowResult) << "answered (no prompt without its configuration) before the display";
+  EXPECT_FALSE(tester->shouldShowResult)
+      << "answered (no prompt without its configuration) before the display";
   EXPECT_EQ(order, (std::vector<std::string>{"displayed"}));
   world_.Step(0.02f);
   EXPECT_EQ(order.size(), 1u) << "served once";

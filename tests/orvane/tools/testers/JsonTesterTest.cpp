@@ -1,11 +1,10 @@
 // The parser timing tester: what it stores and shows.
-#include "orvane/tools/testers/JsonTester.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/tools/testers/JsonTester.hpp"
 
 namespace orvane::tools {
 namespace {
@@ -25,8 +24,10 @@ class JsonTesterTest : public ::testing::Test {
     parser_ = o->AddComponent<gralmok::CloudDataParserGenerated>();
     tester_ = o->AddComponent<JsonTester>();
     tester_->saveText = engine::Object::Create("Save", &o->GetTransform())->AddComponent<engine::ui::Text>();
-    tester_->configText = engine::Object::Create("Config", &o->GetTransform())->AddComponent<engine::ui::Text>();
-    tester_->writeButton = engine::Object::Create("Write", &o->GetTransform())->AddComponent<engine::ui::Button>();
+    tester_->configText =
+        engine::Object::Create("Config", &o->GetTransform())->AddComponent<engine::ui::Text>();
+    tester_->writeButton =
+        engine::Object::Create("Write", &o->GetTransform())->AddComponent<engine::ui::Button>();
     o->SetActive(true);
   }
   engine::World world_;

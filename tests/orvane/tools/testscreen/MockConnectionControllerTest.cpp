@@ -1,12 +1,11 @@
 // The cloud connection test screen on the in-process backend: its start
 // delay, which controls it offers in which state, and its status texts.
-#include "orvane/tools/testscreen/MockConnectionController.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/data/Scenes.hpp"
 #include "orvane/cloud/backend/AuthenticationState.hpp"
 #include "orvane/tools/controller/DeveloperToolsController.hpp"
+#include "orvane/tools/testscreen/MockConnectionController.hpp"
 #include "tests/orvane/cloud/client/ClientFixture.hpp"
 
 namespace orvane::tools {
@@ -47,7 +46,9 @@ class MockConnectionTest : public cloud::test::ClientFixture {
   static T* Child(engine::Object* root, const char* name) {
     return engine::Object::Create(name, &root->GetTransform())->AddComponent<T>();
   }
-  static bool Shown(const engine::ui::Selectable* c) { return c->interactable && c->GetObject().ActiveSelf(); }
+  static bool Shown(const engine::ui::Selectable* c) {
+    return c->interactable && c->GetObject().ActiveSelf();
+  }
   void Initialize() {
     for (int i = 0; i < 80; ++i) Frames(1);  // 0.8 s
     ASSERT_FALSE(screen_->IsBusy());
@@ -94,9 +95,9 @@ TEST_F(MockConnectionTest, AccountControlsFollowTheLoginStateAndCloudSave) {
     screen_->cloudSaveToggle->SetIsOn(c.cloudSave);  // the toggle re-applies the rules
     SCOPED_TRACE(static_cast<int>(c.state) * 10 + c.cloudSave);
     for (const engine::ui::Selectable* s : {static_cast<engine::ui::Selectable*>(screen_->login.Get()),
-                                           static_cast<engine::ui::Selectable*>(screen_->create.Get()),
-                                           static_cast<engine::ui::Selectable*>(screen_->passField.Get()),
-                                           static_cast<engine::ui::Selectable*>(screen_->loginField.Get())})
+                                            static_cast<engine::ui::Selectable*>(screen_->create.Get()),
+                                            static_cast<engine::ui::Selectable*>(screen_->passField.Get()),
+                                            static_cast<engine::ui::Selectable*>(screen_->loginField.Get())})
       EXPECT_EQ(Shown(s), c.loginShown) << s->GetObject().Name();
     EXPECT_EQ(screen_->loginTest->GetObject().ActiveSelf(), c.loginShown);
     EXPECT_EQ(Shown(screen_->logout.Get()), c.logoutShown);
@@ -128,7 +129,8 @@ TEST_F(MockConnectionTest, ConnectSwitchOnWhileDisconnectedWithdrawsTheStartButt
   ASSERT_TRUE(Shown(screen_->startGame.Get()));
   screen_->cloudConnectToggle->SetIsOn(false);
   EXPECT_TRUE(screen_->ConnectedOnStart()) << "switching off changes only the switch";
-  EXPECT_FALSE(common::CommonDataHolder::Instance()->GetConfig<cloud::CloudFeaturesConfig>()->enableCloudConnect);
+  EXPECT_FALSE(
+      common::CommonDataHolder::Instance()->GetConfig<cloud::CloudFeaturesConfig>()->enableCloudConnect);
   screen_->cloudConnectToggle->SetIsOn(true);
   EXPECT_FALSE(screen_->ConnectedOnStart());
   EXPECT_TRUE(Shown(screen_->connect.Get()));
@@ -138,7 +140,8 @@ TEST_F(MockConnectionTest, ConnectSwitchOnWhileDisconnectedWithdrawsTheStartButt
 TEST_F(MockConnectionTest, FailedConnectionKeepsTheConnectButton) {
   Initialize();
   Wrapper().Actions().OnStartError.Invoke(cloud::CloudResult(Type::InternetConnection, "offline", 3));
-  EXPECT_EQ(Status(), "Connect ERROR: " + cloud::CloudResult(Type::InternetConnection, "offline", 3).ToString());
+  EXPECT_EQ(Status(),
+            "Connect ERROR: " + cloud::CloudResult(Type::InternetConnection, "offline", 3).ToString());
   EXPECT_TRUE(Shown(screen_->connect.Get()));
   EXPECT_FALSE(Shown(screen_->startGame.Get()));
 }
@@ -146,10 +149,12 @@ TEST_F(MockConnectionTest, FailedConnectionKeepsTheConnectButton) {
 TEST_F(MockConnectionTest, CreateErrorNamesTheCredentialProblemOnlyForFormatErrors) {
   Initialize();
   const cloud::CloudResult format(Type::InalidCredentialsFormat, "bad", 11);
-  Wrapper().Actions().OnCreateEmailError.Invoke(format, cloud::CredentialsValidationResult::PasswordsDoNotMatch);
+  Wrapper().Actions().OnCreateEmailError.Invoke(format,
+                                                cloud::CredentialsValidationResult::PasswordsDoNotMatch);
   EXPECT_EQ(Status(), "Create ERROR: " + format.ToString() + "PasswordsDoNotMatch");
   const cloud::CloudResult taken(Type::UsernameTaken, "taken", 4);
-  Wrapper().Actions().OnCreateEmailError.Invoke(taken, cloud::CredentialsValidationResult::PasswordsDoNotMatch);
+  Wrapper().Actions().OnCreateEmailError.Invoke(taken,
+                                                cloud::CredentialsValidationResult::PasswordsDoNotMatch);
   EXPECT_EQ(Status(), "Create ERROR: " + taken.ToString());
   EXPECT_TRUE(log_.Contains(logging::Level::Error, "MockGameLoader.Create ERROR"));
 }
