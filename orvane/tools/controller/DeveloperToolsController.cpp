@@ -8,7 +8,6 @@
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
-#include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/common/application/EnvironmentEventsLauncher.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/services/PlayerSkillDataHolder.hpp"
@@ -53,6 +52,10 @@ void DeveloperToolsController::OnStart() {
                                    &DeveloperToolsController::OnSceneLoaded);
   common::Messenger<>::AddListener(EnvironmentEventsLauncher::kSceneUnloaded, this,
                                    &DeveloperToolsController::OnSceneUnloaded);
+  // The first scene starts before the scene with the cloud layer is loaded:
+  // a wrapper that comes later is subscribed when it announces itself.
+  common::Messenger<>::AddListener(cloud::CloudDataWrapper::kInitializedEvent, this,
+                                   &DeveloperToolsController::OnCloudWrapperInitialized);
   listening_ = true;
 }
 
@@ -63,12 +66,22 @@ void DeveloperToolsController::OnDestroy() {
                                       &DeveloperToolsController::OnSceneLoaded);
   common::Messenger<>::RemoveListener(EnvironmentEventsLauncher::kSceneUnloaded, this,
                                       &DeveloperToolsController::OnSceneUnloaded);
+  common::Messenger<>::RemoveListener(cloud::CloudDataWrapper::kInitializedEvent, this,
+                                      &DeveloperToolsController::OnCloudWrapperInitialized);
   listening_ = false;
+}
+
+void DeveloperToolsController::OnCloudWrapperInitialized() {
+  if (!cloud::CloudDataWrapper::hasInstance() || subscribedTo_.Get() == cloud::CloudDataWrapper::Instance())
+    return;
+  UnsubscribeFromCloud();
+  SubscribeToCloud();
 }
 
 void DeveloperToolsController::SubscribeToCloud() {
   if (!cloud::CloudDataWrapper::hasInstance()) return;
-  cloud::CloudDataWrapper::CloudActions& a = cloud::CloudDataWrapper::Instance()->Actions();
+  cloud::CloudDataWrapper* wrapper = cloud::CloudDataWrapper::Instance();
+  cloud::CloudDataWrapper::CloudActions& a = wrapper->Actions();
   a.OnAdminLoginSuccess.Add(this, &DeveloperToolsController::ShowProfileId);
   a.OnCreateEmailSuccess.Add(this, &DeveloperToolsController::ShowProfileId);
   a.OnLoginEmailSuccess.Add(this, &DeveloperToolsController::ShowProfileId);
@@ -82,14 +95,14 @@ void DeveloperToolsController::SubscribeToCloud() {
   a.OnLogoutEmailError.Add(this, &DeveloperToolsController::ShowProfileIdAfterError);
   a.OnResumeError.Add(this, &DeveloperToolsController::ShowProfileIdAfterError);
   a.OnStartError.Add(this, &DeveloperToolsController::ShowProfileIdAfterError);
-  subscribedToCloud_ = true;
+  subscribedTo_ = wrapper;
 }
 
 void DeveloperToolsController::UnsubscribeFromCloud() {
-  if (!subscribedToCloud_) return;
-  subscribedToCloud_ = false;
-  if (!cloud::CloudDataWrapper::hasInstance()) return;
-  cloud::CloudDataWrapper::CloudActions& a = cloud::CloudDataWrapper::Instance()->Actions();
+  cloud::CloudDataWrapper* wrapper = subscribedTo_.Get();
+  subscribedTo_ = nullptr;
+  if (!wrapper) return;
+  cloud::CloudDataWrapper::CloudActions& a = wrapper->Actions();
   a.OnAdminLoginSuccess.RemoveOwner(this);
   a.OnCreateEmailSuccess.RemoveOwner(this);
   a.OnLoginEmailSuccess.RemoveOwner(this);

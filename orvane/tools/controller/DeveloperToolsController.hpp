@@ -8,6 +8,7 @@
 #include "engine/data/Fields.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
+#include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/game/config/QuitReason.hpp"
@@ -65,6 +66,7 @@ class DeveloperToolsController : public common::SingletonBehaviour<DeveloperTool
   void FindConsole();
   void SubscribeToCloud();
   void UnsubscribeFromCloud();
+  void OnCloudWrapperInitialized();
   void ShowProfileId();
   void ShowProfileIdAfterError(const cloud::CloudResult&) { ShowProfileId(); }
   void ShowProfileIdAfterCreateError(const cloud::CloudResult&, cloud::CredentialsValidationResult) {
@@ -75,7 +77,7 @@ class DeveloperToolsController : public common::SingletonBehaviour<DeveloperTool
   void OnSceneUnloaded();
   void SetCanvasEnabled(bool enabled);
 
-  bool subscribedToCloud_ = false;
+  engine::Ref<cloud::CloudDataWrapper> subscribedTo_;
   bool listening_ = false;
 };
 

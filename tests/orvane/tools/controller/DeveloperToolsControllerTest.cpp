@@ -90,6 +90,17 @@ TEST_F(DeveloperToolsControllerTest, ProfileIdIsTheStoredOneUntilConnected) {
   EXPECT_EQ(console_->logins.size(), 3u) << "errors show the identifier as well";
 }
 
+TEST_F(DeveloperToolsControllerTest, ACloudLayerThatComesLaterIsListenedTo) {
+  DropLayer();
+  DeveloperToolsController* tools = MakeTools(true);
+  Restart();  // the scene with the cloud layer loads after the tools started
+  FailSave(Type::WrongPassword);
+  EXPECT_EQ(tools->saveErrorCount, 1);
+  Restart();  // and a new layer replaces the old one
+  FailSave(Type::SessionExpired);
+  EXPECT_EQ(console_->saveErrors, (std::vector<std::string>{"1,WrongPassword", "2,SessionExpired"}));
+}
+
 TEST_F(DeveloperToolsControllerTest, DestroyedControllerLeavesNoHandler) {
   DeveloperToolsController* tools = MakeTools(true);
   engine::DestroyImmediate(&tools->GetObject());
