@@ -192,3 +192,39 @@ TEST_F(MockConnectionTest, DisabledScreenLeavesNoHandler) {
 
 }  // namespace
 }  // namespace orvane::tools
+
+namespace orvane::tools {
+namespace {
+
+// The shipped test scene on the in-process backend: the screen comes up,
+// connects and offers the start.
+class CloudConnectionTestScene : public cloud::test::ClientFixture {
+ protected:
+  CloudConnectionTestScene() {
+    StartInProcessService();
+    SetSwitches(true, true, true, true);
+    Restart();
+    DropLayer();  // the scene brings its own
+  }
+};
+
+TEST_F(CloudConnectionTestScene, ConnectsFromTheShippedScene) {
+  engine::Scenes::Current().Load("CloudConnectionTest");
+  Frames(2);
+  auto* screen = engine::FindFirst<MockConnectionController>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(engine::FindFirst<DeveloperToolsController>(), nullptr);
+  for (int i = 0; i < 80; ++i) Frames(1);
+  ASSERT_FALSE(screen->IsBusy());
+  ASSERT_TRUE(screen->connect->IsInteractable());
+  screen->connect->Press();
+  for (int i = 0; i < 3000 && screen->IsBusy(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  EXPECT_EQ(screen->debugField->GetText(), "Connect SUCCESS");
+  EXPECT_TRUE(screen->startGame->GetObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace orvane::tools
