@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/InputField.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/game/config/NetworkRegionConfig.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/progression/ProgressionFormulas.hpp"
 #include "orvane/network/connection/NetworkConnector.hpp"

@@ -224,6 +224,8 @@ TEST_F(CloudConnectionTestScene, ConnectsFromTheShippedScene) {
   }
   EXPECT_EQ(screen->debugField->GetText(), "Connect SUCCESS");
   EXPECT_TRUE(screen->startGame->GetObject().ActiveSelf());
+  // The parser timer keeps itself across loads; the screen does not.
+  EXPECT_NE(screen->GetObject().SceneHandle(), engine::kKeptScene);
 }
 
 }  // namespace
