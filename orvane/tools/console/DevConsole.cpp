@@ -41,7 +41,7 @@ constexpr const char* kGems = "gems";
 
 // The engine's log types in its order, as the logger's thresholds.
 constexpr logging::Level kLogTypeLevels[] = {logging::Level::Error, logging::Level::Error,
-                                             logging::Level::Warn, logging::Level::Trace,
+                                             logging::Level::Warn, logging::Level::Info,
                                              logging::Level::Critical};
 
 const engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};

@@ -7,6 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/render/QualitySettings.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -292,6 +293,58 @@ TEST_F(DeveloperToolsTemplateTest, VisibilityButtonOpensTheConsoleAndGiftsWork) 
   EXPECT_EQ(console->ChosenRegion(), "");
   EXPECT_EQ(console->regionToggleGroup->GetObject().GetTransform().ChildCount(), 1u)
       << "one per configured region";
+}
+
+}  // namespace
+}  // namespace orvane::tools
+
+namespace orvane::tools {
+namespace {
+
+class DevConsoleSwitchesTest : public gralmok::AnalyticsFixture {
+ protected:
+  DevConsoleSwitchesTest() {
+    engine::Object* root = engine::Object::Create("Console");
+    root->SetActive(false);
+    console_ = root->AddComponent<DevConsole>();
+    for (const char* name : {"Error", "Assert", "Warning", "Log", "Exception"}) {
+      auto* t = engine::Object::Create(name, &root->GetTransform())->AddComponent<engine::ui::Toggle>();
+      console_->logLevelToggles.push_back(t);
+    }
+    auto* d = engine::Object::Create("Quality", &root->GetTransform())->AddComponent<engine::ui::Dropdown>();
+    console_->qualityChange = d;
+    console_->qualityLevel =
+        engine::Object::Create("Level", &root->GetTransform())->AddComponent<engine::ui::Text>();
+    root->SetActive(true);
+    engine::QualitySettings::Current().SetNames({"Low", "Medium", "High"});
+    world_.Step(0.02f);
+  }
+  ~DevConsoleSwitchesTest() override { logging::SetLevel(previous_); }
+  DevConsole* console_ = nullptr;
+  logging::Level previous_ = logging::GetLevel();
+};
+
+TEST_F(DevConsoleSwitchesTest, LogTypesSetTheLoggerAndOpeningShowsTheCurrentOne) {
+  const std::pair<int, logging::Level> cases[] = {{0, logging::Level::Error},
+                                                  {2, logging::Level::Warn},
+                                                  {3, logging::Level::Info},
+                                                  {4, logging::Level::Critical}};
+  for (const auto& [index, level] : cases) {
+    console_->LogLevelType(index);
+    EXPECT_EQ(logging::GetLevel(), level) << index;
+  }
+  console_->LogLevelType(2);
+  console_->ChangeVisibility();  // opens and refreshes
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(console_->logLevelToggles[i]->IsOn(), i == 2) << i;
+  console_->LogLevelType(7);  // no such type: logged, nothing changes
+  EXPECT_EQ(logging::GetLevel(), logging::Level::Warn);
+}
+
+TEST_F(DevConsoleSwitchesTest, QualityDropDownOffersTheLevelsAndSetsTheChosenOne) {
+  EXPECT_EQ(console_->qualityChange->options, (std::vector<std::string>{"Low", "Medium", "High"}));
+  console_->qualityChange->SetValue(2);
+  EXPECT_EQ(engine::QualitySettings::Current().Level(), 2);
+  EXPECT_EQ(console_->qualityLevel->text, "2");
 }
 
 }  // namespace
