@@ -140,20 +140,40 @@ void DeveloperToolsController::OnSceneUnloaded() {
   if (toolsEnabled) SetCanvasEnabled(true);
 }
 
-void DeveloperToolsController::UseNormalSkillColldowns() {
-  if (!shortCooldownsOn) return;
+namespace {
+// Each skill's cooldown parameter, in the skill list's order.
+template <class F>
+void ForEachCooldown(F&& f) {
   for (gralmok::SkillData* skill : gralmok::GameConfigManager::Instance()->SkillConfigs()) {
     if (!skill) continue;
-    for (gralmok::SkillParameterData& p : skill->SkillParameters()) {
-      if (p.ParameterName() != kCooldownParameter) continue;
-      logging::Info("", "{}", skill->SkillID());
-      if (const auto saved = savedCooldowns.find(skill->SkillID()); saved != savedCooldowns.end()) {
-        logging::Info("", "temp: {}", saved->second);
-        p.SetBaseValue(saved->second);
+    for (gralmok::SkillParameterData& p : skill->SkillParameters())
+      if (p.ParameterName() == DeveloperToolsController::kCooldownParameter) {
+        f(*skill, p);
+        break;
       }
-      break;
-    }
   }
+}
+}  // namespace
+
+void DeveloperToolsController::UseShortSkillCooldowns() {
+  if (shortCooldownsOn) return;
+  savedCooldowns.clear();
+  ForEachCooldown([this](const gralmok::SkillData& skill, gralmok::SkillParameterData& cooldown) {
+    savedCooldowns[skill.SkillID()] = cooldown.BaseValue();
+    cooldown.SetBaseValue(cooldown.BaseValue() * kShortCooldownFactor);
+  });
+  shortCooldownsOn = true;
+}
+
+void DeveloperToolsController::UseNormalSkillColldowns() {
+  if (!shortCooldownsOn) return;
+  ForEachCooldown([this](const gralmok::SkillData& skill, gralmok::SkillParameterData& cooldown) {
+    logging::Info("", "{}", skill.SkillID());
+    if (const auto saved = savedCooldowns.find(skill.SkillID()); saved != savedCooldowns.end()) {
+      logging::Info("", "temp: {}", saved->second);
+      cooldown.SetBaseValue(saved->second);
+    }
+  });
   shortCooldownsOn = false;
 }
 

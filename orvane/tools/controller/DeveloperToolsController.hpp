@@ -27,13 +27,16 @@ namespace orvane::tools {
 class DeveloperToolsController : public common::SingletonBehaviour<DeveloperToolsController> {
  public:
   static constexpr const char* kCooldownParameter = "Cooldown";
+  // What short cooldowns keep of each skill's normal cooldown.
+  static constexpr float kShortCooldownFactor = 0.1f;
 
   void GameplayStartClicked() { gameplayStarted = true; }
   void UpdateRegeneration(float start, float time);
   // Puts back the cooldowns that a switch to short cooldowns saved.
   void UseNormalSkillColldowns();
-  // Short cooldowns have no agreed values yet: nothing changes.
-  void UseShortSkillCooldowns() {}
+  // Saves every skill's normal cooldown under the skill's id and cuts it to
+  // a tenth; a second call while short cooldowns are on changes nothing.
+  void UseShortSkillCooldowns();
   // Restarting gameplay from the tools is not wired to a flow yet.
   void RestartGameplay() {}
 

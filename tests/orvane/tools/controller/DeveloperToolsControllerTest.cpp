@@ -155,5 +155,20 @@ TEST_F(DeveloperToolsControllerTest, NormalCooldownsComeBackOnlyFromShortCooldow
   EXPECT_TRUE(capture.Contains("temp: "));
 }
 
+TEST_F(DeveloperToolsControllerTest, ShortCooldownsAreATenthAndComeBackWhole) {
+  DeveloperToolsController* tools = MakeTools(false);
+  std::vector<std::pair<gralmok::SkillParameterData*, float>> cooldowns;
+  for (gralmok::SkillData* s : gralmok::GameConfigManager::Instance()->SkillConfigs())
+    if (auto* p = const_cast<gralmok::SkillParameterData*>(s->FindParameter("Cooldown")))
+      cooldowns.emplace_back(p, p->BaseValue());
+  ASSERT_FALSE(cooldowns.empty());
+  tools->UseShortSkillCooldowns();
+  tools->UseShortSkillCooldowns();  // a second switch keeps the normal values saved
+  EXPECT_TRUE(tools->shortCooldownsOn);
+  for (const auto& [p, normal] : cooldowns) EXPECT_FLOAT_EQ(p->BaseValue(), normal * 0.1f);
+  tools->UseNormalSkillColldowns();
+  for (const auto& [p, normal] : cooldowns) EXPECT_FLOAT_EQ(p->BaseValue(), normal);
+}
+
 }  // namespace
 }  // namespace orvane::tools
