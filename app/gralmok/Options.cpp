@@ -15,6 +15,7 @@ void PrintUsage() {
       "stage does not come within 60 s of game time). Virtual clock at full speed\n"
       "with embedded services, real clock with --rooms or --backend.\n"
       "  --room-seconds N   a session's stay in the room (default 30)\n"
+      "  --arena            a session chooses arena (players against each other), not hunting\n"
       "  --scene NAME       run that scene alone instead of a session\n"
       "  --seconds N        with --scene: run N seconds on the real clock (default 3)\n"
       "  --frames N         with --scene: run N frames on the virtual clock, as fast as possible\n"
@@ -46,6 +47,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
       return std::nullopt;
     } else if (args.Is("--memory-settings")) {
       o.inMemorySettings = true;
+    } else if (args.Is("--arena")) {
+      o.arena = true;
     } else if (args.Is("--seconds")) {
       if (!needValue()) return std::nullopt;
       if (!cli::ParseNumber(value, o.seconds) || o.seconds < 0) return bad();

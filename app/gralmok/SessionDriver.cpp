@@ -128,7 +128,8 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
     pressDelayFrames_ = kPressDelayFrames;
   } else if (name == kCustomizationScene) {
     if (next_ == Stage::Customisation) {
-      Reach(Stage::Customisation, "typing a name, stepping the type, pressing Play and Hunting");
+      Reach(Stage::Customisation, std::string("typing a name, stepping the type, pressing Play and ") +
+                                      (def_.arena ? "Arena" : "Hunting"));
       customisationSteps_ = 0;
       pressDelayFrames_ = kPressDelayFrames;
     } else if (next_ == Stage::BackInCustomisation) {
@@ -200,21 +201,23 @@ void SessionDriver::TypeName() {
   field->EndEdit();
 }
 
-void SessionDriver::PressHunting() {
+void SessionDriver::PressModeChoice() {
   using orvane::gralmok::PopupCreator;
   PopupCreator* popups = PopupCreator::Instance();
   auto* choice = dynamic_cast<orvane::gralmok::ChooseModePopup*>(
       popups->GetPopupWithType(popups->PopupMap().ChooseMode()));
-  if (!choice || !choice->isShown || !choice->huntingButton.Get()) {
+  engine::ui::Button* button =
+      choice && choice->isShown ? (def_.arena ? choice->arenaButton : choice->huntingButton).Get() : nullptr;
+  if (!button) {
     failed_ = true;
     failure_ = "the mode choice did not open on Play";
     return;
   }
-  choice->huntingButton->Press();
+  button->Press();
 }
 
 // One step a frame: the name, the next character type, Play, then Hunting
-// in the mode choice that Play opens.
+// (or Arena) in the mode choice that Play opens.
 void SessionDriver::CustomisationStep() {
   switch (customisationSteps_++) {
     case 0:
@@ -227,12 +230,13 @@ void SessionDriver::CustomisationStep() {
       Press(kCustomizationPlay);
       break;
     default: {
-      PressHunting();
+      PressModeChoice();
       customisationSteps_ = -1;
       const orvane::gralmok::PlayerSetup* setup =
           orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetPlayerSetup();
-      std::printf("gralmok: [%.2f s] customised: name \"%s\", type %s, hunting\n", Now(),
-                  setup ? setup->Name().c_str() : "?", setup ? setup->SelectedSkin().c_str() : "?");
+      std::printf("gralmok: [%.2f s] customised: name \"%s\", type %s, %s\n", Now(),
+                  setup ? setup->Name().c_str() : "?", setup ? setup->SelectedSkin().c_str() : "?",
+                  def_.arena ? "arena" : "hunting");
       std::fflush(stdout);
     }
   }

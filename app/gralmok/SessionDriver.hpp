@@ -26,6 +26,7 @@ class SessionDriver {
  public:
   struct Def {
     double roomSeconds = 30.0;   // game time spent in the room
+    bool arena = false;          // the mode choice: arena, else hunting
     double stageTimeout = 60.0;  // game time allowed between two stages
     // The last error line of the log, named when a stage does not come.
     std::function<std::string()> lastError;
@@ -81,7 +82,7 @@ class SessionDriver {
   void OnLeftRoom();
   void Press(const char* controlPath);
   void TypeName();
-  void PressHunting();
+  void PressModeChoice();
   void CustomisationStep();
   int AnimalCount() const;
   int RoomPlayers() const;
