@@ -95,9 +95,11 @@ bool CustomizationSceneController::TryShowReconnectQuery() {
     return false;
   }
   // Set after showing: a query drops its actions when it is shown.
+  // The popups outlive the scene: their actions hold this controller by reference.
   engine::Ref<QueryPopup> shown(query);
-  query->SetOnOkClickedCustomMethod([this, shown] {
-    ShowChooseModePopup();
+  engine::Ref<CustomizationSceneController> self(this);
+  query->SetOnOkClickedCustomMethod([self, shown] {
+    if (CustomizationSceneController* scene = self.Get()) scene->ShowChooseModePopup();
     if (QueryPopup* q = shown.Get()) q->CloseButtonClicked();
   });
   query->SetOnNoClickedCustomMethod([] { network::ConnectToRoomController::Instance()->TryRejoin(); });
@@ -111,7 +113,14 @@ void CustomizationSceneController::ShowChooseModePopup() {
     logging::Error(kTag, "Customisation: no mode choice popup to show");
     return;
   }
-  popup->SetupButtonsCallbacks([this] { OnHuntingChosen(); }, [this] { OnArenaChosen(); });
+  engine::Ref<CustomizationSceneController> self(this);
+  popup->SetupButtonsCallbacks(
+      [self] {
+        if (CustomizationSceneController* scene = self.Get()) scene->OnHuntingChosen();
+      },
+      [self] {
+        if (CustomizationSceneController* scene = self.Get()) scene->OnArenaChosen();
+      });
 }
 
 void CustomizationSceneController::OnHuntingChosen() {
