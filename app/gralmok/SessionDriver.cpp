@@ -13,6 +13,9 @@
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/config/QuitReason.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/flow/IAutoplaySwitch.hpp"
+#include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkFacade.hpp"
 #include "rooms/Room.hpp"
@@ -24,8 +27,16 @@ constexpr const char* kMenuScene = "Menu";
 constexpr const char* kCustomizationScene = "Customization";
 constexpr const char* kMenuPlay = "Menu/PlayButton";
 constexpr const char* kCustomizationPlay = "Customization/PlayButton";
+constexpr const char* kQuitButton = "GameplayHUD/HUDCanvas/QuitButton";
 // Frames between a scene's arrival and the press, so its components have started.
 constexpr int kPressDelayFrames = 2;
+
+// The switch a build without the developer tools plays by.
+struct SessionAutoplaySwitch final : orvane::gralmok::IAutoplaySwitch {
+  bool on = false;
+  bool AutoplayEnabled() const override { return on; }
+  void SetAutoplayEnabled(bool value) override { on = value; }
+};
 
 std::string_view QuitReasonName(orvane::gralmok::QuitReason reason) {
   for (const auto& entry : EngineEnumEntries(reason))
@@ -67,6 +78,8 @@ SessionDriver::SessionDriver(engine::World& world, const rooms::RoomClient* room
 
 SessionDriver::~SessionDriver() {
   engine::World::Scope scope(world_);
+  if (ownSwitch_ && orvane::gralmok::IAutoplaySwitch::Current() == ownSwitch_.get())
+    orvane::gralmok::IAutoplaySwitch::Install(nullptr);
   engine::Scenes::Of(world_).SceneLoaded().Remove(sceneLoadedId_);
   orvane::common::Messenger<>::RemoveListener("GameplayInitialized", gameplayInitializedId_);
   if (orvane::network::NetworkCallbacks::hasInstance()) {
@@ -120,6 +133,7 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
     pressDelayFrames_ = kPressDelayFrames;
   } else if (name == kCustomizationScene) {
     if (next_ == Stage::Customisation) {
+      SetAutoplaySwitch();
       Reach(Stage::Customisation, "pressing " + std::string(kCustomizationPlay));
       pendingPress_ = kCustomizationPlay;
       pressDelayFrames_ = kPressDelayFrames;
@@ -151,7 +165,8 @@ void SessionDriver::OnJoinedRoom() {
 void SessionDriver::OnGameplayInitialized() {
   peakAnimals_ = std::max(peakAnimals_, AnimalCount());
   gameplaySince_ = Now();
-  Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals");
+  Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals, played by " +
+                                   (orvane::gralmok::IAutoplaySwitch::Enabled() ? "the bot" : "the player"));
 }
 
 void SessionDriver::OnLeftRoom() {
@@ -192,11 +207,17 @@ void SessionDriver::AfterFrame() {
     if (room && room->isOpen) Reach(Stage::RoomOpen, roomName_);
   }
   if (next_ > Stage::GameplayActive) peakAnimals_ = std::max(peakAnimals_, AnimalCount());
+  if (quitConfirmPending_) {
+    quitConfirmPending_ = false;
+    ConfirmQuit();
+  }
   if (next_ == Stage::RoomLeft && !leaveAsked_ && Now() - gameplaySince_ >= def_.roomSeconds) {
     leaveAsked_ = true;
-    std::printf("gralmok: [%.2f s] leaving the room after %.1f s\n", Now(), def_.roomSeconds);
+    std::printf("gralmok: [%.2f s] leaving the room after %.1f s: %s and YES\n", Now(), def_.roomSeconds,
+                kQuitButton);
     std::fflush(stdout);
-    orvane::network::NetworkFacade::LeaveRoom();
+    Press(kQuitButton);
+    quitConfirmPending_ = !failed_;
   }
   const double allowed = def_.stageTimeout + (next_ == Stage::RoomLeft ? def_.roomSeconds : 0.0);
   if (!failed_ && Now() - lastStageTime_ > allowed) {
@@ -211,6 +232,28 @@ void SessionDriver::AfterFrame() {
                 lastError.c_str());
     std::fflush(stdout);
   }
+}
+
+void SessionDriver::SetAutoplaySwitch() {
+  using orvane::gralmok::IAutoplaySwitch;
+  if (!IAutoplaySwitch::Current()) {
+    ownSwitch_ = std::make_unique<SessionAutoplaySwitch>();
+    IAutoplaySwitch::Install(ownSwitch_.get());
+  }
+  IAutoplaySwitch::Current()->SetAutoplayEnabled(def_.autoplayBot);
+}
+
+void SessionDriver::ConfirmQuit() {
+  auto* popups = orvane::gralmok::PopupCreator::Instance();
+  auto* query =
+      dynamic_cast<orvane::gralmok::QueryPopup*>(popups->GetPopupWithType(popups->PopupMap().CustomQuery()));
+  engine::ui::Button* yes = query && query->isShown ? query->okButton.Get() : nullptr;
+  if (!yes) {
+    failed_ = true;
+    failure_ = "the quit button asked no question";
+    return;
+  }
+  yes->Press();
 }
 
 int SessionDriver::RoomPlayers() const {

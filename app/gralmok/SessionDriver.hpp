@@ -14,18 +14,24 @@ namespace rooms {
 class RoomClient;
 }
 
+namespace orvane::gralmok {
+class IAutoplaySwitch;
+}
+
 namespace gralmok {
 
 // Plays one session the way a player would, from the first scene through the
 // menu and customisation into a cooperative room and back, pressing the
-// scenes' play buttons by their control paths and leaving the room through
-// the network facade after a while. It prints a line as each stage is
-// reached and gives up when a stage does not come in time.
+// scenes' play buttons by their control paths; the room is played by the
+// autoplay bot (or the plain character) and left after a while by the quit
+// button and YES. It prints a line as each stage is reached and gives up
+// when a stage does not come in time.
 class SessionDriver {
  public:
   struct Def {
     double roomSeconds = 30.0;   // game time spent in the room
     double stageTimeout = 60.0;  // game time allowed between two stages
+    bool autoplayBot = true;     // the developer switch for the room: the bot plays
     // The last error line of the log, named when a stage does not come.
     std::function<std::string()> lastError;
   };
@@ -79,6 +85,11 @@ class SessionDriver {
   void OnGameplayInitialized();
   void OnLeftRoom();
   void Press(const char* controlPath);
+  // The developer switch set to the session's choice; a switch of the
+  // session's own when the developer tools are not in the build.
+  void SetAutoplaySwitch();
+  // The quit button's question, answered YES.
+  void ConfirmQuit();
   int AnimalCount() const;
   int RoomPlayers() const;
   double Now() const;
@@ -98,6 +109,8 @@ class SessionDriver {
   int pressDelayFrames_ = 0;
   double gameplaySince_ = -1.0;
   bool leaveAsked_ = false;
+  bool quitConfirmPending_ = false;
+  std::unique_ptr<orvane::gralmok::IAutoplaySwitch> ownSwitch_;
   int peakPlayers_ = 0;
   int peakAnimals_ = 0;
   engine::CallbackId sceneLoadedId_ = 0;

@@ -1,0 +1,26 @@
+#include "orvane/game/flow/BotAndPlayerInitializer.hpp"
+
+#include "engine/core/ComponentType.hpp"
+#include "engine/core/Object.hpp"
+#include "log/Log.hpp"
+#include "orvane/game/flow/IAutoplaySwitch.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(BotAndPlayerInitializer);
+
+void BotAndPlayerInitializer::OnCreate() {
+  bool autoplay = IAutoplaySwitch::Enabled();
+  AutoplayInitManager* bot = autoplayInit.Get();
+  PlayerInitManager* player = playerInit.Get();
+  if (autoplay && (!bot || !bot->botTemplate.Get())) {
+    logging::Error("flow", "BotAndPlayerInitializer: autoplay is on but there is no {}; the player plays",
+                   bot ? "bot template" : "bot initialiser");
+    autoplay = false;
+  }
+  if (player) player->GetObject().SetActive(!autoplay);
+  if (bot) bot->GetObject().SetActive(autoplay);
+  logging::Info("flow", "BotAndPlayerInitializer: {} plays", autoplay ? "the autoplay bot" : "the player");
+}
+
+}  // namespace orvane::gralmok
