@@ -14,10 +14,10 @@
 #include "orvane/game/config/QuitReason.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/flow/IAutoplaySwitch.hpp"
+#include "orvane/game/input/AutoplayBotBehavior.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
-#include "orvane/network/connection/NetworkFacade.hpp"
 #include "rooms/Room.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -165,8 +165,11 @@ void SessionDriver::OnJoinedRoom() {
 void SessionDriver::OnGameplayInitialized() {
   peakAnimals_ = std::max(peakAnimals_, AnimalCount());
   gameplaySince_ = Now();
+  // The character that was made tells who plays: the bot's template brings its behaviour.
+  const engine::Object* mine = engine::FindObject("Player");
+  const bool bot = mine && mine->GetComponent<orvane::gralmok::AutoplayBotBehavior>();
   Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals, played by " +
-                                   (orvane::gralmok::IAutoplaySwitch::Enabled() ? "the bot" : "the player"));
+                                   (bot ? "the bot" : "the player"));
 }
 
 void SessionDriver::OnLeftRoom() {
