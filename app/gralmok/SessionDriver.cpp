@@ -15,6 +15,7 @@
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/flow/IAutoplaySwitch.hpp"
 #include "orvane/game/input/AutoplayBotBehavior.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
@@ -287,6 +288,10 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
   std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n",
               std::string(QuitReasonName(reason)).c_str(), peakPlayers_, peakAnimals_);
   std::printf("gralmok: room %s\n", roomName_.empty() ? "none" : roomName_.c_str());
+  if (orvane::gralmok::PlayerSaveManager::hasInstance()) {
+    const auto& player = orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+    std::printf("gralmok: player level %d, %d experience points\n", player.Level(), player.ExpPoints());
+  }
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }
 
