@@ -200,6 +200,7 @@ void ClientApp::StartSession() {
   SessionDriver::Def def;
   def.roomSeconds = options_.roomSeconds;
   def.arena = options_.arena;
+  def.autoplayBot = options_.autoplayBot;
   def.lastError = [sink = errorSink_] { return sink->Last(); };
   session_ = std::make_unique<SessionDriver>(world_, rooms_.get(), def);
   session_->Attach();

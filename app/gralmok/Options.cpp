@@ -12,11 +12,12 @@ void PrintUsage() {
       "usage: gralmok [options]\n"
       "With no --scene, plays a session: first scene, services, cloud start, menu,\n"
       "customisation (a name, the next character type, Play, Hunting), a room for\n"
-      "--room-seconds, and back (exit 1 when a stage does not come within 60 s of\n"
-      "game time). Virtual clock at full speed with embedded services, real clock\n"
-      "with --rooms or --backend.\n"
+      "--room-seconds played by the autoplay bot, then the quit button and YES, and\n"
+      "back (exit 1 when a stage does not come within 60 s of game time). Virtual\n"
+      "clock at full speed with embedded services, real clock with --rooms or --backend.\n"
       "  --room-seconds N   a session's stay in the room (default 30)\n"
       "  --arena            a session chooses arena (players against each other), not hunting\n"
+      "  --player           play the room with the player's own character, not the bot\n"
       "  --scene NAME       run that scene alone instead of a session\n"
       "  --seconds N        with --scene: run N seconds on the real clock (default 3)\n"
       "  --frames N         with --scene: run N frames on the virtual clock, as fast as possible\n"
@@ -46,6 +47,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
       PrintUsage();
       exitNow = true;
       return std::nullopt;
+    } else if (args.Is("--player")) {
+      o.autoplayBot = false;
     } else if (args.Is("--memory-settings")) {
       o.inMemorySettings = true;
     } else if (args.Is("--arena")) {

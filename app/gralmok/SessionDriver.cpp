@@ -15,11 +15,13 @@
 #include "orvane/game/config/QuitReason.hpp"
 #include "orvane/game/customization/CharacterTypeController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/input/AutoplayBotBehavior.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
-#include "orvane/network/connection/NetworkFacade.hpp"
+#include "orvane/tools/controller/DeveloperToolsController.hpp"
 #include "rooms/Room.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -32,6 +34,7 @@ constexpr const char* kCustomizationPlay = "Customization/PlayButton";
 constexpr const char* kNicknameField = "Customization/Nickname";
 constexpr const char* kNextType = "Customization/CharacterType/NextType";
 constexpr const char* kTypedName = "Driver Wolf";
+constexpr const char* kQuitButton = "GameplayHUD/HUDCanvas/QuitButton";
 // Frames between a scene's arrival and the press, so its components have started.
 constexpr int kPressDelayFrames = 2;
 
@@ -128,6 +131,7 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
     pressDelayFrames_ = kPressDelayFrames;
   } else if (name == kCustomizationScene) {
     if (next_ == Stage::Customisation) {
+      SetAutoplaySwitch();
       Reach(Stage::Customisation, std::string("typing a name, stepping the type, pressing Play and ") +
                                       (def_.arena ? "Arena" : "Hunting"));
       customisationSteps_ = 0;
@@ -160,7 +164,11 @@ void SessionDriver::OnJoinedRoom() {
 void SessionDriver::OnGameplayInitialized() {
   peakAnimals_ = std::max(peakAnimals_, AnimalCount());
   gameplaySince_ = Now();
-  Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals");
+  // The character that was made tells who plays: the bot's template brings its behaviour.
+  const engine::Object* mine = engine::FindObject("Player");
+  const bool bot = mine && mine->GetComponent<orvane::gralmok::AutoplayBotBehavior>();
+  Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals, played by " +
+                                   (bot ? "the bot" : "the player"));
 }
 
 void SessionDriver::OnLeftRoom() {
@@ -258,11 +266,17 @@ void SessionDriver::AfterFrame() {
     if (room && room->isOpen) Reach(Stage::RoomOpen, roomName_);
   }
   if (next_ > Stage::GameplayActive) peakAnimals_ = std::max(peakAnimals_, AnimalCount());
+  if (quitConfirmPending_) {
+    quitConfirmPending_ = false;
+    ConfirmQuit();
+  }
   if (next_ == Stage::RoomLeft && !leaveAsked_ && Now() - gameplaySince_ >= def_.roomSeconds) {
     leaveAsked_ = true;
-    std::printf("gralmok: [%.2f s] leaving the room after %.1f s\n", Now(), def_.roomSeconds);
+    std::printf("gralmok: [%.2f s] leaving the room after %.1f s: %s and YES\n", Now(), def_.roomSeconds,
+                kQuitButton);
     std::fflush(stdout);
-    orvane::network::NetworkFacade::LeaveRoom();
+    Press(kQuitButton);
+    quitConfirmPending_ = !failed_;
   }
   const double allowed = def_.stageTimeout + (next_ == Stage::RoomLeft ? def_.roomSeconds : 0.0);
   if (!failed_ && Now() - lastStageTime_ > allowed) {
@@ -277,6 +291,23 @@ void SessionDriver::AfterFrame() {
                 lastError.c_str());
     std::fflush(stdout);
   }
+}
+
+void SessionDriver::SetAutoplaySwitch() {
+  orvane::tools::DeveloperToolsController::Instance()->useAutoplayBot = def_.autoplayBot;
+}
+
+void SessionDriver::ConfirmQuit() {
+  auto* popups = orvane::gralmok::PopupCreator::Instance();
+  auto* query =
+      dynamic_cast<orvane::gralmok::QueryPopup*>(popups->GetPopupWithType(popups->PopupMap().CustomQuery()));
+  engine::ui::Button* yes = query && query->isShown ? query->okButton.Get() : nullptr;
+  if (!yes) {
+    failed_ = true;
+    failure_ = "the quit button asked no question";
+    return;
+  }
+  yes->Press();
 }
 
 int SessionDriver::RoomPlayers() const {
@@ -307,6 +338,10 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
   std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n",
               std::string(QuitReasonName(reason)).c_str(), peakPlayers_, peakAnimals_);
   std::printf("gralmok: room %s\n", roomName_.empty() ? "none" : roomName_.c_str());
+  if (orvane::gralmok::PlayerSaveManager::hasInstance()) {
+    const auto& player = orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+    std::printf("gralmok: player level %d, %d experience points\n", player.Level(), player.ExpPoints());
+  }
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }
 

@@ -18,16 +18,18 @@ namespace gralmok {
 
 // Plays one session the way a player would, from the first scene through the
 // menu and customisation (a typed name, the next character type, Play and
-// Hunting) into a cooperative room and back, pressing the scenes' controls
-// by their paths and leaving the room through
-// the network facade after a while. It prints a line as each stage is
-// reached and gives up when a stage does not come in time.
+// Hunting or Arena) into a room and back, pressing the scenes' controls by
+// their paths; the room is played by the autoplay bot (or the plain
+// character) and left after a while by the quit button and YES. It prints a
+// line as each stage is reached and gives up when a stage does not come in
+// time.
 class SessionDriver {
  public:
   struct Def {
     double roomSeconds = 30.0;   // game time spent in the room
     bool arena = false;          // the mode choice: arena, else hunting
     double stageTimeout = 60.0;  // game time allowed between two stages
+    bool autoplayBot = true;     // the developer switch for the room: the bot plays
     // The last error line of the log, named when a stage does not come.
     std::function<std::string()> lastError;
   };
@@ -84,6 +86,10 @@ class SessionDriver {
   void TypeName();
   void PressModeChoice();
   void CustomisationStep();
+  // The developer switch set to the session's choice.
+  void SetAutoplaySwitch();
+  // The quit button's question, answered YES.
+  void ConfirmQuit();
   int AnimalCount() const;
   int RoomPlayers() const;
   double Now() const;
@@ -105,6 +111,7 @@ class SessionDriver {
   int customisationSteps_ = -1;
   double gameplaySince_ = -1.0;
   bool leaveAsked_ = false;
+  bool quitConfirmPending_ = false;
   int peakPlayers_ = 0;
   int peakAnimals_ = 0;
   engine::CallbackId sceneLoadedId_ = 0;

@@ -109,6 +109,8 @@ TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
   const std::string out = client.Output();
   ExpectEveryStage(out);
   EXPECT_NE(out.find("virtual clock"), std::string::npos) << out;
+  EXPECT_NE(out.find("played by the bot"), std::string::npos) << out;
+  EXPECT_NE(out.find("QuitButton and YES"), std::string::npos) << out;
 }
 
 TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
@@ -119,7 +121,9 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
   // The first stays long enough for the second to come in.
   Process first("first", std::string(GRALMOK_BIN) + rooms + " --room-seconds 10");
   ASSERT_TRUE(first.WaitFor("] room open", std::chrono::seconds(90))) << first.Output();
-  Process second("second", std::string(GRALMOK_BIN) + rooms + " --room-seconds 3");
+  // The first plays as the bot, the second with the plain character: the
+  // bot is an ordinary player to the other phone.
+  Process second("second", std::string(GRALMOK_BIN) + rooms + " --room-seconds 3 --player");
   const int secondExit = second.Wait();
   const int firstExit = first.Wait();
   server.Terminate();
@@ -132,6 +136,8 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
     EXPECT_NE(out.find("players 2 at most"), std::string::npos) << out;
     EXPECT_NE(out.find("real clock"), std::string::npos) << out;
   }
+  EXPECT_NE(first.Output().find("played by the bot"), std::string::npos) << first.Output();
+  EXPECT_NE(second.Output().find("played by the player"), std::string::npos) << second.Output();
 }
 
 TEST(GralmokSession, ArenaAndHuntingClientsPlayInTwoRooms) {
