@@ -2,16 +2,46 @@
 
 #include "log/Log.hpp"
 #include "orvane/game/progression/EconomyConfig.hpp"
+#include "orvane/game/progression/GralConversionShopController.hpp"
 #include "orvane/game/progression/GralIAPConfig.hpp"
+#include "orvane/game/progression/GralIAPShopController.hpp"
 #include "orvane/game/ui/FormatWithSpaces.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ShopPopup);
 
-void ShopPopup::OnEnable() { Bind(closeButton, this, &ShopPopup::CloseButtonClicked); }
+void ShopPopup::OnEnable() {
+  Bind(closeButton, this, &ShopPopup::CloseButtonClicked);
+  WireSlotButtons(true);
+}
 
-void ShopPopup::OnDisable() { Unbind(closeButton); }
+void ShopPopup::OnDisable() {
+  Unbind(closeButton);
+  WireSlotButtons(false);
+}
+
+void ShopPopup::WireSlotButtons(bool on) {
+  for (auto& [button, id] : wired_)
+    if (engine::ui::Button* b = button.Get()) b->onClick.Remove(id);
+  wired_.clear();
+  if (!on) return;
+  auto wire = [&](const std::vector<engine::Ref<engine::ui::Button>>& buttons, engine::Component* shop) {
+    if (!shop) return;
+    const engine::Ref<engine::Component> target(shop);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      engine::ui::Button* b = buttons[i].Get();
+      if (!b) continue;
+      const std::string method = "slot_" + std::to_string(i + 1) + "_purchase_clicked";
+      const engine::CallbackId id = b->onClick.Add([target, method] {
+        if (engine::Component* c = target.Get()) c->CallMethod(method);
+      });
+      wired_.emplace_back(buttons[i], id);
+    }
+  };
+  wire(purchaseButtons, GetComponent<GralIAPShopController>());
+  wire(converterButtons, GetComponent<GralConversionShopController>());
+}
 
 void ShopPopup::CloseButtonClicked() { OnCloseClicked.Invoke(*this); }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
@@ -23,7 +25,8 @@ struct CurrencyPackage;
 // converters whose price turns red when the gems do not cover it, and the
 // player's gems and points. It only displays, scrolls to the section asked
 // for and remembers where it was opened from; the shop controllers beside it
-// buy. It is refilled on each opening and does not follow the currencies
+// buy (its slot buttons are wired to them while it is enabled: scene data
+// binds no methods). It is refilled on each opening and does not follow the currencies
 // while open.
 class ShopPopup : public GralPopup, public IShopPopup {
  public:
@@ -58,6 +61,9 @@ class ShopPopup : public GralPopup, public IShopPopup {
   engine::Ref<engine::ui::Text> currentPoints;
   engine::Ref<ScrollViewAnimator> scrollAniamtor;
   engine::Ref<engine::ui::Button> closeButton;
+  // Slots 1 to 6, then the converters 1 to 3.
+  std::vector<engine::Ref<engine::ui::Button>> purchaseButtons;
+  std::vector<engine::Ref<engine::ui::Button>> converterButtons;
   std::string currentSource = "unknown";
 
   // Where the converter section starts in the slot list, in items.
@@ -70,11 +76,14 @@ class ShopPopup : public GralPopup, public IShopPopup {
                           scrollAniamtor, closeButton)
 
  private:
+  void WireSlotButtons(bool on);
   static void ShowSlotReward(const engine::Ref<engine::ui::Text>& text,
                              const std::vector<common::Currency>& rewards);
   void RefreshConverterSlots(const EconomyConfig& economy, int gems);
   void ShowConverterSlot(const CurrencyPackage& pack, const engine::Ref<engine::ui::Text>& source,
                          const engine::Ref<engine::ui::Text>& result, int gems);
+
+  std::vector<std::pair<engine::Ref<engine::ui::Button>, engine::CallbackId>> wired_;
 };
 
 }  // namespace orvane::gralmok

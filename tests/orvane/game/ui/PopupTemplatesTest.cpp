@@ -12,12 +12,14 @@
 #include "engine/ui/EventSystem.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
+#include "orvane/game/ui/DetailedSkillPopup.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
 #include "orvane/game/ui/LoginErrorPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/PurchaseScreens.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/game/ui/ResourcesReceivedPopup.hpp"
+#include "orvane/game/ui/ShopPopup.hpp"
 #include "orvane/game/ui/SimpleLoadingPopup.hpp"
 
 namespace orvane::gralmok {
@@ -57,8 +59,9 @@ TEST_F(PopupTemplatesTest, EveryNameOfTheMapHasItsPopup) {
   auto notice = [](GralPopup* p) { return dynamic_cast<ResourcesReceivedPopup*>(p) != nullptr; };
   const std::pair<const std::string*, Is> rows[] = {
       {&m.AccManagementType(), info},  // placeholders until those popups exist
-      {&m.DetailedSkillPopupType(), info},
-      {&m.Shop(), info},
+      {&m.DetailedSkillPopupType(),
+       [](GralPopup* p) { return dynamic_cast<DetailedSkillPopup*>(p) != nullptr; }},
+      {&m.Shop(), [](GralPopup* p) { return dynamic_cast<ShopPopup*>(p) != nullptr; }},
       {&m.ChooseMode(), info},
       {&m.CustomInfoPopupType(), info},
       {&m.NoInternetPopupType(), info},

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Template.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/game/progression/EconomyConfig.hpp"
 #include "orvane/game/progression/GralIAPConfig.hpp"
 #include "orvane/game/ui/FormatWithSpaces.hpp"
+#include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/SkillNodeButton.hpp"
 #include "orvane/game/ui/SkillNodeButtonController.hpp"
 #include "orvane/game/ui/SkillNodeButtonMediator.hpp"
@@ -424,3 +427,86 @@ TEST_F(SkillScreenTest, TheShopFillsItsSlotsAndConvertersAgainstTheGemsAndKeepsI
 
 }  // namespace
 }  // namespace skillscreen
+
+namespace orvane::gralmok {
+namespace {
+
+// The shipped skill screen and popups, on the shipped skill data.
+TEST(SkillScreenContent, TheScreenSpawnsATreePerSlotAndBuysThroughTheShippedPopup) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  PlayerRPGController& rpg = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+  rpg.GetPlayerProgress()->skillsStorage = SkillsStorage();
+  logging::Capture log;
+  ASSERT_NE(engine::InstantiateTemplate("UI/PopupCreator"), nullptr);
+  engine::Object* screen = engine::InstantiateTemplate("UI/HUD/SkillScreen");
+  ASSERT_NE(screen, nullptr);
+  world.Step(0.02f);
+  EXPECT_FALSE(log.Contains(logging::Level::Warn, "")) << "the templates load cleanly";
+  screen->SetActive(true);
+  std::vector<SkillNodeButton*> nodes;
+  screen->GetComponentsInChildren(nodes);
+  std::vector<std::string> ids;
+  for (SkillNodeButton* n : nodes) ids.push_back(n->skillId + std::to_string(n->slot));
+  EXPECT_EQ(ids, (std::vector<std::string>{"Heal1", "Regeneration1", "StoneSkin1", "RangedBite2",
+                                           "FrostSpit2", "Dash3", "Howl3"}));
+  EXPECT_EQ(nodes[0]->GetComponent<engine::ui::Image>()->sprite, "Icons/Heal");
+  auto* details = screen->GetComponent<SkillDetailsController>();
+  ASSERT_NE(details->SelectedData(), nullptr) << "the roots of the empty slots selected themselves";
+  EXPECT_EQ(details->SelectedData()->skillID, "Dash") << "the last tree enabled";
+  nodes[0]->GetComponent<engine::ui::Button>()->Press();
+  const std::string selected = details->SelectedData()->skillID;
+  EXPECT_EQ(selected, "Heal");
+  for (int i = 0; i < 30; ++i) world.Step(0.02f);
+
+  rpg.AddCurrency("gems", 1000);
+  details->detailsButton->Press();
+  auto* popup = dynamic_cast<DetailedSkillPopup*>(PopupCreator::Instance()->GetPopupWithType(
+      PopupCreator::Instance()->PopupMap().DetailedSkillPopupType()));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isShown);
+  ASSERT_TRUE(popup->unlockButton->GetObject().ActiveSelf());
+  popup->unlockButton->GetButton()->Press();
+  EXPECT_EQ(rpg.GetSkillLevel(selected), 1);
+  EXPECT_EQ(rpg.GetActiveSkill(details->SelectedData()->slotIndex), selected);
+  EXPECT_TRUE(popup->upgradeButton->GetObject().ActiveSelf());
+  EXPECT_FALSE(log.Contains(logging::Level::Error, "Localization key")) << "every key read has its row";
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+
+namespace orvane::gralmok {
+namespace {
+
+// The display's tab group opens one of the skill screen and the attributes at a time.
+TEST(SkillScreenContent, TheHudTabsOpenTheSkillScreenOrTheAttributes) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Object* hud = engine::InstantiateTemplate("UI/HUD/GameplayHUD");
+  ASSERT_NE(hud, nullptr);
+  world.Step(0.02f);
+  auto named = [&](const char* name) -> engine::Object* {
+    std::vector<engine::ui::RectTransform*> all;
+    hud->GetComponentsInChildren(all, true);
+    for (auto* r : all)
+      if (r->GetObject().Name() == name) return &r->GetObject();
+    return nullptr;
+  };
+  engine::Object* screen = named("SkillScreen");
+  engine::Object* attributes = named("AttributesTab");
+  engine::Object* treeTab = named("SkillTreeTab");
+  engine::Object* attributesTab = named("AttributesTabToggle");
+  ASSERT_TRUE(screen && attributes && treeTab && attributesTab);
+  EXPECT_FALSE(screen->ActiveSelf());
+  attributesTab->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+  for (int i = 0; i < 30; ++i) world.Step(0.02f);
+  EXPECT_TRUE(attributes->ActiveSelf());
+  treeTab->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+  for (int i = 0; i < 30; ++i) world.Step(0.02f);
+  EXPECT_TRUE(screen->ActiveSelf());
+  EXPECT_FALSE(attributes->ActiveSelf()) << "one tab at a time";
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
