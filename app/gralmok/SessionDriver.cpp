@@ -192,6 +192,8 @@ void SessionDriver::AfterFrame() {
     if (room && room->isOpen) Reach(Stage::RoomOpen, roomName_);
   }
   if (next_ > Stage::GameplayActive) peakAnimals_ = std::max(peakAnimals_, AnimalCount());
+  if (next_ > Stage::GameplayActive && next_ <= Stage::RoomLeft)
+    skillScreen_.AfterFrame(Now() - gameplaySince_);
   if (next_ == Stage::RoomLeft && !leaveAsked_ && Now() - gameplaySince_ >= def_.roomSeconds) {
     leaveAsked_ = true;
     std::printf("gralmok: [%.2f s] leaving the room after %.1f s\n", Now(), def_.roomSeconds);
@@ -241,6 +243,7 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
   std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n",
               std::string(QuitReasonName(reason)).c_str(), peakPlayers_, peakAnimals_);
   std::printf("gralmok: room %s\n", roomName_.empty() ? "none" : roomName_.c_str());
+  skillScreen_.PrintSummary();
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }
 
