@@ -146,9 +146,9 @@ void BM_DetailsViewSixParameters(benchmark::State& state) {
   const gralmok::SkillDetailData data = gralmok::SkillDetailData::Build("Heal", 1);
   for (auto _ : state) {
     view->SetSkill(&data);
-    state.PauseTiming();
-    world.Step(kFrame);  // the replaced rows go at the end of the frame
-    state.ResumeTiming();
+    // The replaced rows go at the end of the frame: their destruction is
+    // part of the refill's cost (the frame of an otherwise empty world).
+    world.Step(kFrame);
   }
   state.counters["rows"] = static_cast<double>(view->parametersContainer->GetTransform().ChildCount());
 }

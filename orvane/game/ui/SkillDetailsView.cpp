@@ -77,10 +77,12 @@ void SkillDetailsView::RefreshParameters(const SkillDetailData& data) {
         engine::Object* copy = engine::Instantiate(row->GetObject(), &container->GetTransform());
         if (!copy) return;
         if (StatView* view = copy->GetComponent<StatView>()) {
-          view->SetValue(std::fabs(p.GetValue(level)));
-          view->SetPercent(entry.percentage);
-          view->SetPrecision(entry.precision);
-          view->SetSufix(entry.sufix);
+          // The fields first, then one drawing with the last: the same text as
+          // after five setters, for a fifth of the formatting.
+          view->value = std::fabs(p.GetValue(level));
+          view->percent = entry.percentage;
+          view->precision = entry.precision;
+          view->sufix = entry.sufix;
           view->SetLabelText(DisplayedParameterLabel(entry));
         }
         copy->SetActive(true);
