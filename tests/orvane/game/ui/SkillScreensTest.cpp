@@ -13,6 +13,7 @@
 #include "orvane/game/ui/SkillNodeButton.hpp"
 #include "orvane/game/ui/SkillNodeButtonController.hpp"
 #include "orvane/game/ui/SkillNodeButtonMediator.hpp"
+#include "orvane/game/ui/SkillTreeSpawner.hpp"
 #include "tests/orvane/game/ui/SkillScreenFixture.hpp"
 
 namespace skillscreen {
@@ -506,6 +507,26 @@ TEST(SkillScreenContent, TheHudTabsOpenTheSkillScreenOrTheAttributes) {
   for (int i = 0; i < 30; ++i) world.Step(0.02f);
   EXPECT_TRUE(screen->ActiveSelf());
   EXPECT_FALSE(attributes->ActiveSelf()) << "one tab at a time";
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+
+namespace orvane::gralmok {
+namespace {
+
+TEST(SkillScreenContent, AMissingTreeIsLoggedAndSpawnsNothing) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  logging::Capture log;
+  engine::Object* o = engine::Object::Create("Tree");
+  o->SetActive(false);
+  auto* spawner = o->AddComponent<SkillTreeSpawner>();
+  spawner->treeToSpawn = "UI/SkillTrees/NoSuchTree";
+  o->SetActive(true);
+  EXPECT_TRUE(log.Contains(logging::Level::Error, "Object: UI/SkillTrees/NoSuchTree does not exist!"));
+  EXPECT_EQ(spawner->Spawned(), nullptr);
+  EXPECT_EQ(o->GetTransform().ChildCount(), 0u);
 }
 
 }  // namespace
