@@ -270,6 +270,8 @@ void SessionDriver::AfterFrame() {
     quitConfirmPending_ = false;
     ConfirmQuit();
   }
+  if (next_ > Stage::GameplayActive && next_ <= Stage::RoomLeft)
+    skillScreen_.AfterFrame(Now() - gameplaySince_);
   if (next_ == Stage::RoomLeft && !leaveAsked_ && Now() - gameplaySince_ >= def_.roomSeconds) {
     leaveAsked_ = true;
     std::printf("gralmok: [%.2f s] leaving the room after %.1f s: %s and YES\n", Now(), def_.roomSeconds,
@@ -342,6 +344,7 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
     const auto& player = orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController();
     std::printf("gralmok: player level %d, %d experience points\n", player.Level(), player.ExpPoints());
   }
+  skillScreen_.PrintSummary();
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }
 

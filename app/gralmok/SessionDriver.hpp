@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SkillScreenVisit.hpp"
 #include "engine/core/Callbacks.hpp"
 
 namespace engine {
@@ -114,6 +115,7 @@ class SessionDriver {
   bool quitConfirmPending_ = false;
   int peakPlayers_ = 0;
   int peakAnimals_ = 0;
+  SkillScreenVisit skillScreen_;
   engine::CallbackId sceneLoadedId_ = 0;
   std::uint64_t gameplayInitializedId_ = 0;
   engine::CallbackId joinedId_ = 0;

@@ -9,6 +9,7 @@
 #include "orvane/game/ui/LoadingIndicatorController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/ResourcesReceivedPopup.hpp"
+#include "orvane/game/ui/ShopPopup.hpp"
 
 namespace orvane::gralmok {
 
@@ -55,11 +56,11 @@ void PurchaseScreens::HidePopup(std::string_view type) {
   if (PopupCreator::hasInstance()) PopupCreator::Instance()->HideGralPopup(type);
 }
 
-void PurchaseScreens::ShowShop(std::string_view tab, const GralIAPConfig*, const EconomyConfig*, int, int,
-                               bool) {
-  shopTab_ = std::string(tab);
+void PurchaseScreens::ShowShop(std::string_view tab, const GralIAPConfig* iap, const EconomyConfig* economy,
+                               int gems, int points, bool flag) {
   PopupCreator* creator = PopupCreator::Instance();
-  creator->ShowGralPopup(creator->PopupMap().Shop());
+  if (auto* shop = dynamic_cast<ShopPopup*>(creator->ShowGralPopup(creator->PopupMap().Shop())))
+    shop->RefreshInapValues(tab, iap, economy, gems, points, flag);
 }
 
 void PurchaseScreens::ShowResourcesReceived(std::string_view type, int count) {

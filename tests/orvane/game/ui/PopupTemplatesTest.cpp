@@ -13,12 +13,14 @@
 #include "log/CaptureSink.hpp"
 #include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
+#include "orvane/game/ui/DetailedSkillPopup.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
 #include "orvane/game/ui/LoginErrorPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/PurchaseScreens.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/game/ui/ResourcesReceivedPopup.hpp"
+#include "orvane/game/ui/ShopPopup.hpp"
 #include "orvane/game/ui/SimpleLoadingPopup.hpp"
 
 namespace orvane::gralmok {
@@ -58,8 +60,9 @@ TEST_F(PopupTemplatesTest, EveryNameOfTheMapHasItsPopup) {
   auto notice = [](GralPopup* p) { return dynamic_cast<ResourcesReceivedPopup*>(p) != nullptr; };
   const std::pair<const std::string*, Is> rows[] = {
       {&m.AccManagementType(), info},  // placeholders until those popups exist
-      {&m.DetailedSkillPopupType(), info},
-      {&m.Shop(), info},
+      {&m.DetailedSkillPopupType(),
+       [](GralPopup* p) { return dynamic_cast<DetailedSkillPopup*>(p) != nullptr; }},
+      {&m.Shop(), [](GralPopup* p) { return dynamic_cast<ShopPopup*>(p) != nullptr; }},
       {&m.ChooseMode(), [](GralPopup* p) { return dynamic_cast<ChooseModePopup*>(p) != nullptr; }},
       {&m.CustomInfoPopupType(), info},
       {&m.NoInternetPopupType(), info},
