@@ -11,6 +11,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/game/ui/AccountManagementPopup.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
 #include "orvane/game/ui/LoginErrorPopup.hpp"
@@ -56,8 +57,9 @@ TEST_F(PopupTemplatesTest, EveryNameOfTheMapHasItsPopup) {
   auto query = [](GralPopup* p) { return dynamic_cast<QueryPopup*>(p) != nullptr; };
   auto notice = [](GralPopup* p) { return dynamic_cast<ResourcesReceivedPopup*>(p) != nullptr; };
   const std::pair<const std::string*, Is> rows[] = {
-      {&m.AccManagementType(), info},  // placeholders until those popups exist
-      {&m.DetailedSkillPopupType(), info},
+      {&m.AccManagementType(),
+       [](GralPopup* p) { return dynamic_cast<AccountManagementPopup*>(p) != nullptr; }},
+      {&m.DetailedSkillPopupType(), info},  // placeholders until those popups exist
       {&m.Shop(), info},
       {&m.ChooseMode(), info},
       {&m.CustomInfoPopupType(), info},
