@@ -9,6 +9,7 @@
 #include "engine/data/Scenes.hpp"
 #include "engine/data/Template.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
+#include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
@@ -18,6 +19,7 @@
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/FirstLoginPanelController.hpp"
 #include "orvane/game/ui/LoadingIndicatorController.hpp"
+#include "orvane/game/ui/LoginErrorPopup.hpp"
 #include "orvane/game/ui/MenuLoginController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
@@ -220,6 +222,36 @@ TEST_F(AccountsOnBackend, APlayerCreatesLogsOutResetsAndLogsInByPressingButtons)
   EXPECT_EQ(MenuLabel(), "Account");
   EXPECT_FALSE(log_.Contains(kPassword)) << "no password reaches a log line";
   EXPECT_FALSE(log_.Contains("wrong-pass"));
+  Settle();
+
+  // The stored login is refused at the next start: the login-error popup
+  // offers a reset, whose sent panel shows the address, and back keeps the
+  // fields; going on as a guest comes back to the menu as a guest.
+  cloud::StoredLogin::SetStoredPassword("changed-elsewhere");
+  cloud::InnerCloudStatus::Instance()->SetUnathenticated();
+  GlobalFlowController::Instance()->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
+  LoginErrorPopup& login =
+      *dynamic_cast<LoginErrorPopup*>(Popups().GetPopupWithType(Popups().PopupMap().LoginError()));
+  ASSERT_TRUE(Until([&] { return login.isShown; }));
+  SignInOnErrorPanelController& again = *login.logIn;
+  ASSERT_TRUE(Showing(again));
+  EXPECT_EQ(again.emailInput->GetText(), kEmail);
+  Press(login.restorePasswordButton);
+  ASSERT_TRUE(Showing(*login.forgottenPassword));
+  login.forgottenPassword->email->SetText(kEmail);
+  Press(login.forgottenPassword->sendButton);
+  ASSERT_TRUE(Until([&] { return Showing(*login.forgottenPasswordSend); }));
+  EXPECT_EQ(login.forgottenPasswordSend->email->text, kEmail);
+  Press(login.forgottenPasswordSend->backButton);
+  ASSERT_TRUE(Showing(again));
+  EXPECT_EQ(again.emailInput->GetText(), kEmail) << "back keeps the fields";
+  EXPECT_EQ(again.passwordInput->GetText(), "changed-elsewhere");
+  Press(again.continueAsGuest);
+  EXPECT_FALSE(login.isShown);
+  ASSERT_TRUE(Until([&] { return BackInTheMenu(); }));
+  EXPECT_FALSE(CloudStatus::IsEmailAuthenticated());
+  EXPECT_EQ(MenuLabel(), "Log In");
+  EXPECT_FALSE(log_.Contains("changed-elsewhere"));
 }
 
 }  // namespace
