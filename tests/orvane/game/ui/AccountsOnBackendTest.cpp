@@ -13,6 +13,7 @@
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
+#include "orvane/game/flow/SettingsController.hpp"
 #include "orvane/game/ui/AccountManagementPopup.hpp"
 #include "orvane/game/ui/AccountManagementPopupController.hpp"
 #include "orvane/game/ui/CloudErrorPopupController.hpp"
@@ -111,6 +112,20 @@ TEST_F(AccountsOnBackend, WithCloudSavingOffTheMenuHasNoAccountButton) {
   ASSERT_TRUE(Menu());
   EXPECT_FALSE(Menu()->loginAccountButton->GetObject().ActiveSelf());
   EXPECT_FALSE(Menu()->loginAccountButton->interactable);
+}
+
+TEST_F(AccountsOnBackend, TheSettingsAccountButtonReloadsTheMenuWithThePopupOnItsFirstPanel) {
+  Boot(true);
+  SettingsController* settings = engine::FindFirst<SettingsController>();
+  ASSERT_TRUE(settings);
+  Press(settings->moveToAccountButton);
+  EXPECT_TRUE(Popups().GetPopupWithType(Popups().PopupMap().SimpleLoading())->isShown);
+  EXPECT_TRUE(GlobalFlowController::Instance()->WaitsForMenuWithAccount());
+  ASSERT_TRUE(Until([&] { return Account().isShown; }));
+  EXPECT_TRUE(Showing(FirstLogin()));
+  EXPECT_FALSE(Popups().GetPopupWithType(Popups().PopupMap().SimpleLoading())->isShown);
+  EXPECT_FALSE(GlobalFlowController::Instance()->WaitsForMenuWithAccount());
+  EXPECT_TRUE(engine::Scenes::Current().FindByName("Menu").IsLoaded());
 }
 
 TEST_F(AccountsOnBackend, APlayerCreatesLogsOutResetsAndLogsInByPressingButtons) {
