@@ -130,11 +130,7 @@ void AccountManagementPopup::HideAllContent() {
 }
 
 void AccountManagementPopup::ShowContent(PanelController* panel, std::function<void()> back) {
-  if (!panel) {
-    logging::Error(kTag, "AccountManagementPopup: a panel to show is missing");
-    return;
-  }
-  logging::Info(kTag, "Showing {} PopupContent", panel->GetObject().Name());
+  if (!PanelController::AnnounceShowing(panel, "AccountManagementPopup")) return;
   HideAllContent();
   panel->ShowPanel(std::move(back));
 }

@@ -18,4 +18,9 @@ void AccountPanelSupport::SetInteractable(const engine::Ref<engine::ui::Button>&
   if (engine::ui::Button* b = button.Get()) b->interactable = on;
 }
 
+void AccountPanelSupport::UnbindClicks(const engine::Ref<engine::ui::Button>& button,
+                                       const engine::Trackable* owner) {
+  if (engine::ui::Button* b = button.Get()) b->onClick.RemoveOwner(owner);
+}
+
 }  // namespace orvane::gralmok

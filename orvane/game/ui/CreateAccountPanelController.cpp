@@ -27,15 +27,10 @@ void Mark(const engine::Ref<TextfieldErrorController>& mark, std::string_view ke
 }  // namespace
 
 void CreateAccountPanelController::OnEnable() {
-  if (engine::ui::Button* b = registerButton.Get()) {
-    b->onClick.RemoveOwner(this);
-    b->onClick.Add(this, &CreateAccountPanelController::TryRegister);
-  }
+  AccountPanelSupport::BindClick(registerButton, this, &CreateAccountPanelController::TryRegister);
 }
 
-void CreateAccountPanelController::OnDisable() {
-  if (engine::ui::Button* b = registerButton.Get()) b->onClick.RemoveOwner(this);
-}
+void CreateAccountPanelController::OnDisable() { AccountPanelSupport::UnbindClicks(registerButton, this); }
 
 void CreateAccountPanelController::ShowPanel(std::function<void()> onBack) {
   PanelController::ShowPanel(onBack);
@@ -99,11 +94,9 @@ void CreateAccountPanelController::SetButtonsInteractable(bool on) {
 
 void CreateAccountPanelController::SubscribeToCloudActions(bool on) {
   cloud::CloudDataWrapper::CloudActions& actions = AccountPanelSupport::CloudActions();
-  actions.OnCreateEmailSuccess.RemoveOwner(this);
-  actions.OnCreateEmailError.RemoveOwner(this);
-  if (!on) return;
-  actions.OnCreateEmailSuccess.Add(this, &CreateAccountPanelController::OnRegisterSuccess);
-  actions.OnCreateEmailError.Add(this, &CreateAccountPanelController::OnRegisterError);
+  AccountPanelSupport::Subscribe(on, this, actions.OnCreateEmailSuccess,
+                                 &CreateAccountPanelController::OnRegisterSuccess, actions.OnCreateEmailError,
+                                 &CreateAccountPanelController::OnRegisterError);
 }
 
 void CreateAccountPanelController::OnRegisterSuccess() {

@@ -2,25 +2,20 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
+#include "orvane/game/ui/AccountPanelSupport.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(FirstLoginPanelController);
 
 void FirstLoginPanelController::OnEnable() {
-  if (engine::ui::Button* b = registerButton.Get()) {
-    b->onClick.RemoveOwner(this);
-    b->onClick.Add(this, &FirstLoginPanelController::ShowRegisterPanel);
-  }
-  if (engine::ui::Button* b = logInButton.Get()) {
-    b->onClick.RemoveOwner(this);
-    b->onClick.Add(this, &FirstLoginPanelController::ShowLogInPanel);
-  }
+  AccountPanelSupport::BindClick(registerButton, this, &FirstLoginPanelController::ShowRegisterPanel);
+  AccountPanelSupport::BindClick(logInButton, this, &FirstLoginPanelController::ShowLogInPanel);
 }
 
 void FirstLoginPanelController::OnDisable() {
-  if (engine::ui::Button* b = registerButton.Get()) b->onClick.RemoveOwner(this);
-  if (engine::ui::Button* b = logInButton.Get()) b->onClick.RemoveOwner(this);
+  AccountPanelSupport::UnbindClicks(registerButton, this);
+  AccountPanelSupport::UnbindClicks(logInButton, this);
 }
 
 void FirstLoginPanelController::ShowPanel(std::function<void()> onBack) {

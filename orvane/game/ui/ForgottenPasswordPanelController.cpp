@@ -8,15 +8,10 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(ForgottenPasswordPanelController);
 
 void ForgottenPasswordPanelController::OnEnable() {
-  if (engine::ui::Button* b = sendButton.Get()) {
-    b->onClick.RemoveOwner(this);
-    b->onClick.Add(this, &ForgottenPasswordPanelController::TryRestore);
-  }
+  AccountPanelSupport::BindClick(sendButton, this, &ForgottenPasswordPanelController::TryRestore);
 }
 
-void ForgottenPasswordPanelController::OnDisable() {
-  if (engine::ui::Button* b = sendButton.Get()) b->onClick.RemoveOwner(this);
-}
+void ForgottenPasswordPanelController::OnDisable() { AccountPanelSupport::UnbindClicks(sendButton, this); }
 
 void ForgottenPasswordPanelController::ShowPanel(std::function<void()> onBack) {
   PanelController::ShowPanel(onBack);
@@ -41,11 +36,9 @@ void ForgottenPasswordPanelController::TryRestore() {
 
 void ForgottenPasswordPanelController::SubscribeToCloudActions(bool on) {
   cloud::CloudDataWrapper::CloudActions& actions = AccountPanelSupport::CloudActions();
-  actions.OnResetPassSuccess.RemoveOwner(this);
-  actions.OnResetPassError.RemoveOwner(this);
-  if (!on) return;
-  actions.OnResetPassSuccess.Add(this, &ForgottenPasswordPanelController::OnResetPassSuccess);
-  actions.OnResetPassError.Add(this, &ForgottenPasswordPanelController::OnResetPassError);
+  AccountPanelSupport::Subscribe(
+      on, this, actions.OnResetPassSuccess, &ForgottenPasswordPanelController::OnResetPassSuccess,
+      actions.OnResetPassError, &ForgottenPasswordPanelController::OnResetPassError);
 }
 
 void ForgottenPasswordPanelController::OnResetPassSuccess() {

@@ -14,15 +14,10 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(LoggedPanelController);
 
 void LoggedPanelController::OnEnable() {
-  if (engine::ui::Button* b = logOutButton.Get()) {
-    b->onClick.RemoveOwner(this);
-    b->onClick.Add(this, &LoggedPanelController::TryLogOut);
-  }
+  AccountPanelSupport::BindClick(logOutButton, this, &LoggedPanelController::TryLogOut);
 }
 
-void LoggedPanelController::OnDisable() {
-  if (engine::ui::Button* b = logOutButton.Get()) b->onClick.RemoveOwner(this);
-}
+void LoggedPanelController::OnDisable() { AccountPanelSupport::UnbindClicks(logOutButton, this); }
 
 void LoggedPanelController::ShowPanel(std::function<void()> onBack) {
   PanelController::ShowPanel(onBack);
@@ -76,11 +71,9 @@ void LoggedPanelController::SetButtonsInteractable(bool on) {
 
 void LoggedPanelController::SubscribeToCloudActions(bool on) {
   cloud::CloudDataWrapper::CloudActions& actions = AccountPanelSupport::CloudActions();
-  actions.OnLogoutEmailSuccess.RemoveOwner(this);
-  actions.OnLogoutEmailError.RemoveOwner(this);
-  if (!on) return;
-  actions.OnLogoutEmailSuccess.Add(this, &LoggedPanelController::OnLogoutSuccess);
-  actions.OnLogoutEmailError.Add(this, &LoggedPanelController::OnLogoutError);
+  AccountPanelSupport::Subscribe(on, this, actions.OnLogoutEmailSuccess,
+                                 &LoggedPanelController::OnLogoutSuccess, actions.OnLogoutEmailError,
+                                 &LoggedPanelController::OnLogoutError);
 }
 
 }  // namespace orvane::gralmok

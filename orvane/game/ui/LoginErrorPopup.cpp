@@ -79,11 +79,7 @@ void LoginErrorPopup::HideAllPanels() {
 }
 
 void LoginErrorPopup::ShowContent(PanelController* panel, std::function<void()> back) {
-  if (!panel) {
-    logging::Error("ui", "LoginErrorPopup: a panel to show is missing");
-    return;
-  }
-  logging::Info("ui", "Showing {} PopupContent", panel->GetObject().Name());
+  if (!PanelController::AnnounceShowing(panel, "LoginErrorPopup")) return;
   HideAllPanels();
   panel->ShowPanel(std::move(back));
 }

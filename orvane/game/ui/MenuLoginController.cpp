@@ -8,6 +8,7 @@
 #include "orvane/common/localization/StringKeys.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/ui/AccountManagementPopupController.hpp"
+#include "orvane/game/ui/AccountPanelSupport.hpp"
 
 namespace orvane::gralmok {
 
@@ -19,10 +20,7 @@ void MenuLoginController::OnStart() {
 }
 
 void MenuLoginController::OnEnable() {
-  if (engine::ui::Button* b = loginAccountButton.Get()) {
-    b->onClick.RemoveOwner(this);
-    b->onClick.Add(this, &MenuLoginController::ShowAccManagementPopup);
-  }
+  AccountPanelSupport::BindClick(loginAccountButton, this, &MenuLoginController::ShowAccManagementPopup);
   cloud::CloudDataWrapper::CloudActions& actions = cloud::CloudDataWrapper::Instance()->Actions();
   actions.OnLoginEmailSuccess.RemoveOwner(this);
   actions.OnCreateEmailSuccess.RemoveOwner(this);
@@ -33,7 +31,7 @@ void MenuLoginController::OnEnable() {
 }
 
 void MenuLoginController::OnDisable() {
-  if (engine::ui::Button* b = loginAccountButton.Get()) b->onClick.RemoveOwner(this);
+  AccountPanelSupport::UnbindClicks(loginAccountButton, this);
   // The cloud layer may be torn down first.
   if (!cloud::CloudDataWrapper::hasInstance()) return;
   cloud::CloudDataWrapper::CloudActions& actions = cloud::CloudDataWrapper::Instance()->Actions();

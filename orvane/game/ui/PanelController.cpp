@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
+#include "log/Log.hpp"
 
 namespace orvane::gralmok {
 
@@ -10,5 +11,14 @@ ENGINE_COMPONENT(PanelController);
 void PanelController::HidePanel() { GetObject().SetActive(false); }
 
 void PanelController::ShowPanel(std::function<void()> /*onBack*/) { GetObject().SetActive(true); }
+
+bool PanelController::AnnounceShowing(const PanelController* panel, std::string_view popup) {
+  if (!panel) {
+    logging::Error("ui", "{}: a panel to show is missing", popup);
+    return false;
+  }
+  logging::Info("ui", "Showing {} PopupContent", panel->GetObject().Name());
+  return true;
+}
 
 }  // namespace orvane::gralmok

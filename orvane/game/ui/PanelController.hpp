@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Component.hpp"
 #include "engine/data/Fields.hpp"
@@ -13,6 +14,10 @@ class PanelController : public engine::Component {
   virtual void HidePanel();
   // The base ignores `onBack`.
   virtual void ShowPanel(std::function<void()> onBack);
+
+  // A popup's showing of one of its panels: logs "Showing <name> PopupContent"
+  // and answers true, or logs the missing panel and answers false.
+  static bool AnnounceShowing(const PanelController* panel, std::string_view popup);
 
   ENGINE_FIELDS(PanelController)
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
+#include "orvane/game/ui/AccountPanelSupport.hpp"
 
 namespace orvane::gralmok {
 
@@ -9,15 +10,12 @@ ENGINE_COMPONENT(SignInOnErrorPanelController);
 
 void SignInOnErrorPanelController::OnEnable() {
   SignInPanelController::OnEnable();
-  if (engine::ui::Button* b = continueAsGuest.Get()) {
-    b->onClick.RemoveOwner(this);
-    b->onClick.Add(this, &SignInOnErrorPanelController::ContinueAsGuest);
-  }
+  AccountPanelSupport::BindClick(continueAsGuest, this, &SignInOnErrorPanelController::ContinueAsGuest);
 }
 
 void SignInOnErrorPanelController::OnDisable() {
   SignInPanelController::OnDisable();
-  if (engine::ui::Button* b = continueAsGuest.Get()) b->onClick.RemoveOwner(this);
+  AccountPanelSupport::UnbindClicks(continueAsGuest, this);
 }
 
 void SignInOnErrorPanelController::TrySignIn() {

@@ -18,16 +18,11 @@ std::string TextOf(const engine::Ref<engine::ui::InputField>& field) {
 }  // namespace
 
 void SignInPanelController::OnEnable() {
-  if (engine::ui::Button* b = loginButton.Get()) {
-    b->onClick.RemoveOwner(this);
-    // Through the virtual, so a derived panel's own sign-in serves its button.
-    b->onClick.Add(this, &SignInPanelController::TrySignIn);
-  }
+  // Through the virtual, so a derived panel's own sign-in serves its button.
+  AccountPanelSupport::BindClick(loginButton, this, &SignInPanelController::TrySignIn);
 }
 
-void SignInPanelController::OnDisable() {
-  if (engine::ui::Button* b = loginButton.Get()) b->onClick.RemoveOwner(this);
-}
+void SignInPanelController::OnDisable() { AccountPanelSupport::UnbindClicks(loginButton, this); }
 
 void SignInPanelController::ShowPanel(std::function<void()> onBack) {
   PanelController::ShowPanel(onBack);
@@ -66,11 +61,9 @@ std::string SignInPanelController::PasswordText() const { return TextOf(password
 
 void SignInPanelController::SubscribeToCloudActions(bool on) {
   cloud::CloudDataWrapper::CloudActions& actions = AccountPanelSupport::CloudActions();
-  actions.OnLoginEmailSuccess.RemoveOwner(this);
-  actions.OnLoginEmailError.RemoveOwner(this);
-  if (!on) return;
-  actions.OnLoginEmailSuccess.Add(this, &SignInPanelController::OnLoginSuccess);
-  actions.OnLoginEmailError.Add(this, &SignInPanelController::OnLoginError);
+  AccountPanelSupport::Subscribe(on, this, actions.OnLoginEmailSuccess,
+                                 &SignInPanelController::OnLoginSuccess, actions.OnLoginEmailError,
+                                 &SignInPanelController::OnLoginError);
 }
 
 void SignInPanelController::OnLoginSuccess() {
