@@ -175,12 +175,18 @@ TEST_F(AccountsOnBackend, APlayerCreatesLogsOutResetsAndLogsInByPressingButtons)
   int loggedOut = 0;
   logged.OnLoggedOut.Add([&] { ++loggedOut; });
   std::string labelAtLogout;
-  cloud::CloudDataWrapper::Instance()->Actions().OnLogoutEmailSuccess.Add(
-      [&] { labelAtLogout = MenuLabel(); });
+  bool lockedWhileLoggingOut = false;
+  // Runs before the panel's own handler, which attaches on OK.
+  cloud::CloudDataWrapper::Instance()->Actions().OnLogoutEmailSuccess.Add([&] {
+    labelAtLogout = MenuLabel();
+    lockedWhileLoggingOut = !logged.logOutButton->interactable && !logged.backButton->interactable;
+  });
   Press(Query().okButton);
   ASSERT_TRUE(Until([&] { return loggedOut > 0; }));
   EXPECT_EQ(loggedOut, 1);
   EXPECT_EQ(labelAtLogout, "Log In");
+  EXPECT_TRUE(lockedWhileLoggingOut);
+  EXPECT_TRUE(logged.logOutButton->interactable) << "unlocked once it reports";
   EXPECT_TRUE(GralCloudErrorHandler::Instance()->isLoadingErrorHandlingScene) << "on through the error scene";
   ASSERT_TRUE(Until([&] { return BackInTheMenu(); }));
   EXPECT_EQ(MenuLabel(), "Log In");
