@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "orvane/game/ui/ChooseModePopup.hpp"
@@ -46,6 +47,14 @@ struct PopupStage {
     popup->popupType = std::string(type);
     popup->mainAnimator = engine::Ref<UIAnimator>(animator);
     creator->popupList.emplace_back(popup);
+    return popup;
+  }
+  // A popup from its template, placed under the holder as the manager's template does.
+  template <class P>
+  P* AddTemplate(std::string_view path) {
+    engine::Object* object = engine::InstantiateTemplate(path, &holder->GetTransform());
+    P* popup = object ? object->GetComponent<P>() : nullptr;
+    if (popup) creator->popupList.emplace_back(popup);
     return popup;
   }
   CustomInfoPopup* AddInfo(std::string_view type) {

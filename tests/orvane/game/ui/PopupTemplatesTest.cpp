@@ -11,6 +11,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/game/ui/AccountManagementPopup.hpp"
 #include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/DetailedSkillPopup.hpp"
@@ -59,7 +60,8 @@ TEST_F(PopupTemplatesTest, EveryNameOfTheMapHasItsPopup) {
   auto query = [](GralPopup* p) { return dynamic_cast<QueryPopup*>(p) != nullptr; };
   auto notice = [](GralPopup* p) { return dynamic_cast<ResourcesReceivedPopup*>(p) != nullptr; };
   const std::pair<const std::string*, Is> rows[] = {
-      {&m.AccManagementType(), info},  // placeholders until those popups exist
+      {&m.AccManagementType(),
+       [](GralPopup* p) { return dynamic_cast<AccountManagementPopup*>(p) != nullptr; }},
       {&m.DetailedSkillPopupType(),
        [](GralPopup* p) { return dynamic_cast<DetailedSkillPopup*>(p) != nullptr; }},
       {&m.Shop(), [](GralPopup* p) { return dynamic_cast<ShopPopup*>(p) != nullptr; }},
