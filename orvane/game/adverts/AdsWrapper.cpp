@@ -15,12 +15,16 @@ using common::DUZerer;
 double AdsWrapper::Now() const { return GetWorld().GetTime().realtimeSinceStartup; }
 
 AdsConfig& AdsWrapper::GetAdsConfig() {
-  if (!config_) config_ = common::CommonDataHolder::Instance()->GetConfig<AdsConfig>();
+  if (!config_)
+    if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
+      config_ = holder->GetConfig<AdsConfig>();
   return config_ ? *config_ : fallbackConfig_;
 }
 
 DisabledAdNetworkDevices& AdsWrapper::DisabledDevicesConfig() {
-  if (!devices_) devices_ = common::CommonDataHolder::Instance()->GetConfig<DisabledAdNetworkDevices>();
+  if (!devices_)
+    if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
+      devices_ = holder->GetConfig<DisabledAdNetworkDevices>();
   return devices_ ? *devices_ : fallbackDevices_;
 }
 
