@@ -74,20 +74,22 @@ bool ActiveInHouseAd::CanBeDisplayed() {
 }
 
 void ActiveInHouseAd::CountDisplay() {
-  if (!config) return;
-  ++displayData.displayCount;
-  if (common::UniversalStatisticsStorage* stats = Statistics())
-    stats->AddToStat(DISPLAYED, 1, config->targetGameName, TOTAL);
+  if (!Count(displayData.displayCount, DISPLAYED)) return;
   AdvancePicture();
   SaveCounters();
 }
 
 void ActiveInHouseAd::CountClick() {
-  if (!config) return;
-  ++displayData.clickedCount;
+  if (Count(displayData.clickedCount, CLICKED)) SaveCounters();
+}
+
+// One more for this advert and for its game's total.
+bool ActiveInHouseAd::Count(int& counter, std::string_view statistic) {
+  if (!config) return false;
+  ++counter;
   if (common::UniversalStatisticsStorage* stats = Statistics())
-    stats->AddToStat(CLICKED, 1, config->targetGameName, TOTAL);
-  SaveCounters();
+    stats->AddToStat(statistic, 1, config->targetGameName, TOTAL);
+  return true;
 }
 
 void ActiveInHouseAd::SaveCounters() {

@@ -62,6 +62,8 @@ class ActiveInHouseAd : public std::enable_shared_from_this<ActiveInHouseAd> {
   bool areGraphicsReady = false;
 
  private:
+  bool Count(int& counter, std::string_view statistic);
+
   engine::Ref<InHouseAdDownloadController> downloads_;
 };
 

@@ -10,8 +10,8 @@
 #include "log/Log.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
 #include "orvane/common/core/DUZerer.hpp"
-#include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/adverts/GlobalInHouseAdConfigParser.hpp"
+#include "orvane/game/adverts/HeldConfig.hpp"
 #include "orvane/game/adverts/InHouseAdDownloadController.hpp"
 #include "orvane/game/adverts/InHouseAdEligibility.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
@@ -54,20 +54,12 @@ void InHouseAdsController::ListenToErrorHandler() {
       GralCloudErrorHandler::Instance()->inHouseAdsReload.Add(this, &InHouseAdsController::ReadConfig);
 }
 
-// Without a data holder (or its asset) the controller works on its own
-// copy, in which in-house adverts are off.
 InHouseAdsParsableConfig& InHouseAdsController::LocalConfig() {
-  if (!localConfig_)
-    if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
-      localConfig_ = holder->GetConfig<InHouseAdsParsableConfig>();
-  return localConfig_ ? *localConfig_ : fallbackLocal_;
+  return HeldConfig(localConfig_, fallbackLocal_);
 }
 
 GlobalInHouseAdConfig& InHouseAdsController::GlobalConfig() {
-  if (!globalConfig_)
-    if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
-      globalConfig_ = holder->GetConfig<GlobalInHouseAdConfig>();
-  return globalConfig_ ? *globalConfig_ : fallbackGlobal_;
+  return HeldConfig(globalConfig_, fallbackGlobal_);
 }
 
 GlobalInHouseAdConfigParser& InHouseAdsController::Parser() {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsLog.hpp"
 #include "engine/data/Files.hpp"
+#include "orvane/cloud/analytics/AnalyticsController.hpp"
+#include "orvane/game/adverts/InHoseAdsAnalyticsMediator.hpp"
+#include "orvane/game/analytics/GralAnalyticsController.hpp"
 #include "tests/orvane/game/adverts/InHouseAdsTestSupport.hpp"
 
 namespace orvane::gralmok {
@@ -264,6 +269,44 @@ TEST_F(InHouseAdsControllerTest, InHouseAdvertsSwitchedOffFetchNothing) {
   EXPECT_FALSE(controller_->isConfigLoading);
   EXPECT_EQ(server_.Hits("/doc.json"), 0);
   EXPECT_FALSE(controller_->CanShowInHouseAd(false, 0));
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+
+namespace orvane::gralmok {
+namespace {
+
+// The advert mediator beside the controller reports displays and clicks,
+// the first of each once more as a first.
+TEST_F(InHouseAdsControllerTest, TheAnalyticsMediatorReportsFirstDisplaysAndClicksOnce) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "in_house_analytics";
+  analytics::AnalyticsLog& log =
+      world_.EmplaceService<analytics::AnalyticsLog>(analytics::AnalyticsLogDef{folder, false});
+  engine::Object* services = engine::Object::Create("Analytics");
+  services->AddComponent<cloud::AnalyticsController>();
+  services->AddComponent<GralAnalyticsController>();
+  auto* mediator = controller_->GetObject().AddComponent<InHoseAdsAnalyticsMediator>();
+  mediator->SetEnabled(false);  // off and on again: still one subscription
+  mediator->SetEnabled(true);
+  world_.Step(0.0f);
+
+  Rotation({{.id = "a"}});
+  ASSERT_TRUE(controller_->CanShowInHouseAd(false, 0));
+  controller_->AdDisplayedAndGetIfSaveAsAds();
+  controller_->AdClicked();
+  controller_->AdClosed(true);
+  Run(0.25);
+  ASSERT_EQ(ShowAndClose(), "a");
+
+  std::vector<std::string> design;
+  for (const std::string& line : log.Lines(analytics::Stream::Game)) {
+    const nlohmann::json j = nlohmann::json::parse(line);
+    if (j["type"] == "design") design.push_back(j["eventId"]);
+  }
+  EXPECT_EQ(design, (std::vector<std::string>{"InHouseAd:Fox:a:Displayed", "InHouseAd:Fox:a:DisplayedFirst",
+                                              "InHouseAd:Fox:a:Clicked", "InHouseAd:Fox:a:ClickedFirst",
+                                              "InHouseAd:Fox:a:Displayed"}));
 }
 
 }  // namespace
