@@ -175,6 +175,17 @@ TEST_F(GralAdsPlayerTest, ClosingOrClickingThePopupReportsToTheController) {
   EXPECT_FALSE(controller_->activeAd) << "a close forgets the advert";
 }
 
+TEST_F(GralAdsPlayerTest, ACorruptPictureShowsNothingAndNoInterstitialInstead) {
+  Rotation({{.id = "a"}});
+  PutPicture("Fox", "a.png", "not a picture");
+  GralAdsPlayer* player = MakePlayer();
+  Run(2.0);
+  ASSERT_TRUE(player->CanShowRegularAd());
+  EXPECT_EQ(Attempt(player), "nothing");
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(log_.Count(logging::Level::Error, "does not decode"), 1u);
+}
+
 TEST_F(GralAdsPlayerTest, AnInHouseDisplayCanCountAsTheLastInterstitial) {
   Rotation({{.id = "a", .timeFromRegularInterstitial = 60, .saveAsInterstitial = true}});
   GralAdsPlayer* player = MakePlayer();

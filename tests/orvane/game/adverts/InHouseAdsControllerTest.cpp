@@ -10,6 +10,7 @@
 #include "orvane/cloud/analytics/AnalyticsController.hpp"
 #include "orvane/game/adverts/InHoseAdsAnalyticsMediator.hpp"
 #include "orvane/game/analytics/GralAnalyticsController.hpp"
+#include "orvane/game/flow/GralCloudErrorHandler.hpp"
 #include "tests/orvane/game/adverts/InHouseAdsTestSupport.hpp"
 
 namespace orvane::gralmok {
@@ -311,3 +312,44 @@ TEST_F(InHouseAdsControllerTest, TheAnalyticsMediatorReportsFirstDisplaysAndClic
 
 }  // namespace
 }  // namespace orvane::gralmok
+
+namespace orvane::gralmok {
+namespace {
+
+// A successful cloud retry reads the document again through the error handler.
+TEST_F(InHouseAdsControllerTest, TheCloudErrorHandlersReloadReadsTheDocumentAgain) {
+  server_.SetDocument(Document({{.id = "a"}}));
+  auto* handler = engine::Object::Create("CloudClient")->AddComponent<GralCloudErrorHandler>();
+  controller_->SetEnabled(false);
+  controller_->SetEnabled(true);  // finds the handler now
+  handler->inHouseAdsReload.Invoke();
+  Settle();
+  EXPECT_EQ(server_.Hits("/doc.json"), 1);
+  controller_->SetEnabled(false);  // and lets go of it
+  handler->inHouseAdsReload.Invoke();
+  Settle();
+  EXPECT_EQ(server_.Hits("/doc.json"), 1);
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+
+#ifndef NDEBUG
+namespace orvane::gralmok {
+namespace {
+
+TEST_F(InHouseAdsControllerTest, TheDevelopmentCopyWritesTheAssetAndReadsItBack) {
+  controller_->GlobalConfig().inHouseAds = {test::Record({.id = "a"}), test::Record({.id = "b"})};
+  controller_->SaveConfig();
+  const engine::FileText copy = engine::Files::ReadAll(data_.Root() / InHouseAdsController::kDevelopmentCopy);
+  ASSERT_TRUE(copy.Ok()) << copy.error;
+  EXPECT_EQ(copy.text, controller_->tempConfig);
+  controller_->GlobalConfig().inHouseAds.clear();
+  controller_->LoadConfig();
+  ASSERT_EQ(controller_->GlobalConfig().inHouseAds.size(), 2u);
+  EXPECT_EQ(controller_->GlobalConfig().inHouseAds[1].iD, "b");
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
+#endif
