@@ -3,9 +3,13 @@
 // and through the client and the in-process service (goal: under 100 us per
 // request). Then one operation at a time over HTTP with 8 connections, and
 // the latency of a request while 1,000 idle or 200 slow-sending connections
-// are open (goal: within 10 ms, and as without them).
+// are open (goal: within 10 ms, and as without them). The session-checked
+// time read is measured beside a bare server of the same HTTP library,
+// threads and reply bytes (goal: at least 0.8 of its requests per second,
+// a cost ratio of at most 1.25).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,10 +24,12 @@
 #include <vector>
 
 #include "baas/Client.hpp"
+#include "baas/ConnectionThreads.hpp"
 #include "baas/HttpServer.hpp"
 #include "baas/HttpTransport.hpp"
 #include "baas/Service.hpp"
 #include "baas/SqliteStorage.hpp"
+#include "bench/support/BaselineReport.hpp"
 #include "log/Log.hpp"
 
 namespace {
@@ -210,6 +216,22 @@ std::string SaveText() {
   return d.dump();
 }
 
+// One packet exchanged per iteration, counting answers that are not a success.
+void ExchangeLoop(benchmark::State& state, baas::HttpTransport& transport, baas::Packet& p) {
+  std::uint64_t packetId = 3;
+  std::int64_t failures = 0;
+  for (auto _ : state) {
+    p.packetId = packetId++;
+    auto r = transport.Exchange(p, std::chrono::seconds(10));
+    if (!r.delivered || r.responses.empty() || r.responses[0].find("\"status\":200") == std::string::npos)
+      ++failures;
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["requests_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["failures"] = static_cast<double>(failures);
+}
+
 void BM_HttpOperation(benchmark::State& state, Operation operation) {
   Backend& b = Shared();
   baas::HttpTransport transport(b.server->Url());
@@ -248,20 +270,63 @@ void BM_HttpOperation(benchmark::State& state, Operation operation) {
                                          {{"appId", "gralmok"}, {"anonymousId", device}}});
       break;
   }
-  std::uint64_t packetId = 3;
-  std::int64_t failures = 0;
-  for (auto _ : state) {
-    p.packetId = packetId++;
-    auto r = transport.Exchange(p, std::chrono::seconds(10));
-    if (!r.delivered || r.responses.empty() || r.responses[0].find("\"status\":200") == std::string::npos)
-      ++failures;
-    benchmark::DoNotOptimize(r);
-  }
-  state.counters["requests_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["failures"] = static_cast<double>(failures);
+  ExchangeLoop(state, transport, p);
 }
 BENCHMARK_CAPTURE(BM_HttpOperation, time_read, Operation::TimeRead)->Threads(8)->UseRealTime()->MinTime(2.0);
+
+// The same HTTP library, threads and settings as the backend's server,
+// answering every request with the bytes of a session-checked time read:
+// the floor under any request the service answers.
+struct BareServer {
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+  std::string reply;
+};
+
+BareServer& Bare() {
+  static BareServer* bare = [] {
+    auto* b = new BareServer;
+    baas::HttpTransport transport(Shared().server->Url());
+    baas::Packet p;
+    p.packetId = 7;
+    p.sessionId = Authenticate(transport, "bench-bare");
+    p.messages.push_back(baas::Message{std::string(baas::op::kReadServerTime), json::object()});
+    int status = 0;
+    b->reply = Shared().service->HandleBody(baas::EncodePacket(p), "127.0.0.1", status);
+    httplib::Server& s = b->server;
+    s.new_task_queue = [] { return new baas::ConnectionThreads(16); };
+    s.set_read_timeout(10, 0);
+    s.set_write_timeout(10, 0);
+    s.set_keep_alive_max_count(100000);
+    s.set_keep_alive_timeout(2);
+    s.set_tcp_nodelay(true);
+    s.Post(std::string(baas::kDispatchPath),
+           [b](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& read) {
+             std::string body;
+             read([&](const char* data, std::size_t size) {
+               body.append(data, size);
+               return true;
+             });
+             res.set_content(b->reply, "application/json");
+           });
+    b->port = s.bind_to_any_port("127.0.0.1");
+    b->thread = std::thread([b] { b->server.listen_after_bind(); });
+    while (!s.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return b;
+  }();
+  return *bare;
+}
+
+void BM_BareHttpTimeRead(benchmark::State& state) {
+  BareServer& bare = Bare();
+  baas::HttpTransport transport("http://127.0.0.1:" + std::to_string(bare.port));
+  baas::Packet p;
+  p.sessionId = "bare";
+  p.messages.push_back(baas::Message{std::string(baas::op::kReadServerTime), json::object()});
+  ExchangeLoop(state, transport, p);
+}
+BENCHMARK(BM_BareHttpTimeRead)->Threads(8)->UseRealTime()->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_HttpOperation, entity_read_18k, Operation::EntityRead)
     ->Threads(8)
     ->UseRealTime()
@@ -367,13 +432,11 @@ BENCHMARK(BM_HttpLatencyWithOpenConnections)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Shared();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = benchsupport::RunWithBaselines(
+      argc, argv, {{"BM_HttpOperation/time_read", "BM_BareHttpTimeRead", "requests_per_second"}});
   Shared().server->Stop();
   std::error_code ec;
   std::filesystem::remove_all(Shared().dir, ec);
-  return 0;
+  return rc;
 }

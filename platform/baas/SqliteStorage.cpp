@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <thread>
+
 #include "log/Log.hpp"
 
 namespace baas {
@@ -145,9 +148,34 @@ class SqliteStorage::Statement {
 
 SqliteStorage::SqliteStorage(SqliteStorageDef def) : def_(std::move(def)) {}
 
-SqliteStorage::~SqliteStorage() {
-  for (auto& [sql, st] : statements_) sqlite3_finalize(st);
-  if (db_) sqlite3_close(db_);
+SqliteStorage::Connection::~Connection() {
+  for (auto& [sql, st] : statements) sqlite3_finalize(st);
+  if (db) sqlite3_close(db);
+}
+
+SqliteStorage::~SqliteStorage() = default;
+
+// A read connection held for one call: the thread's own when it is free,
+// else any free one, else it waits for its own.
+class SqliteStorage::ReadLease {
+ public:
+  ReadLease(Connection& c, std::unique_lock<std::mutex> lock) : c_(c), lock_(std::move(lock)) {}
+  Connection& operator*() const { return c_; }
+
+ private:
+  Connection& c_;
+  std::unique_lock<std::mutex> lock_;
+};
+
+SqliteStorage::ReadLease SqliteStorage::Reader() {
+  if (readers_.empty()) return ReadLease(writer_, std::unique_lock(writer_.mutex));
+  const std::size_t own = std::hash<std::thread::id>{}(std::this_thread::get_id()) % readers_.size();
+  for (std::size_t i = 0; i < readers_.size(); ++i) {
+    Connection& c = *readers_[(own + i) % readers_.size()];
+    std::unique_lock lock(c.mutex, std::try_to_lock);
+    if (lock.owns_lock()) return ReadLease(c, std::move(lock));
+  }
+  return ReadLease(*readers_[own], std::unique_lock(readers_[own]->mutex));
 }
 
 std::unique_ptr<SqliteStorage> SqliteStorage::Open(const SqliteStorageDef& def, std::string& error) {
@@ -157,26 +185,45 @@ std::unique_ptr<SqliteStorage> SqliteStorage::Open(const SqliteStorageDef& def, 
 }
 
 bool SqliteStorage::Init(std::string& error) {
-  const int rc = sqlite3_open_v2(def_.path.c_str(), &db_,
+  const int rc = sqlite3_open_v2(def_.path.c_str(), &writer_.db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    error = "cannot open " + def_.path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    error =
+        "cannot open " + def_.path + ": " + (writer_.db ? sqlite3_errmsg(writer_.db) : sqlite3_errstr(rc));
     return false;
   }
-  sqlite3_busy_timeout(db_, 5000);
+  sqlite3_busy_timeout(writer_.db, 5000);
   // WAL keeps readers off the writer's back and makes a commit one append;
   // NORMAL sync keeps every commit across a crash of the process.
   if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
       !Exec("PRAGMA foreign_keys=ON") || !Exec(kSchema)) {
-    error = std::string("cannot prepare the schema: ") + sqlite3_errmsg(db_);
+    error = std::string("cannot prepare the schema: ") + sqlite3_errmsg(writer_.db);
     return false;
+  }
+  return OpenReaders(error);
+}
+
+bool SqliteStorage::OpenReaders(std::string& error) {
+  // A private in-memory store is one connection's alone.
+  if (def_.path.empty() || def_.path == ":memory:" || def_.path.starts_with("file::memory:")) return true;
+  for (int i = 0; i < def_.readers; ++i) {
+    auto c = std::make_unique<Connection>();
+    const int rc =
+        sqlite3_open_v2(def_.path.c_str(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+      error = "cannot open " + def_.path +
+              " for reading: " + (c->db ? sqlite3_errmsg(c->db) : sqlite3_errstr(rc));
+      return false;
+    }
+    sqlite3_busy_timeout(c->db, 5000);
+    readers_.push_back(std::move(c));
   }
   return true;
 }
 
 bool SqliteStorage::Exec(const char* sql) {
   char* msg = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+  if (sqlite3_exec(writer_.db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
     logging::Error(kTag, "sqlite: {} ({})", msg ? msg : "?", sql);
     sqlite3_free(msg);
     return false;
@@ -184,19 +231,19 @@ bool SqliteStorage::Exec(const char* sql) {
   return true;
 }
 
-sqlite3_stmt* SqliteStorage::Prepare(const char* sql) {
-  if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
+sqlite3_stmt* SqliteStorage::Prepare(Connection& c, const char* sql) {
+  if (auto it = c.statements.find(sql); it != c.statements.end()) return it->second;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-    logging::Error(kTag, "sqlite prepare: {} ({})", sqlite3_errmsg(db_), sql);
+  if (sqlite3_prepare_v3(c.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+    logging::Error(kTag, "sqlite prepare: {} ({})", sqlite3_errmsg(c.db), sql);
     return nullptr;
   }
-  statements_.emplace(sql, st);
+  c.statements.emplace(sql, st);
   return st;
 }
 
 StoreStatus SqliteStorage::Fail(const char* what) {
-  logging::Error(kTag, "sqlite {}: {}", what, sqlite3_errmsg(db_));
+  logging::Error(kTag, "sqlite {}: {}", what, sqlite3_errmsg(writer_.db));
   return StoreStatus::Error;
 }
 
@@ -230,8 +277,8 @@ bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
 // ---- accounts ---------------------------------------------------------------
 
 StoreStatus SqliteStorage::CreateProfileWithIdentity(const Profile& p, const Identity& id) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(db_);
+  std::lock_guard lock(writer_.mutex);
+  Transaction tx(writer_.db);
   if (!tx.Began()) return Fail("begin");
   {
     Statement st(
@@ -261,7 +308,7 @@ StoreStatus SqliteStorage::CreateProfileWithIdentity(const Profile& p, const Ide
 }
 
 StoreStatus SqliteStorage::AddIdentity(const Identity& id) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("INSERT INTO identities(kind, external_id, profile_id, secret_hash) VALUES(?,?,?,?)"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(std::int64_t{static_cast<int>(id.kind)}).Bind(id.externalId).Bind(id.profileId).Bind(id.secretHash);
@@ -271,8 +318,9 @@ StoreStatus SqliteStorage::AddIdentity(const Identity& id) {
 }
 
 std::optional<Identity> SqliteStorage::FindIdentity(IdentityKind kind, const std::string& externalId) {
-  std::lock_guard lock(mutex_);
-  Statement st(Prepare("SELECT profile_id, secret_hash FROM identities WHERE kind=? AND external_id=?"));
+  ReadLease lease = Reader();
+  Statement st(
+      Prepare(*lease, "SELECT profile_id, secret_hash FROM identities WHERE kind=? AND external_id=?"));
   if (!st.Valid()) return std::nullopt;
   st.Bind(std::int64_t{static_cast<int>(kind)}).Bind(externalId);
   if (st.Step() != SQLITE_ROW) return std::nullopt;
@@ -285,10 +333,10 @@ std::optional<Identity> SqliteStorage::FindIdentity(IdentityKind kind, const std
 }
 
 std::vector<Identity> SqliteStorage::IdentitiesOf(const std::string& profileId) {
-  std::lock_guard lock(mutex_);
+  ReadLease lease = Reader();
   std::vector<Identity> out;
-  Statement st(
-      Prepare("SELECT kind, external_id, secret_hash FROM identities WHERE profile_id=? ORDER BY kind"));
+  Statement st(Prepare(
+      *lease, "SELECT kind, external_id, secret_hash FROM identities WHERE profile_id=? ORDER BY kind"));
   if (!st.Valid()) return out;
   st.Bind(profileId);
   while (st.Step() == SQLITE_ROW) {
@@ -304,25 +352,26 @@ std::vector<Identity> SqliteStorage::IdentitiesOf(const std::string& profileId) 
 
 StoreStatus SqliteStorage::SetIdentitySecret(IdentityKind kind, const std::string& externalId,
                                              const std::string& secretHash) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("UPDATE identities SET secret_hash=? WHERE kind=? AND external_id=?"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(secretHash).Bind(std::int64_t{static_cast<int>(kind)}).Bind(externalId);
   if (st.Step() != SQLITE_DONE) return Fail("set secret");
-  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+  return sqlite3_changes(writer_.db) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
 }
 
 StoreStatus SqliteStorage::MoveAnonymousIdentities(const std::string& fromProfile,
                                                    const std::string& toProfile) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("UPDATE identities SET profile_id=? WHERE profile_id=? AND kind=0"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(toProfile).Bind(fromProfile);
   return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("move identities");
 }
 
-std::optional<Profile> SqliteStorage::GetProfileLocked(const std::string& profileId) {
+std::optional<Profile> SqliteStorage::GetProfileOn(Connection& c, const std::string& profileId) {
   Statement st(Prepare(
+      c,
       "SELECT created_at, last_login, previous_login, login_count, player_name, email, language, country, "
       "time_zone_offset, ab_testing_id, experience_level, experience_points, amount_spent, is_admin "
       "FROM profiles WHERE profile_id=?"));
@@ -350,15 +399,15 @@ std::optional<Profile> SqliteStorage::GetProfileLocked(const std::string& profil
 }
 
 std::optional<Profile> SqliteStorage::GetProfile(const std::string& profileId) {
-  std::lock_guard lock(mutex_);
-  return GetProfileLocked(profileId);
+  ReadLease lease = Reader();
+  return GetProfileOn(*lease, profileId);
 }
 
 std::optional<Profile> SqliteStorage::RecordLogin(const std::string& profileId, std::int64_t now,
                                                   const std::string& languageCode,
                                                   const std::string& countryCode, double timeZoneOffset) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(db_);
+  std::lock_guard lock(writer_.mutex);
+  Transaction tx(writer_.db);
   if (!tx.Began()) {
     Fail("begin");
     return std::nullopt;
@@ -373,44 +422,44 @@ std::optional<Profile> SqliteStorage::RecordLogin(const std::string& profileId, 
       Fail("record login");
       return std::nullopt;
     }
-    if (sqlite3_changes(db_) == 0) return std::nullopt;
+    if (sqlite3_changes(writer_.db) == 0) return std::nullopt;
   }
-  auto p = GetProfileLocked(profileId);
+  auto p = GetProfileOn(writer_, profileId);
   if (!p || !tx.Commit()) return std::nullopt;
   return p;
 }
 
 StoreStatus SqliteStorage::SetPlayerName(const std::string& profileId, const std::string& name) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("UPDATE profiles SET player_name=? WHERE profile_id=?"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(name).Bind(profileId);
   if (st.Step() != SQLITE_DONE) return Fail("set name");
-  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+  return sqlite3_changes(writer_.db) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
 }
 
 StoreStatus SqliteStorage::SetEmailAddress(const std::string& profileId, const std::string& email) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("UPDATE profiles SET email=? WHERE profile_id=?"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(email).Bind(profileId);
   if (st.Step() != SQLITE_DONE) return Fail("set email");
-  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+  return sqlite3_changes(writer_.db) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
 }
 
 StoreStatus SqliteStorage::SetAdmin(const std::string& profileId, bool isAdmin) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("UPDATE profiles SET is_admin=? WHERE profile_id=?"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(std::int64_t{isAdmin ? 1 : 0}).Bind(profileId);
   if (st.Step() != SQLITE_DONE) return Fail("set admin");
-  return sqlite3_changes(db_) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+  return sqlite3_changes(writer_.db) > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
 }
 
 // ---- sessions ---------------------------------------------------------------
 
 StoreStatus SqliteStorage::CreateSession(const Session& s) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare(
       "INSERT INTO sessions(token_hash, profile_id, is_admin, created_at, expires_at) VALUES(?,?,?,?,?)"));
   if (!st.Valid()) return StoreStatus::Error;
@@ -421,13 +470,16 @@ StoreStatus SqliteStorage::CreateSession(const Session& s) {
       .Bind(s.expiresAt);
   const int rc = st.Step();
   if (IsConstraint(rc)) return StoreStatus::Duplicate;
-  return rc == SQLITE_DONE ? StoreStatus::Ok : Fail("create session");
+  if (rc != SQLITE_DONE) return Fail("create session");
+  std::unique_lock memory(sessionsMutex_);
+  ++sessionsGeneration_;
+  sessions_[s.tokenHash] = s;
+  return StoreStatus::Ok;
 }
 
-std::optional<Session> SqliteStorage::FindSession(const std::string& tokenHash) {
-  std::lock_guard lock(mutex_);
+std::optional<Session> SqliteStorage::FindSessionOn(Connection& c, const std::string& tokenHash) {
   Statement st(
-      Prepare("SELECT profile_id, is_admin, created_at, expires_at FROM sessions WHERE token_hash=?"));
+      Prepare(c, "SELECT profile_id, is_admin, created_at, expires_at FROM sessions WHERE token_hash=?"));
   if (!st.Valid()) return std::nullopt;
   st.Bind(tokenHash);
   if (st.Step() != SQLITE_ROW) return std::nullopt;
@@ -440,40 +492,83 @@ std::optional<Session> SqliteStorage::FindSession(const std::string& tokenHash) 
   return s;
 }
 
+std::optional<Session> SqliteStorage::FindSession(const std::string& tokenHash) {
+  std::uint64_t generation = 0;
+  {
+    std::shared_lock memory(sessionsMutex_);
+    if (auto it = sessions_.find(tokenHash); it != sessions_.end()) return it->second;
+    generation = sessionsGeneration_;
+  }
+  std::optional<Session> found;
+  {
+    ReadLease lease = Reader();
+    found = FindSessionOn(*lease, tokenHash);
+  }
+  if (found) {
+    // A change since the read may have made the row stale: it is then read again next time.
+    std::unique_lock memory(sessionsMutex_);
+    if (generation == sessionsGeneration_) sessions_.emplace(tokenHash, *found);
+  }
+  return found;
+}
+
 StoreStatus SqliteStorage::ExtendSession(const std::string& tokenHash, std::int64_t expiresAt) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("UPDATE sessions SET expires_at=? WHERE token_hash=?"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(expiresAt).Bind(tokenHash);
-  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("extend session");
+  const bool ok = st.Step() == SQLITE_DONE;
+  std::unique_lock memory(sessionsMutex_);
+  ++sessionsGeneration_;
+  if (auto it = sessions_.find(tokenHash); it != sessions_.end()) {
+    if (ok)
+      it->second.expiresAt = expiresAt;
+    else
+      sessions_.erase(it);
+  }
+  return ok ? StoreStatus::Ok : Fail("extend session");
+}
+
+void SqliteStorage::ForgetSessions(const std::function<bool(const Session&)>& which) {
+  std::unique_lock memory(sessionsMutex_);
+  ++sessionsGeneration_;
+  std::erase_if(sessions_, [&](const auto& entry) { return which(entry.second); });
 }
 
 StoreStatus SqliteStorage::DeleteSession(const std::string& tokenHash) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("DELETE FROM sessions WHERE token_hash=?"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(tokenHash);
-  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("delete session");
+  const bool ok = st.Step() == SQLITE_DONE;
+  // After the change, so that a read that saw the row before it is not kept
+  // (and whatever the file says, a session being ended is not answered from memory).
+  ForgetSessions([&](const Session& s) { return s.tokenHash == tokenHash; });
+  return ok ? StoreStatus::Ok : Fail("delete session");
 }
 
 int SqliteStorage::DeleteSessionsOf(const std::string& profileId) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("DELETE FROM sessions WHERE profile_id=?"));
   if (!st.Valid()) return -1;
   st.Bind(profileId);
-  if (st.Step() != SQLITE_DONE) {
+  const int rc = st.Step();
+  ForgetSessions([&](const Session& s) { return s.profileId == profileId; });
+  if (rc != SQLITE_DONE) {
     Fail("delete sessions");
     return -1;
   }
-  return sqlite3_changes(db_);
+  return sqlite3_changes(writer_.db);
 }
 
 StoreStatus SqliteStorage::DeleteExpiredSessions(std::int64_t now) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("DELETE FROM sessions WHERE expires_at<=?"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(now);
-  return st.Step() == SQLITE_DONE ? StoreStatus::Ok : Fail("delete sessions");
+  const bool ok = st.Step() == SQLITE_DONE;
+  ForgetSessions([&](const Session& s) { return s.expiresAt <= now; });
+  return ok ? StoreStatus::Ok : Fail("delete sessions");
 }
 
 // ---- entities ---------------------------------------------------------------
@@ -494,8 +589,8 @@ std::optional<Entity> SqliteStorage::ReadEntityRow(sqlite3_stmt* r) {
 }
 
 StoreStatus SqliteStorage::CreateGlobalEntity(const Entity& e) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(db_);
+  std::lock_guard lock(writer_.mutex);
+  Transaction tx(writer_.db);
   if (!tx.Began()) return Fail("begin");
   {
     // An expired entity is gone for every reader; it must not keep its indexed id taken.
@@ -526,19 +621,20 @@ std::vector<Entity> SqliteStorage::ListGlobalEntitiesByIndexedId(const std::stri
   static const std::string sql = std::string("SELECT ") + kEntityColumns +
                                  " FROM entities WHERE owner_id IS NULL AND indexed_id=? AND "
                                  "(expires_at=0 OR expires_at>?) ORDER BY created_at LIMIT ?";
-  std::lock_guard lock(mutex_);
+  ReadLease lease = Reader();
   std::vector<Entity> out;
-  Statement st(Prepare(sql.c_str()));
+  Statement st(Prepare(*lease, sql.c_str()));
   if (!st.Valid()) return out;
   st.Bind(indexedId).Bind(now).Bind(static_cast<std::int64_t>(maxResults));
   while (st.Step() == SQLITE_ROW) out.push_back(*ReadEntityRow(st.Raw()));
   return out;
 }
 
-std::optional<Entity> SqliteStorage::GetEntityLocked(const std::string& entityId, std::int64_t now) {
+std::optional<Entity> SqliteStorage::GetEntityOn(Connection& c, const std::string& entityId,
+                                                 std::int64_t now) {
   static const std::string sql = std::string("SELECT ") + kEntityColumns +
                                  " FROM entities WHERE entity_id=? AND (expires_at=0 OR expires_at>?)";
-  Statement st(Prepare(sql.c_str()));
+  Statement st(Prepare(c, sql.c_str()));
   if (!st.Valid()) return std::nullopt;
   st.Bind(entityId).Bind(now);
   if (st.Step() != SQLITE_ROW) return std::nullopt;
@@ -546,16 +642,16 @@ std::optional<Entity> SqliteStorage::GetEntityLocked(const std::string& entityId
 }
 
 std::optional<Entity> SqliteStorage::GetEntity(const std::string& entityId, std::int64_t now) {
-  std::lock_guard lock(mutex_);
-  return GetEntityLocked(entityId, now);
+  ReadLease lease = Reader();
+  return GetEntityOn(*lease, entityId, now);
 }
 
 StoreStatus SqliteStorage::UpdateEntityData(const std::string& entityId, std::int64_t expectedVersion,
                                             const std::string& dataText, std::int64_t now, Entity& out) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(db_);
+  std::lock_guard lock(writer_.mutex);
+  Transaction tx(writer_.db);
   if (!tx.Began()) return Fail("begin");
-  auto current = GetEntityLocked(entityId, now);
+  auto current = GetEntityOn(writer_, entityId, now);
   if (!current) return StoreStatus::NotFound;
   if (expectedVersion != -1 && expectedVersion != current->version) return StoreStatus::Conflict;
   {
@@ -565,7 +661,7 @@ StoreStatus SqliteStorage::UpdateEntityData(const std::string& entityId, std::in
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(dataText).Bind(now).Bind(entityId).Bind(current->version);
     if (st.Step() != SQLITE_DONE) return Fail("update entity");
-    if (sqlite3_changes(db_) != 1) return StoreStatus::Conflict;
+    if (sqlite3_changes(writer_.db) != 1) return StoreStatus::Conflict;
   }
   if (def_.beforeEntityCommit) def_.beforeEntityCommit();
   if (!tx.Commit()) return Fail("commit");
@@ -581,8 +677,8 @@ std::optional<Entity> SqliteStorage::ReadSingletonEntity(const std::string& owne
   static const std::string sql =
       std::string("SELECT ") + kEntityColumns +
       " FROM entities WHERE owner_id=? AND entity_type=? AND (expires_at=0 OR expires_at>?)";
-  std::lock_guard lock(mutex_);
-  Statement st(Prepare(sql.c_str()));
+  ReadLease lease = Reader();
+  Statement st(Prepare(*lease, sql.c_str()));
   if (!st.Valid()) return std::nullopt;
   st.Bind(ownerId).Bind(entityType).Bind(now);
   if (st.Step() != SQLITE_ROW) return std::nullopt;
@@ -595,8 +691,8 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
                                                 std::int64_t now, Entity& out) {
   static const std::string selectSql =
       std::string("SELECT ") + kEntityColumns + " FROM entities WHERE owner_id=? AND entity_type=?";
-  std::lock_guard lock(mutex_);
-  Transaction tx(db_);
+  std::lock_guard lock(writer_.mutex);
+  Transaction tx(writer_.db);
   if (!tx.Began()) return Fail("begin");
   std::optional<Entity> current;
   {
@@ -625,7 +721,7 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(dataText).Bind(aclText).Bind(now).Bind(current->entityId).Bind(current->version);
     if (st.Step() != SQLITE_DONE) return Fail("update entity");
-    if (sqlite3_changes(db_) != 1) return StoreStatus::Conflict;
+    if (sqlite3_changes(writer_.db) != 1) return StoreStatus::Conflict;
     out = *current;
     out.dataText = dataText;
     out.aclText = aclText;
@@ -642,8 +738,8 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
 StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId,
                                            const std::vector<StatisticChange>& changes,
                                            std::map<std::string, std::int64_t>& after) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(db_);
+  std::lock_guard lock(writer_.mutex);
+  Transaction tx(writer_.db);
   if (!tx.Began()) return Fail("begin");
   std::map<std::string, std::int64_t> values;
   for (const StatisticChange& c : changes) {
@@ -690,9 +786,9 @@ StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId,
 }
 
 std::map<std::string, std::int64_t> SqliteStorage::ReadStatistics(const std::string& profileId) {
-  std::lock_guard lock(mutex_);
+  ReadLease lease = Reader();
   std::map<std::string, std::int64_t> out;
-  Statement st(Prepare("SELECT name, value FROM statistics WHERE profile_id=?"));
+  Statement st(Prepare(*lease, "SELECT name, value FROM statistics WHERE profile_id=?"));
   if (!st.Valid()) return out;
   st.Bind(profileId);
   while (st.Step() == SQLITE_ROW) out[Text(st.Raw(), 0)] = sqlite3_column_int64(st.Raw(), 1);
@@ -703,7 +799,7 @@ std::map<std::string, std::int64_t> SqliteStorage::ReadStatistics(const std::str
 
 StoreStatus SqliteStorage::RecordPasswordReset(const std::string& email, const std::string& tokenHash,
                                                std::int64_t expiresAt) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("INSERT INTO password_resets(email, token_hash, expires_at) VALUES(?,?,?)"));
   if (!st.Valid()) return StoreStatus::Error;
   st.Bind(email).Bind(tokenHash).Bind(expiresAt);
@@ -712,11 +808,11 @@ StoreStatus SqliteStorage::RecordPasswordReset(const std::string& email, const s
 
 bool SqliteStorage::ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
                                          std::int64_t now) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(writer_.mutex);
   Statement st(Prepare("DELETE FROM password_resets WHERE email=? AND token_hash=? AND expires_at>?"));
   if (!st.Valid()) return false;
   st.Bind(email).Bind(tokenHash).Bind(now);
-  return st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+  return st.Step() == SQLITE_DONE && sqlite3_changes(writer_.db) == 1;
 }
 
 }  // namespace baas

@@ -1,11 +1,17 @@
 #pragma once
-// The SQLite store: one file in write-ahead-log mode, one connection guarded
-// by a mutex, every statement prepared once with bound parameters.
+// The SQLite store: one file in write-ahead-log mode, every statement
+// prepared once per connection with bound parameters. One connection writes,
+// under a mutex; reads go to a pool of read-only connections, which WAL lets
+// run beside the writer and each other. Sessions are answered from memory
+// once read, so the check that opens nearly every request reads no file.
+// The store assumes it is the only writer of its file.
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "baas/Storage.hpp"
 
@@ -19,6 +25,9 @@ struct SqliteStorageDef {
   // Runs inside every entity-write transaction, after the change and before
   // the commit; lets a test stop the process at the worst moment.
   std::function<void()> beforeEntityCommit;
+  // Read-only connections beside the writer (a private in-memory store has
+  // none: its reads share the writer's connection).
+  int readers = 8;
 };
 
 class SqliteStorage final : public Storage {
@@ -75,19 +84,38 @@ class SqliteStorage final : public Storage {
 
  private:
   class Statement;
+  // A connection and the statements prepared on it, used by one thread at a time.
+  struct Connection {
+    sqlite3* db = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements;  // keyed by the literal's address
+    std::mutex mutex;
+    ~Connection();
+  };
+  // A read connection held for one call.
+  class ReadLease;
+
   explicit SqliteStorage(SqliteStorageDef def);
   bool Init(std::string& error);
+  bool OpenReaders(std::string& error);
+  ReadLease Reader();
   bool Exec(const char* sql);
-  sqlite3_stmt* Prepare(const char* sql);
+  static sqlite3_stmt* Prepare(Connection& c, const char* sql);
+  sqlite3_stmt* Prepare(const char* sql) { return Prepare(writer_, sql); }
   StoreStatus Fail(const char* what);
-  std::optional<Entity> ReadEntityRow(sqlite3_stmt* st);
-  std::optional<Entity> GetEntityLocked(const std::string& entityId, std::int64_t now);
-  std::optional<Profile> GetProfileLocked(const std::string& profileId);
+  static std::optional<Entity> ReadEntityRow(sqlite3_stmt* st);
+  std::optional<Entity> GetEntityOn(Connection& c, const std::string& entityId, std::int64_t now);
+  std::optional<Profile> GetProfileOn(Connection& c, const std::string& profileId);
+  std::optional<Session> FindSessionOn(Connection& c, const std::string& tokenHash);
+  // Called after every change of the sessions table, so that a read racing
+  // the change never puts the old row back into the memory.
+  void ForgetSessions(const std::function<bool(const Session&)>& which);
 
   SqliteStorageDef def_;
-  sqlite3* db_ = nullptr;
-  std::mutex mutex_;
-  std::unordered_map<const char*, sqlite3_stmt*> statements_;  // keyed by the literal's address
+  Connection writer_;
+  std::vector<std::unique_ptr<Connection>> readers_;
+  std::shared_mutex sessionsMutex_;
+  std::unordered_map<std::string, Session> sessions_;
+  std::uint64_t sessionsGeneration_ = 0;  // under sessionsMutex_
 };
 
 }  // namespace baas

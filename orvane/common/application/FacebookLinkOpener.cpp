@@ -21,7 +21,7 @@ void FacebookLinkOpener::openFacebook() {
 
 engine::Routine FacebookLinkOpener::OpenFacebookPage() {
   isOpening = true;
-  web::WebClient::Get().OpenUrl(LinksProvider::GetFacebookAppLink());
+  web::WebClient::Get().OpenUrl(LinksProvider::SocialAppPageLink());
   co_await engine::WaitSeconds{1.0f};
   if (pausedWhileOpening) {
     pausedWhileOpening = false;  // the app took over
@@ -29,7 +29,7 @@ engine::Routine FacebookLinkOpener::OpenFacebookPage() {
   }
   isOpening = false;
   // A game frozen for two seconds or more was most likely away in the app.
-  if (RealTime() - openStartTime < 2.0f) web::WebClient::Get().OpenUrl(LinksProvider::GetFacebookPageLink());
+  if (RealTime() - openStartTime < 2.0f) web::WebClient::Get().OpenUrl(LinksProvider::SocialPageLink());
 }
 
 void FacebookLinkOpener::OnAppPause(bool /*paused*/) {

@@ -6,15 +6,11 @@
 
 namespace orvane::common {
 
-void GlobalLinksController::OpenMoreGames() {
-  web::WebClient::Get().OpenUrl(LinksProvider::GetMoreGamesLink());
-}
+void GlobalLinksController::OpenMoreGames() { web::WebClient::Get().OpenUrl(LinksProvider::MoreGamesLink()); }
 void GlobalLinksController::OpenPrivacyPolicy() {
-  web::WebClient::Get().OpenUrl(LinksProvider::GetPrivacyPolicyLink());
+  web::WebClient::Get().OpenUrl(LinksProvider::PrivacyPolicyLink());
 }
-void GlobalLinksController::OpenTwitterPage() {
-  web::WebClient::Get().OpenUrl(LinksProvider::GetTwitterPageLink());
-}
+void GlobalLinksController::OpenTwitterPage() { web::WebClient::Get().OpenUrl(LinksProvider::TwitterLink()); }
 
 ENGINE_COMPONENT(GlobalLinksController);
 

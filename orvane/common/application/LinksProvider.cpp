@@ -17,32 +17,32 @@ const GlobalLinksConfig* Config() {
 
 }  // namespace
 
-std::string LinksProvider::GetMoreGamesLink() {
+std::string LinksProvider::MoreGamesLink() {
   const GlobalLinksConfig* c = Config();
   return c ? c->moreGamesLinkAndroid : std::string();
 }
 
-std::string LinksProvider::GetPrivacyPolicyLink() {
+std::string LinksProvider::PrivacyPolicyLink() {
   const GlobalLinksConfig* c = Config();
   return c ? c->privacyPolicyLinkAndroid : std::string();
 }
 
-std::string LinksProvider::GetTwitterPageLink() {
+std::string LinksProvider::TwitterLink() {
   const GlobalLinksConfig* c = Config();
   return c ? c->twitterPageLink : std::string();
 }
 
-std::string LinksProvider::GetFacebookAppLink() {
+std::string LinksProvider::SocialAppPageLink() {
   const GlobalLinksConfig* c = Config();
   return c ? std::string(GlobalLinksConfig::ANDROID_FACEBOOK_APP_PREFIX) + c->facebookAppID : std::string();
 }
 
-std::string LinksProvider::GetFacebookPageLink() {
+std::string LinksProvider::SocialPageLink() {
   const GlobalLinksConfig* c = Config();
   return c ? c->facebookPageLink : std::string();
 }
 
-std::string LinksProvider::GetAppStoreLink() {
+std::string LinksProvider::StorePageLink() {
   const GlobalLinksConfig* c = Config();
   if (c && !c->appLinkOverrideAndroid.empty()) return c->appLinkOverrideAndroid;
   return std::string(GlobalLinksConfig::ANDROID_APP_LINK_PREFIX) + engine::Application::Current().identifier +

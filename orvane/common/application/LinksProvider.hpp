@@ -7,13 +7,13 @@ namespace orvane::common {
 // holder. With no config every address is empty (and the miss is logged).
 class LinksProvider {
  public:
-  static std::string GetMoreGamesLink();
-  static std::string GetPrivacyPolicyLink();
-  static std::string GetTwitterPageLink();
-  static std::string GetFacebookAppLink();
-  static std::string GetFacebookPageLink();
+  static std::string MoreGamesLink();
+  static std::string PrivacyPolicyLink();
+  static std::string TwitterLink();
+  static std::string SocialAppPageLink();
+  static std::string SocialPageLink();
   // The store page of the running application's bundle id, or the override.
-  static std::string GetAppStoreLink();
+  static std::string StorePageLink();
 };
 
 }  // namespace orvane::common

@@ -521,7 +521,7 @@ void GralCloudErrorHandler::ShowPlayerDataLoadFailed() {
 
 void GralCloudErrorHandler::OpenUpdateLink() {
   logging::Info(kTag, "OpenUpdateLink");
-  engine::Application::Current().OpenUrl(common::LinksProvider::GetAppStoreLink());
+  engine::Application::Current().OpenUrl(common::LinksProvider::StorePageLink());
 }
 
 // ---- Popup shapes ----

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -78,6 +79,60 @@ TEST(SqliteStorage, ExpiredGlobalEntityDoesNotBlockANewOneUnderItsIndexedId) {
   const auto list = s->ListGlobalEntitiesByIndexedId("Production_event", 10, 7000);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].entityId, "g3");
+}
+
+// Reads go on while a write transaction is open: the write below is held
+// just before its commit until the reads have come back, and they see the
+// state before it.
+TEST(SqliteStorage, ReadsRunBesideAnOpenWrite) {
+  TempDir dir;
+  std::promise<void> readsDone;
+  std::shared_future<void> released = readsDone.get_future().share();
+  std::promise<void> inWrite;
+  std::atomic<bool> hold{false};
+  std::string error;
+  SqliteStorageDef def{dir.File("s.sqlite"), [&] {
+                         if (!hold) return;
+                         inWrite.set_value();
+                         released.wait_for(std::chrono::seconds(10));
+                       }};
+  auto s = SqliteStorage::Open(def, error);
+  ASSERT_TRUE(s) << error;
+  Entity e;
+  ASSERT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":0})", "{}", -1, 1, e), StoreStatus::Ok);
+  ASSERT_EQ(s->CreateSession(Session{"t1", "p1", false, 1, 1000}), StoreStatus::Ok);
+  hold = true;
+  std::thread writer(
+      [&] { s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":1})", "{}", -1, 2, e); });
+  inWrite.get_future().wait();
+  const auto during = s->ReadSingletonEntity("p1", "playerSave", 3);
+  const auto session = s->FindSession("t1");
+  readsDone.set_value();
+  writer.join();
+  ASSERT_TRUE(during);
+  EXPECT_EQ(during->dataText, R"({"n":0})");
+  EXPECT_TRUE(session);
+  EXPECT_EQ(s->ReadSingletonEntity("p1", "playerSave", 3)->dataText, R"({"n":1})");
+}
+
+// Sessions are answered from memory once read; every change reaches it.
+TEST(SqliteStorage, SessionChangesReachTheRememberedSessions) {
+  TempDir dir;
+  for (const std::string& path : {dir.File("s.sqlite"), std::string(":memory:")}) {
+    auto s = Open(path);
+    ASSERT_EQ(s->CreateSession(Session{"a", "p1", false, 1, 100}), StoreStatus::Ok);
+    ASSERT_EQ(s->CreateSession(Session{"b", "p1", false, 1, 200}), StoreStatus::Ok);
+    ASSERT_EQ(s->CreateSession(Session{"c", "p2", false, 1, 300}), StoreStatus::Ok);
+    for (const char* t : {"a", "b", "c"}) EXPECT_TRUE(s->FindSession(t)) << t;
+    ASSERT_EQ(s->ExtendSession("a", 150), StoreStatus::Ok);
+    EXPECT_EQ(s->FindSession("a")->expiresAt, 150);
+    ASSERT_EQ(s->DeleteExpiredSessions(150), StoreStatus::Ok);
+    EXPECT_FALSE(s->FindSession("a")) << path;
+    EXPECT_EQ(s->DeleteSessionsOf("p1"), 1);
+    EXPECT_FALSE(s->FindSession("b")) << path;
+    ASSERT_EQ(s->DeleteSession("c"), StoreStatus::Ok);
+    EXPECT_FALSE(s->FindSession("c")) << path;
+  }
 }
 
 TEST(SqliteStorage, OutsideTextIsDataNeverSql) {

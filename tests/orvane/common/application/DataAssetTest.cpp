@@ -104,17 +104,17 @@ TEST_F(DataAssetTest, HolderHandsOutWorkingCopiesOfItsConfigs) {
   EXPECT_EQ(holder->GetSave<CommonSaveHolder>()->saveCreationTime, SerializedDateTime(5, 2.0f));
   EXPECT_EQ(holder->GetSave<GlobalLinksConfig>(), nullptr);
 
-  EXPECT_EQ(LinksProvider::GetFacebookAppLink(), "https://fb.com/changed");
-  EXPECT_EQ(LinksProvider::GetTwitterPageLink(), "t");
+  EXPECT_EQ(LinksProvider::SocialAppPageLink(), "https://fb.com/changed");
+  EXPECT_EQ(LinksProvider::TwitterLink(), "t");
   engine::Application::Current().identifier = "com.example.other";
-  EXPECT_EQ(LinksProvider::GetAppStoreLink(),
+  EXPECT_EQ(LinksProvider::StorePageLink(),
             "https://play.google.com/store/apps/details?id=com.example.other");
   links->SetAppLinkOverrideAndroid("https://override");
-  EXPECT_EQ(LinksProvider::GetAppStoreLink(), "https://override");
+  EXPECT_EQ(LinksProvider::StorePageLink(), "https://override");
 }
 
 TEST_F(DataAssetTest, LinksAreEmptyWithoutAConfig) {
-  EXPECT_EQ(LinksProvider::GetMoreGamesLink(), "");
+  EXPECT_EQ(LinksProvider::MoreGamesLink(), "");
   EXPECT_TRUE(log_.Contains(logging::Level::Error, "No GlobalLinksConfig"));
 }
 
@@ -216,7 +216,7 @@ TEST_F(CommonDataHolderTest, TheSaveTemplateIsSetOnlyBeforeTheFirstFrame) {
 TEST(ShippedData, HolderListsTheLinksConfig) {
   engine::World world;
   engine::World::Scope scope(world);
-  EXPECT_NE(LinksProvider::GetPrivacyPolicyLink(), "");
+  EXPECT_NE(LinksProvider::PrivacyPolicyLink(), "");
 }
 
 TEST(EngineAnalytics, ForwardsEventsAndTheTransactionsProof) {

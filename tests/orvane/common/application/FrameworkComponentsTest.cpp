@@ -165,10 +165,10 @@ TEST_F(FacebookTest, OpensTheWebPageWhenTheAppDoesNotTakeOver) {
   opener_->openFacebook();
   opener_->openFacebook();  // a second tap while trying does nothing more
   ASSERT_EQ(Opened().size(), 1u);
-  EXPECT_EQ(Opened()[0], LinksProvider::GetFacebookAppLink());
+  EXPECT_EQ(Opened()[0], LinksProvider::SocialAppPageLink());
   Frames(12);
   ASSERT_EQ(Opened().size(), 2u);
-  EXPECT_EQ(Opened()[1], LinksProvider::GetFacebookPageLink());
+  EXPECT_EQ(Opened()[1], LinksProvider::SocialPageLink());
   EXPECT_FALSE(opener_->isOpening);
 }
 
@@ -250,10 +250,9 @@ TEST_F(FrameworkTest, LinkButtonsOpenTheConfiguredAddresses) {
   c->OpenMoreGames();
   c->OpenPrivacyPolicy();
   c->OpenTwitterPage();
-  EXPECT_EQ(
-      web::WebClient::Get().OpenedUrls(),
-      (std::vector<std::string>{LinksProvider::GetMoreGamesLink(), LinksProvider::GetPrivacyPolicyLink(),
-                                LinksProvider::GetTwitterPageLink()}));
+  EXPECT_EQ(web::WebClient::Get().OpenedUrls(),
+            (std::vector<std::string>{LinksProvider::MoreGamesLink(), LinksProvider::PrivacyPolicyLink(),
+                                      LinksProvider::TwitterLink()}));
 }
 
 // Enciphered entries survive a restart: a new world on the same file reads them.
