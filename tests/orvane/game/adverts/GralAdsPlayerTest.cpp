@@ -175,6 +175,21 @@ TEST_F(GralAdsPlayerTest, ClosingOrClickingThePopupReportsToTheController) {
   EXPECT_FALSE(controller_->activeAd) << "a close forgets the advert";
 }
 
+TEST_F(GralAdsPlayerTest, TheAttemptOnStartWaitsForTheStartDelay) {
+  Rotation({{.id = "a"}});
+  engine::Object* object = engine::Object::Create("AdsPlayer");
+  object->SetActive(false);
+  auto* player = object->AddComponent<GralAdsPlayer>();
+  player->startDelay = 2.0f;
+  object->SetActive(true);
+  Run(1.75);
+  EXPECT_TRUE(displayed_.empty());
+  Run(0.75);
+  EXPECT_EQ(displayed_.size(), 1u) << "one attempt, once the delay has passed";
+  Run(5.0);
+  EXPECT_EQ(displayed_.size(), 1u);
+}
+
 TEST_F(GralAdsPlayerTest, ACorruptPictureShowsNothingAndNoInterstitialInstead) {
   Rotation({{.id = "a"}});
   PutPicture("Fox", "a.png", "not a picture");
