@@ -218,14 +218,22 @@ void GralAdsPlayer::ShowRegularInterstitial() {
   AdsWrapper::Instance()->showAd();
 }
 
+// The popup can outlive the scene that showed it (it belongs to the kept
+// popup manager): without the player a press still reaches the controller.
 void GralAdsPlayer::SubscribeToPopup(InHouseAdPopup* popup) {
   if (!popup) return;
   const engine::Ref<GralAdsPlayer> self(this);
   popup->SetOnOkClickedCustomMethod([self] {
-    if (GralAdsPlayer* player = self.Get()) player->OnInHouseAdClicked();
+    if (GralAdsPlayer* player = self.Get())
+      player->OnInHouseAdClicked();
+    else
+      ReportClick();
   });
   popup->SetOnCloseClickedAdditionalMethod([self] {
-    if (GralAdsPlayer* player = self.Get()) player->OnInHouseAdClosed();
+    if (GralAdsPlayer* player = self.Get())
+      player->OnInHouseAdClosed();
+    else
+      ReportClose();
   });
 }
 
@@ -238,16 +246,22 @@ void GralAdsPlayer::UnsubscribeFromPopup(InHouseAdPopup* popup) {
 void GralAdsPlayer::OnInHouseAdClicked() {
   DUZerer::NonProductionLog("OnInHouseAdClicked");
   UnsubscribeFromPopup(popup_.Get());
-  InHouseAdsController::Instance()->AdClicked();
+  ReportClick();
 }
 
 void GralAdsPlayer::OnInHouseAdClosed() {
   DUZerer::NonProductionLog("OnInHouseAdClosed");
-  InHouseAdPopup* popup = popup_.Get();
-  UnsubscribeFromPopup(popup);
+  UnsubscribeFromPopup(popup_.Get());
+  ReportClose();
+}
+
+void GralAdsPlayer::ReportClick() { InHouseAdsController::Instance()->AdClicked(); }
+
+// The close control's extra action replaces the plain close, so it hides the popup too.
+void GralAdsPlayer::ReportClose() {
   InHouseAdsController::Instance()->AdClosed(true);
-  // The close control's extra action replaces the plain close.
-  if (popup) PopupCreator::Instance()->HideGralPopup(PopupCreator::Instance()->PopupMap().InHouseAd());
+  PopupCreator* popups = PopupCreator::Instance();
+  popups->HideGralPopup(popups->PopupMap().InHouseAd());
 }
 
 }  // namespace orvane::gralmok

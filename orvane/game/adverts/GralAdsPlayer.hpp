@@ -62,6 +62,8 @@ class GralAdsPlayer : public engine::Component {
   void UnsubscribeFromResume();
   // A game that ended by an error, recently: no interstitial yet.
   bool BadConditionsRefuse();
+  static void ReportClick();
+  static void ReportClose();
 
   engine::Ref<RaterDisplayController> raterDisplay_;
   bool raterLooked_ = false;

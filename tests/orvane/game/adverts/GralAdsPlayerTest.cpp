@@ -201,6 +201,18 @@ TEST_F(GralAdsPlayerTest, ACorruptPictureShowsNothingAndNoInterstitialInstead) {
   EXPECT_EQ(log_.Count(logging::Level::Error, "does not decode"), 1u);
 }
 
+TEST_F(GralAdsPlayerTest, APopupLeftFromAnEarlierSceneStillReportsAndCloses) {
+  Rotation({{.id = "a"}});
+  GralAdsPlayer* player = MakePlayer();
+  ASSERT_EQ(Attempt(player), "in-house");
+  engine::Destroy(&player->GetObject(), 0.0f);
+  Run(0.25);
+  Popup()->OkCloseClickedAdditional();
+  Run(1.0);
+  EXPECT_FALSE(PopupShown()) << "one press closes it";
+  EXPECT_FALSE(controller_->activeAd);
+}
+
 TEST_F(GralAdsPlayerTest, AnInHouseDisplayCanCountAsTheLastInterstitial) {
   Rotation({{.id = "a", .timeFromRegularInterstitial = 60, .saveAsInterstitial = true}});
   GralAdsPlayer* player = MakePlayer();
