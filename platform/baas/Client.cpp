@@ -147,6 +147,7 @@ void Client::Enqueue(std::string_view operation, json data, SuccessCallback ok, 
   c.message.operation = std::string(operation);
   c.message.data = std::move(data);
   c.message.rawObjects = std::move(rawObjects);
+  c.message.rawObjectsChecked = true;  // every caller passes them through CheckObject first
   c.ok = std::move(ok);
   c.fail = std::move(fail);
   c.kind = kind;

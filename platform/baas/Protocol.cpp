@@ -1,7 +1,10 @@
 #include "baas/Protocol.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace baas {
 
@@ -281,9 +284,38 @@ class JsonChecker {
     }
     return true;
   }
+  // Bytes a string may hold as they are: printable ASCII but '"' and '\\'.
+  static constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+  // Whether any of the eight bytes is not plain (it may also say so of a
+  // plain byte beside one that is not: the bytes are then looked at one by one).
+  static bool AnyNotPlain(std::uint64_t x) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const std::uint64_t control = (x - 0x20 * kOnes) & ~x;
+    const std::uint64_t quote = x ^ ('"' * kOnes);
+    const std::uint64_t backslash = x ^ ('\\' * kOnes);
+    return ((x | control | ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash)) & kHigh) != 0;
+  }
+  // Past the run of plain bytes, eight at a time while it lasts: saves are
+  // long texts of them, checked on every write and read.
+  void SkipPlain() {
+    while (end_ - p_ >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p_, sizeof x);
+      if (AnyNotPlain(x)) break;
+      p_ += 8;
+    }
+    while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+  }
   bool String() {
     ++p_;
     while (p_ != end_) {
+      SkipPlain();
+      if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') return ++p_, true;
       if (c < 0x20) return false;
@@ -505,6 +537,7 @@ DecodedPacket DecodePacket(std::string_view body) {
     Message& m = out.packet.messages[span.message];
     m.data.erase(std::string(span.key));
     m.rawObjects.emplace_back(std::string(span.key), std::string(span.text));
+    m.rawObjectsChecked = true;  // the whole body was checked above, these objects with it
   }
   out.ok = true;
   return out;

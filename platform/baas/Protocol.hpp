@@ -155,6 +155,10 @@ struct Message {
   // document is not parsed into a tree and printed again on its way. On the
   // wire they are members of "data" like any other.
   std::vector<std::pair<std::string, std::string>> rawObjects;
+  // Set only by code that has just checked every raw object (the client
+  // before it sends, the packet reader as it reads): the service then does
+  // not walk a large document a second time. Never carried on the wire.
+  bool rawObjectsChecked = false;
 };
 
 // True when `text` is one JSON object (checked without building a tree).

@@ -241,7 +241,7 @@ bool ReadObjectText(const Message& m, const char* key, std::size_t maxBytes, con
                      std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
       return false;
     }
-    if (!IsJsonObjectText(text)) {
+    if (!m.rawObjectsChecked && !IsJsonObjectText(text)) {
       failure = Fail(reason::kBadRequest, std::string(key) + " must be a JSON object");
       return false;
     }

@@ -257,6 +257,15 @@ TEST_F(Hardening, EntityDocumentsFollowTheRulesOfEveryJsonReader) {
     EXPECT_EQ(ReasonOf(write(bad)), reason::kBadRequest) << bad;
   }
   EXPECT_EQ(StatusOf(write(R"({"s":"\ud83d\ude00","n":1e300})")), 200);
+
+  // Raw objects handed over in the process without the client's check are checked by the service.
+  Packet p;
+  p.sessionId = w.session;
+  p.packetId = w.nextId++;
+  p.messages.push_back(Message{std::string(op::kUpdateSingletonEntity),
+                               {{"entityType", "d"}, {"version", -1}},
+                               {{"data", R"({"s":"\ud800"})"}}});
+  EXPECT_EQ(ReadResponseParts(backend_->Svc().Handle(p)[0]).reasonCode, reason::kBadRequest);
 }
 
 TEST_F(Hardening, ResetCodesAreNotKeptInClear) {

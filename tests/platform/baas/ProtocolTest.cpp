@@ -50,6 +50,24 @@ TEST(Protocol, ObjectTextCheckAgreesWithAFullParser) {
   EXPECT_FALSE(IsJsonObjectText(deep)) << "nesting is bounded";
 }
 
+// Long strings are skipped eight bytes at a time: every byte that needs a
+// look, at every place in and around such a stretch, is still seen.
+TEST(Protocol, EveryByteOfALongStringIsChecked) {
+  const std::vector<std::string> specials = {"\x01",     "\x1f", "\"",   "\\", "\\n",  "\\u00e9",     "\x7f",
+                                             "\xc3\xa9", "\xff", "\xc3", " ",  "\x80", "\xe2\x82\xac"};
+  for (const std::string& special : specials) {
+    for (std::size_t before = 0; before < 18; ++before) {
+      for (std::size_t after : {0u, 1u, 7u, 9u}) {
+        const std::string text =
+            "{\"k\":\"" + std::string(before, 'a') + special + std::string(after, 'b') + "\"}";
+        const auto parsed = nlohmann::json::parse(text, nullptr, false);
+        EXPECT_EQ(IsJsonObjectText(text), !parsed.is_discarded())
+            << "special " << static_cast<int>(static_cast<unsigned char>(special[0])) << " after " << before;
+      }
+    }
+  }
+}
+
 TEST(Protocol, RawObjectsTravelAsMembersOfData) {
   Packet p;
   p.sessionId = "s";

@@ -1,0 +1,132 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "bench/support/AllocationCounter.hpp"
+#include "log/Log.hpp"
+#include "orvane/tools/ShippedParserGeneration.hpp"
+#include "tests/orvane/tools/FixtureDataParser.hpp"
+#include "tests/orvane/tools/ParserFixtures.hpp"
+#include "text/Json.hpp"
+#include "text/JsonWriter.hpp"
+
+namespace {
+
+using orvane::gralmok::FixtureData;
+using orvane::gralmok::FixtureDataParser;
+
+// A save-sized document of every member kind: about 30 KB of export.
+FixtureData Save() {
+  FixtureData data;
+  data.Version = 12;
+  data.Stamp = 1735600000000;
+  data.Speed = 1.25f;
+  data.Label = "bench";
+  for (int i = 0; i < 120; ++i) {
+    data.Levels.push_back(i * 3);
+    data.Names.push_back("name" + std::to_string(i));
+    orvane::gralmok::FixtureEntry entry;
+    entry.Id = i;
+    entry.Name = "entry" + std::to_string(i);
+    entry.Count = i * 7;
+    entry.Enabled = i % 2 == 0;
+    for (int t = 0; t < 2; ++t) entry.Tags.push_back({.Tag = "t" + std::to_string(t), .Level = t});
+    data.Entries.push_back(entry);
+  }
+  for (int i = 0; i < 20; ++i) {
+    orvane::gralmok::FixturePackage package;
+    package.SourceCurrency.CurrencyName = "S" + std::to_string(i);
+    package.ResultCurrency.CurrencyName = "R" + std::to_string(i);
+    data.Packages.push_back(package);
+    data.Rewards.push_back({.Kind = "chest", .Amount = i, .Currency = {.CurrencyName = "Gold", .Value = i}});
+  }
+  return data;
+}
+
+struct Fixture {
+  Fixture() {
+    logging::SetLevel(logging::Level::Warn);  // the parsers' information lines are not what is timed
+    document = parser.ExportCustomData(&data);
+  }
+  FixtureDataParser parser;
+  FixtureData data = Save();
+  std::string document;
+};
+
+// Goal: under 40 us per export, allocating only the returned text.
+void BM_GeneratedExport30KB(benchmark::State& state) {
+  Fixture fixture;
+  fixture.parser.ExportCustomData();  // the kept writer has grown once
+  const std::uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    std::string text = fixture.parser.ExportCustomData();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["allocs/export"] = static_cast<double>(bench::Allocations() - before) /
+                                    static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["bytes"] = static_cast<double>(fixture.document.size());
+}
+BENCHMARK(BM_GeneratedExport30KB)->Unit(benchmark::kMicrosecond);
+
+// Goal: under 150 us per import into the loaded objects (every element merges).
+void BM_GeneratedImport30KB(benchmark::State& state) {
+  Fixture fixture;
+  bool ok = true;
+  for (auto _ : state) ok = fixture.parser.ImportCustomData(std::string_view(fixture.document)).Ok() && ok;
+  if (!ok) state.SkipWithError("the document did not import cleanly");
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fixture.document.size()));
+}
+BENCHMARK(BM_GeneratedImport30KB)->Unit(benchmark::kMicrosecond);
+
+// The share of an import that is the JSON parse alone.
+void BM_ParseOnly30KB(benchmark::State& state) {
+  Fixture fixture;
+  for (auto _ : state) benchmark::DoNotOptimize(text::Json::Parse(fixture.document));
+}
+BENCHMARK(BM_ParseOnly30KB)->Unit(benchmark::kMicrosecond);
+
+// The hand-kept reader and writer on the same document, for comparison.
+void BM_HandKeptExport30KB(benchmark::State& state) {
+  Fixture fixture;
+  text::JsonWriter writer;
+  for (auto _ : state) {
+    writer.Clear();
+    writer.ObjectStart().MemberName("CustomObject").ObjectStart();
+    FixtureData::Document().Write(fixture.data, writer);
+    writer.ObjectEnd().ObjectEnd();
+    std::string text(writer.Text());
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_HandKeptExport30KB)->Unit(benchmark::kMicrosecond);
+
+void BM_HandKeptImport30KB(benchmark::State& state) {
+  Fixture fixture;
+  for (auto _ : state) {
+    orvane::common::DocumentReader reader;
+    const text::JsonParseResult parsed = text::Json::Parse(fixture.document);
+    FixtureData::Document().Read(fixture.data, parsed.value.Find("CustomObject"), reader);
+    benchmark::DoNotOptimize(reader.Result());
+  }
+}
+BENCHMARK(BM_HandKeptImport30KB)->Unit(benchmark::kMicrosecond);
+
+// Goal: a generator run over every shipped class under 50 ms.
+void BM_GeneratorRunOverShippedClasses(benchmark::State& state) {
+  logging::SetLevel(logging::Level::Warn);
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    orvane::tools::CloudDataParserGenerator generator;
+    orvane::tools::ShippedParserGeneration::Configure(generator);
+    lines = orvane::tools::ShippedParserGeneration::Generate(generator).size();
+  }
+  if (lines == 0) state.SkipWithError("the run failed");
+  state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_GeneratorRunOverShippedClasses)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,122 @@
+#pragma once
+// The small steps the generated document parsers are written in: one call
+// per plain value read, list element, key comparison and value written, so
+// the generated text stays short and every conversion follows the one set of
+// rules. A value that does not convert is a format error on the reader: the
+// field keeps its value and the import reads on.
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "orvane/common/core/CloudDataJsonReader.hpp"
+#include "orvane/common/core/DocumentReader.hpp"
+#include "text/Json.hpp"
+#include "text/JsonWriter.hpp"
+#include "text/NumberText.hpp"
+
+namespace orvane::common::parser_steps {
+
+template <class V>
+constexpr DocumentKind KindOf() {
+  if constexpr (std::is_same_v<V, std::int32_t>) {
+    return DocumentKind::Integer;
+  } else if constexpr (std::is_same_v<V, std::int64_t>) {
+    return DocumentKind::Long;
+  } else if constexpr (std::is_same_v<V, float>) {
+    return DocumentKind::Float;
+  } else if constexpr (std::is_same_v<V, bool>) {
+    return DocumentKind::Boolean;
+  } else {
+    static_assert(std::is_same_v<V, std::string>, "a plain document value is a number, a flag or a text");
+    return DocumentKind::String;
+  }
+}
+
+// Sets `target` from the text by its kind; false (logged) when it does not convert.
+template <class V>
+bool Assign(DocumentReader& reader, std::string_view field, std::string text, V& target) {
+  std::optional<V> value = reader.Convert<KindOf<V>()>(field, std::move(text));
+  if (!value) return false;
+  target = std::move(*value);
+  return true;
+}
+
+// Appends one element of a plain list; an element that is not a scalar or
+// does not convert is left out, logged.
+template <class V>
+void Append(DocumentReader& reader, std::string_view field, const text::Json& element, std::vector<V>& list) {
+  std::optional<std::string> text = element.Text();
+  if (!text) return reader.FormatError(field, "a list element must be a scalar");
+  V value{};
+  if (Assign(reader, field, std::move(*text), value)) list.push_back(std::move(value));
+}
+
+// The line of a nested object or list member the document lacks.
+inline void FieldNotFound(std::string_view field) { DocumentReader::LogMissing(field); }
+
+// Whether the element's key under `path` equals `value`. A text key the
+// element lacks reads as empty; a number or flag key that is missing or
+// does not convert clears `keyRead` (logged), so the element is skipped
+// instead of being taken for a new one.
+template <class V>
+bool KeyEquals(DocumentReader& reader, const V& value, const text::Json* element,
+               std::initializer_list<std::string_view> path, bool& keyRead) {
+  // Most elements are compared with many records: a key of its own JSON
+  // type is compared where it stands, without a text copy.
+  const text::Json* at = element;
+  for (std::string_view name : path) at = at && at->IsObject() ? at->Find(name) : nullptr;
+  if (at) {
+    if constexpr (std::is_same_v<V, std::string>) {
+      if (at->IsString()) return at->StringView() == value;
+    } else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+      const std::int64_t number = at->AsLong();
+      if (at->IsInteger() && number >= std::numeric_limits<V>::min() &&
+          number <= std::numeric_limits<V>::max())
+        return number == value;
+    }
+  }
+  std::optional<std::string> text = CloudDataJsonReader::ToObject(element, path);
+  if constexpr (std::is_same_v<V, std::string>) {
+    return value == (text ? *text : std::string());
+  } else {
+    V key{};
+    if (!text || !Assign(reader, *std::prev(path.end()), std::move(*text), key)) {
+      reader.FormatError(*std::prev(path.end()),
+                         "a list element's \"Key\" does not name it; the element is skipped");
+      keyRead = false;
+      return false;
+    }
+    return key == value;
+  }
+}
+
+// A plain value as the documents write it: always a JSON string.
+inline void WriteValue(text::JsonWriter& writer, std::int32_t value) {
+  writer.String(text::NumberText::FromInt(value));
+}
+inline void WriteValue(text::JsonWriter& writer, std::int64_t value) {
+  writer.String(text::NumberText::FromInt(value));
+}
+inline void WriteValue(text::JsonWriter& writer, float value) {
+  writer.String(text::NumberText::FromFloat(value));
+}
+inline void WriteValue(text::JsonWriter& writer, bool value) {
+  writer.String(text::NumberText::FromBool(value));
+}
+inline void WriteValue(text::JsonWriter& writer, std::string_view value) { writer.String(value); }
+
+// A key value inside "Key" keeps its own JSON type.
+inline void WriteKeyValue(text::JsonWriter& writer, std::int32_t value) { writer.Int(value); }
+inline void WriteKeyValue(text::JsonWriter& writer, std::int64_t value) { writer.Int(value); }
+inline void WriteKeyValue(text::JsonWriter& writer, float value) { writer.Number(value); }
+inline void WriteKeyValue(text::JsonWriter& writer, bool value) { writer.Bool(value); }
+inline void WriteKeyValue(text::JsonWriter& writer, std::string_view value) { writer.String(value); }
+
+}  // namespace orvane::common::parser_steps

@@ -1,0 +1,9 @@
+#include "orvane/tools/testers/SaveCurrencyController.hpp"
+
+#include "engine/core/ComponentType.hpp"
+
+namespace orvane::tools {
+
+ENGINE_COMPONENT(SaveCurrencyController);
+
+}  // namespace orvane::tools
