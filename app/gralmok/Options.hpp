@@ -20,6 +20,7 @@ struct Options {
   std::string backendDb;            // storage of the embedded backend
   std::string roomsAddress;         // room server HOST:PORT; the embedded one when empty
   bool inMemorySettings = false;    // keep nothing on disk (tests, demos)
+  bool arena = false;               // a session chooses arena, not hunting
 
   bool Session() const { return !singleScene; }
   // A session runs on the virtual clock at full speed with embedded

@@ -8,11 +8,16 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/InputField.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/config/QuitReason.hpp"
+#include "orvane/game/customization/CharacterTypeController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/ui/ChooseModePopup.hpp"
+#include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkFacade.hpp"
 #include "rooms/Room.hpp"
@@ -24,6 +29,9 @@ constexpr const char* kMenuScene = "Menu";
 constexpr const char* kCustomizationScene = "Customization";
 constexpr const char* kMenuPlay = "Menu/PlayButton";
 constexpr const char* kCustomizationPlay = "Customization/PlayButton";
+constexpr const char* kNicknameField = "Customization/Nickname";
+constexpr const char* kNextType = "Customization/CharacterType/NextType";
+constexpr const char* kTypedName = "Driver Wolf";
 // Frames between a scene's arrival and the press, so its components have started.
 constexpr int kPressDelayFrames = 2;
 
@@ -120,8 +128,9 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
     pressDelayFrames_ = kPressDelayFrames;
   } else if (name == kCustomizationScene) {
     if (next_ == Stage::Customisation) {
-      Reach(Stage::Customisation, "pressing " + std::string(kCustomizationPlay));
-      pendingPress_ = kCustomizationPlay;
+      Reach(Stage::Customisation, std::string("typing a name, stepping the type, pressing Play and ") +
+                                      (def_.arena ? "Arena" : "Hunting"));
+      customisationSteps_ = 0;
       pressDelayFrames_ = kPressDelayFrames;
     } else if (next_ == Stage::BackInCustomisation) {
       const auto reason = orvane::gralmok::GlobalFlowController::Instance()->LastReasonQuit();
@@ -177,6 +186,62 @@ void SessionDriver::Press(const char* controlPath) {
   button->Press();
 }
 
+void SessionDriver::TypeName() {
+  engine::Object* object = engine::FindObject(kNicknameField);
+  engine::ui::InputField* field = object ? object->GetComponent<engine::ui::InputField>() : nullptr;
+  if (!field) {
+    failed_ = true;
+    failure_ = std::string("no nickname field at ") + kNicknameField;
+    return;
+  }
+  // Key by key, as a player types, with a character the field drops.
+  field->SetText("");
+  for (const char c : std::string_view(kTypedName)) field->AppendText(std::string(1, c));
+  field->AppendText("!");
+  field->EndEdit();
+}
+
+void SessionDriver::PressModeChoice() {
+  using orvane::gralmok::PopupCreator;
+  PopupCreator* popups = PopupCreator::Instance();
+  auto* choice = dynamic_cast<orvane::gralmok::ChooseModePopup*>(
+      popups->GetPopupWithType(popups->PopupMap().ChooseMode()));
+  engine::ui::Button* button =
+      choice && choice->isShown ? (def_.arena ? choice->arenaButton : choice->huntingButton).Get() : nullptr;
+  if (!button) {
+    failed_ = true;
+    failure_ = "the mode choice did not open on Play";
+    return;
+  }
+  button->Press();
+}
+
+// One step a frame: the name, the next character type, Play, then Hunting
+// (or Arena) in the mode choice that Play opens.
+void SessionDriver::CustomisationStep() {
+  switch (customisationSteps_++) {
+    case 0:
+      TypeName();
+      break;
+    case 1:
+      Press(kNextType);
+      break;
+    case 2:
+      Press(kCustomizationPlay);
+      break;
+    default: {
+      PressModeChoice();
+      customisationSteps_ = -1;
+      const orvane::gralmok::PlayerSetup* setup =
+          orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetPlayerSetup();
+      std::printf("gralmok: [%.2f s] customised: name \"%s\", type %s, %s\n", Now(),
+                  setup ? setup->Name().c_str() : "?", setup ? setup->SelectedSkin().c_str() : "?",
+                  def_.arena ? "arena" : "hunting");
+      std::fflush(stdout);
+    }
+  }
+}
+
 void SessionDriver::AfterFrame() {
   if (Finished()) return;
   if (pendingPress_ && --pressDelayFrames_ <= 0) {
@@ -184,6 +249,7 @@ void SessionDriver::AfterFrame() {
     pendingPress_ = nullptr;
     Press(path);
   }
+  if (customisationSteps_ >= 0 && --pressDelayFrames_ <= 0) CustomisationStep();
   peakPlayers_ = std::max(peakPlayers_, RoomPlayers());
   if (next_ == Stage::RoomOpen) {
     // The master opens the room a second after its player is made; a

@@ -17,14 +17,16 @@ class RoomClient;
 namespace gralmok {
 
 // Plays one session the way a player would, from the first scene through the
-// menu and customisation into a cooperative room and back, pressing the
-// scenes' play buttons by their control paths and leaving the room through
+// menu and customisation (a typed name, the next character type, Play and
+// Hunting) into a cooperative room and back, pressing the scenes' controls
+// by their paths and leaving the room through
 // the network facade after a while. It prints a line as each stage is
 // reached and gives up when a stage does not come in time.
 class SessionDriver {
  public:
   struct Def {
     double roomSeconds = 30.0;   // game time spent in the room
+    bool arena = false;          // the mode choice: arena, else hunting
     double stageTimeout = 60.0;  // game time allowed between two stages
     // The last error line of the log, named when a stage does not come.
     std::function<std::string()> lastError;
@@ -79,6 +81,9 @@ class SessionDriver {
   void OnGameplayInitialized();
   void OnLeftRoom();
   void Press(const char* controlPath);
+  void TypeName();
+  void PressModeChoice();
+  void CustomisationStep();
   int AnimalCount() const;
   int RoomPlayers() const;
   double Now() const;
@@ -96,6 +101,8 @@ class SessionDriver {
   // A button to press on the frame after its scene has started.
   const char* pendingPress_ = nullptr;
   int pressDelayFrames_ = 0;
+  // The next step of the customisation, -1 when none is under way.
+  int customisationSteps_ = -1;
   double gameplaySince_ = -1.0;
   bool leaveAsked_ = false;
   int peakPlayers_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/data/Scenes.hpp"
 #include "engine/render/QualitySettings.hpp"
+#include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/LoadingIndicatorController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
@@ -20,10 +21,22 @@ std::optional<std::string_view> GivenText(const std::string& text) {
 }
 }  // namespace
 
-void PurchaseScreens::OnEnable() { Install(this); }
+void PurchaseScreens::OnEnable() {
+  Install(this);
+  // The purchase flow hears of customisation's arrival after a match here:
+  // it grants a purchase answered during the match only then.
+  if (GlobalFlowController::hasInstance())
+    GlobalFlowController::Instance()->customisationLoaded.Add(this, &PurchaseScreens::OnCustomisationLoaded);
+}
 
 void PurchaseScreens::OnDisable() {
   if (Current() == this) Install(nullptr);
+  if (GlobalFlowController::hasInstance())
+    GlobalFlowController::Instance()->customisationLoaded.RemoveOwner(this);
+}
+
+void PurchaseScreens::OnCustomisationLoaded(QuitReason reason) {
+  if (!CustomisationLoaded.Empty()) CustomisationLoaded.Invoke(reason);
 }
 
 void PurchaseScreens::ShowSimpleLoading(std::string_view text) {

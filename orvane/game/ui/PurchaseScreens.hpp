@@ -11,7 +11,9 @@ namespace orvane::gralmok {
 // The purchase flow's screens as popups of the popup manager: the waiting
 // popup, the gems and points notices, information popups and the shop
 // (a placeholder popup until the shop itself exists). It stands in the
-// world for IPurchaseScreens while it is enabled; it sits beside the manager.
+// world for IPurchaseScreens while it is enabled, and passes the flow
+// controller's customisation-loaded notification on to the purchase flow;
+// it sits beside the manager, after the flow controller exists.
 class PurchaseScreens : public engine::Component, public IPurchaseScreens {
  public:
   void OnEnable() override;
@@ -36,6 +38,8 @@ class PurchaseScreens : public engine::Component, public IPurchaseScreens {
   ENGINE_FIELDS(PurchaseScreens)
 
  private:
+  void OnCustomisationLoaded(QuitReason reason);
+
   std::string shopTab_;
 };
 

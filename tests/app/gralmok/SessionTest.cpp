@@ -134,4 +134,32 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
   }
 }
 
+TEST(GralmokSession, ArenaAndHuntingClientsPlayInTwoRooms) {
+  const std::string port = std::to_string(FreeUdpPort());
+  Process server("rooms", std::string(GRALMOK_ROOMS_BIN) + " --bind 127.0.0.1 --port " + port);
+  ASSERT_TRUE(server.WaitFor("on UDP port", std::chrono::seconds(30))) << server.Output();
+  const std::string rooms = " --memory-settings --rooms 127.0.0.1:" + port;
+  Process fighter("fighter", std::string(GRALMOK_BIN) + rooms + " --arena --room-seconds 10");
+  ASSERT_TRUE(fighter.WaitFor("] room open", std::chrono::seconds(90))) << fighter.Output();
+  Process hunter("hunter", std::string(GRALMOK_BIN) + rooms + " --room-seconds 3");
+  const int hunterExit = hunter.Wait();
+  const int fighterExit = fighter.Wait();
+  server.Terminate();
+  server.Wait();
+  EXPECT_EQ(fighterExit, 0) << fighter.Output();
+  EXPECT_EQ(hunterExit, 0) << hunter.Output();
+  auto roomOf = [](const std::string& out) {
+    const std::size_t at = out.find("gralmok: room ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  for (const Process* p : {&fighter, &hunter}) {
+    ExpectEveryStage(p->Output());
+    EXPECT_NE(p->Output().find("players 1 at most"), std::string::npos) << p->Output();
+  }
+  EXPECT_NE(fighter.Output().find("type ArcticSkin, arena"), std::string::npos) << fighter.Output();
+  EXPECT_NE(hunter.Output().find("type ArcticSkin, hunting"), std::string::npos) << hunter.Output();
+  ASSERT_FALSE(roomOf(hunter.Output()).empty());
+  EXPECT_NE(roomOf(fighter.Output()), roomOf(hunter.Output())) << "each mode has its own room";
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
@@ -76,6 +77,14 @@ struct PopupStage {
   ResourcesReceivedPopup* AddNotice(std::string_view type) {
     auto* p = Add<ResourcesReceivedPopup>(type);
     p->resources = TextUnder(p, "Amount", "0");
+    return p;
+  }
+  ChooseModePopup* AddChooseMode() {
+    auto* p = Add<ChooseModePopup>(Map().ChooseMode());
+    p->huntingButton = ButtonUnder(p, "Hunting");
+    p->arenaButton = ButtonUnder(p, "Arena");
+    p->arenaLocked = engine::Ref<engine::Object>(Under(p, "ArenaLocked"));
+    p->levelValue = TextUnder(p, "LevelValue", "");
     return p;
   }
   // The popups the room flow tells and asks with, and the waiting popup.

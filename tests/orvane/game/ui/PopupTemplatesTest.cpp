@@ -11,6 +11,7 @@
 #include "engine/data/Template.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
 #include "orvane/game/ui/LoginErrorPopup.hpp"
@@ -59,7 +60,7 @@ TEST_F(PopupTemplatesTest, EveryNameOfTheMapHasItsPopup) {
       {&m.AccManagementType(), info},  // placeholders until those popups exist
       {&m.DetailedSkillPopupType(), info},
       {&m.Shop(), info},
-      {&m.ChooseMode(), info},
+      {&m.ChooseMode(), [](GralPopup* p) { return dynamic_cast<ChooseModePopup*>(p) != nullptr; }},
       {&m.CustomInfoPopupType(), info},
       {&m.NoInternetPopupType(), info},
       {&m.UnknownErrorPopupType(), info},
