@@ -6,6 +6,7 @@
 #include "orvane/common/cameras/CameraController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
+#include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
@@ -102,7 +103,20 @@ common::CharacterCache* PlayerInitManager::InitializeMyPlayerFrom(const engine::
       client->RaiseEvent(kPlayerInitEventCode, rooms::Value(std::move(bytes)), {}, true);
   }
   cache->GetObject().SetActive(true);
+  InitializeCharacterData(cache);
   return cache;
+}
+
+void PlayerInitManager::InitializeCharacterData(common::CharacterCache* character) const {
+  auto* initializer = character->GetComponent<common::CharacterInitializer>();
+  if (!initializer || initializer->CharacterData()) return;
+  const std::shared_ptr<common::SpecificCharacterData> data = characterData.Shared();
+  if (!data) {
+    logging::Error("progression", "PlayerInitManager: no player character data at \"{}\"; {} keeps no model",
+                   characterData.Path(), character->Name());
+    return;
+  }
+  initializer->Initialize(data);
 }
 
 void PlayerInitManager::SetUpPlayer(common::CharacterCache* player) {
@@ -182,6 +196,7 @@ common::CharacterCache* PlayerInitManager::InitializeOtherPlayer(const PlayerIni
   if (auto* info = cache->GetComponent<PlayerInfo>())
     info->InitializeRemote(record.name, record.gender, record.skin);
   cache->GetObject().SetActive(true);
+  InitializeCharacterData(cache);
   if (auto* movement =
           dynamic_cast<engine::Component*>(cache->GetCachedComponent<common::IMovementController>()))
     movement->SetEnabled(false);

@@ -7,7 +7,9 @@
 #include "engine/core/Callbacks.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/characters/SpecificCharacterData.hpp"
 #include "orvane/game/progression/PlayerInitRecord.hpp"
 
 namespace engine {
@@ -59,6 +61,11 @@ class PlayerInitManager : public engine::Component {
   // The player or animal character of a networked view, or null.
   common::CharacterCache* FindCharacterByViewID(int viewId) const;
 
+  // What every player's character is built from (model, sizes, sounds,
+  // animation speeds): given to each spawned character once it is switched
+  // on, so the components that follow the data have subscribed.
+  engine::AssetRef<common::SpecificCharacterData> characterData{std::string("Characters/PlayerData")};
+
  protected:
   // The local player's start from that character template: every step but
   // the choice of template.
@@ -68,6 +75,7 @@ class PlayerInitManager : public engine::Component {
 
  private:
   void ListenToRoom();
+  void InitializeCharacterData(common::CharacterCache* character) const;
 
   engine::CallbackId addedId_ = 0;
   rooms::RoomClient* client_ = nullptr;
@@ -75,7 +83,7 @@ class PlayerInitManager : public engine::Component {
   // Built but not registered yet (registration comes at the end of the frame).
   std::vector<engine::Ref<common::CharacterCache>> spawned_;
 
-  ENGINE_FIELDS(PlayerInitManager)
+  ENGINE_FIELDS(PlayerInitManager, characterData)
 };
 
 }  // namespace orvane::gralmok

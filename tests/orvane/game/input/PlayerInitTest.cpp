@@ -9,6 +9,8 @@
 #include "log/CaptureSink.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
+#include "orvane/common/characters/CharacterInitializer.hpp"
+#include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/input/PlayerInitManager.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
@@ -104,6 +106,15 @@ TEST(PlayerInit, TheLocalPlayerIsAnnouncedToTheRoomAndLateOrOrphanAnnouncementsA
   engine::World::Scope scope(*b.world);
   EXPECT_FALSE(remote->IsMine());
   EXPECT_EQ(remote->GetComponent<PlayerInfo>()->playerSetup()->Name(), "Ann");
+  // Both ends build the character from the player data: its model, its sizes
+  // and with them the reach of its automatic attack.
+  for (common::CharacterCache* c : {mine, remote}) {
+    auto* initializer = c->GetComponent<common::CharacterInitializer>();
+    ASSERT_NE(initializer, nullptr);
+    EXPECT_NE(initializer->CharacterData(), nullptr);
+    EXPECT_NE(initializer->ModelRoot(), nullptr);
+    EXPECT_GT(c->GetComponent<GralSkillController>()->attackRange, 0.0f);
+  }
   EXPECT_EQ(b->FindPlayer(a->LocalActor())->nickname, "Ann");
 
   // An announcement whose player has left the room makes nothing.
