@@ -229,7 +229,8 @@ BENCHMARK(GameTraffic)->Arg(800)->Arg(2400)->UseManualTime()->Unit(benchmark::kM
 // same client load (a host per client in another process, 10 snapshots a
 // second unreliable, a ping a second and a call every 2 s reliable, each
 // packet the server's average size) and the same turn: wait on the socket,
-// take everything that came, flush.
+// take everything that came, flush. Like the server it sends a room's
+// snapshots as one packet per member at the send rate, calls at once.
 enum BareTag : std::uint8_t { kHello = 'H', kPing = 'P', kSnapshot = 'S', kCall = 'C' };
 constexpr std::size_t kBarePacketBytes = 48;  // about GameTraffic's bytes_in_per_packet
 
@@ -312,12 +313,16 @@ class BareRelay {
   double Serve(double seconds) {
     const double t0 = ProcessSeconds();
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
       ENetEvent ev;
       int rc = enet_host_service(host_, &ev, 1);
       while (rc > 0) {
         Handle(ev);
         rc = enet_host_check_events(host_, &ev);
+      }
+      if (now >= nextBatch_) {
+        nextBatch_ = now + std::chrono::milliseconds(1000 / kSerialiseRate);
+        SendBatches();
       }
       enet_host_flush(host_);
     }
@@ -339,13 +344,19 @@ class BareRelay {
     if (tag == kHello && in->dataLength >= 5) {
       std::uint32_t room = 0;
       std::memcpy(&room, in->data + 1, sizeof room);
-      if (room >= rooms_.size()) rooms_.resize(room + 1);
+      if (room >= rooms_.size()) {
+        rooms_.resize(room + 1);
+        batches_.resize(room + 1);
+      }
       rooms_[room].push_back(ev.peer);
       ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(room) + 1);
       ++seated_;
     } else if (tag == kPing) {
       enet_peer_send(ev.peer, 0, enet_packet_create(in->data, in->dataLength, ENET_PACKET_FLAG_RELIABLE));
       ++packetsOut;
+    } else if (tag == kSnapshot && ev.peer->data) {
+      const auto room = reinterpret_cast<std::uintptr_t>(ev.peer->data) - 1;
+      batches_[room].insert(batches_[room].end(), in->data, in->data + in->dataLength);
     } else if (ev.peer->data) {
       const auto room = reinterpret_cast<std::uintptr_t>(ev.peer->data) - 1;
       ENetPacket* out = enet_packet_create(in->data, in->dataLength, in->flags & ENET_PACKET_FLAG_RELIABLE);
@@ -359,8 +370,24 @@ class BareRelay {
     enet_packet_destroy(in);
   }
 
+  void SendBatches() {
+    for (std::size_t room = 0; room < rooms_.size(); ++room) {
+      std::vector<std::uint8_t>& batch = batches_[room];
+      if (batch.empty()) continue;
+      ENetPacket* out = enet_packet_create(batch.data(), batch.size(), 0);
+      for (ENetPeer* member : rooms_[room]) {
+        enet_peer_send(member, 1, out);
+        ++packetsOut;
+      }
+      if (out->referenceCount == 0) enet_packet_destroy(out);
+      batch.clear();
+    }
+  }
+
   ENetHost* host_;
   std::vector<std::vector<ENetPeer*>> rooms_;
+  std::vector<std::vector<std::uint8_t>> batches_;
+  std::chrono::steady_clock::time_point nextBatch_;
   std::size_t seated_ = 0;
 };
 
