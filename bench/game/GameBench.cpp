@@ -245,7 +245,14 @@ void BM_WholeGame(benchmark::State& state) {
     }
     AddSpawnAreas(extraAreas);
     // The other phones' players, as their announcements would build them.
-    auto* players = engine::FindObject("Players")->GetComponent<PlayerInitManager>();
+    std::vector<PlayerInitManager*> playerInits;
+    engine::FindAll<PlayerInitManager>(playerInits);
+    if (playerInits.empty()) {
+      state.SkipWithError("the scene has no player set-up");
+      IRoomSession::Install(nullptr);
+      return;
+    }
+    PlayerInitManager* players = playerInits.front();
     int others = 0;
     for (std::size_t k = 0; k < phones.size(); ++k) {
       PlayerInitRecord record;
