@@ -14,10 +14,7 @@
 #include "orvane/game/adverts/InHouseAdsController.hpp"
 #include "orvane/game/analytics/RaterController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
-#if __has_include("orvane/game/flow/ResumeCloudConnectionController.hpp")
 #include "orvane/game/flow/ResumeCloudConnectionController.hpp"
-#define ORV_ADS_CLOUD_RESUME 1
-#endif
 #include "orvane/game/progression/GralIAPMediator.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
@@ -105,7 +102,6 @@ void GralAdsPlayer::TryToShowAd() {
 }
 
 bool GralAdsPlayer::PostponeWhileResuming() {
-#ifdef ORV_ADS_CLOUD_RESUME
   if (!ResumeCloudConnectionController::hasInstance()) return false;
   ResumeCloudConnectionController* resume = ResumeCloudConnectionController::Instance();
   if (!resume->IsPaused()) return false;
@@ -113,19 +109,14 @@ bool GralAdsPlayer::PostponeWhileResuming() {
   resumedId_ = resume->OnResumeFinished.Add(this, &GralAdsPlayer::OnCloudResumed);
   resumeFailedId_ = resume->OnResumeFailed.Add(this, &GralAdsPlayer::OnCloudResumeFailed);
   return true;
-#else
-  return false;
-#endif
 }
 
 void GralAdsPlayer::UnsubscribeFromResume() {
-#ifdef ORV_ADS_CLOUD_RESUME
   if (ResumeCloudConnectionController::hasInstance()) {
     ResumeCloudConnectionController* resume = ResumeCloudConnectionController::Instance();
     resume->OnResumeFinished.Remove(resumedId_);
     resume->OnResumeFailed.Remove(resumeFailedId_);
   }
-#endif
   resumedId_ = resumeFailedId_ = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "orvane/game/adverts/AdsWrapper.hpp"
 #include "orvane/game/adverts/GralAdsPlayer.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/flow/ResumeCloudConnectionController.hpp"
 #include "orvane/game/progression/GralIAPMediator.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
@@ -267,6 +268,32 @@ TEST_F(GralAdsPlayerTest, AfterAnErrorQuitARecentBadGameKeepsInterstitialsAway) 
         << "last quit " << static_cast<int>(c.lastQuit) << ", " << c.games.size() << " games, "
         << c.finishedSecondsAgo << " s ago";
   }
+}
+
+// While the game comes back from a pause the cloud is checked first: an
+// attempt then waits for the check, runs once after a good one, and is
+// dropped after a failed one.
+TEST_F(GralAdsPlayerTest, AnAttemptDuringACloudResumeWaitsForTheCheck) {
+  Rotation({{.id = "a"}});
+  GralAdsPlayer* player = MakePlayer();
+  Run(2.0);
+  ResumeCloudConnectionController* resume = ResumeCloudConnectionController::Instance();
+  resume->OnPaused();
+  EXPECT_EQ(Attempt(player), "nothing");
+  EXPECT_EQ(Attempt(player), "nothing") << "a second attempt waits as well";
+  const std::size_t before = displayed_.size();
+  resume->OnSuccessReadTime();  // the check answered
+  EXPECT_EQ(displayed_.size(), before + 1) << "the waiting attempt runs once";
+  resume->OnResumeFinished.Invoke();
+  EXPECT_EQ(displayed_.size(), before + 1);
+
+  Popup()->HidePopup();
+  Run(1.0);
+  resume->OnPaused();
+  EXPECT_EQ(Attempt(player), "nothing");
+  resume->OnResumeFailed.Invoke();
+  resume->OnSuccessReadTime();
+  EXPECT_EQ(displayed_.size(), before + 1) << "a failed check drops the attempt";
 }
 
 }  // namespace
