@@ -9,8 +9,11 @@
 #include <map>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "BareFrameHooks.hpp"
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/BaselineReport.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/ObjectRegistry.hpp"
@@ -67,6 +70,24 @@ void BM_FrameWith10kFrameComponents(benchmark::State& state) {
   Report(state, "10k frame components", bench::Allocations() - before);
 }
 BENCHMARK(BM_FrameWith10kFrameComponents)->Unit(benchmark::kMicrosecond);
+
+// The bare baseline of the frame above: the same turn of 10k objects through
+// a virtual call, the objects allocated back to back and the frame time read
+// from one place, without a world around them.
+void BM_BareVirtualLoop10k(benchmark::State& state) {
+  std::vector<benchcore::BareSpinner> storage(kCount);
+  std::vector<benchcore::BareFrameHook*> hooks;
+  for (benchcore::BareSpinner& s : storage) hooks.push_back(&s);
+  float deltaTime = kDt;
+  const std::uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(deltaTime);
+    for (benchcore::BareFrameHook* h : hooks) h->OnFrame(deltaTime);
+    benchmark::ClobberMemory();
+  }
+  Report(state, "bare virtual loop", bench::Allocations() - before);
+}
+BENCHMARK(BM_BareVirtualLoop10k)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWith10kRoutinesWaitingOnSeconds(benchmark::State& state) {
   engine::World world;
@@ -148,10 +169,9 @@ BENCHMARK(BM_EmptyFrame);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = benchsupport::RunWithBaselines(
+      argc, argv, {{"BM_FrameWith10kFrameComponents", "BM_BareVirtualLoop10k", ""}});
+  if (rc != 0) return rc;
   for (const auto& [what, perFrame] : AllocationFigures())
     std::printf("allocations per steady-state frame, %s: %.3f (goal 0)\n", what.c_str(), perFrame);
   return 0;

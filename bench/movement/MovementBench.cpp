@@ -1,10 +1,15 @@
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletDynamics/Character/btKinematicCharacterController.h>
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/BaselineReport.hpp"
 #include "bench/support/StaticClutter.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -22,6 +27,7 @@
 namespace {
 
 using namespace engine;
+using bench::ClutterPiece;
 using bench::ScatterStaticColliders;
 using orvane::common::CharacterCache;
 using orvane::common::NavMeshAgentController;
@@ -138,6 +144,117 @@ void BM_PlainBodiesStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBodiesStep)->Unit(benchmark::kMillisecond);
 
+// The bare baseline of the movers: the physics library's own kinematic
+// character controller, 200 of them with the movers' capsule and speed, on
+// the same floor and the same 2,000 static pieces in a bare dynamics world,
+// walking and turning as the movers do. One iteration is one physics step.
+class BareKinematicScene {
+ public:
+  BareKinematicScene() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
+    world_.setGravity(btVector3(0, -10, 0));
+    broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
+    AddStatic(std::make_unique<btBoxShape>(btVector3((kArea + 20) * 0.5f, 0.5f, (kArea + 20) * 0.5f)),
+              {0, -0.5f, 0});
+    std::mt19937 rng(7);
+    for (const ClutterPiece& p : bench::StaticClutterPieces(rng, kArea, 2000)) {
+      switch (p.shape) {
+        case ClutterPiece::Shape::Box:
+          AddStatic(std::make_unique<btBoxShape>(btVector3(p.size, p.size, p.size) * 0.5f), p.position);
+          break;
+        case ClutterPiece::Shape::Sphere:
+          AddStatic(std::make_unique<btSphereShape>(p.size * 0.5f), p.position);
+          break;
+        case ClutterPiece::Shape::Capsule:  // end to end 1.5 of the size, 0.3 of it in radius
+          AddStatic(std::make_unique<btCapsuleShape>(p.size * 0.3f, p.size * 1.5f - 2.0f * p.size * 0.3f),
+                    p.position);
+          break;
+      }
+    }
+  }
+  ~BareKinematicScene() {
+    for (auto& c : characters_) world_.removeAction(c.get());
+    for (auto& g : ghosts_) world_.removeCollisionObject(g.get());
+    for (auto& o : statics_) world_.removeCollisionObject(o.get());
+  }
+  BareKinematicScene(const BareKinematicScene&) = delete;
+  BareKinematicScene& operator=(const BareKinematicScene&) = delete;
+
+  btKinematicCharacterController* AddCharacter(glm::vec3 at) {
+    auto ghost = std::make_unique<btPairCachingGhostObject>();
+    btTransform t;
+    t.setIdentity();
+    t.setOrigin(btVector3(at.x, at.y, at.z));
+    ghost->setWorldTransform(t);
+    ghost->setCollisionShape(&capsule_);
+    ghost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
+    // The movers sweep against the floor and the obstacles only.
+    world_.addCollisionObject(ghost.get(), btBroadphaseProxy::CharacterFilter,
+                              btBroadphaseProxy::StaticFilter);
+    auto controller = std::make_unique<btKinematicCharacterController>(ghost.get(), &capsule_, 0.35f);
+    controller->setGravity(btVector3(0, -10, 0));
+    world_.addAction(controller.get());
+    ghosts_.push_back(std::move(ghost));
+    characters_.push_back(std::move(controller));
+    return characters_.back().get();
+  }
+  void Step() { world_.stepSimulation(kDt, 1, kDt); }
+
+ private:
+  void AddStatic(std::unique_ptr<btCollisionShape> shape, glm::vec3 at) {
+    auto o = std::make_unique<btCollisionObject>();
+    btTransform t;
+    t.setIdentity();
+    t.setOrigin(btVector3(at.x, at.y, at.z));
+    o->setWorldTransform(t);
+    o->setCollisionShape(shape.get());
+    world_.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    shapes_.push_back(std::move(shape));
+    statics_.push_back(std::move(o));
+  }
+
+  btDefaultCollisionConfiguration config_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+  btGhostPairCallback ghostPairs_;
+  btCapsuleShape capsule_{0.5f, 1.0f};  // the movers' capsule: 0.5 m radius, 2 m end to end
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btCollisionObject>> statics_;
+  std::vector<std::unique_ptr<btPairCachingGhostObject>> ghosts_;
+  std::vector<std::unique_ptr<btKinematicCharacterController>> characters_;
+};
+
+void BM_BareKinematicControllersStep(benchmark::State& state) {
+  BareKinematicScene scene;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-kArea * 0.45f, kArea * 0.45f);
+  std::vector<btKinematicCharacterController*> characters;
+  std::vector<glm::vec2> input;
+  for (int i = 0; i < 200; ++i) {
+    const float x = pos(rng);
+    characters.push_back(scene.AddCharacter({x, 1.2f, pos(rng)}));
+    const float a = 0.1f * static_cast<float>(i);
+    input.emplace_back(std::cos(a), std::sin(a));
+  }
+  const float speed = PhysicsMovementController().speed;
+  auto walk = [&](long long frame) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      if ((frame + static_cast<long long>(i)) % 100 == 0) input[i] = glm::vec2(-input[i].y, input[i].x);
+      characters[i]->setWalkDirection(btVector3(input[i].x, 0.0f, input[i].y) * (speed * kDt));
+    }
+    scene.Step();
+  };
+  for (int i = 0; i < 50; ++i) walk(0);  // land and settle, as the movers do
+  long long frame = 0;
+  const auto before = static_cast<long long>(bench::Allocations());
+  for (auto _ : state) walk(frame++);
+  state.counters["allocs/step"] = benchmark::Counter(
+      double(static_cast<long long>(bench::Allocations()) - before) / double(std::max<long long>(frame, 1)));
+}
+BENCHMARK(BM_BareKinematicControllersStep)->Unit(benchmark::kMillisecond);
+
 // 300 animals on the navigation mesh, each locked onto one of 30 characters
 // walking in circles. One iteration is one frame, crowd update included.
 void BM_AnimalsChaseOnTheMesh(benchmark::State& state) {
@@ -200,4 +317,7 @@ BENCHMARK(BM_AnimalsChaseOnTheMesh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchsupport::RunWithBaselines(argc, argv,
+                                        {{"BM_PhysicsMoversStep", "BM_BareKinematicControllersStep", ""}});
+}

@@ -6,6 +6,7 @@
 // would serve (goal: 4,000 or more); and the server's share of a core with
 // nobody connected (goal: under 0.5%).
 #include <benchmark/benchmark.h>
+#include <enet/enet.h>
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,11 +15,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
 
-#include "AllocationCount.hpp"
+#include "bench/support/AllocationCounter.hpp"
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/NetworkView.hpp"
@@ -193,7 +195,7 @@ void GameTraffic(benchmark::State& state) {
   }
   Serve(server, socket, 2.0);  // views registered, traffic settled
   const ServerStats before = server.Stats();
-  const std::uint64_t allocationsBefore = benchalloc::Count();
+  const std::uint64_t allocationsBefore = bench::Allocations();
   double busy = 0, wall = 0;
   for (auto _ : state) {
     const double s = Serve(server, socket, 1.0);
@@ -202,7 +204,7 @@ void GameTraffic(benchmark::State& state) {
     state.SetIterationTime(s);
   }
   const ServerStats after = server.Stats();
-  const std::uint64_t allocations = benchalloc::Count() - allocationsBefore;
+  const std::uint64_t allocations = bench::Allocations() - allocationsBefore;
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   const double share = busy / wall;
@@ -213,11 +215,228 @@ void GameTraffic(benchmark::State& state) {
   state.counters["clients_per_core"] = share > 0 ? count / share : 0;
   state.counters["packets_in_per_s"] = static_cast<double>(after.packetsIn - before.packetsIn) / wall;
   state.counters["packets_out_per_s"] = static_cast<double>(after.packetsOut - before.packetsOut) / wall;
+  state.counters["bytes_in_per_packet"] = static_cast<double>(after.bytesIn - before.bytesIn) /
+                                          static_cast<double>(after.packetsIn - before.packetsIn);
   state.counters["timeouts"] = static_cast<double>(after.timeouts);
   // The server's own (ENet's packets come from malloc, not counted).
   state.counters["allocations_per_packet_in"] =
       static_cast<double>(allocations) / static_cast<double>(after.packetsIn - before.packetsIn);
 }
 BENCHMARK(GameTraffic)->Arg(800)->Arg(2400)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The bare baseline of the room server: an ENet host that relays what each
+// client sends to the others of its room of 8 and answers pings, with the
+// same client load (a host per client in another process, 10 snapshots a
+// second unreliable, a ping a second and a call every 2 s reliable, each
+// packet the server's average size) and the same turn: wait on the socket,
+// take everything that came, flush. Like the server it sends a room's
+// snapshots as one packet per member at the send rate, calls at once.
+enum BareTag : std::uint8_t { kHello = 'H', kPing = 'P', kSnapshot = 'S', kCall = 'C' };
+constexpr std::size_t kBarePacketBytes = 52;  // GameTraffic's bytes_in_per_packet
+
+ENetPacket* BarePacket(BareTag tag, std::size_t size, bool reliable) {
+  ENetPacket* p = enet_packet_create(nullptr, size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  std::memset(p->data, 0, size);
+  p->data[0] = tag;
+  return p;
+}
+
+[[noreturn]] void RunBareClients(std::uint16_t port, int count) {
+  struct BareClient {
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    bool connected = false;
+    double nextPing = 0, nextCall = 0, nextSnapshot = 0;
+  };
+  std::vector<BareClient> clients(static_cast<std::size_t>(count));
+  ENetAddress address{};
+  enet_address_set_host(&address, "127.0.0.1");
+  address.port = port;
+  for (int i = 0; i < count; ++i) {
+    BareClient& c = clients[static_cast<std::size_t>(i)];
+    c.host = enet_host_create(nullptr, 1, 2, 0, 0);
+    c.peer = c.host ? enet_host_connect(c.host, &address, 2, 0) : nullptr;
+    if (!c.peer) _exit(1);
+    c.nextCall = static_cast<double>(i % 20) * kCallInterval / 20;
+  }
+  const unsigned workers = std::min<unsigned>(8, static_cast<unsigned>(clients.size()));
+  std::vector<std::thread> threads;
+  const auto start = std::chrono::steady_clock::now();
+  for (unsigned w = 0; w < workers; ++w) {
+    threads.emplace_back([&, w] {
+      auto next = std::chrono::steady_clock::now();
+      for (;;) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (std::size_t i = w; i < clients.size(); i += workers) {
+          BareClient& c = clients[i];
+          ENetEvent ev;
+          while (enet_host_service(c.host, &ev, 0) > 0) {
+            if (ev.type == ENET_EVENT_TYPE_CONNECT) {
+              c.connected = true;
+              ENetPacket* hello = BarePacket(kHello, 5, true);
+              const auto room = static_cast<std::uint32_t>(i / kRoomSize);
+              std::memcpy(hello->data + 1, &room, sizeof room);
+              enet_peer_send(c.peer, 0, hello);
+            } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+              enet_packet_destroy(ev.packet);
+            }
+          }
+          if (!c.connected) continue;
+          if (now >= c.nextSnapshot) {
+            c.nextSnapshot += 1.0 / kSerialiseRate;
+            enet_peer_send(c.peer, 1, BarePacket(kSnapshot, kBarePacketBytes, false));
+          }
+          if (now >= c.nextPing) {
+            c.nextPing += 1.0;
+            enet_peer_send(c.peer, 0, BarePacket(kPing, kBarePacketBytes, true));
+          }
+          if (now >= c.nextCall) {
+            c.nextCall += kCallInterval;
+            enet_peer_send(c.peer, 0, BarePacket(kCall, kBarePacketBytes, true));
+          }
+          enet_host_flush(c.host);
+        }
+        next += std::chrono::milliseconds(10);
+        std::this_thread::sleep_until(next);
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  _exit(0);
+}
+
+class BareRelay {
+ public:
+  explicit BareRelay(ENetHost* host) : host_(host) {}
+
+  // Serves for `seconds`; returns the process CPU time it took.
+  double Serve(double seconds) {
+    const double t0 = ProcessSeconds();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+      ENetEvent ev;
+      int rc = enet_host_service(host_, &ev, 1);
+      while (rc > 0) {
+        Handle(ev);
+        rc = enet_host_check_events(host_, &ev);
+      }
+      if (now >= nextBatch_) {
+        nextBatch_ = now + std::chrono::milliseconds(1000 / kSerialiseRate);
+        SendBatches();
+      }
+      enet_host_flush(host_);
+    }
+    return ProcessSeconds() - t0;
+  }
+  std::size_t Seated() const { return seated_; }
+  std::uint64_t packetsIn = 0, packetsOut = 0;
+
+ private:
+  void Handle(const ENetEvent& ev) {
+    if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+      for (auto& room : rooms_) std::erase(room, ev.peer);
+      return;
+    }
+    if (ev.type != ENET_EVENT_TYPE_RECEIVE) return;
+    ++packetsIn;
+    ENetPacket* in = ev.packet;
+    const std::uint8_t tag = in->dataLength > 0 ? in->data[0] : 0;
+    if (tag == kHello && in->dataLength >= 5) {
+      std::uint32_t room = 0;
+      std::memcpy(&room, in->data + 1, sizeof room);
+      if (room >= rooms_.size()) {
+        rooms_.resize(room + 1);
+        batches_.resize(room + 1);
+      }
+      rooms_[room].push_back(ev.peer);
+      ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(room) + 1);
+      ++seated_;
+    } else if (tag == kPing) {
+      enet_peer_send(ev.peer, 0, enet_packet_create(in->data, in->dataLength, ENET_PACKET_FLAG_RELIABLE));
+      ++packetsOut;
+    } else if (tag == kSnapshot && ev.peer->data) {
+      const auto room = reinterpret_cast<std::uintptr_t>(ev.peer->data) - 1;
+      batches_[room].insert(batches_[room].end(), in->data, in->data + in->dataLength);
+    } else if (ev.peer->data) {
+      const auto room = reinterpret_cast<std::uintptr_t>(ev.peer->data) - 1;
+      ENetPacket* out = enet_packet_create(in->data, in->dataLength, in->flags & ENET_PACKET_FLAG_RELIABLE);
+      for (ENetPeer* other : rooms_[room])
+        if (other != ev.peer) {
+          enet_peer_send(other, ev.channelID, out);
+          ++packetsOut;
+        }
+      if (out->referenceCount == 0) enet_packet_destroy(out);
+    }
+    enet_packet_destroy(in);
+  }
+
+  void SendBatches() {
+    for (std::size_t room = 0; room < rooms_.size(); ++room) {
+      std::vector<std::uint8_t>& batch = batches_[room];
+      if (batch.empty()) continue;
+      ENetPacket* out = enet_packet_create(batch.data(), batch.size(), 0);
+      for (ENetPeer* member : rooms_[room]) {
+        enet_peer_send(member, 1, out);
+        ++packetsOut;
+      }
+      if (out->referenceCount == 0) enet_packet_destroy(out);
+      batch.clear();
+    }
+  }
+
+  ENetHost* host_;
+  std::vector<std::vector<ENetPeer*>> rooms_;
+  std::vector<std::vector<std::uint8_t>> batches_;
+  std::chrono::steady_clock::time_point nextBatch_;
+  std::size_t seated_ = 0;
+};
+
+void BareEnetRelay(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  enet_initialize();
+  ENetAddress address{};
+  enet_address_set_host(&address, "127.0.0.1");
+  address.port = 0;
+  ENetHost* host = enet_host_create(&address, ENET_PROTOCOL_MAXIMUM_PEER_ID, 2, 0, 0);
+  if (!host) {
+    state.SkipWithError("cannot listen");
+    return;
+  }
+  BareRelay relay(host);
+  const pid_t child = fork();
+  if (child == 0) RunBareClients(host->address.port, count);
+  bool ok = false;
+  for (int i = 0; i < 240 && !ok; ++i) {
+    relay.Serve(0.5);
+    ok = relay.Seated() == static_cast<std::size_t>(count);
+  }
+  if (!ok) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    enet_host_destroy(host);
+    state.SkipWithError("the bare clients did not all connect");
+    return;
+  }
+  relay.Serve(2.0);
+  const std::uint64_t inBefore = relay.packetsIn, outBefore = relay.packetsOut;
+  double busy = 0, wall = 0;
+  for (auto _ : state) {
+    const double s = relay.Serve(1.0);
+    busy += s;
+    wall += 1.0;
+    state.SetIterationTime(s);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  enet_host_destroy(host);
+  const double share = busy / wall;
+  state.counters["clients"] = count;
+  state.counters["server_core_share"] = share;
+  state.counters["server_us_per_client_per_s"] = busy / wall / count * 1e6;
+  state.counters["clients_per_core"] = share > 0 ? count / share : 0;
+  state.counters["packets_in_per_s"] = static_cast<double>(relay.packetsIn - inBefore) / wall;
+  state.counters["packets_out_per_s"] = static_cast<double>(relay.packetsOut - outBefore) / wall;
+}
+BENCHMARK(BareEnetRelay)->Arg(800)->Arg(2400)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

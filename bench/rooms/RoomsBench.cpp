@@ -15,7 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "AllocationCount.hpp"
+#include "bench/support/AllocationCounter.hpp"
+#include "bench/support/BaselineReport.hpp"
 #include "log/Log.hpp"
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
@@ -181,9 +182,9 @@ void InProcess(benchmark::State& state) {
     net.Advance(dt);
     for (auto& p : players) p.client->Service();
     const double t0 = ThreadSeconds();
-    const std::uint64_t a0 = benchalloc::Count();
+    const std::uint64_t a0 = bench::Allocations();
     server.Update();
-    serverAllocations += benchalloc::Count() - a0;
+    serverAllocations += bench::Allocations() - a0;
     const double s = ThreadSeconds() - t0;
     serverSeconds += s;
     state.SetIterationTime(s);
@@ -321,4 +322,9 @@ BENCHMARK(OverEnet)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The room server beside a bare ENet relay of the same client load.
+int main(int argc, char** argv) {
+  return benchsupport::RunWithBaselines(argc, argv,
+                                        {{"GameTraffic/800", "BareEnetRelay/800", "clients_per_core"},
+                                         {"GameTraffic/2400", "BareEnetRelay/2400", "clients_per_core"}});
+}

@@ -7,25 +7,39 @@
 
 namespace bench {
 
-void ScatterStaticColliders(std::mt19937& rng, float area, int count, int layer) {
+std::vector<ClutterPiece> StaticClutterPieces(std::mt19937& rng, float area, int count) {
   std::uniform_real_distribution<float> pos(-area * 0.5f, area * 0.5f);
   std::uniform_real_distribution<float> size(0.5f, 2.5f);
+  std::vector<ClutterPiece> pieces;
+  pieces.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
+    ClutterPiece p;
+    p.size = size(rng);
+    const float x = pos(rng);
+    p.position = {x, p.size * 0.5f, pos(rng)};
+    p.shape = i % 3 == 0 ? ClutterPiece::Shape::Box
+                         : (i % 3 == 1 ? ClutterPiece::Shape::Sphere : ClutterPiece::Shape::Capsule);
+    pieces.push_back(p);
+  }
+  return pieces;
+}
+
+void ScatterStaticColliders(std::mt19937& rng, float area, int count, int layer) {
+  for (const ClutterPiece& p : StaticClutterPieces(rng, area, count)) {
     engine::Object* o = engine::Object::Create("static");
     o->SetLayer(layer);
-    const float s = size(rng);
-    o->GetTransform().SetPosition({pos(rng), s * 0.5f, pos(rng)});
-    switch (i % 3) {
-      case 0:
-        o->AddComponent<engine::BoxCollider>()->size = glm::vec3(s);
+    o->GetTransform().SetPosition(p.position);
+    switch (p.shape) {
+      case ClutterPiece::Shape::Box:
+        o->AddComponent<engine::BoxCollider>()->size = glm::vec3(p.size);
         break;
-      case 1:
-        o->AddComponent<engine::SphereCollider>()->radius = s * 0.5f;
+      case ClutterPiece::Shape::Sphere:
+        o->AddComponent<engine::SphereCollider>()->radius = p.size * 0.5f;
         break;
-      default: {
+      case ClutterPiece::Shape::Capsule: {
         auto* c = o->AddComponent<engine::CapsuleCollider>();
-        c->radius = s * 0.3f;
-        c->height = s * 1.5f;
+        c->radius = p.size * 0.3f;
+        c->height = p.size * 1.5f;
         break;
       }
     }
