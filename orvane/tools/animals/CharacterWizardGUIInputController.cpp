@@ -68,7 +68,7 @@ void CharacterWizardGUIInputController::OnNpcDataSet(const std::shared_ptr<GralS
 
 void CharacterWizardGUIInputController::Refresh() {
   if (!npcData_) return;
-  if (auto* field = name.Get()) field->SetTextWithoutNotify(npcData_->DisplayName());
+  if (auto* field = name.Get()) field->SetText(npcData_->DisplayName());  // the wizard takes the name
   if (auto* field = tier.Get()) {
     const common::NPCCustomData* custom = npcData_->CustomData();
     field->SetTextWithoutNotify(custom ? text::NumberText::FromInt(custom->Tier()) : std::string());

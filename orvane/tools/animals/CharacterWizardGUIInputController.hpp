@@ -25,9 +25,9 @@ class CharacterWizardGUIInputController : public engine::Component {
   void SetInteractionMode(bool interactable);
   // New data or new measurements from the wizard.
   void OnNpcDataSet(const std::shared_ptr<GralSpecificNPCData>& data);
-  // Shows the data's values. The controls are filled without their change
-  // events, so a slider that clamps a measured value never writes the clamped
-  // value back into the data.
+  // Shows the data's values; the name reaches the wizard as if typed. The
+  // sliders are filled without their change events, so a slider that clamps
+  // a measured value never writes the clamped value back into the data.
   void Refresh();
   void RefreshSizeIndicator();
 
