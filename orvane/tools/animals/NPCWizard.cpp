@@ -207,7 +207,19 @@ void NPCWizard::ApplyUpdateMode(bool on) {
 }
 
 void NPCWizard::LoadNpc(std::string_view npcName) {
-  logging::Info(kLog, "loading \"{}\" is left to the asset tooling", npcName);
+  std::shared_ptr<common::SpecificNPCData> loaded = NPCDatabaseBrowser::Instance()->GetNpcData(npcName);
+  if (!loaded) {
+    logging::Warn(kLog, "\"{}\" cannot be loaded: the directory has no readable data for it", npcName);
+    return;
+  }
+  if (common::CharacterCache* character = characterCache_.Get()) engine::Destroy(&character->GetObject());
+  ResetWizard();
+  if (!SetSpecificNPCData(std::move(loaded))) return;
+  name_ = npcData_->DisplayName();
+  const common::NPCCustomData* custom = npcData_->CustomData();
+  tier_ = custom ? custom->Tier() : -1;
+  CreateCoreCharacter();
+  ApplyUpdateMode(true);
 }
 
 void NPCWizard::UpdateAll() { StartRoutine(UpdateAllRoutine()); }
@@ -259,6 +271,9 @@ void NPCWizard::ProcessModels() {
   AssembleRenderers(instances);
   for (engine::Object* instance : instances) engine::Destroy(instance);
   MarkHeadAndTorso();
+  if (npcData_)
+    if (auto assembled = TemplateOf(mainModelRoot_->GetObject()))
+      npcData_->characterModel = engine::AssetRef<engine::Template>(std::move(assembled));
   CreateCoreCharacter();
   CalculateMeasurements();
   processedMaterials_ = materials;
@@ -381,9 +396,6 @@ void NPCWizard::MarkHeadAndTorso() {
 void NPCWizard::CreateCoreCharacter() {
   if (common::CharacterCache* character = characterCache_.Get()) engine::Destroy(&character->GetObject());
   characterCache_ = nullptr;
-  if (npcData_ && mainModelRoot_)
-    if (auto assembled = TemplateOf(mainModelRoot_->GetObject()))
-      npcData_->characterModel = engine::AssetRef<engine::Template>(std::move(assembled));
   engine::Object* character = common::CharacterFactory::CreateCharacter(npcCoreTemplate.Get(), npcData_);
   if (!character) return;
   if (!name_.empty()) character->SetName(name_);

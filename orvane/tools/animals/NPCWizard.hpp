@@ -82,7 +82,9 @@ class NPCWizard : public engine::Component {
   void CreateNewNpc();
   void ResetWizard();
   void ApplyUpdateMode(bool on);
-  // Loading an existing animal belongs to the asset tooling; nothing here.
+  // Takes the directory's animal of that name to edit (update mode): its
+  // data, name, tier and character on screen. Its art is not read back, so
+  // the models, materials and clips are given anew to reprocess it.
   void LoadNpc(std::string_view npcName);
   // One frame per animal of the directory, between the two notifications.
   void UpdateAll();
