@@ -243,7 +243,10 @@ void NPCWizard::Save(bool asReskin) {
 
 void NPCWizard::OnStart() {
   if (CurrentNPCDataHolder::hasInstance()) {
-    if (const auto& current = CurrentNPCDataHolder::Instance()->NpcData()) {
+    // An animal authored or tested before this scene is loaded again; the
+    // wizard's own data, given before its first frame, is kept as it is.
+    const auto& current = CurrentNPCDataHolder::Instance()->NpcData();
+    if (current && current != npcData_) {
       LoadNpc(current->NpcType());
       return;
     }
