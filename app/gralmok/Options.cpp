@@ -11,10 +11,13 @@ void PrintUsage() {
   std::puts(
       "usage: gralmok [options]\n"
       "With no --scene, plays a session: first scene, services, cloud start, menu,\n"
-      "customisation, a cooperative room for --room-seconds, and back (exit 1 when a\n"
-      "stage does not come within 60 s of game time). Virtual clock at full speed\n"
-      "with embedded services, real clock with --rooms or --backend.\n"
+      "customisation (a name, the next character type, Play, Hunting), a room for\n"
+      "--room-seconds played by the autoplay bot, then the quit button and YES, and\n"
+      "back (exit 1 when a stage does not come within 60 s of game time). Virtual\n"
+      "clock at full speed with embedded services, real clock with --rooms or --backend.\n"
       "  --room-seconds N   a session's stay in the room (default 30)\n"
+      "  --arena            a session chooses arena (players against each other), not hunting\n"
+      "  --player           play the room with the player's own character, not the bot\n"
       "  --scene NAME       run that scene alone instead of a session\n"
       "  --seconds N        with --scene: run N seconds on the real clock (default 3)\n"
       "  --frames N         with --scene: run N frames on the virtual clock, as fast as possible\n"
@@ -44,8 +47,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
       PrintUsage();
       exitNow = true;
       return std::nullopt;
+    } else if (args.Is("--player")) {
+      o.autoplayBot = false;
     } else if (args.Is("--memory-settings")) {
       o.inMemorySettings = true;
+    } else if (args.Is("--arena")) {
+      o.arena = true;
     } else if (args.Is("--seconds")) {
       if (!needValue()) return std::nullopt;
       if (!cli::ParseNumber(value, o.seconds) || o.seconds < 0) return bad();

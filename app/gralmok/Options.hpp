@@ -16,10 +16,12 @@ struct Options {
   std::string scene = "Start";      // the scene of a single-scene run, by name in the build list
   bool singleScene = false;         // --scene given: that scene alone, no session
   double roomSeconds = 30.0;        // a session's stay in the room, in game time
+  bool autoplayBot = true;          // the room is played by the bot (--player: the plain character)
   std::string backendUrl;           // backend server; the embedded one when empty
   std::string backendDb;            // storage of the embedded backend
   std::string roomsAddress;         // room server HOST:PORT; the embedded one when empty
   bool inMemorySettings = false;    // keep nothing on disk (tests, demos)
+  bool arena = false;               // a session chooses arena, not hunting
 
   bool Session() const { return !singleScene; }
   // A session runs on the virtual clock at full speed with embedded

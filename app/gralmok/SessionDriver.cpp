@@ -8,13 +8,20 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/InputField.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/config/QuitReason.hpp"
+#include "orvane/game/customization/CharacterTypeController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/input/AutoplayBotBehavior.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/ui/ChooseModePopup.hpp"
+#include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
-#include "orvane/network/connection/NetworkFacade.hpp"
+#include "orvane/tools/controller/DeveloperToolsController.hpp"
 #include "rooms/Room.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -24,6 +31,10 @@ constexpr const char* kMenuScene = "Menu";
 constexpr const char* kCustomizationScene = "Customization";
 constexpr const char* kMenuPlay = "Menu/PlayButton";
 constexpr const char* kCustomizationPlay = "Customization/PlayButton";
+constexpr const char* kNicknameField = "Customization/Nickname";
+constexpr const char* kNextType = "Customization/CharacterType/NextType";
+constexpr const char* kTypedName = "Driver Wolf";
+constexpr const char* kQuitButton = "GameplayHUD/HUDCanvas/QuitButton";
 // Frames between a scene's arrival and the press, so its components have started.
 constexpr int kPressDelayFrames = 2;
 
@@ -120,8 +131,10 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
     pressDelayFrames_ = kPressDelayFrames;
   } else if (name == kCustomizationScene) {
     if (next_ == Stage::Customisation) {
-      Reach(Stage::Customisation, "pressing " + std::string(kCustomizationPlay));
-      pendingPress_ = kCustomizationPlay;
+      SetAutoplaySwitch();
+      Reach(Stage::Customisation, std::string("typing a name, stepping the type, pressing Play and ") +
+                                      (def_.arena ? "Arena" : "Hunting"));
+      customisationSteps_ = 0;
       pressDelayFrames_ = kPressDelayFrames;
     } else if (next_ == Stage::BackInCustomisation) {
       const auto reason = orvane::gralmok::GlobalFlowController::Instance()->LastReasonQuit();
@@ -151,7 +164,11 @@ void SessionDriver::OnJoinedRoom() {
 void SessionDriver::OnGameplayInitialized() {
   peakAnimals_ = std::max(peakAnimals_, AnimalCount());
   gameplaySince_ = Now();
-  Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals");
+  // The character that was made tells who plays: the bot's template brings its behaviour.
+  const engine::Object* mine = engine::FindObject("Player");
+  const bool bot = mine && mine->GetComponent<orvane::gralmok::AutoplayBotBehavior>();
+  Reach(Stage::GameplayActive, "player spawned, " + std::to_string(AnimalCount()) + " animals, played by " +
+                                   (bot ? "the bot" : "the player"));
 }
 
 void SessionDriver::OnLeftRoom() {
@@ -177,6 +194,62 @@ void SessionDriver::Press(const char* controlPath) {
   button->Press();
 }
 
+void SessionDriver::TypeName() {
+  engine::Object* object = engine::FindObject(kNicknameField);
+  engine::ui::InputField* field = object ? object->GetComponent<engine::ui::InputField>() : nullptr;
+  if (!field) {
+    failed_ = true;
+    failure_ = std::string("no nickname field at ") + kNicknameField;
+    return;
+  }
+  // Key by key, as a player types, with a character the field drops.
+  field->SetText("");
+  for (const char c : std::string_view(kTypedName)) field->AppendText(std::string(1, c));
+  field->AppendText("!");
+  field->EndEdit();
+}
+
+void SessionDriver::PressModeChoice() {
+  using orvane::gralmok::PopupCreator;
+  PopupCreator* popups = PopupCreator::Instance();
+  auto* choice = dynamic_cast<orvane::gralmok::ChooseModePopup*>(
+      popups->GetPopupWithType(popups->PopupMap().ChooseMode()));
+  engine::ui::Button* button =
+      choice && choice->isShown ? (def_.arena ? choice->arenaButton : choice->huntingButton).Get() : nullptr;
+  if (!button) {
+    failed_ = true;
+    failure_ = "the mode choice did not open on Play";
+    return;
+  }
+  button->Press();
+}
+
+// One step a frame: the name, the next character type, Play, then Hunting
+// (or Arena) in the mode choice that Play opens.
+void SessionDriver::CustomisationStep() {
+  switch (customisationSteps_++) {
+    case 0:
+      TypeName();
+      break;
+    case 1:
+      Press(kNextType);
+      break;
+    case 2:
+      Press(kCustomizationPlay);
+      break;
+    default: {
+      PressModeChoice();
+      customisationSteps_ = -1;
+      const orvane::gralmok::PlayerSetup* setup =
+          orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetPlayerSetup();
+      std::printf("gralmok: [%.2f s] customised: name \"%s\", type %s, %s\n", Now(),
+                  setup ? setup->Name().c_str() : "?", setup ? setup->SelectedSkin().c_str() : "?",
+                  def_.arena ? "arena" : "hunting");
+      std::fflush(stdout);
+    }
+  }
+}
+
 void SessionDriver::AfterFrame() {
   if (Finished()) return;
   if (pendingPress_ && --pressDelayFrames_ <= 0) {
@@ -184,6 +257,7 @@ void SessionDriver::AfterFrame() {
     pendingPress_ = nullptr;
     Press(path);
   }
+  if (customisationSteps_ >= 0 && --pressDelayFrames_ <= 0) CustomisationStep();
   peakPlayers_ = std::max(peakPlayers_, RoomPlayers());
   if (next_ == Stage::RoomOpen) {
     // The master opens the room a second after its player is made; a
@@ -192,11 +266,19 @@ void SessionDriver::AfterFrame() {
     if (room && room->isOpen) Reach(Stage::RoomOpen, roomName_);
   }
   if (next_ > Stage::GameplayActive) peakAnimals_ = std::max(peakAnimals_, AnimalCount());
+  if (quitConfirmPending_) {
+    quitConfirmPending_ = false;
+    ConfirmQuit();
+  }
+  if (next_ > Stage::GameplayActive && next_ <= Stage::RoomLeft)
+    skillScreen_.AfterFrame(Now() - gameplaySince_);
   if (next_ == Stage::RoomLeft && !leaveAsked_ && Now() - gameplaySince_ >= def_.roomSeconds) {
     leaveAsked_ = true;
-    std::printf("gralmok: [%.2f s] leaving the room after %.1f s\n", Now(), def_.roomSeconds);
+    std::printf("gralmok: [%.2f s] leaving the room after %.1f s: %s and YES\n", Now(), def_.roomSeconds,
+                kQuitButton);
     std::fflush(stdout);
-    orvane::network::NetworkFacade::LeaveRoom();
+    Press(kQuitButton);
+    quitConfirmPending_ = !failed_;
   }
   const double allowed = def_.stageTimeout + (next_ == Stage::RoomLeft ? def_.roomSeconds : 0.0);
   if (!failed_ && Now() - lastStageTime_ > allowed) {
@@ -211,6 +293,23 @@ void SessionDriver::AfterFrame() {
                 lastError.c_str());
     std::fflush(stdout);
   }
+}
+
+void SessionDriver::SetAutoplaySwitch() {
+  orvane::tools::DeveloperToolsController::Instance()->useAutoplayBot = def_.autoplayBot;
+}
+
+void SessionDriver::ConfirmQuit() {
+  auto* popups = orvane::gralmok::PopupCreator::Instance();
+  auto* query =
+      dynamic_cast<orvane::gralmok::QueryPopup*>(popups->GetPopupWithType(popups->PopupMap().CustomQuery()));
+  engine::ui::Button* yes = query && query->isShown ? query->okButton.Get() : nullptr;
+  if (!yes) {
+    failed_ = true;
+    failure_ = "the quit button asked no question";
+    return;
+  }
+  yes->Press();
 }
 
 int SessionDriver::RoomPlayers() const {
@@ -241,6 +340,11 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
   std::printf("gralmok: quit reason %s; players %d at most; animals %d at most\n",
               std::string(QuitReasonName(reason)).c_str(), peakPlayers_, peakAnimals_);
   std::printf("gralmok: room %s\n", roomName_.empty() ? "none" : roomName_.c_str());
+  if (orvane::gralmok::PlayerSaveManager::hasInstance()) {
+    const auto& player = orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+    std::printf("gralmok: player level %d, %d experience points\n", player.Level(), player.ExpPoints());
+  }
+  skillScreen_.PrintSummary();
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }
 

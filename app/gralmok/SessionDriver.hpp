@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SkillScreenVisit.hpp"
 #include "engine/core/Callbacks.hpp"
 
 namespace engine {
@@ -17,15 +18,19 @@ class RoomClient;
 namespace gralmok {
 
 // Plays one session the way a player would, from the first scene through the
-// menu and customisation into a cooperative room and back, pressing the
-// scenes' play buttons by their control paths and leaving the room through
-// the network facade after a while. It prints a line as each stage is
-// reached and gives up when a stage does not come in time.
+// menu and customisation (a typed name, the next character type, Play and
+// Hunting or Arena) into a room and back, pressing the scenes' controls by
+// their paths; the room is played by the autoplay bot (or the plain
+// character) and left after a while by the quit button and YES. It prints a
+// line as each stage is reached and gives up when a stage does not come in
+// time.
 class SessionDriver {
  public:
   struct Def {
     double roomSeconds = 30.0;   // game time spent in the room
+    bool arena = false;          // the mode choice: arena, else hunting
     double stageTimeout = 60.0;  // game time allowed between two stages
+    bool autoplayBot = true;     // the developer switch for the room: the bot plays
     // The last error line of the log, named when a stage does not come.
     std::function<std::string()> lastError;
   };
@@ -79,6 +84,13 @@ class SessionDriver {
   void OnGameplayInitialized();
   void OnLeftRoom();
   void Press(const char* controlPath);
+  void TypeName();
+  void PressModeChoice();
+  void CustomisationStep();
+  // The developer switch set to the session's choice.
+  void SetAutoplaySwitch();
+  // The quit button's question, answered YES.
+  void ConfirmQuit();
   int AnimalCount() const;
   int RoomPlayers() const;
   double Now() const;
@@ -96,10 +108,14 @@ class SessionDriver {
   // A button to press on the frame after its scene has started.
   const char* pendingPress_ = nullptr;
   int pressDelayFrames_ = 0;
+  // The next step of the customisation, -1 when none is under way.
+  int customisationSteps_ = -1;
   double gameplaySince_ = -1.0;
   bool leaveAsked_ = false;
+  bool quitConfirmPending_ = false;
   int peakPlayers_ = 0;
   int peakAnimals_ = 0;
+  SkillScreenVisit skillScreen_;
   engine::CallbackId sceneLoadedId_ = 0;
   std::uint64_t gameplayInitializedId_ = 0;
   engine::CallbackId joinedId_ = 0;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/data/Files.hpp"
 #include "log/Log.hpp"
 
 namespace web {
@@ -79,6 +80,52 @@ struct Outcome {
   std::string error;
 };
 
+// Answers an address under a local site's base from its folder, as a web
+// server would: 404 for a missing file, and every part of the path must
+// name something inside its folder (no "..", no separators), so an address
+// never reaches a file outside the site. False when no site covers `url`.
+bool ServeLocal(std::string_view url, const WebSettings& settings, Outcome& o) {
+  for (const LocalSite& site : settings.localSites) {
+    if (!url.starts_with(site.base) || url.size() <= site.base.size() + 1 || url[site.base.size()] != '/')
+      continue;
+    std::string_view rest = url.substr(site.base.size() + 1);
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    std::filesystem::path file = site.folder;
+    while (!rest.empty()) {
+      const std::size_t slash = rest.find('/');
+      const std::string_view part = rest.substr(0, slash);
+      if (!engine::Files::IsSafePart(part)) {
+        o.status = 400;
+        o.error = "HTTP error 400";
+        return true;
+      }
+      file /= std::string(part);
+      rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    if (ec || !std::filesystem::is_regular_file(file, ec)) {
+      o.status = 404;
+      o.error = "HTTP error 404";
+      return true;
+    }
+    if (size > settings.maxResponseBytes) {
+      o.error = "response larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
+      return true;
+    }
+    engine::FileText read = engine::Files::ReadAll(file);
+    if (!read.Ok()) {
+      o.status = 500;
+      o.error = "HTTP error 500";
+      return true;
+    }
+    o.status = 200;
+    o.body = std::move(read.text);
+    return true;
+  }
+  return false;
+}
+
 // Lets another thread stop a transfer that is waiting on the network.
 struct ActiveRegistry {
   std::function<void(httplib::Client*)> add;
@@ -89,6 +136,10 @@ Outcome Run(std::string_view url, WebRequest::Method method, const std::vector<F
             const RequestDef& def, const WebSettings& settings, const std::atomic<bool>* aborted,
             const ActiveRegistry* registry = nullptr) {
   Outcome o;
+  if (method == WebRequest::Method::Get && ServeLocal(url, settings, o)) {
+    if (aborted && aborted->load()) o = Outcome{0, {}, "aborted"};
+    return o;
+  }
   ParsedUrl parsed;
   if (!ParseUrl(url, parsed, o.error)) return o;
   const double timeout = def.timeoutSeconds > 0 ? def.timeoutSeconds : settings.timeoutSeconds;

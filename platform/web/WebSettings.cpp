@@ -49,6 +49,24 @@ WebSettings WebSettings::Load(const std::filesystem::path& file) {
   number("maxPicturePixels", s.maxPicturePixels, 1);
   number("workerThreads", s.workerThreads, 1);
   if (auto it = j.find("userAgent"); it != j.end() && it->is_string()) s.userAgent = it->get<std::string>();
+  if (auto it = j.find("localSites"); it != j.end()) {
+    if (!it->is_array()) {
+      logging::Error("web", "web settings: 'localSites' must be an array");
+      return s;
+    }
+    for (const nlohmann::json& site : *it) {
+      const auto base = site.is_object() ? site.find("base") : site.end();
+      const auto folder = site.is_object() ? site.find("folder") : site.end();
+      if (base == site.end() || folder == site.end() || !base->is_string() || !folder->is_string() ||
+          base->get<std::string>().find("://") == std::string::npos || folder->get<std::string>().empty()) {
+        logging::Error("web", "web settings: a local site needs a 'base' address and a 'folder'; skipped");
+        continue;
+      }
+      std::string address = base->get<std::string>();
+      while (address.ends_with('/')) address.pop_back();
+      s.localSites.push_back({std::move(address), file.parent_path() / folder->get<std::string>()});
+    }
+  }
   return s;
 }
 

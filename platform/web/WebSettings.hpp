@@ -2,10 +2,19 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "web/Reachability.hpp"
 
 namespace web {
+
+// Addresses under `base` answered from the files of `folder` (below the
+// settings file's folder), as a web server would: this machine has no
+// internet, so content that the game fetches from the web ships this way.
+struct LocalSite {
+  std::string base;              // "https://host/path", without a trailing "/"
+  std::filesystem::path folder;  // absolute once loaded
+};
 
 // The web client's settings, read from data/Web/WebSettings.json. This
 // machine has no internet, so reachability is whatever the settings say.
@@ -17,6 +26,7 @@ struct WebSettings {
   std::size_t maxPicturePixels = 4096u * 4096u;
   int workerThreads = 2;
   std::string userAgent = "gralmok";
+  std::vector<LocalSite> localSites;  // tried before the network, first match wins
 
   // Missing keys keep their defaults; a bad file or value logs and falls back.
   static WebSettings Load(const std::filesystem::path& file);

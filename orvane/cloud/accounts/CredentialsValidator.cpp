@@ -4,6 +4,7 @@
 
 #include "log/Log.hpp"
 #include "text/Regex.hpp"
+#include "text/Utf8Edit.hpp"
 
 namespace orvane::cloud {
 namespace {
@@ -30,18 +31,6 @@ const text::Regex& PasswordRule() {
   return rule;
 }
 
-// The length as the password screens count it: in UTF-16 units, so a
-// character beyond the basic plane counts twice.
-std::size_t Utf16Length(std::string_view s) {
-  std::size_t units = 0;
-  for (const char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b & 0xC0) == 0x80) continue;  // continuation byte
-    units += b >= 0xF0 ? 2 : 1;
-  }
-  return units;
-}
-
 }  // namespace
 
 bool CredentialsValidator::ValidateEmail(std::string_view email, CredentialsValidationResult& result) {
@@ -56,7 +45,8 @@ bool CredentialsValidator::ValidateEmail(std::string_view email, CredentialsVali
 bool CredentialsValidator::ValidateCredentials(std::string_view email, std::string_view password,
                                                CredentialsValidationResult& result) {
   if (!ValidateEmail(email, result)) return false;
-  if (Utf16Length(password) < static_cast<std::size_t>(MinPasswordLength)) {
+  // Counted as the password screens count it, in UTF-16 units.
+  if (text::Utf16UnitCount(password) < static_cast<std::size_t>(MinPasswordLength)) {
     result = CredentialsValidationResult::PasswordToShort;
     return false;
   }

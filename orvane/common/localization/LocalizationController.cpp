@@ -33,6 +33,13 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// ASCII case folding, as Lower does, without making a copy of either side.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 // The language of the process locale, by its English name.
 std::string LocaleLanguage() {
   static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
@@ -108,10 +115,9 @@ std::string LocalizationController::SearchForKey(std::string_view key, int langu
     return {};
   }
   const LocalizationTable& table = State().localizationData;
-  const std::string wanted = Lower(key);
   for (std::size_t y = 0; y + 1 < table.Height(); ++y) {
     const std::string* cell = table.Cell(0, y);
-    if (!cell || Lower(*cell) != wanted) continue;  // an empty line has no key cell
+    if (!cell || !EqualsIgnoringCase(*cell, key)) continue;  // an empty line has no key cell
     const std::string* text =
         languageIndex < 0 ? nullptr : table.Cell(static_cast<std::size_t>(languageIndex), y);
     if (!text) {

@@ -6,7 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Application.hpp"
 #include "orvane/common/core/DUZerer.hpp"
-#include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/game/adverts/HeldConfig.hpp"
 
 namespace orvane::gralmok {
 
@@ -14,14 +14,10 @@ using common::DUZerer;
 
 double AdsWrapper::Now() const { return GetWorld().GetTime().realtimeSinceStartup; }
 
-AdsConfig& AdsWrapper::GetAdsConfig() {
-  if (!config_) config_ = common::CommonDataHolder::Instance()->GetConfig<AdsConfig>();
-  return config_ ? *config_ : fallbackConfig_;
-}
+AdsConfig& AdsWrapper::GetAdsConfig() { return HeldConfig(config_, fallbackConfig_); }
 
 DisabledAdNetworkDevices& AdsWrapper::DisabledDevicesConfig() {
-  if (!devices_) devices_ = common::CommonDataHolder::Instance()->GetConfig<DisabledAdNetworkDevices>();
-  return devices_ ? *devices_ : fallbackDevices_;
+  return HeldConfig(devices_, fallbackDevices_);
 }
 
 void AdsWrapper::init() {

@@ -10,6 +10,7 @@
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/common/application/VersionUtils.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/progression/GralIAPMediator.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
@@ -121,12 +122,11 @@ void RaterDisplayController::OnStart() {
 
 bool RaterDisplayController::CheckIfShowPossible() {
   if (checkReasonQuit) {
-    // The way the newest game was left; a game left for a purchase, a lost
-    // focus or an error holds the prompt back.
-    PlayerSaveHolder* save = PlayerSaveManager::Instance()->SaveHolder();
-    const GameHistoryEntry* latest = save ? save->LatestGamesHistory().LatestGame() : nullptr;
-    if (latest && latest->ReasonQuit != QuitReason::QuitButton && latest->ReasonQuit != QuitReason::Pause)
-      return false;
+    // A game left for a purchase, a lost focus or an error holds the prompt back.
+    const QuitReason last = GlobalFlowController::hasInstance()
+                                ? GlobalFlowController::Instance()->LastReasonQuit()
+                                : QuitReason::Pause;
+    if (last != QuitReason::QuitButton && last != QuitReason::Pause) return false;
   }
   if (GralIAPMediator::hasInstance() && GralIAPMediator::Instance()->IsIAPProcessing()) return false;
   return RaterController::Instance()->ShouldShowRater(currentLocation);

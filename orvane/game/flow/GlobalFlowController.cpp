@@ -9,6 +9,7 @@
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
+#include "orvane/game/flow/IAccountPopupOpener.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/network/connection/ConnectToRoomController.hpp"
 #include "orvane/network/connection/Seam.hpp"
@@ -83,6 +84,12 @@ void GlobalFlowController::LoadMenuScene() {
   }
   ShowSplashScreen(true);
   Load(menuScene);
+}
+
+void GlobalFlowController::LoadMenuSceneWithAccount() {
+  if (network::INetworkErrorPopups* popups = Popups()) popups->ShowSimpleLoading();
+  Load(menuScene);
+  Attach(menuWithAccountHandler_, &GlobalFlowController::OnMenuSceneLoadedWithAccount);
 }
 
 void GlobalFlowController::LoadCustomizationScene(bool showLoadingScreen) {
@@ -231,6 +238,16 @@ void GlobalFlowController::OnCustomizationSceneLoadedQuiet(engine::Scene scene, 
   if (scene.Name() != customizationScene) return;
   if (network::INetworkErrorPopups* popups = Popups()) popups->HideSimpleLoading();
   Detach(quietHandler_);
+}
+
+void GlobalFlowController::OnMenuSceneLoadedWithAccount(engine::Scene scene, engine::LoadMode) {
+  if (scene.Name() != menuScene) return;
+  if (IAccountPopupOpener* opener = IAccountPopupOpener::Current())
+    opener->ShowAccManagementOnFirstTab();
+  else
+    logging::Error(kTag, "No account popup to open in the menu");
+  if (network::INetworkErrorPopups* popups = Popups()) popups->HideSimpleLoading();
+  Detach(menuWithAccountHandler_);
 }
 
 void GlobalFlowController::OnCustomisationSceneLoaded(engine::Scene scene, engine::LoadMode) {

@@ -54,6 +54,9 @@ class GlobalFlowController : public common::SingletonBehaviour<GlobalFlowControl
   // Starts the cloud layer (online, or offline when it is switched off).
   void InitializeCloudConnection();
   void LoadMenuScene() override;
+  // The menu behind the simple loading popup, then the account popup on its
+  // first panel (IAccountPopupOpener) once the menu has loaded.
+  void LoadMenuSceneWithAccount();
   // From the menu (false: behind the simple loading popup) or on a return
   // from gameplay (true: behind the loading screen). Refused while the
   // error-handling scene is being loaded or shown.
@@ -99,11 +102,13 @@ class GlobalFlowController : public common::SingletonBehaviour<GlobalFlowControl
   bool WaitsForCustomisationAfterGame() const { return customisationHandler_ != 0; }
   bool WaitsForCustomisationAfterDisconnect() const { return afterDisconnectHandler_ != 0; }
   bool WaitsForErrorHandling() const { return errorHandlingHandler_ != 0; }
+  bool WaitsForMenuWithAccount() const { return menuWithAccountHandler_ != 0; }
 
   ENGINE_FIELDS(GlobalFlowController, gameplayScene, menuScene, customizationScene, errorHandling)
 
  private:
   void OnCustomizationSceneLoadedQuiet(engine::Scene scene, engine::LoadMode mode);
+  void OnMenuSceneLoadedWithAccount(engine::Scene scene, engine::LoadMode mode);
   void OnCustomisationSceneLoaded(engine::Scene scene, engine::LoadMode mode);
   void OnCustomizationSceneLoadedAfterDisconnect(engine::Scene scene, engine::LoadMode mode);
   void InitializeErrorHandling(engine::Scene scene, engine::LoadMode mode);
@@ -121,6 +126,7 @@ class GlobalFlowController : public common::SingletonBehaviour<GlobalFlowControl
   engine::Ref<engine::Component> loadingScreen_;
   bool missingScreenLogged_ = false;
   engine::CallbackId quietHandler_ = 0;
+  engine::CallbackId menuWithAccountHandler_ = 0;
   engine::CallbackId customisationHandler_ = 0;
   engine::CallbackId afterDisconnectHandler_ = 0;
   engine::CallbackId errorHandlingHandler_ = 0;

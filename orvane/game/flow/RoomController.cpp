@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/flow/GralCloudErrorHandler.hpp"
 #include "orvane/game/progression/GralIAPMediator.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkFacade.hpp"
@@ -11,17 +12,36 @@ namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RoomController);
 
+namespace {
+constexpr const char* kTag = "flow";
+
+bool PurchaseInProgress() {
+  const bool active = GralIAPMediator::hasInstance() && GralIAPMediator::Instance()->IsIAPProcessing();
+  logging::Info(kTag, "isIAPActive: {}", active);
+  return active;
+}
+}  // namespace
+
 void RoomController::OnEnable() {
   network::NetworkCallbacks::Instance()->LeftRoom.Add(this, &RoomController::OnLeftRoom);
+  // With a listener in its override the handler leaves failed saves to it
+  // instead of opening the error-handling scene.
+  GralCloudErrorHandler* handler = GralCloudErrorHandler::Instance();
+  handler->saveErrorOverride.Add(this, &RoomController::OnCloudError);
+  errorHandler_ = handler;
 }
 
 void RoomController::OnDisable() {
   if (network::NetworkCallbacks::hasInstance())
     network::NetworkCallbacks::Instance()->LeftRoom.RemoveOwner(this);
+  if (GralCloudErrorHandler* handler = errorHandler_.Get()) handler->saveErrorOverride.RemoveOwner(this);
+  errorHandler_ = nullptr;
 }
 
-QuitReason RoomController::ReasonFor(bool purchaseInProgress, network::LeaveRoomReason leaveReason) {
+QuitReason RoomController::ReasonFor(bool purchaseInProgress, bool cloudErrorPending,
+                                     network::LeaveRoomReason leaveReason) {
   if (purchaseInProgress) return QuitReason::IAP;
+  if (cloudErrorPending) return QuitReason::CloudError;
   switch (leaveReason) {
     case network::LeaveRoomReason::Error:
       return QuitReason::NetworkError;
@@ -33,11 +53,17 @@ QuitReason RoomController::ReasonFor(bool purchaseInProgress, network::LeaveRoom
   return QuitReason::QuitButton;
 }
 
+void RoomController::OnCloudError(const cloud::CloudResult& result) {
+  if (!pendingCloudError) pendingCloudError = result;
+  network::NetworkFacade::LeaveRoom();
+}
+
 void RoomController::OnLeftRoom() {
   const network::LeaveRoomReason leaveReason = network::NetworkFacade::GetLeaveRoomReason();
-  logging::Info("flow", "Leave Room Reason from {}: {}", Name(), static_cast<int>(leaveReason));
-  const bool purchase = GralIAPMediator::hasInstance() && GralIAPMediator::Instance()->IsIAPProcessing();
-  GlobalFlowController::Instance()->HandleLeaveGameplay(ReasonFor(purchase, leaveReason));
+  logging::Info(kTag, "Leave Room Reason from {}: {}", Name(), static_cast<int>(leaveReason));
+  const QuitReason reason = ReasonFor(PurchaseInProgress(), pendingCloudError.has_value(), leaveReason);
+  GlobalFlowController::Instance()->HandleLeaveGameplay(reason,
+                                                        pendingCloudError ? &*pendingCloudError : nullptr);
 }
 
 }  // namespace orvane::gralmok

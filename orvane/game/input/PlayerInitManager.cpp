@@ -71,12 +71,15 @@ const engine::Template* PlayerInitManager::MainCharacterTemplate() const {
 
 common::CharacterCache* PlayerInitManager::InitializeMyPlayer() {
   const engine::Template* characterTemplate = MainCharacterTemplate();
-  if (!characterTemplate) return nullptr;
+  return characterTemplate ? InitializeMyPlayerFrom(*characterTemplate) : nullptr;
+}
+
+common::CharacterCache* PlayerInitManager::InitializeMyPlayerFrom(const engine::Template& characterTemplate) {
   rooms::RoomClient* client = client_ ? client_ : rooms::RoomClient::Find(GetWorld());
   const bool inRoom = client && client->InRoom();
   const int viewId = inRoom ? client->AllocateViewId() : 0;
   const int owner = inRoom ? client->LocalActor() : 0;
-  common::CharacterCache* cache = SpawnCharacter(owner, viewId, glm::vec3(0.0f), *characterTemplate, true);
+  common::CharacterCache* cache = SpawnCharacter(owner, viewId, glm::vec3(0.0f), characterTemplate, true);
   if (!cache) return nullptr;
   cache->GetObject().SetName("Player");
   PlayerRPGController& controller = PlayerSaveManager::Instance()->GetMainPlayerRPGController();

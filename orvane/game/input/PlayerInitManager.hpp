@@ -59,9 +59,15 @@ class PlayerInitManager : public engine::Component {
   // The player or animal character of a networked view, or null.
   common::CharacterCache* FindCharacterByViewID(int viewId) const;
 
+ protected:
+  // The local player's start from that character template: every step but
+  // the choice of template.
+  common::CharacterCache* InitializeMyPlayerFrom(const engine::Template& characterTemplate);
+  // The player data's character template; null, logged, when it has none.
+  const engine::Template* MainCharacterTemplate() const;
+
  private:
   void ListenToRoom();
-  const engine::Template* MainCharacterTemplate() const;
 
   engine::CallbackId addedId_ = 0;
   rooms::RoomClient* client_ = nullptr;

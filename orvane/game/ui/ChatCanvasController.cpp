@@ -7,6 +7,10 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(ChatCanvasController);
 
 void ChatCanvasController::OnEnable() {
+  if (engine::ui::Button* toggle = windowToggleButton.Get()) {
+    toggle->onClick.Add(this, &ChatCanvasController::SwitchChatWindowState);
+    boundToggle_ = toggle;
+  }
   ChatWindowAnimator* window = chatWindow.Get();
   ObjectSwitch* objects = objectSwitch.Get();
   if (!window || !objects) return;
@@ -15,6 +19,8 @@ void ChatCanvasController::OnEnable() {
 }
 
 void ChatCanvasController::OnDisable() {
+  if (engine::ui::Button* toggle = boundToggle_.Get()) toggle->onClick.RemoveOwner(this);
+  boundToggle_.Reset();
   // The window may have gone first, at the end of a scene.
   if (ChatWindowAnimator* window = listenedWindow_.Get()) window->onAnimationFinished.Remove(switchListener_);
   switchListener_ = 0;

@@ -24,6 +24,7 @@ class ChatCanvasController : public engine::Component, public network::IChatSend
         chatKeyboard(o.chatKeyboard),
         objectSwitch(o.objectSwitch),
         sendButton(o.sendButton),
+        windowToggleButton(o.windowToggleButton),
         isWindowShown(o.isWindowShown) {}
   ChatCanvasController& operator=(const ChatCanvasController&) = delete;
 
@@ -45,6 +46,8 @@ class ChatCanvasController : public engine::Component, public network::IChatSend
   engine::Ref<UIAnimator> chatKeyboard;
   engine::Ref<ObjectSwitch> objectSwitch;
   engine::Ref<engine::ui::Button> sendButton;
+  // Slides the window down or back up.
+  engine::Ref<engine::ui::Button> windowToggleButton;
   // True at, or on the way to, the default position.
   bool isWindowShown = true;
 
@@ -53,8 +56,10 @@ class ChatCanvasController : public engine::Component, public network::IChatSend
 
   engine::CallbackId switchListener_ = 0;
   engine::Ref<ChatWindowAnimator> listenedWindow_;
+  engine::Ref<engine::ui::Button> boundToggle_;
 
-  ENGINE_FIELDS(ChatCanvasController, chatWindow, chatKeyboard, objectSwitch, sendButton, isWindowShown)
+  ENGINE_FIELDS(ChatCanvasController, chatWindow, chatKeyboard, objectSwitch, sendButton, windowToggleButton,
+                isWindowShown)
 };
 
 }  // namespace orvane::gralmok

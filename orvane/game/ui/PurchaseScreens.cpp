@@ -4,10 +4,12 @@
 
 #include "engine/data/Scenes.hpp"
 #include "engine/render/QualitySettings.hpp"
+#include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/LoadingIndicatorController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/ResourcesReceivedPopup.hpp"
+#include "orvane/game/ui/ShopPopup.hpp"
 
 namespace orvane::gralmok {
 
@@ -20,10 +22,22 @@ std::optional<std::string_view> GivenText(const std::string& text) {
 }
 }  // namespace
 
-void PurchaseScreens::OnEnable() { Install(this); }
+void PurchaseScreens::OnEnable() {
+  Install(this);
+  // The purchase flow hears of customisation's arrival after a match here:
+  // it grants a purchase answered during the match only then.
+  if (GlobalFlowController::hasInstance())
+    GlobalFlowController::Instance()->customisationLoaded.Add(this, &PurchaseScreens::OnCustomisationLoaded);
+}
 
 void PurchaseScreens::OnDisable() {
   if (Current() == this) Install(nullptr);
+  if (GlobalFlowController::hasInstance())
+    GlobalFlowController::Instance()->customisationLoaded.RemoveOwner(this);
+}
+
+void PurchaseScreens::OnCustomisationLoaded(QuitReason reason) {
+  if (!CustomisationLoaded.Empty()) CustomisationLoaded.Invoke(reason);
 }
 
 void PurchaseScreens::ShowSimpleLoading(std::string_view text) {
@@ -42,11 +56,11 @@ void PurchaseScreens::HidePopup(std::string_view type) {
   if (PopupCreator::hasInstance()) PopupCreator::Instance()->HideGralPopup(type);
 }
 
-void PurchaseScreens::ShowShop(std::string_view tab, const GralIAPConfig*, const EconomyConfig*, int, int,
-                               bool) {
-  shopTab_ = std::string(tab);
+void PurchaseScreens::ShowShop(std::string_view tab, const GralIAPConfig* iap, const EconomyConfig* economy,
+                               int gems, int points, bool flag) {
   PopupCreator* creator = PopupCreator::Instance();
-  creator->ShowGralPopup(creator->PopupMap().Shop());
+  if (auto* shop = dynamic_cast<ShopPopup*>(creator->ShowGralPopup(creator->PopupMap().Shop())))
+    shop->RefreshInapValues(tab, iap, economy, gems, points, flag);
 }
 
 void PurchaseScreens::ShowResourcesReceived(std::string_view type, int count) {

@@ -9,9 +9,10 @@
 namespace orvane::gralmok {
 
 // The purchase flow's screens as popups of the popup manager: the waiting
-// popup, the gems and points notices, information popups and the shop
-// (a placeholder popup until the shop itself exists). It stands in the
-// world for IPurchaseScreens while it is enabled; it sits beside the manager.
+// popup, the gems and points notices, information popups and the shop. It
+// stands in the world for IPurchaseScreens while it is enabled, and passes
+// the flow controller's customisation-loaded notification on to the
+// purchase flow; it sits beside the manager, after the flow controller exists.
 class PurchaseScreens : public engine::Component, public IPurchaseScreens {
  public:
   void OnEnable() override;
@@ -21,8 +22,8 @@ class PurchaseScreens : public engine::Component, public IPurchaseScreens {
   void HideSimpleLoading() override;
   bool IsPopupOpen(std::string_view type) override;
   void HidePopup(std::string_view type) override;
-  // Shows the shop popup and keeps the tab asked for; the configurations and
-  // amounts wait for the shop itself.
+  // Shows the shop popup and fills it; `tab` is the source it was opened
+  // from and `flag` scrolls it to the converters.
   void ShowShop(std::string_view tab, const GralIAPConfig* iap, const EconomyConfig* economy, int gems,
                 int points, bool flag) override;
   void ShowResourcesReceived(std::string_view type, int count) override;
@@ -30,13 +31,10 @@ class PurchaseScreens : public engine::Component, public IPurchaseScreens {
   std::string ActiveSceneName() override;
   int QualityLevel() override;
 
-  // The tab the shop was last opened on (empty: none).
-  const std::string& ShopTab() const { return shopTab_; }
-
   ENGINE_FIELDS(PurchaseScreens)
 
  private:
-  std::string shopTab_;
+  void OnCustomisationLoaded(QuitReason reason);
 };
 
 }  // namespace orvane::gralmok

@@ -109,6 +109,8 @@ TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
   const std::string out = client.Output();
   ExpectEveryStage(out);
   EXPECT_NE(out.find("virtual clock"), std::string::npos) << out;
+  EXPECT_NE(out.find("played by the bot"), std::string::npos) << out;
+  EXPECT_NE(out.find("QuitButton and YES"), std::string::npos) << out;
 }
 
 TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
@@ -119,7 +121,9 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
   // The first stays long enough for the second to come in.
   Process first("first", std::string(GRALMOK_BIN) + rooms + " --room-seconds 10");
   ASSERT_TRUE(first.WaitFor("] room open", std::chrono::seconds(90))) << first.Output();
-  Process second("second", std::string(GRALMOK_BIN) + rooms + " --room-seconds 3");
+  // The first plays as the bot, the second with the plain character: the
+  // bot is an ordinary player to the other phone.
+  Process second("second", std::string(GRALMOK_BIN) + rooms + " --room-seconds 3 --player");
   const int secondExit = second.Wait();
   const int firstExit = first.Wait();
   server.Terminate();
@@ -132,6 +136,36 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
     EXPECT_NE(out.find("players 2 at most"), std::string::npos) << out;
     EXPECT_NE(out.find("real clock"), std::string::npos) << out;
   }
+  EXPECT_NE(first.Output().find("played by the bot"), std::string::npos) << first.Output();
+  EXPECT_NE(second.Output().find("played by the player"), std::string::npos) << second.Output();
+}
+
+TEST(GralmokSession, ArenaAndHuntingClientsPlayInTwoRooms) {
+  const std::string port = std::to_string(FreeUdpPort());
+  Process server("rooms", std::string(GRALMOK_ROOMS_BIN) + " --bind 127.0.0.1 --port " + port);
+  ASSERT_TRUE(server.WaitFor("on UDP port", std::chrono::seconds(30))) << server.Output();
+  const std::string rooms = " --memory-settings --rooms 127.0.0.1:" + port;
+  Process fighter("fighter", std::string(GRALMOK_BIN) + rooms + " --arena --room-seconds 10");
+  ASSERT_TRUE(fighter.WaitFor("] room open", std::chrono::seconds(90))) << fighter.Output();
+  Process hunter("hunter", std::string(GRALMOK_BIN) + rooms + " --room-seconds 3");
+  const int hunterExit = hunter.Wait();
+  const int fighterExit = fighter.Wait();
+  server.Terminate();
+  server.Wait();
+  EXPECT_EQ(fighterExit, 0) << fighter.Output();
+  EXPECT_EQ(hunterExit, 0) << hunter.Output();
+  auto roomOf = [](const std::string& out) {
+    const std::size_t at = out.find("gralmok: room ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  for (const Process* p : {&fighter, &hunter}) {
+    ExpectEveryStage(p->Output());
+    EXPECT_NE(p->Output().find("players 1 at most"), std::string::npos) << p->Output();
+  }
+  EXPECT_NE(fighter.Output().find("type ArcticSkin, arena"), std::string::npos) << fighter.Output();
+  EXPECT_NE(hunter.Output().find("type ArcticSkin, hunting"), std::string::npos) << hunter.Output();
+  ASSERT_FALSE(roomOf(hunter.Output()).empty());
+  EXPECT_NE(roomOf(fighter.Output()), roomOf(hunter.Output())) << "each mode has its own room";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "tests/platform/web/LoopbackHttpServer.hpp"
@@ -162,6 +164,49 @@ TEST_F(WebClientTest, OpenUrlRecordsOnlyWebAndStoreAddresses) {
   EXPECT_FALSE(Client().OpenUrl("javascript:alert(1)"));
   EXPECT_EQ(Client().OpenedUrls(),
             (std::vector<std::string>{"https://example.org/page", "market://details?id=x"}));
+}
+
+// A site folder with a settings file beside it, as data/Web/ ships them.
+TEST_F(WebClientTest, LocalSiteAnswersFromItsFolderOnly) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "orv_web_local_site";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Site" / "pics");
+  std::ofstream(root / "Site" / "doc.json") << R"({"a": 1})";
+  std::ofstream(root / "Site" / "pics" / "p.bin", std::ios::binary) << std::string("\x89PNG\x00", 5);
+  std::ofstream(root / "secret.txt") << "outside";
+  const std::string base = server_.Url("/inhouse");
+  std::ofstream(root / "WebSettings.json")
+      << R"({"localSites": [{"base": ")" << base << R"(/", "folder": "Site"}, {"base": "bad"}]})";
+  const web::WebSettings settings = web::WebSettings::Load(root / "WebSettings.json");
+  ASSERT_EQ(settings.localSites.size(), 1u);
+  web::WebClient& client = world_.EmplaceService<web::WebClient>(settings);
+
+  struct Case {
+    std::string address;
+    std::string error;  // empty: served
+    std::string body;
+  };
+  const Case cases[] = {
+      {base + "/doc.json", "", R"({"a": 1})"},
+      {base + "/doc.json?v=3", "", R"({"a": 1})"},
+      {base + "/pics/p.bin", "", std::string("\x89PNG\x00", 5)},
+      {base + "/missing.json", "HTTP error 404", ""},
+      {base + "/pics", "HTTP error 404", ""},
+      {base + "/../secret.txt", "HTTP error 400", ""},
+      {base + "/pics//p.bin", "HTTP error 400", ""},
+      {base + "/pics/..\\..\\secret.txt", "HTTP error 400", ""},
+  };
+  for (const Case& c : cases) {
+    auto r = client.Download(c.address);
+    StepUntilDone(*r);
+    EXPECT_EQ(r->Error(), c.error) << c.address;
+    EXPECT_EQ(r->Text(), c.body) << c.address;
+  }
+  // An address outside every base goes to the network as before.
+  auto other = client.Download(server_.Url("/hello.txt"));
+  StepUntilDone(*other);
+  EXPECT_EQ(other->Text(), "hello there");
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/analytics/GameHistoryController.hpp"
-#include "orvane/game/analytics/RejoinOfferRule.hpp"
+#include "orvane/game/analytics/RecentQuitCheck.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
 #include "orvane/network/PingChecker.hpp"
 #include "tests/orvane/game/analytics/AnalyticsFixture.hpp"
@@ -210,7 +210,7 @@ TEST_F(GameHistoryControllerTest, PlayersFrameRateAndPingAreTimeWeighted) {
 }
 
 TEST_F(GameHistoryControllerTest, RejoinIsOfferedForTenMinutesAfterAPurchaseOrCloudError) {
-  EXPECT_FALSE(RejoinOfferRule::ShouldOfferRejoin()) << "an empty history";
+  EXPECT_FALSE(RecentQuitCheck::WasRecentPurchaseOrCloudQuit()) << "an empty history";
   const std::int64_t now = cloud::CloudStatus::GetCurrentDateTime().MillisecondsSince1970();
   struct Case {
     QuitReason reason;
@@ -225,7 +225,7 @@ TEST_F(GameHistoryControllerTest, RejoinIsOfferedForTenMinutesAfterAPurchaseOrCl
     GameHistoryEntry entry = Started(now - c.finishedAgo - 10'000, 10.0f);
     entry.ReasonQuit = c.reason;
     history.LatestGames.push_back(entry);
-    EXPECT_EQ(RejoinOfferRule::ShouldOfferRejoin(), c.offered) << c.finishedAgo;
+    EXPECT_EQ(RecentQuitCheck::WasRecentPurchaseOrCloudQuit(), c.offered) << c.finishedAgo;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "orvane/game/analytics/GralAnalyticsController.hpp"
 #include "orvane/game/analytics/RaterAnalyticsMediator.hpp"
 #include "orvane/game/analytics/RaterController.hpp"
+#include "orvane/game/flow/GlobalFlowController.hpp"
 #include "tests/orvane/game/analytics/AnalyticsFixture.hpp"
 #include "tests/orvane/game/ui/PopupStage.hpp"
 
@@ -159,9 +160,11 @@ TEST_F(RaterTest, ThePromptShowsWhereAllowedAndYesOpensTheReviewPage) {
   QueryPopup* popup = stage.AddQuery(stage.Map().RateUs());
   auto* menu = engine::Object::Create("Menu")->AddComponent<RaterDisplayController>();
   menu->currentLocation = RaterLocation::Menu;
-  Game(GameMode::none).ReasonQuit = QuitReason::IAP;
+  GameHistoryEntry& game = Game(GameMode::none);
   Played(601);
-  EXPECT_FALSE(menu->CheckIfShowPossible()) << "after a game left for a purchase";
+  GlobalFlowController::Instance()->HandleLeaveGameplay(QuitReason::IAP);
+  game.ReasonQuit = QuitReason::QuitButton;
+  EXPECT_FALSE(menu->CheckIfShowPossible()) << "after a game left for a purchase, as the flow knows it";
   menu->checkReasonQuit = false;
   menu->CheckAndShowIfPossible();
   EXPECT_TRUE(popup->isShown);

@@ -17,7 +17,6 @@
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
 #include "orvane/game/flow/ILoadingScreen.hpp"
-#include "orvane/game/flow/RoomController.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
 #include "orvane/network/connection/Seam.hpp"
@@ -283,14 +282,6 @@ TEST_F(GlobalFlowControllerTest, TheMenuClearsPopupsLiftsTheCoverAndGoesOnToCust
   Frames();
   EXPECT_TRUE(Loaded("Empty"));
   EXPECT_EQ(popups_.calls.back(), "hideLoading");
-}
-
-TEST(RoomController, APurchaseInProgressWinsOverTheLeaveReason) {
-  using L = network::LeaveRoomReason;
-  EXPECT_EQ(RoomController::ReasonFor(true, L::Error), QuitReason::IAP);
-  EXPECT_EQ(RoomController::ReasonFor(false, L::Error), QuitReason::NetworkError);
-  EXPECT_EQ(RoomController::ReasonFor(false, L::FocusLost), QuitReason::FocusLost);
-  EXPECT_EQ(RoomController::ReasonFor(false, L::Intentional), QuitReason::QuitButton);
 }
 
 }  // namespace

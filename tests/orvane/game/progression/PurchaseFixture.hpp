@@ -30,53 +30,9 @@
 #include "orvane/game/ui/ResourcesReceivedPopup.hpp"
 #include "orvane/game/ui/SimpleLoadingPopup.hpp"
 #include "store/StoreClient.hpp"
+#include "tests/orvane/game/progression/FakeCloud.hpp"
 
 namespace orvane::gralmok {
-
-// The backend as the purchase code sees it: saves are recorded, and a test
-// ends a force save when it likes.
-struct FakeCloud : IPurchaseCloud {
-  struct SaveCall {
-    bool localFallback;
-    float delay;
-  };
-  void Save(bool, bool localFallback, float delay) override { saves.push_back({localFallback, delay}); }
-  void ForceSave(bool) override {
-    ++forceSaves;
-    OnForceSaveStarted.Invoke();
-  }
-  void CancelSave(bool) override { ++cancels; }
-  void StartRegularSave(float interval) override { regularIntervals.push_back(interval); }
-  void StopRegularSave() override { ++regularStops; }
-  bool IsCloudSaveEnabled() override { return cloudSaveEnabled; }
-  bool HasConnectedOnStart() override { return connectedOnStart; }
-  bool IsInErrorHandlingScene() override { return inErrorScene; }
-  bool IsLoadingErrorHandlingScene() override { return false; }
-  common::SerializedDateTime GetCurrentDateTime() override { return now; }
-  const cloud::DynamicCloudConfig& Timings() override { return timings; }
-  std::string ProfileId() override { return "profile-1"; }
-  void SendPlayerStatistics() override { ++statisticsSent; }
-  void LoadErrorHandlingScene(cloud::CloudErrorSource source, const cloud::CloudResult&) override {
-    errorScenes.push_back(source);
-  }
-  void FinishSave(bool success) {
-    if (success) {
-      OnForceSaveSuccess.Invoke();
-      return;
-    }
-    cloud::CloudResult result("save failed", 500);
-    OnForceSaveError.Invoke(result);
-    OnSaveError.Invoke(result);
-  }
-
-  std::vector<SaveCall> saves;
-  int forceSaves = 0, cancels = 0, regularStops = 0, statisticsSent = 0;
-  std::vector<float> regularIntervals;
-  std::vector<cloud::CloudErrorSource> errorScenes;
-  bool cloudSaveEnabled = true, connectedOnStart = true, inErrorScene = false;
-  common::SerializedDateTime now{1'800'000'000'000, 0.0f};
-  cloud::DynamicCloudConfig timings;
-};
 
 // What the player sees of the purchase screens: the popups of the popup
 // manager's template, which the run loads as the game does.

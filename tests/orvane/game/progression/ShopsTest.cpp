@@ -9,6 +9,7 @@
 #include "orvane/game/progression/GralIAPShopMediator.hpp"
 #include "orvane/game/progression/IShopPopup.hpp"
 #include "orvane/game/progression/RPGPurchaseHelper.hpp"
+#include "orvane/game/ui/ShopPopup.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -87,7 +88,7 @@ TEST(Shops, AConversionBuysWithEnoughGemsAndOpensTheShopOtherwise) {
     shop.conversions->slot_2_purchase_clicked();
     if (gems == 49) {
       EXPECT_TRUE(run.screens.Shown(PurchasePopupType::Shop));
-      EXPECT_EQ(run.screens.Screens().ShopTab(), "");
+      EXPECT_EQ(run.screens.Find<ShopPopup>(PurchasePopupType::Shop)->CurrentSource(), "unknown");
       EXPECT_EQ(player.GetCurrencyValue("gems"), 49);
       EXPECT_TRUE(run.reports.log.empty()) << "opened without a source";
     } else {
@@ -119,7 +120,7 @@ TEST(PurchasePopups, TheMissingGemsOfferKeepsItsConfirmationOnlyWhenAffordable) 
     if (gems < 20) {
       run.screens.PressOk(PurchasePopupType::NotEnoughGems);
       EXPECT_TRUE(run.screens.Shown(PurchasePopupType::Shop));
-      EXPECT_EQ(run.screens.Screens().ShopTab(), "attributes");
+      EXPECT_EQ(run.screens.Find<ShopPopup>(PurchasePopupType::Shop)->CurrentSource(), "attributes");
     }
   }
 }

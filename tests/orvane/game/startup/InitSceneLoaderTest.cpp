@@ -93,7 +93,7 @@ TEST_F(InitSceneLoaderTest, ASuccessfulStartHandsOverToTheMenuOnce) {
   auto& actions = cloud::CloudDataWrapper::Instance()->Actions();
   actions.OnStartSuccess.Invoke();
   EXPECT_FALSE(loader->WaitsForCloudStart());
-  EXPECT_EQ(InHouseAdsController::Instance()->ConfigReads(), 1);
+  EXPECT_EQ(log_.Count("InHouseAdsController.ReadConfig"), 1u);
   EXPECT_TRUE(common::IAPWrapper::Instance()->IsInitializing() ||
               common::IAPWrapper::Instance()->IsInitialized());
   EXPECT_TRUE(log_.Contains("globalFlowController.LoadMenuScene"));
@@ -101,7 +101,7 @@ TEST_F(InitSceneLoaderTest, ASuccessfulStartHandsOverToTheMenuOnce) {
   EXPECT_TRUE(engine::Scenes::Of(world_).FindByName("Menu").IsLoaded());
   log_.Clear();
   actions.OnStartSuccess.Invoke();  // a later start reaches the loader no more
-  EXPECT_EQ(InHouseAdsController::Instance()->ConfigReads(), 1);
+  EXPECT_FALSE(log_.Contains("InHouseAdsController.ReadConfig"));
   EXPECT_FALSE(log_.Contains("globalFlowController.LoadMenuScene"));
 }
 
@@ -116,7 +116,7 @@ TEST_F(InitSceneLoaderTest, AFailedStartOnlyLetsGo) {
   actions.OnStartSuccess.Invoke();
   Frames(2);
   EXPECT_FALSE(engine::Scenes::Of(world_).FindByName("Menu").IsLoaded());
-  EXPECT_EQ(InHouseAdsController::Instance()->ConfigReads(), 0);
+  EXPECT_FALSE(log_.Contains("InHouseAdsController.ReadConfig"));
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ TEST(ArenaChatTest, TheArenasKeyboardSendButtonAndTransportAreWiredToTheChatCont
   ASSERT_NE(panel->chatWindow.Get(), nullptr);
   ASSERT_NE(panel->objectSwitch.Get(), nullptr);
   EXPECT_EQ(panel->objectSwitch->objects.size(), 2u);
+  ASSERT_NE(panel->windowToggleButton.Get(), nullptr);
+  panel->windowToggleButton->Press();
+  EXPECT_FALSE(panel->isWindowShown) << "the toggle's click slides the window down";
+  panel->windowToggleButton->Press();
+  EXPECT_TRUE(panel->isWindowShown);
   EXPECT_NE(engine::FindFirst<FeedController>(), nullptr);
   keyboard->AddChar("h");
   keyboard->AddSpecialKey(SpecialKey::ok);

@@ -44,27 +44,8 @@ class CloudErrorPopupTest : public ::testing::Test {
     popups_ = engine::Object::Create("CloudErrorPopups")->AddComponent<CloudErrorPopupController>();
   }
 
-  // The login popup: its sign-in panel's fields and choices, and a close button.
-  LoginErrorPopup* AddLoginPopup() {
-    auto* popup = stage_.Add<LoginErrorPopup>(stage_.Map().LoginError());
-    engine::Object& object = popup->GetObject();
-    auto under = [&](const char* name) {
-      engine::Object* o = engine::Object::Create(name);
-      o->GetTransform().SetParent(&object.GetTransform());
-      return o;
-    };
-    auto button = [&](const char* name) {
-      return engine::Ref<engine::ui::Button>(under(name)->AddComponent<engine::ui::Button>());
-    };
-    popup->emailField =
-        engine::Ref<engine::ui::InputField>(under("Email")->AddComponent<engine::ui::InputField>());
-    popup->passwordField =
-        engine::Ref<engine::ui::InputField>(under("Password")->AddComponent<engine::ui::InputField>());
-    popup->signInButton = button("SignIn");
-    popup->guestButton = button("Guest");
-    popup->closeButton = button("Close");
-    return popup;
-  }
+  // The shipped login popup, with its four panels.
+  LoginErrorPopup* AddLoginPopup() { return stage_.AddTemplate<LoginErrorPopup>("UI/Popups/LoginError"); }
   CustomInfoPopup* Info(const std::string& type) {
     return dynamic_cast<CustomInfoPopup*>(stage_.creator->GetPopupWithType(type));
   }
@@ -144,8 +125,8 @@ TEST_F(CloudErrorPopupTest, TheCredentialsPopupRunsTheChosenActionOnce) {
   int retried = 0, guest = 0;
   popups_->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
   EXPECT_TRUE(login_->isShown);
-  PopupStage::Press(login_->guestButton);
-  PopupStage::Press(login_->signInButton);
+  PopupStage::Press(login_->logIn->continueAsGuest);
+  PopupStage::Press(login_->logIn->loginButton);
   EXPECT_EQ(guest, 1);
   EXPECT_EQ(retried, 0) << "leaving once ends both choices";
   EXPECT_FALSE(login_->isShown);
@@ -158,19 +139,19 @@ TEST_F(CloudErrorPopupTest, TheCredentialsPopupRunsTheChosenActionOnce) {
         EXPECT_EQ(orvane::cloud::StoredLogin::GetEmailUsername(), "anna@example.com");
       },
       [&] { ++guest; });
-  login_->emailField->SetText("anna@example.com");
-  login_->passwordField->SetText("secret-2");
-  PopupStage::Press(login_->signInButton);
+  login_->logIn->emailInput->SetText("anna@example.com");
+  login_->logIn->passwordInput->SetText("secret-2");
+  PopupStage::Press(login_->logIn->loginButton);
   EXPECT_EQ(retried, 1);
   EXPECT_EQ(orvane::cloud::StoredLogin::GetEmailPassword(), "secret-2");
-  EXPECT_EQ(login_->Password(), "") << "a hidden popup keeps no password";
+  EXPECT_EQ(login_->logIn->passwordInput->GetText(), "") << "a hidden popup keeps no password";
   PopupStage::Settle();
 
   // As the message of a credentials error it has no choices of its own: signing in only closes it.
   popups_->ShowCloudErrorInfoPopup(CloudErrorPopupKind::CredentialsError, std::nullopt, "", nullptr, nullptr,
                                    true, true);
   EXPECT_TRUE(login_->isShown);
-  PopupStage::Press(login_->signInButton);
+  PopupStage::Press(login_->logIn->loginButton);
   EXPECT_FALSE(login_->isShown);
   EXPECT_EQ(retried + guest, 2);
   PopupStage::Settle();
@@ -207,15 +188,17 @@ TEST(CloudErrorPopupTemplates, TheShippedLoginPopupSignsInOrGoesOnAsAGuest) {
   PopupCreator* creator = PopupCreator::Instance();
   auto* login = dynamic_cast<LoginErrorPopup*>(creator->GetPopupWithType(creator->PopupMap().LoginError()));
   ASSERT_TRUE(login);
-  ASSERT_TRUE(login->emailField && login->passwordField && login->signInButton && login->guestButton);
+  ASSERT_TRUE(login->logIn && login->forgottenPassword && login->forgottenPasswordSend && login->success);
+  SignInOnErrorPanelController* signIn = login->logIn.Get();
+  ASSERT_TRUE(signIn->emailInput && signIn->passwordInput && signIn->loginButton && signIn->continueAsGuest);
   EXPECT_TRUE(login->isShown);
-  EXPECT_EQ(login->passwordField->contentType, engine::ui::InputContentType::Password);
-  login->guestButton->Press();
+  EXPECT_EQ(signIn->passwordInput->contentType, engine::ui::InputContentType::Password);
+  signIn->continueAsGuest->Press();
   EXPECT_EQ(guest, 1);
   EXPECT_FALSE(login->isShown);
   for (int i = 0; i < 40; ++i) world.Step(1.0f / 60.0f);
   controller->ShowCloudErrorCredentialsPopup([&] { ++retried; }, [&] { ++guest; });
-  login->signInButton->Press();
+  signIn->loginButton->Press();
   EXPECT_EQ(retried, 1);
   EXPECT_EQ(guest, 1);
 }

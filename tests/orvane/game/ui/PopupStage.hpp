@@ -7,8 +7,10 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
@@ -47,6 +49,14 @@ struct PopupStage {
     creator->popupList.emplace_back(popup);
     return popup;
   }
+  // A popup from its template, placed under the holder as the manager's template does.
+  template <class P>
+  P* AddTemplate(std::string_view path) {
+    engine::Object* object = engine::InstantiateTemplate(path, &holder->GetTransform());
+    P* popup = object ? object->GetComponent<P>() : nullptr;
+    if (popup) creator->popupList.emplace_back(popup);
+    return popup;
+  }
   CustomInfoPopup* AddInfo(std::string_view type) {
     auto* p = Add<CustomInfoPopup>(type);
     p->descriptionField = TextUnder(p, "Description", "template text");
@@ -76,6 +86,14 @@ struct PopupStage {
   ResourcesReceivedPopup* AddNotice(std::string_view type) {
     auto* p = Add<ResourcesReceivedPopup>(type);
     p->resources = TextUnder(p, "Amount", "0");
+    return p;
+  }
+  ChooseModePopup* AddChooseMode() {
+    auto* p = Add<ChooseModePopup>(Map().ChooseMode());
+    p->huntingButton = ButtonUnder(p, "Hunting");
+    p->arenaButton = ButtonUnder(p, "Arena");
+    p->arenaLocked = engine::Ref<engine::Object>(Under(p, "ArenaLocked"));
+    p->levelValue = TextUnder(p, "LevelValue", "");
     return p;
   }
   // The popups the room flow tells and asks with, and the waiting popup.

@@ -11,13 +11,17 @@
 #include "engine/data/Template.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/game/ui/AccountManagementPopup.hpp"
+#include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
+#include "orvane/game/ui/DetailedSkillPopup.hpp"
 #include "orvane/game/ui/InHouseAdPopup.hpp"
 #include "orvane/game/ui/LoginErrorPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/PurchaseScreens.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/game/ui/ResourcesReceivedPopup.hpp"
+#include "orvane/game/ui/ShopPopup.hpp"
 #include "orvane/game/ui/SimpleLoadingPopup.hpp"
 
 namespace orvane::gralmok {
@@ -56,10 +60,12 @@ TEST_F(PopupTemplatesTest, EveryNameOfTheMapHasItsPopup) {
   auto query = [](GralPopup* p) { return dynamic_cast<QueryPopup*>(p) != nullptr; };
   auto notice = [](GralPopup* p) { return dynamic_cast<ResourcesReceivedPopup*>(p) != nullptr; };
   const std::pair<const std::string*, Is> rows[] = {
-      {&m.AccManagementType(), info},  // placeholders until those popups exist
-      {&m.DetailedSkillPopupType(), info},
-      {&m.Shop(), info},
-      {&m.ChooseMode(), info},
+      {&m.AccManagementType(),
+       [](GralPopup* p) { return dynamic_cast<AccountManagementPopup*>(p) != nullptr; }},
+      {&m.DetailedSkillPopupType(),
+       [](GralPopup* p) { return dynamic_cast<DetailedSkillPopup*>(p) != nullptr; }},
+      {&m.Shop(), [](GralPopup* p) { return dynamic_cast<ShopPopup*>(p) != nullptr; }},
+      {&m.ChooseMode(), [](GralPopup* p) { return dynamic_cast<ChooseModePopup*>(p) != nullptr; }},
       {&m.CustomInfoPopupType(), info},
       {&m.NoInternetPopupType(), info},
       {&m.UnknownErrorPopupType(), info},

@@ -1,11 +1,11 @@
-#include "orvane/game/analytics/RejoinOfferRule.hpp"
+#include "orvane/game/analytics/RecentQuitCheck.hpp"
 
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 
 namespace orvane::gralmok {
 
-bool RejoinOfferRule::ShouldOfferRejoin() {
+bool RecentQuitCheck::WasRecentPurchaseOrCloudQuit() {
   PlayerSaveHolder* save = PlayerSaveManager::Instance()->SaveHolder();
   const GameHistoryEntry* latest = save ? save->LatestGamesHistory().LatestGame() : nullptr;
   if (!latest) return false;

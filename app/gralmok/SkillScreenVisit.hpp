@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace orvane::gralmok {
+class SkillNodeButton;
+}
+
+namespace gralmok {
+
+// What the session does on the skill screen while in the room: presses the
+// first empty skill slot (which opens the skill tree), gains levels until
+// their gems pay for the cheapest skill on offer, selects it, buys and
+// equips it through the detailed popup and closes the tabs, one
+// step a few frames apart. It counts
+// the skills and attributes bought and the gems spent for the summary.
+class SkillScreenVisit {
+ public:
+  // Once a frame in the room; `inRoomSeconds` since gameplay began.
+  void AfterFrame(double inRoomSeconds);
+  bool Done() const { return step_ == Step::Done; }
+  void PrintSummary() const;
+
+ private:
+  enum class Step { Wait, OpenTree, LevelUp, Select, Buy, Close, Done };
+  void Print(const std::string& line) const;
+  // The open node whose next level costs least, with that price.
+  static std::pair<orvane::gralmok::SkillNodeButton*, int> CheapestOffer();
+  void Count();
+
+  Step step_ = Step::Wait;
+  int framesToNext_ = 0;
+  // Shared with the player's listeners, which may outlive this visit.
+  struct Counts {
+    int skillsBought = 0;
+    int attributesBought = 0;
+    int gemsSpent = 0;
+  };
+  std::shared_ptr<Counts> counts_;
+  std::string bought_;
+};
+
+}  // namespace gralmok

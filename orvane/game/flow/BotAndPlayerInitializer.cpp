@@ -1,0 +1,28 @@
+#include "orvane/game/flow/BotAndPlayerInitializer.hpp"
+
+#include "engine/core/ComponentType.hpp"
+#include "engine/core/Object.hpp"
+#include "log/Log.hpp"
+#include "orvane/tools/controller/DeveloperToolsController.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_COMPONENT(BotAndPlayerInitializer);
+
+void BotAndPlayerInitializer::OnCreate() {
+  // Release builds have no developer tools: the player plays.
+  bool autoplay = tools::DeveloperToolsController::hasInstance() &&
+                  tools::DeveloperToolsController::Instance()->useAutoplayBot;
+  AutoplayInitManager* bot = autoplayInit.Get();
+  PlayerInitManager* player = playerInit.Get();
+  if (autoplay && (!bot || !bot->botTemplate.Get())) {
+    logging::Error("flow", "BotAndPlayerInitializer: autoplay is on but there is no {}; the player plays",
+                   bot ? "bot template" : "bot initialiser");
+    autoplay = false;
+  }
+  if (player) player->GetObject().SetActive(!autoplay);
+  if (bot) bot->GetObject().SetActive(autoplay);
+  logging::Info("flow", "BotAndPlayerInitializer: {} plays", autoplay ? "the autoplay bot" : "the player");
+}
+
+}  // namespace orvane::gralmok
