@@ -34,6 +34,8 @@ void CharacterCreationValidator::OnCreate() {
   guiController_ =
       engine::Ref<CharacterWizardGUIController>(engine::FindFirst<CharacterWizardGUIController>(true));
   messageQueue_ = engine::Ref<GUIMessageQueueController>(engine::FindFirst<GUIMessageQueueController>(true));
+  selectionButtons_ = engine::Ref<CharacterWizardSelectionButtonsController>(
+      engine::FindFirst<CharacterWizardSelectionButtonsController>(true));
 }
 
 void CharacterCreationValidator::OnEnable() {
@@ -140,6 +142,10 @@ void CharacterCreationValidator::RefreshSelectionButtons() {
   const bool artComplete = modelsValid_ && materialsValid_ && animationsValid_ && lodsValid_;
   showWizardButton_ = !artComplete;
   showAnimatorButton_ = !overrideAnimationsValid_ && artComplete && tierValid_ && nameValid_;
+  if (CharacterWizardSelectionButtonsController* bar = selectionButtons_.Get()) {
+    bar->SetShowWizardButtonState(showWizardButton_);
+    bar->SetShowAnimatorButtonState(showAnimatorButton_);
+  }
 }
 
 bool CharacterCreationValidator::NameIsSet() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/game/animals/GralSpecificNPCData.hpp"
+#include "orvane/game/customization/CharacterWizardSelectionButtonsController.hpp"
 
 namespace orvane::gralmok {
 
@@ -57,7 +58,7 @@ class CharacterCreationValidator : public engine::Component {
   bool LodsValid() const { return lodsValid_; }
   bool NameValid() const { return nameValid_; }
   bool TierValid() const { return tierValid_; }
-  // What the selection bar is told to show.
+  // What the selection bar is told to show (kept also without a bar).
   bool ShowWizardButton() const { return showWizardButton_; }
   bool ShowAnimatorButton() const { return showAnimatorButton_; }
 
@@ -72,6 +73,7 @@ class CharacterCreationValidator : public engine::Component {
   engine::Ref<NPCWizard> wizard_;
   engine::Ref<CharacterWizardGUIController> guiController_;
   engine::Ref<GUIMessageQueueController> messageQueue_;
+  engine::Ref<CharacterWizardSelectionButtonsController> selectionButtons_;
 
   bool modelsValid_ = true;
   bool materialsValid_ = true;

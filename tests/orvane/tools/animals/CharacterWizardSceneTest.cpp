@@ -39,6 +39,8 @@ TEST(CharacterWizardScene, AFreshWizardAsksForItsArtAndLoadsTheDirectorysAnimals
   EXPECT_EQ(messages->output->text, CharacterCreationValidator::kModelsMessage);
   EXPECT_EQ(messages->Messages().size(), 7u);
   EXPECT_TRUE(validator->ShowWizardButton());
+  ASSERT_NE(engine::FindObject("WizardScreen/SelectionBar/ShowWizard"), nullptr);
+  EXPECT_EQ(engine::FindObject("WizardScreen/SelectionBar/ShowAnimator"), nullptr) << "hidden";
   EXPECT_FALSE(screen->saveButton->interactable);
   EXPECT_TRUE(screen->createNewButton->interactable);
   EXPECT_FALSE(screen->inputController->name->interactable);
