@@ -65,11 +65,14 @@ void AnimatorOverrideController::ApplyClips() {
 std::vector<AnimationClipPair> AnimatorOverrideController::GetOverrides() const {
   std::vector<AnimationClipPair> pairs;
   pairs.reserve(originals_.size());
-  for (const auto& original : originals_) {
-    const AnimationClipOverride* o = FindOverride(original->name);
-    pairs.push_back({original, o ? o->replacement.Shared() : nullptr});
-  }
+  for (std::size_t i = 0; i < originals_.size(); ++i) pairs.push_back(OverrideAt(i));
   return pairs;
+}
+
+AnimationClipPair AnimatorOverrideController::OverrideAt(std::size_t index) const {
+  if (index >= originals_.size()) return {};
+  const AnimationClipOverride* o = FindOverride(originals_[index]->name);
+  return {originals_[index], o ? o->replacement.Shared() : nullptr};
 }
 
 void AnimatorOverrideController::ApplyOverrides(const std::vector<AnimationClipPair>& pairs) {

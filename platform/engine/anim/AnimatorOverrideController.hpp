@@ -46,6 +46,9 @@ class AnimatorOverrideController : public AnimatorController {
   // One pair per named clip of the base, in the order its states first use
   // them.
   std::vector<AnimationClipPair> GetOverrides() const;
+  // The pair at that place of GetOverrides, without building the list (empty
+  // past the end): for checks that run every frame.
+  AnimationClipPair OverrideAt(std::size_t index) const;
   // Takes the replacement of every pair whose original is a clip of the base
   // (others are logged and skipped). Animators running this controller play
   // the new clips from their next step.
