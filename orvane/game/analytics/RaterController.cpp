@@ -12,6 +12,7 @@
 #include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/progression/GralIAPMediator.hpp"
+#include "orvane/game/progression/ISaveTriggerSources.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
@@ -101,6 +102,7 @@ void RaterController::RaterDisplayed() {
   stats.LastDisplayVersion = common::VersionUtils::CurrentIndexedVersion();
   stats.LastDisplayGameplayTime = save->GameStatistics().GetStat("gameplayTime");
   OnRaterDisplayed.Invoke();
+  if (ISaveTriggerSources* sources = ISaveTriggerSources::Current()) sources->RaterDisplayed.Invoke();
 }
 
 void RaterController::RaterYesClicked() {
@@ -112,6 +114,7 @@ void RaterController::RaterYesClicked() {
   stats.LastYesClickedVersion = common::VersionUtils::CurrentIndexedVersion();
   stats.LastYesClickGameplayTime = save->GameStatistics().GetStat("gameplayTime");
   OnRaterYesClicked.Invoke();
+  if (ISaveTriggerSources* sources = ISaveTriggerSources::Current()) sources->RaterYesClicked.Invoke();
   engine::Application& app = engine::Application::Current();
   app.OpenUrl(std::string(StoreReviewLinkPrefix) + app.identifier);
 }

@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kTag = "save";
 }
 
+void GralSaveController::OnCreate() {
+  if (!ISaveTriggerSources::Current()) ISaveTriggerSources::Install(&sources_);
+}
+
 void GralSaveController::OnStart() { RegisterListeners(); }
 
 void GralSaveController::RegisterListeners() {
@@ -40,6 +44,7 @@ void GralSaveController::RegisterListeners() {
 }
 
 void GralSaveController::OnDestroy() {
+  if (ISaveTriggerSources::Current() == &sources_) ISaveTriggerSources::Install(nullptr);
   if (!registered_) return;
   if (PlayerSaveManager::hasInstance()) {
     PlayerRPGController& player = PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -5,6 +5,7 @@
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/game/config/QuitReason.hpp"
 #include "orvane/game/progression/AttributeType.hpp"
+#include "orvane/game/progression/ISaveTriggerSources.hpp"
 
 namespace orvane::gralmok {
 
@@ -22,6 +23,9 @@ class GralSaveController : public common::SingletonBehaviour<GralSaveController>
     return *this;
   }
 
+  // Installs the trigger sources (rating prompt, in-house adverts) when no
+  // other object has: the code above this layer raises into them.
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
   void OnAppPause(bool paused) override;
@@ -52,6 +56,7 @@ class GralSaveController : public common::SingletonBehaviour<GralSaveController>
   double lastStatisticsSendTime_ = 0.0;
   bool statisticsSent_ = false;
   bool registered_ = false;
+  ISaveTriggerSources sources_;
 };
 
 }  // namespace orvane::gralmok

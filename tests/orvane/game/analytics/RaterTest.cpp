@@ -10,6 +10,7 @@
 #include "orvane/game/analytics/RaterAnalyticsMediator.hpp"
 #include "orvane/game/analytics/RaterController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
+#include "orvane/game/progression/ISaveTriggerSources.hpp"
 #include "tests/orvane/game/analytics/AnalyticsFixture.hpp"
 #include "tests/orvane/game/ui/PopupStage.hpp"
 
@@ -141,11 +142,18 @@ TEST_F(RaterTest, DisplaysAndAcceptancesAreRecordedAndReportedOnce) {
   mediator->OnDisable();
   mediator->OnEnable();
   Played(321);
+  ISaveTriggerSources sources;  // the save controller's, which asks for a save on both
+  ISaveTriggerSources::Install(&sources);
+  int raised = 0;
+  sources.RaterDisplayed.Add([&] { ++raised; });
+  sources.RaterYesClicked.Add([&] { raised += 10; });
   rater_->RaterDisplayed();
   EXPECT_EQ(Save().RaterStats().DisplayCount, 1);
   EXPECT_EQ(Save().RaterStats().LastDisplayGameplayTime, 321);
   rater_->RaterYesClicked();
   EXPECT_EQ(Save().RaterStats().ClickedCount, 1);
+  EXPECT_EQ(raised, 11);
+  ISaveTriggerSources::Install(nullptr);
   const std::vector<std::string>& opened = engine::Application::Current().OpenedUrls();
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), "market://details?id=" + engine::Application::Current().identifier);

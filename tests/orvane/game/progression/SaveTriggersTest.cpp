@@ -38,6 +38,16 @@ TEST(SaveTriggers, WhatAsksForASaveAndWithWhichDelay) {
        },
        {}},
       {"pause", [](PurchaseRun& r) { r.World().SetPaused(true); }, {0.0f}},
+      // Raised by the rating prompt and the in-house adverts, which rank above the controller.
+      {"rating prompt shown and yes",
+       [](PurchaseRun&) {
+         ISaveTriggerSources::Current()->RaterDisplayed.Invoke();
+         ISaveTriggerSources::Current()->RaterYesClicked.Invoke();
+       },
+       {0.0f, 0.0f}},
+      {"in-house advert shown",
+       [](PurchaseRun&) { ISaveTriggerSources::Current()->InHouseAdDisplayed.Invoke("Game", "ad", true); },
+       {0.0f}},
   };
   for (const TriggerCase& c : cases) {
     SCOPED_TRACE(c.name);
