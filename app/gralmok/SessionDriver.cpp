@@ -270,13 +270,16 @@ void SessionDriver::AfterFrame() {
     quitConfirmPending_ = false;
     ConfirmQuit();
   }
-  if (next_ > Stage::GameplayActive && next_ <= Stage::RoomLeft)
+  if (next_ > Stage::GameplayActive && next_ <= Stage::RoomLeft) {
     skillScreen_.AfterFrame(Now() - gameplaySince_);
+    chat_.AfterFrame(Now() - gameplaySince_);
+  }
   if (next_ == Stage::RoomLeft && !leaveAsked_ && Now() - gameplaySince_ >= def_.roomSeconds) {
     leaveAsked_ = true;
     std::printf("gralmok: [%.2f s] leaving the room after %.1f s: %s and YES\n", Now(), def_.roomSeconds,
                 kQuitButton);
     std::fflush(stdout);
+    chat_.PrintShownLines();
     Press(kQuitButton);
     quitConfirmPending_ = !failed_;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RoomChat.hpp"
 #include "SkillScreenVisit.hpp"
 #include "engine/core/Callbacks.hpp"
 
@@ -116,6 +117,7 @@ class SessionDriver {
   int peakPlayers_ = 0;
   int peakAnimals_ = 0;
   SkillScreenVisit skillScreen_;
+  RoomChat chat_{def_.autoplayBot ? "the bot" : "the player"};
   engine::CallbackId sceneLoadedId_ = 0;
   std::uint64_t gameplayInitializedId_ = 0;
   engine::CallbackId joinedId_ = 0;

@@ -138,6 +138,12 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
   }
   EXPECT_NE(first.Output().find("played by the bot"), std::string::npos) << first.Output();
   EXPECT_NE(second.Output().find("played by the player"), std::string::npos) << second.Output();
+  // The second's chat line reached the first phone's chat view.
+  const std::string firstOut = first.Output();
+  const std::size_t shown = firstOut.find("gralmok: chat line: ");
+  ASSERT_NE(shown, std::string::npos) << firstOut;
+  const std::string lines = firstOut.substr(shown);
+  EXPECT_NE(lines.find("hello from the player"), std::string::npos) << firstOut;
 }
 
 TEST(GralmokSession, ArenaAndHuntingClientsPlayInTwoRooms) {
