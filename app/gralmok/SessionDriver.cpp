@@ -299,7 +299,11 @@ void SessionDriver::AfterFrame() {
 }
 
 void SessionDriver::SetAutoplaySwitch() {
-  orvane::tools::DeveloperToolsController::Instance()->useAutoplayBot = def_.autoplayBot;
+  // A release build has no tools controller of its own: the one made here
+  // must outlive the customisation scene to reach the gameplay start.
+  orvane::tools::DeveloperToolsController* tools = orvane::tools::DeveloperToolsController::Instance();
+  tools->useAutoplayBot = def_.autoplayBot;
+  tools->GetObject().KeepAcrossSceneLoads();
 }
 
 void SessionDriver::ConfirmQuit() {
