@@ -6,28 +6,13 @@
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
 #include "orvane/cloud/backend/SavedProgressFlag.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/common/settings/PrefsStore.hpp"
 
 namespace orvane::tools {
 namespace {
-
-std::string_view ValidationName(cloud::CredentialsValidationResult validation) {
-  switch (validation) {
-    case cloud::CredentialsValidationResult::Correct:
-      return "Correct";
-    case cloud::CredentialsValidationResult::MailIncorrectFormat:
-      return "MailIncorrectFormat";
-    case cloud::CredentialsValidationResult::PasswordToShort:
-      return "PasswordToShort";
-    case cloud::CredentialsValidationResult::PasswordIncorrectFormat:
-      return "PasswordIncorrectFormat";
-    case cloud::CredentialsValidationResult::PasswordsDoNotMatch:
-      return "PasswordsDoNotMatch";
-  }
-  return "Unknown";
-}
 
 void Success(std::string_view line) { logging::Info("cloud", "{}", line); }
 void Failure(std::string_view prefix, const cloud::CloudResult& result) {
@@ -85,7 +70,7 @@ void CloudEditorConnector::onSuccessCreate() { Success("TempGameLoader.onSuccess
 void CloudEditorConnector::onErrorCreate(const cloud::CloudResult& result,
                                          cloud::CredentialsValidationResult validation) {
   if (result.type == cloud::CloudResult::CloudResultType::InalidCredentialsFormat) {
-    logging::Error("cloud", "CANNOT Create : {}{}", result.ToString(), ValidationName(validation));
+    logging::Error("cloud", "CANNOT Create : {}{}", result.ToString(), cloud::ValidationName(validation));
   } else {
     Failure("CANNOT Create : ", result);
   }

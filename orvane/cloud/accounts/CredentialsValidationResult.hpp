@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace orvane::cloud {
 
@@ -11,5 +12,22 @@ enum class CredentialsValidationResult : std::int32_t {
   PasswordIncorrectFormat = 3,
   PasswordsDoNotMatch = 4,
 };
+
+// The value's name, as log lines and developer screens show it.
+inline std::string_view ValidationName(CredentialsValidationResult v) {
+  switch (v) {
+    case CredentialsValidationResult::Correct:
+      return "Correct";
+    case CredentialsValidationResult::MailIncorrectFormat:
+      return "MailIncorrectFormat";
+    case CredentialsValidationResult::PasswordToShort:
+      return "PasswordToShort";
+    case CredentialsValidationResult::PasswordIncorrectFormat:
+      return "PasswordIncorrectFormat";
+    case CredentialsValidationResult::PasswordsDoNotMatch:
+      return "PasswordsDoNotMatch";
+  }
+  return "Unknown";
+}
 
 }  // namespace orvane::cloud

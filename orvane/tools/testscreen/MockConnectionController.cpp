@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Scenes.hpp"
 #include "log/Log.hpp"
+#include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
 #include "orvane/cloud/backend/AuthenticationState.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
@@ -281,29 +282,11 @@ void MockConnectionController::onSuccessCreate() {
   LogText("Create SUCCESS", false, false);
 }
 
-namespace {
-std::string_view ValidationName(cloud::CredentialsValidationResult v) {
-  switch (v) {
-    case cloud::CredentialsValidationResult::Correct:
-      return "Correct";
-    case cloud::CredentialsValidationResult::MailIncorrectFormat:
-      return "MailIncorrectFormat";
-    case cloud::CredentialsValidationResult::PasswordToShort:
-      return "PasswordToShort";
-    case cloud::CredentialsValidationResult::PasswordIncorrectFormat:
-      return "PasswordIncorrectFormat";
-    case cloud::CredentialsValidationResult::PasswordsDoNotMatch:
-      return "PasswordsDoNotMatch";
-  }
-  return "Unknown";
-}
-}  // namespace
-
 void MockConnectionController::onErrorCreate(const CloudResult& result,
                                              cloud::CredentialsValidationResult validation) {
   std::string text = "Create ERROR: " + result.ToString();
   if (result.type == CloudResult::CloudResultType::InalidCredentialsFormat)
-    text += ValidationName(validation);
+    text += cloud::ValidationName(validation);
   LogText(text, false, true);
   SetBusy(false);
 }
