@@ -150,6 +150,15 @@ class Harness {
     return StepUntil([&] { return c->IsConnectedAndReady(); });
   }
 
+  // Both connected, `a` makes the room and `b` joins it.
+  bool MeetInOneRoom(TestClient& a, TestClient& b, const std::string& room = "r") {
+    if (!Connect(a) || !Connect(b)) return false;
+    a->CreateRoom(room, {});
+    if (!StepUntil([&] { return a->InRoom(); })) return false;
+    b->JoinRoom(room);
+    return StepUntil([&] { return b->InRoom(); });
+  }
+
  private:
   rooms::LoopbackNetwork net_;
   std::vector<std::unique_ptr<rooms::RoomServer>> servers_;

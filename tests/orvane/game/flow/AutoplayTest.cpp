@@ -103,11 +103,7 @@ TEST(Autoplay, TheBotIsTheNamedPlayerAnnouncedAndAnOrdinaryPlayerOnTheOtherPhone
   roomstest::Harness h;
   roomstest::TestClient& a = h.AddClient("a");
   roomstest::TestClient& b = h.AddClient("b");
-  for (auto* phone : {&a, &b}) ASSERT_TRUE(h.Connect(*phone));
-  a->CreateRoom("r", {});
-  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
-  b->JoinRoom("r");
-  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  ASSERT_TRUE(h.MeetInOneRoom(a, b));
   PlayerInitManager* other = nullptr;
   {
     engine::World::Scope scope(*b.world);

@@ -68,11 +68,7 @@ TEST(PlayerInit, TheLocalPlayerIsAnnouncedToTheRoomAndLateOrOrphanAnnouncementsA
   roomstest::Harness h;
   roomstest::TestClient& a = h.AddClient("a");
   roomstest::TestClient& b = h.AddClient("b");
-  for (auto* phone : {&a, &b}) ASSERT_TRUE(h.Connect(*phone));
-  a->CreateRoom("r", {});
-  ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
-  b->JoinRoom("r");
-  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
+  ASSERT_TRUE(h.MeetInOneRoom(a, b));
   std::map<roomstest::TestClient*, PlayerInitManager*> managers;
   for (auto* phone : {&a, &b}) {
     engine::World::Scope scope(*phone->world);
