@@ -19,6 +19,7 @@ class BenchMover : public Component {
   glm::vec3 direction{0.0f};
   ENGINE_FIELDS(BenchMover, speed, direction)
 };
+ENGINE_TYPE(BenchMover);
 
 class BenchLink : public Component {
  public:
@@ -28,6 +29,7 @@ class BenchLink : public Component {
   Ref<BenchMover> mover;
   ENGINE_FIELDS(BenchLink, weight, label, target, mover)
 };
+ENGINE_TYPE(BenchLink);
 
 }  // namespace
 ENGINE_COMPONENT(BenchMover);

@@ -7,6 +7,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(ChatController);
+ENGINE_TYPE(ChatController);
 
 namespace {
 double RealNow() { return engine::World::Get().GetTime().realtimeSinceStartup; }

@@ -8,6 +8,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NPCGroupController);
+ENGINE_TYPE(NPCGroupController);
 ENGINE_METHOD(NPCGroupController, RefreshGroup);
 
 void NPCGroupController::Refresh() {

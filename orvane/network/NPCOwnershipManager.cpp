@@ -17,6 +17,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NPCOwnershipManager);
+ENGINE_TYPE(NPCOwnershipManager);
 ENGINE_METHOD(NPCOwnershipManager, Refresh);
 
 namespace {

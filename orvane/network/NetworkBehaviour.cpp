@@ -7,6 +7,8 @@
 
 namespace orvane::network {
 
+ENGINE_TYPE(NetworkBehaviour);
+
 rooms::NetworkViewComponent* NetworkBehaviour::View() {
   if (rooms::NetworkViewComponent* held = view_.Get()) return held;
   view_ = engine::Ref<rooms::NetworkViewComponent>(GetComponent<rooms::NetworkViewComponent>());

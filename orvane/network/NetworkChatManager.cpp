@@ -12,6 +12,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkChatManager);
+ENGINE_TYPE(NetworkChatManager);
 
 void NetworkChatManager::OnEnable() {
   if (rooms::RoomClient* client = rooms::RoomClient::Find()) AttachChatView(*client);

@@ -15,6 +15,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkDamageController);
+ENGINE_TYPE(NetworkDamageController);
 
 namespace {
 constexpr const char* kTag = "network";

@@ -12,6 +12,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkDynamicRateManager);
+ENGINE_TYPE(NetworkDynamicRateManager);
 
 NetworkDynamicRateManager::NetworkDynamicRateManager(const NetworkDynamicRateManager& o)
     : NetworkSendRateManager(o) {

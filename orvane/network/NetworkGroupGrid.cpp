@@ -12,6 +12,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkGroupGrid);
+ENGINE_TYPE(NetworkGroupGrid);
 
 namespace {
 constexpr const char* kTag = "network";

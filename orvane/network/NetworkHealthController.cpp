@@ -7,6 +7,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkHealthController);
+ENGINE_TYPE(NetworkHealthController);
 
 void NetworkHealthController::OnCreate() {
   NetworkBehaviour::OnCreate();

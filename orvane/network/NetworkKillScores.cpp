@@ -8,6 +8,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkKillScores);
+ENGINE_TYPE(NetworkKillScores);
 
 void NetworkKillScores::OnEnable() {
   gralmok::IKillScores::Install(this);

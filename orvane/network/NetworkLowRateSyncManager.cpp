@@ -7,6 +7,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkLowRateSyncManager);
+ENGINE_TYPE(NetworkLowRateSyncManager);
 
 namespace {
 constexpr const char* kTag = "network";

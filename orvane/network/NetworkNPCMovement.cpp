@@ -11,6 +11,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkNPCMovement);
+ENGINE_TYPE(NetworkNPCMovement);
 
 void NetworkNPCMovement::OnCreate() {
   NetworkSnapshotController::OnCreate();

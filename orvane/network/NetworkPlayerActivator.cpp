@@ -9,6 +9,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkPlayerActivator);
+ENGINE_TYPE(NetworkPlayerActivator);
 
 bool NetworkPlayerActivator::CheckActive() {
   common::CharacterCache* character = GetCharacterCache();

@@ -11,6 +11,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkPlayerLowRateSync);
+ENGINE_TYPE(NetworkPlayerLowRateSync);
 
 namespace {
 using Spatial = NetworkDataCompression::Spatial;

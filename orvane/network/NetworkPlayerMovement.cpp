@@ -11,6 +11,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkPlayerMovement);
+ENGINE_TYPE(NetworkPlayerMovement);
 
 void NetworkPlayerMovement::OnCreate() {
   NetworkSnapshotController::OnCreate();

@@ -7,6 +7,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkSnapshotSwitchCommand);
+ENGINE_TYPE(NetworkSnapshotSwitchCommand);
 
 void NetworkSnapshotSwitchCommand::OnExecute(const common::ActionParamsPtr& params) {
   engine::Object* target = params ? params->GetTarget() : nullptr;

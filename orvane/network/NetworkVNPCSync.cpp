@@ -13,6 +13,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(NetworkVNPCSync);
+ENGINE_TYPE(NetworkVNPCSync);
 
 namespace {
 constexpr const char* kTag = "network";

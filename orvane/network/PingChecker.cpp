@@ -10,6 +10,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(PingChecker);
+ENGINE_TYPE(PingChecker);
 ENGINE_METHOD(PingChecker, RegularPingCheck);
 
 namespace {

@@ -11,6 +11,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(PlayerGroupManager);
+ENGINE_TYPE(PlayerGroupManager);
 
 namespace {
 std::vector<std::uint8_t> AsBytes(const std::vector<int>& groups) {

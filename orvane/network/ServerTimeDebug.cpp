@@ -9,6 +9,7 @@
 namespace orvane::network {
 
 ENGINE_COMPONENT(ServerTimeDebug);
+ENGINE_TYPE(ServerTimeDebug);
 
 void ServerTimeDebug::OnCreate() { text_ = engine::Ref<engine::ui::Text>(GetComponent<engine::ui::Text>()); }
 

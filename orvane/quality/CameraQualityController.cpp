@@ -9,6 +9,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(CameraQualityController);
+ENGINE_TYPE(CameraQualityController);
 
 void CameraQualityController::OnStart() {
   QualityController* controller = QualityController::Instance();

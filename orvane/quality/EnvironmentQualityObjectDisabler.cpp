@@ -6,6 +6,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(EnvironmentQualityObjectDisabler);
+ENGINE_TYPE(EnvironmentQualityObjectDisabler);
 
 void EnvironmentQualityObjectDisabler::OnStart() {
   if (engine::QualitySettings::Current().Level() < minQuality) GetObject().SetActive(false);

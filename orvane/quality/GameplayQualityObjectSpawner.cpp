@@ -7,6 +7,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(GameplayQualityObjectSpawner);
+ENGINE_TYPE(GameplayQualityObjectSpawner);
 
 void GameplayQualityObjectSpawner::OnCreate() {
   if (!qualityObjectSpawner) qualityObjectSpawner = GetComponent<QualityObjectSpawner>();

@@ -5,6 +5,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(ImageReusable);
+ENGINE_TYPE(ImageReusable);
 
 void ImageReusable::OnCreate() {
   rectTransform_ = GetComponent<engine::ui::RectTransform>();

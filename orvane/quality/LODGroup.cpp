@@ -19,7 +19,9 @@ struct PhaseRandom {
 }  // namespace
 
 ENGINE_COMPONENT(LODGroup);
+ENGINE_TYPE(LODGroup);
 ENGINE_COMPONENT(LODGroupGroundAssigner);
+ENGINE_TYPE(LODGroupGroundAssigner);
 ENGINE_METHOD(LODGroup, UpdateLodLevel);
 
 void LODGroup::Preset(LODPresetType value) {

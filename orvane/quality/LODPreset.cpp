@@ -2,6 +2,11 @@
 
 namespace orvane::quality {
 
+ENGINE_TYPE(LODPresetData2);
+ENGINE_TYPE(LODPresetData3);
+ENGINE_TYPE(LODPresetData5);
+ENGINE_TYPE(LODPreset);
+
 std::optional<std::vector<float>> LODPreset::GetValues(LODPresetType type) const {
   switch (type) {
     case LODPresetType::Player:

@@ -4,6 +4,11 @@
 
 namespace orvane::quality {
 
+ENGINE_TYPE(SizedLayersCulling);
+ENGINE_TYPE(StaticCullingInfo);
+ENGINE_TYPE(NpcCullingInfo);
+ENGINE_TYPE(LayerCullingDistances);
+
 std::array<CullingDistanceInfo, 3> SizedLayersCulling::CullingInfoFor(std::string_view hugeLayer,
                                                                       std::string_view mediumLayer,
                                                                       std::string_view smallLayer) const {

@@ -5,6 +5,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(MaterialManager);
+ENGINE_TYPE(MaterialManager);
 
 std::shared_ptr<engine::Material> MaterialManager::CopyWithColorAndShader(const engine::Material& material,
                                                                           const engine::Color& colour,

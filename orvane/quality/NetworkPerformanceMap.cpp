@@ -4,7 +4,10 @@
 
 namespace orvane::quality {
 
+ENGINE_TYPE(NetworkPerformanceMap::Table);
+
 ENGINE_COMPONENT(NetworkPerformanceMap);
+ENGINE_TYPE(NetworkPerformanceMap);
 
 void NetworkPerformanceMap::OnCreate() {
   if (!namesMap.empty()) return;

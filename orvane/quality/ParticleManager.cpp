@@ -9,6 +9,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(ParticleManager);
+ENGINE_TYPE(ParticleManager);
 
 common::ObjectPool<ParticleReusable>* ParticleManager::PoolOf(common::PoolType kind) {
   const auto slot = static_cast<std::size_t>(kind);

@@ -7,7 +7,9 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(ParticleReusable);
+ENGINE_TYPE(ParticleReusable);
 ENGINE_COMPONENT(MeshParticleReusable);
+ENGINE_TYPE(MeshParticleReusable);
 
 bool ParticleReusable::HighQuality() {
   return QualityController::Instance()->ParticleQualityData().ParticleQuality == ParticleQualityType::High;

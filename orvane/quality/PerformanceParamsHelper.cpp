@@ -4,7 +4,10 @@
 
 namespace orvane::quality {
 
+ENGINE_TYPE(PerformanceParamsHelper::Table);
+
 ENGINE_COMPONENT(PerformanceParamsHelper);
+ENGINE_TYPE(PerformanceParamsHelper);
 
 void PerformanceParamsHelper::OnCreate() {
   if (!paramList.empty() || !specialPerformanceList.empty()) return;

@@ -13,6 +13,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(QualityController);
+ENGINE_TYPE(QualityController);
 
 void QualityController::OnCreate() {
   engine::QualitySettings& settings = engine::QualitySettings::Current();

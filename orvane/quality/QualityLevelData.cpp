@@ -4,6 +4,15 @@
 
 namespace orvane::quality {
 
+ENGINE_TYPE(CameraQualityData);
+ENGINE_TYPE(ShadowsQualityData);
+ENGINE_TYPE(ParticleQualityData);
+ENGINE_TYPE(CharacterQualityData);
+ENGINE_TYPE(CustomizationQualityData);
+ENGINE_TYPE(ShaderQualityData);
+ENGINE_TYPE(QualityLevelParams);
+ENGINE_TYPE(QualityLevelData);
+
 std::array<CullingDistanceInfo, 12> CameraQualityData::CullingInfo() const {
   const engine::LayerTable& layers = engine::World::Get().Layers();
   const auto statics = LayerCullingDistances.StaticLayersCulling.CullingInfo();

@@ -5,6 +5,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(QualityObjectHolder);
+ENGINE_TYPE(QualityObjectHolder);
 
 void QualityObjectHolder::FindQualitySpawners() {
   std::vector<QualityObjectSpawner*> found;

@@ -7,6 +7,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(QualityObjectSpawner);
+ENGINE_TYPE(QualityObjectSpawner);
 
 std::optional<std::string> QualityObjectSpawner::GetPathForQuality(int qualityLevel) const {
   if (templatesPerQuality.empty()) return std::nullopt;

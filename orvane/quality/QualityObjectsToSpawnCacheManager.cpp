@@ -6,6 +6,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(QualityObjectsToSpawnCacheManager);
+ENGINE_TYPE(QualityObjectsToSpawnCacheManager);
 
 std::shared_ptr<engine::Template> QualityObjectsToSpawnCacheManager::GetObjectAtPath(std::string_view path) {
   if (auto it = loadedObjects_.find(path); it != loadedObjects_.end()) return it->second;

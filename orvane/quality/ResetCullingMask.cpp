@@ -6,6 +6,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(ResetCullingMask);
+ENGINE_TYPE(ResetCullingMask);
 
 void ResetCullingMask::OnFrame() {
   engine::Object* tagged = engine::FindWithTag(engine::Camera::kMainCameraTag);

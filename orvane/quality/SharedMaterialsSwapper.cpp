@@ -9,6 +9,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(SharedMaterialsSwapper);
+ENGINE_TYPE(SharedMaterialsSwapper);
 
 namespace {
 std::string_view TypeName(SharedMaterialType type) {

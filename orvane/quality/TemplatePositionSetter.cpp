@@ -5,6 +5,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(TemplatePositionSetter);
+ENGINE_TYPE(TemplatePositionSetter);
 
 void TemplatePositionSetter::OnStart() {
   engine::Transform& t = GetTransform();

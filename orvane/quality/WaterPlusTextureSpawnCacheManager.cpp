@@ -9,6 +9,7 @@
 namespace orvane::quality {
 
 ENGINE_COMPONENT(WaterPlusTextureSpawnCacheManager);
+ENGINE_TYPE(WaterPlusTextureSpawnCacheManager);
 
 void WaterPlusTextureSpawnCacheManager::Initialize() {
   normalmapAnimation_.clear();

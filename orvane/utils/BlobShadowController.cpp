@@ -5,6 +5,7 @@
 namespace orvane::utils {
 
 ENGINE_COMPONENT(BlobShadowController);
+ENGINE_TYPE(BlobShadowController);
 
 void BlobShadowController::OnCreate() { projector_ = GetComponent<engine::Projector>(); }
 

@@ -8,6 +8,7 @@
 namespace orvane::utils {
 
 ENGINE_COMPONENT(CharacterQualityController);
+ENGINE_TYPE(CharacterQualityController);
 
 void CharacterQualityController::OnCreate() {
   characterCache_ = GetComponent<common::CharacterCache>();

@@ -12,6 +12,7 @@
 namespace orvane::utils {
 
 ENGINE_COMPONENT(WorldDecalsWizard);
+ENGINE_TYPE(WorldDecalsWizard);
 
 namespace {
 

@@ -7,6 +7,7 @@
 namespace rooms {
 
 ENGINE_COMPONENT(NetworkViewComponent);
+ENGINE_TYPE(NetworkViewComponent);
 
 NetworkViewComponent::NetworkViewComponent(const NetworkViewComponent& o)
     : Component(o),

@@ -20,6 +20,7 @@
 namespace orvane::cloud {
 
 ENGINE_COMPONENT(AnalyticsController);
+ENGINE_TYPE(AnalyticsController);
 
 using gralmok::AnalyticsPackageAdapter;
 

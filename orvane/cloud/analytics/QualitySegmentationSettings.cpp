@@ -4,6 +4,8 @@
 
 namespace orvane::cloud {
 
+ENGINE_TYPE(QualitySegmentationSettings);
+
 const common::DocumentFields<QualitySegmentationSettings>& QualitySegmentationSettings::Document() {
   using C = QualitySegmentationSettings;
   static const auto fields = common::DocumentFields<C>()

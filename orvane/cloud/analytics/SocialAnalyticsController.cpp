@@ -11,6 +11,7 @@
 namespace orvane::cloud {
 
 ENGINE_COMPONENT(SocialAnalyticsController);
+ENGINE_TYPE(SocialAnalyticsController);
 ENGINE_METHOD(SocialAnalyticsController, OnFacebookPressed);
 ENGINE_METHOD(SocialAnalyticsController, OnTwitterPressed);
 ENGINE_METHOD(SocialAnalyticsController, OnPrivacePressed);

@@ -4,6 +4,8 @@
 
 namespace orvane::cloud {
 
+ENGINE_TYPE(CloudConfig);
+
 CloudFeaturesConfig* CloudConfig::FeaturesConfig() { return CloudConfigManager::FromHolder(featuresConfig_); }
 
 }  // namespace orvane::cloud

@@ -90,5 +90,6 @@ CloudFeaturesConfig* CloudFeaturesPlug::FeaturesConfig() {
 }
 
 ENGINE_COMPONENT(CloudFeaturesPlug);
+ENGINE_TYPE(CloudFeaturesPlug);
 
 }  // namespace orvane::cloud

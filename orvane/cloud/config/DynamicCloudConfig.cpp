@@ -6,6 +6,8 @@
 
 namespace orvane::cloud {
 
+ENGINE_TYPE(DynamicCloudConfig);
+
 void DynamicCloudConfig::SetRegularGameplaySaveTime(float seconds) {
   regularGameplaySaveTime_ = std::clamp(seconds, 10.0f, 300.0f);
 }

@@ -38,5 +38,6 @@ ABtest* ABTestProcessor::TestObject() {
 }
 
 ENGINE_COMPONENT(ABTestProcessor);
+ENGINE_TYPE(ABTestProcessor);
 
 }  // namespace orvane::cloud

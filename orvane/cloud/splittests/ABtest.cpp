@@ -8,6 +8,8 @@
 #include "orvane/game/config/ABTestConfigKeys.hpp"
 
 namespace orvane::cloud {
+
+ENGINE_TYPE(ABtest);
 namespace {
 
 const ABTestVariant* FirstVariantHolding(const std::vector<ABTestVariant>& variants, int number) {

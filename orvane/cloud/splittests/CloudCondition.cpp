@@ -4,6 +4,8 @@
 
 namespace orvane::cloud {
 
+ENGINE_TYPE(CloudCondition);
+
 bool CloudCondition::MissingRange() const {
   logging::Warn("cloud", "The condition on \"{}\" has no {} range; it fails", conditionVariable,
                 isNumericCondition ? "numeric" : "text");

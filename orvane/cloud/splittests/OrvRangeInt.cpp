@@ -9,6 +9,8 @@
 #include "log/Log.hpp"
 
 namespace orvane::cloud {
+
+ENGINE_TYPE(OrvRangeInt);
 namespace {
 constexpr std::array<std::string_view, 3> kTypeNames = {"Range", "Exact", "Modulo"};
 

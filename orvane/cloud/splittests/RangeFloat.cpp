@@ -4,6 +4,8 @@
 
 namespace orvane::cloud {
 
+ENGINE_TYPE(RangeFloat);
+
 bool RangeFloat::Contains(float value) const {
   if (isExact) return std::find(exactNumbers.begin(), exactNumbers.end(), value) != exactNumbers.end();
   if (hasMinimum && (isMinInclusive ? value < min : value <= min)) return false;

@@ -5,6 +5,8 @@
 
 namespace orvane::cloud {
 
+ENGINE_TYPE(RangeString);
+
 const text::Regex* RangeString::Compiled() const {
   if (!compiled_ || compiledPattern_ != regexPattern || compiledConfig_ != regexConfig) {
     compiledPattern_ = regexPattern;

@@ -10,6 +10,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(Action);
+ENGINE_TYPE(Action);
 
 void Action::OnCreate() {
   Reusable::OnCreate();

@@ -8,6 +8,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(ActionManager);
+ENGINE_TYPE(ActionManager);
 
 void ActionManager::OnCreate() {
   EnsureActionComponents();

@@ -8,6 +8,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(ActionTrigger);
+ENGINE_TYPE(ActionTrigger);
 
 void ActionTrigger::OnTriggerEnter(engine::Collider& other) {
   engine::Object& entering = other.GetObject();

@@ -9,6 +9,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(AddModifierCommand);
+ENGINE_TYPE(AddModifierCommand);
 
 void AddModifierCommand::CreateModifierInstance() {
   const engine::Template* tmpl = modifierTemplate.Get();

@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(AddParticlesEffect);
+ENGINE_TYPE(AddParticlesEffect);
 
 void AddParticlesEffect::OnAdd(const CharacterStats&, CharacterStats&, const ActionParams* params) {
   CharacterCache* character = params ? params->TargetCache() : nullptr;

@@ -6,6 +6,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(ApplyShaderTintEffect);
+ENGINE_TYPE(ApplyShaderTintEffect);
 
 void ApplyShaderTintEffect::OnAdd(const CharacterStats&, CharacterStats&, const ActionParams* params) {
   CharacterCache* target = params ? params->TargetCache() : nullptr;

@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(CastObjectCommand);
+ENGINE_TYPE(CastObjectCommand);
 
 engine::Transform& CastObjectCommand::EnsureCastObject() {
   if (engine::Transform* t = CastTransform()) return *t;

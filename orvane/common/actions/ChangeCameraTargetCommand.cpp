@@ -8,6 +8,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(ChangeCameraTargetCommand);
+ENGINE_TYPE(ChangeCameraTargetCommand);
 
 void ChangeCameraTargetCommand::OnInitialize() { cameraController_ = CameraController::FindActive(); }
 

@@ -6,6 +6,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(ColliderSwitchCommand);
+ENGINE_TYPE(ColliderSwitchCommand);
 
 void ColliderSwitchCommand::OnExecute(const ActionParamsPtr& params) {
   CharacterCache* target = params->TargetCache();

@@ -9,6 +9,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(Command);
+ENGINE_TYPE(Command);
 ENGINE_METHOD(Command, StopAndReset);
 
 void Command::Initialize() {

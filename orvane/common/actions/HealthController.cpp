@@ -9,6 +9,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(HealthController);
+ENGINE_TYPE(HealthController);
 
 void HealthController::SetCurrentHealth(float value) {
   // A NaN would pass every comparison below and then travel to the other phones.

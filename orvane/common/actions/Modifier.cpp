@@ -6,6 +6,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(Modifier);
+ENGINE_TYPE(Modifier);
 
 void Modifier::OnCreate() {
   if (id.empty()) id = GetObject().Name();

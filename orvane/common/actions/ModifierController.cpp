@@ -10,6 +10,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(ModifierController);
+ENGINE_TYPE(ModifierController);
 
 void ModifierController::OnCreate() { characterCache_ = GetComponent<CharacterCache>(); }
 

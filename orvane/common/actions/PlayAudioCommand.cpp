@@ -9,6 +9,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(PlayAudioCommand);
+ENGINE_TYPE(PlayAudioCommand);
 
 const engine::AssetRef<engine::AudioClip>& PlayAudioCommand::GetAudioClip() const {
   static const engine::AssetRef<engine::AudioClip> kNone;

@@ -9,6 +9,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(PlayAudioGroupCommand);
+ENGINE_TYPE(PlayAudioGroupCommand);
 
 void PlayAudioGroupCommand::OnExecute(const ActionParamsPtr& params) {
   CharacterCache* target = params->TargetCache();

@@ -6,6 +6,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(PlayParticlesOnHandleCommand);
+ENGINE_TYPE(PlayParticlesOnHandleCommand);
 
 float PlayParticlesOnHandleCommand::Duration() const {
   if (useCustomDuration || useParameterDuration) return customDuration;

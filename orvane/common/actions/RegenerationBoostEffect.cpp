@@ -10,6 +10,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(RegenerationBoostEffect);
+ENGINE_TYPE(RegenerationBoostEffect);
 
 void RegenerationBoostEffect::OnAdd(const CharacterStats&, CharacterStats&, const ActionParams* params) {
   modifier_ = GetComponent<Modifier>();

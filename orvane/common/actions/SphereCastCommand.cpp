@@ -7,7 +7,9 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(SphereCastCommand);
+ENGINE_TYPE(SphereCastCommand);
 ENGINE_COMPONENT(TargetInSphereCommand);
+ENGINE_TYPE(TargetInSphereCommand);
 
 float SphereCastCommand::ResolveDuration(const ActionParams& params, const std::string& name) const {
   float value = 0.0f;

@@ -7,6 +7,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(StatsController);
+
 void StatsController::OnCreate() {
   characterCache_ = engine::Ref<CharacterCache>(GetComponent<CharacterCache>());
   if (CharacterCache* cache = Cache())

@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(TargetCommand);
+ENGINE_TYPE(TargetCommand);
 
 void TargetCommand::OnInitialize() { checkRoutine_ = CheckForTargets(); }
 

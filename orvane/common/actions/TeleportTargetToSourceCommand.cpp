@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(TeleportTargetToSourceCommand);
+ENGINE_TYPE(TeleportTargetToSourceCommand);
 
 void TeleportTargetToSourceCommand::Place(engine::Object& target, CharacterCache* targetCache,
                                           const glm::vec3& position, const glm::quat& rotation) {

@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(TeleportToSourceSpawnerCommand);
+ENGINE_TYPE(TeleportToSourceSpawnerCommand);
 
 void TeleportToSourceSpawnerCommand::OnExecute(const ActionParamsPtr& params) {
   engine::Object* source = params->GetSource();

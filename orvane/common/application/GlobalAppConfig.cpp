@@ -7,6 +7,8 @@
 #include "orvane/common/application/VersionUtils.hpp"
 
 namespace orvane::common {
+
+ENGINE_TYPE(GlobalAppConfig);
 namespace {
 
 struct GlobalAppConfigHolder {

@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(GlobalLinksConfig);
+
 const DocumentFields<GlobalLinksConfig>& GlobalLinksConfig::Document() {
   using C = GlobalLinksConfig;
   static const auto fields = DocumentFields<C>()

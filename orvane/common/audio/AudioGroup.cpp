@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(AudioGroup);
+
 const engine::AssetRef<engine::AudioClip>& AudioGroup::GetRandomClip() const {
   static const engine::AssetRef<engine::AudioClip> kNone;
   if (Clips.empty()) return kNone;

@@ -5,6 +5,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(AudioListenerManager);
+ENGINE_TYPE(AudioListenerManager);
 
 void AudioListenerManager::OnEnable() {
   replacedListener_ = SoundManager::Instance()->audioListener;

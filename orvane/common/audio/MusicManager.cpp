@@ -11,6 +11,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(MusicManager);
+ENGINE_TYPE(MusicManager);
 
 void MusicManager::OnStart() {
   currentTrackIndex = -1;

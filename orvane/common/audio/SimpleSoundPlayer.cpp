@@ -6,6 +6,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(SimpleSoundPlayer);
+ENGINE_TYPE(SimpleSoundPlayer);
 ENGINE_METHOD(SimpleSoundPlayer, PlaySound);
 
 void SimpleSoundPlayer::OnCreate() {

@@ -12,6 +12,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(SoundManager);
+ENGINE_TYPE(SoundManager);
 ENGINE_METHOD(SoundManager, playAmbient);
 
 namespace {

@@ -6,6 +6,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(SoundOnClick);
+ENGINE_TYPE(SoundOnClick);
 
 void SoundOnClick::OnCreate() {
   if (customPlaySound) return;

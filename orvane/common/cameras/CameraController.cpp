@@ -13,6 +13,8 @@
 #include "log/Log.hpp"
 
 namespace orvane::common {
+
+ENGINE_TYPE(CameraController);
 namespace {
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 // Extra reach of the ceiling ray beyond the clearance.

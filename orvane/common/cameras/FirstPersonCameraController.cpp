@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(FirstPersonCameraController);
+
 void FirstPersonCameraController::OnCreate() {
   zoomStrength = 0.0f;
   CameraController::OnCreate();

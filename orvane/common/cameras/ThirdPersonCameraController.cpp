@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(ThirdPersonCameraController);
+
 void ThirdPersonCameraController::OnCreate() {
   CameraController::OnCreate();
   nearOffset_ = minZoomOffset;

@@ -15,6 +15,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(AdjustToSlopes);
+ENGINE_TYPE(AdjustToSlopes);
 
 namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};

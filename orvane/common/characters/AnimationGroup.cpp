@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(AnimationGroup);
+
 const std::string& AnimationGroup::GetRandomTrigger() {
   static const std::string kNone;
   const int n = static_cast<int>(Triggers.size());

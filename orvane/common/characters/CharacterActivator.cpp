@@ -6,6 +6,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(CharacterActivator);
+
 void CharacterActivator::OnCreate() {
   characterCache_ = GetComponent<CharacterCache>();
   SortAffectedObjects();

@@ -14,7 +14,10 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(IdleAnimationInfo);
+
 ENGINE_COMPONENT(CharacterAnimationController);
+ENGINE_TYPE(CharacterAnimationController);
 
 void CharacterAnimationController::OnCreate() {
   cache_ = GetComponent<CharacterCache>();

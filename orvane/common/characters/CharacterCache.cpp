@@ -6,6 +6,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(CharacterCache);
+
 bool CharacterCache::IsPlayer() { return GetCachedComponent<NPCInfo>() == nullptr; }
 
 void CharacterCache::OnCreate() {

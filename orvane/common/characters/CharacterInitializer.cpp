@@ -9,6 +9,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(CharacterInitializer);
+ENGINE_TYPE(CharacterInitializer);
 
 void CharacterInitializer::Initialize(std::shared_ptr<SpecificCharacterData> data) {
   if (!data) {

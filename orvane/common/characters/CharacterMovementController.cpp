@@ -12,6 +12,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(CharacterMovementController);
+ENGINE_TYPE(CharacterMovementController);
 
 namespace {
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);

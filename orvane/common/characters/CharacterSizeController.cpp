@@ -18,6 +18,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(CharacterSizeController);
+ENGINE_TYPE(CharacterSizeController);
 
 void CharacterSizeController::OnCreate() { cache_ = GetComponent<CharacterCache>(); }
 

@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(CharacterSounds);
+ENGINE_TYPE(CharacterSounds);
 
 float CharacterSounds::DrawPause() {
   return minRoamInterval + GetWorld().GetRandom().Value() * (maxRoamInterval - minRoamInterval);

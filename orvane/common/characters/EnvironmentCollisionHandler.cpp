@@ -8,6 +8,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(EnvironmentCollisionHandler);
+ENGINE_TYPE(EnvironmentCollisionHandler);
 
 bool EnvironmentCollisionHandler::IsWater(const engine::Collider& other) const {
   return GetWorld().Objects().LayerName(other.GetObject().Layer()) == kWaterLayer;

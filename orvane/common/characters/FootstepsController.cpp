@@ -5,6 +5,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(FootstepsController);
+ENGINE_TYPE(FootstepsController);
 ENGINE_METHOD(FootstepsController, footstep1);
 
 void FootstepsController::footstep1() {

@@ -10,6 +10,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(NPCInfo);
+ENGINE_TYPE(NPCInfo);
 ENGINE_COMPONENT(AIBehaviorMappings);
 
 void NPCInfo::SetTier(std::int32_t value) {

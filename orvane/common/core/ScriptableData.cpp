@@ -5,6 +5,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(ScriptableData);
+
 ScriptableData::ScriptableData(std::shared_ptr<engine::Asset> asset, std::string key)
     : scriptableObject(asset ? asset->ResourcePath() : std::string()),
       objectKey(std::move(key)),

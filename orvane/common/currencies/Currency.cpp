@@ -2,6 +2,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(Currency);
+
 std::string Currency::ToString() const {
   return "Name:" + currencyName + " value:" + std::to_string(Value());
 }

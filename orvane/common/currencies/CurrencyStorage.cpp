@@ -2,6 +2,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(CurrencyStorage);
+
 Currency* CurrencyStorage::FindCurrency(std::string_view name) {
   for (Currency& c : availableCurrencies)
     if (c.currencyName == name) return &c;

@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(MoneyPoolStorage);
+
 RealMoneyPool* MoneyPoolStorage::operator[](std::string_view currencyName) {
   for (RealMoneyPool& pool : moneyPools)
     if (pool.GetCurrency().currencyName == currencyName) return &pool;

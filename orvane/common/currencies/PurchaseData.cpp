@@ -6,6 +6,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(PurchaseData);
+
 void PurchaseData::RegisterPurchase(int priceInCents, const std::string& name, const std::string& inGameID,
                                     const std::string& storeID, const std::string& location,
                                     const SerializedDateTime& dateInvoked,

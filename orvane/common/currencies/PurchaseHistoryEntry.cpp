@@ -2,6 +2,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(PurchaseHistoryEntry);
+
 PurchaseHistoryEntry::PurchaseHistoryEntry(int priceInCents, std::string name, std::string inGameID,
                                            std::string storeID, std::string location,
                                            SerializedDateTime dateInvoked, SerializedDateTime dateSucceeded,

@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(RealMoneyPool);
+
 Currency& RealMoneyPool::GetCurrency() {
   if (currency.empty()) currency.emplace_back();
   return currency.front();

@@ -7,6 +7,8 @@
 #include "orvane/common/input/ISkillController.hpp"
 
 namespace orvane::common {
+
+ENGINE_TYPE(GameplayInputController);
 namespace {
 constexpr float kSwipeRotation = 5.0f;
 constexpr float kPinchZoom = 0.1f;

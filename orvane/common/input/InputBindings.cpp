@@ -6,6 +6,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(InputBindings);
+
 glm::vec2 InputBindings::ScaleStick(glm::vec2 v) {
   if (!std::isfinite(v.x) || !std::isfinite(v.y)) return glm::vec2(0.0f);
   const float length = std::sqrt(v.x * v.x + v.y * v.y);

@@ -3,6 +3,8 @@
 #include "engine/input/Input.hpp"
 
 namespace orvane::common {
+
+ENGINE_TYPE(KeyboardInputReceiver);
 namespace {
 using Binding = void (InputBindings::*)();
 

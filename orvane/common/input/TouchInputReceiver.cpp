@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(TouchInputReceiver);
+
 void TouchInputReceiver::OnCreate() {
   if (!inputBindings) inputBindings = engine::FindFirst<InputBindings>();
 }

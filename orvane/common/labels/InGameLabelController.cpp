@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(InGameLabelController);
+ENGINE_TYPE(InGameLabelController);
 
 void InGameLabelController::OnCreate() { queueRoutine_ = HandleLabelQueue(); }
 

@@ -7,6 +7,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(InGameLabelFactory);
+ENGINE_TYPE(InGameLabelFactory);
 
 void InGameLabelFactory::OnCreate() {
   if (!styles) styles = engine::AssetRef<InGameLabelStyles>(std::string(InGameLabelStyles::kResourcePath));

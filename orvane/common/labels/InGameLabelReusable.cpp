@@ -10,6 +10,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(InGameLabelReusable);
+
 namespace {
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 

@@ -2,6 +2,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(InGameLabelStyles);
+
 const InGameLabelStyleData* InGameLabelStyles::GetStyle(InGameLabelType type) const {
   for (const InGameLabelStyleData& style : labelStyles)
     if (style.Type == type) return &style;

@@ -5,6 +5,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(TextMeshInGameLabelReusable);
+ENGINE_TYPE(TextMeshInGameLabelReusable);
 
 void TextMeshInGameLabelReusable::OnCreate() {
   InGameLabelReusable::OnCreate();

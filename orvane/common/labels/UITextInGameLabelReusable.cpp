@@ -5,6 +5,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(UITextInGameLabelReusable);
+ENGINE_TYPE(UITextInGameLabelReusable);
 
 void UITextInGameLabelReusable::OnCreate() {
   InGameLabelReusable::OnCreate();

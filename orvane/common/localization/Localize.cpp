@@ -33,5 +33,6 @@ void Localize::SetKey(std::string_view value) {
 }
 
 ENGINE_COMPONENT(Localize);
+ENGINE_TYPE(Localize);
 
 }  // namespace orvane::common

@@ -13,6 +13,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(CustomCollisionHandler);
+ENGINE_TYPE(CustomCollisionHandler);
 
 namespace mv = movement_vectors;
 

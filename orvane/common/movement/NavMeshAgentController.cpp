@@ -19,6 +19,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(NavMeshAgentController);
+ENGINE_TYPE(NavMeshAgentController);
 
 namespace mv = movement_vectors;
 

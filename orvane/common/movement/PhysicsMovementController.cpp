@@ -14,6 +14,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(PhysicsMovementController);
+ENGINE_TYPE(PhysicsMovementController);
 
 namespace mv = movement_vectors;
 

@@ -6,6 +6,7 @@
 namespace orvane::common {
 
 ENGINE_COMPONENT(RotateTransform);
+ENGINE_TYPE(RotateTransform);
 
 void RotateTransform::OnEnable() { StartRoutine(RotateCor()); }
 

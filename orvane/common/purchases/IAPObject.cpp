@@ -2,6 +2,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(IAPObject);
+
 const DocumentFields<IAPObject>& IAPObject::Document() {
   static const auto fields = DocumentFields<IAPObject>()
                                  .String("GameID", &IAPObject::gameID)

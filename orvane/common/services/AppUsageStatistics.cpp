@@ -4,6 +4,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(AppUsageStatistics);
+
 const DocumentFields<AppUsageStatistics>& AppUsageStatistics::Document() {
   using S = AppUsageStatistics;
   static const auto fields = DocumentFields<S>()

@@ -4,6 +4,9 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(AppliedABTest);
+ENGINE_TYPE(AppliedABTests);
+
 const DocumentFields<AppliedABTest>& AppliedABTest::Document() {
   using A = AppliedABTest;
   const auto& date = SerializedDateTime::Document();

@@ -5,6 +5,8 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(CommonDataHolder);
+
 void CommonDataHolder::Initialize() {
   if (initialized) return;
   ClearInstances();

@@ -6,6 +6,8 @@
 #include "orvane/common/services/SaveCreationClock.hpp"
 
 namespace orvane::common {
+
+ENGINE_TYPE(CommonSaveHolder);
 namespace {
 
 const DocumentFields<PurchaseHistoryEntry>& PurchaseHistoryEntryFields() {

@@ -3,6 +3,10 @@
 #include "orvane/common/core/DocumentFields.hpp"
 
 namespace orvane::common {
+
+ENGINE_TYPE(StatisticsHolderInner);
+ENGINE_TYPE(StatisticsHolderOuter);
+ENGINE_TYPE(GameplayStatistics);
 namespace {
 
 template <class H>

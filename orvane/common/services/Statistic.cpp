@@ -4,6 +4,10 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(Statistic);
+ENGINE_TYPE(StatisticsList);
+ENGINE_TYPE(StatisticsListWipeable);
+
 const DocumentFields<Statistic>& Statistic::Document() {
   static const auto fields = DocumentFields<Statistic>()
                                  .String("StatName", &Statistic::StatName)

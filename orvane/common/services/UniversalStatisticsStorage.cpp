@@ -4,6 +4,10 @@
 
 namespace orvane::common {
 
+ENGINE_TYPE(StatisticsHolderInnerWipeable);
+ENGINE_TYPE(StatisticsHolderOuterWipeable);
+ENGINE_TYPE(UniversalStatisticsStorage);
+
 const DocumentFields<StatisticsHolderInnerWipeable>& StatisticsHolderInnerWipeable::Document() {
   static const auto fields = DocumentFields<StatisticsHolderInnerWipeable>()
                                  .String("Type", &StatisticsHolderInnerWipeable::Type)

@@ -15,5 +15,6 @@ void CryptTester::OnFrame() {
 }
 
 ENGINE_COMPONENT(CryptTester);
+ENGINE_TYPE(CryptTester);
 
 }  // namespace orvane::common

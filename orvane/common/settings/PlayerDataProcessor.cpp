@@ -52,5 +52,6 @@ std::string PlayerDataProcessor::Decrypt(std::string_view text) const {
 }
 
 ENGINE_COMPONENT(PlayerDataProcessor);
+ENGINE_TYPE(PlayerDataProcessor);
 
 }  // namespace orvane::common

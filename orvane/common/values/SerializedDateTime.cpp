@@ -6,6 +6,8 @@
 #include "text/DateText.hpp"
 
 namespace orvane::common {
+
+ENGINE_TYPE(SerializedDateTime);
 namespace {
 // The offset in milliseconds, computed in single precision like the stored field.
 float OffsetMilliseconds(float timeZone) { return timeZone * 3600000.0f; }

@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(AdsConfig);
+
 const common::DocumentFields<AdsConfig>& AdsConfig::Document() {
   using C = AdsConfig;
   static const auto fields =

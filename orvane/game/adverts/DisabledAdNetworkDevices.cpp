@@ -6,6 +6,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(DisabledAdNetworkDevices);
+
 bool DisabledAdNetworkDevices::IsDeviceOnList(const std::vector<std::string>& list,
                                               std::string_view generation) {
   return std::find(list.begin(), list.end(), generation) != list.end();

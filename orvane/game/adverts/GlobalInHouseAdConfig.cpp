@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(GlobalInHouseAdConfig);
+
 // A list is taken whole or not at all: one value that does not convert keeps
 // the adverts of the last good document, and the address is still read.
 const common::DocumentFields<GlobalInHouseAdConfig>& GlobalInHouseAdConfig::Document() {

@@ -38,6 +38,7 @@ bool IsErrorQuit(QuitReason reason) {
 }  // namespace
 
 ENGINE_COMPONENT(GralAdsPlayer);
+ENGINE_TYPE(GralAdsPlayer);
 ENGINE_METHOD(GralAdsPlayer, TryToShowAdWithDelay);
 
 double GralAdsPlayer::Now() const { return GetWorld().GetTime().realtimeSinceStartup; }

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(InHoseAdsAnalyticsMediator);
+ENGINE_TYPE(InHoseAdsAnalyticsMediator);
 
 void InHoseAdsAnalyticsMediator::Subscribe() {
   InHouseAdsController* view = MediatedComponent();

@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(InHouseAdConfig);
+
 const common::DocumentFields<InHouseAdConfig>& InHouseAdConfig::Document() {
   using C = InHouseAdConfig;
   using common::DocumentKind;

@@ -29,6 +29,7 @@ int PriorityOf(const ActiveInHouseAd& ad) { return static_cast<int>(ad.config->p
 }  // namespace
 
 ENGINE_COMPONENT(InHouseAdsController);
+ENGINE_TYPE(InHouseAdsController);
 ENGINE_METHOD(InHouseAdsController, CheckIfAnyAdLoaded);
 
 double InHouseAdsController::Now() const { return GetWorld().GetTime().realtimeSinceStartup; }

@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(InHouseAdsParsableConfig);
+
 const common::DocumentFields<InHouseAdsParsableConfig>& InHouseAdsParsableConfig::Document() {
   static const common::DocumentFields<InHouseAdsParsableConfig> fields;
   return fields;

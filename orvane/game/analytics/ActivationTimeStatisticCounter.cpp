@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ActivationTimeStatisticCounter);
+ENGINE_TYPE(ActivationTimeStatisticCounter);
 ENGINE_METHOD(ActivationTimeStatisticCounter, SaveActiveTime);
 
 double ActivationTimeStatisticCounter::RealTime() const { return GetWorld().GetTime().realtimeSinceStartup; }

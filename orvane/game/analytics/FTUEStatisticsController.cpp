@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(FTUEStatisticsController);
+ENGINE_TYPE(FTUEStatisticsController);
 
 std::string QualityLabel::Text() {
   return std::string(QualityLabelPrefix) + std::to_string(engine::QualitySettings::Current().Level());

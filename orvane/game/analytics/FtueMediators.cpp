@@ -8,9 +8,13 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(FtueAnalyticsMediator);
+ENGINE_TYPE(FtueAnalyticsMediator);
 ENGINE_COMPONENT(FtueConnectStatisticsMediator);
+ENGINE_TYPE(FtueConnectStatisticsMediator);
 ENGINE_COMPONENT(CustomisationFTUEStatisticsMediator);
+ENGINE_TYPE(CustomisationFTUEStatisticsMediator);
 ENGINE_COMPONENT(MenuFTUEStatisticsController);
+ENGINE_TYPE(MenuFTUEStatisticsController);
 ENGINE_METHOD(CustomisationFTUEStatisticsMediator, PlayClicked);
 
 void FtueAnalyticsMediator::Subscribe() {

@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(GameHistoryConfig);
+
 const common::DocumentFields<GameHistoryConfig>& GameHistoryConfig::Document() {
   using C = GameHistoryConfig;
   static const auto fields = common::DocumentFields<C>()

@@ -19,6 +19,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameHistoryController);
+ENGINE_TYPE(GameHistoryController);
 
 namespace {
 

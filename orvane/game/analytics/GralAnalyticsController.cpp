@@ -23,6 +23,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralAnalyticsController);
+ENGINE_TYPE(GralAnalyticsController);
 
 namespace {
 

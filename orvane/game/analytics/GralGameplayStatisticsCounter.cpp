@@ -15,6 +15,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralGameplayStatisticsCounter);
+ENGINE_TYPE(GralGameplayStatisticsCounter);
 ENGINE_METHOD(GralGameplayStatisticsCounter, Flush);
 
 namespace {

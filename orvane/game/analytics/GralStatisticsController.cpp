@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralStatisticsController);
+ENGINE_TYPE(GralStatisticsController);
 
 namespace {
 constexpr std::string_view kBreakdownMaps = "GreenHills";

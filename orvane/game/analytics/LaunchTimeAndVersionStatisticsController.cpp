@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LaunchTimeAndVersionStatisticsController);
+ENGINE_TYPE(LaunchTimeAndVersionStatisticsController);
 
 namespace {
 common::CommonSaveHolder* Save() { return common::CommonSaveManager::Instance()->SaveHolder(); }

@@ -15,6 +15,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LevelUpStatisticsAnalyticsMediator);
+ENGINE_TYPE(LevelUpStatisticsAnalyticsMediator);
 
 void LevelUpStatisticsAnalyticsMediator::OnEnable() {
   PlayerSaveManager::Instance()->GetMainPlayerRPGController().OnLevelChange.Add(

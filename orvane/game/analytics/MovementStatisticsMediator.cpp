@@ -16,8 +16,10 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MovementStatisticsMediator);
+ENGINE_TYPE(MovementStatisticsMediator);
 ENGINE_METHOD(MovementStatisticsMediator, calculateMovement);
 ENGINE_COMPONENT(GralGameplayStatisticsInitializer);
+ENGINE_TYPE(GralGameplayStatisticsInitializer);
 
 float MovementStatisticsMediator::GameClock() const { return static_cast<float>(GetWorld().GetTime().time); }
 

@@ -16,8 +16,11 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(IAPStatisticsMediator);
+ENGINE_TYPE(IAPStatisticsMediator);
 ENGINE_COMPONENT(PurchaseStatisticsAnalyticsMediator);
+ENGINE_TYPE(PurchaseStatisticsAnalyticsMediator);
 ENGINE_COMPONENT(RpgStatisticsMediator);
+ENGINE_TYPE(RpgStatisticsMediator);
 
 namespace {
 

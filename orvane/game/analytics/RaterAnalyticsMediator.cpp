@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RaterAnalyticsMediator);
+ENGINE_TYPE(RaterAnalyticsMediator);
 
 namespace {
 struct RaterReport {

@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(RaterConfig);
+
 const common::DocumentFields<GameplayRaterConditionConfig>& GameplayRaterConditionConfig::Document() {
   using C = GameplayRaterConditionConfig;
   static const auto fields = common::DocumentFields<C>()

@@ -20,7 +20,9 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RaterController);
+ENGINE_TYPE(RaterController);
 ENGINE_COMPONENT(RaterDisplayController);
+ENGINE_TYPE(RaterDisplayController);
 ENGINE_METHOD(RaterDisplayController, OnRateClicked);
 
 const RaterConfig* RaterController::Config() {

@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TimeMilestoneAnalyticsMediatior);
+ENGINE_TYPE(TimeMilestoneAnalyticsMediatior);
 
 namespace {
 constexpr const char* kNoCounter = "TimeMilestoneAnalyticsMediatior.GralGameplayStatisticsCounter NOT FOUND";

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CurrentNPCDataHolder);
+ENGINE_TYPE(CurrentNPCDataHolder);
 
 void CurrentNPCDataHolder::OnCreate() { GetObject().KeepAcrossSceneLoads(); }
 

@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DistancesGrid);
+ENGINE_TYPE(DistancesGrid);
 
 std::vector<NPCSpawnArea*>* DistancesGrid::CellAt(const glm::vec3& position) {
   if (gridCellSize <= 0.0f || cells_.empty()) return nullptr;

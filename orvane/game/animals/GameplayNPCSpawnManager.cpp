@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameplayNPCSpawnManager);
+ENGINE_TYPE(GameplayNPCSpawnManager);
 
 void GameplayNPCSpawnManager::OnCreate() {
   GameDifficultyProvider* difficulty = GameDifficultyProvider::Instance();

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralNPCInfo);
+ENGINE_TYPE(GralNPCInfo);
 
 NPCSpawnArea* GralNPCInfo::SpawnArea() const { return spawnArea_.Get(); }
 void GralNPCInfo::SetSpawnArea(NPCSpawnArea* area) { spawnArea_ = area; }

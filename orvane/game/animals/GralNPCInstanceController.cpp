@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralNPCInstanceController);
+ENGINE_TYPE(GralNPCInstanceController);
 
 double GralNPCInstanceController::Now() const {
   auto& world = const_cast<GralNPCInstanceController*>(this)->GetWorld();

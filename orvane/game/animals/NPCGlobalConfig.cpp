@@ -5,6 +5,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(NPCGlobalConfig);
+
 NPCGlobalConfig* NPCGlobalConfig::Instance() {
   return &GameConfigManager::Instance()->Get<NPCGlobalConfig>();
 }

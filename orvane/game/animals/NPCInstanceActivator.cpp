@@ -22,6 +22,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCInstanceActivator);
+ENGINE_TYPE(NPCInstanceActivator);
 
 void NPCInstanceActivator::OnCreate() {
   activeVNPCs_.reserve(kActiveAnimalsReserved);

@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCInstanceController);
+ENGINE_TYPE(NPCInstanceController);
 
 void NPCInstanceController::OnCreate() {
   records_.reserve(NPCInstanceActivator::kActiveAnimalsReserved);

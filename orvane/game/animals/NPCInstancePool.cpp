@@ -14,6 +14,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCInstancePool);
+ENGINE_TYPE(NPCInstancePool);
 
 void NPCInstancePool::OnCreate() {
   container_ = engine::Object::Create(kContainerName);

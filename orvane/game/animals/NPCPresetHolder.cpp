@@ -4,6 +4,9 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(NpcPresetEnumMapping);
+ENGINE_TYPE(NPCPresetHolder);
+
 std::optional<std::vector<std::string>> NPCPresetHolder::GetPresetNpcTypes(std::string_view name) const {
   for (const NpcPresetEnumMapping& m : npcPresetEnumMappings) {
     if (m.Name != name) continue;

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCRPGStatsProvider);
+ENGINE_TYPE(NPCRPGStatsProvider);
 
 common::CharacterCache* NPCRPGStatsProvider::FindCharacterCache() const {
   return GetComponentInParent<common::CharacterCache>(true);

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCSizeController);
+ENGINE_TYPE(NPCSizeController);
 
 void NPCSizeController::ApplyCollider(float radius, float height, const glm::vec3& center, float scale) {
   CharacterSizeController::ApplyCollider(radius, height, center, scale);

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCSpawnArea);
+ENGINE_TYPE(NPCSpawnArea);
 
 void NPCSpawnArea::OnCreate() { NPCSpawnAreaList::Instance()->Register(this); }
 

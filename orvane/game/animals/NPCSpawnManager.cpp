@@ -10,6 +10,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(NPCSpawnManager);
+
 namespace {
 const std::vector<NPCSpawnArea*> kNoAreas;
 

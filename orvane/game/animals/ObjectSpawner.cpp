@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ObjectSpawner);
+ENGINE_TYPE(ObjectSpawner);
 
 void ObjectSpawner::OnCreate() {
   if (templateToBeSpawned) {

@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SpawnAreaCulling);
+ENGINE_TYPE(SpawnAreaCulling);
 
 const SpawnAreaCullingData* SpawnAreaCulling::GetData() const {
   if (data.empty()) {

@@ -4,6 +4,11 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SpawnAreaCullingPreset);
+ENGINE_TYPE(SpawnAreaCullingFieldData);
+ENGINE_TYPE(CullingBounds);
+ENGINE_TYPE(SpawnAreaCullingData);
+
 void SpawnAreaCullingData::Setup(const SpawnAreaCullingPreset& preset, const CullingBounds& rawBounds,
                                  const CullingBounds& bounds) {
   mPreset = preset.Copy();

@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SpawnController);
+ENGINE_TYPE(SpawnController);
 
 void SpawnController::OnCreate() {
   if (auto* sphere = GetComponent<engine::SphereCollider>()) {

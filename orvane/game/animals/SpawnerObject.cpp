@@ -5,6 +5,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SpawnerObject);
+
 glm::vec3 SpawnerObject::GetSpawnPosition(float minFreeSpaceRadius) {
   const glm::vec3 centre = GetTransform().Position();
   const engine::Physics& physics = engine::Physics::Current();

@@ -5,6 +5,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SpecificNPCDataHolder);
+
 std::shared_ptr<GralSpecificNPCData> SpecificNPCDataHolder::GetNpcData(std::string_view type) {
   if (auto it = npcDatas_.find(type); it != npcDatas_.end()) return it->second;
   const NPCDataMapping* mapping = FindMapping(type);

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterAnimationMediator);
+ENGINE_TYPE(CharacterAnimationMediator);
 
 void CharacterAnimationMediator::OnCreate() { cache_ = GetComponent<common::CharacterCache>(); }
 

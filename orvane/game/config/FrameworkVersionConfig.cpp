@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(FrameworkVersionConfig);
+
 std::array<int, 4> FrameworkVersionConfig::VersionParts() const {
   return common::VersionUtils::VersionParts(version);
 }

@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(GameplayConfig);
+
 const common::DocumentFields<GameplayConfig>& GameplayConfig::Document() {
   static const auto fields = common::DocumentFields<GameplayConfig>().Enumeration(
       "AutoAttackMode_Parsable", &GameplayConfig::AutoAttackMode_Parsable,

@@ -6,6 +6,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(PlayerGlobalConfig);
+
 const std::vector<std::int32_t>& PlayerGlobalConfig::ExpRequiredForLevels() {
   // Nearly always sorted already; checking first keeps the read cheap.
   if (!std::is_sorted(expRequiredForLevels.begin(), expRequiredForLevels.end()))

@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(RoomDifficulty);
+
 const common::DocumentFields<TierSpawnProbability>& TierSpawnProbability::Document() {
   static const auto fields = common::DocumentFields<TierSpawnProbability>()
                                  .Integer("Tier", &TierSpawnProbability::tier)

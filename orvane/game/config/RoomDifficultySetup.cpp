@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(RoomDifficultySetup);
+
 const common::DocumentFields<RoomDifficultySetup>& RoomDifficultySetup::Document() {
   using C = RoomDifficultySetup;
   static const auto fields =

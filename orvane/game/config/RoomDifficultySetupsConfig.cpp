@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(RoomDifficultySetupsConfig);
+
 const common::DocumentFields<RoomDifficultyModeSettings>& RoomDifficultyModeSettings::Document() {
   static const auto fields = common::DocumentFields<RoomDifficultyModeSettings>()
                                  .Integer("Coop", &RoomDifficultyModeSettings::coop)

@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterDescriptionController);
+ENGINE_TYPE(CharacterDescriptionController);
 
 void CharacterDescriptionController::OnCreate() {
   if (CharacterTypeController* types = typeController.Get())

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterSkinAvatarController);
+ENGINE_TYPE(CharacterSkinAvatarController);
 
 void CharacterSkinAvatarController::OnStart() {
   if (const std::vector<PlayerConfig>* configs = PlayerTypes::Configs()) {

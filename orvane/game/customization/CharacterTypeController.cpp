@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterTypeController);
+ENGINE_TYPE(CharacterTypeController);
 
 void CharacterTypeController::OnCreate() {
   if (!customSceneController.Get()) customSceneController = engine::FindFirst<CustomizationSceneController>();

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterWizardSelectionButtonsController);
+ENGINE_TYPE(CharacterWizardSelectionButtonsController);
 ENGINE_COMPONENT(CharacterWizardSelectionUtils);
 
 void CharacterWizardSelectionButtonsController::OnEnable() {

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CustomisationPopupsController);
+ENGINE_TYPE(CustomisationPopupsController);
 
 RaterDisplayController* CustomisationPopupsController::RaterDisplayer() {
   if (!raterDisplayer.Get()) raterDisplayer = engine::FindFirst<RaterDisplayController>();

@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CustomizationAnimationController);
+ENGINE_TYPE(CustomizationAnimationController);
 
 void CustomizationAnimationController::OnFrame() {
   engine::Animator* a = animator.Get();

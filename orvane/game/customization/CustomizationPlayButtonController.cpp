@@ -5,5 +5,6 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CustomizationPlayButtonController);
+ENGINE_TYPE(CustomizationPlayButtonController);
 
 }  // namespace orvane::gralmok

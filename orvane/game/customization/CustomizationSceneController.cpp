@@ -21,6 +21,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CustomizationSceneController);
+ENGINE_TYPE(CustomizationSceneController);
 
 namespace {
 constexpr const char* kTag = "flow";

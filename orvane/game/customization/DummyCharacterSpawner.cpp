@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DummyCharacterSpawner);
+ENGINE_TYPE(DummyCharacterSpawner);
 
 namespace {
 constexpr const char* kTag = "ui";

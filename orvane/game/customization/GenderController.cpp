@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GenderController);
+ENGINE_TYPE(GenderController);
 
 void GenderController::OnCreate() {
   if (!customSceneController.Get()) customSceneController = engine::FindFirst<CustomizationSceneController>();

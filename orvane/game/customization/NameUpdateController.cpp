@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NameUpdateController);
+ENGINE_TYPE(NameUpdateController);
 
 GralSaveController* NameUpdateController::GralSave() {
   if (!gralSave_.Get()) gralSave_ = engine::FindFirst<GralSaveController>();

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NicknameController);
+ENGINE_TYPE(NicknameController);
 
 void NicknameController::OnCreate() {
   if (!customSceneController.Get()) customSceneController = engine::FindFirst<CustomizationSceneController>();

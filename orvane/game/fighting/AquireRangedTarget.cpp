@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AquireRangedTarget);
+ENGINE_TYPE(AquireRangedTarget);
 
 void AquireRangedTarget::OnInitialize() {
   cone_ = common::OverlapCone(coneCheckLength, ConeAngle, coneCheckBaseRadius, ConePrecision);

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AquireTargetCommand);
+ENGINE_TYPE(AquireTargetCommand);
 
 void AquireTargetCommand::OnExecute(const common::ActionParamsPtr& params) {
   owner_ = params ? params->SourceCache() : nullptr;

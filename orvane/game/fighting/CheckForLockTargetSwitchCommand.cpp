@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CheckForLockTargetSwitchCommand);
+ENGINE_TYPE(CheckForLockTargetSwitchCommand);
 
 void CheckForLockTargetSwitchCommand::OnExecute(const common::ActionParamsPtr& params) {
   common::CharacterCache* caster = params ? params->SourceCache() : nullptr;

@@ -17,6 +17,7 @@ using common::DamageDealerShare;
 using common::HealthController;
 
 ENGINE_COMPONENT(DamageController);
+ENGINE_TYPE(DamageController);
 
 namespace {
 float GameTime(engine::Component& c) { return static_cast<float>(c.GetWorld().GetTime().time); }

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DoTDamageEffect);
+ENGINE_TYPE(DoTDamageEffect);
 
 void DoTDamageEffect::OnAdd(const common::CharacterStats&, common::CharacterStats&,
                             const common::ActionParams* params) {

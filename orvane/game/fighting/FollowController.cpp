@@ -16,6 +16,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(FollowController);
+ENGINE_TYPE(FollowController);
 
 namespace {
 glm::vec3 Flat(glm::vec3 v) { return glm::vec3(v.x, 0.0f, v.z); }

@@ -15,6 +15,7 @@ namespace orvane::gralmok {
 using common::CharacterCache;
 
 ENGINE_COMPONENT(GralSkillController);
+ENGINE_TYPE(GralSkillController);
 
 namespace {
 // Rounding of the angle between two directions must not turn a target right

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(HealthRegenerationController);
+ENGINE_TYPE(HealthRegenerationController);
 ENGINE_METHOD(HealthRegenerationController, RegularRestore);
 
 namespace {

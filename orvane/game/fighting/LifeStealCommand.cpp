@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LifeStealCommand);
+ENGINE_TYPE(LifeStealCommand);
 
 void LifeStealCommand::OnExecute(const common::ActionParamsPtr& params) {
   if (!params) return;

@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LockTargetTypeInitializer);
+ENGINE_TYPE(LockTargetTypeInitializer);
 
 void LockTargetTypeInitializer::OnEnable() {
   registeredId_ =

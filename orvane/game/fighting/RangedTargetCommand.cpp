@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RangedTargetCommand);
+ENGINE_TYPE(RangedTargetCommand);
 
 void RangedTargetCommand::OnInitialize() {
   cone_ = common::OverlapCone(baseLength, kAngle, baseRadius, kPrecision);

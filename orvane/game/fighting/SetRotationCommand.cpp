@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SetRotationCommand);
+ENGINE_TYPE(SetRotationCommand);
 
 void SetRotationCommand::OnExecute(const common::ActionParamsPtr& params) {
   engine::Object* sourceObject = params->GetSource();

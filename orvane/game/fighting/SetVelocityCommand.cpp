@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SetVelocityCommand);
+ENGINE_TYPE(SetVelocityCommand);
 
 void SetVelocityCommand::OnExecute(const common::ActionParamsPtr& params) {
   common::CharacterCache* source = params->SourceCache();

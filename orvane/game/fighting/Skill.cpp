@@ -21,6 +21,7 @@ using common::CharacterCache;
 using common::HealthController;
 
 ENGINE_COMPONENT(Skill);
+ENGINE_TYPE(Skill);
 
 namespace {
 constexpr const char* kTag = "skills";

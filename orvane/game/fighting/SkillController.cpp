@@ -15,6 +15,7 @@ namespace orvane::gralmok {
 using common::CharacterCache;
 
 ENGINE_COMPONENT(SkillController);
+ENGINE_TYPE(SkillController);
 ENGINE_METHOD(SkillController, SuspendCasting);
 
 namespace {

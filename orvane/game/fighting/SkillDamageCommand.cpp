@@ -13,6 +13,7 @@ namespace orvane::gralmok {
 using common::CharacterCache;
 
 ENGINE_COMPONENT(SkillDamageCommand);
+ENGINE_TYPE(SkillDamageCommand);
 
 void SkillDamageCommand::OnExecute(const common::ActionParamsPtr& params) {
   CharacterCache* victim = params->TargetCache();

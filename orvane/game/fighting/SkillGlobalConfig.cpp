@@ -7,6 +7,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SkillGlobalConfig);
+
 void SkillGlobalConfig::SetMaxSkillLevel(int value) {
   const int stored = std::clamp(value, MIN_MAX_SKILL_LEVEL, MAX_MAX_SKILL_LEVEL);
   maxSkillLevel.SetValue(stored);

@@ -7,6 +7,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SkillParameterData);
+
 float SkillParameterData::RawValue(int level) const {
   const float base = baseValue.Value();
   if (level < 1) return base;

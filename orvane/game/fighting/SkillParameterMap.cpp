@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillParameterMap);
+ENGINE_TYPE(SkillParameterMap);
 
 void SkillParameterMap::LoadMap() {
   const SkillParametersData* data = SkillConfigs::Current().GetSkillParametersData();

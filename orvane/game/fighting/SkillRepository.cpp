@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillRepository);
+ENGINE_TYPE(SkillRepository);
 
 std::string SkillRepository::SkillIDOf(const engine::Template& skillTemplate) {
   const std::unique_ptr<Skill> skill = engine::ReadRootComponent<Skill>(skillTemplate);

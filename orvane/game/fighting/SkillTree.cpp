@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SkillTree);
+
 const SkillTreeNode* SkillTree::Root() const {
   if (root && !linked_) {
     // Links are derived from the stored tree, not part of it.

@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillTreeController);
+ENGINE_TYPE(SkillTreeController);
 
 const std::vector<engine::AssetRef<SkillTree>>& SkillTreeController::SkillTrees() {
   if (skillTrees.empty() && !taken_) {

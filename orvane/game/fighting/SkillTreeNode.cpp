@@ -5,6 +5,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SkillTreeNode);
+
 const std::string& SkillTreeNode::ID() const {
   const engine::Template* t = Template();
   if (!t) {

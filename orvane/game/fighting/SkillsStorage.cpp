@@ -2,6 +2,10 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(SkillProgressData);
+ENGINE_TYPE(ActiveSkillData);
+ENGINE_TYPE(SkillsStorage);
+
 SkillProgressData& SkillsStorage::GetOrCreateProgress(std::string_view skillID) {
   for (SkillProgressData& p : SkillProgress)
     if (p.Id == skillID) return p;

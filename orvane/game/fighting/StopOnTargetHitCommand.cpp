@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(StopOnTargetHitCommand);
+ENGINE_TYPE(StopOnTargetHitCommand);
 
 float StopOnTargetHitCommand::Duration() const {
   const SetVelocityCommand* velocity = velocityCommand.Get();

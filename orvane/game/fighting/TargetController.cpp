@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TargetController);
+ENGINE_TYPE(TargetController);
 ENGINE_METHOD(TargetController, CheckForTarget);
 
 void TargetController::OnCreate() {

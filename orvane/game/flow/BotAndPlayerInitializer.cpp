@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(BotAndPlayerInitializer);
+ENGINE_TYPE(BotAndPlayerInitializer);
 
 void BotAndPlayerInitializer::OnCreate() {
   // Release builds have no developer tools: the player plays.

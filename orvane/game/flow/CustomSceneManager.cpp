@@ -3,6 +3,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CustomSceneManager);
+ENGINE_TYPE(CustomSceneManager);
 
 void CustomSceneManager::OnCreate() { RefreshLoadedFlags(&scenes); }
 

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameModeManager);
+ENGINE_TYPE(GameModeManager);
 
 namespace {
 [[maybe_unused]] const bool kProvided = network::Seam<network::IGameModeSource>::Provide(

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameModeObject);
+ENGINE_TYPE(GameModeObject);
 
 void GameModeObject::OnCreate() {
   const GameMode mode = GameModeManager::Instance()->gameMode();

@@ -15,6 +15,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameplayInitController);
+ENGINE_TYPE(GameplayInitController);
 ENGINE_METHOD(GameplayInitController, WaitForInitEvent);
 ENGINE_METHOD(GameplayInitController, InitializeGameplay);
 ENGINE_METHOD(GameplayInitController, OpenRoom);

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameplayInitializer);
+ENGINE_TYPE(GameplayInitializer);
 ENGINE_METHOD(GameplayInitializer, WaitForScreenUnlock);
 
 void GameplayInitializer::OnCreate() {

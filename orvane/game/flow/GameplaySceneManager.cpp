@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameplaySceneManager);
+ENGINE_TYPE(GameplaySceneManager);
 
 namespace {
 constexpr const char* kTag = "flow";

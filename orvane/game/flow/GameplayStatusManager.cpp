@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GameplayStatusManager);
+ENGINE_TYPE(GameplayStatusManager);
 
 void GameplayStatusManager::Refuse(const char* requested) const {
   logging::Warn("flow",

@@ -17,6 +17,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GlobalFlowController);
+ENGINE_TYPE(GlobalFlowController);
 
 namespace {
 constexpr const char* kTag = "flow";

@@ -22,6 +22,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralCloudErrorHandler);
+ENGINE_TYPE(GralCloudErrorHandler);
 ENGINE_METHOD(GralCloudErrorHandler, Retry);
 
 namespace {

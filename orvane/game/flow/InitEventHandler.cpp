@@ -16,6 +16,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(InitEventHandler);
+ENGINE_TYPE(InitEventHandler);
 
 namespace {
 constexpr const char* kTag = "flow";

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MainMenuController);
+ENGINE_TYPE(MainMenuController);
 
 void MainMenuController::OnCreate() {
   scene = engine::Scenes::Of(GetWorld()).SceneOf(GetObject());

@@ -44,5 +44,6 @@ void NextSceneLoader::LoadNextScene() {
 }
 
 ENGINE_COMPONENT(NextSceneLoader);
+ENGINE_TYPE(NextSceneLoader);
 
 }  // namespace orvane::gralmok

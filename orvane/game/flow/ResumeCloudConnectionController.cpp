@@ -16,6 +16,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ResumeCloudConnectionController);
+ENGINE_TYPE(ResumeCloudConnectionController);
 
 namespace {
 constexpr const char* kTag = "cloud";

@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RoomController);
+ENGINE_TYPE(RoomController);
 
 namespace {
 constexpr const char* kTag = "flow";

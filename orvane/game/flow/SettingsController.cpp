@@ -15,6 +15,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SettingsController);
+ENGINE_TYPE(SettingsController);
 
 namespace {
 constexpr std::string_view kTag = "settings";

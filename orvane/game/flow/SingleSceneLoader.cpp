@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SingleSceneLoader);
+ENGINE_TYPE(SingleSceneLoader);
 
 void SingleSceneLoader::OnCreate() {
   if (engine::ui::Button* b = button.Get()) b->onClick.Add(this, &SingleSceneLoader::LoadScene);

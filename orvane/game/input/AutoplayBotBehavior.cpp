@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AutoplayBotBehavior);
+ENGINE_TYPE(AutoplayBotBehavior);
 
 void AutoplayBotBehavior::OnStart() {
   bt::BehaviorTreeComponent* runner = tree.Get();

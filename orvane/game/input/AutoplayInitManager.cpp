@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AutoplayInitManager);
+ENGINE_TYPE(AutoplayInitManager);
 
 common::CharacterCache* AutoplayInitManager::InitializeMyPlayer() {
   if (const engine::Template* bot = botTemplate.Get()) return InitializeMyPlayerFrom(*bot);

@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterInputController);
+ENGINE_TYPE(CharacterInputController);
 
 void CharacterInputController::OnStart() { SetUpCharacter(); }
 

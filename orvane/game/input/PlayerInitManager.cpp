@@ -23,6 +23,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerInitManager);
+ENGINE_TYPE(PlayerInitManager);
 
 void PlayerInitManager::OnStart() {
   auto* registry = common::CharacterCaches::Instance();

@@ -14,6 +14,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NetworkPlayerInfo);
+ENGINE_TYPE(NetworkPlayerInfo);
 
 namespace {
 using IntProperty = network::PlayerPropertyAccess<std::int32_t>;

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AutomaticAttributeUpgrade);
+ENGINE_TYPE(AutomaticAttributeUpgrade);
 
 void AutomaticAttributeUpgrade::OnCreate() {
   rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

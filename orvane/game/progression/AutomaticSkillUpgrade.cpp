@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AutomaticSkillUpgrade);
+ENGINE_TYPE(AutomaticSkillUpgrade);
 
 void AutomaticSkillUpgrade::OnCreate() {
   rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

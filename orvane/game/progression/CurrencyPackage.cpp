@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(CurrencyPackage);
+
 const common::DocumentFields<CurrencyPackage>& CurrencyPackage::Document() {
   static const auto fields =
       common::DocumentFields<CurrencyPackage>()

@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(EconomyConfig);
+
 const common::DocumentFields<EconomyConfig>& EconomyConfig::Document() {
   using C = EconomyConfig;
   const auto& key = CurrencyPackage::DocumentKey();

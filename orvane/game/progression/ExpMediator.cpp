@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ExpMediator);
+ENGINE_TYPE(ExpMediator);
 
 common::CharacterCache* ExpMediator::Cache() const { return GetComponent<common::CharacterCache>(); }
 

@@ -6,6 +6,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(ExperienceStorage);
+
 int ExperienceStorage::ExperiencePoints() const {
   const int stored = experiencePoints.Value();
   const int clamped = std::clamp(stored, MIN_PLAYER_XP, MAX_PLAYER_XP);

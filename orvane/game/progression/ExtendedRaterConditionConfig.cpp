@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(ExtendedRaterConditionConfig);
+
 const common::DocumentFields<ExtendedRaterConditionConfig>& ExtendedRaterConditionConfig::Document() {
   using C = ExtendedRaterConditionConfig;
   static const auto fields = common::DocumentFields<C>()

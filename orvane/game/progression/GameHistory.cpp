@@ -7,6 +7,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(GameHistory);
+
 common::SerializedDateTime GameHistoryEntry::TimeFinished() const {
   const auto durationMs = static_cast<std::int64_t>(std::trunc(static_cast<double>(Duration) * 1000.0));
   return common::SerializedDateTime(TimeStarted.MillisecondsSince1970() + durationMs, TimeStarted.TimeZone());

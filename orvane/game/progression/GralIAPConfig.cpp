@@ -5,6 +5,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(GralIAPConfig);
+
 const common::IAPObject* GralIAPConfig::Slot(int number) const {
   const common::IAPObject* slots[] = {&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
   return number >= 1 && number <= 6 ? slots[number - 1] : nullptr;

@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralSaveController);
+ENGINE_TYPE(GralSaveController);
 
 namespace {
 constexpr const char* kTag = "save";

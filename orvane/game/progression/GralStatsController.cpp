@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralStatsController);
+ENGINE_TYPE(GralStatsController);
 
 void GralStatsController::OnEnable() {
   if (common::CharacterCache* cache = Cache())

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MightController);
+ENGINE_TYPE(MightController);
 
 float MightController::GetMightFromStats(const common::CharacterStats* stats) const {
   if (!stats) return 0.0f;

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MightProvider);
+ENGINE_TYPE(MightProvider);
 
 namespace {
 template <class T>

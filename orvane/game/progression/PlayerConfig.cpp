@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(PlayerConfig);
+
 PlayerEconomyConfig* PlayerConfig::GetPlayerEconomyConfig() {
   if (PlayerEconomyConfig* own = playerEconomyConfig.Get()) return own;
   if (!shared_)

@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(PlayerEconomyConfig);
+
 const common::DocumentFields<PlayerEconomyConfig>& PlayerEconomyConfig::Document() {
   static const auto fields = common::DocumentFields<PlayerEconomyConfig>().RecordList(
       "StatConfigs", &PlayerEconomyConfig::statConfigs, PlayerStatConfig::Document());

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerInfo);
+ENGINE_TYPE(PlayerInfo);
 
 namespace {
 void LogUnbound() { logging::Error("progression", "PlayerInfo not yet initialized."); }

@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(PlayerProgressParsableHolder);
+
 PlayerProgressParsable& PlayerProgressParsableHolder::GetOrCreate(std::string_view playerID) {
   for (PlayerProgressParsable& entry : playersProgressionList)
     if (entry.playerID == playerID) return entry;

@@ -4,6 +4,8 @@
 #include "orvane/common/core/DocumentFields.hpp"
 
 namespace orvane::gralmok {
+
+ENGINE_TYPE(PlayerSaveHolder);
 namespace {
 
 using common::DocumentFields;

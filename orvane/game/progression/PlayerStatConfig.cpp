@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(PlayerStatConfig);
+
 const common::DocumentFields<PlayerStatConfig>& PlayerStatConfig::Document() {
   using C = PlayerStatConfig;
   static const auto fields =

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerStatsController);
+ENGINE_TYPE(PlayerStatsController);
 
 void PlayerStatsController::ApplyStats() {
   GralStatsController::ApplyStats();

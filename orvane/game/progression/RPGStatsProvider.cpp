@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RPGStatsProvider);
+ENGINE_TYPE(RPGStatsProvider);
 
 PlayerInfo* RPGStatsProvider::Info() {
   if (!playerInfo.Get()) playerInfo = engine::Ref<PlayerInfo>(GetComponent<PlayerInfo>());

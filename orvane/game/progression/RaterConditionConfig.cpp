@@ -2,6 +2,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(RaterConditionConfig);
+
 const common::DocumentFields<RaterDisplayConfig>& RaterDisplayConfig::Document() {
   static const auto fields = common::DocumentFields<RaterDisplayConfig>()
                                  .Integer("DisplayCount", &RaterDisplayConfig::DisplayCount)

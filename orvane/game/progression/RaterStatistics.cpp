@@ -4,6 +4,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(RaterStatistics);
+
 const common::DocumentFields<RaterStatistics>& RaterStatistics::Document() {
   using R = RaterStatistics;
   const auto& date = common::SerializedDateTime::Document();

@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillControllerMediator);
+ENGINE_TYPE(SkillControllerMediator);
 
 void SkillControllerMediator::OnCreate() {
   playerInfo_ = engine::Ref<PlayerInfo>(GetComponent<PlayerInfo>());

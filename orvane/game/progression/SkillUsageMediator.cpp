@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillUsageMediator);
+ENGINE_TYPE(SkillUsageMediator);
 
 // By its first frame the character's networked view knows its owner.
 void SkillUsageMediator::OnStart() {

@@ -36,5 +36,6 @@ void AdsTestProcessor::ApplyVariant(const std::string& variant) {
 }
 
 ENGINE_COMPONENT(AdsTestProcessor);
+ENGINE_TYPE(AdsTestProcessor);
 
 }  // namespace orvane::gralmok

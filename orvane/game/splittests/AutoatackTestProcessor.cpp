@@ -21,5 +21,6 @@ void AutoatackTestProcessor::ApplyVariant(const std::string& variant) {
 }
 
 ENGINE_COMPONENT(AutoatackTestProcessor);
+ENGINE_TYPE(AutoatackTestProcessor);
 
 }  // namespace orvane::gralmok

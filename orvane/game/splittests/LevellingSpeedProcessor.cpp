@@ -37,5 +37,6 @@ void LevellingSpeedProcessor::ApplyVariant(const std::string& variant) {
 }
 
 ENGINE_COMPONENT(LevellingSpeedProcessor);
+ENGINE_TYPE(LevellingSpeedProcessor);
 
 }  // namespace orvane::gralmok

@@ -17,5 +17,6 @@ void LifeTestProcessor::ApplyVariant(const std::string& variant) {
 }
 
 ENGINE_COMPONENT(LifeTestProcessor);
+ENGINE_TYPE(LifeTestProcessor);
 
 }  // namespace orvane::gralmok

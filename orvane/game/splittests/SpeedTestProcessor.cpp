@@ -27,5 +27,6 @@ void SpeedTestProcessor::ApplyVariant(const std::string& variant) {
 }
 
 ENGINE_COMPONENT(SpeedTestProcessor);
+ENGINE_TYPE(SpeedTestProcessor);
 
 }  // namespace orvane::gralmok

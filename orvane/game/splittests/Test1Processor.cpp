@@ -13,5 +13,6 @@ void Test1Processor::ApplyVariant(const std::string& variant) {
 }
 
 ENGINE_COMPONENT(Test1Processor);
+ENGINE_TYPE(Test1Processor);
 
 }  // namespace orvane::gralmok

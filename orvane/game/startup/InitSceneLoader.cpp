@@ -14,6 +14,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(InitSceneLoader);
+ENGINE_TYPE(InitSceneLoader);
 
 namespace {
 constexpr const char* kTag = "flow";

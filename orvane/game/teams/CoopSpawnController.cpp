@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CoopSpawnController);
+ENGINE_TYPE(CoopSpawnController);
 
 void CoopSpawnController::OnCreate() { spawnController_ = defaultSpawnController; }
 

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CoopSpawnerArea);
+ENGINE_TYPE(CoopSpawnerArea);
 
 gralmok::SpawnController* CoopSpawnerArea::GetRandomSpawnController() {
   if (spawnControllers.empty()) {

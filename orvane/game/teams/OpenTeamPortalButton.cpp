@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(OpenTeamPortalButton);
+ENGINE_TYPE(OpenTeamPortalButton);
 
 void OpenTeamPortalButton::OnCreate() {
   if (engine::ui::Button* b = button.Get()) b->onClick.Add(this, &OpenTeamPortalButton::OnUseClicked);

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SafetyCollider);
+ENGINE_TYPE(SafetyCollider);
 
 bool SafetyCollider::IsInTriggerLayers(const engine::Object& object) const {
   const int layer = object.Layer();

@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScoreMediator);
+ENGINE_TYPE(ScoreMediator);
 
 void ScoreMediator::Subscribe() {
   common::CharacterCaches* caches = common::CharacterCaches::Instance();

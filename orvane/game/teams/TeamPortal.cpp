@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TeamPortal);
+ENGINE_TYPE(TeamPortal);
 
 void TeamPortal::Open(const glm::vec3& position, const glm::vec3& forward) {
   engine::Transform& t = GetTransform();

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TeamPortalButtonsMediator);
+ENGINE_TYPE(TeamPortalButtonsMediator);
 ENGINE_METHOD(TeamPortalButtonsMediator, UpdateButtons);
 
 namespace {

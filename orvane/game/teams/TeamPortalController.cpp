@@ -21,6 +21,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TeamPortalController);
+ENGINE_TYPE(TeamPortalController);
 
 namespace {
 constexpr const char* kTag = "teams";

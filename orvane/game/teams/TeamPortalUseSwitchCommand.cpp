@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TeamPortalUseSwitchCommand);
+ENGINE_TYPE(TeamPortalUseSwitchCommand);
 
 void TeamPortalUseSwitchCommand::OnExecute(const common::ActionParamsPtr& params) {
   engine::Object* target = params ? params->GetTarget() : nullptr;

@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TeamSpawnController);
+ENGINE_TYPE(TeamSpawnController);
 
 void TeamSpawnController::OnCreate() {
   spawnController_ =

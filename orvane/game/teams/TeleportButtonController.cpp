@@ -15,6 +15,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TeleportButtonController);
+ENGINE_TYPE(TeleportButtonController);
 
 void TeleportButtonController::OnCreate() {
   common::CharacterCaches* caches = common::CharacterCaches::Instance();

@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TeleportController);
+ENGINE_TYPE(TeleportController);
 
 namespace {
 constexpr const char* kTag = "teams";

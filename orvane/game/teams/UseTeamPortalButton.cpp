@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(UseTeamPortalButton);
+ENGINE_TYPE(UseTeamPortalButton);
 
 void UseTeamPortalButton::OnCreate() {
   if (engine::ui::Button* b = button.Get()) b->onClick.Add(this, &UseTeamPortalButton::OnUseClicked);

@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AccountManagementErrorHandler);
+ENGINE_TYPE(AccountManagementErrorHandler);
 
 namespace {
 using cloud::CloudErrorPopupKind;

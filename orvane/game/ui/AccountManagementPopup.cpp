@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AccountManagementPopup);
+ENGINE_TYPE(AccountManagementPopup);
 
 namespace {
 constexpr std::string_view kTag = "ui";

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AccountManagementPopupController);
+ENGINE_TYPE(AccountManagementPopupController);
 
 void AccountManagementPopupController::OnEnable() { IAccountPopupOpener::Install(this); }
 

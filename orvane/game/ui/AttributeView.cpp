@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AttributeView);
+ENGINE_TYPE(AttributeView);
 
 void AttributeView::OnCreate() {
   if (engine::ui::Button* b = button.Get()) b->onClick.Add(this, &AttributeView::ButtonPressed);

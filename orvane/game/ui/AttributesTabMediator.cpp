@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AttributesTabMediator);
+ENGINE_TYPE(AttributesTabMediator);
 ENGINE_METHOD(AttributesTabMediator, AddPointToAttribute);
 
 void AttributesTabMediator::OnCreate() {

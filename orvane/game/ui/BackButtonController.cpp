@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(BackButtonController);
+ENGINE_TYPE(BackButtonController);
 
 namespace {
 // Runs `previous` (the query's own action, when it has one) and then `next`.

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ButtonController);
+ENGINE_TYPE(ButtonController);
 
 namespace {
 

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ButtonTouchAreaEnlarge);
+ENGINE_TYPE(ButtonTouchAreaEnlarge);
 
 void ButtonTouchAreaEnlarge::OnCreate() {
   rect_ = engine::Ref<engine::ui::RectTransform>(GetComponent<engine::ui::RectTransform>());

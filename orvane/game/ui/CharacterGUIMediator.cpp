@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterGUIMediator);
+ENGINE_TYPE(CharacterGUIMediator);
 
 common::CharacterCache* CharacterGUIMediator::Cache() {
   if (!characterCache)

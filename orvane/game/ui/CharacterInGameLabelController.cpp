@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterInGameLabelController);
+ENGINE_TYPE(CharacterInGameLabelController);
 
 namespace {
 

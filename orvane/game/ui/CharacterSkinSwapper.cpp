@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterSkinSwapper);
+ENGINE_TYPE(CharacterSkinSwapper);
 
 void CharacterSkinSwapper::OnCreate() {
   if (!mCharacterCache.Get()) {

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterUICanvasSpawner);
+ENGINE_TYPE(CharacterUICanvasSpawner);
 
 void CharacterUICanvasSpawner::SpawnObject() {
   ObjectSpawner::SpawnObject();

@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ChatCanvasController);
+ENGINE_TYPE(ChatCanvasController);
 
 void ChatCanvasController::OnEnable() {
   if (engine::ui::Button* toggle = windowToggleButton.Get()) {

@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ChatMediator);
+ENGINE_TYPE(ChatMediator);
 
 namespace {
 [[maybe_unused]] const bool kProvided =

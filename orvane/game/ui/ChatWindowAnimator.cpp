@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ChatWindowAnimator);
+ENGINE_TYPE(ChatWindowAnimator);
 
 void ChatWindowAnimator::OnCreate() {
   rect_ = GetObject().GetComponent<engine::ui::RectTransform>();

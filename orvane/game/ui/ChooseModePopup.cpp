@@ -14,6 +14,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ChooseModePopup);
+ENGINE_TYPE(ChooseModePopup);
 
 void ChooseModePopup::OnEnable() {
   Bind(huntingButton, this, &ChooseModePopup::OnHuntingButtonClicked);

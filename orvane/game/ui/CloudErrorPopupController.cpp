@@ -15,6 +15,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CloudErrorPopupController);
+ENGINE_TYPE(CloudErrorPopupController);
 
 namespace {
 constexpr std::string_view kTag = "ui";

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CloudSuccessPanelController);
+ENGINE_TYPE(CloudSuccessPanelController);
 
 void CloudSuccessPanelController::ShowPanel(std::function<void()> onBack) {
   PanelController::ShowPanel(onBack);

@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CreateAccountPanelController);
+ENGINE_TYPE(CreateAccountPanelController);
 
 namespace {
 using common::StringKeys;

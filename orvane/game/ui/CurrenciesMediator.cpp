@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CurrenciesMediator);
+ENGINE_TYPE(CurrenciesMediator);
 ENGINE_METHOD(CurrenciesMediator, PointsPressed);
 ENGINE_METHOD(CurrenciesMediator, GemsPressed);
 

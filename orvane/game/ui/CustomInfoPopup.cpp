@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CustomInfoPopup);
+ENGINE_TYPE(CustomInfoPopup);
 
 void CustomInfoPopup::OnEnable() {
   Bind(okButton, this, &CustomInfoPopup::OkButtonClicked);

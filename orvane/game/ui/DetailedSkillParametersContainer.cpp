@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DetailedSkillParametersContainer);
+ENGINE_TYPE(DetailedSkillParametersContainer);
 
 void DetailedSkillParametersContainer::RefreshAttributes(const std::vector<SkillParameterRow>& rows) {
   for (std::size_t i = 0;; ++i) {

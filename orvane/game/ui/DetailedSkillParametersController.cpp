@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DetailedSkillParametersController);
+ENGINE_TYPE(DetailedSkillParametersController);
 
 void DetailedSkillParametersController::RefreshAttributes(const SkillDetailData& data) {
   rows_.clear();

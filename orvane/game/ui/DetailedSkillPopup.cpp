@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DetailedSkillPopup);
+ENGINE_TYPE(DetailedSkillPopup);
 
 void DetailedSkillPopup::OnCreate() {
   rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DoubleStatView);
+ENGINE_TYPE(DoubleStatView);
 
 void DoubleStatView::SetValue1(float v) {
   value1 = v;

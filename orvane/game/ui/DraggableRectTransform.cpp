@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DraggableRectTransform);
+ENGINE_TYPE(DraggableRectTransform);
 
 using engine::ui::PointerEventType;
 

@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(FeedController);
+ENGINE_TYPE(FeedController);
 
 void FeedController::TakeStartTime() { startTime = GetWorld().GetTime().realtimeSinceStartup; }
 

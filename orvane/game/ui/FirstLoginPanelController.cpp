@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(FirstLoginPanelController);
+ENGINE_TYPE(FirstLoginPanelController);
 
 void FirstLoginPanelController::OnEnable() {
   AccountPanelSupport::BindClick(registerButton, this, &FirstLoginPanelController::ShowRegisterPanel);

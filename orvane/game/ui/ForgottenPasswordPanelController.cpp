@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ForgottenPasswordPanelController);
+ENGINE_TYPE(ForgottenPasswordPanelController);
 
 void ForgottenPasswordPanelController::OnEnable() {
   AccountPanelSupport::BindClick(sendButton, this, &ForgottenPasswordPanelController::TryRestore);

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GUIOffSwitch);
+ENGINE_TYPE(GUIOffSwitch);
 
 void GUIOffSwitch::OnCreate() {
   engine::Object* holder = canvasHolder.Get();

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GralPopup);
+ENGINE_TYPE(GralPopup);
 
 engine::Callbacks<> GralPopup::Take(engine::Callbacks<>& list) {
   engine::Callbacks<> taken;

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GridDynamicCellSize);
+ENGINE_TYPE(GridDynamicCellSize);
 
 void GridDynamicCellSize::Apply() {
   auto* grid = GetComponent<engine::ui::GridLayoutGroup>();

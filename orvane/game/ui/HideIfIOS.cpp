@@ -5,5 +5,6 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(HideIfIOS);
+ENGINE_TYPE(HideIfIOS);
 
 }  // namespace orvane::gralmok

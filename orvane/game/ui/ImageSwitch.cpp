@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ImageSwitch);
+ENGINE_TYPE(ImageSwitch);
 
 void ImageSwitch::SetValue(int index) {
   value = ClampSwitchIndex(index, sprites.size());

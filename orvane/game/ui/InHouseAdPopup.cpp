@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(InHouseAdPopup);
+ENGINE_TYPE(InHouseAdPopup);
 
 engine::Ref<engine::ui::Button> InHouseAdPopup::PictureButton() const {
   engine::ui::RawImage* picture = adPicture.Get();

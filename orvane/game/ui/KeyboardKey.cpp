@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(KeyboardKey);
+ENGINE_TYPE(KeyboardKey);
 
 namespace {
 

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(KeyboardStringBuilder);
+ENGINE_TYPE(KeyboardStringBuilder);
 
 void KeyboardStringBuilder::AddChar(const std::string& text) {
   // The count is the line's length in characters, so a key typing several

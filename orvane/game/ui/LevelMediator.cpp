@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LevelMediator);
+ENGINE_TYPE(LevelMediator);
 
 void LevelMediator::OnCreate() {
   common::CharacterCaches* caches = common::CharacterCaches::Instance();

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LoadingIndicatorController);
+ENGINE_TYPE(LoadingIndicatorController);
 
 void LoadingIndicatorController::ShowSimpleLoading(std::string_view text) {
   if (!PopupCreator::hasInstance()) return;

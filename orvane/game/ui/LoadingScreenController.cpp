@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LoadingScreenController);
+ENGINE_TYPE(LoadingScreenController);
 
 int LoadingScreenController::QualityLevel() { return engine::QualitySettings::Current().Level(); }
 

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LoadingScreenMediator);
+ENGINE_TYPE(LoadingScreenMediator);
 
 void LoadingScreenMediator::OnCreate() { GetObject().KeepAcrossSceneLoads(); }
 

@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LoggedPanelController);
+ENGINE_TYPE(LoggedPanelController);
 
 void LoggedPanelController::OnEnable() {
   AccountPanelSupport::BindClick(logOutButton, this, &LoggedPanelController::TryLogOut);

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LoginErrorPopup);
+ENGINE_TYPE(LoginErrorPopup);
 
 std::function<void()> LoginErrorPopup::Bound(void (LoginErrorPopup::*method)()) {
   return [self = engine::Ref<LoginErrorPopup>(this), method] {

@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MenuLoginController);
+ENGINE_TYPE(MenuLoginController);
 
 void MenuLoginController::OnStart() {
   GameplayStatusManager::Instance()->SetInactive();

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MightGUIMediator);
+ENGINE_TYPE(MightGUIMediator);
 
 MightProvider* MightGUIMediator::MMightProvider() {
   if (MightProvider* provider = mightProvider_.Get()) return provider;

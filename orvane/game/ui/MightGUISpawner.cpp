@@ -3,5 +3,6 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MightGUISpawner);
+ENGINE_TYPE(MightGUISpawner);
 
 }  // namespace orvane::gralmok

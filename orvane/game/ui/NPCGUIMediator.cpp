@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCGUIMediator);
+ENGINE_TYPE(NPCGUIMediator);
 ENGINE_METHOD(NPCGUIMediator, Hide);
 
 namespace {

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NetworkErrorPopupController);
+ENGINE_TYPE(NetworkErrorPopupController);
 
 namespace {
 [[maybe_unused]] const bool kProvided = network::Seam<network::INetworkErrorPopups>::Provide(

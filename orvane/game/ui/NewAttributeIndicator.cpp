@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NewAttributeIndicator);
+ENGINE_TYPE(NewAttributeIndicator);
 ENGINE_METHOD(NewAttributeIndicator, Show);
 ENGINE_METHOD(NewAttributeIndicator, Hide);
 

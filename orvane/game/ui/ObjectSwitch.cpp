@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ObjectSwitch);
+ENGINE_TYPE(ObjectSwitch);
 
 void ObjectSwitch::SetValue(int index) {
   value = ClampSwitchIndex(index, objects.size());

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PanelController);
+ENGINE_TYPE(PanelController);
 
 void PanelController::HidePanel() { GetObject().SetActive(false); }
 

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PasswordSendPanelController);
+ENGINE_TYPE(PasswordSendPanelController);
 
 void PasswordSendPanelController::ShowPanel(std::function<void()> onBack) {
   PanelController::ShowPanel(onBack);

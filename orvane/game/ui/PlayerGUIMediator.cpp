@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerGUIMediator);
+ENGINE_TYPE(PlayerGUIMediator);
 
 namespace {
 

@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerHUDController);
+ENGINE_TYPE(PlayerHUDController);
 
 void PlayerHUDController::OpenAttributesTab() {
   if (engine::ui::Toggle* toggle = attributesTabToggle.Get()) toggle->SetIsOn(true);

@@ -16,6 +16,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerHUDMediator);
+ENGINE_TYPE(PlayerHUDMediator);
 
 void PlayerHUDMediator::OnCreate() {
   PlayerSaveManager* manager = PlayerSaveManager::Instance();

@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerHUDView);
+ENGINE_TYPE(PlayerHUDView);
 
 float PlayerHUDView::CurrentHP() const { return hp ? hp->Value() : 0.0f; }
 void PlayerHUDView::SetCurrentHP(float v) {

@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PopupCreator);
+ENGINE_TYPE(PopupCreator);
 
 const PopupNameMap& PopupCreator::PopupMap() const {
   static const PopupNameMap kDefaults;

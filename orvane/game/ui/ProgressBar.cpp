@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ProgressBar);
+ENGINE_TYPE(ProgressBar);
 
 void ProgressBar::SetValue(float v) {
   if (v == value) return;

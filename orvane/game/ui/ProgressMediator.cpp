@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ProgressMediator);
+ENGINE_TYPE(ProgressMediator);
 
 void ProgressMediator::OnCreate() {
   rpgController = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -14,6 +14,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PurchaseScreens);
+ENGINE_TYPE(PurchaseScreens);
 
 namespace {
 std::optional<std::string_view> GivenText(const std::string& text) {

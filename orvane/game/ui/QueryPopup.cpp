@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(QueryPopup);
+ENGINE_TYPE(QueryPopup);
 
 void QueryPopup::OnEnable() {
   Bind(okButton, this, &QueryPopup::OkButtonClicked);

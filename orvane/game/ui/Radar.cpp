@@ -17,6 +17,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(Radar);
+ENGINE_TYPE(Radar);
 
 void Radar::OnCreate() {
   pool_ = common::PoolFactory::GetPool<quality::ImageReusable>(common::PoolType::MultiInstance);

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ResourcesReceivedPopup);
+ENGINE_TYPE(ResourcesReceivedPopup);
 ENGINE_METHOD(ResourcesReceivedPopup, CloseButtonClicked);
 
 void ResourcesReceivedPopup::SetResourcesCount(int count) {

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScoreboardCoopTabMediator);
+ENGINE_TYPE(ScoreboardCoopTabMediator);
 
 std::vector<const rooms::Player*> ScoreboardCoopTabMediator::GetTabPlayers() {
   std::vector<const rooms::Player*> players;

@@ -3,6 +3,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScoreboardEntryView);
+ENGINE_TYPE(ScoreboardEntryView);
 
 void ScoreboardEntryView::SetActive(bool value) {
   active = value;

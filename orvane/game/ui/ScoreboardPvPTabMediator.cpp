@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScoreboardPvPTabMediator);
+ENGINE_TYPE(ScoreboardPvPTabMediator);
 
 std::vector<const rooms::Player*> ScoreboardPvPTabMediator::GetTabPlayers() {
   if (!TeamManager::hasInstance()) return {};

@@ -17,6 +17,8 @@
 
 namespace orvane::gralmok {
 
+ENGINE_TYPE(ScoreboardTabMediator);
+
 namespace {
 common::CharacterCache* CharacterOf(const rooms::Player* player) {
   return network::CharacterIdLookup::FindByActorNumber(player->actorNumber);

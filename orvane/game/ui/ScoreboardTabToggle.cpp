@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScoreboardTabToggle);
+ENGINE_TYPE(ScoreboardTabToggle);
 
 void ScoreboardTabToggle::OnCreate() {
   network::IGameModeSource* modes = network::Seam<network::IGameModeSource>::Get();

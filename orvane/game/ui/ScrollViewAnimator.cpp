@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ScrollViewAnimator);
+ENGINE_TYPE(ScrollViewAnimator);
 
 void ScrollViewAnimator::OnCreate() {
   if (const engine::ui::GridLayoutGroup* grid = gridLayout.Get())

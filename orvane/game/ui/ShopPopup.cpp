@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(ShopPopup);
+ENGINE_TYPE(ShopPopup);
 
 void ShopPopup::OnEnable() {
   Bind(closeButton, this, &ShopPopup::CloseButtonClicked);

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SignInOnErrorPanelController);
+ENGINE_TYPE(SignInOnErrorPanelController);
 
 void SignInOnErrorPanelController::OnEnable() {
   SignInPanelController::OnEnable();

@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SignInPanelController);
+ENGINE_TYPE(SignInPanelController);
 
 namespace {
 void HideMark(const engine::Ref<TextfieldErrorController>& mark) {

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SimpleLoadingJamProtection);
+ENGINE_TYPE(SimpleLoadingJamProtection);
 
 namespace {
 constexpr const char* kGameplayStarted = "flowEvent_gameplayStarted";

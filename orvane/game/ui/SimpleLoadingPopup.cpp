@@ -3,6 +3,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SimpleLoadingPopup);
+ENGINE_TYPE(SimpleLoadingPopup);
 
 void SimpleLoadingPopup::ShowPopup() {
   if (common::RotateTransform* r = rotate.Get()) r->SetEnabled(true);

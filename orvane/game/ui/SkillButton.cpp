@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillButton);
+ENGINE_TYPE(SkillButton);
 
 void SkillButton::OnCreate() {
   iconImage_ = engine::Ref<engine::ui::Image>(GetComponent<engine::ui::Image>());

@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillButtonAnimator);
+ENGINE_TYPE(SkillButtonAnimator);
 
 namespace {
 

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillButtonAnimatorMediator);
+ENGINE_TYPE(SkillButtonAnimatorMediator);
 
 void SkillButtonAnimatorMediator::OnCreate() {
   rpgController = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillButtonController);
+ENGINE_TYPE(SkillButtonController);
 
 void SkillButtonController::OnCreate() {
   rpgController = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

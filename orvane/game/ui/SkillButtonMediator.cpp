@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillButtonMediator);
+ENGINE_TYPE(SkillButtonMediator);
 
 void SkillButtonMediator::OnCreate() {
   rpgController = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

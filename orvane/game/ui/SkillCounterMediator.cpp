@@ -11,6 +11,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillCounterMediator);
+ENGINE_TYPE(SkillCounterMediator);
 
 void SkillCounterMediator::OnCreate() {
   rpgController = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -3,6 +3,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillDetailsBuy);
+ENGINE_TYPE(SkillDetailsBuy);
 
 namespace {
 void Switch(const engine::Ref<engine::Object>& panel, bool on) {

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillDetailsController);
+ENGINE_TYPE(SkillDetailsController);
 ENGINE_METHOD(SkillDetailsController, TrySetClickedAsNew);
 
 void SkillDetailsController::OnCreate() {

@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillDetailsMediator);
+ENGINE_TYPE(SkillDetailsMediator);
 
 void SkillDetailsMediator::OnCreate() {
   rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillDetailsView);
+ENGINE_TYPE(SkillDetailsView);
 
 void SkillDetailsView::OnCreate() { SetSkill(Current()); }
 

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillLevelBar);
+ENGINE_TYPE(SkillLevelBar);
 
 void SkillLevelBar::SetCurrentLevel(int level) {
   if (engine::ui::Text* label = levelLabel.Get()) label->text = std::to_string(level) + " / 10";

@@ -3,6 +3,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillNodeButton);
+ENGINE_TYPE(SkillNodeButton);
 
 namespace {
 void Switch(const engine::Ref<engine::Object>& marker, bool on) {

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillNodeButtonController);
+ENGINE_TYPE(SkillNodeButtonController);
 
 void SkillNodeButtonController::OnCreate() {
   rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillNodeButtonMediator);
+ENGINE_TYPE(SkillNodeButtonMediator);
 
 void SkillNodeButtonMediator::OnCreate() {
   rpgController_ = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

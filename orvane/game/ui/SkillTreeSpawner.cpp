@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SkillTreeSpawner);
+ENGINE_TYPE(SkillTreeSpawner);
 
 void SkillTreeSpawner::OnCreate() {
   std::shared_ptr<engine::Template> tree = engine::Resources::Load<engine::Template>(treeToSpawn);

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(StatView);
+ENGINE_TYPE(StatView);
 
 void StatView::SetValue(float v) {
   value = v;

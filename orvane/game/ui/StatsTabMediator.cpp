@@ -23,6 +23,7 @@ void Set(const engine::Ref<View>& view, F&& f) {
 }  // namespace
 
 ENGINE_COMPONENT(StatsTabMediator);
+ENGINE_TYPE(StatsTabMediator);
 
 void StatsTabMediator::OnCreate() {
   if (!rpgController) rpgController = &PlayerSaveManager::Instance()->GetMainPlayerRPGController();

@@ -3,6 +3,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TabGroup);
+ENGINE_TYPE(TabGroup);
 
 void TabGroup::CloseTabs() {
   if (engine::ui::ToggleGroup* group = toggleGroup.Get()) group->SetAllTogglesOff();

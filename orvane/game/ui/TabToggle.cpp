@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TabToggle);
+ENGINE_TYPE(TabToggle);
 
 engine::ui::Toggle* TabToggle::MToggle() {
   if (!mToggle_) mToggle_ = GetComponent<engine::ui::Toggle>();

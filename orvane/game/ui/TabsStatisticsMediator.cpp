@@ -5,5 +5,6 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TabsStatisticsMediator);
+ENGINE_TYPE(TabsStatisticsMediator);
 
 }  // namespace orvane::gralmok

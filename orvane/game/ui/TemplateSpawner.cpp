@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TemplateSpawner);
+ENGINE_TYPE(TemplateSpawner);
 
 void TemplateSpawner::OnCreate() {
   const auto found = templatePath.empty() ? nullptr : engine::Resources::Load<engine::Template>(templatePath);

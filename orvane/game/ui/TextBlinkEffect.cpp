@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TextBlinkEffect);
+ENGINE_TYPE(TextBlinkEffect);
 ENGINE_METHOD(TextBlinkEffect, Refresh);
 
 namespace {

@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(TextfieldErrorController);
+ENGINE_TYPE(TextfieldErrorController);
 
 void TextfieldErrorController::OnCreate() {
   if (!objectToHide) objectToHide = engine::Ref<engine::Object>(&GetObject());

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(UIAnimator);
+ENGINE_TYPE(UIAnimator);
 
 void UIAnimator::OnCreate() { CaptureRest(); }
 

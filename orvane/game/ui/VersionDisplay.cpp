@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(VersionDisplay);
+ENGINE_TYPE(VersionDisplay);
 
 void VersionDisplay::OnCreate() { engine::Destroy(&GetObject()); }
 

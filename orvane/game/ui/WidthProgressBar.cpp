@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(WidthProgressBar);
+ENGINE_TYPE(WidthProgressBar);
 
 void WidthProgressBar::SetValue(float v) {
   if (v == value) return;

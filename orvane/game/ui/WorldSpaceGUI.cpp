@@ -13,6 +13,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(WorldSpaceGUI);
+ENGINE_TYPE(WorldSpaceGUI);
 
 namespace {
 

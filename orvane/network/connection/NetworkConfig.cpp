@@ -2,6 +2,8 @@
 
 namespace orvane::network {
 
+ENGINE_TYPE(NetworkConfig);
+
 namespace {
 struct DefaultNetworkConfig {
   NetworkConfig config;

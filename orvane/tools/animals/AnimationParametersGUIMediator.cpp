@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(AnimationParametersGUIMediator);
+ENGINE_TYPE(AnimationParametersGUIMediator);
 
 void AnimationParametersGUIMediator::Fill(const GralSpecificNPCData& data) {
   const common::CharacterAnimationThresholds& t = data.AnimationThresholds();

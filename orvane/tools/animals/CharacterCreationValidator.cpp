@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterCreationValidator);
+ENGINE_TYPE(CharacterCreationValidator);
 
 namespace {
 

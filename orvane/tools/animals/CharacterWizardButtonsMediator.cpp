@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterWizardButtonsMediator);
+ENGINE_TYPE(CharacterWizardButtonsMediator);
 
 void CharacterWizardButtonsMediator::OnCreate() {
   wizard_ = engine::Ref<NPCWizard>(engine::FindFirst<NPCWizard>(true));

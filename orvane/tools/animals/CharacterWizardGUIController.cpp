@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterWizardGUIController);
+ENGINE_TYPE(CharacterWizardGUIController);
 
 namespace {
 

@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(CharacterWizardGUIInputController);
+ENGINE_TYPE(CharacterWizardGUIInputController);
 
 namespace {
 

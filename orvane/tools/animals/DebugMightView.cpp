@@ -12,6 +12,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(DebugMightView);
+ENGINE_TYPE(DebugMightView);
 
 void DebugMightView::OnCreate() {
   common::CharacterCaches* registry = common::CharacterCaches::Instance();

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(GUIMessageQueueController);
+ENGINE_TYPE(GUIMessageQueueController);
 
 void GUIMessageQueueController::AddMessage(std::string_view message, std::int32_t priority) {
   if (messages_.find(message) == messages_.end()) messages_.emplace(std::string(message), priority);

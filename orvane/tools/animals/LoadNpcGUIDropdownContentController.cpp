@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LoadNpcGUIDropdownContentController);
+ENGINE_TYPE(LoadNpcGUIDropdownContentController);
 
 void LoadNpcGUIDropdownContentController::OnStart() {
   engine::ui::Dropdown* list = dropdown.Get();

@@ -9,6 +9,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(LoadNpcGUIDropdownController);
+ENGINE_TYPE(LoadNpcGUIDropdownController);
 
 void LoadNpcGUIDropdownController::OnCreate() {
   wizard_ = engine::Ref<NPCWizard>(engine::FindFirst<NPCWizard>(true));

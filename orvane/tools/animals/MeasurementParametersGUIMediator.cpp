@@ -6,6 +6,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(MeasurementParametersGUIMediator);
+ENGINE_TYPE(MeasurementParametersGUIMediator);
 
 namespace {
 

@@ -5,5 +5,6 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCAnimationParametersUpdater);
+ENGINE_TYPE(NPCAnimationParametersUpdater);
 
 }  // namespace orvane::gralmok

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCAnimationThresholdsLiveUpdater);
+ENGINE_TYPE(NPCAnimationThresholdsLiveUpdater);
 
 namespace {
 

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCDatabaseBrowser);
+ENGINE_TYPE(NPCDatabaseBrowser);
 
 namespace {
 constexpr const char* kTag = "npc-directory";

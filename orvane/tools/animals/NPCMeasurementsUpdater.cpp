@@ -5,6 +5,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCMeasurementsUpdater);
+ENGINE_TYPE(NPCMeasurementsUpdater);
 
 void NPCMeasurementsUpdater::OnCurrentNpcDataChanged(const std::shared_ptr<GralSpecificNPCData>& data) {
   NPCLiveUpdater::OnCurrentNpcDataChanged(data);

@@ -7,6 +7,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCSoundParametersUpdater);
+ENGINE_TYPE(NPCSoundParametersUpdater);
 
 template <class Change>
 void NPCSoundParametersUpdater::ChangeSounds(Change change) {

@@ -26,6 +26,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NPCWizard);
+ENGINE_TYPE(NPCWizard);
 
 namespace {
 

@@ -8,6 +8,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(NpcTypeValuesGenerator);
+ENGINE_TYPE(NpcTypeValuesGenerator);
 
 void NpcTypeValuesGenerator::Generate() {
   common::EditorEnum* values = typeEnum.Get();

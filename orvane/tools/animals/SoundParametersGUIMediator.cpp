@@ -10,6 +10,7 @@
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(SoundParametersGUIMediator);
+ENGINE_TYPE(SoundParametersGUIMediator);
 
 namespace {
 

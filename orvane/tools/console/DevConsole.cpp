@@ -28,6 +28,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(DevConsole);
+ENGINE_TYPE(DevConsole);
 
 namespace {
 

@@ -7,6 +7,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(DevRegionBtn);
+ENGINE_TYPE(DevRegionBtn);
 
 std::string DevRegionBtn::LabelText(const std::string& currentRegion, bool connected) const {
   if (currentRegion != regionCode) return regionCode;

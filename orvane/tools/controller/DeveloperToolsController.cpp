@@ -18,6 +18,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(DeveloperToolsController);
+ENGINE_TYPE(DeveloperToolsController);
 
 using common::EnvironmentEventsLauncher;
 

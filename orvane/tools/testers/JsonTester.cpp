@@ -9,6 +9,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(JsonTester);
+ENGINE_TYPE(JsonTester);
 
 namespace {
 using Stopwatch = std::chrono::steady_clock;

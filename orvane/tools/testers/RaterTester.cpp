@@ -6,6 +6,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(RaterTester);
+ENGINE_TYPE(RaterTester);
 
 void RaterTester::OnStart() {
   if (raterController) return;

@@ -5,6 +5,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(RpgNumbersTester);
+ENGINE_TYPE(RpgNumbersTester);
 
 void RpgNumbersTester::RecalculateAll() {
   recalculate = false;

@@ -5,5 +5,6 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(SaveCurrencyController);
+ENGINE_TYPE(SaveCurrencyController);
 
 }  // namespace orvane::tools

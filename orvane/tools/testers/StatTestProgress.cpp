@@ -4,6 +4,8 @@
 
 namespace orvane::tools {
 
+ENGINE_TYPE(StatTestProgress);
+
 namespace {
 // To one decimal, a tie going to the even neighbour (the default rounding mode).
 float OneDecimal(float x) { return std::nearbyint(x * 10.0f) * 0.1f; }

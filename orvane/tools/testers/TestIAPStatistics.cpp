@@ -7,6 +7,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(TestIAPStatistics);
+ENGINE_TYPE(TestIAPStatistics);
 
 void TestIAPStatistics::SendPurchase() {
   sendPurchase = false;

@@ -7,6 +7,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(TestRoomDifficulty);
+ENGINE_TYPE(TestRoomDifficulty);
 
 std::string TestRoomDifficulty::RunTest() {
   runTest = false;

@@ -19,6 +19,7 @@
 namespace orvane::tools {
 
 ENGINE_COMPONENT(MockConnectionController);
+ENGINE_TYPE(MockConnectionController);
 
 using cloud::AuthenticationState;
 using cloud::CloudDataWrapper;

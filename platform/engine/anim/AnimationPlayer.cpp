@@ -9,6 +9,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(AnimationPlayer);
+
 void AnimationPlayer::OnEnable() {
   AnimationSystem::Of(GetWorld()).Add(*this);
   if (playOnEnable) Play();

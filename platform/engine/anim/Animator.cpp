@@ -9,6 +9,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(Animator);
+
 int Animator::StringToHash(std::string_view name) {
   std::uint32_t h = 2166136261u;
   for (const char c : name) {

@@ -4,6 +4,13 @@
 
 namespace engine {
 
+ENGINE_TYPE(AnimatorParameterDef);
+ENGINE_TYPE(AnimatorCondition);
+ENGINE_TYPE(AnimatorState);
+ENGINE_TYPE(AnimatorTransition);
+ENGINE_TYPE(AnimatorLayer);
+ENGINE_TYPE(AnimatorController);
+
 const AnimatorLayer* AnimatorController::FindLayer(std::string_view name) const {
   for (const auto& l : layers)
     if (l.name == name) return &l;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+ENGINE_TYPE(AnimationClipOverride);
+ENGINE_TYPE(AnimatorOverrideController);
+
 void AnimatorOverrideController::SetBaseController(std::shared_ptr<AnimatorController> base) {
   baseController = AssetRef<AnimatorController>(std::move(base));
   Rebuild();

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(AudioSource);
+
 void AudioSource::OnEnable() {
   AudioSystem::Of(GetWorld()).Add(*this);
   if (playOnAwake && clip) Play();

@@ -10,10 +10,16 @@
 //   enum class NpcType { Wolf, Bear };
 //   ENGINE_ENUM(NpcType, Wolf, Bear)
 //
+//   // Measurements.cpp, in the type's namespace:
+//   ENGINE_TYPE(Measurements);
+//
 // A field is stored under its member name without a trailing underscore.
 // ENGINE_FIELDS goes inside the class (private fields are fine) and may be
-// placed in any section; it registers the type by name. A type that extends a
-// reflected base uses ENGINE_FIELDS_WITH_BASE(Type, Base, fields...).
+// placed in any section. A type that extends a reflected base uses
+// ENGINE_FIELDS_WITH_BASE(Type, Base, fields...). ENGINE_TYPE registers the
+// type by its simple class name, once, in a .cpp: registering from the header
+// would make every file that includes it compile the type's whole reader and
+// writer (scripts/check-reflected-types keeps the two lists equal).
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -47,16 +53,18 @@
   friend struct ::engine::FieldAccess;                                              \
   void ReflectFields([[maybe_unused]] ::engine::FieldVisitor& engineFieldVisitor) { \
     ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)    \
-  }                                                                                 \
-  inline static const bool engineTypeRegistered_ = ::engine::TypeRegistry::Add<Type>(#Type);
+  }
 
 #define ENGINE_FIELDS_WITH_BASE(Type, Base, ...)                                   \
   friend struct ::engine::FieldAccess;                                             \
   void ReflectFields(::engine::FieldVisitor& engineFieldVisitor) {                 \
     ::engine::FieldAccess::Reflect(static_cast<Base&>(*this), engineFieldVisitor); \
     ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)   \
-  }                                                                                \
-  inline static const bool engineTypeRegistered_ = ::engine::TypeRegistry::Add<Type>(#Type);
+  }
+
+#define ENGINE_TYPE(Type)                                                               \
+  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineTypeRegistered_, __LINE__) = \
+      ::engine::TypeRegistry::Add<Type>(::engine::detail::SimpleTypeName(#Type))
 
 // Stores an enum by the names of its enumerators. At namespace scope, in the
 // enum's own namespace; ENGINE_ENUM_IN_CLASS for an enum declared in a class.

@@ -6,6 +6,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(KeepAcrossSceneLoads);
+ENGINE_TYPE(KeepAcrossSceneLoads);
 
 void KeepAcrossSceneLoads::OnCreate() { GetObject().KeepAcrossSceneLoads(); }
 

@@ -9,6 +9,11 @@
 #include "log/Log.hpp"
 
 namespace engine {
+
+ENGINE_TYPE(LayerSetting);
+ENGINE_TYPE(IgnoredCollisionSetting);
+ENGINE_TYPE(AxisSetting);
+ENGINE_TYPE(ProjectSettings);
 namespace {
 constexpr const char* kTag = "data";
 

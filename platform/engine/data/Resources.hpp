@@ -22,7 +22,7 @@ namespace engine {
 // tried (and logged) again on the next call.
 //
 // A data asset file is a JSON object of the asset's fields. It may name its
-// class with "$type" (the name its ENGINE_FIELDS registered), which lets a
+// class with "$type" (the name its ENGINE_TYPE registered), which lets a
 // path be loaded through a base class.
 class Resources {
  public:

@@ -27,7 +27,7 @@ struct TypeInfo {
   std::shared_ptr<Asset> (*cloneAsset)(const Asset&) = nullptr;  // set for copyable assets
 };
 
-// Filled while the program starts (each ENGINE_FIELDS registers its type) and
+// Filled while the program starts (each ENGINE_TYPE registers its type) and
 // read-only afterwards, so it is type metadata rather than per-world state.
 class TypeRegistry {
  public:

@@ -9,6 +9,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(NavMeshAgent);
+ENGINE_TYPE(NavMeshAgent);
 
 namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};

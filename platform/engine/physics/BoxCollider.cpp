@@ -3,6 +3,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(BoxCollider);
+ENGINE_TYPE(BoxCollider);
 
 ShapeDef BoxCollider::Shape(glm::vec3 scale) const {
   return ShapeDef::Box(glm::abs(size * scale), center * scale);

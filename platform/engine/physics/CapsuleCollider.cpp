@@ -5,6 +5,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(CapsuleCollider);
+ENGINE_TYPE(CapsuleCollider);
 
 ShapeDef CapsuleCollider::Shape(glm::vec3 scale) const {
   const glm::vec3 a = glm::abs(scale);

@@ -11,6 +11,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(CharacterController);
+ENGINE_TYPE(CharacterController);
 
 // The settings are listed once, in the assignment; the runtime state of the
 // copy starts fresh.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(Collider);
+
 // The settings are listed once, in the assignment; the runtime state of the
 // copy starts fresh.
 Collider::Collider(const Collider& o) : Component(o) { *this = o; }

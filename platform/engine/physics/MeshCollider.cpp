@@ -3,6 +3,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(MeshCollider);
+ENGINE_TYPE(MeshCollider);
 
 ShapeDef MeshCollider::Shape(glm::vec3 scale) const {
   ShapeDef s = ShapeDef::Mesh(mesh);

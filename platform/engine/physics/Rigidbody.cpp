@@ -11,6 +11,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(Rigidbody);
+ENGINE_TYPE(Rigidbody);
 
 // The settings are listed once, in the assignment; the runtime state of the
 // copy starts fresh.

@@ -5,6 +5,7 @@
 namespace engine {
 
 ENGINE_COMPONENT(SphereCollider);
+ENGINE_TYPE(SphereCollider);
 
 ShapeDef SphereCollider::Shape(glm::vec3 scale) const {
   const glm::vec3 a = glm::abs(scale);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(Bounds);
+
 bool Bounds::Contains(const glm::vec3& p) const {
   const glm::vec3 lo = Min(), hi = Max();
   return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(Camera);
+
 Camera* Camera::Main() {
   World* w = World::Current();
   if (!w) return nullptr;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(Material);
+
 Color Material::GetColor(std::string_view property) const {
   auto it = colors_.find(property);
   return it != colors_.end() ? it->second : Color{};

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(Mesh);
+
 void Mesh::SetVertices(std::vector<glm::vec3> points) {
   vertices = std::move(points);
   RecalculateBounds();

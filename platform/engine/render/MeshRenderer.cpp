@@ -5,6 +5,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(MeshRenderer);
+
 Mesh* MeshRenderer::GetMesh() const {
   const MeshFilter* filter = GetComponent<MeshFilter>();
   return filter ? filter->GetMesh() : nullptr;

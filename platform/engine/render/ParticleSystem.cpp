@@ -8,6 +8,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(ParticleSystem);
+
 void ParticleSystem::OnEnable() {
   RenderSystem::Of(GetWorld()).Add(*this);
   if (playOnAwake) Play(false);

@@ -2,4 +2,8 @@
 
 #include "engine/core/Object.hpp"
 
-namespace engine {}  // namespace engine
+namespace engine {
+
+ENGINE_TYPE(Projector);
+
+}  // namespace engine

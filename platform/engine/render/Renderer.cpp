@@ -6,6 +6,8 @@
 
 namespace engine {
 
+ENGINE_TYPE(Renderer);
+
 void Renderer::Resolve() const {
   if (resolved_) return;
   resolved_ = true;

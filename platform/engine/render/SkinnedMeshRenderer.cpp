@@ -4,6 +4,8 @@
 #include "log/Log.hpp"
 
 namespace engine {
+
+ENGINE_TYPE(SkinnedMeshRenderer);
 namespace {
 
 Transform* FindInHierarchy(Transform& t, std::string_view name) {

@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(Button);
+
 void Button::OnClicked(const PointerEvent&) {
   if (pressable) onClick.Invoke();
 }

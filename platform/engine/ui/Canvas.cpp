@@ -9,6 +9,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(Canvas);
+
 float Canvas::ScaleFactor() const {
   if (InWorld()) return 1.0f;
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;

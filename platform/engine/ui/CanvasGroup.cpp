@@ -7,6 +7,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(CanvasGroup);
+
 void CanvasGroup::SetAlpha(float a) { alpha = std::clamp(a, 0.0f, 1.0f); }
 void CanvasGroup::SetInteractable(bool v) {
   interactable = v;

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.hpp"
 
 namespace engine::ui {
+
+ENGINE_TYPE(Dropdown);
 namespace {
 
 // The open list's items and the screen-wide catch behind them both answer

@@ -6,6 +6,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(Graphic);
+
 void Graphic::SetRaycastTarget(bool v) {
   raycastTarget = v;
   MarkLayoutDirty(*this);

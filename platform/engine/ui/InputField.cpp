@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(InputField);
+
 namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 // The byte length of the first `limit` characters of UTF-8 text.

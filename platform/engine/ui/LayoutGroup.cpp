@@ -8,6 +8,10 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(LayoutGroup);
+ENGINE_TYPE(GridLayoutGroup);
+ENGINE_TYPE(LinearLayoutGroup);
+
 void LayoutGroup::Apply() {
   const RectTransform* rt = GetComponent<RectTransform>();
   if (rt) ApplyIn(rt->CanvasRect());

@@ -7,6 +7,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(RectTransform);
+
 void RectTransform::Changed() { MarkLayoutDirty(*this); }
 void RectTransform::OnEnable() { Changed(); }
 void RectTransform::OnDisable() { Changed(); }

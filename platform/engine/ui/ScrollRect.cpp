@@ -7,6 +7,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(ScrollRect);
+
 void ScrollRect::OnCreate() {
   if (content || contentPath.empty()) return;
   if (Transform* t = GetTransform().Find(contentPath)) content = t->GetObject().GetComponent<RectTransform>();

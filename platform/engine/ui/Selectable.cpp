@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(Selectable);
+
 bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(GetObject()); }
 
 bool Selectable::WantsPointer(PointerEventType type) const {

@@ -8,6 +8,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(Slider);
+
 void Slider::SetValue(float v, bool notify) {
   if (!std::isfinite(v)) return;
   const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

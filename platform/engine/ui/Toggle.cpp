@@ -7,6 +7,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(Toggle);
+
 void Toggle::SetIsOn(bool on, bool notify) {
   if (on == isOn_) return;
   isOn_ = on;

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+ENGINE_TYPE(UIRoot);
+
 void UIRoot::SetOn(bool on) {
   on_ = on;
   MarkLayoutDirty(*this);

@@ -17,6 +17,7 @@ class FakeSendButton : public engine::Component, public IChatSendButton {
   std::vector<double> locks, unlocks;
   ENGINE_FIELDS(FakeSendButton)
 };
+ENGINE_TYPE(FakeSendButton);
 
 namespace {
 

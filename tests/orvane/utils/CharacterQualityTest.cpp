@@ -20,6 +20,7 @@ class RemoteCharacterCache : public common::CharacterCache {
   bool IsMine() const override { return false; }
   ENGINE_FIELDS_WITH_BASE(RemoteCharacterCache, CharacterCache)
 };
+ENGINE_TYPE(RemoteCharacterCache);
 ENGINE_COMPONENT(RemoteCharacterCache);
 
 enum class Kind { Mine, Remote, Animal };

@@ -26,19 +26,23 @@ class TuningHolder : public SingletonDataAsset<TuningHolder> {
   int speed = 1;
   ENGINE_FIELDS(TuningHolder, speed)
 };
+ENGINE_TYPE(TuningHolder);
 
 struct Tuning : engine::Asset {
   int speed = 0;
   ENGINE_FIELDS(Tuning, speed)
 };
+ENGINE_TYPE(Tuning);
 struct BossTuning : Tuning {
   int rage = 0;
   ENGINE_FIELDS_WITH_BASE(BossTuning, Tuning, rage)
 };
+ENGINE_TYPE(BossTuning);
 struct SaveTemplate : engine::Asset {
   int gems = 0;
   ENGINE_FIELDS(SaveTemplate, gems)
 };
+ENGINE_TYPE(SaveTemplate);
 
 // A world whose resources come from a scratch folder.
 class DataAssetTest : public ::testing::Test {

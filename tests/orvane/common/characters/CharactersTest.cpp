@@ -31,6 +31,7 @@ class SwitchableTest : public CharacterActivator {
   bool CheckActive() override { return answer; }
   ENGINE_FIELDS_WITH_BASE(SwitchableTest, CharacterActivator, answer)
 };
+ENGINE_TYPE(SwitchableTest);
 ENGINE_COMPONENT(SwitchableTest);
 
 // A template read from its stored form, as the game's content is.

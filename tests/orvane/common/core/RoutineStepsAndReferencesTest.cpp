@@ -23,16 +23,19 @@ class Greeter : public engine::Component, public IGreeter {
   int word = 7;
   ENGINE_FIELDS(Greeter, word)
 };
+ENGINE_TYPE(Greeter);
 
 class Mute : public engine::Component {
   ENGINE_FIELDS(Mute)
 };
+ENGINE_TYPE(Mute);
 
 class Listener : public engine::Component {
  public:
   InterfaceReference<IGreeter> greeter;
   ENGINE_FIELDS(Listener, greeter)
 };
+ENGINE_TYPE(Listener);
 
 ENGINE_COMPONENT(Greeter);
 ENGINE_COMPONENT(Mute);

@@ -66,6 +66,7 @@ struct DatedAsset : engine::Asset {
   std::vector<SerializedDateTime> history;
   ENGINE_FIELDS(DatedAsset, created, history)
 };
+ENGINE_TYPE(DatedAsset);
 
 // A date must survive being stored in a data asset: count and zone exactly,
 // also past 2^53 ms and with a negative fractional zone.

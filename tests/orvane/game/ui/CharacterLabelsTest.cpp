@@ -33,6 +33,7 @@ class RemotePlayerCache : public common::CharacterCache {
   bool IsMine() const override { return false; }
   ENGINE_FIELDS_WITH_BASE(RemotePlayerCache, CharacterCache)
 };
+ENGINE_TYPE(RemotePlayerCache);
 ENGINE_COMPONENT(RemotePlayerCache);
 
 enum class Kind { Mine, Remote, Animal };

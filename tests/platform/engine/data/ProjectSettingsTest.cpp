@@ -20,6 +20,7 @@ struct Masked {
   LayerSet mask;
   ENGINE_FIELDS(Masked, mask)
 };
+ENGINE_TYPE(Masked);
 
 class ProjectSettingsTest : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@ class CycleAsset : public Asset {
   AssetRef<CycleAsset> next;
   ENGINE_FIELDS(CycleAsset, next)
 };
+ENGINE_TYPE(CycleAsset);
 
 class ResourcesTest : public ::testing::Test {
  protected:

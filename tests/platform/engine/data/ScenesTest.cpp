@@ -17,6 +17,7 @@ struct ForestSettings {
   float fogDensity = 0.0f;
   ENGINE_FIELDS(ForestSettings, ambience, fogDensity)
 };
+ENGINE_TYPE(ForestSettings);
 
 class ScenesTest : public ::testing::Test {
  protected:

@@ -1,0 +1,7 @@
+#include "orvane/cloud/backend/GralDeveloperSettings.hpp"
+
+namespace orvane::cloud {
+
+ENGINE_TYPE(GralDeveloperSettings);
+
+}  // namespace orvane::cloud

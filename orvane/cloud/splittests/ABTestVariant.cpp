@@ -1,0 +1,7 @@
+#include "orvane/cloud/splittests/ABTestVariant.hpp"
+
+namespace orvane::cloud {
+
+ENGINE_TYPE(ABTestVariant);
+
+}  // namespace orvane::cloud

@@ -1,0 +1,7 @@
+#include "orvane/common/actions/CharacterSoundsSwitchCommand.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(CharacterSoundsSwitchCommand);
+
+}  // namespace orvane::common

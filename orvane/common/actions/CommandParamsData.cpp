@@ -1,0 +1,7 @@
+#include "orvane/common/actions/CommandParamsData.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(CommandParamsData);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/common/actions/FreezedModifierEffect.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(FreezedModifierEffect);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/common/actions/LockTakingDamageModifierEffect.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(LockTakingDamageModifierEffect);
+
+}  // namespace orvane::common

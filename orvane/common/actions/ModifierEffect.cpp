@@ -1,0 +1,7 @@
+#include "orvane/common/actions/ModifierEffect.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(ModifierEffect);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/common/actions/ModifierMappings.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(ModifierMappings);
+
+}  // namespace orvane::common

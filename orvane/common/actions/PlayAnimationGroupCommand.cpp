@@ -1,0 +1,7 @@
+#include "orvane/common/actions/PlayAnimationGroupCommand.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(PlayAnimationGroupCommand);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/common/actions/StatsModifierEffect.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(StatsModifierEffect);
+
+}  // namespace orvane::common

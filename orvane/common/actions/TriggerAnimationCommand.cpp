@@ -1,0 +1,7 @@
+#include "orvane/common/actions/TriggerAnimationCommand.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(TriggerAnimationCommand);
+
+}  // namespace orvane::common

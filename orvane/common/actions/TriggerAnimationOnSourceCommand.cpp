@@ -1,0 +1,7 @@
+#include "orvane/common/actions/TriggerAnimationOnSourceCommand.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(TriggerAnimationOnSourceCommand);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/common/characters/AIBehaviorMappings.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(AIBehaviorMappings);
+
+}  // namespace orvane::common

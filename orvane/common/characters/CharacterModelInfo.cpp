@@ -1,0 +1,7 @@
+#include "orvane/common/characters/CharacterModelInfo.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(CharacterModelInfo);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/common/characters/NetworkCharacterCache.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(NetworkCharacterCache);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/common/labels/InGameLabelStyleData.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(InGameLabelStyleData);
+
+}  // namespace orvane::common

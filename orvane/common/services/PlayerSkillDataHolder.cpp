@@ -1,0 +1,7 @@
+#include "orvane/common/services/PlayerSkillDataHolder.hpp"
+
+namespace orvane::common {
+
+ENGINE_TYPE(PlayerSkillDataHolder);
+
+}  // namespace orvane::common

@@ -1,0 +1,7 @@
+#include "orvane/game/analytics/DamageStatisticsMediator.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(DamageStatisticsMediator);
+
+}  // namespace orvane::gralmok

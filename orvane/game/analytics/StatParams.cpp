@@ -1,0 +1,7 @@
+#include "orvane/game/analytics/StatParams.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(StatParams);
+
+}  // namespace orvane::gralmok

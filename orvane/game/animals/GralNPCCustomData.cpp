@@ -1,0 +1,7 @@
+#include "orvane/game/animals/GralNPCCustomData.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(GralNPCCustomData);
+
+}  // namespace orvane::gralmok

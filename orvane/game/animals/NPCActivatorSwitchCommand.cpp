@@ -1,0 +1,7 @@
+#include "orvane/game/animals/NPCActivatorSwitchCommand.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(NPCActivatorSwitchCommand);
+
+}  // namespace orvane::gralmok

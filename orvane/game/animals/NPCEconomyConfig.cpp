@@ -1,0 +1,7 @@
+#include "orvane/game/animals/NPCEconomyConfig.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(NPCEconomyConfig);
+
+}  // namespace orvane::gralmok

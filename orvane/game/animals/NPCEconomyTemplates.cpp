@@ -1,0 +1,7 @@
+#include "orvane/game/animals/NPCEconomyTemplates.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(NPCEconomyTemplates);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,7 @@
+#include "orvane/game/animals/NPCLevelController.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(NPCLevelController);
+
+}  // namespace orvane::gralmok

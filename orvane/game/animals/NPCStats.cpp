@@ -1,0 +1,7 @@
+#include "orvane/game/animals/NPCStats.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(NPCStats);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,7 @@
+#include "orvane/game/animals/SpawnElementData.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(SpawnElementData);
+
+}  // namespace orvane::gralmok

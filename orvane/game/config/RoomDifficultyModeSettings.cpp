@@ -1,0 +1,7 @@
+#include "orvane/game/config/RoomDifficultyModeSettings.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(RoomDifficultyModeSettings);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,7 @@
+#include "orvane/game/config/RoomDifficultySingleModeSetup.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(RoomDifficultySingleModeSetup);
+
+}  // namespace orvane::gralmok

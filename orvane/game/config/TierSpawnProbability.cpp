@@ -1,0 +1,7 @@
+#include "orvane/game/config/TierSpawnProbability.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(TierSpawnProbability);
+
+}  // namespace orvane::gralmok

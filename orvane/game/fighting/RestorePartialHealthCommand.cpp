@@ -1,0 +1,7 @@
+#include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(RestorePartialHealthCommand);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,7 @@
+#include "orvane/game/fighting/SkillParameterMapData.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(SkillParameterMapData);
+
+}  // namespace orvane::gralmok

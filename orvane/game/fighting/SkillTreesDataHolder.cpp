@@ -1,0 +1,7 @@
+#include "orvane/game/fighting/SkillTreesDataHolder.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(SkillTreesDataHolder);
+
+}  // namespace orvane::gralmok

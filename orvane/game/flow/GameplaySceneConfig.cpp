@@ -1,0 +1,7 @@
+#include "orvane/game/flow/GameplaySceneConfig.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(GameplaySceneConfig);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,7 @@
+#include "orvane/game/flow/GameplaySceneData.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(GameplaySceneData);
+
+}  // namespace orvane::gralmok

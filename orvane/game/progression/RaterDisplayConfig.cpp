@@ -1,0 +1,7 @@
+#include "orvane/game/progression/RaterDisplayConfig.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(RaterDisplayConfig);
+
+}  // namespace orvane::gralmok

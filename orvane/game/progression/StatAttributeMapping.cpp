@@ -1,0 +1,8 @@
+#include "orvane/game/progression/StatAttributeMapping.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(StatAttributeMappingData);
+ENGINE_TYPE(StatAttributeMapping);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,7 @@
+#include "orvane/game/ui/AttributeViewData.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(AttributeViewData);
+
+}  // namespace orvane::gralmok

@@ -1,0 +1,7 @@
+#include "orvane/game/ui/PopupNameMap.hpp"
+
+namespace orvane::gralmok {
+
+ENGINE_TYPE(PopupNameMap);
+
+}  // namespace orvane::gralmok

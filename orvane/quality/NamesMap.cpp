@@ -1,0 +1,7 @@
+#include "orvane/quality/NamesMap.hpp"
+
+namespace orvane::quality {
+
+ENGINE_TYPE(NamesMap);
+
+}  // namespace orvane::quality

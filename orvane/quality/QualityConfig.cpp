@@ -1,0 +1,7 @@
+#include "orvane/quality/QualityConfig.hpp"
+
+namespace orvane::quality {
+
+ENGINE_TYPE(QualityConfig);
+
+}  // namespace orvane::quality

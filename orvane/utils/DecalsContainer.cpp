@@ -1,0 +1,7 @@
+#include "orvane/utils/DecalsContainer.hpp"
+
+namespace orvane::utils {
+
+ENGINE_TYPE(DecalsContainer);
+
+}  // namespace orvane::utils

@@ -1,0 +1,7 @@
+#include "engine/audio/AudioClip.hpp"
+
+namespace engine {
+
+ENGINE_TYPE(AudioClip);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/render/BloomEffect.hpp"
+
+namespace engine {
+
+ENGINE_TYPE(BloomEffect);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "gestures/GestureSettings.hpp"
+
+namespace gestures {
+
+ENGINE_TYPE(GestureSettings);
+
+}  // namespace gestures
