@@ -30,6 +30,8 @@ namespace {
 constexpr const char* kMenuScene = "Menu";
 constexpr const char* kCustomizationScene = "Customization";
 constexpr const char* kMenuPlay = "Menu/PlayButton";
+// A player looking at the privacy policy before playing: its link and report.
+constexpr const char* kMenuPrivacy = "Menu/Links/Privacy";
 constexpr const char* kCustomizationPlay = "Customization/PlayButton";
 constexpr const char* kNicknameField = "Customization/Nickname";
 constexpr const char* kNextType = "Customization/CharacterType/NextType";
@@ -255,7 +257,10 @@ void SessionDriver::AfterFrame() {
   if (pendingPress_ && --pressDelayFrames_ <= 0) {
     const char* path = pendingPress_;
     pendingPress_ = nullptr;
-    if (next_ == Stage::Customisation) AnswerRatingPrompt();
+    if (next_ == Stage::Customisation) {
+      AnswerRatingPrompt();
+      Press(kMenuPrivacy);
+    }
     Press(path);
   }
   if (customisationSteps_ >= 0 && --pressDelayFrames_ <= 0) CustomisationStep();
