@@ -272,6 +272,10 @@ engine::FileStatus NPCWizard::Save(bool asReskin, const std::filesystem::path& f
     logging::Warn(kLog, "\"{}\" has no animal data: nothing saved", name_);
     return {"the animal has no data"};
   }
+  for (const auto& material : materials)
+    if (material.Get() && material.Path().empty())
+      logging::Warn(kLog, "a material of \"{}\" was made in code: the saved model has no material there",
+                    name_);
   const std::filesystem::path target = folder / name_;
   const std::string resourceFolder = saveLocation + "/" + name_;
   engine::FileStatus status = engine::Files::CreateFolders(target);
@@ -463,6 +467,23 @@ void NPCWizard::CreateCoreCharacter() {
   if (!character) return;
   if (!name_.empty()) character->SetName(name_);
   characterCache_ = engine::Ref<common::CharacterCache>(character->GetComponent<common::CharacterCache>());
+  RestoreMadeMaterials(*character);
+}
+
+void NPCWizard::RestoreMadeMaterials(engine::Object& character) const {
+  // The model reaches the character as a template, which names materials by
+  // their paths: one made in code has none and would come back empty.
+  std::vector<engine::Renderer*> renderers;
+  character.GetComponentsInChildren(renderers, true);
+  for (engine::Renderer* renderer : renderers) {
+    bool restored = false;
+    for (std::size_t i = 0; i < renderer->materials.size() && i < materials.size(); ++i)
+      if (!renderer->materials[i].Get() && materials[i].Get()) {
+        renderer->materials[i] = materials[i];
+        restored = true;
+      }
+    if (restored) renderer->SetSharedMaterials(SharedAll(renderer->materials));
+  }
 }
 
 void NPCWizard::CalculateMeasurements() {

@@ -141,6 +141,7 @@ class NPCWizard : public engine::Component {
   void AssembleRenderers(const std::vector<engine::Object*>& instances);
   void MarkHeadAndTorso();
   void CreateCoreCharacter();
+  void RestoreMadeMaterials(engine::Object& character) const;
   void CalculateMeasurements();
   float CalculateProjectorOffset();
   void ChangeMeasurements(void (*change)(common::CharacterMeasurements&, float), float value);

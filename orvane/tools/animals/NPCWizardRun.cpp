@@ -13,12 +13,14 @@
 #include "orvane/tools/animals/CharacterCreationValidator.hpp"
 #include "orvane/tools/animals/GUIMessageQueueController.hpp"
 #include "orvane/tools/animals/NPCWizard.hpp"
+#include "orvane/tools/animals/NpcTypeValuesGenerator.hpp"
 
 namespace orvane::gralmok {
 
 namespace {
 
 constexpr float kFrameSeconds = 0.02f;
+constexpr std::string_view kNpcTypeList = "Editor/ValueLists/NpcType";
 
 template <class T>
 NPCWizard::Assets<T> Refs(const std::vector<std::string>& paths) {
@@ -52,6 +54,9 @@ engine::FileStatus NPCWizardRun::Run() {
   wizard->npcCoreTemplate = engine::AssetRef<engine::Template>(std::string("NPC/Wizard/WizardNPCCore"));
   wizard->npcTemplateAnimatorController =
       engine::AssetRef<engine::AnimatorController>(std::string("Animation/CharacterAnimator"));
+  // The type list is refilled in memory only: the program writes the animal.
+  wizard->npcTypeEnum = engine::AssetRef<common::EditorEnum>(std::string(kNpcTypeList));
+  NpcTypeValuesGenerator::Instance()->typeEnum = wizard->npcTypeEnum;
   auto* queue = root->AddComponent<GUIMessageQueueController>();
   root->AddComponent<CharacterCreationValidator>();
 

@@ -302,6 +302,21 @@ TEST_F(NPCWizardTest, CreateNewRemovesTheCharacterAndResets) {
   EXPECT_FALSE(wizard->ModelsProcessed());
 }
 
+TEST_F(NPCWizardTest, AMaterialMadeInCodeReachesTheCharacterOnScreen) {
+  NPCWizard* wizard = WolfWizard();
+  auto made = std::make_shared<engine::Material>();
+  wizard->materials = {engine::AssetRef<engine::Material>(made)};
+  Frame();
+  ASSERT_NE(wizard->Character(), nullptr);
+  std::vector<engine::SkinnedMeshRenderer*> renderers;
+  wizard->Character()->GetObject().GetComponentsInChildren(renderers, true);
+  ASSERT_EQ(renderers.size(), 3u);
+  for (engine::SkinnedMeshRenderer* renderer : renderers) {
+    ASSERT_EQ(renderer->SharedMaterials().size(), 1u) << renderer->GetObject().Name();
+    EXPECT_EQ(renderer->SharedMaterials()[0], made) << renderer->GetObject().Name();
+  }
+}
+
 TEST_F(NPCWizardTest, SaveNeedsANameAndThenRegeneratesTheTypeList) {
   engine::test::TempDataDir scratch;
   const std::filesystem::path folder = scratch.Root() / "Resources" / "NPC";
