@@ -27,6 +27,7 @@
 #include "orvane/tools/animals/NPCTestInputPanelController.hpp"
 #include "orvane/tools/animals/NPCTestPackSpawner.hpp"
 #include "orvane/tools/animals/NPCTestSpawnGUIMediator.hpp"
+#include "orvane/tools/animals/NPCWizard.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -88,6 +89,15 @@ TEST_F(NPCTestSceneTest, OpensWithThePlayerAndOneOfTheCurrentAnimalInItsTiersAre
   ExpectPackIn(AreaOfTier(wolf_->CustomData()->Tier()), 1, wolf_->DisplayName());
   const auto& current = CurrentNPCDataHolder::Instance()->NpcData();
   EXPECT_NE(current, wolf_) << "the pack's animal is a copy: the wizard's data stays as it was";
+
+  // Back to the wizard, with the animal under test still the current one.
+  engine::FindFirst<NPCTestInputPanelController>()->editInWizardButton->Press();
+  Frame();
+  Frame();
+  EXPECT_EQ(engine::Scenes::Of(world_).Active().Name(), "CharacterWizard");
+  auto* wizard = engine::FindFirst<NPCWizard>();
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_EQ(wizard->Name(), wolf_->DisplayName()) << "the wizard loads the animal that was tested";
 }
 
 TEST_F(NPCTestSceneTest, SpawnControlsMakeOnePackAndThePanelsResizeAllOfIt) {
