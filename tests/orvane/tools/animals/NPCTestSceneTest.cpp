@@ -16,7 +16,9 @@
 #include "engine/ui/UiComponents.hpp"
 #include "orvane/common/audio/AudioComponents.hpp"
 #include "orvane/common/cameras/CameraComponents.hpp"
+#include "orvane/common/cameras/CameraController.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
+#include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/characters/NPCCustomData.hpp"
 #include "orvane/common/input/InputComponents.hpp"
 #include "orvane/game/animals/CurrentNPCDataHolder.hpp"
@@ -24,6 +26,9 @@
 #include "orvane/game/animals/NPCSpawnArea.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
 #include "orvane/game/input/CharacterInputController.hpp"
+#include "orvane/game/progression/PlayerInfo.hpp"
+#include "orvane/game/progression/PlayerSetup.hpp"
+#include "orvane/tools/animals/NPCTestInitManager.hpp"
 #include "orvane/tools/animals/NPCTestInputPanelController.hpp"
 #include "orvane/tools/animals/NPCTestPackSpawner.hpp"
 #include "orvane/tools/animals/NPCTestSpawnGUIMediator.hpp"
@@ -84,6 +89,15 @@ TEST_F(NPCTestSceneTest, OpensWithThePlayerAndOneOfTheCurrentAnimalInItsTiersAre
   auto* input = engine::FindFirst<CharacterInputController>();
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(&input->CharacterCache()->GetObject(), player) << "the scene's input drives the player";
+  auto* camera = engine::FindFirst<common::CameraController>();
+  auto* handles = player->GetComponent<common::HandleController>();
+  ASSERT_TRUE(camera && handles);
+  EXPECT_EQ(camera->target.Get(), handles->GetHandle(common::HandleType::Camera))
+      << "the camera follows the player";
+  auto* info = player->GetComponent<PlayerInfo>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(info->playerSetup(), nullptr);
+  EXPECT_EQ(info->playerSetup()->Name(), NPCTestInitManager::kPlayerSetupName);
   for (int tier = 0; tier < 4; ++tier) EXPECT_NE(AreaOfTier(tier), nullptr) << "an area for tier " << tier;
 
   ExpectPackIn(AreaOfTier(wolf_->CustomData()->Tier()), 1, wolf_->DisplayName());
