@@ -131,12 +131,14 @@ void CopyContentForTheTest(const fs::path& to) {
 }
 
 // A first-time step, or the twin of a report sent for a first occurrence
-// (its "isFirst" parameter says false on later ones and does not count).
+// (its "isFirst" or "IsFirst" parameter says false on later ones and does not
+// count).
 std::vector<std::string> FirstTimeLines(const std::vector<std::string>& lines) {
   std::vector<std::string> found;
   for (const std::string& line : lines) {
     std::string rest = line;
-    for (std::size_t at; (at = rest.find("\"isFirst\"")) != std::string::npos;) rest.erase(at, 9);
+    for (const char* key : {"\"isFirst\"", "\"IsFirst\""})
+      for (std::size_t at; (at = rest.find(key)) != std::string::npos;) rest.erase(at, 9);
     if (rest.find("FTUE") != std::string::npos || rest.find("First") != std::string::npos)
       found.push_back(line);
   }
