@@ -100,8 +100,11 @@ void SkillScreenVisit::AfterFrame(double inRoomSeconds) {
       if (empty != buttons.end()) {
         (*empty)->UseButton();
         Print("pressed empty slot " + std::to_string((*empty)->slotID));
-      } else if (!buttons.empty() && buttons.front()->skillTreeTabToggle) {
-        // A save that fills every slot: the tree tab opens by its own toggle.
+      } else if (!buttons.empty() && buttons.front()->skillsTabToggle &&
+                 buttons.front()->skillTreeTabToggle) {
+        // A save that fills every slot: the screen and its tree page open by
+        // their own toggles.
+        buttons.front()->skillsTabToggle->SetIsOn(true);
         buttons.front()->skillTreeTabToggle->SetIsOn(true);
         Print("no empty slot; opened the skill tree tab");
       } else {
