@@ -98,7 +98,7 @@ nlohmann::ordered_json ReadJson(const fs::path& path) {
 // The shipped content, made repeatable and quick to rate: every split test
 // gives its first variant to every player (the backend draws each new
 // player's number at random), and the first menu rating prompt comes after
-// 10 s of play, not 10 minutes.
+// 5 s of play, not 10 minutes (the stored play time grows in 5 s steps).
 void CopyContentForTheTest(const fs::path& to) {
   const nlohmann::ordered_json kEveryNumber = {{"HasMinimum", "True"},
                                                {"Min", "0"},
@@ -126,7 +126,7 @@ void CopyContentForTheTest(const fs::path& to) {
   nlohmann::ordered_json document = ReadJson(config);
   auto& rater = document["Assets/CustomGameData/Resources/Configs/RaterConfig"];
   ASSERT_TRUE(rater.is_object()) << "the shipped configuration has no RaterConfig";
-  rater["Menu1stTime"]["DisplayTimesByQuality"][0]["RaterTimes"][0]["Time"] = "10";
+  rater["Menu1stTime"]["DisplayTimesByQuality"][0]["RaterTimes"][0]["Time"] = "5";
   std::ofstream(config, std::ios::trunc) << document.dump();
 }
 

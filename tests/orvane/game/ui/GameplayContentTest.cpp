@@ -138,6 +138,11 @@ TEST_P(GameplayContentTest, TheHudsWidgetsArePlacedConfiguredAndFollowTheLocalPl
   mark->Hide();
   Rpg().AddCurrency("points", cheapest);
   EXPECT_TRUE(mark->indicator->ActiveSelf()) << "one more attribute became affordable";
+  engine::Object* attributesTab =
+      engine::FindObject("GameplayHUD/HUDCanvas/SkillButtons/SkillTabs/AttributesTabToggle");
+  ASSERT_NE(attributesTab, nullptr);
+  attributesTab->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+  EXPECT_FALSE(mark->indicator->ActiveSelf()) << "opening the attributes hides the mark";
   for (const char* file : {"UI/HUD/", "UI/OnScreenKeyboard", "Arena"})
     EXPECT_FALSE(log_.Contains(logging::Level::Warn, file)) << file << " loads cleanly";
 }

@@ -5,7 +5,7 @@
 
 #include "UiFixture.hpp"
 #include "engine/core/ComponentType.hpp"
-#include "engine/ui/ButtonCalls.hpp"
+#include "engine/ui/ClickCalls.hpp"
 
 namespace {
 
@@ -26,10 +26,10 @@ ENGINE_COMPONENT(Listener);
 ENGINE_METHOD(Listener, Ping);
 ENGINE_METHOD(Listener, Leave);
 
-struct ButtonCallsTest : UiFixture {
+struct ClickCallsTest : UiFixture {
   int clicks = 0;
   ui::Button* button = nullptr;
-  ui::ButtonCalls* calls = nullptr;
+  ui::ClickCalls* calls = nullptr;
   Listener* a = nullptr;
   Listener* b = nullptr;
   void SetUp() override {
@@ -38,16 +38,16 @@ struct ButtonCallsTest : UiFixture {
     button = MakeButton("Privacy", {0, 0}, {100, 40}, clicks);
     a = engine::Object::Create("A")->AddComponent<Listener>();
     b = engine::Object::Create("B")->AddComponent<Listener>();
-    calls = button->GetObject().AddComponent<ui::ButtonCalls>();
+    calls = button->GetObject().AddComponent<ui::ClickCalls>();
   }
-  void Bind(std::vector<ui::ButtonCall> list) {
+  void Bind(std::vector<ui::ClickCall> list) {
     calls->SetEnabled(false);
     calls->calls = std::move(list);
     calls->SetEnabled(true);
   }
 };
 
-TEST_F(ButtonCallsTest, AClickCallsEachBoundMethodInOrderAndSkipsWhatCannotBeCalled) {
+TEST_F(ClickCallsTest, AClickCallsEachBoundMethodInOrderAndSkipsWhatCannotBeCalled) {
   Bind({{engine::Ref<engine::Component>(a), "Ping"},
         {engine::Ref<engine::Component>(b), "NoSuchMethod"},
         {engine::Ref<engine::Component>(), "Ping"},
@@ -61,7 +61,7 @@ TEST_F(ButtonCallsTest, AClickCallsEachBoundMethodInOrderAndSkipsWhatCannotBeCal
   EXPECT_EQ(heard.size(), 2u) << "a disabled binding calls nothing";
 }
 
-TEST_F(ButtonCallsTest, ATargetDestroyedByAClickIsSkippedOnTheNext) {
+TEST_F(ClickCallsTest, ATargetDestroyedByAClickIsSkippedOnTheNext) {
   Bind({{engine::Ref<engine::Component>(a), "Leave"}, {engine::Ref<engine::Component>(b), "Ping"}});
   button->Press();
   EXPECT_EQ(heard, (std::vector<std::string>{"A.Leave", "B.Ping"}));
@@ -69,6 +69,17 @@ TEST_F(ButtonCallsTest, ATargetDestroyedByAClickIsSkippedOnTheNext) {
   button->Press();
   EXPECT_EQ(heard.back(), "B.Ping");
   EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(ClickCallsTest, AToggleCallsWhenItTurnsOnOnly) {
+  engine::DestroyImmediate(calls);
+  auto* toggle = Control("Tab", {0, 100}, {100, 40})->AddComponent<ui::Toggle>();
+  calls = toggle->GetObject().AddComponent<ui::ClickCalls>();
+  Bind({{engine::Ref<engine::Component>(a), "Ping"}});
+  toggle->SetIsOn(true);
+  toggle->SetIsOn(false);
+  toggle->SetIsOn(true);
+  EXPECT_EQ(heard, (std::vector<std::string>{"A.Ping", "A.Ping"}));
 }
 
 }  // namespace
