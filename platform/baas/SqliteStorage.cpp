@@ -122,6 +122,11 @@ class SqliteStorage::Statement {
     sqlite3_bind_text(st_, ++index_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     return *this;
   }
+  // Without SQLite's own copy: for large texts that outlive this statement's scope.
+  Statement& BindLasting(const std::string& v) {
+    sqlite3_bind_text(st_, ++index_, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    return *this;
+  }
   Statement& BindOptional(const std::string& v) {
     if (v.empty()) {
       sqlite3_bind_null(st_, ++index_);
@@ -155,8 +160,8 @@ SqliteStorage::Connection::~Connection() {
 
 SqliteStorage::~SqliteStorage() = default;
 
-// A read connection held for one call: the thread's own when it is free,
-// else any free one, else it waits for its own.
+// A connection held for one read: the writer when it is idle, else the
+// thread's own reader when it is free, else any free one, else it waits for its own.
 class SqliteStorage::ReadLease {
  public:
   ReadLease(Connection& c, std::unique_lock<std::mutex> lock) : c_(c), lock_(std::move(lock)) {}
@@ -169,6 +174,10 @@ class SqliteStorage::ReadLease {
 
 SqliteStorage::ReadLease SqliteStorage::Reader() {
   if (readers_.empty()) return ReadLease(writer_, std::unique_lock(writer_.mutex));
+  // A reader's page cache is dropped after every change of the file, the
+  // writer's keeps what it wrote last (a save read back after it is written).
+  if (std::unique_lock lock(writer_.mutex, std::try_to_lock); lock.owns_lock())
+    return ReadLease(writer_, std::move(lock));
   const std::size_t own = std::hash<std::thread::id>{}(std::this_thread::get_id()) % readers_.size();
   for (std::size_t i = 0; i < readers_.size(); ++i) {
     Connection& c = *readers_[(own + i) % readers_.size()];
@@ -689,48 +698,57 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
                                                 const std::string& newEntityId, const std::string& dataText,
                                                 const std::string& aclText, std::int64_t expectedVersion,
                                                 std::int64_t now, Entity& out) {
-  static const std::string selectSql =
-      std::string("SELECT ") + kEntityColumns + " FROM entities WHERE owner_id=? AND entity_type=?";
+  // The stored document is not read: it is replaced, and the answer leaves it out.
   std::lock_guard lock(writer_.mutex);
   Transaction tx(writer_.db);
   if (!tx.Began()) return Fail("begin");
-  std::optional<Entity> current;
+  bool exists = false;
+  std::string entityId = newEntityId;
+  std::int64_t version = 0;
+  std::int64_t createdAt = now;
   {
-    Statement st(Prepare(selectSql.c_str()));
+    Statement st(
+        Prepare("SELECT entity_id, version, created_at FROM entities WHERE owner_id=? AND entity_type=?"));
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(ownerId).Bind(entityType);
-    if (st.Step() == SQLITE_ROW) current = ReadEntityRow(st.Raw());
+    if (st.Step() == SQLITE_ROW) {
+      exists = true;
+      entityId = Text(st.Raw(), 0);
+      version = sqlite3_column_int64(st.Raw(), 1);
+      createdAt = sqlite3_column_int64(st.Raw(), 2);
+    }
   }
-  if (!current) {
+  if (!exists) {
     if (expectedVersion != -1 && expectedVersion != 0) return StoreStatus::Conflict;
     Statement st(
         Prepare("INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, "
                 "time_to_live, "
                 "expires_at, created_at, updated_at) VALUES(?,?,?,NULL,1,?,?,0,0,?,?)"));
     if (!st.Valid()) return StoreStatus::Error;
-    st.Bind(newEntityId).Bind(ownerId).Bind(entityType).Bind(aclText).Bind(dataText).Bind(now).Bind(now);
+    st.Bind(newEntityId)
+        .Bind(ownerId)
+        .Bind(entityType)
+        .BindLasting(aclText)
+        .BindLasting(dataText)
+        .Bind(now)
+        .Bind(now);
     const int rc = st.Step();
     if (IsConstraint(rc)) return StoreStatus::Duplicate;
     if (rc != SQLITE_DONE) return Fail("insert entity");
-    out = Entity{newEntityId, ownerId, entityType, {}, 1, aclText, dataText, 0, now, now};
   } else {
-    if (expectedVersion != -1 && expectedVersion != current->version) return StoreStatus::Conflict;
+    if (expectedVersion != -1 && expectedVersion != version) return StoreStatus::Conflict;
     Statement st(Prepare(
         "UPDATE entities SET data=?, acl=?, version=version+1, updated_at=?, expires_at=0, time_to_live=0 "
         "WHERE entity_id=? AND version=?"));
     if (!st.Valid()) return StoreStatus::Error;
-    st.Bind(dataText).Bind(aclText).Bind(now).Bind(current->entityId).Bind(current->version);
+    st.BindLasting(dataText).BindLasting(aclText).Bind(now).Bind(entityId).Bind(version);
     if (st.Step() != SQLITE_DONE) return Fail("update entity");
     if (sqlite3_changes(writer_.db) != 1) return StoreStatus::Conflict;
-    out = *current;
-    out.dataText = dataText;
-    out.aclText = aclText;
-    out.version = current->version + 1;
-    out.updatedAt = now;
-    out.timeToLive = 0;
   }
   if (def_.beforeEntityCommit) def_.beforeEntityCommit();
-  return tx.Commit() ? StoreStatus::Ok : Fail("commit");
+  if (!tx.Commit()) return Fail("commit");
+  out = Entity{std::move(entityId), ownerId, entityType, {}, version + 1, aclText, {}, 0, createdAt, now};
+  return StoreStatus::Ok;
 }
 
 // ---- statistics -------------------------------------------------------------
