@@ -6,7 +6,8 @@
 // are open (goal: within 10 ms, and as without them). The session-checked
 // time read is measured beside a bare server of the same HTTP library,
 // threads and reply bytes (goal: at least 0.8 of its requests per second,
-// a cost ratio of at most 1.25).
+// a cost ratio of at most 1.25), and the service's own work for it without
+// HTTP, on one thread and on eight.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>

@@ -386,7 +386,27 @@ class JsonChecker {
     while (p != end && kPlain[static_cast<unsigned char>(*p)]) ++p;
     return p;
   }
+  // Most strings (keys, names, numbers as text) end within sixteen bytes of
+  // plain ones: that case is settled here, in line, the rest below.
   bool String() {
+#if defined(__SSE2__)
+    const char* p = p_ + 1;
+    if (end_ - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+      const __m128i stop = _mm_or_si128(_mm_or_si128(quote, _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                                        _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+      const auto marks = static_cast<unsigned>(_mm_movemask_epi8(stop));
+      const unsigned first = marks & (0u - marks);
+      if ((first & static_cast<unsigned>(_mm_movemask_epi8(quote))) != 0) {
+        p_ = p + std::countr_zero(first) + 1;
+        return true;
+      }
+    }
+#endif
+    return StringRest();
+  }
+  [[gnu::noinline]] bool StringRest() {
     const char* p = p_ + 1;
     const char* const end = end_;
     for (;;) {

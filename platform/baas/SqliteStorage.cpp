@@ -256,30 +256,38 @@ StoreStatus SqliteStorage::Fail(const char* what) {
   return StoreStatus::Error;
 }
 
-namespace {
-// BEGIN IMMEDIATE ... COMMIT, rolled back unless committed.
-class Transaction {
+// BEGIN IMMEDIATE ... COMMIT on the writer, rolled back unless committed;
+// the three statements are prepared once, not parsed on every write.
+class SqliteStorage::Transaction {
  public:
-  explicit Transaction(sqlite3* db) : db_(db) {
-    ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  explicit Transaction(Connection& c) : commit_(Prepare(c, "COMMIT")), rollback_(Prepare(c, "ROLLBACK")) {
+    ok_ = Run(Prepare(c, "BEGIN IMMEDIATE")) && commit_ && rollback_;
   }
   ~Transaction() {
-    if (ok_ && !done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (ok_ && !done_) Run(rollback_);
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   bool Began() const { return ok_; }
   bool Commit() {
-    done_ = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    done_ = Run(commit_);
     return done_;
   }
 
  private:
-  sqlite3* db_;
+  static bool Run(sqlite3_stmt* st) {
+    if (!st) return false;
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+  }
+  sqlite3_stmt* commit_;
+  sqlite3_stmt* rollback_;
   bool ok_ = false;
   bool done_ = false;
 };
 
+namespace {
 bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
 }  // namespace
 
@@ -287,7 +295,7 @@ bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
 
 StoreStatus SqliteStorage::CreateProfileWithIdentity(const Profile& p, const Identity& id) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   {
     Statement st(
@@ -416,7 +424,7 @@ std::optional<Profile> SqliteStorage::RecordLogin(const std::string& profileId, 
                                                   const std::string& languageCode,
                                                   const std::string& countryCode, double timeZoneOffset) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) {
     Fail("begin");
     return std::nullopt;
@@ -599,7 +607,7 @@ std::optional<Entity> SqliteStorage::ReadEntityRow(sqlite3_stmt* r) {
 
 StoreStatus SqliteStorage::CreateGlobalEntity(const Entity& e) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   {
     // An expired entity is gone for every reader; it must not keep its indexed id taken.
@@ -658,7 +666,7 @@ std::optional<Entity> SqliteStorage::GetEntity(const std::string& entityId, std:
 StoreStatus SqliteStorage::UpdateEntityData(const std::string& entityId, std::int64_t expectedVersion,
                                             const std::string& dataText, std::int64_t now, Entity& out) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   auto current = GetEntityOn(writer_, entityId, now);
   if (!current) return StoreStatus::NotFound;
@@ -700,7 +708,7 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
                                                 std::int64_t now, Entity& out) {
   // The stored document is not read: it is replaced, and the answer leaves it out.
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   bool exists = false;
   std::string entityId = newEntityId;
@@ -757,7 +765,7 @@ StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId,
                                            const std::vector<StatisticChange>& changes,
                                            std::map<std::string, std::int64_t>& after) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   std::map<std::string, std::int64_t> values;
   for (const StatisticChange& c : changes) {
