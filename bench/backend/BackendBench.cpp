@@ -6,7 +6,8 @@
 // are open (goal: within 10 ms, and as without them). The session-checked
 // time read is measured beside a bare server of the same HTTP library,
 // threads and reply bytes (goal: at least 0.8 of its requests per second,
-// a cost ratio of at most 1.25).
+// a cost ratio of at most 1.25), and the service's own work for it without
+// HTTP, on one thread and on eight.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -273,6 +275,31 @@ void BM_HttpOperation(benchmark::State& state, Operation operation) {
   ExchangeLoop(state, transport, p);
 }
 BENCHMARK_CAPTURE(BM_HttpOperation, time_read, Operation::TimeRead)->Threads(8)->UseRealTime()->MinTime(2.0);
+
+// The service's own work for a session-checked time read, without HTTP:
+// reading the body, the session, the packet window and the answer's bytes.
+void BM_ServiceTimeReadBody(benchmark::State& state) {
+  Backend& b = Shared();
+  baas::HttpTransport transport(b.server->Url());
+  baas::Packet p;
+  p.sessionId = Authenticate(transport, "bench-service-" + std::to_string(state.thread_index()));
+  p.messages.push_back(baas::Message{std::string(baas::op::kReadServerTime), json::object()});
+  // Packet ids of one width, written into the same body in place.
+  std::uint64_t packetId = 1000000000000;
+  p.packetId = packetId;
+  std::string body = baas::EncodePacket(p);
+  const std::size_t at = body.find(std::to_string(packetId));
+  std::int64_t failures = 0;
+  for (auto _ : state) {
+    std::to_chars(body.data() + at, body.data() + at + 13, ++packetId);
+    int status = 0;
+    const std::string reply = b.service->HandleBody(body, "127.0.0.1", status);
+    if (status != 200 || reply.find("\"status\":200") == std::string::npos) ++failures;
+    benchmark::DoNotOptimize(reply);
+  }
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_ServiceTimeReadBody)->Threads(1)->Threads(8)->UseRealTime()->MinTime(1.0);
 
 // The same HTTP library, threads and settings as the backend's server,
 // answering every request with the bytes of a session-checked time read:

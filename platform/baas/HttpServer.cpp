@@ -38,6 +38,7 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
     // The body is taken piece by piece so that one past the cap (chunked
     // bodies carry no length) or one trickling in is refused as it arrives.
     std::string body;
+    body.reserve(1024);  // a packet without a document fits, in one allocation
     bool tooLarge = false;
     const auto deadline = std::chrono::steady_clock::now() + bodyDeadline;
     const bool whole = read([&](const char* data, std::size_t size) {
@@ -62,7 +63,9 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
       return;
     }
     int httpStatus = 200;
-    res.set_content(svc->HandleBody(body, req.remote_addr, httpStatus), "application/json");
+    // Moved in rather than set_content's copy: answers carry 20 KB saves.
+    res.body = svc->HandleBody(body, req.remote_addr, httpStatus);
+    res.set_header("Content-Type", "application/json");
     res.status = httpStatus;
   });
   s.set_error_handler([](const httplib::Request&, httplib::Response& res) {

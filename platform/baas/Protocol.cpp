@@ -1,10 +1,17 @@
 #include "baas/Protocol.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace baas {
 
@@ -67,40 +74,52 @@ class JsonChecker {
     return p_ == end_;
   }
 
+  // Where the parts of a packet sit in its text, found while the whole of it
+  // is checked: the envelope is read from these without building a tree.
   struct RawSpan {
-    std::size_t message;
     std::string_view key;
     std::string_view text;
   };
-  // Checks a whole packet and finds the object texts of "data" and "acl" in
-  // every message's "data", so they need not be parsed into a tree.
-  bool PacketRawSpans(std::vector<RawSpan>& spans) {
+  struct MessageSpans {
+    bool object = false;
+    std::string_view operation;  // the value's text, empty when absent
+    std::string_view data;       // likewise
+    // The object texts of "data" and "acl" in the message's data object.
+    std::vector<RawSpan> raws;
+  };
+  struct PacketSpans {
+    std::string_view sessionId;
+    std::string_view packetId;
+    bool messagesArray = false;
+    std::vector<MessageSpans> messages;
+  };
+  // A member named twice counts as its last, as a tree reader takes it; a
+  // second message list is refused, so that no message is read twice.
+  bool Packet(PacketSpans& out) {
     Space();
     if (p_ == end_ || *p_ != '{') return false;
     int messageLists = 0;
     const bool ok = ForEachMember(0, [&](std::string_view key, int d1) {
-      if (key != "messages" || Peek() != '[') return Value(d1);
-      if (++messageLists > 1) return false;  // spans must belong to the one list that is read
-      return ForEachElement(d1, [&](std::size_t index, int d2) {
-        if (Peek() != '{') return Value(d2);
-        return ForEachMember(d2, [&](std::string_view k2, int d3) {
-          if (k2 != "data" || Peek() != '{') return Value(d3);
-          return ForEachMember(d3, [&](std::string_view k3, int d4) {
-            const char* start = p_;
-            if (!Value(d4)) return false;
-            if ((k3 == "data" || k3 == "acl") && *start == '{') {
-              spans.push_back(
-                  RawSpan{index, k3, std::string_view(start, static_cast<std::size_t>(p_ - start))});
-            }
-            return true;
-          });
-        });
-      });
+      const char* start = p_;
+      if (key == "messages" && Peek() == '[') {
+        if (++messageLists > 1) return false;
+        out.messagesArray = true;
+        return ForEachElement(d1,
+                              [&](std::size_t, int d2) { return Message(out.messages.emplace_back(), d2); });
+      }
+      if (!Value(d1)) return false;
+      const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+      if (key == "sessionId")
+        out.sessionId = text;
+      else if (key == "packetId")
+        out.packetId = text;
+      else if (key == "messages")
+        out.messagesArray = false;
+      return true;
     });
     Space();
     return ok && p_ == end_;
   }
-
   // Checks a whole object and gives the texts of the elements of its member
   // `arrayKey` (which must be an array) without building anything.
   bool ObjectWithArray(std::string_view arrayKey, std::vector<std::string_view>& elements, bool& found) {
@@ -159,6 +178,40 @@ class JsonChecker {
 
  private:
   static constexpr int kMaxDepth = 128;
+
+  // One element of the message list, at its first byte.
+  bool Message(MessageSpans& m, int depth) {
+    if (Peek() != '{') return Value(depth);
+    m.object = true;
+    return ForEachMember(depth, [&](std::string_view key, int d1) {
+      const char* start = p_;
+      const bool data = key == "data";
+      if (data) m.raws.clear();
+      if (data && Peek() == '{') {
+        if (!ForEachMember(d1, [&](std::string_view k2, int d2) {
+              const char* at = p_;
+              if (!Value(d2)) return false;
+              if ((k2 == "data" || k2 == "acl") && *at == '{') {
+                const std::string_view text(at, static_cast<std::size_t>(p_ - at));
+                auto same =
+                    std::find_if(m.raws.begin(), m.raws.end(), [&](const RawSpan& r) { return r.key == k2; });
+                if (same != m.raws.end()) m.raws.erase(same);
+                m.raws.push_back(RawSpan{k2, text});
+              }
+              return true;
+            }))
+          return false;
+      } else if (!Value(d1)) {
+        return false;
+      }
+      const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+      if (data)
+        m.data = text;
+      else if (key == "operation")
+        m.operation = text;
+      return true;
+    });
+  }
 
   char Peek() {
     Space();
@@ -290,65 +343,109 @@ class JsonChecker {
     for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
     return plain;
   }();
-  // Whether any of the eight bytes is not plain (it may also say so of a
-  // plain byte beside one that is not: the bytes are then looked at one by one).
-  static bool AnyNotPlain(std::uint64_t x) {
+  // A mark in the high bit of each of the eight bytes that is not plain. A
+  // mark may also fall on a plain byte, but only above one that is not: the
+  // lowest mark is always exact.
+  static std::uint64_t NotPlain(std::uint64_t x) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     const std::uint64_t control = (x - 0x20 * kOnes) & ~x;
     const std::uint64_t quote = x ^ ('"' * kOnes);
     const std::uint64_t backslash = x ^ ('\\' * kOnes);
-    return ((x | control | ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash)) & kHigh) != 0;
+    return (x | control | ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash)) & kHigh;
   }
-  // Past the run of plain bytes, eight at a time while it lasts: saves are
-  // long texts of them, checked on every write and read.
-  void SkipPlain() {
-    while (end_ - p_ >= 8) {
-      std::uint64_t x;
-      std::memcpy(&x, p_, sizeof x);
-      if (AnyNotPlain(x)) break;
-      p_ += 8;
+  // Past the run of plain bytes, eight at a time: saves are texts of them,
+  // checked on every write. The first byte that is not plain is found within
+  // its word at once, so short strings cost no byte-by-byte look either.
+  // Works on a local pointer: a store through p_ would be read back after
+  // every step, as the bytes read might alias it.
+  static const char* SkipPlain(const char* p, const char* end) {
+#if defined(__SSE2__)
+    // Sixteen at a time, so that most strings take one step whatever their
+    // length. A signed byte below 0x20 is a control byte or one of 0x80 and up.
+    while (end - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i stop = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+          _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+      const int marks = _mm_movemask_epi8(stop);
+      if (marks != 0) return p + std::countr_zero(static_cast<unsigned>(marks));
+      p += 16;
     }
-    while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+#endif
+    while (end - p >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p, sizeof x);
+      const std::uint64_t marks = NotPlain(x);
+      if (marks != 0) {
+        if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(marks) / 8;
+        break;
+      }
+      p += 8;
+    }
+    while (p != end && kPlain[static_cast<unsigned char>(*p)]) ++p;
+    return p;
   }
+  // Most strings (keys, names, numbers as text) end within sixteen bytes of
+  // plain ones: that case is settled here, in line, the rest below.
   bool String() {
-    ++p_;
-    while (p_ != end_) {
-      SkipPlain();
-      if (p_ == end_) return false;
-      const auto c = static_cast<unsigned char>(*p_);
-      if (c == '"') return ++p_, true;
+#if defined(__SSE2__)
+    const char* p = p_ + 1;
+    if (end_ - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+      const __m128i stop = _mm_or_si128(_mm_or_si128(quote, _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                                        _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+      const auto marks = static_cast<unsigned>(_mm_movemask_epi8(stop));
+      const unsigned first = marks & (0u - marks);
+      if ((first & static_cast<unsigned>(_mm_movemask_epi8(quote))) != 0) {
+        p_ = p + std::countr_zero(first) + 1;
+        return true;
+      }
+    }
+#endif
+    return StringRest();
+  }
+  [[gnu::noinline]] bool StringRest() {
+    const char* p = p_ + 1;
+    const char* const end = end_;
+    for (;;) {
+      p = SkipPlain(p, end);
+      if (p == end) return false;
+      const auto c = static_cast<unsigned char>(*p);
+      if (c == '"') {
+        p_ = p + 1;
+        return true;
+      }
       if (c < 0x20) return false;
       if (c == '\\') {
-        if (++p_ == end_) return false;
-        const char e = *p_;
+        if (++p == end) return false;
+        const char e = *p;
         if (e == 'u') {
           // A surrogate escape must be a high one followed by a low one, as
           // every JSON reader of ours demands.
           unsigned unit = 0;
-          if (!Escape(p_, unit)) return false;
-          p_ += 5;
+          if (!Escape(p, unit)) return false;
+          p += 5;
           if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
           if (unit >= 0xD800 && unit <= 0xDBFF) {
             unsigned low = 0;
-            if (end_ - p_ < 6 || p_[0] != '\\' || !Escape(p_ + 1, low) || low < 0xDC00 || low > 0xDFFF)
+            if (end - p < 6 || p[0] != '\\' || !Escape(p + 1, low) || low < 0xDC00 || low > 0xDFFF)
               return false;
-            p_ += 6;
+            p += 6;
           }
           continue;
         }
         if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
           return false;
-        ++p_;
+        ++p;
         continue;
       }
-      if (c < 0x80) {
-        ++p_;
-        continue;
-      }
+      // What is left begins a multi-byte sequence: every other ASCII byte is plain.
+      p_ = p;
       if (!Utf8()) return false;
+      p = p_;
     }
-    return false;
   }
   // One multi-byte UTF-8 sequence, shortest form, no surrogates, at most U+10FFFF.
   bool Utf8() {
@@ -448,6 +545,22 @@ std::string EncodePacket(const Packet& packet) {
   return out;
 }
 
+namespace {
+
+// The string a checked string token names: taken as it is unless it holds an escape.
+std::string StringOf(std::string_view token) {
+  if (token.find('\\') == std::string_view::npos) return std::string(token.substr(1, token.size() - 2));
+  const json j = json::parse(token, nullptr, false);
+  return j.is_string() ? j.get<std::string>() : std::string();
+}
+
+// The text of an object that has only spaces between its braces.
+bool EmptyObjectText(std::string_view object) {
+  return object.find_first_not_of(" \t\r\n", 1) == object.size() - 1;
+}
+
+}  // namespace
+
 DecodedPacket DecodePacket(std::string_view body) {
   DecodedPacket out;
   if (body.size() > limit::kMaxRequestBytes) {
@@ -456,88 +569,91 @@ DecodedPacket DecodePacket(std::string_view body) {
     out.error = "request larger than " + std::to_string(limit::kMaxRequestBytes) + " bytes";
     return out;
   }
-  // Checked before parsing: the checker bounds the nesting, which the tree's
-  // recursive printer would otherwise turn into a stack overflow. It also
-  // finds the entity documents, which stay text: only the rest is parsed.
-  std::vector<JsonChecker::RawSpan> spans;
-  if (!JsonChecker(body).PacketRawSpans(spans)) {
+  // One strict walk checks the whole body (the nesting bounded, which a
+  // tree's recursive printer would otherwise turn into a stack overflow) and
+  // finds its parts: the envelope is read from their texts, entity documents
+  // stay text, and only the rest of each message's data becomes a tree.
+  JsonChecker::PacketSpans spans;
+  if (!JsonChecker(body).Packet(spans)) {
     out.error = "request is not a JSON object (or nests deeper than 128 levels)";
     return out;
   }
-  std::string reduced;
-  std::string_view toParse = body;
-  if (!spans.empty()) {
-    reduced.reserve(512);
-    const char* at = body.data();
-    for (const auto& span : spans) {
-      reduced.append(at, span.text.data());
-      reduced += "{}";
-      at = span.text.data() + span.text.size();
-    }
-    reduced.append(at, body.data() + body.size());
-    toParse = reduced;
-  }
-  json j = json::parse(toParse, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    out.error = "request is not a JSON object";
-    return out;
-  }
-  if (auto it = j.find("sessionId"); it != j.end()) {
-    if (!it->is_string()) {
+  if (!spans.sessionId.empty()) {
+    if (spans.sessionId.front() != '"') {
       out.error = "sessionId must be a string";
       return out;
     }
-    out.packet.sessionId = it->get<std::string>();
+    out.packet.sessionId = StringOf(spans.sessionId);
     if (out.packet.sessionId.size() > limit::kMaxSessionId) {
       out.reasonCode = reason::kFieldTooLong;
       out.error = "sessionId too long";
       return out;
     }
   }
-  if (auto it = j.find("packetId"); it != j.end()) {
-    if (!it->is_number_unsigned()) {
+  if (!spans.packetId.empty()) {
+    // Digits only: a sign, a fraction, an exponent or more than 64 bits is refused.
+    const char* first = spans.packetId.data();
+    const char* last = first + spans.packetId.size();
+    const auto [at, ec] = std::from_chars(first, last, out.packet.packetId);
+    if (ec != std::errc() || at != last || *first == '-') {
       out.error = "packetId must be a non-negative integer";
       return out;
     }
-    out.packet.packetId = it->get<std::uint64_t>();
   }
-  auto messages = j.find("messages");
-  if (messages == j.end() || !messages->is_array()) {
+  if (!spans.messagesArray) {
     out.error = "messages must be an array";
     return out;
   }
-  if (messages->empty() || messages->size() > limit::kMaxMessagesPerPacket) {
+  if (spans.messages.empty() || spans.messages.size() > limit::kMaxMessagesPerPacket) {
     out.error = "a packet holds 1 to " + std::to_string(limit::kMaxMessagesPerPacket) + " messages";
     return out;
   }
-  out.packet.messages.reserve(messages->size());
-  for (json& m : *messages) {
-    if (!m.is_object()) {
+  out.packet.messages.resize(spans.messages.size());
+  for (std::size_t i = 0; i < spans.messages.size(); ++i) {
+    const JsonChecker::MessageSpans& m = spans.messages[i];
+    if (!m.object) {
       out.error = "every message must be an object";
       return out;
     }
-    auto opIt = m.find("operation");
-    if (opIt == m.end() || !opIt->is_string() || opIt->get_ref<const std::string&>().size() > 64) {
+    Message& msg = out.packet.messages[i];
+    if (!m.operation.empty() && m.operation.front() == '"') msg.operation = StringOf(m.operation);
+    if (m.operation.empty() || m.operation.front() != '"' || msg.operation.size() > 64) {
       out.error = "every message needs an operation name";
       return out;
     }
-    Message msg;
-    msg.operation = opIt->get<std::string>();
-    if (auto d = m.find("data"); d != m.end()) {
-      if (!d->is_object()) {
-        out.error = "message data must be an object";
-        return out;
-      }
-      msg.data = std::move(*d);
+    if (m.data.empty()) continue;
+    if (m.data.front() != '{') {
+      out.error = "message data must be an object";
+      return out;
     }
-    out.packet.messages.push_back(std::move(msg));
-  }
-  for (const auto& span : spans) {
-    if (span.message >= out.packet.messages.size()) continue;
-    Message& m = out.packet.messages[span.message];
-    m.data.erase(std::string(span.key));
-    m.rawObjects.emplace_back(std::string(span.key), std::string(span.text));
-    m.rawObjectsChecked = true;  // the whole body was checked above, these objects with it
+    if (m.raws.empty() && EmptyObjectText(m.data)) continue;  // most reads carry nothing
+    std::string reduced;
+    std::string_view toParse = m.data;
+    if (!m.raws.empty()) {
+      // Each document stands in as an empty object, taken out of the tree after.
+      std::vector<JsonChecker::RawSpan> inOrder = m.raws;
+      std::sort(inOrder.begin(), inOrder.end(),
+                [](const auto& x, const auto& y) { return x.text.data() < y.text.data(); });
+      reduced.reserve(256);
+      const char* at = m.data.data();
+      for (const auto& raw : inOrder) {
+        reduced.append(at, raw.text.data());
+        reduced += "{}";
+        at = raw.text.data() + raw.text.size();
+      }
+      reduced.append(at, m.data.data() + m.data.size());
+      toParse = reduced;
+    }
+    msg.data = json::parse(toParse, nullptr, false);
+    if (!msg.data.is_object()) {
+      out.error = "message data must be an object";
+      return out;
+    }
+    for (const auto& raw : m.raws) {
+      msg.data.erase(std::string(raw.key));
+      msg.rawObjects.emplace_back(std::string(raw.key), std::string(raw.text));
+    }
+    msg.rawObjectsChecked = !msg.rawObjects.empty();  // the whole body was checked above, these with it
   }
   out.ok = true;
   return out;

@@ -231,43 +231,52 @@ bool PasswordAcceptable(std::string_view p) {
 }
 
 // Entity data and access rules arrive as JSON objects, or as object texts
-// from an in-process client; they are stored as text.
-bool ReadObjectText(const Message& m, const char* key, std::size_t maxBytes, const char* fallback,
-                    std::string& out, std::string& failure) {
+// from an in-process client; they are stored as text. The text is the
+// message's own where it came as one (not copied: saves are large), else
+// `owned`; nullptr with `failure` when refused.
+const std::string* ObjectText(const Message& m, const char* key, std::size_t maxBytes, const char* fallback,
+                              std::string& owned, std::string& failure) {
   for (const auto& [name, text] : m.rawObjects) {
     if (name != key) continue;
     if (text.size() > maxBytes) {
       failure = Fail(reason::kRequestTooLarge,
                      std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
-      return false;
+      return nullptr;
     }
     if (!m.rawObjectsChecked && !IsJsonObjectText(text)) {
       failure = Fail(reason::kBadRequest, std::string(key) + " must be a JSON object");
-      return false;
+      return nullptr;
     }
-    out = text;
-    return true;
+    return &text;
   }
   const json& d = m.data;
   auto it = d.find(key);
   if (it == d.end() || it->is_null()) {
     if (!fallback) {
       failure = Fail(reason::kBadRequest, std::string("missing ") + key);
-      return false;
+      return nullptr;
     }
-    out = fallback;
-    return true;
+    owned = fallback;
+    return &owned;
   }
   if (!it->is_object()) {
     failure = Fail(reason::kBadRequest, std::string(key) + " must be a JSON object");
-    return false;
+    return nullptr;
   }
-  out = it->dump(-1, ' ', false, json::error_handler_t::replace);
-  if (out.size() > maxBytes) {
+  owned = it->dump(-1, ' ', false, json::error_handler_t::replace);
+  if (owned.size() > maxBytes) {
     failure = Fail(reason::kRequestTooLarge,
                    std::string(key) + " larger than " + std::to_string(maxBytes) + " bytes");
-    return false;
+    return nullptr;
   }
+  return &owned;
+}
+
+bool ReadObjectText(const Message& m, const char* key, std::size_t maxBytes, const char* fallback,
+                    std::string& out, std::string& failure) {
+  const std::string* text = ObjectText(m, key, maxBytes, fallback, out, failure);
+  if (!text) return false;
+  if (text != &out) out = *text;
   return true;
 }
 
@@ -292,6 +301,19 @@ int OtherAccess(const std::string& aclText) {
   return it != acl.end() && AsInt64(*it, level) && level >= 0 && level <= 2 ? static_cast<int>(level) : 0;
 }
 
+// The most frequent answer, written as its bytes: {"status":200,"data":{"server_time":N}}.
+std::string ServerTimeText(std::int64_t now) {
+  constexpr std::string_view kHead = "{\"status\":200,\"data\":{\"server_time\":";
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, now).ptr;
+  std::string out;
+  out.reserve(kHead.size() + static_cast<std::size_t>(end - digits) + 2);
+  out += kHead;
+  out.append(digits, end);
+  out += "}}";
+  return out;
+}
+
 std::string NewId() {
   const std::string h = Secrets::RandomHex(16);
   return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) + "-" +
@@ -300,7 +322,7 @@ std::string NewId() {
 
 // The entity's response form, with the stored texts spliced in unparsed.
 // Answers to writes leave the document out: the writer has it already.
-std::string EntityText(const Entity& e, bool withData = true) {
+void AppendEntityText(std::string& out, const Entity& e, bool withData) {
   json meta;
   meta["entityId"] = e.entityId;
   meta["entityType"] = e.entityType;
@@ -310,15 +332,24 @@ std::string EntityText(const Entity& e, bool withData = true) {
   meta["timeToLive"] = e.timeToLive;
   meta["createdAt"] = e.createdAt;
   meta["updatedAt"] = e.updatedAt;
-  std::string out = meta.dump();
-  out.pop_back();
-  out.reserve(out.size() + e.dataText.size() + e.aclText.size() + 24);
+  std::string head = meta.dump();
+  head.pop_back();
+  out.reserve(out.size() + head.size() + e.aclText.size() + (withData ? e.dataText.size() : 0) + 48);
+  out += head;
   out += ",\"acl\":";
   out += e.aclText;
   if (withData) {
     out += ",\"data\":";
     out += e.dataText;
   }
+  out += '}';
+}
+
+// A success answering with the entity, written in one piece: a 20 KB
+// document is copied once on its way out.
+std::string EntitySuccessText(const Entity& e, bool withData = true) {
+  std::string out = "{\"status\":200,\"data\":";
+  AppendEntityText(out, e, withData);
   out += '}';
   return out;
 }
@@ -349,6 +380,7 @@ std::int64_t VersionNumber(std::string_view version) {
 // authentication in it opened.
 struct Service::Context {
   std::string token;    // as the client sent it
+  std::string digest;   // of the token, worked out once per packet
   std::string address;  // where the packet came from
   bool resolved = false;
   std::optional<Session> session;
@@ -472,12 +504,11 @@ std::vector<std::string> Service::Handle(const Packet& packet, const std::string
   if (ctx.now - last > kSweepIntervalMs && lastSweep_.compare_exchange_strong(last, ctx.now)) {
     storage_->DeleteExpiredSessions(ctx.now);
   }
-  const std::string answeredKey =
-      packet.sessionId.empty() ? std::string() : Secrets::TokenDigest(packet.sessionId);
+  if (!packet.sessionId.empty()) ctx.digest = Secrets::TokenDigest(packet.sessionId);
   std::shared_ptr<PacketWindow> window;
-  if (!answeredKey.empty() && packet.packetId != 0) {
+  if (!ctx.digest.empty() && packet.packetId != 0) {
     std::vector<std::string> remembered;
-    if (!ClaimPacket(answeredKey, packet, window, remembered)) return remembered;
+    if (!ClaimPacket(ctx.digest, packet, window, remembered)) return remembered;
   }
   std::vector<std::string> responses;
   responses.reserve(packet.messages.size());
@@ -578,7 +609,7 @@ bool Service::RequireSession(Context& ctx, std::string& failure) {
   if (!ctx.resolved) {
     ctx.resolved = true;
     if (!ctx.token.empty() && ctx.token.size() <= limit::kMaxSessionId) {
-      const std::string digest = Secrets::TokenDigest(ctx.token);
+      const std::string& digest = ctx.digest;
       ctx.session = storage_->FindSession(digest);
       if (ctx.session && ctx.session->expiresAt <= ctx.now) {
         storage_->DeleteSession(digest);
@@ -643,7 +674,7 @@ std::string Service::Dispatch(Context& ctx, const Message& m) {
   if (o == op::kAttachEmailIdentity) return AttachEmailIdentity(ctx, d);
   if (o == op::kUpdatePlayerName) return UpdatePlayerName(ctx, d);
   if (o == op::kLogout) return Logout(ctx);
-  if (o == op::kReadServerTime) return SuccessText(json{{"server_time", ctx.now}});
+  if (o == op::kReadServerTime) return ServerTimeText(ctx.now);
   if (o == op::kListGlobalEntitiesByIndexedId) return ListGlobalEntities(ctx, d);
   if (o == op::kCreateGlobalEntity) return CreateGlobalEntity(ctx, m);
   if (o == op::kUpdateGlobalEntity) return UpdateGlobalEntity(ctx, m);
@@ -710,6 +741,7 @@ std::string Service::StartSession(Context& ctx, const std::string& profileId, bo
   // An earlier session of this packet is replaced.
   if (!ctx.token.empty() && ctx.resolved && ctx.session) storage_->DeleteSession(ctx.session->tokenHash);
   ctx.token = token;
+  ctx.digest = s.tokenHash;
   ctx.newToken = token;
   ctx.session = s;
   ctx.sessionFailure.clear();
@@ -981,7 +1013,7 @@ std::string Service::ListGlobalEntities(Context& ctx, const json& d) {
   for (const Entity& e : list) {
     if (!ctx.session->isAdmin && OtherAccess(e.aclText) < 1) continue;
     if (count++) items += ',';
-    items += EntityText(e);
+    AppendEntityText(items, e, true);
   }
   return SuccessTextRaw("{\"entityListCount\":" + std::to_string(count) + ",\"entityList\":[" + items + "]}");
 }
@@ -1003,7 +1035,7 @@ std::string Service::CreateGlobalEntity(Context& ctx, const Message& m) {
   e.createdAt = e.updatedAt = ctx.now;
   const StoreStatus st = storage_->CreateGlobalEntity(e);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(e, false));
+  return EntitySuccessText(e, false);
 }
 
 namespace {
@@ -1021,7 +1053,7 @@ std::string UpdateEntityData(Storage& storage, const std::string& entityId, std:
   Entity out;
   const StoreStatus st = storage.UpdateEntityData(entityId, version, dataText, now, out);
   if (st != StoreStatus::Ok) return StoreFailure(st);
-  return SuccessTextRaw(EntityText(out, false));
+  return EntitySuccessText(out, false);
 }
 }  // namespace
 
@@ -1042,21 +1074,23 @@ std::string Service::ReadSingletonEntity(Context& ctx, const json& d) {
   std::string failure;
   if (!ReadName(d, "entityType", limit::kMaxEntityType, type, failure)) return failure;
   auto e = storage_->ReadSingletonEntity(ctx.session->profileId, type, ctx.now);
-  return e ? SuccessTextRaw(EntityText(*e)) : SuccessTextRaw("null");
+  return e ? EntitySuccessText(*e) : SuccessTextRaw("null");
 }
 
 std::string Service::UpdateSingletonEntity(Context& ctx, const Message& m) {
   const json& d = m.data;
   std::string type;
-  std::string dataText;
+  std::string owned;
   std::string aclText;
   std::int64_t version = -1;
   std::string failure;
+  const std::string* data = nullptr;
   if (!ReadName(d, "entityType", limit::kMaxEntityType, type, failure) ||
       !ReadInt(d, "version", -1, -1, INT64_MAX, version, failure) || !ReadAcl(m, aclText, failure) ||
-      !ReadObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, dataText, failure)) {
+      !(data = ObjectText(m, "data", limit::kMaxEntityDataBytes, nullptr, owned, failure))) {
     return failure;
   }
+  const std::string& dataText = *data;
   Entity out;
   StoreStatus st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText, aclText,
                                                   version, ctx.now, out);
@@ -1066,7 +1100,7 @@ std::string Service::UpdateSingletonEntity(Context& ctx, const Message& m) {
                                         ctx.now, out);
   }
   if (st != StoreStatus::Ok) return StoreFailure(st == StoreStatus::Duplicate ? StoreStatus::Conflict : st);
-  return SuccessTextRaw(EntityText(out, false));
+  return EntitySuccessText(out, false);
 }
 
 std::string Service::ReadEntity(Context& ctx, const json& d) {
@@ -1082,7 +1116,7 @@ std::string Service::ReadEntity(Context& ctx, const json& d) {
   if (!mine && !(global && (ctx.session->isAdmin || OtherAccess(e->aclText) >= 1))) {
     return Fail(reason::kForbidden, "this entity belongs to another player");
   }
-  return SuccessTextRaw(EntityText(*e));
+  return EntitySuccessText(*e);
 }
 
 std::string Service::UpdateEntity(Context& ctx, const Message& m) {

@@ -122,6 +122,11 @@ class SqliteStorage::Statement {
     sqlite3_bind_text(st_, ++index_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     return *this;
   }
+  // Without SQLite's own copy: for large texts that outlive this statement's scope.
+  Statement& BindLasting(const std::string& v) {
+    sqlite3_bind_text(st_, ++index_, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    return *this;
+  }
   Statement& BindOptional(const std::string& v) {
     if (v.empty()) {
       sqlite3_bind_null(st_, ++index_);
@@ -155,8 +160,8 @@ SqliteStorage::Connection::~Connection() {
 
 SqliteStorage::~SqliteStorage() = default;
 
-// A read connection held for one call: the thread's own when it is free,
-// else any free one, else it waits for its own.
+// A connection held for one read: the writer when it is idle, else the
+// thread's own reader when it is free, else any free one, else it waits for its own.
 class SqliteStorage::ReadLease {
  public:
   ReadLease(Connection& c, std::unique_lock<std::mutex> lock) : c_(c), lock_(std::move(lock)) {}
@@ -169,6 +174,10 @@ class SqliteStorage::ReadLease {
 
 SqliteStorage::ReadLease SqliteStorage::Reader() {
   if (readers_.empty()) return ReadLease(writer_, std::unique_lock(writer_.mutex));
+  // A reader's page cache is dropped after every change of the file, the
+  // writer's keeps what it wrote last (a save read back after it is written).
+  if (std::unique_lock lock(writer_.mutex, std::try_to_lock); lock.owns_lock())
+    return ReadLease(writer_, std::move(lock));
   const std::size_t own = std::hash<std::thread::id>{}(std::this_thread::get_id()) % readers_.size();
   for (std::size_t i = 0; i < readers_.size(); ++i) {
     Connection& c = *readers_[(own + i) % readers_.size()];
@@ -247,30 +256,38 @@ StoreStatus SqliteStorage::Fail(const char* what) {
   return StoreStatus::Error;
 }
 
-namespace {
-// BEGIN IMMEDIATE ... COMMIT, rolled back unless committed.
-class Transaction {
+// BEGIN IMMEDIATE ... COMMIT on the writer, rolled back unless committed;
+// the three statements are prepared once, not parsed on every write.
+class SqliteStorage::Transaction {
  public:
-  explicit Transaction(sqlite3* db) : db_(db) {
-    ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  explicit Transaction(Connection& c) : commit_(Prepare(c, "COMMIT")), rollback_(Prepare(c, "ROLLBACK")) {
+    ok_ = Run(Prepare(c, "BEGIN IMMEDIATE")) && commit_ && rollback_;
   }
   ~Transaction() {
-    if (ok_ && !done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (ok_ && !done_) Run(rollback_);
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   bool Began() const { return ok_; }
   bool Commit() {
-    done_ = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    done_ = Run(commit_);
     return done_;
   }
 
  private:
-  sqlite3* db_;
+  static bool Run(sqlite3_stmt* st) {
+    if (!st) return false;
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+  }
+  sqlite3_stmt* commit_;
+  sqlite3_stmt* rollback_;
   bool ok_ = false;
   bool done_ = false;
 };
 
+namespace {
 bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
 }  // namespace
 
@@ -278,7 +295,7 @@ bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
 
 StoreStatus SqliteStorage::CreateProfileWithIdentity(const Profile& p, const Identity& id) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   {
     Statement st(
@@ -407,7 +424,7 @@ std::optional<Profile> SqliteStorage::RecordLogin(const std::string& profileId, 
                                                   const std::string& languageCode,
                                                   const std::string& countryCode, double timeZoneOffset) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) {
     Fail("begin");
     return std::nullopt;
@@ -590,7 +607,7 @@ std::optional<Entity> SqliteStorage::ReadEntityRow(sqlite3_stmt* r) {
 
 StoreStatus SqliteStorage::CreateGlobalEntity(const Entity& e) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   {
     // An expired entity is gone for every reader; it must not keep its indexed id taken.
@@ -649,7 +666,7 @@ std::optional<Entity> SqliteStorage::GetEntity(const std::string& entityId, std:
 StoreStatus SqliteStorage::UpdateEntityData(const std::string& entityId, std::int64_t expectedVersion,
                                             const std::string& dataText, std::int64_t now, Entity& out) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   auto current = GetEntityOn(writer_, entityId, now);
   if (!current) return StoreStatus::NotFound;
@@ -689,48 +706,57 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
                                                 const std::string& newEntityId, const std::string& dataText,
                                                 const std::string& aclText, std::int64_t expectedVersion,
                                                 std::int64_t now, Entity& out) {
-  static const std::string selectSql =
-      std::string("SELECT ") + kEntityColumns + " FROM entities WHERE owner_id=? AND entity_type=?";
+  // The stored document is not read: it is replaced, and the answer leaves it out.
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
-  std::optional<Entity> current;
+  bool exists = false;
+  std::string entityId = newEntityId;
+  std::int64_t version = 0;
+  std::int64_t createdAt = now;
   {
-    Statement st(Prepare(selectSql.c_str()));
+    Statement st(
+        Prepare("SELECT entity_id, version, created_at FROM entities WHERE owner_id=? AND entity_type=?"));
     if (!st.Valid()) return StoreStatus::Error;
     st.Bind(ownerId).Bind(entityType);
-    if (st.Step() == SQLITE_ROW) current = ReadEntityRow(st.Raw());
+    if (st.Step() == SQLITE_ROW) {
+      exists = true;
+      entityId = Text(st.Raw(), 0);
+      version = sqlite3_column_int64(st.Raw(), 1);
+      createdAt = sqlite3_column_int64(st.Raw(), 2);
+    }
   }
-  if (!current) {
+  if (!exists) {
     if (expectedVersion != -1 && expectedVersion != 0) return StoreStatus::Conflict;
     Statement st(
         Prepare("INSERT INTO entities(entity_id, owner_id, entity_type, indexed_id, version, acl, data, "
                 "time_to_live, "
                 "expires_at, created_at, updated_at) VALUES(?,?,?,NULL,1,?,?,0,0,?,?)"));
     if (!st.Valid()) return StoreStatus::Error;
-    st.Bind(newEntityId).Bind(ownerId).Bind(entityType).Bind(aclText).Bind(dataText).Bind(now).Bind(now);
+    st.Bind(newEntityId)
+        .Bind(ownerId)
+        .Bind(entityType)
+        .BindLasting(aclText)
+        .BindLasting(dataText)
+        .Bind(now)
+        .Bind(now);
     const int rc = st.Step();
     if (IsConstraint(rc)) return StoreStatus::Duplicate;
     if (rc != SQLITE_DONE) return Fail("insert entity");
-    out = Entity{newEntityId, ownerId, entityType, {}, 1, aclText, dataText, 0, now, now};
   } else {
-    if (expectedVersion != -1 && expectedVersion != current->version) return StoreStatus::Conflict;
+    if (expectedVersion != -1 && expectedVersion != version) return StoreStatus::Conflict;
     Statement st(Prepare(
         "UPDATE entities SET data=?, acl=?, version=version+1, updated_at=?, expires_at=0, time_to_live=0 "
         "WHERE entity_id=? AND version=?"));
     if (!st.Valid()) return StoreStatus::Error;
-    st.Bind(dataText).Bind(aclText).Bind(now).Bind(current->entityId).Bind(current->version);
+    st.BindLasting(dataText).BindLasting(aclText).Bind(now).Bind(entityId).Bind(version);
     if (st.Step() != SQLITE_DONE) return Fail("update entity");
     if (sqlite3_changes(writer_.db) != 1) return StoreStatus::Conflict;
-    out = *current;
-    out.dataText = dataText;
-    out.aclText = aclText;
-    out.version = current->version + 1;
-    out.updatedAt = now;
-    out.timeToLive = 0;
   }
   if (def_.beforeEntityCommit) def_.beforeEntityCommit();
-  return tx.Commit() ? StoreStatus::Ok : Fail("commit");
+  if (!tx.Commit()) return Fail("commit");
+  out = Entity{std::move(entityId), ownerId, entityType, {}, version + 1, aclText, {}, 0, createdAt, now};
+  return StoreStatus::Ok;
 }
 
 // ---- statistics -------------------------------------------------------------
@@ -739,7 +765,7 @@ StoreStatus SqliteStorage::ApplyStatistics(const std::string& profileId,
                                            const std::vector<StatisticChange>& changes,
                                            std::map<std::string, std::int64_t>& after) {
   std::lock_guard lock(writer_.mutex);
-  Transaction tx(writer_.db);
+  Transaction tx(writer_);
   if (!tx.Began()) return Fail("begin");
   std::map<std::string, std::int64_t> values;
   for (const StatisticChange& c : changes) {

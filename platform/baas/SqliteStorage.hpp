@@ -84,6 +84,7 @@ class SqliteStorage final : public Storage {
 
  private:
   class Statement;
+  class Transaction;
   // A connection and the statements prepared on it, used by one thread at a time.
   struct Connection {
     sqlite3* db = nullptr;

@@ -129,6 +129,7 @@ class Storage {
                                                     std::int64_t now) = 0;
   // Creates the owner's entity of that type or replaces its data and access
   // rules, under the same version rule; a missing entity takes version -1 or 0.
+  // `out` is the entity afterwards without its document (the writer holds it).
   virtual StoreStatus WriteSingletonEntity(const std::string& ownerId, const std::string& entityType,
                                            const std::string& newEntityId, const std::string& dataText,
                                            const std::string& aclText, std::int64_t expectedVersion,

@@ -50,13 +50,13 @@ TEST(Protocol, ObjectTextCheckAgreesWithAFullParser) {
   EXPECT_FALSE(IsJsonObjectText(deep)) << "nesting is bounded";
 }
 
-// Long strings are skipped eight bytes at a time: every byte that needs a
-// look, at every place in and around such a stretch, is still seen.
+// Long strings are skipped sixteen and eight bytes at a time: every byte that
+// needs a look, at every place in and around such a stretch, is still seen.
 TEST(Protocol, EveryByteOfALongStringIsChecked) {
   const std::vector<std::string> specials = {"\x01",     "\x1f", "\"",   "\\", "\\n",  "\\u00e9",     "\x7f",
                                              "\xc3\xa9", "\xff", "\xc3", " ",  "\x80", "\xe2\x82\xac"};
   for (const std::string& special : specials) {
-    for (std::size_t before = 0; before < 18; ++before) {
+    for (std::size_t before = 0; before < 40; ++before) {
       for (std::size_t after : {0u, 1u, 7u, 9u}) {
         const std::string text =
             "{\"k\":\"" + std::string(before, 'a') + special + std::string(after, 'b') + "\"}";
@@ -119,6 +119,85 @@ TEST(Protocol, DecodedPacketKeepsDocumentsAsTheirText) {
   EXPECT_TRUE(d.packet.messages[2].rawObjects.empty());
 
   EXPECT_FALSE(DecodePacket(R"({"messages":[{"operation":"a"}],"messages":[{"operation":"b"}]})").ok);
+}
+
+}  // namespace
+}  // namespace baas
+
+namespace baas {
+namespace {
+
+// The envelope is read from the checked text without a tree: it must take
+// and refuse exactly what a reading through the JSON library would.
+TEST(Protocol, PacketEnvelopeReadsAsTheJsonLibraryReadsIt) {
+  struct Case {
+    std::string body;
+    std::string error;  // empty: decoded
+  };
+  const std::string ok = R"("messages":[{"operation":"time.read"}])";
+  const std::vector<Case> cases = {
+      {R"({"sessionId":"a\"b\u00e9","packetId":18446744073709551615,)" + ok + "}", ""},
+      {R"({"packetId":0,"sessionId":"x","sessionId":"last",)" + ok + "}", ""},
+      {R"( { "messages" : [ { "data" : { } , "operation" : "op" } ] } )", ""},
+      {R"({"messages":[{"operation":"a","data":{"n":1,"s":[1,{"t":null}]}}]})", ""},
+      {R"({"messages":[{"operation":"a","operation":"b","data":5,"data":{"k":2}}]})", ""},
+      {R"({"sessionId":5,)" + ok + "}", "sessionId must be a string"},
+      {R"({"sessionId":")" + std::string(129, 's') + R"(",)" + ok + "}", "sessionId too long"},
+      {R"({"packetId":-1,)" + ok + "}", "packetId must be a non-negative integer"},
+      {R"({"packetId":-0,)" + ok + "}", "packetId must be a non-negative integer"},
+      {R"({"packetId":1.5,)" + ok + "}", "packetId must be a non-negative integer"},
+      {R"({"packetId":1e2,)" + ok + "}", "packetId must be a non-negative integer"},
+      {R"({"packetId":18446744073709551616,)" + ok + "}", "packetId must be a non-negative integer"},
+      {R"({"packetId":"7",)" + ok + "}", "packetId must be a non-negative integer"},
+      {R"({"sessionId":"s"})", "messages must be an array"},
+      {R"({"messages":{}})", "messages must be an array"},
+      {R"({)" + ok + R"(,"messages":3})", "messages must be an array"},
+      {R"({"messages":[]})", "a packet holds 1 to 50 messages"},
+      {R"({"messages":[{"operation":"a"},7]})", "every message must be an object"},
+      {R"({"messages":[{"data":{}}]})", "every message needs an operation name"},
+      {R"({"messages":[{"operation":["a"]}]})", "every message needs an operation name"},
+      {R"({"messages":[{"operation":")" + std::string(65, 'o') + R"("}]})",
+       "every message needs an operation name"},
+      {R"({"messages":[{"operation":"a","data":[]}]})", "message data must be an object"},
+      {R"({"messages":[{"operation":"a","data":{"k":2},"data":"x"}]})", "message data must be an object"},
+      // Anything malformed anywhere refuses the whole packet, documents included.
+      {R"({"messages":[{"operation":"a","data":{"data":{"s":"\ud800"}}}]})", "not a JSON object"},
+      {R"({"messages":[{"operation":"a","data":{"acl":{"o":01}}}]})", "not a JSON object"},
+      {R"({"messages":[{"operation":"a"}],"x":[1,]})", "not a JSON object"},
+      {R"({"messages":[{"operation":"a"}]} x)", "not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    const DecodedPacket d = DecodePacket(c.body);
+    if (!c.error.empty()) {
+      EXPECT_FALSE(d.ok) << c.body;
+      EXPECT_NE(d.error.find(c.error), std::string::npos) << c.body << " -> " << d.error;
+      continue;
+    }
+    ASSERT_TRUE(d.ok) << c.body << " -> " << d.error;
+    const nlohmann::json j = nlohmann::json::parse(c.body);
+    EXPECT_EQ(d.packet.sessionId, j.value("sessionId", std::string())) << c.body;
+    EXPECT_EQ(d.packet.packetId, j.value("packetId", std::uint64_t{0})) << c.body;
+    ASSERT_EQ(d.packet.messages.size(), j["messages"].size()) << c.body;
+    for (std::size_t i = 0; i < d.packet.messages.size(); ++i) {
+      const nlohmann::json& m = j["messages"][i];
+      EXPECT_EQ(d.packet.messages[i].operation, m["operation"]) << c.body;
+      EXPECT_EQ(d.packet.messages[i].data, m.value("data", nlohmann::json::object())) << c.body;
+      EXPECT_TRUE(d.packet.messages[i].rawObjects.empty());
+    }
+  }
+}
+
+// Documents named twice count as the last one, as in the rest of the data.
+TEST(Protocol, DocumentNamedTwiceIsTheLastOne) {
+  const DecodedPacket d = DecodePacket(
+      R"({"messages":[{"operation":"a","data":{"data":{"v":1},"acl":{"other":1},"data":{"v":2}}}]})");
+  ASSERT_TRUE(d.ok) << d.error;
+  const Message& m = d.packet.messages[0];
+  EXPECT_TRUE(m.rawObjectsChecked);
+  EXPECT_TRUE(m.data.empty()) << m.data.dump();
+  ASSERT_EQ(m.rawObjects.size(), 2u);
+  EXPECT_EQ(m.rawObjects[0], (std::pair<std::string, std::string>{"acl", R"({"other":1})"}));
+  EXPECT_EQ(m.rawObjects[1], (std::pair<std::string, std::string>{"data", R"({"v":2})"}));
 }
 
 }  // namespace

@@ -42,6 +42,35 @@ TEST(SqliteStorage, ConcurrentWritesOfOneVersionLetExactlyOneThrough) {
   EXPECT_EQ(s->ReadSingletonEntity("p1", "playerSave", 3)->version, 2);
 }
 
+// A save is replaced without its old document being read; the answer leaves
+// the document out, and the next read (on whichever connection) has the new one.
+TEST(SqliteStorage, ASaveWrittenOverIsReadBackWhole) {
+  TempDir dir;
+  auto s = Open(dir.File("s.sqlite"));
+  Entity out;
+  ASSERT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":0})", R"({"other":0})", -1, 1, out),
+            StoreStatus::Ok);
+  EXPECT_EQ(out.entityId, "e1");
+  EXPECT_EQ(out.version, 1);
+  const std::string big = "{\"s\":\"" + std::string(20 * 1024, 'x') + "\"}";
+  ASSERT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e2", big, R"({"other":1})", 1, 5, out),
+            StoreStatus::Ok);
+  EXPECT_EQ(out.entityId, "e1") << "the stored entity keeps its id";
+  EXPECT_EQ(out.version, 2);
+  EXPECT_EQ(out.createdAt, 1);
+  EXPECT_EQ(out.updatedAt, 5);
+  EXPECT_EQ(out.aclText, R"({"other":1})");
+  EXPECT_TRUE(out.dataText.empty());
+  EXPECT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e3", "{}", "{}", 1, 6, out), StoreStatus::Conflict);
+  for (int i = 0; i < 3; ++i) {
+    const auto read = s->ReadSingletonEntity("p1", "playerSave", 7);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->dataText, big);
+    EXPECT_EQ(read->aclText, R"({"other":1})");
+    EXPECT_EQ(read->version, 2);
+  }
+}
+
 TEST(SqliteStorage, WhatIsCommittedSurvivesReopeningAndExpiredEntitiesVanish) {
   TempDir dir;
   const std::string path = dir.File("s.sqlite");
