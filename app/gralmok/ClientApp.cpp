@@ -339,6 +339,15 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
       engine::World::Scope scope(world_);
       session_->AfterFrame();
     }
+    // A session ends right after leaving the room, with that game's save
+    // still on its way: let what was sent reach the backend (for at most a
+    // few seconds) before the client shuts down and cancels it.
+    for (int f = 0; f < 300 && backend_ && backend_->Outstanding() > 0 && !checkStop(); ++f) {
+      if (options_.VirtualClock())
+        world_.Step(frameDt);
+      else
+        realFrame();
+    }
   } else if (options_.frames >= 0) {
     for (long f = 0; f < options_.frames && !checkStop(); ++f) world_.Step(frameDt);
   } else {

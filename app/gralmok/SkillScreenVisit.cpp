@@ -67,6 +67,19 @@ std::pair<orvane::gralmok::SkillNodeButton*, int> SkillScreenVisit::CheapestOffe
   return best;
 }
 
+orvane::gralmok::TabGroup* SkillScreenVisit::DisplayTabs() {
+  // The skill screen has a group of its own: the display's is the one that
+  // holds the skills toggle.
+  auto* button = engine::FindFirst<orvane::gralmok::SkillButtonController>();
+  engine::ui::Toggle* skills = button ? button->skillsTabToggle.Get() : nullptr;
+  if (!skills) return nullptr;
+  std::vector<orvane::gralmok::TabGroup*> groups;
+  engine::FindAll(groups);
+  for (auto* group : groups)
+    if (group->toggleGroup.Get() == skills->Group()) return group;
+  return nullptr;
+}
+
 void SkillScreenVisit::AfterFrame(double inRoomSeconds) {
   if (step_ == Step::Done) return;
   if (step_ == Step::Wait) {
@@ -87,8 +100,11 @@ void SkillScreenVisit::AfterFrame(double inRoomSeconds) {
       if (empty != buttons.end()) {
         (*empty)->UseButton();
         Print("pressed empty slot " + std::to_string((*empty)->slotID));
-      } else if (!buttons.empty() && buttons.front()->skillTreeTabToggle) {
-        // A save that fills every slot: the tree tab opens by its own toggle.
+      } else if (!buttons.empty() && buttons.front()->skillsTabToggle &&
+                 buttons.front()->skillTreeTabToggle) {
+        // A save that fills every slot: the screen and its tree page open by
+        // their own toggles.
+        buttons.front()->skillsTabToggle->SetIsOn(true);
         buttons.front()->skillTreeTabToggle->SetIsOn(true);
         Print("no empty slot; opened the skill tree tab");
       } else {
@@ -153,7 +169,7 @@ void SkillScreenVisit::AfterFrame(double inRoomSeconds) {
     }
     case Step::Close:
       orvane::gralmok::PopupCreator::Instance()->HideAllPopups(false, true);
-      if (auto* tabs = engine::FindFirst<orvane::gralmok::TabGroup>()) tabs->CloseTabs();
+      if (auto* tabs = DisplayTabs()) tabs->CloseTabs();
       Print("tabs closed");
       step_ = Step::Done;
       return;

@@ -5,7 +5,8 @@
 
 namespace orvane::gralmok {
 class SkillNodeButton;
-}
+class TabGroup;
+}  // namespace orvane::gralmok
 
 namespace gralmok {
 
@@ -27,6 +28,8 @@ class SkillScreenVisit {
   void Print(const std::string& line) const;
   // The open node whose next level costs least, with that price.
   static std::pair<orvane::gralmok::SkillNodeButton*, int> CheapestOffer();
+  // The display's tab group (not the skill screen's own).
+  static orvane::gralmok::TabGroup* DisplayTabs();
   void Count();
 
   Step step_ = Step::Wait;

@@ -38,5 +38,6 @@ void FacebookLinkOpener::OnAppPause(bool /*paused*/) {
 }
 
 ENGINE_COMPONENT(FacebookLinkOpener);
+ENGINE_METHOD(FacebookLinkOpener, openFacebook);
 
 }  // namespace orvane::common

@@ -13,5 +13,8 @@ void GlobalLinksController::OpenPrivacyPolicy() {
 void GlobalLinksController::OpenTwitterPage() { web::WebClient::Get().OpenUrl(LinksProvider::TwitterLink()); }
 
 ENGINE_COMPONENT(GlobalLinksController);
+ENGINE_METHOD(GlobalLinksController, OpenMoreGames);
+ENGINE_METHOD(GlobalLinksController, OpenPrivacyPolicy);
+ENGINE_METHOD(GlobalLinksController, OpenTwitterPage);
 
 }  // namespace orvane::common

@@ -33,6 +33,7 @@ void CharacterGUIMediator::OnEnable() {
       character ? character->GetCachedComponent<common::HealthController>() : nullptr);
   common::HealthController* h = healthController_.Get();
   if (!h) return;
+  healthChanged_ = false;
   RefreshHealth();
   h->HealthChanged.Add(this, &CharacterGUIMediator::HandleHealthChange);
   h->MaxHealthChanged.Add(this, &CharacterGUIMediator::HandleMaxHealthChange);
@@ -43,6 +44,12 @@ void CharacterGUIMediator::OnDisable() {
     h->HealthChanged.RemoveOwner(this);
     h->MaxHealthChanged.RemoveOwner(this);
   }
+}
+
+void CharacterGUIMediator::OnFrame() {
+  if (!healthChanged_) return;
+  healthChanged_ = false;
+  RefreshHealth();
 }
 
 void CharacterGUIMediator::RefreshHealth() {

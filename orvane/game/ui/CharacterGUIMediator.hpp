@@ -12,13 +12,17 @@ namespace orvane::gralmok {
 
 // Base of the overhead canvases of characters: the character the canvas
 // hangs on (found among its parents) and its health bar, kept current while
-// the canvas is active. A canvas with no character above it logs once and
-// stays idle.
+// the canvas is active. A health change only marks the bar changed; it is
+// redrawn once in the frame step, however many changes the frame brought. A
+// canvas with no character above it logs once and stays idle.
 class CharacterGUIMediator : public engine::Component {
  public:
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Redraws the bar when its health changed since the last frame. A subclass
+  // with its own frame step runs this first.
+  void OnFrame() override;
 
   // The character above this canvas, looked up on first use.
   common::CharacterCache* Cache();
@@ -34,10 +38,11 @@ class CharacterGUIMediator : public engine::Component {
   common::HealthController* Health() const { return healthController_.Get(); }
 
  private:
-  void HandleHealthChange(common::HealthController*, float, float) { RefreshHealth(); }
-  void HandleMaxHealthChange(float) { RefreshHealth(); }
+  void HandleHealthChange(common::HealthController*, float, float) { healthChanged_ = true; }
+  void HandleMaxHealthChange(float) { healthChanged_ = true; }
 
   engine::Ref<common::HealthController> healthController_;
+  bool healthChanged_ = false;
 
   ENGINE_FIELDS(CharacterGUIMediator, characterCache, health)
 };

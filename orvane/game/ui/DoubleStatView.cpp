@@ -19,6 +19,12 @@ void DoubleStatView::SetValue2(float v) {
   showValue2_ = true;
   Redraw();
 }
+void DoubleStatView::SetValues(float v1, float v2) {
+  value1 = v1;
+  value2 = v2;
+  showValue2_ = true;
+  Redraw();
+}
 void DoubleStatView::SetLabelText(std::string_view v) {
   labelText = v;
   Redraw();
@@ -36,19 +42,24 @@ void DoubleStatView::SetPrecision(int v) {
   Redraw();
 }
 
+void DoubleStatView::AppendValue(std::string_view prefix, float v, int size, const engine::Color& colour,
+                                 bool bold) {
+  part_.assign(prefix);
+  part_ += StatNumberFormat::Format(v, percent, precision);
+  part_ += sufix;
+  RichText::AppendFormat(text_, part_, size, colour, bold);
+}
+
 void DoubleStatView::Redraw() {
   precision = std::max(precision, 0);
   engine::ui::Text* field = valueTextField.Get();
   if (!field) return;
-  std::string text;
-  if (label) text += RichText::Format(labelText, labelSize, labelColor, false);
-  if (showValue1_)
-    text += RichText::Format(StatNumberFormat::Format(value1, percent, precision) + sufix, value1Size,
-                             value1Color, true);
-  if (showValue2_)
-    text += RichText::Format(separator + StatNumberFormat::Format(value2, percent, precision) + sufix,
-                             value2Size, value2Color, value2Bold);
-  field->text = std::move(text);
+  text_.clear();
+  if (label) RichText::AppendFormat(text_, labelText, labelSize, labelColor, false);
+  if (showValue1_) AppendValue({}, value1, value1Size, value1Color, true);
+  if (showValue2_) AppendValue(separator, value2, value2Size, value2Color, value2Bold);
+  // Copying into the text keeps its buffer once it is large enough.
+  if (field->text != text_) field->text = text_;
 }
 
 }  // namespace orvane::gralmok

@@ -12,7 +12,8 @@
 namespace orvane::gralmok {
 
 // An optional label and two numbers (a value and its maximum, say) in one
-// rich text, drawn again whenever a property is set.
+// rich text, drawn again whenever a property is set. The text is composed in
+// buffers the view keeps, so a redraw of a settled view allocates nothing.
 class DoubleStatView : public engine::Component, public common::ILocalize {
  public:
   float Value1() const { return value1; }
@@ -20,6 +21,8 @@ class DoubleStatView : public engine::Component, public common::ILocalize {
   float Value2() const { return value2; }
   // Shows the second number again if it was hidden.
   void SetValue2(float v);
+  // Both numbers in one redraw, the second shown again as SetValue2 does.
+  void SetValues(float v1, float v2);
   const std::string& LabelText() const { return labelText; }
   void SetLabelText(std::string_view v);
   const std::string& Sufix() const { return sufix; }
@@ -58,8 +61,13 @@ class DoubleStatView : public engine::Component, public common::ILocalize {
  private:
   void Redraw();
 
+  // Appends a number with the suffix, after `prefix`, in the value's tags.
+  void AppendValue(std::string_view prefix, float v, int size, const engine::Color& colour, bool bold);
+
   bool showValue1_ = true;
   bool showValue2_ = true;
+  std::string text_;
+  std::string part_;
 
   ENGINE_FIELDS(DoubleStatView, valueTextField, label, labelText, labelColor, labelSize, value1, value1Color,
                 value1Size, value2, value2Color, value2Size, value2Bold, percent, precision, sufix, separator)

@@ -62,7 +62,10 @@ void PlayerGUIMediator::OnStart() {
   }
 }
 
-void PlayerGUIMediator::OnFrame() { RefreshOverheadLevel(); }
+void PlayerGUIMediator::OnFrame() {
+  CharacterGUIMediator::OnFrame();
+  RefreshOverheadLevel();
+}
 
 void PlayerGUIMediator::OnDisable() {
   CharacterGUIMediator::OnDisable();

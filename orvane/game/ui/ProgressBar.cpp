@@ -26,10 +26,8 @@ void ProgressBar::SetMax(float v) {
 void ProgressBar::Redraw() {
   value = ClampToBar(value, max);
   // Rewriting the stat view rebuilds its texts: only when its numbers change.
-  if (DoubleStatView* stat = doubleStat.Get(); stat && (stat->Value1() != value || stat->Value2() != max)) {
-    stat->SetValue1(value);
-    stat->SetValue2(max);
-  }
+  if (DoubleStatView* stat = doubleStat.Get(); stat && (stat->Value1() != value || stat->Value2() != max))
+    stat->SetValues(value, max);
   const float fill = BarFraction(value, max);
   if (engine::ui::Image* i = image.Get()) i->SetFillAmount(fill);
   if (engine::ui::Image* trail = lerpedImage.Get()) {

@@ -30,11 +30,11 @@ void CharacterWizardButtonsMediator::OnCreateNewClicked() {
 }
 
 void CharacterWizardButtonsMediator::OnSaveNewClicked() {
-  if (NPCWizard* wizard = wizard_.Get()) wizard->Save(false);
+  if (NPCWizard* wizard = wizard_.Get()) wizard->Save(false, wizard->SaveFolder());
 }
 
 void CharacterWizardButtonsMediator::OnSaveReskinClicked() {
-  if (NPCWizard* wizard = wizard_.Get()) wizard->Save(true);
+  if (NPCWizard* wizard = wizard_.Get()) wizard->Save(true, wizard->SaveFolder());
 }
 
 void CharacterWizardButtonsMediator::OnUpdateAllClicked() {

@@ -10,7 +10,9 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Resources.hpp"
 #include "engine/data/SceneWriter.hpp"
+#include "engine/data/TypeRegistry.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Projector.hpp"
@@ -94,13 +96,33 @@ std::string Lower(std::string_view s) {
 }
 
 // The assembled model as a template, so the core character builds it.
-std::shared_ptr<engine::Template> TemplateOf(const engine::Object& model) {
+std::shared_ptr<engine::Template> TemplateOf(const nlohmann::json& tree, const std::string& name) {
   auto result = std::make_shared<engine::Template>();
   engine::ReadContext ctx;
-  ctx.file = "assembled model " + model.Name();
-  if (!engine::Template::FillAsset(*result, engine::SceneWriter::WriteTree(model, "wizard_"), ctx))
-    return nullptr;
+  ctx.file = "assembled model " + name;
+  if (!engine::Template::FillAsset(*result, tree, ctx)) return nullptr;
   return result;
+}
+
+// A data asset as its file holds it, named by its type.
+std::string AssetFileText(const engine::Asset& asset) {
+  nlohmann::json out = engine::Resources::ToJson(asset);
+  if (!out.contains("$type"))
+    if (const engine::TypeInfo* info = engine::TypeRegistry::Find(typeid(asset))) out["$type"] = info->name;
+  return out.dump(1) + "\n";
+}
+
+// A record the wizard made in memory is written beside the animal and
+// referred to by its new path; one read from a file keeps its own path.
+template <class T>
+engine::FileStatus WriteMadeRecord(engine::AssetRef<T>& ref, const std::filesystem::path& folder,
+                                   const std::string& resourceFolder, const std::string& fileName) {
+  const T* record = ref.Get();
+  if (!record || !ref.Path().empty()) return {};
+  engine::FileStatus written =
+      engine::Files::WriteAtomically(folder / (fileName + ".json"), AssetFileText(*record));
+  if (written.Ok()) ref = engine::AssetRef<T>(resourceFolder + "/" + fileName);
+  return written;
 }
 
 }  // namespace
@@ -193,6 +215,7 @@ void NPCWizard::ResetWizard() {
   processedModels_.reset();
   processedMaterials_.reset();
   mainModelRoot_ = nullptr;
+  assembledModel_ = nullptr;
   modelInfo_ = nullptr;
   animatorOverride_.reset();
   baseProjectorOffset_ = 0.0f;
@@ -232,14 +255,53 @@ engine::Routine NPCWizard::UpdateAllRoutine() {
   OnUpdateAllFinished.Invoke();
 }
 
-void NPCWizard::Save(bool asReskin) {
+std::filesystem::path NPCWizard::SaveFolder() const {
+  return engine::Resources::Current().ResourceRoot() / saveLocation;
+}
+
+engine::FileStatus NPCWizard::Save(bool asReskin, const std::filesystem::path& folder) {
   if (name_.empty()) {
     logging::Warn(kLog, "Could not initialize folder structure. NPC name has not been set up!");
-    return;
+    return {"the animal has no name"};
+  }
+  if (!engine::Files::IsSafePart(name_)) {
+    logging::Error(kLog, "\"{}\" cannot name a folder: nothing saved", name_);
+    return {"'" + name_ + "' cannot name a folder"};
+  }
+  if (!npcData_) {
+    logging::Warn(kLog, "\"{}\" has no animal data: nothing saved", name_);
+    return {"the animal has no data"};
+  }
+  for (const auto& material : materials)
+    if (material.Get() && material.Path().empty())
+      logging::Warn(kLog, "a material of \"{}\" was made in code: the saved model has no material there",
+                    name_);
+  const std::filesystem::path target = folder / name_;
+  const std::string resourceFolder = saveLocation + "/" + name_;
+  engine::FileStatus status = engine::Files::CreateFolders(target);
+
+  // The stored copy refers to files; the animal being edited keeps its records.
+  auto stored = std::static_pointer_cast<GralSpecificNPCData>(npcData_->Clone());
+  if (stored->npcType.empty()) stored->npcType = name_;
+  if (status.Ok() && !assembledModel_.is_null()) {
+    nlohmann::json model = assembledModel_;
+    model["$type"] = engine::Template::kStoredName;
+    status = engine::Files::WriteAtomically(target / (name_ + "Model.json"), model.dump(1) + "\n");
+    if (status.Ok())
+      stored->characterModel = engine::AssetRef<engine::Template>(resourceFolder + "/" + name_ + "Model");
+  }
+  if (status.Ok()) status = WriteMadeRecord(stored->customData, target, resourceFolder, name_ + "CustomData");
+  if (status.Ok()) status = WriteMadeRecord(stored->stats, target, resourceFolder, name_ + "Stats");
+  if (status.Ok())
+    status = engine::Files::WriteAtomically(target / (name_ + ".json"), AssetFileText(*stored));
+  if (!status.Ok()) {
+    logging::Error(kLog, "\"{}\" not saved: {}", name_, status.error);
+    return status;
   }
   NpcTypeValuesGenerator::Instance()->Generate();
-  logging::Info(kLog, "saved \"{}\"{}", name_, asReskin ? " as a reskin" : "");
+  logging::Info(kLog, "saved \"{}\"{} in {}", name_, asReskin ? " as a reskin" : "", target.string());
   OnSaved.Invoke();
+  return {};
 }
 
 void NPCWizard::OnStart() {
@@ -275,8 +337,9 @@ void NPCWizard::ProcessModels() {
   AssembleRenderers(instances);
   for (engine::Object* instance : instances) engine::Destroy(instance);
   MarkHeadAndTorso();
+  assembledModel_ = engine::SceneWriter::WriteTree(mainModelRoot_->GetObject(), "wizard_");
   if (npcData_)
-    if (auto assembled = TemplateOf(mainModelRoot_->GetObject()))
+    if (auto assembled = TemplateOf(assembledModel_, mainModelRoot_->GetObject().Name()))
       npcData_->characterModel = engine::AssetRef<engine::Template>(std::move(assembled));
   CreateCoreCharacter();
   CalculateMeasurements();
@@ -404,6 +467,23 @@ void NPCWizard::CreateCoreCharacter() {
   if (!character) return;
   if (!name_.empty()) character->SetName(name_);
   characterCache_ = engine::Ref<common::CharacterCache>(character->GetComponent<common::CharacterCache>());
+  RestoreMadeMaterials(*character);
+}
+
+void NPCWizard::RestoreMadeMaterials(engine::Object& character) const {
+  // The model reaches the character as a template, which names materials by
+  // their paths: one made in code has none and would come back empty.
+  std::vector<engine::Renderer*> renderers;
+  character.GetComponentsInChildren(renderers, true);
+  for (engine::Renderer* renderer : renderers) {
+    bool restored = false;
+    for (std::size_t i = 0; i < renderer->materials.size() && i < materials.size(); ++i)
+      if (!renderer->materials[i].Get() && materials[i].Get()) {
+        renderer->materials[i] = materials[i];
+        restored = true;
+      }
+    if (restored) renderer->SetSharedMaterials(SharedAll(renderer->materials));
+  }
 }
 
 void NPCWizard::CalculateMeasurements() {

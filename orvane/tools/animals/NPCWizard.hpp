@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
+#include "engine/data/Files.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/Bounds.hpp"
 #include "engine/render/Material.hpp"
@@ -41,7 +43,7 @@ class NPCWizard : public engine::Component {
   engine::AssetRef<engine::Template> npcBaseAttackTemplate;
   engine::AssetRef<engine::AnimatorController> npcTemplateAnimatorController;
   engine::AssetRef<common::EditorEnum> npcTypeEnum;
-  std::string saveLocation = "Assets/Gralmok/NPC";
+  std::string saveLocation = "NPC";  // resource folder of saved animals, one folder each
   std::string tempFolder = "Assets/_CharacterWizard/Temp";
   bool reset = false;  // set by hand: the wizard resets on its next frame
 
@@ -88,8 +90,14 @@ class NPCWizard : public engine::Component {
   void LoadNpc(std::string_view npcName);
   // One frame per animal of the directory, between the two notifications.
   void UpdateAll();
-  // Regenerates the animal-type list; refused without a name.
-  void Save(bool asReskin);
+  // Writes the animal under `folder`/<name>/: its data as <name>.json, its
+  // custom data and stats made in the wizard beside it, and the assembled
+  // model as the template <name>Model.json; the data refers to them by
+  // resource paths under `saveLocation`. Then regenerates the animal-type
+  // list. Refused without a name or data; a failed write regenerates nothing.
+  engine::FileStatus Save(bool asReskin, const std::filesystem::path& folder);
+  // `saveLocation` inside the game's resource folder.
+  std::filesystem::path SaveFolder() const;
 
   // The digit right after the first "LOD" of the name, else 0.
   static int LodNumber(std::string_view name);
@@ -133,6 +141,7 @@ class NPCWizard : public engine::Component {
   void AssembleRenderers(const std::vector<engine::Object*>& instances);
   void MarkHeadAndTorso();
   void CreateCoreCharacter();
+  void RestoreMadeMaterials(engine::Object& character) const;
   void CalculateMeasurements();
   float CalculateProjectorOffset();
   void ChangeMeasurements(void (*change)(common::CharacterMeasurements&, float), float value);
@@ -148,6 +157,7 @@ class NPCWizard : public engine::Component {
   std::optional<Assets<engine::Material>> processedMaterials_;
   std::optional<Assets<engine::AnimationClip>> processedAnimations_;
   engine::Ref<engine::Transform> mainModelRoot_;
+  nlohmann::json assembledModel_;  // the model's tree as its template file holds it
   engine::Ref<common::CharacterModelInfo> modelInfo_;
   float baseProjectorOffset_ = 0.0f;
   int highestLodIndex_ = -1;

@@ -17,15 +17,21 @@ constexpr std::size_t kMaxObjects = 200000;
 
 // The ids of one template instance or scene file: ids are local to the file
 // that gives them, so two instances of a template never see each other's.
+// The file that places an instance under an id reaches inside it by a path:
+// "screen/tab" is the id "tab" of the instance given the id "screen".
 class ObjectTreeBuilder::Scope final : public ObjectResolver {
  public:
   Object* FindObject(std::string_view id) const override {
-    const auto it = objects_.find(id);
-    return it == objects_.end() ? nullptr : it->second.Get();
+    if (const auto it = objects_.find(id); it != objects_.end()) return it->second.Get();
+    std::string_view rest;
+    const Scope* inner = InnerFor(id, rest);
+    return inner ? inner->FindObject(rest) : nullptr;
   }
   Component* FindComponent(std::string_view id) const override {
-    const auto it = components_.find(id);
-    return it == components_.end() ? nullptr : it->second.Get();
+    if (const auto it = components_.find(id); it != components_.end()) return it->second.Get();
+    std::string_view rest;
+    const Scope* inner = InnerFor(id, rest);
+    return inner ? inner->FindComponent(rest) : nullptr;
   }
   std::string IdOf(const Object* o) const override {
     for (const auto& [id, ref] : objects_)
@@ -40,14 +46,28 @@ class ObjectTreeBuilder::Scope final : public ObjectResolver {
   // False when the id is taken already.
   bool Add(const std::string& id, Object* o) { return objects_.try_emplace(id, o).second; }
   bool Add(const std::string& id, Component* c) { return components_.try_emplace(id, c).second; }
+  // The ids of the instance placed under `id`; the builder keeps scopes at
+  // fixed addresses until it is done.
+  void AddInner(const std::string& id, const Scope* inner) { inner_.try_emplace(id, inner); }
 
  private:
+  // The instance a path's first segment names, and the path's remainder.
+  const Scope* InnerFor(std::string_view path, std::string_view& rest) const {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const auto it = inner_.find(path.substr(0, slash));
+    if (it == inner_.end()) return nullptr;
+    rest = path.substr(slash + 1);
+    return it->second;
+  }
+
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, Ref<Object>, Hash, std::equal_to<>> objects_;
   std::unordered_map<std::string, Ref<Component>, Hash, std::equal_to<>> components_;
+  std::unordered_map<std::string, const Scope*, Hash, std::equal_to<>> inner_;
 };
 
 ObjectTreeBuilder::ObjectTreeBuilder(World& world, Resources& resources, Options options)
@@ -103,8 +123,10 @@ Object* ObjectTreeBuilder::BuildInstance(const TemplateNode& node, Transform* pa
       o->SetActive(node.active);
   }
   // Its own id, components and children belong to the file that refers.
-  if (!node.id.empty() && !scopes_[scope].Add(node.id, o))
-    Problem(node.name, "the id '" + node.id + "' is used twice");
+  if (!node.id.empty()) {
+    if (!scopes_[scope].Add(node.id, o)) Problem(node.name, "the id '" + node.id + "' is used twice");
+    scopes_[scope].AddInner(node.id, &scopes_[inner]);
+  }
   AddParts(*o, node, scope, depth);
   return o;
 }

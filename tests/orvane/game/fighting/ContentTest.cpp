@@ -250,6 +250,8 @@ TEST_F(ContentTest, TheArenasFrostTrapPlaysItsBurstSoundAndLabelOnWhoeverWalksIn
   engine::ProjectSettings::Load(world_);
   engine::Scenes::Of(world_).Load("Arena");
   world_.Step(0.0f);
+  // The label pool the gameplay scene of every mode brings along.
+  ASSERT_NE(engine::InstantiateTemplate("UI/Labels/InGameLabels"), nullptr);
   ASSERT_NE(orvane::testing::PlaceCharacter("Player", {0, 0.05f, 0}), nullptr);
   RunFor(0.2f);
   ASSERT_TRUE(quality::ParticleManager::hasInstance());

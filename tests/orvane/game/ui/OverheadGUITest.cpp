@@ -95,8 +95,9 @@ TEST_F(NPCGUITest, ADeadAnimalKeepsItsCanvasForASecondThenItFadesOut) {
   EXPECT_GT(group_->alpha, 0.9f) << "faded in";
   EXPECT_EQ(bar_->Max(), 100.0f);
   health_->Damage(1000.0f);
+  world_.Step(0.02f);  // the bar is redrawn in the frame step
   EXPECT_EQ(bar_->Value(), 0.0f);
-  RunFor(0.9f);
+  RunFor(0.88f);
   EXPECT_FALSE(gui_->hidden);
   EXPECT_GT(group_->alpha, 0.9f) << "visible through the second";
   levels_->SetNPCLevel(3);  // a refresh while dying schedules one more Hide, harmlessly
@@ -141,14 +142,22 @@ TEST_F(NPCGUITest, TheBarShowsWholeHealthPointsRoundedUp) {
   for (const Case& c : {Case{100.0f, 99.2f, 100.0f, 100.0f}, Case{120.5f, 0.4f, 121.0f, 1.0f}}) {
     health_->SetMaxHealth(c.max);
     health_->SetCurrentHealth(c.current);
+    world_.Step(0.02f);
     EXPECT_EQ(bar_->Max(), c.shownMax) << c.current << " of " << c.max;
     EXPECT_EQ(bar_->Value(), c.shownValue) << c.current << " of " << c.max;
   }
   health_->SetMaxHealth(100.0f);
   health_->SetCurrentHealth(50.0f);
   health_->SetMaxHealth(150.0f);
+  EXPECT_EQ(bar_->Max(), 121.0f) << "changes within a frame are drawn once, in its step";
+  world_.Step(0.02f);
   EXPECT_EQ(bar_->Max(), 150.0f);
-  EXPECT_EQ(bar_->Value(), 75.0f) << "rescaled health, refreshed by both events";
+  EXPECT_EQ(bar_->Value(), 75.0f) << "the last of the frame's changes: rescaled health";
+  world_.Step(0.02f);
+  health_->Damage(25.0f);
+  health_->Restore(5.0f);
+  world_.Step(0.02f);
+  EXPECT_EQ(bar_->Value(), 55.0f);
 }
 
 // An animal made as its template makes it: a canvas handle declared, and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,14 @@
 #include "orvane/game/progression/GralIAPConfig.hpp"
 #include "orvane/game/ui/FormatWithSpaces.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/game/ui/SkillButton.hpp"
+#include "orvane/game/ui/SkillButtonController.hpp"
+#include "orvane/game/ui/SkillCounterMediator.hpp"
 #include "orvane/game/ui/SkillNodeButton.hpp"
 #include "orvane/game/ui/SkillNodeButtonController.hpp"
 #include "orvane/game/ui/SkillNodeButtonMediator.hpp"
 #include "orvane/game/ui/SkillTreeSpawner.hpp"
+#include "orvane/game/ui/TabGroup.hpp"
 #include "tests/orvane/game/ui/SkillScreenFixture.hpp"
 
 namespace skillscreen {
@@ -480,13 +485,19 @@ TEST(SkillScreenContent, TheScreenSpawnsATreePerSlotAndBuysThroughTheShippedPopu
 namespace orvane::gralmok {
 namespace {
 
-// The display's tab group opens one of the skill screen and the attributes at a time.
-TEST(SkillScreenContent, TheHudTabsOpenTheSkillScreenOrTheAttributes) {
+// The display's tab group opens one of the skill screen and the attributes at
+// a time; the screen's own group holds its tree page. An empty slot opens the
+// screen on that page, and closing the display's tabs closes both.
+TEST(SkillScreenContent, AnEmptySlotOpensTheSkillScreenOnItsTreePageAndClosingClosesBoth) {
   engine::World world;
   engine::World::Scope scope(world);
+  PlayerRPGController& rpg = PlayerSaveManager::Instance()->GetMainPlayerRPGController();
+  rpg.GetPlayerProgress()->skillsStorage = SkillsStorage();
+  logging::Capture log;
   engine::Object* hud = engine::InstantiateTemplate("UI/HUD/GameplayHUD");
   ASSERT_NE(hud, nullptr);
   world.Step(0.02f);
+  EXPECT_FALSE(log.Contains(logging::Level::Warn, "")) << "the display loads cleanly";
   auto named = [&](const char* name) -> engine::Object* {
     std::vector<engine::ui::RectTransform*> all;
     hud->GetComponentsInChildren(all, true);
@@ -495,18 +506,68 @@ TEST(SkillScreenContent, TheHudTabsOpenTheSkillScreenOrTheAttributes) {
     return nullptr;
   };
   engine::Object* screen = named("SkillScreen");
+  engine::Object* treePage = named("SkillTreePage");
   engine::Object* attributes = named("AttributesTab");
-  engine::Object* treeTab = named("SkillTreeTab");
   engine::Object* attributesTab = named("AttributesTabToggle");
-  ASSERT_TRUE(screen && attributes && treeTab && attributesTab);
-  EXPECT_FALSE(screen->ActiveSelf());
+  ASSERT_TRUE(screen && treePage && attributes && attributesTab);
+  auto steps = [&] {
+    for (int i = 0; i < 30; ++i) world.Step(0.02f);
+  };
+
+  std::vector<SkillButtonController*> buttons;
+  hud->GetComponentsInChildren(buttons, true);
+  SkillButtonController* empty = nullptr;
+  for (SkillButtonController* b : buttons) {
+    SCOPED_TRACE(b->slotID);
+    ASSERT_TRUE(b->skillsTabToggle && b->skillTreeTabToggle) << "both toggles reach the button";
+    EXPECT_NE(b->skillsTabToggle->Group(), b->skillTreeTabToggle->Group())
+        << "the tree page's toggle sits in the screen's own group";
+    if (!empty && b->slotID == 1) empty = b;
+  }
+  ASSERT_NE(empty, nullptr);
+  ASSERT_TRUE(rpg.GetActiveSkill(1).empty());
+  std::vector<SkillCounterMediator*> badges;
+  hud->GetComponentsInChildren(badges, true);
+  std::vector<int> counted;
+  for (SkillCounterMediator* b : badges) {
+    counted.push_back(b->slotID);
+    EXPECT_FALSE(b->viewContainer &&
+                 b->GetObject().GetTransform().IsChildOf(b->viewContainer->GetTransform()))
+        << "a badge never switches off its own counter";
+  }
+  std::sort(counted.begin(), counted.end());
+  EXPECT_EQ(counted, (std::vector<int>{-1, 0, 1, 2})) << "all trees, and each tree";
+
+  // The attributes first, then the slot: the screen takes the display's tab.
   attributesTab->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
-  for (int i = 0; i < 30; ++i) world.Step(0.02f);
+  steps();
   EXPECT_TRUE(attributes->ActiveSelf());
-  treeTab->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
-  for (int i = 0; i < 30; ++i) world.Step(0.02f);
-  EXPECT_TRUE(screen->ActiveSelf());
-  EXPECT_FALSE(attributes->ActiveSelf()) << "one tab at a time";
+  empty->GetComponent<SkillButton>()->OnDown.Invoke();
+  steps();
+  EXPECT_TRUE(screen->ActiveInHierarchy());
+  EXPECT_TRUE(treePage->ActiveInHierarchy());
+  EXPECT_FALSE(attributes->ActiveSelf()) << "one tab of the display at a time";
+  EXPECT_TRUE(empty->skillsTabToggle->IsOn());
+  EXPECT_TRUE(empty->skillTreeTabToggle->IsOn());
+
+  // The display's group is the one around the skills toggle.
+  std::vector<TabGroup*> groups;
+  hud->GetComponentsInChildren(groups, true);
+  TabGroup* hudGroup = nullptr;
+  for (TabGroup* g : groups)
+    if (g->toggleGroup.Get() == empty->skillsTabToggle->Group()) hudGroup = g;
+  ASSERT_NE(hudGroup, nullptr);
+  hudGroup->CloseTabs();
+  steps();
+  EXPECT_FALSE(screen->ActiveSelf());
+  EXPECT_FALSE(treePage->ActiveInHierarchy());
+  EXPECT_FALSE(attributes->ActiveSelf());
+  EXPECT_FALSE(hudGroup->anyTabOpen);
+
+  // The skills toggle alone opens the screen on its tree page as well.
+  empty->skillsTabToggle->SetIsOn(true);
+  steps();
+  EXPECT_TRUE(treePage->ActiveInHierarchy());
 }
 
 }  // namespace

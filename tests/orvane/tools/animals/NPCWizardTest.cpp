@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "orvane/tools/animals/NPCDatabaseBrowser.hpp"
 #include "orvane/tools/animals/NPCWizard.hpp"
 #include "orvane/tools/animals/NpcTypeValuesGenerator.hpp"
+#include "tests/platform/engine/data/TestFiles.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -300,7 +302,24 @@ TEST_F(NPCWizardTest, CreateNewRemovesTheCharacterAndResets) {
   EXPECT_FALSE(wizard->ModelsProcessed());
 }
 
+TEST_F(NPCWizardTest, AMaterialMadeInCodeReachesTheCharacterOnScreen) {
+  NPCWizard* wizard = WolfWizard();
+  auto made = std::make_shared<engine::Material>();
+  wizard->materials = {engine::AssetRef<engine::Material>(made)};
+  Frame();
+  ASSERT_NE(wizard->Character(), nullptr);
+  std::vector<engine::SkinnedMeshRenderer*> renderers;
+  wizard->Character()->GetObject().GetComponentsInChildren(renderers, true);
+  ASSERT_EQ(renderers.size(), 3u);
+  for (engine::SkinnedMeshRenderer* renderer : renderers) {
+    ASSERT_EQ(renderer->SharedMaterials().size(), 1u) << renderer->GetObject().Name();
+    EXPECT_EQ(renderer->SharedMaterials()[0], made) << renderer->GetObject().Name();
+  }
+}
+
 TEST_F(NPCWizardTest, SaveNeedsANameAndThenRegeneratesTheTypeList) {
+  engine::test::TempDataDir scratch;
+  const std::filesystem::path folder = scratch.Root() / "Resources" / "NPC";
   auto types = std::make_shared<common::EditorEnum>();
   NpcTypeValuesGenerator::Instance()->typeEnum = engine::AssetRef<common::EditorEnum>(types);
   NPCWizard* wizard = WolfWizard();
@@ -308,16 +327,44 @@ TEST_F(NPCWizardTest, SaveNeedsANameAndThenRegeneratesTheTypeList) {
   wizard->OnSaved.Add([&] { ++saved; });
   {
     logging::Capture capture;
-    wizard->Save(false);
+    EXPECT_FALSE(wizard->Save(false, folder).Ok());
     EXPECT_TRUE(capture.Contains(logging::Level::Warn,
                                  "Could not initialize folder structure. NPC name has not been set up!"));
   }
   EXPECT_EQ(saved, 0);
   EXPECT_TRUE(types->GetValues().empty());
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  Frame();
   wizard->SetName("Wolf");
-  wizard->Save(true);
+  wizard->SetTier(2);
+  const engine::FileStatus status = wizard->Save(true, folder);
+  ASSERT_TRUE(status.Ok()) << status.error;
   EXPECT_EQ(saved, 1);
   EXPECT_EQ(types->GetValues(), NPCDatabaseBrowser::Instance()->GetNpcNames());
+  EXPECT_TRUE(wizard->SpecificNPCData()->CharacterModel().Path().empty())
+      << "the edited animal keeps its records";
+
+  // What was written loads back as the animal, with its model and tier.
+  engine::World other;
+  engine::World::Scope otherScope(other);
+  engine::Resources::Of(other).SetDataRoot(scratch.Root());
+  auto loaded = engine::Resources::Load<GralSpecificNPCData>("NPC/Wolf/Wolf");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->DisplayName(), "Wolf");
+  EXPECT_EQ(loaded->NpcType(), "Wolf");
+  ASSERT_NE(loaded->CustomData(), nullptr);
+  EXPECT_EQ(loaded->CustomData()->Tier(), 2);
+  EXPECT_EQ(loaded->CharacterModel().Path(), "NPC/Wolf/WolfModel");
+  EXPECT_NE(engine::Resources::Load<engine::Template>("NPC/Wolf/WolfModel"), nullptr);
+}
+
+TEST_F(NPCWizardTest, SaveRefusesANameThatCannotNameAFolder) {
+  engine::test::TempDataDir scratch;
+  NPCWizard* wizard = WolfWizard();
+  wizard->SetName("../Wolf");
+  logging::Capture capture;
+  EXPECT_FALSE(wizard->Save(false, scratch.Root()).Ok());
+  EXPECT_FALSE(std::filesystem::exists(scratch.Root().parent_path() / "Wolf"));
 }
 
 TEST_F(NPCWizardTest, UpdateAllTakesAFramePerAnimal) {

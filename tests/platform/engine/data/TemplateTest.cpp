@@ -209,5 +209,27 @@ TEST_F(TemplateTest, ReferencesToUnknownIdsAreReported) {
   EXPECT_TRUE(capture.Contains("'self' is not of the referenced type"));
 }
 
+TEST_F(TemplateTest, AFileReachesIntoTheInstancesItNamesByAPath) {
+  // Two collars: each path picks its own instance; an instance without an id
+  // and a path that goes nowhere stay unreachable.
+  files_.WriteResource("Templates/Kennel", R"({"$type": "Template", "name": "Kennel",
+      "components": [{"type": "Health", "fields": {"mover": "second/m", "head": "first/root",
+                                                   "parts": ["first/nobody", "m", "nobody/m"]}}],
+      "children": [{"template": "Templates/Collar", "id": "first"},
+                   {"template": "Templates/Collar", "id": "second"},
+                   {"template": "Templates/Collar"}]})");
+  logging::Capture capture;
+  Object* kennel = InstantiateTemplate("Templates/Kennel");
+  ASSERT_NE(kennel, nullptr);
+  auto* h = kennel->GetComponent<Health>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->mover.Get(), Child(kennel, 1)->GetComponent<Mover>());
+  EXPECT_EQ(h->head.Get(), Child(kennel, 0));
+  EXPECT_TRUE(h->parts.empty() || !h->parts[0]);
+  EXPECT_TRUE(capture.Contains("no object or component has the id 'first/nobody'"));
+  EXPECT_TRUE(capture.Contains("no object or component has the id 'm'"));
+  EXPECT_TRUE(capture.Contains("no object or component has the id 'nobody/m'"));
+}
+
 }  // namespace
 }  // namespace engine::test
