@@ -268,6 +268,7 @@ void BM_WholeGame(benchmark::State& state) {
     phases.Reset();
     double phoneSeconds = 0.0;
     int minAnimals = LiveAnimals(), maxAnimals = minAnimals;
+    bench::TraceAllocationsFromEnv();
     const std::uint64_t allocationsBefore = bench::Allocations();
     const Clock::time_point start = Clock::now();
     long frames = 0;

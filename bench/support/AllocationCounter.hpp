@@ -8,4 +8,10 @@ namespace bench {
 
 std::uint64_t Allocations();
 
+// Finding where a steady state allocates: the next `count` allocations each
+// print a backtrace to stderr. Benchmarks arm it from the environment
+// variable ORV_TRACE_ALLOCATIONS (a count) with TraceAllocationsFromEnv().
+void TraceAllocations(int count);
+void TraceAllocationsFromEnv();
+
 }  // namespace bench

@@ -12,7 +12,6 @@ namespace engine {
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
-World& Component::GetWorld() const { return object_->GetWorld(); }
 const std::string& Component::Name() const {
   static const std::string kDetached;
   return object_ ? object_->Name() : kDetached;

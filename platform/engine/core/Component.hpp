@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,7 +39,7 @@ class Component : public Trackable {
 
   Object& GetObject() const { return *object_; }
   Transform& GetTransform() const;
-  World& GetWorld() const;
+  World& GetWorld() const { return *world_; }
   // Its object's name.
   const std::string& Name() const;
   const ComponentType& Type() const { return *type_; }
@@ -107,6 +109,15 @@ class Component : public Trackable {
   // registered remapper, if any, runs first.
   virtual void RemapRefs(const CopyMap& /*map*/) {}
 
+  // Components of one size are kept together in blocks, so the per-frame
+  // lists walk memory in order (SlotStorage). Addresses never move.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void* operator new(std::size_t, void* place) noexcept { return place; }
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
+  static void operator delete(void*, void*) noexcept {}
+
  protected:
   Component() = default;
   // Copying copies fields, never identity: a copy belongs to no object yet.
@@ -127,6 +138,7 @@ class Component : public Trackable {
   bool CanRunRoutines() const;
 
   Object* object_ = nullptr;
+  World* world_ = nullptr;  // its object's, set when attached: read every frame
   const ComponentType* type_ = nullptr;
   std::int32_t listSlot_[3] = {-1, -1, -1};  // in the fixed, frame and late lists
   std::int32_t startSlot_ = -1;              // in the list waiting for OnStart

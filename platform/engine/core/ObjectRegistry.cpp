@@ -124,6 +124,7 @@ Component* ObjectRegistry::Attach(Object& o, std::unique_ptr<Component> c, const
   Busy busy(*this);
   Component* p = c.get();
   p->object_ = &o;
+  p->world_ = o.world_;
   p->type_ = &type;
   p->hooks_ = type.Hooks();
   o.components_.push_back(std::move(c));

@@ -71,8 +71,8 @@ struct Routine::promise_type {
   Final final_suspend() noexcept { return {}; }
   void return_void() {}
   void unhandled_exception();
-  // Frames come from a per-thread cache of freed blocks, so starting routines
-  // in steady state does not reach the general allocator.
+  // Frames come from the slot storage, so starting routines in steady state
+  // does not reach the general allocator.
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size);
 };
@@ -157,14 +157,14 @@ struct WaitRoutine {
   void await_resume() const noexcept {}
 };
 
-// One run of a routine by a scheduler. Internal to the engine.
-struct RoutineTask {
+// One run of a routine by a scheduler. Internal to the engine. One cache
+// line: a frame resuming many routines reads one line of each.
+struct alignas(64) RoutineTask {
   RoutineScheduler* scheduler = nullptr;
   Component* owner = nullptr;
   Routine root;
   Routine::Handle leaf = nullptr;  // the innermost step, where it resumes
   const std::string* name = nullptr;
-  std::function<bool()> predicate;
   std::uint32_t slot = 0;
   std::uint32_t generation = 0;
   std::uint32_t prevInOwner = 0xffffffffu;

@@ -1,13 +1,13 @@
 #include "engine/core/RoutineScheduler.hpp"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <new>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/SlotStorage.hpp"
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
 
@@ -18,53 +18,6 @@ constexpr const char* kTag = "engine";
 // Frame times add up float deltas; a wait due within this much counts as due,
 // so 0.1 s at 50 frames per second takes 5 frames, not 6.
 constexpr double kDueSlack = 1e-5;
-
-// Freed coroutine frames by size class, reused by the next routine of a
-// similar size. A cache of memory only; it holds no state of any world.
-class FrameCache {
- public:
-  static constexpr std::size_t kGranule = 64;
-  static constexpr std::size_t kClasses = 32;  // up to 2 KiB
-  static constexpr std::size_t kKeep = 4096;   // blocks kept per class
-
-  void* Take(std::size_t size) {
-    const std::size_t c = ClassOf(size);
-    if (c < kClasses && !free_[c].empty()) {
-      void* p = free_[c].back();
-      free_[c].pop_back();
-      return p;
-    }
-    return ::operator new(c < kClasses ? (c + 1) * kGranule : size);
-  }
-  void Give(void* p, std::size_t size) {
-    const std::size_t c = ClassOf(size);
-    if (c < kClasses && free_[c].size() < kKeep) {
-      free_[c].push_back(p);  // may allocate while the cache warms up
-      return;
-    }
-    ::operator delete(p);
-  }
-  ~FrameCache();
-
- private:
-  static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
-  std::array<std::vector<void*>, kClasses> free_;
-};
-
-// Frames freed after the thread's cache is gone (a world outliving it) go
-// straight back to the allocator.
-thread_local bool tCacheGone = false;
-
-FrameCache::~FrameCache() {
-  tCacheGone = true;
-  for (auto& list : free_)
-    for (void* p : list) ::operator delete(p);
-}
-
-FrameCache& Cache() {
-  thread_local FrameCache cache;
-  return cache;
-}
 
 bool Later(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
 struct LaterCmp {
@@ -140,16 +93,13 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-// Blocks from the cache are rounded up to their class; both paths free with
-// the plain operator delete, so a block may end in either.
+// Frames come from the slot storage: freed ones are reused, and the frames of
+// routines started together sit together.
 void* Routine::promise_type::operator new(std::size_t size) {
-  return tCacheGone ? ::operator new(size) : Cache().Take(size);
+  return slot_storage::Allocate(slot_storage::Use::RoutineFrames, size);
 }
 void Routine::promise_type::operator delete(void* p, std::size_t size) {
-  if (tCacheGone)
-    ::operator delete(p);
-  else
-    Cache().Give(p, size);
+  slot_storage::Free(slot_storage::Use::RoutineFrames, p, size);
 }
 
 std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) {
@@ -181,8 +131,7 @@ void detail::Park(Routine::Handle h, WaitKind kind, std::function<bool()> predic
   RoutineTask* t = h.promise().task;
   if (!t) return;
   t->leaf = h;
-  t->predicate = std::move(predicate);
-  t->scheduler->Park(*t, kind, 0.0);
+  t->scheduler->Park(*t, kind, std::move(predicate));
 }
 
 void WaitRoutine::await_suspend(Routine::Handle h) const {
@@ -203,8 +152,8 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 std::uint64_t RoutineScheduler::Frame() const { return world_->GetTime().frameCount; }
 
 RoutineTask* RoutineScheduler::Valid(std::uint32_t slot, std::uint32_t generation) const {
-  if (slot >= tasks_.size()) return nullptr;
-  RoutineTask* t = tasks_[slot].get();
+  if (slot >= taskCount_) return nullptr;
+  RoutineTask* t = &Task(slot);
   return t->live && t->generation == generation && !t->stopped ? t : nullptr;
 }
 
@@ -220,11 +169,13 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const s
     slot = freeTasks_.back();
     freeTasks_.pop_back();
   } else {
-    slot = static_cast<std::uint32_t>(tasks_.size());
-    tasks_.push_back(std::make_unique<RoutineTask>());
-    tasks_.back()->slot = slot;
+    slot = taskCount_;
+    if (slot % kTaskChunk == 0) taskChunks_.push_back(std::make_unique<RoutineTask[]>(kTaskChunk));
+    ++taskCount_;
+    predicates_.emplace_back();
+    Task(slot).slot = slot;
   }
-  RoutineTask& t = *tasks_[slot];
+  RoutineTask& t = Task(slot);
   t.scheduler = this;
   t.owner = &owner;
   t.name = name;
@@ -238,7 +189,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const s
   // Linked first in its owner's list.
   t.prevInOwner = kNone;
   t.nextInOwner = owner.firstTask_;
-  if (owner.firstTask_ != kNone) tasks_[owner.firstTask_]->prevInOwner = slot;
+  if (owner.firstTask_ != kNone) Task(owner.firstTask_).prevInOwner = slot;
   owner.firstTask_ = slot;
   ++running_;
   const RoutineHandle handle{slot, t.generation};
@@ -257,10 +208,10 @@ void RoutineScheduler::Resume(RoutineTask& t) {
 void RoutineScheduler::Unlink(RoutineTask& t) {
   if (!t.owner) return;
   if (t.prevInOwner != kNone)
-    tasks_[t.prevInOwner]->nextInOwner = t.nextInOwner;
+    Task(t.prevInOwner).nextInOwner = t.nextInOwner;
   else
     t.owner->firstTask_ = t.nextInOwner;
-  if (t.nextInOwner != kNone) tasks_[t.nextInOwner]->prevInOwner = t.prevInOwner;
+  if (t.nextInOwner != kNone) Task(t.nextInOwner).prevInOwner = t.prevInOwner;
   t.prevInOwner = t.nextInOwner = kNone;
   t.owner = nullptr;
 }
@@ -293,7 +244,7 @@ void RoutineScheduler::Release(RoutineTask& t) {
   ++t.generation;
   t.leaf = nullptr;
   t.name = nullptr;
-  t.predicate = nullptr;
+  predicates_[t.slot] = nullptr;
   --running_;
   freeTasks_.push_back(t.slot);
   Routine dropped = std::move(t.root);  // frames may go here; t is already free
@@ -310,7 +261,7 @@ void RoutineScheduler::Stop(Component& owner, RoutineHandle handle) {
 
 void RoutineScheduler::Stop(Component& owner, std::string_view name) {
   for (std::uint32_t s = owner.firstTask_; s != kNone;) {
-    RoutineTask& t = *tasks_[s];
+    RoutineTask& t = Task(s);
     s = t.nextInOwner;
     if (t.name && *t.name == name) StopTask(t);
   }
@@ -325,7 +276,7 @@ void RoutineScheduler::Stop(Component& owner, const Routine& routine) {
 
 void RoutineScheduler::StopAll(Component& owner) {
   for (std::uint32_t s = owner.firstTask_; s != kNone;) {
-    RoutineTask& t = *tasks_[s];
+    RoutineTask& t = Task(s);
     s = t.nextInOwner;
     StopTask(t);
   }
@@ -375,6 +326,11 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
   }
 }
 
+void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, std::function<bool()> predicate) {
+  predicates_[t.slot] = std::move(predicate);
+  Park(t, kind, 0.0);
+}
+
 void RoutineScheduler::RunHeap(std::vector<Timed>& heap, double now) {
   const std::uint64_t frame = Frame();
   deferred_.clear();
@@ -410,7 +366,8 @@ void RoutineScheduler::RunParked(std::vector<Parked>& list, std::vector<Parked>&
       bool holds = true;
       t->executing = true;
       try {
-        holds = !t->predicate || t->predicate();
+        std::function<bool()>& predicate = predicates_[t->slot];
+        holds = !predicate || predicate();
       } catch (const std::exception& ex) {
         logging::Error(kTag, "a routine's wait condition threw: {}", ex.what());
       }
@@ -424,7 +381,7 @@ void RoutineScheduler::RunParked(std::vector<Parked>& list, std::vector<Parked>&
         list.push_back(e);
         continue;
       }
-      t->predicate = nullptr;
+      predicates_[t->slot] = nullptr;
     }
     Resume(*t);
   }
@@ -445,11 +402,14 @@ void RoutineScheduler::RunFrame() {
 void RoutineScheduler::RunEndOfFrame() { RunParked(endOfFrame_, endSpare_, false); }
 
 void RoutineScheduler::Clear() {
-  for (auto& t : tasks_)
-    if (t->live) {
-      t->stopped = true;
-      if (!t->executing) Release(*t);
+  // By index: ending a routine may start another.
+  for (std::uint32_t i = 0; i < taskCount_; ++i) {
+    RoutineTask& t = Task(i);
+    if (t.live) {
+      t.stopped = true;
+      if (!t.executing) Release(t);
     }
+  }
   for (std::uint32_t i = 0; i < calls_.size(); ++i)
     if (calls_[i].live) KillCall(i);
   seconds_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +54,8 @@ class RoutineScheduler {
 
   // For the waits.
   void Park(RoutineTask& task, WaitKind kind, double seconds);
+  // A wait on a condition, checked once per frame.
+  void Park(RoutineTask& task, WaitKind kind, std::function<bool()> predicate);
 
  private:
   static constexpr std::uint32_t kNone = 0xffffffffu;
@@ -90,7 +94,15 @@ class RoutineScheduler {
   std::uint64_t Frame() const;
 
   World* world_;
-  std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  // Tasks sit in chunks: their addresses stay put (promises point at their
+  // task) and the resumes of a frame walk them in memory order.
+  static constexpr std::uint32_t kTaskChunk = 256;
+  RoutineTask& Task(std::uint32_t slot) const { return taskChunks_[slot / kTaskChunk][slot % kTaskChunk]; }
+  std::vector<std::unique_ptr<RoutineTask[]>> taskChunks_;
+  std::uint32_t taskCount_ = 0;
+  // By task slot, while waiting on a condition. A deque: a condition being
+  // checked stays put when it starts another routine.
+  std::deque<std::function<bool()>> predicates_;
   std::vector<std::uint32_t> freeTasks_;
   std::size_t running_ = 0;
   std::vector<Timed> seconds_, realtime_, invokes_, deferred_;

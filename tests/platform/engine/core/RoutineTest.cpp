@@ -211,6 +211,24 @@ TEST_F(RoutineTest, WaitUntilAndWhileCheckOncePerFrame) {
   EXPECT_EQ(Only(), "1:until 4:while");
 }
 
+// A condition that starts routines while it is checked: the scheduler grows
+// its storage under the running condition, which must stay where it is.
+TEST_F(RoutineTest, AConditionStartingManyRoutinesWhileCheckedStaysValid) {
+  int checks = 0;
+  auto waiter = [&]() -> Routine {
+    co_await engine::WaitUntil{[&] {
+      for (int i = 0; i < 600; ++i) r->StartRoutine(r->Frames(1));
+      return ++checks == 2;
+    }};
+    r->Note("condition met");
+  };
+  r->StartRoutine(waiter());
+  Steps(3);
+  EXPECT_EQ(checks, 2);
+  EXPECT_NE(Only().find("2:condition met"), std::string::npos);
+  EXPECT_EQ(w.Objects().Scheduler().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, NestedRoutineRunsAsAStepAndParentGoesOnWhenItEnds) {
   r->StartRoutine(r->Outer());
   Steps(3);
