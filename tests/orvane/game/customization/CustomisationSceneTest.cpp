@@ -7,6 +7,7 @@
 
 #include "engine/data/Scenes.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/ui/Text.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
@@ -18,6 +19,7 @@
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 #include "orvane/game/ui/ChooseModePopup.hpp"
 #include "orvane/game/ui/SkinPainting.hpp"
+#include "orvane/game/ui/TextBlinkEffect.hpp"
 #include "orvane/network/connection/RoomMatchProperties.hpp"
 #include "tests/orvane/network/connection/ConnectionHarness.hpp"
 
@@ -265,7 +267,12 @@ TEST(CustomizationSceneContentTest, ANewPlayerSeesTheBasicSkinAndCanStepToTheOth
   auto* nick = engine::FindFirst<NicknameController>();
   ASSERT_NE(nick, nullptr);
   EXPECT_EQ(setup->Name(), nick->nickname);
-  EXPECT_EQ(engine::FindObject("Customization/PlayButton") != nullptr, true);
+  engine::Object* caption = engine::FindObject("Customization/PlayButton/Caption");
+  ASSERT_NE(caption, nullptr);
+  ASSERT_NE(caption->GetComponent<TextBlinkEffect>(), nullptr);
+  for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+  const std::string shimmering = caption->GetComponent<engine::ui::Text>()->text;
+  EXPECT_NE(shimmering.find("<color="), std::string::npos) << "the Play caption shimmers: " << shimmering;
   // Only the loading screen of the services scene is missing here.
   EXPECT_EQ(log.Count(logging::Level::Error, ""), log.Count(logging::Level::Error, "No loading screen"))
       << "the scene loads cleanly";
