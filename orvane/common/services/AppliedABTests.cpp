@@ -19,9 +19,11 @@ const DocumentFields<AppliedABTest>& AppliedABTest::Document() {
 }
 
 const DocumentFields<AppliedABTests>& AppliedABTests::Document() {
-  static const auto fields = DocumentFields<AppliedABTests>().KeyedList(
-      "AppliedTests", &AppliedABTests::AppliedTests,
-      DocumentKey<AppliedABTest>().Part({"Id"}, &AppliedABTest::Id), AppliedABTest::Document());
+  static const auto fields =
+      DocumentFields<AppliedABTests>()
+          .KeyedList("AppliedTests", &AppliedABTests::AppliedTests,
+                     DocumentKey<AppliedABTest>().Part({"Id"}, &AppliedABTest::Id), AppliedABTest::Document())
+          .Via("AppliedTests()");
   return fields;
 }
 

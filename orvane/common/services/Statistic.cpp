@@ -11,7 +11,9 @@ ENGINE_TYPE(StatisticsListWipeable);
 const DocumentFields<Statistic>& Statistic::Document() {
   static const auto fields = DocumentFields<Statistic>()
                                  .String("StatName", &Statistic::StatName)
-                                 .Long("StatValue", &Statistic::StatValue);
+                                 .Via("StatName()")
+                                 .Long("StatValue", &Statistic::StatValue)
+                                 .Via("StatValue()");
   return fields;
 }
 

@@ -11,6 +11,7 @@ ENGINE_TYPE(UniversalStatisticsStorage);
 const DocumentFields<StatisticsHolderInnerWipeable>& StatisticsHolderInnerWipeable::Document() {
   static const auto fields = DocumentFields<StatisticsHolderInnerWipeable>()
                                  .String("Type", &StatisticsHolderInnerWipeable::Type)
+                                 .Via("Type()")
                                  .Inherit(StatisticsListWipeable::Document());
   return fields;
 }
@@ -20,6 +21,7 @@ const DocumentFields<StatisticsHolderOuterWipeable>& StatisticsHolderOuterWipeab
   static const auto fields =
       DocumentFields<H>()
           .String("Type", &H::Type)
+          .Via("Type()")
           .RecordList("InnerStatistics", &H::InnerStatistics, StatisticsHolderInnerWipeable::Document());
   return fields;
 }

@@ -24,11 +24,17 @@ const common::DocumentFields<GralIAPConfig>& GralIAPConfig::Document() {
   const auto& slot = common::IAPObject::Document();
   static const auto fields = common::DocumentFields<C>()
                                  .Record("Slot1", &C::slot1, slot)
+                                 .Via("Slot1()")
                                  .Record("Slot2", &C::slot2, slot)
+                                 .Via("Slot2()")
                                  .Record("Slot3", &C::slot3, slot)
+                                 .Via("Slot3()")
                                  .Record("Slot4", &C::slot4, slot)
+                                 .Via("Slot4()")
                                  .Record("Slot5", &C::slot5, slot)
-                                 .Record("Slot6", &C::slot6, slot);
+                                 .Via("Slot5()")
+                                 .Record("Slot6", &C::slot6, slot)
+                                 .Via("Slot6()");
   return fields;
 }
 
