@@ -255,6 +255,7 @@ void SessionDriver::AfterFrame() {
   if (pendingPress_ && --pressDelayFrames_ <= 0) {
     const char* path = pendingPress_;
     pendingPress_ = nullptr;
+    if (next_ == Stage::Customisation) AnswerRatingPrompt();
     Press(path);
   }
   if (customisationSteps_ >= 0 && --pressDelayFrames_ <= 0) CustomisationStep();
@@ -316,6 +317,17 @@ void SessionDriver::ConfirmQuit() {
     failure_ = "the quit button asked no question";
     return;
   }
+  yes->Press();
+}
+
+void SessionDriver::AnswerRatingPrompt() {
+  auto* popups = orvane::gralmok::PopupCreator::Instance();
+  auto* rater =
+      dynamic_cast<orvane::gralmok::QueryPopup*>(popups->GetPopupWithType(popups->PopupMap().RateUs()));
+  engine::ui::Button* yes = rater && rater->isShown ? rater->okButton.Get() : nullptr;
+  if (!yes) return;
+  std::printf("gralmok: [%.2f s] rating prompt in the menu: YES\n", Now());
+  std::fflush(stdout);
   yes->Press();
 }
 

@@ -21,10 +21,10 @@ namespace gralmok {
 // Plays one session the way a player would, from the first scene through the
 // menu and customisation (a typed name, the next character type, Play and
 // Hunting or Arena) into a room and back, pressing the scenes' controls by
-// their paths; the room is played by the autoplay bot (or the plain
-// character) and left after a while by the quit button and YES. It prints a
-// line as each stage is reached and gives up when a stage does not come in
-// time.
+// their paths (a rating prompt in the menu is answered YES); the room is
+// played by the autoplay bot (or the plain character) and left after a while
+// by the quit button and YES. It prints a line as each stage is reached and
+// gives up when a stage does not come in time.
 class SessionDriver {
  public:
   struct Def {
@@ -92,6 +92,8 @@ class SessionDriver {
   void SetAutoplaySwitch();
   // The quit button's question, answered YES.
   void ConfirmQuit();
+  // A rating prompt the menu shows, answered YES as a pleased player does.
+  void AnswerRatingPrompt();
   int AnimalCount() const;
   int RoomPlayers() const;
   double Now() const;

@@ -29,6 +29,10 @@ AnalyticsController* AnalyticsController::FindFor(const engine::Component& owner
   return engine::FindFirst<AnalyticsController>();
 }
 
+// The package starts with the app; until then it would drop (or hold) every
+// event, the first-time steps of a new player among them.
+void AnalyticsController::OnCreate() { AnalyticsPackageAdapter::StartTracking(); }
+
 void AnalyticsController::OnStart() {
   CloudDataWrapper::Instance()->Actions().OnABTestsParsed.Add(this, &AnalyticsController::OnSplitTestsParsed);
 }

@@ -33,6 +33,8 @@ class AnalyticsController : public engine::Component {
   AnalyticsController(const AnalyticsController& o) : Component(o) {}
   AnalyticsController& operator=(const AnalyticsController&) { return *this; }
 
+  // Begins the game analytics package's session, before any report.
+  void OnCreate() override;
   void OnStart() override;
 
   // The one on `owner`'s object, else the first in the scene; null when none.

@@ -1,6 +1,8 @@
 #include "orvane/game/analytics/FtueMediators.hpp"
 
 #include "engine/core/ComponentType.hpp"
+#include "engine/ui/Button.hpp"
+#include "log/Log.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/game/analytics/GralAnalyticsController.hpp"
 #include "orvane/game/analytics/QualityLabel.hpp"
@@ -55,6 +57,13 @@ void FtueConnectStatisticsMediator::HandleConnectSuccess() {
 
 void FtueConnectStatisticsMediator::HandleConnectError(const cloud::CloudResult& result) {
   FTUEStatisticsController::Instance()->ConnectFailed(result);
+}
+
+void CustomisationFTUEStatisticsMediator::OnCreate() {
+  if (engine::ui::Button* button = GetComponent<engine::ui::Button>())
+    button->onClick.Add(this, &CustomisationFTUEStatisticsMediator::PlayClicked);
+  else
+    logging::Warn("stats", "CustomisationFTUEStatisticsMediator: no play button on its object");
 }
 
 void CustomisationFTUEStatisticsMediator::OnStart() {

@@ -40,9 +40,11 @@ class FtueConnectStatisticsMediator : public engine::Component {
   bool listening = false;
 };
 
-// The customisation screen's first load and first press of play.
+// The customisation screen's first load and first press of play; it sits on
+// the screen's play button and listens to its clicks.
 class CustomisationFTUEStatisticsMediator : public engine::Component {
  public:
+  void OnCreate() override;
   void OnStart() override;
   void PlayClicked();
 

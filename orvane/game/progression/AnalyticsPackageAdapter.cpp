@@ -50,6 +50,8 @@ void AnalyticsPackageAdapter::ForwardResourceEvent(bool spent, std::string_view 
                                      currency, amount, itemType, itemId);
 }
 
+void AnalyticsPackageAdapter::StartTracking() { GameAnalytics::Get().StartTracking(); }
+
 void AnalyticsPackageAdapter::ForwardErrorEvent(analytics::ErrorSeverity severity, std::string_view message) {
   GameAnalytics::Get().ErrorEvent(severity, message);
 }

@@ -10,6 +10,8 @@ namespace orvane::gralmok {
 // Forwards the game's analytics calls to the game-analytics package.
 class AnalyticsPackageAdapter {
  public:
+  // Begins the package's session; once per run, later calls do nothing.
+  static void StartTracking();
   // A real-money transaction in US cents (half to even), item type "IAP".
   static void ForwardTransaction(std::string_view itemId, std::string_view cartType, float priceInDollars);
   static void ForwardCustomEvent(std::string_view eventId);

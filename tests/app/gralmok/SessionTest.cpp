@@ -3,19 +3,15 @@
 // clients on a room server of their own.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <thread>
 
-#include "ProgramOutput.hpp"
+#include "ChildProcess.hpp"
 
 namespace {
 
@@ -30,55 +26,7 @@ const char* const kStages[] = {"] first scene",
                                "] room left",
                                "] back in customisation: quit reason QuitButton"};
 
-using programtest::ReadFile;
-
-// A program started in the background, its output in a file of its own folder.
-class Process {
- public:
-  Process(const std::string& name, const std::string& command) {
-    home_ =
-        std::filesystem::temp_directory_path() / ("gralmok-session-" + std::to_string(getpid()) + "-" + name);
-    std::filesystem::remove_all(home_);
-    std::filesystem::create_directories(home_);
-    out_ = home_ / "out.txt";
-    pid_ = fork();
-    if (pid_ == 0) {
-      setenv("ORV_DATA_HOME", home_.c_str(), 1);
-      const std::string cmd = "exec " + command + " > " + out_.string() + " 2>&1";
-      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~Process() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::filesystem::remove_all(home_);
-  }
-  std::string Output() const { return ReadFile(out_); }
-  bool WaitFor(const std::string& text, std::chrono::seconds limit) const {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      if (Output().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  void Terminate() const { kill(pid_, SIGTERM); }
-  int Wait() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    exited_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
- private:
-  std::filesystem::path home_;
-  std::filesystem::path out_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-};
+using Process = programtest::ChildProcess;
 
 void ExpectEveryStage(const std::string& out) {
   std::size_t from = 0;

@@ -40,11 +40,13 @@ class AnalyticsControllerTest : public ::testing::Test {
     segmentation_->GoogleAnalyticsIndex = 7;
   }
 
-  // The stream's lines as objects, without the envelope.
+  // The stream's lines as objects, without the envelope and without the game
+  // analytics package's session start, which the dispatcher's creation sends.
   std::vector<json> Lines(Stream stream) const {
     std::vector<json> lines;
     for (const std::string& line : log_->Lines(stream)) {
       json j = json::parse(line);
+      if (j["type"] == "start") continue;
       for (const char* key : {"service", "frame", "time"}) j.erase(key);
       lines.push_back(std::move(j));
     }
@@ -192,6 +194,8 @@ TEST_F(AnalyticsControllerTest, TransactionsReachAllThreeServices) {
   EXPECT_EQ(events[0]["currency"], "USD");
   const std::vector<json> game = Lines(Stream::Game);
   ASSERT_EQ(game.size(), 1u);
+  EXPECT_TRUE(analytics::GameAnalytics::Get().Tracking()) << "the dispatcher starts the package's session";
+  EXPECT_FALSE(game[0].contains("beforeStart"));
   EXPECT_EQ(game[0]["type"], "business");
   EXPECT_EQ(game[0]["amount"], 499);
   EXPECT_EQ(game[0]["cartType"], "ShopMenu");

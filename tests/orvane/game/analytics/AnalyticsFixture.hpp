@@ -28,11 +28,13 @@ class AnalyticsFixture : public ::testing::Test {
     for (float t = 0.0f; t < seconds - 1e-4f; t += step) world_.Step(step);
   }
 
-  // The stream's lines as objects, without the envelope.
+  // The stream's lines as objects, without the envelope and without the game
+  // analytics package's session start, which the dispatcher's creation sends.
   std::vector<nlohmann::json> Lines(analytics::Stream stream) const {
     std::vector<nlohmann::json> lines;
     for (const std::string& line : log_->Lines(stream)) {
       nlohmann::json j = nlohmann::json::parse(line);
+      if (j["type"] == "start") continue;
       for (const char* key : {"service", "frame", "time", "beforeStart"}) j.erase(key);
       lines.push_back(std::move(j));
     }
