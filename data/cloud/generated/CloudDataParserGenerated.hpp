@@ -836,43 +836,43 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.ObjectStart();
 
         writer.MemberName("Id");
-        common::parser_steps::WriteValue(writer, item1.Id());
+        common::parser_steps::WriteValue(writer, item1.id);
         writer.MemberName("IsEnabled");
-        common::parser_steps::WriteValue(writer, item1.IsEnabled());
+        common::parser_steps::WriteValue(writer, item1.isEnabled);
         writer.MemberName("AvailableRegions");
         writer.ArrayStart();
-        for (const auto& item2 : item1.AvailableRegions()) {
+        for (const auto& item2 : item1.availableRegions) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
         writer.MemberName("Weight");
-        common::parser_steps::WriteValue(writer, item1.Weight());
+        common::parser_steps::WriteValue(writer, item1.weight);
         writer.MemberName("MinLevel");
-        common::parser_steps::WriteValue(writer, item1.MinLevel());
+        common::parser_steps::WriteValue(writer, item1.minLevel);
         writer.MemberName("MaxLevel");
-        common::parser_steps::WriteValue(writer, item1.MaxLevel());
+        common::parser_steps::WriteValue(writer, item1.maxLevel);
         writer.MemberName("NpcPreset");
-        common::parser_steps::WriteValue(writer, item1.NpcPreset());
+        common::parser_steps::WriteValue(writer, item1.npcPreset);
         writer.MemberName("TypesLimit");
-        common::parser_steps::WriteValue(writer, item1.TypesLimit());
+        common::parser_steps::WriteValue(writer, item1.typesLimit);
         writer.MemberName("TierSpawnProbabilities");
         writer.ArrayStart();
-        for (const auto& item2 : item1.TierSpawnProbabilities()) {
+        for (const auto& item2 : item1.tierSpawnProbabilities) {
           writer.ObjectStart();
 
           writer.MemberName("Tier");
-          common::parser_steps::WriteValue(writer, item2.Tier());
+          common::parser_steps::WriteValue(writer, item2.tier);
           writer.MemberName("SpawnProbability");
-          common::parser_steps::WriteValue(writer, item2.SpawnProbability());
+          common::parser_steps::WriteValue(writer, item2.spawnProbability);
           writer.ObjectEnd();
         }
         writer.ArrayEnd();
         writer.MemberName("ChampionProbability");
-        common::parser_steps::WriteValue(writer, item1.ChampionProbability());
+        common::parser_steps::WriteValue(writer, item1.championProbability);
         writer.MemberName("PlayersWhenMaxProbabilityTier2");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier2());
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier2);
         writer.MemberName("PlayersWhenMaxProbabilityTier3");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier3());
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier3);
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -882,43 +882,43 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.ObjectStart();
 
         writer.MemberName("Id");
-        common::parser_steps::WriteValue(writer, item1.Id());
+        common::parser_steps::WriteValue(writer, item1.id);
         writer.MemberName("IsEnabled");
-        common::parser_steps::WriteValue(writer, item1.IsEnabled());
+        common::parser_steps::WriteValue(writer, item1.isEnabled);
         writer.MemberName("AvailableRegions");
         writer.ArrayStart();
-        for (const auto& item2 : item1.AvailableRegions()) {
+        for (const auto& item2 : item1.availableRegions) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
         writer.MemberName("Weight");
-        common::parser_steps::WriteValue(writer, item1.Weight());
+        common::parser_steps::WriteValue(writer, item1.weight);
         writer.MemberName("MinLevel");
-        common::parser_steps::WriteValue(writer, item1.MinLevel());
+        common::parser_steps::WriteValue(writer, item1.minLevel);
         writer.MemberName("MaxLevel");
-        common::parser_steps::WriteValue(writer, item1.MaxLevel());
+        common::parser_steps::WriteValue(writer, item1.maxLevel);
         writer.MemberName("NpcPreset");
-        common::parser_steps::WriteValue(writer, item1.NpcPreset());
+        common::parser_steps::WriteValue(writer, item1.npcPreset);
         writer.MemberName("TypesLimit");
-        common::parser_steps::WriteValue(writer, item1.TypesLimit());
+        common::parser_steps::WriteValue(writer, item1.typesLimit);
         writer.MemberName("TierSpawnProbabilities");
         writer.ArrayStart();
-        for (const auto& item2 : item1.TierSpawnProbabilities()) {
+        for (const auto& item2 : item1.tierSpawnProbabilities) {
           writer.ObjectStart();
 
           writer.MemberName("Tier");
-          common::parser_steps::WriteValue(writer, item2.Tier());
+          common::parser_steps::WriteValue(writer, item2.tier);
           writer.MemberName("SpawnProbability");
-          common::parser_steps::WriteValue(writer, item2.SpawnProbability());
+          common::parser_steps::WriteValue(writer, item2.spawnProbability);
           writer.ObjectEnd();
         }
         writer.ArrayEnd();
         writer.MemberName("ChampionProbability");
-        common::parser_steps::WriteValue(writer, item1.ChampionProbability());
+        common::parser_steps::WriteValue(writer, item1.championProbability);
         writer.MemberName("PlayersWhenMaxProbabilityTier2");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier2());
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier2);
         writer.MemberName("PlayersWhenMaxProbabilityTier3");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier3());
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier3);
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1168,19 +1168,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("MenuNextTime");
       writer.ObjectStart();
       writer.MemberName("PvpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.PvpKillDeathRatio());
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.pvpKillDeathRatio);
       writer.MemberName("PvpLvlUpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.PvpLvlUpKillDeathRatio());
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.pvpLvlUpKillDeathRatio);
       writer.MemberName("MinimumKillsToCount");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.MinimumKillsToCount());
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.minimumKillsToCount);
       writer.MemberName("HuntingXpTimeRatio");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.HuntingXpTimeRatio());
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.huntingXpTimeRatio);
       writer.MemberName("HuntingLvlupAlwaysShow");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.HuntingLvlupAlwaysShow());
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.huntingLvlupAlwaysShow);
       writer.MemberName("MinFps");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.MinFps());
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.minFps);
       writer.MemberName("MinPing");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.MinPing());
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
       for (const auto& item2 : root.MenuNextTime.DisplayTimesByQuality) {
@@ -1209,19 +1209,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Customisation");
       writer.ObjectStart();
       writer.MemberName("PvpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Customisation.PvpKillDeathRatio());
+      common::parser_steps::WriteValue(writer, root.Customisation.pvpKillDeathRatio);
       writer.MemberName("PvpLvlUpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Customisation.PvpLvlUpKillDeathRatio());
+      common::parser_steps::WriteValue(writer, root.Customisation.pvpLvlUpKillDeathRatio);
       writer.MemberName("MinimumKillsToCount");
-      common::parser_steps::WriteValue(writer, root.Customisation.MinimumKillsToCount());
+      common::parser_steps::WriteValue(writer, root.Customisation.minimumKillsToCount);
       writer.MemberName("HuntingXpTimeRatio");
-      common::parser_steps::WriteValue(writer, root.Customisation.HuntingXpTimeRatio());
+      common::parser_steps::WriteValue(writer, root.Customisation.huntingXpTimeRatio);
       writer.MemberName("HuntingLvlupAlwaysShow");
-      common::parser_steps::WriteValue(writer, root.Customisation.HuntingLvlupAlwaysShow());
+      common::parser_steps::WriteValue(writer, root.Customisation.huntingLvlupAlwaysShow);
       writer.MemberName("MinFps");
-      common::parser_steps::WriteValue(writer, root.Customisation.MinFps());
+      common::parser_steps::WriteValue(writer, root.Customisation.minFps);
       writer.MemberName("MinPing");
-      common::parser_steps::WriteValue(writer, root.Customisation.MinPing());
+      common::parser_steps::WriteValue(writer, root.Customisation.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
       for (const auto& item2 : root.Customisation.DisplayTimesByQuality) {
@@ -1256,19 +1256,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("MaxAloneTimeInPvP");
       common::parser_steps::WriteValue(writer, root.Gameplay.MaxAloneTimeInPvP);
       writer.MemberName("PvpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Gameplay.PvpKillDeathRatio());
+      common::parser_steps::WriteValue(writer, root.Gameplay.pvpKillDeathRatio);
       writer.MemberName("PvpLvlUpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Gameplay.PvpLvlUpKillDeathRatio());
+      common::parser_steps::WriteValue(writer, root.Gameplay.pvpLvlUpKillDeathRatio);
       writer.MemberName("MinimumKillsToCount");
-      common::parser_steps::WriteValue(writer, root.Gameplay.MinimumKillsToCount());
+      common::parser_steps::WriteValue(writer, root.Gameplay.minimumKillsToCount);
       writer.MemberName("HuntingXpTimeRatio");
-      common::parser_steps::WriteValue(writer, root.Gameplay.HuntingXpTimeRatio());
+      common::parser_steps::WriteValue(writer, root.Gameplay.huntingXpTimeRatio);
       writer.MemberName("HuntingLvlupAlwaysShow");
-      common::parser_steps::WriteValue(writer, root.Gameplay.HuntingLvlupAlwaysShow());
+      common::parser_steps::WriteValue(writer, root.Gameplay.huntingLvlupAlwaysShow);
       writer.MemberName("MinFps");
-      common::parser_steps::WriteValue(writer, root.Gameplay.MinFps());
+      common::parser_steps::WriteValue(writer, root.Gameplay.minFps);
       writer.MemberName("MinPing");
-      common::parser_steps::WriteValue(writer, root.Gameplay.MinPing());
+      common::parser_steps::WriteValue(writer, root.Gameplay.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
       for (const auto& item2 : root.Gameplay.DisplayTimesByQuality) {
@@ -1305,18 +1305,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot1");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot1().gameID());
+      common::parser_steps::WriteValue(writer, root.slot1.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot1().iosID());
+      common::parser_steps::WriteValue(writer, root.slot1.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot1().androidID());
+      common::parser_steps::WriteValue(writer, root.slot1.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot1().displayName());
+      common::parser_steps::WriteValue(writer, root.slot1.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot1().PriceInDollars());
+      common::parser_steps::WriteValue(writer, root.slot1.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot1().rewards()) {
+      for (const auto& item2 : root.slot1.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
@@ -1330,18 +1330,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot2");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot2().gameID());
+      common::parser_steps::WriteValue(writer, root.slot2.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot2().iosID());
+      common::parser_steps::WriteValue(writer, root.slot2.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot2().androidID());
+      common::parser_steps::WriteValue(writer, root.slot2.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot2().displayName());
+      common::parser_steps::WriteValue(writer, root.slot2.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot2().PriceInDollars());
+      common::parser_steps::WriteValue(writer, root.slot2.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot2().rewards()) {
+      for (const auto& item2 : root.slot2.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
@@ -1355,18 +1355,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot3");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot3().gameID());
+      common::parser_steps::WriteValue(writer, root.slot3.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot3().iosID());
+      common::parser_steps::WriteValue(writer, root.slot3.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot3().androidID());
+      common::parser_steps::WriteValue(writer, root.slot3.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot3().displayName());
+      common::parser_steps::WriteValue(writer, root.slot3.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot3().PriceInDollars());
+      common::parser_steps::WriteValue(writer, root.slot3.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot3().rewards()) {
+      for (const auto& item2 : root.slot3.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
@@ -1380,18 +1380,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot4");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot4().gameID());
+      common::parser_steps::WriteValue(writer, root.slot4.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot4().iosID());
+      common::parser_steps::WriteValue(writer, root.slot4.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot4().androidID());
+      common::parser_steps::WriteValue(writer, root.slot4.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot4().displayName());
+      common::parser_steps::WriteValue(writer, root.slot4.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot4().PriceInDollars());
+      common::parser_steps::WriteValue(writer, root.slot4.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot4().rewards()) {
+      for (const auto& item2 : root.slot4.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
@@ -1405,18 +1405,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot5");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot5().gameID());
+      common::parser_steps::WriteValue(writer, root.slot5.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot5().iosID());
+      common::parser_steps::WriteValue(writer, root.slot5.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot5().androidID());
+      common::parser_steps::WriteValue(writer, root.slot5.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot5().displayName());
+      common::parser_steps::WriteValue(writer, root.slot5.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot5().PriceInDollars());
+      common::parser_steps::WriteValue(writer, root.slot5.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot5().rewards()) {
+      for (const auto& item2 : root.slot5.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
@@ -1430,18 +1430,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot6");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot6().gameID());
+      common::parser_steps::WriteValue(writer, root.slot6.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot6().iosID());
+      common::parser_steps::WriteValue(writer, root.slot6.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot6().androidID());
+      common::parser_steps::WriteValue(writer, root.slot6.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot6().displayName());
+      common::parser_steps::WriteValue(writer, root.slot6.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot6().PriceInDollars());
+      common::parser_steps::WriteValue(writer, root.slot6.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot6().rewards()) {
+      for (const auto& item2 : root.slot6.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
@@ -1484,7 +1484,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("AvailableRegions");
       writer.ArrayStart();
-      for (const auto& item1 : root.AvailableRegions()) {
+      for (const auto& item1 : root.AvailableRegions) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -1591,13 +1591,13 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig");
       writer.ObjectStart();
       writer.MemberName("UseDefaultSetup");
-      common::parser_steps::WriteValue(writer, root.UseDefaultSetup());
+      common::parser_steps::WriteValue(writer, root.useDefaultSetup);
       writer.MemberName("ModeSettings");
       writer.ObjectStart();
       writer.MemberName("Coop");
-      common::parser_steps::WriteValue(writer, root.ModeSettings().Coop());
+      common::parser_steps::WriteValue(writer, root.ModeSettings().coop);
       writer.MemberName("Pvp");
-      common::parser_steps::WriteValue(writer, root.ModeSettings().Pvp());
+      common::parser_steps::WriteValue(writer, root.ModeSettings().pvp);
       writer.ObjectEnd();
       writer.MemberName("RegionOverrideSettings");
       writer.ArrayStart();
@@ -1605,14 +1605,14 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.ObjectStart();
 
         writer.MemberName("Region");
-        common::parser_steps::WriteValue(writer, item1.Region());
+        common::parser_steps::WriteValue(writer, item1.region);
         if (item1.ModeSettings()) {
           writer.MemberName("ModeSettings");
           writer.ObjectStart();
           writer.MemberName("Coop");
-          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).Coop());
+          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).coop);
           writer.MemberName("Pvp");
-          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).Pvp());
+          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).pvp);
           writer.ObjectEnd();
         }
         writer.ObjectEnd();
@@ -1668,10 +1668,10 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("PlayerID");
-        WriteKeyValue(writer, item2.PlayerID());
+        WriteKeyValue(writer, item2.playerID);
         writer.ObjectEnd();
         writer.MemberName("PlayerID");
-        common::parser_steps::WriteValue(writer, item2.PlayerID());
+        common::parser_steps::WriteValue(writer, item2.playerID);
         writer.MemberName("Progress");
         writer.ObjectStart();
         writer.MemberName("ExperienceStorage");
@@ -1707,7 +1707,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           writer.MemberName("Id");
           common::parser_steps::WriteValue(writer, item5.Id);
           writer.MemberName("Level");
-          common::parser_steps::WriteValue(writer, item5.Level());
+          common::parser_steps::WriteValue(writer, item5.Level);
           writer.MemberName("WasClickedAsNew");
           common::parser_steps::WriteValue(writer, item5.WasClickedAsNew);
           writer.ObjectEnd();
@@ -1717,23 +1717,23 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("AttributesStorage");
         writer.ObjectStart();
         writer.MemberName("Health");
-        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().Health());
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().health);
         writer.MemberName("Damage");
-        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().Damage());
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().damage);
         writer.MemberName("Defence");
-        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().Defence());
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().defence);
         writer.MemberName("Speed");
-        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().Speed());
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().speed);
         writer.ObjectEnd();
         writer.ObjectEnd();
         writer.MemberName("Setup");
         writer.ObjectStart();
         writer.MemberName("SelectedSkin");
-        common::parser_steps::WriteValue(writer, item2.Setup().SelectedSkin());
+        common::parser_steps::WriteValue(writer, item2.Setup().selectedSkin);
         writer.MemberName("Gender");
-        common::parser_steps::WriteValue(writer, item2.Setup().Gender());
+        common::parser_steps::WriteValue(writer, item2.Setup().gender);
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item2.Setup().Name());
+        common::parser_steps::WriteValue(writer, item2.Setup().name);
         writer.ObjectEnd();
         writer.ObjectEnd();
       }
@@ -1767,10 +1767,10 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("DiriziKey");
-        WriteKeyValue(writer, item2.DiriziKey());
+        WriteKeyValue(writer, item2.DiriziKey);
         writer.ObjectEnd();
         writer.MemberName("DiriziKey");
-        common::parser_steps::WriteValue(writer, item2.DiriziKey());
+        common::parser_steps::WriteValue(writer, item2.DiriziKey);
         writer.MemberName("TimeStarted");
         writer.ObjectStart();
         writer.MemberName("MillisecondsSince1970");
@@ -1861,7 +1861,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("AppliedTests");
       writer.ArrayStart();
-      for (const auto& item2 : root.AppliedTests().AppliedTests()) {
+      for (const auto& item2 : root.AppliedTests().AppliedTests) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1905,12 +1905,12 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("StatName");
-        WriteKeyValue(writer, item2.StatName());
+        WriteKeyValue(writer, item2.StatName);
         writer.ObjectEnd();
         writer.MemberName("StatName");
-        common::parser_steps::WriteValue(writer, item2.StatName());
+        common::parser_steps::WriteValue(writer, item2.StatName);
         writer.MemberName("StatValue");
-        common::parser_steps::WriteValue(writer, item2.StatValue());
+        common::parser_steps::WriteValue(writer, item2.StatValue);
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -2027,10 +2027,10 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("Type");
-        WriteKeyValue(writer, item2.Type());
+        WriteKeyValue(writer, item2.Type);
         writer.ObjectEnd();
         writer.MemberName("Type");
-        common::parser_steps::WriteValue(writer, item2.Type());
+        common::parser_steps::WriteValue(writer, item2.Type);
         writer.MemberName("InnerStatistics");
         writer.ArrayStart();
         for (const auto& item3 : item2.InnerStatistics) {
@@ -2038,10 +2038,10 @@ class CloudDataParserGenerated : public common::ParserBase {
           writer.MemberName("Key");
           writer.ObjectStart();
           writer.MemberName("Type");
-          WriteKeyValue(writer, item3.Type());
+          WriteKeyValue(writer, item3.Type);
           writer.ObjectEnd();
           writer.MemberName("Type");
-          common::parser_steps::WriteValue(writer, item3.Type());
+          common::parser_steps::WriteValue(writer, item3.Type);
           writer.MemberName("Statistics");
           writer.ArrayStart();
           for (const auto& item4 : item3.Statistics) {
@@ -2049,12 +2049,12 @@ class CloudDataParserGenerated : public common::ParserBase {
             writer.MemberName("Key");
             writer.ObjectStart();
             writer.MemberName("StatName");
-            WriteKeyValue(writer, item4.StatName());
+            WriteKeyValue(writer, item4.StatName);
             writer.ObjectEnd();
             writer.MemberName("StatName");
-            common::parser_steps::WriteValue(writer, item4.StatName());
+            common::parser_steps::WriteValue(writer, item4.StatName);
             writer.MemberName("StatValue");
-            common::parser_steps::WriteValue(writer, item4.StatValue());
+            common::parser_steps::WriteValue(writer, item4.StatValue);
             writer.ObjectEnd();
           }
           writer.ArrayEnd();
@@ -2073,23 +2073,23 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.ObjectStart();
 
         writer.MemberName("Type");
-        common::parser_steps::WriteValue(writer, item2.Type());
+        common::parser_steps::WriteValue(writer, item2.Type);
         writer.MemberName("InnerStatistics");
         writer.ArrayStart();
         for (const auto& item3 : item2.InnerStatistics) {
           writer.ObjectStart();
 
           writer.MemberName("Type");
-          common::parser_steps::WriteValue(writer, item3.Type());
+          common::parser_steps::WriteValue(writer, item3.Type);
           writer.MemberName("Statistics");
           writer.ArrayStart();
           for (const auto& item4 : item3.Statistics) {
             writer.ObjectStart();
 
             writer.MemberName("StatName");
-            common::parser_steps::WriteValue(writer, item4.StatName());
+            common::parser_steps::WriteValue(writer, item4.StatName);
             writer.MemberName("StatValue");
-            common::parser_steps::WriteValue(writer, item4.StatValue());
+            common::parser_steps::WriteValue(writer, item4.StatValue);
             writer.ObjectEnd();
           }
           writer.ArrayEnd();
@@ -2251,49 +2251,49 @@ class CloudDataParserGenerated : public common::ParserBase {
           const text::Json* node1 = &element1;
           std::decay_t<decltype(root.HuntingModeRoomDifficulties())>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
-          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.Id());
+          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
           text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
-          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.IsEnabled());
-          item1.AvailableRegions().clear();
+          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
+          item1.availableRegions.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "AvailableRegions")) {
             const text::Json* node2 = node1->Find("AvailableRegions");
             for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.AvailableRegions());
+              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.availableRegions);
             }
           } else {
             common::parser_steps::FieldNotFound("AvailableRegions");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
-          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.Weight());
+          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
           text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
-          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.MinLevel());
+          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
-          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.MaxLevel());
+          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
-          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.NpcPreset());
+          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
           text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
-          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.TypesLimit());
-          item1.TierSpawnProbabilities().clear();
+          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
+          item1.tierSpawnProbabilities.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "TierSpawnProbabilities")) {
             const text::Json* list2 = node1->Find("TierSpawnProbabilities");
             for (const text::Json& element2 : list2->Elements()) {
               const text::Json* node2 = &element2;
-              std::decay_t<decltype(item1.TierSpawnProbabilities())>::value_type item2{};
+              std::decay_t<decltype(item1.tierSpawnProbabilities)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
-              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.Tier());
+              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
               text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
-              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.SpawnProbability());
-              item1.TierSpawnProbabilities().push_back(std::move(item2));
+              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
+              item1.tierSpawnProbabilities.push_back(std::move(item2));
             }
           } else {
             common::parser_steps::FieldNotFound("TierSpawnProbabilities");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
-          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.ChampionProbability());
+          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.PlayersWhenMaxProbabilityTier2());
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.PlayersWhenMaxProbabilityTier3());
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
           root.HuntingModeRoomDifficulties().push_back(std::move(item1));
         }
       } else {
@@ -2306,49 +2306,49 @@ class CloudDataParserGenerated : public common::ParserBase {
           const text::Json* node1 = &element1;
           std::decay_t<decltype(root.PvpModeRoomDifficulties())>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
-          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.Id());
+          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
           text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
-          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.IsEnabled());
-          item1.AvailableRegions().clear();
+          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
+          item1.availableRegions.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "AvailableRegions")) {
             const text::Json* node2 = node1->Find("AvailableRegions");
             for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.AvailableRegions());
+              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.availableRegions);
             }
           } else {
             common::parser_steps::FieldNotFound("AvailableRegions");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
-          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.Weight());
+          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
           text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
-          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.MinLevel());
+          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
-          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.MaxLevel());
+          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
-          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.NpcPreset());
+          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
           text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
-          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.TypesLimit());
-          item1.TierSpawnProbabilities().clear();
+          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
+          item1.tierSpawnProbabilities.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "TierSpawnProbabilities")) {
             const text::Json* list2 = node1->Find("TierSpawnProbabilities");
             for (const text::Json& element2 : list2->Elements()) {
               const text::Json* node2 = &element2;
-              std::decay_t<decltype(item1.TierSpawnProbabilities())>::value_type item2{};
+              std::decay_t<decltype(item1.tierSpawnProbabilities)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
-              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.Tier());
+              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
               text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
-              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.SpawnProbability());
-              item1.TierSpawnProbabilities().push_back(std::move(item2));
+              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
+              item1.tierSpawnProbabilities.push_back(std::move(item2));
             }
           } else {
             common::parser_steps::FieldNotFound("TierSpawnProbabilities");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
-          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.ChampionProbability());
+          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.PlayersWhenMaxProbabilityTier2());
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.PlayersWhenMaxProbabilityTier3());
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
           root.PvpModeRoomDifficulties().push_back(std::move(item1));
         }
       } else {
@@ -2742,19 +2742,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "MenuNextTime")) {
         const text::Json* node1 = node0->Find("MenuNextTime");
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.MenuNextTime.PvpKillDeathRatio());
+        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.MenuNextTime.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.MenuNextTime.PvpLvlUpKillDeathRatio());
+        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.MenuNextTime.pvpLvlUpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinimumKillsToCount"});
-        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.MenuNextTime.MinimumKillsToCount());
+        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.MenuNextTime.minimumKillsToCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingXpTimeRatio"});
-        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.MenuNextTime.HuntingXpTimeRatio());
+        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.MenuNextTime.huntingXpTimeRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingLvlupAlwaysShow"});
-        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.MenuNextTime.HuntingLvlupAlwaysShow());
+        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.MenuNextTime.huntingLvlupAlwaysShow);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinFps"});
-        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.MenuNextTime.MinFps());
+        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.MenuNextTime.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
-        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.MenuNextTime.MinPing());
+        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.MenuNextTime.minPing);
         root.MenuNextTime.DisplayTimesByQuality.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
           const text::Json* list2 = node1->Find("DisplayTimesByQuality");
@@ -2791,19 +2791,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Customisation")) {
         const text::Json* node1 = node0->Find("Customisation");
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Customisation.PvpKillDeathRatio());
+        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Customisation.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Customisation.PvpLvlUpKillDeathRatio());
+        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Customisation.pvpLvlUpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinimumKillsToCount"});
-        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Customisation.MinimumKillsToCount());
+        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Customisation.minimumKillsToCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingXpTimeRatio"});
-        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Customisation.HuntingXpTimeRatio());
+        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Customisation.huntingXpTimeRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingLvlupAlwaysShow"});
-        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Customisation.HuntingLvlupAlwaysShow());
+        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Customisation.huntingLvlupAlwaysShow);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinFps"});
-        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Customisation.MinFps());
+        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Customisation.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
-        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Customisation.MinPing());
+        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Customisation.minPing);
         root.Customisation.DisplayTimesByQuality.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
           const text::Json* list2 = node1->Find("DisplayTimesByQuality");
@@ -2846,19 +2846,19 @@ class CloudDataParserGenerated : public common::ParserBase {
         text = common::CloudDataJsonReader::ToObject(node1, {"MaxAloneTimeInPvP"});
         if (text) common::parser_steps::Assign(reader, "MaxAloneTimeInPvP", std::move(*text), root.Gameplay.MaxAloneTimeInPvP);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Gameplay.PvpKillDeathRatio());
+        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Gameplay.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Gameplay.PvpLvlUpKillDeathRatio());
+        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Gameplay.pvpLvlUpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinimumKillsToCount"});
-        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Gameplay.MinimumKillsToCount());
+        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Gameplay.minimumKillsToCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingXpTimeRatio"});
-        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Gameplay.HuntingXpTimeRatio());
+        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Gameplay.huntingXpTimeRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingLvlupAlwaysShow"});
-        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Gameplay.HuntingLvlupAlwaysShow());
+        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Gameplay.huntingLvlupAlwaysShow);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinFps"});
-        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Gameplay.MinFps());
+        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Gameplay.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
-        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Gameplay.MinPing());
+        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Gameplay.minPing);
         root.Gameplay.DisplayTimesByQuality.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
           const text::Json* list2 = node1->Find("DisplayTimesByQuality");
@@ -2904,26 +2904,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot1")) {
         const text::Json* node1 = node0->Find("Slot1");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot1().gameID());
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot1.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot1().iosID());
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot1.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot1().androidID());
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot1.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot1().displayName());
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot1.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot1().PriceInDollars());
-        root.Slot1().rewards().clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot1.priceInDollars);
+        root.slot1.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Slot1().rewards())>::value_type item2{};
+            std::decay_t<decltype(root.slot1.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
             if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
             if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.Slot1().rewards().push_back(std::move(item2));
+            root.slot1.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -2934,26 +2934,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot2")) {
         const text::Json* node1 = node0->Find("Slot2");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot2().gameID());
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot2.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot2().iosID());
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot2.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot2().androidID());
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot2.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot2().displayName());
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot2.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot2().PriceInDollars());
-        root.Slot2().rewards().clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot2.priceInDollars);
+        root.slot2.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Slot2().rewards())>::value_type item2{};
+            std::decay_t<decltype(root.slot2.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
             if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
             if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.Slot2().rewards().push_back(std::move(item2));
+            root.slot2.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -2964,26 +2964,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot3")) {
         const text::Json* node1 = node0->Find("Slot3");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot3().gameID());
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot3.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot3().iosID());
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot3.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot3().androidID());
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot3.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot3().displayName());
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot3.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot3().PriceInDollars());
-        root.Slot3().rewards().clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot3.priceInDollars);
+        root.slot3.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Slot3().rewards())>::value_type item2{};
+            std::decay_t<decltype(root.slot3.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
             if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
             if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.Slot3().rewards().push_back(std::move(item2));
+            root.slot3.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -2994,26 +2994,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot4")) {
         const text::Json* node1 = node0->Find("Slot4");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot4().gameID());
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot4.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot4().iosID());
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot4.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot4().androidID());
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot4.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot4().displayName());
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot4.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot4().PriceInDollars());
-        root.Slot4().rewards().clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot4.priceInDollars);
+        root.slot4.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Slot4().rewards())>::value_type item2{};
+            std::decay_t<decltype(root.slot4.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
             if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
             if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.Slot4().rewards().push_back(std::move(item2));
+            root.slot4.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -3024,26 +3024,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot5")) {
         const text::Json* node1 = node0->Find("Slot5");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot5().gameID());
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot5.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot5().iosID());
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot5.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot5().androidID());
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot5.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot5().displayName());
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot5.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot5().PriceInDollars());
-        root.Slot5().rewards().clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot5.priceInDollars);
+        root.slot5.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Slot5().rewards())>::value_type item2{};
+            std::decay_t<decltype(root.slot5.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
             if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
             if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.Slot5().rewards().push_back(std::move(item2));
+            root.slot5.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -3054,26 +3054,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot6")) {
         const text::Json* node1 = node0->Find("Slot6");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot6().gameID());
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot6.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot6().iosID());
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot6.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot6().androidID());
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot6.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot6().displayName());
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot6.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot6().PriceInDollars());
-        root.Slot6().rewards().clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot6.priceInDollars);
+        root.slot6.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Slot6().rewards())>::value_type item2{};
+            std::decay_t<decltype(root.slot6.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
             if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
             if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.Slot6().rewards().push_back(std::move(item2));
+            root.slot6.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -3113,11 +3113,11 @@ class CloudDataParserGenerated : public common::ParserBase {
     if (auto* object = dynamic_cast<NetworkRegionConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/NetworkRegionConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
       NetworkRegionConfig& root = *object;
-      root.AvailableRegions().clear();
+      root.AvailableRegions.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "AvailableRegions")) {
         const text::Json* node1 = node0->Find("AvailableRegions");
         for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "AvailableRegions", element1, root.AvailableRegions());
+          common::parser_steps::Append(reader, "AvailableRegions", element1, root.AvailableRegions);
         }
       } else {
         common::parser_steps::FieldNotFound("AvailableRegions");
@@ -3235,13 +3235,13 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       RoomDifficultySetupsConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"UseDefaultSetup"});
-      if (text) common::parser_steps::Assign(reader, "UseDefaultSetup", std::move(*text), root.UseDefaultSetup());
+      if (text) common::parser_steps::Assign(reader, "UseDefaultSetup", std::move(*text), root.useDefaultSetup);
       if (common::JsonHelper::JsonDataContainsKey(node0, "ModeSettings")) {
         const text::Json* node1 = node0->Find("ModeSettings");
         text = common::CloudDataJsonReader::ToObject(node1, {"Coop"});
-        if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), root.ModeSettings().Coop());
+        if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), root.ModeSettings().coop);
         text = common::CloudDataJsonReader::ToObject(node1, {"Pvp"});
-        if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), root.ModeSettings().Pvp());
+        if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), root.ModeSettings().pvp);
       } else {
         common::parser_steps::FieldNotFound("ModeSettings");
       }
@@ -3252,14 +3252,14 @@ class CloudDataParserGenerated : public common::ParserBase {
           const text::Json* node1 = &element1;
           std::decay_t<decltype(root.RegionOverrideSettings())>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Region"});
-          if (text) common::parser_steps::Assign(reader, "Region", std::move(*text), item1.Region());
+          if (text) common::parser_steps::Assign(reader, "Region", std::move(*text), item1.region);
           if (common::JsonHelper::JsonDataContainsKey(node1, "ModeSettings")) {
             const text::Json* node2 = node1->Find("ModeSettings");
             auto& record2 = item1.ModeSettings().emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"Coop"});
-            if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), record2.Coop());
+            if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), record2.coop);
             text = common::CloudDataJsonReader::ToObject(node2, {"Pvp"});
-            if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), record2.Pvp());
+            if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), record2.pvp);
           } else {
             common::parser_steps::FieldNotFound("ModeSettings");
           }
@@ -4278,7 +4278,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             bool found2 = false;
             bool keyRead2 = true;
             for (auto& item2 : root.PlayerProgress_Parsable().playersProgressionList) {
-              if (!common::parser_steps::KeyEquals(reader, item2.PlayerID(), node2, {"Key", "PlayerID"}, keyRead2)) {
+              if (!common::parser_steps::KeyEquals(reader, item2.playerID, node2, {"Key", "PlayerID"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -4287,7 +4287,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSavePlayersProgressionList1#9;
               // read block 4 start
               text = common::CloudDataJsonReader::ToObject(node2, {"PlayerID"});
-              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.PlayerID());
+              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.playerID);
               if (common::JsonHelper::JsonDataContainsKey(node2, "Progress")) {
                 const text::Json* node3 = node2->Find("Progress");
                 if (common::JsonHelper::JsonDataContainsKey(node3, "ExperienceStorage")) {
@@ -4334,7 +4334,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         text = common::CloudDataJsonReader::ToObject(node5, {"Id"});
                         if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item5.Id);
                         text = common::CloudDataJsonReader::ToObject(node5, {"Level"});
-                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level());
+                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level);
                         text = common::CloudDataJsonReader::ToObject(node5, {"WasClickedAsNew"});
                         if (text) common::parser_steps::Assign(reader, "WasClickedAsNew", std::move(*text), item5.WasClickedAsNew);
                         // read block 5 end
@@ -4345,7 +4345,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         text = common::CloudDataJsonReader::ToObject(node5, {"Id"});
                         if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item5.Id);
                         text = common::CloudDataJsonReader::ToObject(node5, {"Level"});
-                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level());
+                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level);
                         text = common::CloudDataJsonReader::ToObject(node5, {"WasClickedAsNew"});
                         if (text) common::parser_steps::Assign(reader, "WasClickedAsNew", std::move(*text), item5.WasClickedAsNew);
                         item2.Progress().SkillsStorage().SkillProgress.push_back(std::move(item5));
@@ -4360,13 +4360,13 @@ class CloudDataParserGenerated : public common::ParserBase {
                 if (common::JsonHelper::JsonDataContainsKey(node3, "AttributesStorage")) {
                   const text::Json* node4 = node3->Find("AttributesStorage");
                   text = common::CloudDataJsonReader::ToObject(node4, {"Health"});
-                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().Health());
+                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().health);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Damage"});
-                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress().AttributesStorage().Damage());
+                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress().AttributesStorage().damage);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Defence"});
-                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().Defence());
+                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().defence);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Speed"});
-                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().Speed());
+                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().speed);
                 } else {
                   common::parser_steps::FieldNotFound("AttributesStorage");
                 }
@@ -4376,11 +4376,11 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (common::JsonHelper::JsonDataContainsKey(node2, "Setup")) {
                 const text::Json* node3 = node2->Find("Setup");
                 text = common::CloudDataJsonReader::ToObject(node3, {"SelectedSkin"});
-                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().SelectedSkin());
+                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().selectedSkin);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Gender"});
-                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().Gender());
+                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().gender);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Name"});
-                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().Name());
+                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().name);
               } else {
                 common::parser_steps::FieldNotFound("Setup");
               }
@@ -4390,7 +4390,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             if (!found2 && keyRead2) {
               std::decay_t<decltype(root.PlayerProgress_Parsable().playersProgressionList)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"PlayerID"});
-              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.PlayerID());
+              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.playerID);
               if (common::JsonHelper::JsonDataContainsKey(node2, "Progress")) {
                 const text::Json* node3 = node2->Find("Progress");
                 if (common::JsonHelper::JsonDataContainsKey(node3, "ExperienceStorage")) {
@@ -4437,7 +4437,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         text = common::CloudDataJsonReader::ToObject(node5, {"Id"});
                         if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item5.Id);
                         text = common::CloudDataJsonReader::ToObject(node5, {"Level"});
-                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level());
+                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level);
                         text = common::CloudDataJsonReader::ToObject(node5, {"WasClickedAsNew"});
                         if (text) common::parser_steps::Assign(reader, "WasClickedAsNew", std::move(*text), item5.WasClickedAsNew);
                         // read block 5 end
@@ -4448,7 +4448,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         text = common::CloudDataJsonReader::ToObject(node5, {"Id"});
                         if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item5.Id);
                         text = common::CloudDataJsonReader::ToObject(node5, {"Level"});
-                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level());
+                        if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level);
                         text = common::CloudDataJsonReader::ToObject(node5, {"WasClickedAsNew"});
                         if (text) common::parser_steps::Assign(reader, "WasClickedAsNew", std::move(*text), item5.WasClickedAsNew);
                         item2.Progress().SkillsStorage().SkillProgress.push_back(std::move(item5));
@@ -4463,13 +4463,13 @@ class CloudDataParserGenerated : public common::ParserBase {
                 if (common::JsonHelper::JsonDataContainsKey(node3, "AttributesStorage")) {
                   const text::Json* node4 = node3->Find("AttributesStorage");
                   text = common::CloudDataJsonReader::ToObject(node4, {"Health"});
-                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().Health());
+                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().health);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Damage"});
-                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress().AttributesStorage().Damage());
+                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress().AttributesStorage().damage);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Defence"});
-                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().Defence());
+                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().defence);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Speed"});
-                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().Speed());
+                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().speed);
                 } else {
                   common::parser_steps::FieldNotFound("AttributesStorage");
                 }
@@ -4479,11 +4479,11 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (common::JsonHelper::JsonDataContainsKey(node2, "Setup")) {
                 const text::Json* node3 = node2->Find("Setup");
                 text = common::CloudDataJsonReader::ToObject(node3, {"SelectedSkin"});
-                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().SelectedSkin());
+                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().selectedSkin);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Gender"});
-                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().Gender());
+                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().gender);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Name"});
-                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().Name());
+                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().name);
               } else {
                 common::parser_steps::FieldNotFound("Setup");
               }
@@ -4544,7 +4544,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             bool found2 = false;
             bool keyRead2 = true;
             for (auto& item2 : root.LatestGamesHistory().LatestGames) {
-              if (!common::parser_steps::KeyEquals(reader, item2.DiriziKey(), node2, {"Key", "DiriziKey"}, keyRead2)) {
+              if (!common::parser_steps::KeyEquals(reader, item2.DiriziKey, node2, {"Key", "DiriziKey"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -4553,7 +4553,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSaveLatestGames1#15;
               // read block 7 start
               text = common::CloudDataJsonReader::ToObject(node2, {"DiriziKey"});
-              if (text) common::parser_steps::Assign(reader, "DiriziKey", std::move(*text), item2.DiriziKey());
+              if (text) common::parser_steps::Assign(reader, "DiriziKey", std::move(*text), item2.DiriziKey);
               if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
                 const text::Json* node3 = node2->Find("TimeStarted");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
@@ -4613,7 +4613,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             if (!found2 && keyRead2) {
               std::decay_t<decltype(root.LatestGamesHistory().LatestGames)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"DiriziKey"});
-              if (text) common::parser_steps::Assign(reader, "DiriziKey", std::move(*text), item2.DiriziKey());
+              if (text) common::parser_steps::Assign(reader, "DiriziKey", std::move(*text), item2.DiriziKey);
               if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
                 const text::Json* node3 = node2->Find("TimeStarted");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
@@ -4721,7 +4721,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (auto& item2 : root.AppliedTests().AppliedTests()) {
+            for (auto& item2 : root.AppliedTests().AppliedTests) {
               if (!common::parser_steps::KeyEquals(reader, item2.Id, node2, {"Key", "Id"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
@@ -4756,7 +4756,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               break;
             }
             if (!found2 && keyRead2) {
-              std::decay_t<decltype(root.AppliedTests().AppliedTests())>::value_type item2{};
+              std::decay_t<decltype(root.AppliedTests().AppliedTests)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Id"});
               if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item2.Id);
               text = common::CloudDataJsonReader::ToObject(node2, {"AppliedVariant"});
@@ -4779,7 +4779,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               } else {
                 common::parser_steps::FieldNotFound("CompletedDate");
               }
-              root.AppliedTests().AppliedTests().push_back(std::move(item2));
+              root.AppliedTests().AppliedTests.push_back(std::move(item2));
             }
           }
         } else {
@@ -4803,7 +4803,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             bool found2 = false;
             bool keyRead2 = true;
             for (auto& item2 : root.AppStatistics().Statistics) {
-              if (!common::parser_steps::KeyEquals(reader, item2.StatName(), node2, {"Key", "StatName"}, keyRead2)) {
+              if (!common::parser_steps::KeyEquals(reader, item2.StatName, node2, {"Key", "StatName"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -4812,18 +4812,18 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSaveStatistics1#19;
               // read block 9 start
               text = common::CloudDataJsonReader::ToObject(node2, {"StatName"});
-              if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item2.StatName());
+              if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item2.StatName);
               text = common::CloudDataJsonReader::ToObject(node2, {"StatValue"});
-              if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item2.StatValue());
+              if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item2.StatValue);
               // read block 9 end
               break;
             }
             if (!found2 && keyRead2) {
               std::decay_t<decltype(root.AppStatistics().Statistics)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"StatName"});
-              if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item2.StatName());
+              if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item2.StatName);
               text = common::CloudDataJsonReader::ToObject(node2, {"StatValue"});
-              if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item2.StatValue());
+              if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item2.StatValue);
               root.AppStatistics().Statistics.push_back(std::move(item2));
             }
           }
@@ -5055,7 +5055,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             bool found2 = false;
             bool keyRead2 = true;
             for (auto& item2 : root.GameStatistics().OuterStatisticsHolders) {
-              if (!common::parser_steps::KeyEquals(reader, item2.Type(), node2, {"Key", "Type"}, keyRead2)) {
+              if (!common::parser_steps::KeyEquals(reader, item2.Type, node2, {"Key", "Type"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -5064,7 +5064,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSaveOuterStatisticsHolders1#25;
               // read block 12 start
               text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
-              if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type());
+              if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
               if (common::JsonHelper::JsonDataContainsKey(node2, "InnerStatistics")) {
                 const text::Json* list3 = node2->Find("InnerStatistics");
                 for (const text::Json& element3 : list3->Elements()) {
@@ -5072,7 +5072,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   bool found3 = false;
                   bool keyRead3 = true;
                   for (auto& item3 : item2.InnerStatistics) {
-                    if (!common::parser_steps::KeyEquals(reader, item3.Type(), node3, {"Key", "Type"}, keyRead3)) {
+                    if (!common::parser_steps::KeyEquals(reader, item3.Type, node3, {"Key", "Type"}, keyRead3)) {
                       found3 = false;
                       if (!keyRead3) break;
                       continue;
@@ -5081,7 +5081,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                     // [ADD KEY HERE]PlayerSaveInnerStatistics2#26;
                     // read block 13 start
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
-                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type());
+                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                     if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
                       const text::Json* list4 = node3->Find("Statistics");
                       for (const text::Json& element4 : list4->Elements()) {
@@ -5089,7 +5089,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         bool found4 = false;
                         bool keyRead4 = true;
                         for (auto& item4 : item3.Statistics) {
-                          if (!common::parser_steps::KeyEquals(reader, item4.StatName(), node4, {"Key", "StatName"}, keyRead4)) {
+                          if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
                             continue;
@@ -5098,18 +5098,18 @@ class CloudDataParserGenerated : public common::ParserBase {
                           // [ADD KEY HERE]PlayerSaveStatistics3#27;
                           // read block 14 start
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           // read block 14 end
                           break;
                         }
                         if (!found4 && keyRead4) {
                           std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
@@ -5122,7 +5122,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   if (!found3 && keyRead3) {
                     std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
-                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type());
+                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                     if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
                       const text::Json* list4 = node3->Find("Statistics");
                       for (const text::Json& element4 : list4->Elements()) {
@@ -5130,7 +5130,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         bool found4 = false;
                         bool keyRead4 = true;
                         for (auto& item4 : item3.Statistics) {
-                          if (!common::parser_steps::KeyEquals(reader, item4.StatName(), node4, {"Key", "StatName"}, keyRead4)) {
+                          if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
                             continue;
@@ -5139,18 +5139,18 @@ class CloudDataParserGenerated : public common::ParserBase {
                           // [ADD KEY HERE]PlayerSaveStatistics3#27;
                           // read block 14 start
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           // read block 14 end
                           break;
                         }
                         if (!found4 && keyRead4) {
                           std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
@@ -5169,7 +5169,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             if (!found2 && keyRead2) {
               std::decay_t<decltype(root.GameStatistics().OuterStatisticsHolders)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
-              if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type());
+              if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
               if (common::JsonHelper::JsonDataContainsKey(node2, "InnerStatistics")) {
                 const text::Json* list3 = node2->Find("InnerStatistics");
                 for (const text::Json& element3 : list3->Elements()) {
@@ -5177,7 +5177,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   bool found3 = false;
                   bool keyRead3 = true;
                   for (auto& item3 : item2.InnerStatistics) {
-                    if (!common::parser_steps::KeyEquals(reader, item3.Type(), node3, {"Key", "Type"}, keyRead3)) {
+                    if (!common::parser_steps::KeyEquals(reader, item3.Type, node3, {"Key", "Type"}, keyRead3)) {
                       found3 = false;
                       if (!keyRead3) break;
                       continue;
@@ -5186,7 +5186,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                     // [ADD KEY HERE]PlayerSaveInnerStatistics2#26;
                     // read block 13 start
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
-                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type());
+                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                     if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
                       const text::Json* list4 = node3->Find("Statistics");
                       for (const text::Json& element4 : list4->Elements()) {
@@ -5194,7 +5194,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         bool found4 = false;
                         bool keyRead4 = true;
                         for (auto& item4 : item3.Statistics) {
-                          if (!common::parser_steps::KeyEquals(reader, item4.StatName(), node4, {"Key", "StatName"}, keyRead4)) {
+                          if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
                             continue;
@@ -5203,18 +5203,18 @@ class CloudDataParserGenerated : public common::ParserBase {
                           // [ADD KEY HERE]PlayerSaveStatistics3#27;
                           // read block 14 start
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           // read block 14 end
                           break;
                         }
                         if (!found4 && keyRead4) {
                           std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
@@ -5227,7 +5227,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   if (!found3 && keyRead3) {
                     std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
-                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type());
+                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                     if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
                       const text::Json* list4 = node3->Find("Statistics");
                       for (const text::Json& element4 : list4->Elements()) {
@@ -5235,7 +5235,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         bool found4 = false;
                         bool keyRead4 = true;
                         for (auto& item4 : item3.Statistics) {
-                          if (!common::parser_steps::KeyEquals(reader, item4.StatName(), node4, {"Key", "StatName"}, keyRead4)) {
+                          if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
                             continue;
@@ -5244,18 +5244,18 @@ class CloudDataParserGenerated : public common::ParserBase {
                           // [ADD KEY HERE]PlayerSaveStatistics3#27;
                           // read block 14 start
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           // read block 14 end
                           break;
                         }
                         if (!found4 && keyRead4) {
                           std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
@@ -5286,7 +5286,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             std::decay_t<decltype(root.InhouseAdsDisplayStatistics().OuterStatisticsHolders)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
-            if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type());
+            if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
             item2.InnerStatistics.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "InnerStatistics")) {
               const text::Json* list3 = node2->Find("InnerStatistics");
@@ -5294,7 +5294,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                 const text::Json* node3 = &element3;
                 std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
-                if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type());
+                if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                 item3.Statistics.clear();
                 if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
                   const text::Json* list4 = node3->Find("Statistics");
@@ -5302,9 +5302,9 @@ class CloudDataParserGenerated : public common::ParserBase {
                     const text::Json* node4 = &element4;
                     std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                     text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                    if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName());
+                    if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                     text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                    if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue());
+                    if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
                     item3.Statistics.push_back(std::move(item4));
                   }
                 } else {

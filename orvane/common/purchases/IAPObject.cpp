@@ -7,17 +7,17 @@ ENGINE_TYPE(IAPObject);
 const DocumentFields<IAPObject>& IAPObject::Document() {
   static const auto fields = DocumentFields<IAPObject>()
                                  .String("GameID", &IAPObject::gameID)
-                                 .Via("gameID()")
+                                 .Via("gameID")
                                  .String("IosID", &IAPObject::iosID)
-                                 .Via("iosID()")
+                                 .Via("iosID")
                                  .String("AndroidID", &IAPObject::androidID)
-                                 .Via("androidID()")
+                                 .Via("androidID")
                                  .String("DisplayName", &IAPObject::displayName)
-                                 .Via("displayName()")
+                                 .Via("displayName")
                                  .Float("PriceInDollars", &IAPObject::priceInDollars)
-                                 .Via("PriceInDollars()")
+                                 .Via("priceInDollars")
                                  .RecordList("Rewards", &IAPObject::rewards, Currency::Document())
-                                 .Via("rewards()");
+                                 .Via("rewards");
   return fields;
 }
 

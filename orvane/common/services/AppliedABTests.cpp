@@ -19,11 +19,9 @@ const DocumentFields<AppliedABTest>& AppliedABTest::Document() {
 }
 
 const DocumentFields<AppliedABTests>& AppliedABTests::Document() {
-  static const auto fields =
-      DocumentFields<AppliedABTests>()
-          .KeyedList("AppliedTests", &AppliedABTests::AppliedTests,
-                     DocumentKey<AppliedABTest>().Part({"Id"}, &AppliedABTest::Id), AppliedABTest::Document())
-          .Via("AppliedTests()");
+  static const auto fields = DocumentFields<AppliedABTests>().KeyedList(
+      "AppliedTests", &AppliedABTests::AppliedTests,
+      DocumentKey<AppliedABTest>().Part({"Id"}, &AppliedABTest::Id), AppliedABTest::Document());
   return fields;
 }
 

@@ -20,7 +20,6 @@ const DocumentKey<H>& TypeKey() {
 const DocumentFields<StatisticsHolderInner>& StatisticsHolderInner::Document() {
   static const auto fields = DocumentFields<StatisticsHolderInner>()
                                  .String("Type", &StatisticsHolderInner::Type)
-                                 .Via("Type()")
                                  .Inherit(StatisticsList::Document());
   return fields;
 }
@@ -30,7 +29,6 @@ const DocumentFields<StatisticsHolderOuter>& StatisticsHolderOuter::Document() {
   static const auto fields =
       DocumentFields<H>()
           .String("Type", &H::Type)
-          .Via("Type()")
           .KeyedList("InnerStatistics", &H::InnerStatistics, TypeKey<StatisticsHolderInner>(),
                      StatisticsHolderInner::Document());
   return fields;

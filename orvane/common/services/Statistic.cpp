@@ -11,9 +11,7 @@ ENGINE_TYPE(StatisticsListWipeable);
 const DocumentFields<Statistic>& Statistic::Document() {
   static const auto fields = DocumentFields<Statistic>()
                                  .String("StatName", &Statistic::StatName)
-                                 .Via("StatName()")
-                                 .Long("StatValue", &Statistic::StatValue)
-                                 .Via("StatValue()");
+                                 .Long("StatValue", &Statistic::StatValue);
   return fields;
 }
 

@@ -11,7 +11,6 @@ ENGINE_TYPE(UniversalStatisticsStorage);
 const DocumentFields<StatisticsHolderInnerWipeable>& StatisticsHolderInnerWipeable::Document() {
   static const auto fields = DocumentFields<StatisticsHolderInnerWipeable>()
                                  .String("Type", &StatisticsHolderInnerWipeable::Type)
-                                 .Via("Type()")
                                  .Inherit(StatisticsListWipeable::Document());
   return fields;
 }
@@ -21,7 +20,6 @@ const DocumentFields<StatisticsHolderOuterWipeable>& StatisticsHolderOuterWipeab
   static const auto fields =
       DocumentFields<H>()
           .String("Type", &H::Type)
-          .Via("Type()")
           .RecordList("InnerStatistics", &H::InnerStatistics, StatisticsHolderInnerWipeable::Document());
   return fields;
 }

@@ -7,10 +7,8 @@ namespace orvane::gralmok {
 ENGINE_TYPE(NetworkRegionConfig);
 
 const common::DocumentFields<NetworkRegionConfig>& NetworkRegionConfig::Document() {
-  static const auto fields =
-      common::DocumentFields<NetworkRegionConfig>()
-          .List<common::DocumentKind::String>("AvailableRegions", &NetworkRegionConfig::AvailableRegions)
-          .Via("AvailableRegions()");
+  static const auto fields = common::DocumentFields<NetworkRegionConfig>().List<common::DocumentKind::String>(
+      "AvailableRegions", &NetworkRegionConfig::AvailableRegions);
   return fields;
 }
 

@@ -7,9 +7,9 @@ ENGINE_TYPE(RoomDifficulty);
 const common::DocumentFields<TierSpawnProbability>& TierSpawnProbability::Document() {
   static const auto fields = common::DocumentFields<TierSpawnProbability>()
                                  .Integer("Tier", &TierSpawnProbability::tier)
-                                 .Via("Tier()")
+                                 .Via("tier")
                                  .Float("SpawnProbability", &TierSpawnProbability::spawnProbability)
-                                 .Via("SpawnProbability()");
+                                 .Via("spawnProbability");
   return fields;
 }
 
@@ -18,29 +18,29 @@ const common::DocumentFields<RoomDifficulty>& RoomDifficulty::Document() {
   static const auto fields =
       common::DocumentFields<C>()
           .Integer("Id", &C::id)
-          .Via("Id()")
+          .Via("id")
           .Boolean("IsEnabled", &C::isEnabled)
-          .Via("IsEnabled()")
+          .Via("isEnabled")
           .List<common::DocumentKind::String>("AvailableRegions", &C::availableRegions)
-          .Via("AvailableRegions()")
+          .Via("availableRegions")
           .Float("Weight", &C::weight)
-          .Via("Weight()")
+          .Via("weight")
           .Integer("MinLevel", &C::minLevel)
-          .Via("MinLevel()")
+          .Via("minLevel")
           .Integer("MaxLevel", &C::maxLevel)
-          .Via("MaxLevel()")
+          .Via("maxLevel")
           .String("NpcPreset", &C::npcPreset)
-          .Via("NpcPreset()")
+          .Via("npcPreset")
           .Integer("TypesLimit", &C::typesLimit)
-          .Via("TypesLimit()")
+          .Via("typesLimit")
           .RecordList("TierSpawnProbabilities", &C::tierSpawnProbabilities, TierSpawnProbability::Document())
-          .Via("TierSpawnProbabilities()")
+          .Via("tierSpawnProbabilities")
           .Float("ChampionProbability", &C::championProbability)
-          .Via("ChampionProbability()")
+          .Via("championProbability")
           .Integer("PlayersWhenMaxProbabilityTier2", &C::playersWhenMaxProbabilityTier2)
-          .Via("PlayersWhenMaxProbabilityTier2()")
+          .Via("playersWhenMaxProbabilityTier2")
           .Integer("PlayersWhenMaxProbabilityTier3", &C::playersWhenMaxProbabilityTier3)
-          .Via("PlayersWhenMaxProbabilityTier3()");
+          .Via("playersWhenMaxProbabilityTier3");
   return fields;
 }
 

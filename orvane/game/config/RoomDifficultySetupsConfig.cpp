@@ -9,16 +9,16 @@ ENGINE_TYPE(RoomDifficultySetupsConfig);
 const common::DocumentFields<RoomDifficultyModeSettings>& RoomDifficultyModeSettings::Document() {
   static const auto fields = common::DocumentFields<RoomDifficultyModeSettings>()
                                  .Integer("Coop", &RoomDifficultyModeSettings::coop)
-                                 .Via("Coop()")
+                                 .Via("coop")
                                  .Integer("Pvp", &RoomDifficultyModeSettings::pvp)
-                                 .Via("Pvp()");
+                                 .Via("pvp");
   return fields;
 }
 
 const common::DocumentFields<RoomDifficultyPerRegion>& RoomDifficultyPerRegion::Document() {
   static const auto fields = common::DocumentFields<RoomDifficultyPerRegion>()
                                  .String("Region", &RoomDifficultyPerRegion::region)
-                                 .Via("Region()")
+                                 .Via("region")
                                  .OptionalRecord("ModeSettings", &RoomDifficultyPerRegion::modeSettings,
                                                  RoomDifficultyModeSettings::Document())
                                  .Via("ModeSettings()");
@@ -30,7 +30,7 @@ const common::DocumentFields<RoomDifficultySetupsConfig>& RoomDifficultySetupsCo
   static const auto fields =
       common::DocumentFields<C>()
           .Boolean("UseDefaultSetup", &C::useDefaultSetup)
-          .Via("UseDefaultSetup()")
+          .Via("useDefaultSetup")
           .Record("ModeSettings", &C::modeSettings, RoomDifficultyModeSettings::Document())
           .Via("ModeSettings()")
           .RecordList("RegionOverrideSettings", &C::regionOverrideSettings,

@@ -8,19 +8,19 @@ const common::DocumentFields<ExtendedRaterConditionConfig>& ExtendedRaterConditi
   using C = ExtendedRaterConditionConfig;
   static const auto fields = common::DocumentFields<C>()
                                  .Float("PvpKillDeathRatio", &C::pvpKillDeathRatio)
-                                 .Via("PvpKillDeathRatio()")
+                                 .Via("pvpKillDeathRatio")
                                  .Float("PvpLvlUpKillDeathRatio", &C::pvpLvlUpKillDeathRatio)
-                                 .Via("PvpLvlUpKillDeathRatio()")
+                                 .Via("pvpLvlUpKillDeathRatio")
                                  .Integer("MinimumKillsToCount", &C::minimumKillsToCount)
-                                 .Via("MinimumKillsToCount()")
+                                 .Via("minimumKillsToCount")
                                  .Float("HuntingXpTimeRatio", &C::huntingXpTimeRatio)
-                                 .Via("HuntingXpTimeRatio()")
+                                 .Via("huntingXpTimeRatio")
                                  .Boolean("HuntingLvlupAlwaysShow", &C::huntingLvlupAlwaysShow)
-                                 .Via("HuntingLvlupAlwaysShow()")
+                                 .Via("huntingLvlupAlwaysShow")
                                  .Integer("MinFps", &C::minFps)
-                                 .Via("MinFps()")
+                                 .Via("minFps")
                                  .Integer("MinPing", &C::minPing)
-                                 .Via("MinPing()")
+                                 .Via("minPing")
                                  .Inherit(RaterConditionConfig::Document());
   return fields;
 }

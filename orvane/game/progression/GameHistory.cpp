@@ -57,7 +57,6 @@ const common::DocumentFields<GameHistoryEntry>& GameHistoryEntry::Document() {
   static const auto fields =
       common::DocumentFields<E>()
           .Long("DiriziKey", &E::DiriziKey, [](E&, std::int64_t) {})
-          .Via("DiriziKey()")
           .Record("TimeStarted", &E::TimeStarted, common::SerializedDateTime::Document())
           .Float("Duration", &E::Duration)
           .Integer("Mode_Parsable", &E::Mode_Parsable, &E::SetMode_Parsable)

@@ -28,7 +28,6 @@ const DocumentFields<SkillsStorage>& SkillsFields() {
   static const auto progress = DocumentFields<SkillProgressData>()
                                    .String("Id", &SkillProgressData::Id)
                                    .Integer("Level", &SkillProgressData::Level)
-                                   .Via("Level()")
                                    .Boolean("WasClickedAsNew", &SkillProgressData::WasClickedAsNew);
   static const auto fields =
       DocumentFields<SkillsStorage>()
@@ -42,13 +41,13 @@ const DocumentFields<AttributesStorage>& AttributesFields() {
   using A = AttributesStorage;
   static const auto fields = DocumentFields<A>()
                                  .Integer("Health", &A::health)
-                                 .Via("Health()")
+                                 .Via("health")
                                  .Integer("Damage", &A::damage)
-                                 .Via("Damage()")
+                                 .Via("damage")
                                  .Integer("Defence", &A::defence)
-                                 .Via("Defence()")
+                                 .Via("defence")
                                  .Integer("Speed", &A::speed)
-                                 .Via("Speed()");
+                                 .Via("speed");
   return fields;
 }
 
@@ -63,14 +62,14 @@ const DocumentFields<PlayerProgressParsableHolder>& ProgressionFields() {
           .Via("AttributesStorage()");
   static const auto setup = DocumentFields<PlayerSetup>()
                                 .String("SelectedSkin", &PlayerSetup::selectedSkin)
-                                .Via("SelectedSkin()")
+                                .Via("selectedSkin")
                                 .Integer("Gender", &PlayerSetup::gender)
-                                .Via("Gender()")
+                                .Via("gender")
                                 .String("Name", &PlayerSetup::name)
-                                .Via("Name()");
+                                .Via("name");
   static const auto entry = DocumentFields<PlayerProgressParsable>()
                                 .String("PlayerID", &PlayerProgressParsable::playerID)
-                                .Via("PlayerID()")
+                                .Via("playerID")
                                 .Record("Progress", &PlayerProgressParsable::progress, progress)
                                 .Via("Progress()")
                                 .Record("Setup", &PlayerProgressParsable::setup, setup)
