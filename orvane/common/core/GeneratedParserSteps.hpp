@@ -43,7 +43,12 @@ constexpr DocumentKind KindOf() {
 // false (logged) when it does not convert.
 template <class V>
 bool Assign(DocumentReader& reader, std::string_view field, std::string text, V& target) {
-  if constexpr (std::is_enum_v<V>) {
+  if constexpr (requires { target.SetValue(target.Value()); }) {
+    // A masked number keeps its plain value behind Value and SetValue.
+    std::remove_cvref_t<decltype(target.Value())> plain{};
+    if (!Assign(reader, field, std::move(text), plain)) return false;
+    target.SetValue(plain);
+  } else if constexpr (std::is_enum_v<V>) {
     std::int32_t number = 0;
     if (!Assign(reader, field, std::move(text), number)) return false;
     target = static_cast<V>(number);
@@ -140,6 +145,9 @@ inline void WriteValue(text::JsonWriter& writer, std::string_view value) { write
 template <class E>
 requires std::is_enum_v<E>
 void WriteValue(text::JsonWriter& writer, E value) { WriteValue(writer, static_cast<std::int32_t>(value)); }
+template <class M>
+requires requires(const M& masked) { masked.Value(); }
+void WriteValue(text::JsonWriter& writer, const M& masked) { WriteValue(writer, masked.Value()); }
 
 // A key value inside "Key" keeps its own JSON type.
 inline void WriteKeyValue(text::JsonWriter& writer, std::int32_t value) { writer.Int(value); }
