@@ -40,6 +40,17 @@ std::string ListElementType(const std::string& type) {
 }
 
 std::string Node(int depth) { return "node" + std::to_string(depth); }
+
+// The expression that gives the field: its member of the document's name,
+// or the member or call its declaration names.
+std::string Reach(const std::string& prefix, const ObjectSetter& node) {
+  return prefix + "." + (node.get.empty() ? node.name : node.get);
+}
+
+// The statement that stores `value` through the field's setter.
+std::string Store(const std::string& prefix, const ObjectSetter& node, const std::string& value) {
+  return prefix + "." + node.set + "(std::move(" + value + "));";
+}
 std::string Item(int depth) { return "item" + std::to_string(depth); }
 
 std::string QuotedPath(const std::vector<std::string>& path) {
@@ -113,7 +124,9 @@ void CloudDataParserGenerator::ReadProperties(std::string_view className, std::v
   for (const ObjectSetter& property : properties) {
     const std::string element = ListElementType(property.type);
     if (common::IsPrimitiveField(property.type)) {
-      target.emplace_back(property.type, property.name, property.isKey, false, false);
+      ObjectSetter& plain = target.emplace_back(property.type, property.name, property.isKey, false, false);
+      plain.get = property.get;
+      plain.set = property.set;
     } else if (property.type.ends_with("[]")) {
       logging::Error(
           "cloud",
@@ -122,12 +135,17 @@ void CloudDataParserGenerator::ReadProperties(std::string_view className, std::v
       ReadProperties(element, array.hierarchy);
     } else if (!element.empty()) {
       ObjectSetter& list = target.emplace_back(element, property.name, false, true, property.overwriteList);
+      list.get = property.get;
+      list.set = property.set;
       const bool plain = common::IsPrimitiveField(element);
       ObjectSetter& item =
           list.hierarchy.emplace_back("ListElement", plain ? element : property.name, false, false, false);
       if (!plain) ReadProperties(element, item.hierarchy);
     } else {
       ObjectSetter& nested = target.emplace_back(property.type, property.name, false, false, false);
+      nested.get = property.get;
+      nested.set = property.set;
+      nested.optional = property.optional;
       ReadProperties(property.type, nested.hierarchy);
     }
   }
@@ -294,7 +312,7 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
 
 void CloudDataParserGenerator::ReadNode(const ObjectSetter& node, int depth, const std::string& prefix,
                                         const Context& context, bool topLevel) {
-  const std::string member = prefix + "." + node.name;
+  std::string member = Reach(prefix, node);
   if (node.isListOrArray) return ReadList(node, depth, prefix);
   if (common::IsPrimitiveField(node.type)) {
     if (node.isKey && !topLevel) {
@@ -309,18 +327,33 @@ void CloudDataParserGenerator::ReadNode(const ObjectSetter& node, int depth, con
     }
     read_.Add("text = common::CloudDataJsonReader::ToObject(" + Node(depth) + ", {" + Quote(node.name) +
               "});");
-    read_.Add("if (text) common::parser_steps::Assign(reader, " + Quote(node.name) + ", std::move(*text), " +
-              member + ");");
+    if (node.set.empty()) {
+      read_.Add("if (text) common::parser_steps::Assign(reader, " + Quote(node.name) +
+                ", std::move(*text), " + member + ");");
+    } else {
+      read_.Add("if (text) common::parser_steps::AssignThrough(reader, " + Quote(node.name) +
+                ", std::move(*text), " + member + ", [&](auto value) { return " +
+                Store(prefix, node, "value") + " });");
+    }
     return;
   }
 
   read_.Open("if (common::JsonHelper::JsonDataContainsKey(" + Node(depth) + ", " + Quote(node.name) + ")) {");
   read_.Add("const text::Json* " + Node(depth + 1) + " = " + Node(depth) + "->Find(" + Quote(node.name) +
             ");");
-  if (context.sort == ListSort::Replaced) read_.Add(member + " = " + node.type + "{};");
+  const std::string record = "record" + std::to_string(depth + 1);
+  if (node.optional) {
+    read_.Add("auto& " + record + " = " + member + ".emplace();");
+    member = record;
+  } else if (!node.set.empty()) {
+    read_.Add("auto " + record + " = " + member + ";");
+    member = record;
+  }
+  if (context.sort == ListSort::Replaced && !node.optional) read_.Add(member + " = {};");
   Context inner = context;
   if (context.sort == ListSort::Merging) inner.keyPath.push_back(node.name);
   for (const ObjectSetter& child : node.hierarchy) ReadNode(child, depth + 1, member, inner, false);
+  if (!node.set.empty() && !node.optional) read_.Add(Store(prefix, node, record));
   read_.Close("} else {");
   ++read_.indent;
   read_.Add("common::parser_steps::FieldNotFound(" + Quote(node.name) + ");");
@@ -328,7 +361,7 @@ void CloudDataParserGenerator::ReadNode(const ObjectSetter& node, int depth, con
 }
 
 void CloudDataParserGenerator::ReadList(const ObjectSetter& node, int depth, const std::string& prefix) {
-  const std::string member = prefix + "." + node.name;
+  std::string member = Reach(prefix, node);
   const int inner = depth + 1;
   const std::string name = Quote(node.name);
   if (node.hierarchy.empty() || node.hierarchy.front().type != "ListElement") {
@@ -338,6 +371,13 @@ void CloudDataParserGenerator::ReadList(const ObjectSetter& node, int depth, con
   const ObjectSetter& element = node.hierarchy.front();
   const bool merging = !node.overwriteList;
   const std::string elementNode = "element" + std::to_string(inner);
+  // A list behind a getter and a setter is read into a copy and stored back.
+  const std::string copy = "list" + std::to_string(inner) + "Copy";
+  if (!node.set.empty()) {
+    read_.Open("{");
+    read_.Add("auto " + copy + " = " + member + ";");
+    member = copy;
+  }
 
   if (common::IsPrimitiveField(node.type)) {
     if (merging) {
@@ -353,10 +393,10 @@ void CloudDataParserGenerator::ReadList(const ObjectSetter& node, int depth, con
     read_.Close("}");
   } else {
     const std::string item = Item(inner);
-    const std::string declaration = node.type + " " + item + "{};";
+    const std::string declaration = "std::decay_t<decltype(" + member + ")>::value_type " + item + "{};";
     const std::string append = member + ".push_back(std::move(" + item + "));";
     if (merging) {
-      pendingLoop_.push_back("for (" + node.type + "& " + item + " : " + member + ") {");
+      pendingLoop_.push_back("for (auto& " + item + " : " + member + ") {");
     } else {
       read_.Add(member + ".clear();");
     }
@@ -413,6 +453,10 @@ void CloudDataParserGenerator::ReadList(const ObjectSetter& node, int depth, con
   ++read_.indent;
   read_.Add("common::parser_steps::FieldNotFound(" + name + ");");
   read_.Close("}");
+  if (!node.set.empty()) {
+    read_.Add(Store(prefix, node, copy));
+    read_.Close("}");
+  }
 }
 
 void CloudDataParserGenerator::InsertKeyComparison(const ObjectSetter& node, const std::string& prefix,
@@ -429,8 +473,8 @@ void CloudDataParserGenerator::InsertKeyComparison(const ObjectSetter& node, con
   const std::string found = "found" + std::to_string(depth);
   const std::string keyRead = "keyRead" + std::to_string(depth);
   const std::vector<std::string> comparison = {
-      indent + "if (!common::parser_steps::KeyEquals(reader, " + prefix + "." + node.name + ", " +
-          Node(depth) + ", {" + QuotedPath(path) + "}, " + keyRead + ")) {",
+      indent + "if (!common::parser_steps::KeyEquals(reader, " + Reach(prefix, node) + ", " + Node(depth) +
+          ", {" + QuotedPath(path) + "}, " + keyRead + ")) {",
       indent + "  " + found + " = false;",
       indent + "  if (!" + keyRead + ") break;",
       indent + "  continue;",
@@ -471,7 +515,7 @@ void CloudDataParserGenerator::CopyCodeBlock(int block) {
 
 void CloudDataParserGenerator::WriteNode(const ObjectSetter& node, int depth, const std::string& prefix,
                                          const Context& context, bool topLevel) {
-  const std::string member = prefix + "." + node.name;
+  std::string member = Reach(prefix, node);
   if (node.isListOrArray) return WriteList(node, depth, prefix);
   if (common::IsPrimitiveField(node.type)) {
     write_.Add("writer.MemberName(" + Quote(node.name) + ");");
@@ -481,6 +525,11 @@ void CloudDataParserGenerator::WriteNode(const ObjectSetter& node, int depth, co
     return;
   }
 
+  // An absent optional record is left out of the document.
+  if (node.optional) {
+    write_.Open("if (" + member + ") {");
+    member = "(*" + member + ")";
+  }
   write_.Add("writer.MemberName(" + Quote(node.name) + ");");
   write_.Add("writer.ObjectStart();");
   containers_.emplace_back(node.name, depth, node.type, false);
@@ -489,12 +538,13 @@ void CloudDataParserGenerator::WriteNode(const ObjectSetter& node, int depth, co
   for (const ObjectSetter& child : node.hierarchy) WriteNode(child, depth + 1, member, inner, false);
   write_.Add("writer.ObjectEnd();");
   containers_.pop_back();
+  if (node.optional) write_.Close("}");
 }
 
 void CloudDataParserGenerator::WriteList(const ObjectSetter& node, int depth, const std::string& prefix) {
   if (node.hierarchy.empty() || node.hierarchy.front().type != "ListElement")
     return;  // an array: failed on reading
-  const std::string member = prefix + "." + node.name;
+  const std::string member = Reach(prefix, node);
   const std::string item = Item(depth + 1);
   write_.Add("writer.MemberName(" + Quote(node.name) + ");");
   write_.Add("writer.ArrayStart();");

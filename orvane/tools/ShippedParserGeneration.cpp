@@ -1,6 +1,7 @@
 #include "orvane/tools/ShippedParserGeneration.hpp"
 
 #include "orvane/common/core/DocumentConfig.hpp"
+#include "orvane/game/adverts/GlobalInHouseAdConfig.hpp"
 #include "orvane/game/config/ABTestConfigKeys.hpp"
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
 #include "orvane/tools/CloudParserDataFileWrite.hpp"
@@ -30,6 +31,23 @@ void ShippedParserGeneration::Configure(CloudDataParserGenerator& generator) {
   generator.ABTestData = EntriesOf(gralmok::kABTestConfigMembers);
   generator.GameSave = EntryOf(gralmok::CloudDataParserGenerated::kPlayerSaveMember);
   generator.GameSave.objectKey = "PlayerSave";
+  generator.includes = {"orvane/tools/ShippedDocumentClasses.hpp"};
+}
+
+void ShippedParserGeneration::ConfigureInHouseAds(CloudDataParserGenerator& generator) {
+  common::ObjectSetter root("GlobalInHouseAdConfig", "CustomObject", false, false, false);
+  root.hierarchy = gralmok::GlobalInHouseAdConfig::Document().Structure();
+  generator.AddClasses(root);
+  generator.CustomDataObject = {std::string(kInHouseAdsKey), "GlobalInHouseAdConfig"};
+  generator.includes = {"orvane/game/adverts/GlobalInHouseAdConfig.hpp"};
+}
+
+std::vector<std::string> ShippedParserGeneration::GenerateInHouseAds(CloudDataParserGenerator& generator) {
+  generator.ReadCustomObject();
+  if (!generator.Ok()) return {};
+  return CloudParserDataFileWrite::CustomParserText(
+      std::string(kInHouseAdsParser), generator.includes, generator.finalSaveWriteLines,
+      generator.readSaveObjectLines, generator.generatedReadLines);
 }
 
 std::vector<std::string> ShippedParserGeneration::Generate(CloudDataParserGenerator& generator) {

@@ -20,6 +20,14 @@ class ShippedParserGeneration {
   // Runs the generator and returns the full parser's text, or nothing when
   // the run failed (generator.Errors() says why).
   static std::vector<std::string> Generate(CloudDataParserGenerator& generator);
+
+  // The custom-data parser of the in-house advert document, generated next
+  // to the full parser (its object key names the file and the class).
+  static constexpr std::string_view kInHouseAdsKey = "data/cloud/generated/InHouseAdsConfig";
+  static constexpr std::string_view kInHouseAdsParser = "InHouseAdsConfigParser";
+  static constexpr std::string_view kInHouseAdsFile = "data/cloud/generated/InHouseAdsConfigParser.hpp";
+  static void ConfigureInHouseAds(CloudDataParserGenerator& generator);
+  static std::vector<std::string> GenerateInHouseAds(CloudDataParserGenerator& generator);
 };
 
 }  // namespace orvane::tools

@@ -21,6 +21,7 @@
 #include "orvane/common/settings/ParserBase.hpp"
 #include "text/Json.hpp"
 #include "text/JsonWriter.hpp"
+#include "orvane/tools/ShippedDocumentClasses.hpp"
 
 namespace orvane::gralmok {
 
@@ -39,124 +40,128 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SpeedTest1");
       writer.ObjectStart();
       writer.MemberName("Id");
-      common::parser_steps::WriteValue(writer, root.Id);
+      common::parser_steps::WriteValue(writer, root.id);
       writer.MemberName("IsEnabled");
-      common::parser_steps::WriteValue(writer, root.IsEnabled);
+      common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.Platforms) {
+      for (const auto& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("AnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.AnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.analyticsDimension);
       writer.MemberName("GameAnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.GameAnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.gameAnalyticsDimension);
       writer.MemberName("DividesMultiplayerServers");
-      common::parser_steps::WriteValue(writer, root.DividesMultiplayerServers);
+      common::parser_steps::WriteValue(writer, root.dividesMultiplayerServers);
       writer.MemberName("ForceVariantChange");
-      common::parser_steps::WriteValue(writer, root.ForceVariantChange);
+      common::parser_steps::WriteValue(writer, root.forceVariantChange);
       writer.MemberName("AllowLaterApplyIfConditionsChangeToTrue");
-      common::parser_steps::WriteValue(writer, root.AllowLaterApplyIfConditionsChangeToTrue);
+      common::parser_steps::WriteValue(writer, root.allowLaterApplyIfConditionsChangeToTrue);
       writer.MemberName("DisableWhenConditionsNoLongerTrue");
-      common::parser_steps::WriteValue(writer, root.DisableWhenConditionsNoLongerTrue);
+      common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.Variants) {
+      for (const auto& item1 : root.variants) {
         writer.ObjectStart();
 
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item1.Name);
+        common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
-        common::parser_steps::WriteValue(writer, item1.ServerFilterName);
-        writer.MemberName("Range");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.Range.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.Range.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.Range.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.serverFilterName);
+        if (item1.range) {
+          writer.MemberName("Range");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.range).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.range).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.Range.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.Conditions) {
+      for (const auto& item1 : root.conditions) {
         writer.ObjectStart();
 
         writer.MemberName("ConditionVariable");
-        common::parser_steps::WriteValue(writer, item1.ConditionVariable);
-        writer.MemberName("VariableRange");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.conditionVariable);
+        if (item1.variableRange) {
+          writer.MemberName("VariableRange");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("StartDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.StartDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.startDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.StartDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.startDate.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("EndDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.EndDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.endDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.EndDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.endDate.TimeZone());
       writer.ObjectEnd();
       writer.ObjectEnd();
     }
@@ -165,124 +170,128 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LifeTest1");
       writer.ObjectStart();
       writer.MemberName("Id");
-      common::parser_steps::WriteValue(writer, root.Id);
+      common::parser_steps::WriteValue(writer, root.id);
       writer.MemberName("IsEnabled");
-      common::parser_steps::WriteValue(writer, root.IsEnabled);
+      common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.Platforms) {
+      for (const auto& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("AnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.AnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.analyticsDimension);
       writer.MemberName("GameAnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.GameAnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.gameAnalyticsDimension);
       writer.MemberName("DividesMultiplayerServers");
-      common::parser_steps::WriteValue(writer, root.DividesMultiplayerServers);
+      common::parser_steps::WriteValue(writer, root.dividesMultiplayerServers);
       writer.MemberName("ForceVariantChange");
-      common::parser_steps::WriteValue(writer, root.ForceVariantChange);
+      common::parser_steps::WriteValue(writer, root.forceVariantChange);
       writer.MemberName("AllowLaterApplyIfConditionsChangeToTrue");
-      common::parser_steps::WriteValue(writer, root.AllowLaterApplyIfConditionsChangeToTrue);
+      common::parser_steps::WriteValue(writer, root.allowLaterApplyIfConditionsChangeToTrue);
       writer.MemberName("DisableWhenConditionsNoLongerTrue");
-      common::parser_steps::WriteValue(writer, root.DisableWhenConditionsNoLongerTrue);
+      common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.Variants) {
+      for (const auto& item1 : root.variants) {
         writer.ObjectStart();
 
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item1.Name);
+        common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
-        common::parser_steps::WriteValue(writer, item1.ServerFilterName);
-        writer.MemberName("Range");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.Range.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.Range.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.Range.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.serverFilterName);
+        if (item1.range) {
+          writer.MemberName("Range");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.range).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.range).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.Range.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.Conditions) {
+      for (const auto& item1 : root.conditions) {
         writer.ObjectStart();
 
         writer.MemberName("ConditionVariable");
-        common::parser_steps::WriteValue(writer, item1.ConditionVariable);
-        writer.MemberName("VariableRange");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.conditionVariable);
+        if (item1.variableRange) {
+          writer.MemberName("VariableRange");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("StartDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.StartDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.startDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.StartDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.startDate.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("EndDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.EndDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.endDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.EndDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.endDate.TimeZone());
       writer.ObjectEnd();
       writer.ObjectEnd();
     }
@@ -291,124 +300,128 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/NPCDamageTest1");
       writer.ObjectStart();
       writer.MemberName("Id");
-      common::parser_steps::WriteValue(writer, root.Id);
+      common::parser_steps::WriteValue(writer, root.id);
       writer.MemberName("IsEnabled");
-      common::parser_steps::WriteValue(writer, root.IsEnabled);
+      common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.Platforms) {
+      for (const auto& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("AnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.AnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.analyticsDimension);
       writer.MemberName("GameAnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.GameAnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.gameAnalyticsDimension);
       writer.MemberName("DividesMultiplayerServers");
-      common::parser_steps::WriteValue(writer, root.DividesMultiplayerServers);
+      common::parser_steps::WriteValue(writer, root.dividesMultiplayerServers);
       writer.MemberName("ForceVariantChange");
-      common::parser_steps::WriteValue(writer, root.ForceVariantChange);
+      common::parser_steps::WriteValue(writer, root.forceVariantChange);
       writer.MemberName("AllowLaterApplyIfConditionsChangeToTrue");
-      common::parser_steps::WriteValue(writer, root.AllowLaterApplyIfConditionsChangeToTrue);
+      common::parser_steps::WriteValue(writer, root.allowLaterApplyIfConditionsChangeToTrue);
       writer.MemberName("DisableWhenConditionsNoLongerTrue");
-      common::parser_steps::WriteValue(writer, root.DisableWhenConditionsNoLongerTrue);
+      common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.Variants) {
+      for (const auto& item1 : root.variants) {
         writer.ObjectStart();
 
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item1.Name);
+        common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
-        common::parser_steps::WriteValue(writer, item1.ServerFilterName);
-        writer.MemberName("Range");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.Range.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.Range.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.Range.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.serverFilterName);
+        if (item1.range) {
+          writer.MemberName("Range");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.range).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.range).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.Range.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.Conditions) {
+      for (const auto& item1 : root.conditions) {
         writer.ObjectStart();
 
         writer.MemberName("ConditionVariable");
-        common::parser_steps::WriteValue(writer, item1.ConditionVariable);
-        writer.MemberName("VariableRange");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.conditionVariable);
+        if (item1.variableRange) {
+          writer.MemberName("VariableRange");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("StartDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.StartDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.startDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.StartDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.startDate.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("EndDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.EndDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.endDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.EndDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.endDate.TimeZone());
       writer.ObjectEnd();
       writer.ObjectEnd();
     }
@@ -417,124 +430,128 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest");
       writer.ObjectStart();
       writer.MemberName("Id");
-      common::parser_steps::WriteValue(writer, root.Id);
+      common::parser_steps::WriteValue(writer, root.id);
       writer.MemberName("IsEnabled");
-      common::parser_steps::WriteValue(writer, root.IsEnabled);
+      common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.Platforms) {
+      for (const auto& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("AnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.AnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.analyticsDimension);
       writer.MemberName("GameAnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.GameAnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.gameAnalyticsDimension);
       writer.MemberName("DividesMultiplayerServers");
-      common::parser_steps::WriteValue(writer, root.DividesMultiplayerServers);
+      common::parser_steps::WriteValue(writer, root.dividesMultiplayerServers);
       writer.MemberName("ForceVariantChange");
-      common::parser_steps::WriteValue(writer, root.ForceVariantChange);
+      common::parser_steps::WriteValue(writer, root.forceVariantChange);
       writer.MemberName("AllowLaterApplyIfConditionsChangeToTrue");
-      common::parser_steps::WriteValue(writer, root.AllowLaterApplyIfConditionsChangeToTrue);
+      common::parser_steps::WriteValue(writer, root.allowLaterApplyIfConditionsChangeToTrue);
       writer.MemberName("DisableWhenConditionsNoLongerTrue");
-      common::parser_steps::WriteValue(writer, root.DisableWhenConditionsNoLongerTrue);
+      common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.Variants) {
+      for (const auto& item1 : root.variants) {
         writer.ObjectStart();
 
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item1.Name);
+        common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
-        common::parser_steps::WriteValue(writer, item1.ServerFilterName);
-        writer.MemberName("Range");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.Range.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.Range.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.Range.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.serverFilterName);
+        if (item1.range) {
+          writer.MemberName("Range");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.range).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.range).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.Range.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.Conditions) {
+      for (const auto& item1 : root.conditions) {
         writer.ObjectStart();
 
         writer.MemberName("ConditionVariable");
-        common::parser_steps::WriteValue(writer, item1.ConditionVariable);
-        writer.MemberName("VariableRange");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.conditionVariable);
+        if (item1.variableRange) {
+          writer.MemberName("VariableRange");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("StartDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.StartDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.startDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.StartDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.startDate.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("EndDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.EndDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.endDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.EndDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.endDate.TimeZone());
       writer.ObjectEnd();
       writer.ObjectEnd();
     }
@@ -543,124 +560,128 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest");
       writer.ObjectStart();
       writer.MemberName("Id");
-      common::parser_steps::WriteValue(writer, root.Id);
+      common::parser_steps::WriteValue(writer, root.id);
       writer.MemberName("IsEnabled");
-      common::parser_steps::WriteValue(writer, root.IsEnabled);
+      common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.Platforms) {
+      for (const auto& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("AnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.AnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.analyticsDimension);
       writer.MemberName("GameAnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.GameAnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.gameAnalyticsDimension);
       writer.MemberName("DividesMultiplayerServers");
-      common::parser_steps::WriteValue(writer, root.DividesMultiplayerServers);
+      common::parser_steps::WriteValue(writer, root.dividesMultiplayerServers);
       writer.MemberName("ForceVariantChange");
-      common::parser_steps::WriteValue(writer, root.ForceVariantChange);
+      common::parser_steps::WriteValue(writer, root.forceVariantChange);
       writer.MemberName("AllowLaterApplyIfConditionsChangeToTrue");
-      common::parser_steps::WriteValue(writer, root.AllowLaterApplyIfConditionsChangeToTrue);
+      common::parser_steps::WriteValue(writer, root.allowLaterApplyIfConditionsChangeToTrue);
       writer.MemberName("DisableWhenConditionsNoLongerTrue");
-      common::parser_steps::WriteValue(writer, root.DisableWhenConditionsNoLongerTrue);
+      common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.Variants) {
+      for (const auto& item1 : root.variants) {
         writer.ObjectStart();
 
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item1.Name);
+        common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
-        common::parser_steps::WriteValue(writer, item1.ServerFilterName);
-        writer.MemberName("Range");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.Range.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.Range.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.Range.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.serverFilterName);
+        if (item1.range) {
+          writer.MemberName("Range");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.range).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.range).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.Range.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.Conditions) {
+      for (const auto& item1 : root.conditions) {
         writer.ObjectStart();
 
         writer.MemberName("ConditionVariable");
-        common::parser_steps::WriteValue(writer, item1.ConditionVariable);
-        writer.MemberName("VariableRange");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.conditionVariable);
+        if (item1.variableRange) {
+          writer.MemberName("VariableRange");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("StartDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.StartDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.startDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.StartDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.startDate.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("EndDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.EndDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.endDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.EndDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.endDate.TimeZone());
       writer.ObjectEnd();
       writer.ObjectEnd();
     }
@@ -669,124 +690,128 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1");
       writer.ObjectStart();
       writer.MemberName("Id");
-      common::parser_steps::WriteValue(writer, root.Id);
+      common::parser_steps::WriteValue(writer, root.id);
       writer.MemberName("IsEnabled");
-      common::parser_steps::WriteValue(writer, root.IsEnabled);
+      common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.Platforms) {
+      for (const auto& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("AnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.AnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.analyticsDimension);
       writer.MemberName("GameAnalyticsDimension");
-      common::parser_steps::WriteValue(writer, root.GameAnalyticsDimension);
+      common::parser_steps::WriteValue(writer, root.gameAnalyticsDimension);
       writer.MemberName("DividesMultiplayerServers");
-      common::parser_steps::WriteValue(writer, root.DividesMultiplayerServers);
+      common::parser_steps::WriteValue(writer, root.dividesMultiplayerServers);
       writer.MemberName("ForceVariantChange");
-      common::parser_steps::WriteValue(writer, root.ForceVariantChange);
+      common::parser_steps::WriteValue(writer, root.forceVariantChange);
       writer.MemberName("AllowLaterApplyIfConditionsChangeToTrue");
-      common::parser_steps::WriteValue(writer, root.AllowLaterApplyIfConditionsChangeToTrue);
+      common::parser_steps::WriteValue(writer, root.allowLaterApplyIfConditionsChangeToTrue);
       writer.MemberName("DisableWhenConditionsNoLongerTrue");
-      common::parser_steps::WriteValue(writer, root.DisableWhenConditionsNoLongerTrue);
+      common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.Variants) {
+      for (const auto& item1 : root.variants) {
         writer.ObjectStart();
 
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item1.Name);
+        common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
-        common::parser_steps::WriteValue(writer, item1.ServerFilterName);
-        writer.MemberName("Range");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.Range.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.Range.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.Range.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.Range.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.Range.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.serverFilterName);
+        if (item1.range) {
+          writer.MemberName("Range");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.range).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.range).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.Range.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.Range.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.Conditions) {
+      for (const auto& item1 : root.conditions) {
         writer.ObjectStart();
 
         writer.MemberName("ConditionVariable");
-        common::parser_steps::WriteValue(writer, item1.ConditionVariable);
-        writer.MemberName("VariableRange");
-        writer.ObjectStart();
-        writer.MemberName("HasMinimum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMinimum);
-        writer.MemberName("Min");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Min);
-        writer.MemberName("IsMinInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMinInclusive);
-        writer.MemberName("HasMaximum");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.HasMaximum);
-        writer.MemberName("Max");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.Max);
-        writer.MemberName("IsMaxInclusive");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.IsMaxInclusive);
-        writer.MemberName("TypeString");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.TypeString);
-        writer.MemberName("ExactNumbers");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ExactNumbers) {
-          common::parser_steps::WriteValue(writer, item3);
+        common::parser_steps::WriteValue(writer, item1.conditionVariable);
+        if (item1.variableRange) {
+          writer.MemberName("VariableRange");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
         }
-        writer.ArrayEnd();
-        writer.MemberName("ModuloBase");
-        common::parser_steps::WriteValue(writer, item1.VariableRange.ModuloBase);
-        writer.MemberName("ModuloExcessParts");
-        writer.ArrayStart();
-        for (const auto& item3 : item1.VariableRange.ModuloExcessParts) {
-          common::parser_steps::WriteValue(writer, item3);
-        }
-        writer.ArrayEnd();
-        writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("StartDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.StartDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.startDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.StartDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.startDate.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("EndDate");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.EndDate.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.endDate.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.EndDate.TimeZone);
+      common::parser_steps::WriteValue(writer, root.endDate.TimeZone());
       writer.ObjectEnd();
       writer.ObjectEnd();
     }
@@ -807,93 +832,93 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("HuntingModeRoomDifficulties");
       writer.ArrayStart();
-      for (const auto& item1 : root.HuntingModeRoomDifficulties) {
+      for (const auto& item1 : root.HuntingModeRoomDifficulties()) {
         writer.ObjectStart();
 
         writer.MemberName("Id");
-        common::parser_steps::WriteValue(writer, item1.Id);
+        common::parser_steps::WriteValue(writer, item1.id);
         writer.MemberName("IsEnabled");
-        common::parser_steps::WriteValue(writer, item1.IsEnabled);
+        common::parser_steps::WriteValue(writer, item1.isEnabled);
         writer.MemberName("AvailableRegions");
         writer.ArrayStart();
-        for (const auto& item2 : item1.AvailableRegions) {
+        for (const auto& item2 : item1.availableRegions) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
         writer.MemberName("Weight");
-        common::parser_steps::WriteValue(writer, item1.Weight);
+        common::parser_steps::WriteValue(writer, item1.weight);
         writer.MemberName("MinLevel");
-        common::parser_steps::WriteValue(writer, item1.MinLevel);
+        common::parser_steps::WriteValue(writer, item1.minLevel);
         writer.MemberName("MaxLevel");
-        common::parser_steps::WriteValue(writer, item1.MaxLevel);
+        common::parser_steps::WriteValue(writer, item1.maxLevel);
         writer.MemberName("NpcPreset");
-        common::parser_steps::WriteValue(writer, item1.NpcPreset);
+        common::parser_steps::WriteValue(writer, item1.npcPreset);
         writer.MemberName("TypesLimit");
-        common::parser_steps::WriteValue(writer, item1.TypesLimit);
+        common::parser_steps::WriteValue(writer, item1.typesLimit);
         writer.MemberName("TierSpawnProbabilities");
         writer.ArrayStart();
-        for (const auto& item2 : item1.TierSpawnProbabilities) {
+        for (const auto& item2 : item1.tierSpawnProbabilities) {
           writer.ObjectStart();
 
           writer.MemberName("Tier");
-          common::parser_steps::WriteValue(writer, item2.Tier);
+          common::parser_steps::WriteValue(writer, item2.tier);
           writer.MemberName("SpawnProbability");
-          common::parser_steps::WriteValue(writer, item2.SpawnProbability);
+          common::parser_steps::WriteValue(writer, item2.spawnProbability);
           writer.ObjectEnd();
         }
         writer.ArrayEnd();
         writer.MemberName("ChampionProbability");
-        common::parser_steps::WriteValue(writer, item1.ChampionProbability);
+        common::parser_steps::WriteValue(writer, item1.championProbability);
         writer.MemberName("PlayersWhenMaxProbabilityTier2");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier2);
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier2);
         writer.MemberName("PlayersWhenMaxProbabilityTier3");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier3);
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier3);
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("PvpModeRoomDifficulties");
       writer.ArrayStart();
-      for (const auto& item1 : root.PvpModeRoomDifficulties) {
+      for (const auto& item1 : root.PvpModeRoomDifficulties()) {
         writer.ObjectStart();
 
         writer.MemberName("Id");
-        common::parser_steps::WriteValue(writer, item1.Id);
+        common::parser_steps::WriteValue(writer, item1.id);
         writer.MemberName("IsEnabled");
-        common::parser_steps::WriteValue(writer, item1.IsEnabled);
+        common::parser_steps::WriteValue(writer, item1.isEnabled);
         writer.MemberName("AvailableRegions");
         writer.ArrayStart();
-        for (const auto& item2 : item1.AvailableRegions) {
+        for (const auto& item2 : item1.availableRegions) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
         writer.MemberName("Weight");
-        common::parser_steps::WriteValue(writer, item1.Weight);
+        common::parser_steps::WriteValue(writer, item1.weight);
         writer.MemberName("MinLevel");
-        common::parser_steps::WriteValue(writer, item1.MinLevel);
+        common::parser_steps::WriteValue(writer, item1.minLevel);
         writer.MemberName("MaxLevel");
-        common::parser_steps::WriteValue(writer, item1.MaxLevel);
+        common::parser_steps::WriteValue(writer, item1.maxLevel);
         writer.MemberName("NpcPreset");
-        common::parser_steps::WriteValue(writer, item1.NpcPreset);
+        common::parser_steps::WriteValue(writer, item1.npcPreset);
         writer.MemberName("TypesLimit");
-        common::parser_steps::WriteValue(writer, item1.TypesLimit);
+        common::parser_steps::WriteValue(writer, item1.typesLimit);
         writer.MemberName("TierSpawnProbabilities");
         writer.ArrayStart();
-        for (const auto& item2 : item1.TierSpawnProbabilities) {
+        for (const auto& item2 : item1.tierSpawnProbabilities) {
           writer.ObjectStart();
 
           writer.MemberName("Tier");
-          common::parser_steps::WriteValue(writer, item2.Tier);
+          common::parser_steps::WriteValue(writer, item2.tier);
           writer.MemberName("SpawnProbability");
-          common::parser_steps::WriteValue(writer, item2.SpawnProbability);
+          common::parser_steps::WriteValue(writer, item2.spawnProbability);
           writer.ObjectEnd();
         }
         writer.ArrayEnd();
         writer.MemberName("ChampionProbability");
-        common::parser_steps::WriteValue(writer, item1.ChampionProbability);
+        common::parser_steps::WriteValue(writer, item1.championProbability);
         writer.MemberName("PlayersWhenMaxProbabilityTier2");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier2);
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier2);
         writer.MemberName("PlayersWhenMaxProbabilityTier3");
-        common::parser_steps::WriteValue(writer, item1.PlayersWhenMaxProbabilityTier3);
+        common::parser_steps::WriteValue(writer, item1.playersWhenMaxProbabilityTier3);
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -904,27 +929,27 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig");
       writer.ObjectStart();
       writer.MemberName("NPCGlobalHealthMultiplier");
-      common::parser_steps::WriteValue(writer, root.NPCGlobalHealthMultiplier);
+      common::parser_steps::WriteValue(writer, root.NPCGlobalHealthMultiplier());
       writer.MemberName("NPCGlobalDefenceMultipiler");
-      common::parser_steps::WriteValue(writer, root.NPCGlobalDefenceMultipiler);
+      common::parser_steps::WriteValue(writer, root.NPCGlobalDefenceMultipiler());
       writer.MemberName("NPCGlobalDamageMultiplier");
-      common::parser_steps::WriteValue(writer, root.NPCGlobalDamageMultiplier);
+      common::parser_steps::WriteValue(writer, root.NPCGlobalDamageMultiplier());
       writer.MemberName("NPCGlobalAttackSpeedMultipiler");
-      common::parser_steps::WriteValue(writer, root.NPCGlobalAttackSpeedMultipiler);
+      common::parser_steps::WriteValue(writer, root.NPCGlobalAttackSpeedMultipiler());
       writer.MemberName("NPCGlobalCriticMultipiler");
-      common::parser_steps::WriteValue(writer, root.NPCGlobalCriticMultipiler);
+      common::parser_steps::WriteValue(writer, root.NPCGlobalCriticMultipiler());
       writer.MemberName("NPCGlobalSpeedMultipiler");
-      common::parser_steps::WriteValue(writer, root.NPCGlobalSpeedMultipiler);
+      common::parser_steps::WriteValue(writer, root.NPCGlobalSpeedMultipiler());
       writer.MemberName("XPKillMultiplier");
-      common::parser_steps::WriteValue(writer, root.XPKillMultiplier);
+      common::parser_steps::WriteValue(writer, root.XPKillMultiplier());
       writer.MemberName("XPFoodMultiplier");
-      common::parser_steps::WriteValue(writer, root.XPFoodMultiplier);
+      common::parser_steps::WriteValue(writer, root.XPFoodMultiplier());
       writer.MemberName("NPCGlobalStatCap");
-      common::parser_steps::WriteValue(writer, root.NPCGlobalStatCap);
+      common::parser_steps::WriteValue(writer, root.NPCGlobalStatCap());
       writer.MemberName("NPCMaxXPForKill");
-      common::parser_steps::WriteValue(writer, root.NPCMaxXPForKill);
+      common::parser_steps::WriteValue(writer, root.NPCMaxXPForKill());
       writer.MemberName("NPCMaxXPForFood");
-      common::parser_steps::WriteValue(writer, root.NPCMaxXPForFood);
+      common::parser_steps::WriteValue(writer, root.NPCMaxXPForFood());
       writer.ObjectEnd();
     }
     if (auto* object = dynamic_cast<SkillGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig"))) {
@@ -932,12 +957,12 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig");
       writer.ObjectStart();
       writer.MemberName("SkillGlobalPriceMultiplier");
-      common::parser_steps::WriteValue(writer, root.SkillGlobalPriceMultiplier);
+      common::parser_steps::WriteValue(writer, root.SkillGlobalPriceMultiplier());
       writer.MemberName("MaxSkillLevel");
-      common::parser_steps::WriteValue(writer, root.MaxSkillLevel);
+      common::parser_steps::WriteValue(writer, root.MaxSkillLevel());
       writer.MemberName("SkillLevelPrices");
       writer.ArrayStart();
-      for (const auto& item1 : root.SkillLevelPrices) {
+      for (const auto& item1 : root.SkillLevelPrices()) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -948,113 +973,113 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/EconomyConfig");
       writer.ObjectStart();
       writer.MemberName("XpToPointsRatio");
-      common::parser_steps::WriteValue(writer, root.XpToPointsRatio);
+      common::parser_steps::WriteValue(writer, root.XpToPointsRatio());
       writer.MemberName("GemsPerLevelBaseMultiplier");
-      common::parser_steps::WriteValue(writer, root.GemsPerLevelBaseMultiplier);
+      common::parser_steps::WriteValue(writer, root.GemsPerLevelBaseMultiplier());
       writer.MemberName("ConverterSlot1_Parsable");
       writer.ArrayStart();
-      for (const auto& item1 : root.ConverterSlot1_Parsable) {
+      for (const auto& item1 : root.ConverterSlot1_Parsable()) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("ResultCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        WriteKeyValue(writer, item1.ResultCurrency.CurrencyName);
+        WriteKeyValue(writer, item1.ResultCurrency().CurrencyName());
         writer.ObjectEnd();
         writer.MemberName("SourceCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        WriteKeyValue(writer, item1.SourceCurrency.CurrencyName);
+        WriteKeyValue(writer, item1.SourceCurrency().CurrencyName());
         writer.ObjectEnd();
         writer.ObjectEnd();
         writer.MemberName("ResultCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item1.ResultCurrency.CurrencyName);
+        common::parser_steps::WriteValue(writer, item1.ResultCurrency().CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item1.ResultCurrency.Value);
+        common::parser_steps::WriteValue(writer, item1.ResultCurrency().Value());
         writer.ObjectEnd();
         writer.MemberName("SourceCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item1.SourceCurrency.CurrencyName);
+        common::parser_steps::WriteValue(writer, item1.SourceCurrency().CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item1.SourceCurrency.Value);
+        common::parser_steps::WriteValue(writer, item1.SourceCurrency().Value());
         writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("ConverterSlot2_Parsable");
       writer.ArrayStart();
-      for (const auto& item1 : root.ConverterSlot2_Parsable) {
+      for (const auto& item1 : root.ConverterSlot2_Parsable()) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("ResultCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        WriteKeyValue(writer, item1.ResultCurrency.CurrencyName);
+        WriteKeyValue(writer, item1.ResultCurrency().CurrencyName());
         writer.ObjectEnd();
         writer.MemberName("SourceCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        WriteKeyValue(writer, item1.SourceCurrency.CurrencyName);
+        WriteKeyValue(writer, item1.SourceCurrency().CurrencyName());
         writer.ObjectEnd();
         writer.ObjectEnd();
         writer.MemberName("ResultCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item1.ResultCurrency.CurrencyName);
+        common::parser_steps::WriteValue(writer, item1.ResultCurrency().CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item1.ResultCurrency.Value);
+        common::parser_steps::WriteValue(writer, item1.ResultCurrency().Value());
         writer.ObjectEnd();
         writer.MemberName("SourceCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item1.SourceCurrency.CurrencyName);
+        common::parser_steps::WriteValue(writer, item1.SourceCurrency().CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item1.SourceCurrency.Value);
+        common::parser_steps::WriteValue(writer, item1.SourceCurrency().Value());
         writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("ConverterSlot3_Parsable");
       writer.ArrayStart();
-      for (const auto& item1 : root.ConverterSlot3_Parsable) {
+      for (const auto& item1 : root.ConverterSlot3_Parsable()) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("ResultCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        WriteKeyValue(writer, item1.ResultCurrency.CurrencyName);
+        WriteKeyValue(writer, item1.ResultCurrency().CurrencyName());
         writer.ObjectEnd();
         writer.MemberName("SourceCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        WriteKeyValue(writer, item1.SourceCurrency.CurrencyName);
+        WriteKeyValue(writer, item1.SourceCurrency().CurrencyName());
         writer.ObjectEnd();
         writer.ObjectEnd();
         writer.MemberName("ResultCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item1.ResultCurrency.CurrencyName);
+        common::parser_steps::WriteValue(writer, item1.ResultCurrency().CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item1.ResultCurrency.Value);
+        common::parser_steps::WriteValue(writer, item1.ResultCurrency().Value());
         writer.ObjectEnd();
         writer.MemberName("SourceCurrency");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item1.SourceCurrency.CurrencyName);
+        common::parser_steps::WriteValue(writer, item1.SourceCurrency().CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item1.SourceCurrency.Value);
+        common::parser_steps::WriteValue(writer, item1.SourceCurrency().Value());
         writer.ObjectEnd();
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
       writer.MemberName("MaxAttributesPowerBase");
-      common::parser_steps::WriteValue(writer, root.MaxAttributesPowerBase);
+      common::parser_steps::WriteValue(writer, root.MaxAttributesPowerBase());
       writer.ObjectEnd();
     }
     if (auto* object = dynamic_cast<PlayerGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig"))) {
@@ -1062,33 +1087,33 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig");
       writer.ObjectStart();
       writer.MemberName("ConstPlayerScale");
-      common::parser_steps::WriteValue(writer, root.ConstPlayerScale);
+      common::parser_steps::WriteValue(writer, root.ConstPlayerScale());
       writer.MemberName("HealthScaleModifier");
-      common::parser_steps::WriteValue(writer, root.HealthScaleModifier);
+      common::parser_steps::WriteValue(writer, root.HealthScaleModifier());
       writer.MemberName("DamageScaleModifier");
-      common::parser_steps::WriteValue(writer, root.DamageScaleModifier);
+      common::parser_steps::WriteValue(writer, root.DamageScaleModifier());
       writer.MemberName("MaxScaleMultipiler");
-      common::parser_steps::WriteValue(writer, root.MaxScaleMultipiler);
+      common::parser_steps::WriteValue(writer, root.MaxScaleMultipiler());
       writer.MemberName("CriticalBaseDamage");
-      common::parser_steps::WriteValue(writer, root.CriticalBaseDamage);
+      common::parser_steps::WriteValue(writer, root.CriticalBaseDamage());
       writer.MemberName("XPBaseForPlayerKill");
-      common::parser_steps::WriteValue(writer, root.XPBaseForPlayerKill);
+      common::parser_steps::WriteValue(writer, root.XPBaseForPlayerKill());
       writer.MemberName("XPForPlayerKillPerLevel");
-      common::parser_steps::WriteValue(writer, root.XPForPlayerKillPerLevel);
+      common::parser_steps::WriteValue(writer, root.XPForPlayerKillPerLevel());
       writer.MemberName("MaxPlayerLevel");
-      common::parser_steps::WriteValue(writer, root.MaxPlayerLevel);
+      common::parser_steps::WriteValue(writer, root.MaxPlayerLevel());
       writer.MemberName("MaxPlayerLevelForEqualAttributePrices");
-      common::parser_steps::WriteValue(writer, root.MaxPlayerLevelForEqualAttributePrices);
+      common::parser_steps::WriteValue(writer, root.MaxPlayerLevelForEqualAttributePrices());
       writer.MemberName("ExpRequiredForLevels");
       writer.ArrayStart();
-      for (const auto& item1 : root.ExpRequiredForLevels) {
+      for (const auto& item1 : root.ExpRequiredForLevels()) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("AttributeStatChangePowerExponent");
-      common::parser_steps::WriteValue(writer, root.AttributeStatChangePowerExponent);
+      common::parser_steps::WriteValue(writer, root.AttributeStatChangePowerExponent());
       writer.MemberName("AttributeStatChangeDivider");
-      common::parser_steps::WriteValue(writer, root.AttributeStatChangeDivider);
+      common::parser_steps::WriteValue(writer, root.AttributeStatChangeDivider());
       writer.ObjectEnd();
     }
     if (auto* object = dynamic_cast<GameHistoryConfig*>(FindConfigObjectWithKey("Assets/Gralmok/Resources/Configs/CloudData/GameHistoryConfig"))) {
@@ -1143,19 +1168,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("MenuNextTime");
       writer.ObjectStart();
       writer.MemberName("PvpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.PvpKillDeathRatio);
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.pvpKillDeathRatio);
       writer.MemberName("PvpLvlUpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.PvpLvlUpKillDeathRatio);
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.pvpLvlUpKillDeathRatio);
       writer.MemberName("MinimumKillsToCount");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.MinimumKillsToCount);
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.minimumKillsToCount);
       writer.MemberName("HuntingXpTimeRatio");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.HuntingXpTimeRatio);
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.huntingXpTimeRatio);
       writer.MemberName("HuntingLvlupAlwaysShow");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.HuntingLvlupAlwaysShow);
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.huntingLvlupAlwaysShow);
       writer.MemberName("MinFps");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.MinFps);
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.minFps);
       writer.MemberName("MinPing");
-      common::parser_steps::WriteValue(writer, root.MenuNextTime.MinPing);
+      common::parser_steps::WriteValue(writer, root.MenuNextTime.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
       for (const auto& item2 : root.MenuNextTime.DisplayTimesByQuality) {
@@ -1184,19 +1209,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Customisation");
       writer.ObjectStart();
       writer.MemberName("PvpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Customisation.PvpKillDeathRatio);
+      common::parser_steps::WriteValue(writer, root.Customisation.pvpKillDeathRatio);
       writer.MemberName("PvpLvlUpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Customisation.PvpLvlUpKillDeathRatio);
+      common::parser_steps::WriteValue(writer, root.Customisation.pvpLvlUpKillDeathRatio);
       writer.MemberName("MinimumKillsToCount");
-      common::parser_steps::WriteValue(writer, root.Customisation.MinimumKillsToCount);
+      common::parser_steps::WriteValue(writer, root.Customisation.minimumKillsToCount);
       writer.MemberName("HuntingXpTimeRatio");
-      common::parser_steps::WriteValue(writer, root.Customisation.HuntingXpTimeRatio);
+      common::parser_steps::WriteValue(writer, root.Customisation.huntingXpTimeRatio);
       writer.MemberName("HuntingLvlupAlwaysShow");
-      common::parser_steps::WriteValue(writer, root.Customisation.HuntingLvlupAlwaysShow);
+      common::parser_steps::WriteValue(writer, root.Customisation.huntingLvlupAlwaysShow);
       writer.MemberName("MinFps");
-      common::parser_steps::WriteValue(writer, root.Customisation.MinFps);
+      common::parser_steps::WriteValue(writer, root.Customisation.minFps);
       writer.MemberName("MinPing");
-      common::parser_steps::WriteValue(writer, root.Customisation.MinPing);
+      common::parser_steps::WriteValue(writer, root.Customisation.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
       for (const auto& item2 : root.Customisation.DisplayTimesByQuality) {
@@ -1231,19 +1256,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("MaxAloneTimeInPvP");
       common::parser_steps::WriteValue(writer, root.Gameplay.MaxAloneTimeInPvP);
       writer.MemberName("PvpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Gameplay.PvpKillDeathRatio);
+      common::parser_steps::WriteValue(writer, root.Gameplay.pvpKillDeathRatio);
       writer.MemberName("PvpLvlUpKillDeathRatio");
-      common::parser_steps::WriteValue(writer, root.Gameplay.PvpLvlUpKillDeathRatio);
+      common::parser_steps::WriteValue(writer, root.Gameplay.pvpLvlUpKillDeathRatio);
       writer.MemberName("MinimumKillsToCount");
-      common::parser_steps::WriteValue(writer, root.Gameplay.MinimumKillsToCount);
+      common::parser_steps::WriteValue(writer, root.Gameplay.minimumKillsToCount);
       writer.MemberName("HuntingXpTimeRatio");
-      common::parser_steps::WriteValue(writer, root.Gameplay.HuntingXpTimeRatio);
+      common::parser_steps::WriteValue(writer, root.Gameplay.huntingXpTimeRatio);
       writer.MemberName("HuntingLvlupAlwaysShow");
-      common::parser_steps::WriteValue(writer, root.Gameplay.HuntingLvlupAlwaysShow);
+      common::parser_steps::WriteValue(writer, root.Gameplay.huntingLvlupAlwaysShow);
       writer.MemberName("MinFps");
-      common::parser_steps::WriteValue(writer, root.Gameplay.MinFps);
+      common::parser_steps::WriteValue(writer, root.Gameplay.minFps);
       writer.MemberName("MinPing");
-      common::parser_steps::WriteValue(writer, root.Gameplay.MinPing);
+      common::parser_steps::WriteValue(writer, root.Gameplay.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
       for (const auto& item2 : root.Gameplay.DisplayTimesByQuality) {
@@ -1280,24 +1305,24 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot1");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot1.GameID);
+      common::parser_steps::WriteValue(writer, root.slot1.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot1.IosID);
+      common::parser_steps::WriteValue(writer, root.slot1.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot1.AndroidID);
+      common::parser_steps::WriteValue(writer, root.slot1.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot1.DisplayName);
+      common::parser_steps::WriteValue(writer, root.slot1.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot1.PriceInDollars);
+      common::parser_steps::WriteValue(writer, root.slot1.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot1.Rewards) {
+      for (const auto& item2 : root.slot1.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item2.CurrencyName);
+        common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item2.Value);
+        common::parser_steps::WriteValue(writer, item2.Value());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1305,24 +1330,24 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot2");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot2.GameID);
+      common::parser_steps::WriteValue(writer, root.slot2.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot2.IosID);
+      common::parser_steps::WriteValue(writer, root.slot2.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot2.AndroidID);
+      common::parser_steps::WriteValue(writer, root.slot2.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot2.DisplayName);
+      common::parser_steps::WriteValue(writer, root.slot2.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot2.PriceInDollars);
+      common::parser_steps::WriteValue(writer, root.slot2.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot2.Rewards) {
+      for (const auto& item2 : root.slot2.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item2.CurrencyName);
+        common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item2.Value);
+        common::parser_steps::WriteValue(writer, item2.Value());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1330,24 +1355,24 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot3");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot3.GameID);
+      common::parser_steps::WriteValue(writer, root.slot3.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot3.IosID);
+      common::parser_steps::WriteValue(writer, root.slot3.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot3.AndroidID);
+      common::parser_steps::WriteValue(writer, root.slot3.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot3.DisplayName);
+      common::parser_steps::WriteValue(writer, root.slot3.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot3.PriceInDollars);
+      common::parser_steps::WriteValue(writer, root.slot3.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot3.Rewards) {
+      for (const auto& item2 : root.slot3.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item2.CurrencyName);
+        common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item2.Value);
+        common::parser_steps::WriteValue(writer, item2.Value());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1355,24 +1380,24 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot4");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot4.GameID);
+      common::parser_steps::WriteValue(writer, root.slot4.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot4.IosID);
+      common::parser_steps::WriteValue(writer, root.slot4.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot4.AndroidID);
+      common::parser_steps::WriteValue(writer, root.slot4.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot4.DisplayName);
+      common::parser_steps::WriteValue(writer, root.slot4.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot4.PriceInDollars);
+      common::parser_steps::WriteValue(writer, root.slot4.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot4.Rewards) {
+      for (const auto& item2 : root.slot4.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item2.CurrencyName);
+        common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item2.Value);
+        common::parser_steps::WriteValue(writer, item2.Value());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1380,24 +1405,24 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot5");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot5.GameID);
+      common::parser_steps::WriteValue(writer, root.slot5.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot5.IosID);
+      common::parser_steps::WriteValue(writer, root.slot5.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot5.AndroidID);
+      common::parser_steps::WriteValue(writer, root.slot5.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot5.DisplayName);
+      common::parser_steps::WriteValue(writer, root.slot5.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot5.PriceInDollars);
+      common::parser_steps::WriteValue(writer, root.slot5.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot5.Rewards) {
+      for (const auto& item2 : root.slot5.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item2.CurrencyName);
+        common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item2.Value);
+        common::parser_steps::WriteValue(writer, item2.Value());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1405,24 +1430,24 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Slot6");
       writer.ObjectStart();
       writer.MemberName("GameID");
-      common::parser_steps::WriteValue(writer, root.Slot6.GameID);
+      common::parser_steps::WriteValue(writer, root.slot6.gameID);
       writer.MemberName("IosID");
-      common::parser_steps::WriteValue(writer, root.Slot6.IosID);
+      common::parser_steps::WriteValue(writer, root.slot6.iosID);
       writer.MemberName("AndroidID");
-      common::parser_steps::WriteValue(writer, root.Slot6.AndroidID);
+      common::parser_steps::WriteValue(writer, root.slot6.androidID);
       writer.MemberName("DisplayName");
-      common::parser_steps::WriteValue(writer, root.Slot6.DisplayName);
+      common::parser_steps::WriteValue(writer, root.slot6.displayName);
       writer.MemberName("PriceInDollars");
-      common::parser_steps::WriteValue(writer, root.Slot6.PriceInDollars);
+      common::parser_steps::WriteValue(writer, root.slot6.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.Slot6.Rewards) {
+      for (const auto& item2 : root.slot6.rewards) {
         writer.ObjectStart();
 
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item2.CurrencyName);
+        common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item2.Value);
+        common::parser_steps::WriteValue(writer, item2.Value());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1434,23 +1459,23 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/GlobalLinkConfig");
       writer.ObjectStart();
       writer.MemberName("FacebookAppID");
-      common::parser_steps::WriteValue(writer, root.FacebookAppID);
+      common::parser_steps::WriteValue(writer, root.facebookAppID);
       writer.MemberName("FacebookPageLink");
-      common::parser_steps::WriteValue(writer, root.FacebookPageLink);
+      common::parser_steps::WriteValue(writer, root.facebookPageLink);
       writer.MemberName("MoreGamesLinkIOS");
-      common::parser_steps::WriteValue(writer, root.MoreGamesLinkIOS);
+      common::parser_steps::WriteValue(writer, root.moreGamesLinkIOS);
       writer.MemberName("MoreGamesLinkAndroid");
-      common::parser_steps::WriteValue(writer, root.MoreGamesLinkAndroid);
+      common::parser_steps::WriteValue(writer, root.moreGamesLinkAndroid);
       writer.MemberName("AppLinkOverrideAndroid");
-      common::parser_steps::WriteValue(writer, root.AppLinkOverrideAndroid);
+      common::parser_steps::WriteValue(writer, root.appLinkOverrideAndroid);
       writer.MemberName("AppLinkOverrideIOS");
-      common::parser_steps::WriteValue(writer, root.AppLinkOverrideIOS);
+      common::parser_steps::WriteValue(writer, root.appLinkOverrideIOS);
       writer.MemberName("PrivacyPolicyLinkIOS");
-      common::parser_steps::WriteValue(writer, root.PrivacyPolicyLinkIOS);
+      common::parser_steps::WriteValue(writer, root.privacyPolicyLinkIOS);
       writer.MemberName("PrivacyPolicyLinkAndroid");
-      common::parser_steps::WriteValue(writer, root.PrivacyPolicyLinkAndroid);
+      common::parser_steps::WriteValue(writer, root.privacyPolicyLinkAndroid);
       writer.MemberName("TwitterPageLink");
-      common::parser_steps::WriteValue(writer, root.TwitterPageLink);
+      common::parser_steps::WriteValue(writer, root.twitterPageLink);
       writer.ObjectEnd();
     }
     if (auto* object = dynamic_cast<NetworkRegionConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/NetworkRegionConfig"))) {
@@ -1470,17 +1495,17 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/DynamicCloudConfig");
       writer.ObjectStart();
       writer.MemberName("RegularGameplaySaveTime");
-      common::parser_steps::WriteValue(writer, root.RegularGameplaySaveTime);
+      common::parser_steps::WriteValue(writer, root.RegularGameplaySaveTime());
       writer.MemberName("SaveDelay");
-      common::parser_steps::WriteValue(writer, root.SaveDelay);
+      common::parser_steps::WriteValue(writer, root.SaveDelay());
       writer.MemberName("SaveRetryExpirationTime");
-      common::parser_steps::WriteValue(writer, root.SaveRetryExpirationTime);
+      common::parser_steps::WriteValue(writer, root.SaveRetryExpirationTime());
       writer.MemberName("IAPSaveRetryExpirationTime");
-      common::parser_steps::WriteValue(writer, root.IAPSaveRetryExpirationTime);
+      common::parser_steps::WriteValue(writer, root.IAPSaveRetryExpirationTime());
       writer.MemberName("StatisticsSaveTime");
-      common::parser_steps::WriteValue(writer, root.StatisticsSaveTime);
+      common::parser_steps::WriteValue(writer, root.StatisticsSaveTime());
       writer.MemberName("SendStatistics");
-      common::parser_steps::WriteValue(writer, root.SendStatistics);
+      common::parser_steps::WriteValue(writer, root.SendStatistics());
       writer.ObjectEnd();
     }
     if (auto* object = dynamic_cast<GameplayConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/GameplayConfig"))) {
@@ -1488,7 +1513,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/GameplayConfig");
       writer.ObjectStart();
       writer.MemberName("AutoAttackMode_Parsable");
-      common::parser_steps::WriteValue(writer, root.AutoAttackMode_Parsable);
+      common::parser_steps::WriteValue(writer, root.AutoAttackMode_Parsable());
       writer.ObjectEnd();
     }
     if (auto* object = dynamic_cast<AdsConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/AdsConfig"))) {
@@ -1525,19 +1550,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("StatConfigs");
       writer.ArrayStart();
-      for (const auto& item1 : root.StatConfigs) {
+      for (const auto& item1 : root.StatConfigs()) {
         writer.ObjectStart();
 
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item1.Name);
+        common::parser_steps::WriteValue(writer, item1.Name());
         writer.MemberName("BaseValue");
-        common::parser_steps::WriteValue(writer, item1.BaseValue);
+        common::parser_steps::WriteValue(writer, item1.BaseValue());
         writer.MemberName("ValuePerLevel");
-        common::parser_steps::WriteValue(writer, item1.ValuePerLevel);
+        common::parser_steps::WriteValue(writer, item1.ValuePerLevel());
         writer.MemberName("ValueCap");
-        common::parser_steps::WriteValue(writer, item1.ValueCap);
+        common::parser_steps::WriteValue(writer, item1.ValueCap());
         writer.MemberName("ValuePerAttributeLevel");
-        common::parser_steps::WriteValue(writer, item1.ValuePerAttributeLevel);
+        common::parser_steps::WriteValue(writer, item1.ValuePerAttributeLevel());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1566,28 +1591,30 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig");
       writer.ObjectStart();
       writer.MemberName("UseDefaultSetup");
-      common::parser_steps::WriteValue(writer, root.UseDefaultSetup);
+      common::parser_steps::WriteValue(writer, root.useDefaultSetup);
       writer.MemberName("ModeSettings");
       writer.ObjectStart();
       writer.MemberName("Coop");
-      common::parser_steps::WriteValue(writer, root.ModeSettings.Coop);
+      common::parser_steps::WriteValue(writer, root.ModeSettings().coop);
       writer.MemberName("Pvp");
-      common::parser_steps::WriteValue(writer, root.ModeSettings.Pvp);
+      common::parser_steps::WriteValue(writer, root.ModeSettings().pvp);
       writer.ObjectEnd();
       writer.MemberName("RegionOverrideSettings");
       writer.ArrayStart();
-      for (const auto& item1 : root.RegionOverrideSettings) {
+      for (const auto& item1 : root.RegionOverrideSettings()) {
         writer.ObjectStart();
 
         writer.MemberName("Region");
-        common::parser_steps::WriteValue(writer, item1.Region);
-        writer.MemberName("ModeSettings");
-        writer.ObjectStart();
-        writer.MemberName("Coop");
-        common::parser_steps::WriteValue(writer, item1.ModeSettings.Coop);
-        writer.MemberName("Pvp");
-        common::parser_steps::WriteValue(writer, item1.ModeSettings.Pvp);
-        writer.ObjectEnd();
+        common::parser_steps::WriteValue(writer, item1.region);
+        if (item1.ModeSettings()) {
+          writer.MemberName("ModeSettings");
+          writer.ObjectStart();
+          writer.MemberName("Coop");
+          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).coop);
+          writer.MemberName("Pvp");
+          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).pvp);
+          writer.ObjectEnd();
+        }
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1612,17 +1639,17 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("AvailableCurrencies");
       writer.ArrayStart();
-      for (const auto& item2 : root.CurrencyStorage.AvailableCurrencies) {
+      for (const auto& item2 : root.currencyStorage.availableCurrencies) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("CurrencyName");
-        WriteKeyValue(writer, item2.CurrencyName);
+        WriteKeyValue(writer, item2.CurrencyName());
         writer.ObjectEnd();
         writer.MemberName("CurrencyName");
-        common::parser_steps::WriteValue(writer, item2.CurrencyName);
+        common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
-        common::parser_steps::WriteValue(writer, item2.Value);
+        common::parser_steps::WriteValue(writer, item2.Value());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1630,35 +1657,35 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("NetworkSetup");
       writer.ObjectStart();
       writer.MemberName("SelectedRegion");
-      common::parser_steps::WriteValue(writer, root.NetworkSetup.SelectedRegion);
+      common::parser_steps::WriteValue(writer, root.networkSetup.SelectedRegion);
       writer.ObjectEnd();
       writer.MemberName("PlayerProgress_Parsable");
       writer.ObjectStart();
       writer.MemberName("PlayersProgressionList");
       writer.ArrayStart();
-      for (const auto& item2 : root.PlayerProgress_Parsable.PlayersProgressionList) {
+      for (const auto& item2 : root.PlayerProgress_Parsable().playersProgressionList) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("PlayerID");
-        WriteKeyValue(writer, item2.PlayerID);
+        WriteKeyValue(writer, item2.playerID);
         writer.ObjectEnd();
         writer.MemberName("PlayerID");
-        common::parser_steps::WriteValue(writer, item2.PlayerID);
+        common::parser_steps::WriteValue(writer, item2.playerID);
         writer.MemberName("Progress");
         writer.ObjectStart();
         writer.MemberName("ExperienceStorage");
         writer.ObjectStart();
         writer.MemberName("ExperiencePoints");
-        common::parser_steps::WriteValue(writer, item2.Progress.ExperienceStorage.ExperiencePoints);
+        common::parser_steps::WriteValue(writer, item2.Progress().ExperienceStorage().ExperiencePoints());
         writer.MemberName("ExperienceLevel");
-        common::parser_steps::WriteValue(writer, item2.Progress.ExperienceStorage.ExperienceLevel);
+        common::parser_steps::WriteValue(writer, item2.Progress().ExperienceStorage().ExperienceLevel());
         writer.ObjectEnd();
         writer.MemberName("SkillsStorage");
         writer.ObjectStart();
         writer.MemberName("ActiveSkills");
         writer.ArrayStart();
-        for (const auto& item5 : item2.Progress.SkillsStorage.ActiveSkills) {
+        for (const auto& item5 : item2.Progress().SkillsStorage().ActiveSkills) {
           writer.ObjectStart();
 
           writer.MemberName("SlotID");
@@ -1670,7 +1697,7 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.ArrayEnd();
         writer.MemberName("SkillProgress");
         writer.ArrayStart();
-        for (const auto& item5 : item2.Progress.SkillsStorage.SkillProgress) {
+        for (const auto& item5 : item2.Progress().SkillsStorage().SkillProgress) {
           writer.ObjectStart();
           writer.MemberName("Key");
           writer.ObjectStart();
@@ -1690,23 +1717,23 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("AttributesStorage");
         writer.ObjectStart();
         writer.MemberName("Health");
-        common::parser_steps::WriteValue(writer, item2.Progress.AttributesStorage.Health);
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().health);
         writer.MemberName("Damage");
-        common::parser_steps::WriteValue(writer, item2.Progress.AttributesStorage.Damage);
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().damage);
         writer.MemberName("Defence");
-        common::parser_steps::WriteValue(writer, item2.Progress.AttributesStorage.Defence);
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().defence);
         writer.MemberName("Speed");
-        common::parser_steps::WriteValue(writer, item2.Progress.AttributesStorage.Speed);
+        common::parser_steps::WriteValue(writer, item2.Progress().AttributesStorage().speed);
         writer.ObjectEnd();
         writer.ObjectEnd();
         writer.MemberName("Setup");
         writer.ObjectStart();
         writer.MemberName("SelectedSkin");
-        common::parser_steps::WriteValue(writer, item2.Setup.SelectedSkin);
+        common::parser_steps::WriteValue(writer, item2.Setup().selectedSkin);
         writer.MemberName("Gender");
-        common::parser_steps::WriteValue(writer, item2.Setup.Gender);
+        common::parser_steps::WriteValue(writer, item2.Setup().gender);
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item2.Setup.Name);
+        common::parser_steps::WriteValue(writer, item2.Setup().name);
         writer.ObjectEnd();
         writer.ObjectEnd();
       }
@@ -1716,7 +1743,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("SkillList");
       writer.ArrayStart();
-      for (const auto& item2 : root.SkillUsageStatistics.SkillList) {
+      for (const auto& item2 : root.SkillUsageStatistics().SkillList) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1735,7 +1762,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("LatestGames");
       writer.ArrayStart();
-      for (const auto& item2 : root.LatestGamesHistory.LatestGames) {
+      for (const auto& item2 : root.LatestGamesHistory().LatestGames) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1747,14 +1774,14 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("TimeStarted");
         writer.ObjectStart();
         writer.MemberName("MillisecondsSince1970");
-        common::parser_steps::WriteValue(writer, item2.TimeStarted.MillisecondsSince1970);
+        common::parser_steps::WriteValue(writer, item2.TimeStarted.MillisecondsSince1970());
         writer.MemberName("TimeZone");
-        common::parser_steps::WriteValue(writer, item2.TimeStarted.TimeZone);
+        common::parser_steps::WriteValue(writer, item2.TimeStarted.TimeZone());
         writer.ObjectEnd();
         writer.MemberName("Duration");
         common::parser_steps::WriteValue(writer, item2.Duration);
         writer.MemberName("Mode_Parsable");
-        common::parser_steps::WriteValue(writer, item2.Mode_Parsable);
+        common::parser_steps::WriteValue(writer, item2.Mode_Parsable());
         writer.MemberName("MapName");
         common::parser_steps::WriteValue(writer, item2.MapName);
         writer.MemberName("Quality");
@@ -1784,7 +1811,7 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("GemsReceived");
         common::parser_steps::WriteValue(writer, item2.GemsReceived);
         writer.MemberName("ReasonQuit_Parsable");
-        common::parser_steps::WriteValue(writer, item2.ReasonQuit_Parsable);
+        common::parser_steps::WriteValue(writer, item2.ReasonQuit_Parsable());
         writer.MemberName("AvgFPS");
         common::parser_steps::WriteValue(writer, item2.AvgFPS);
         writer.MemberName("AvgPing");
@@ -1802,39 +1829,39 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("RaterStats");
       writer.ObjectStart();
       writer.MemberName("DisplayCount");
-      common::parser_steps::WriteValue(writer, root.RaterStats.DisplayCount);
+      common::parser_steps::WriteValue(writer, root.RaterStats().DisplayCount);
       writer.MemberName("ClickedCount");
-      common::parser_steps::WriteValue(writer, root.RaterStats.ClickedCount);
+      common::parser_steps::WriteValue(writer, root.RaterStats().ClickedCount);
       writer.MemberName("LastDisplayGameplayTime");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastDisplayGameplayTime);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastDisplayGameplayTime);
       writer.MemberName("LastDisplayTime");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastDisplayTime.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastDisplayTime.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastDisplayTime.TimeZone);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastDisplayTime.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("LastYesClickGameplayTime");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastYesClickGameplayTime);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastYesClickGameplayTime);
       writer.MemberName("LastYesClickedTime");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastYesClickedTime.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastYesClickedTime.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastYesClickedTime.TimeZone);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastYesClickedTime.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("LastDisplayVersion");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastDisplayVersion);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastDisplayVersion);
       writer.MemberName("LastYesClickedVersion");
-      common::parser_steps::WriteValue(writer, root.RaterStats.LastYesClickedVersion);
+      common::parser_steps::WriteValue(writer, root.RaterStats().LastYesClickedVersion);
       writer.ObjectEnd();
       writer.MemberName("SaveCreationTime");
-      common::parser_steps::WriteValue(writer, root.SaveCreationTime);
+      common::parser_steps::WriteValue(writer, root.SaveCreationTime());
       writer.MemberName("AppliedTests");
       writer.ObjectStart();
       writer.MemberName("AppliedTests");
       writer.ArrayStart();
-      for (const auto& item2 : root.AppliedTests.AppliedTests) {
+      for (const auto& item2 : root.AppliedTests().AppliedTests) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1848,16 +1875,16 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.MemberName("AppliedDate");
         writer.ObjectStart();
         writer.MemberName("MillisecondsSince1970");
-        common::parser_steps::WriteValue(writer, item2.AppliedDate.MillisecondsSince1970);
+        common::parser_steps::WriteValue(writer, item2.AppliedDate.MillisecondsSince1970());
         writer.MemberName("TimeZone");
-        common::parser_steps::WriteValue(writer, item2.AppliedDate.TimeZone);
+        common::parser_steps::WriteValue(writer, item2.AppliedDate.TimeZone());
         writer.ObjectEnd();
         writer.MemberName("CompletedDate");
         writer.ObjectStart();
         writer.MemberName("MillisecondsSince1970");
-        common::parser_steps::WriteValue(writer, item2.CompletedDate.MillisecondsSince1970);
+        common::parser_steps::WriteValue(writer, item2.CompletedDate.MillisecondsSince1970());
         writer.MemberName("TimeZone");
-        common::parser_steps::WriteValue(writer, item2.CompletedDate.TimeZone);
+        common::parser_steps::WriteValue(writer, item2.CompletedDate.TimeZone());
         writer.ObjectEnd();
         writer.ObjectEnd();
       }
@@ -1866,14 +1893,14 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("AppStatistics");
       writer.ObjectStart();
       writer.MemberName("CurrentVersion");
-      common::parser_steps::WriteValue(writer, root.AppStatistics.CurrentVersion);
+      common::parser_steps::WriteValue(writer, root.AppStatistics().CurrentVersion);
       writer.MemberName("FirstVersion");
-      common::parser_steps::WriteValue(writer, root.AppStatistics.FirstVersion);
+      common::parser_steps::WriteValue(writer, root.AppStatistics().FirstVersion);
       writer.MemberName("LastVersion");
-      common::parser_steps::WriteValue(writer, root.AppStatistics.LastVersion);
+      common::parser_steps::WriteValue(writer, root.AppStatistics().LastVersion);
       writer.MemberName("Statistics");
       writer.ArrayStart();
-      for (const auto& item2 : root.AppStatistics.Statistics) {
+      for (const auto& item2 : root.AppStatistics().Statistics) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1891,71 +1918,71 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.MemberName("PurchaseData");
       writer.ObjectStart();
       writer.MemberName("IapCount");
-      common::parser_steps::WriteValue(writer, root.PurchaseData.IapCount);
+      common::parser_steps::WriteValue(writer, root.PurchaseData().iapCount);
       writer.MemberName("IapValuesSum");
-      common::parser_steps::WriteValue(writer, root.PurchaseData.IapValuesSum);
+      common::parser_steps::WriteValue(writer, root.PurchaseData().iapValuesSum);
       writer.MemberName("LastIapValue");
-      common::parser_steps::WriteValue(writer, root.PurchaseData.LastIapValue);
+      common::parser_steps::WriteValue(writer, root.PurchaseData().lastIapValue);
       writer.MemberName("PurchaseCountAfterLastIap");
-      common::parser_steps::WriteValue(writer, root.PurchaseData.PurchaseCountAfterLastIap);
+      common::parser_steps::WriteValue(writer, root.PurchaseData().purchaseCountAfterLastIap);
       writer.MemberName("LastIapTime");
       writer.ObjectStart();
       writer.MemberName("MillisecondsSince1970");
-      common::parser_steps::WriteValue(writer, root.PurchaseData.LastIapTime.MillisecondsSince1970);
+      common::parser_steps::WriteValue(writer, root.PurchaseData().lastIapTime.MillisecondsSince1970());
       writer.MemberName("TimeZone");
-      common::parser_steps::WriteValue(writer, root.PurchaseData.LastIapTime.TimeZone);
+      common::parser_steps::WriteValue(writer, root.PurchaseData().lastIapTime.TimeZone());
       writer.ObjectEnd();
       writer.MemberName("LastIapGameplayTime");
-      common::parser_steps::WriteValue(writer, root.PurchaseData.LastIapGameplayTime);
+      common::parser_steps::WriteValue(writer, root.PurchaseData().lastIapGameplayTime);
       writer.MemberName("PurchaseHistory");
       writer.ArrayStart();
-      for (const auto& item2 : root.PurchaseData.PurchaseHistory) {
+      for (const auto& item2 : root.PurchaseData().purchaseHistory) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("UniqueID");
-        WriteKeyValue(writer, item2.UniqueID);
+        WriteKeyValue(writer, item2.uniqueID);
         writer.ObjectEnd();
         writer.MemberName("PriceInCents");
-        common::parser_steps::WriteValue(writer, item2.PriceInCents);
+        common::parser_steps::WriteValue(writer, item2.priceInCents);
         writer.MemberName("Name");
-        common::parser_steps::WriteValue(writer, item2.Name);
+        common::parser_steps::WriteValue(writer, item2.name);
         writer.MemberName("InGameID");
-        common::parser_steps::WriteValue(writer, item2.InGameID);
+        common::parser_steps::WriteValue(writer, item2.inGameID);
         writer.MemberName("Location");
-        common::parser_steps::WriteValue(writer, item2.Location);
+        common::parser_steps::WriteValue(writer, item2.location);
         writer.MemberName("DateInvoked");
         writer.ObjectStart();
         writer.MemberName("MillisecondsSince1970");
-        common::parser_steps::WriteValue(writer, item2.DateInvoked.MillisecondsSince1970);
+        common::parser_steps::WriteValue(writer, item2.dateInvoked.MillisecondsSince1970());
         writer.MemberName("TimeZone");
-        common::parser_steps::WriteValue(writer, item2.DateInvoked.TimeZone);
+        common::parser_steps::WriteValue(writer, item2.dateInvoked.TimeZone());
         writer.ObjectEnd();
         writer.MemberName("DateSucceeded");
         writer.ObjectStart();
         writer.MemberName("MillisecondsSince1970");
-        common::parser_steps::WriteValue(writer, item2.DateSucceeded.MillisecondsSince1970);
+        common::parser_steps::WriteValue(writer, item2.dateSucceeded.MillisecondsSince1970());
         writer.MemberName("TimeZone");
-        common::parser_steps::WriteValue(writer, item2.DateSucceeded.TimeZone);
+        common::parser_steps::WriteValue(writer, item2.dateSucceeded.TimeZone());
         writer.ObjectEnd();
         writer.MemberName("GameplayTime");
-        common::parser_steps::WriteValue(writer, item2.GameplayTime);
+        common::parser_steps::WriteValue(writer, item2.gameplayTime);
         writer.MemberName("ReceivedCurrencies");
         writer.ArrayStart();
-        for (const auto& item3 : item2.ReceivedCurrencies) {
+        for (const auto& item3 : item2.receivedCurrencies) {
           writer.ObjectStart();
 
           writer.MemberName("CurrencyName");
-          common::parser_steps::WriteValue(writer, item3.CurrencyName);
+          common::parser_steps::WriteValue(writer, item3.CurrencyName());
           writer.MemberName("Value");
-          common::parser_steps::WriteValue(writer, item3.Value);
+          common::parser_steps::WriteValue(writer, item3.Value());
           writer.ObjectEnd();
         }
         writer.ArrayEnd();
         writer.MemberName("StoreID");
-        common::parser_steps::WriteValue(writer, item2.StoreID);
+        common::parser_steps::WriteValue(writer, item2.storeID);
         writer.MemberName("UniqueID");
-        common::parser_steps::WriteValue(writer, item2.UniqueID);
+        common::parser_steps::WriteValue(writer, item2.uniqueID);
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -1963,7 +1990,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("MoneyPools");
       writer.ArrayStart();
-      for (const auto& item3 : root.PurchaseData.RealMoneyStorage.MoneyPools) {
+      for (const auto& item3 : root.PurchaseData().realMoneyStorage.moneyPools) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1974,13 +2001,13 @@ class CloudDataParserGenerated : public common::ParserBase {
         common::parser_steps::WriteValue(writer, item3.UniqueID);
         writer.MemberName("Currency_Parsable");
         writer.ArrayStart();
-        for (const auto& item4 : item3.Currency_Parsable) {
+        for (const auto& item4 : item3.currency) {
           writer.ObjectStart();
 
           writer.MemberName("CurrencyName");
-          common::parser_steps::WriteValue(writer, item4.CurrencyName);
+          common::parser_steps::WriteValue(writer, item4.CurrencyName());
           writer.MemberName("Value");
-          common::parser_steps::WriteValue(writer, item4.Value);
+          common::parser_steps::WriteValue(writer, item4.Value());
           writer.ObjectEnd();
         }
         writer.ArrayEnd();
@@ -1995,7 +2022,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("OuterStatisticsHolders");
       writer.ArrayStart();
-      for (const auto& item2 : root.GameStatistics.OuterStatisticsHolders) {
+      for (const auto& item2 : root.GameStatistics().OuterStatisticsHolders) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -2042,7 +2069,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("OuterStatisticsHolders");
       writer.ArrayStart();
-      for (const auto& item2 : root.InhouseAdsDisplayStatistics.OuterStatisticsHolders) {
+      for (const auto& item2 : root.InhouseAdsDisplayStatistics().OuterStatisticsHolders) {
         writer.ObjectStart();
 
         writer.MemberName("Type");
@@ -2217,112 +2244,112 @@ class CloudDataParserGenerated : public common::ParserBase {
     if (auto* object = dynamic_cast<RoomDifficultySetup*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
       RoomDifficultySetup& root = *object;
-      root.HuntingModeRoomDifficulties.clear();
+      root.HuntingModeRoomDifficulties().clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "HuntingModeRoomDifficulties")) {
         const text::Json* list1 = node0->Find("HuntingModeRoomDifficulties");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          RoomDifficulty item1{};
+          std::decay_t<decltype(root.HuntingModeRoomDifficulties())>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
-          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.Id);
+          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
           text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
-          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.IsEnabled);
-          item1.AvailableRegions.clear();
+          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
+          item1.availableRegions.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "AvailableRegions")) {
             const text::Json* node2 = node1->Find("AvailableRegions");
             for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.AvailableRegions);
+              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.availableRegions);
             }
           } else {
             common::parser_steps::FieldNotFound("AvailableRegions");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
-          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.Weight);
+          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
           text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
-          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.MinLevel);
+          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
-          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.MaxLevel);
+          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
-          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.NpcPreset);
+          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
           text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
-          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.TypesLimit);
-          item1.TierSpawnProbabilities.clear();
+          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
+          item1.tierSpawnProbabilities.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "TierSpawnProbabilities")) {
             const text::Json* list2 = node1->Find("TierSpawnProbabilities");
             for (const text::Json& element2 : list2->Elements()) {
               const text::Json* node2 = &element2;
-              TierSpawnProbability item2{};
+              std::decay_t<decltype(item1.tierSpawnProbabilities)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
-              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.Tier);
+              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
               text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
-              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.SpawnProbability);
-              item1.TierSpawnProbabilities.push_back(std::move(item2));
+              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
+              item1.tierSpawnProbabilities.push_back(std::move(item2));
             }
           } else {
             common::parser_steps::FieldNotFound("TierSpawnProbabilities");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
-          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.ChampionProbability);
+          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.PlayersWhenMaxProbabilityTier2);
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.PlayersWhenMaxProbabilityTier3);
-          root.HuntingModeRoomDifficulties.push_back(std::move(item1));
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
+          root.HuntingModeRoomDifficulties().push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("HuntingModeRoomDifficulties");
       }
-      root.PvpModeRoomDifficulties.clear();
+      root.PvpModeRoomDifficulties().clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "PvpModeRoomDifficulties")) {
         const text::Json* list1 = node0->Find("PvpModeRoomDifficulties");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          RoomDifficulty item1{};
+          std::decay_t<decltype(root.PvpModeRoomDifficulties())>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
-          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.Id);
+          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
           text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
-          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.IsEnabled);
-          item1.AvailableRegions.clear();
+          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
+          item1.availableRegions.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "AvailableRegions")) {
             const text::Json* node2 = node1->Find("AvailableRegions");
             for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.AvailableRegions);
+              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.availableRegions);
             }
           } else {
             common::parser_steps::FieldNotFound("AvailableRegions");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
-          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.Weight);
+          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
           text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
-          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.MinLevel);
+          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
-          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.MaxLevel);
+          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
           text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
-          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.NpcPreset);
+          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
           text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
-          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.TypesLimit);
-          item1.TierSpawnProbabilities.clear();
+          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
+          item1.tierSpawnProbabilities.clear();
           if (common::JsonHelper::JsonDataContainsKey(node1, "TierSpawnProbabilities")) {
             const text::Json* list2 = node1->Find("TierSpawnProbabilities");
             for (const text::Json& element2 : list2->Elements()) {
               const text::Json* node2 = &element2;
-              TierSpawnProbability item2{};
+              std::decay_t<decltype(item1.tierSpawnProbabilities)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
-              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.Tier);
+              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
               text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
-              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.SpawnProbability);
-              item1.TierSpawnProbabilities.push_back(std::move(item2));
+              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
+              item1.tierSpawnProbabilities.push_back(std::move(item2));
             }
           } else {
             common::parser_steps::FieldNotFound("TierSpawnProbabilities");
           }
           text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
-          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.ChampionProbability);
+          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.PlayersWhenMaxProbabilityTier2);
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
           text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.PlayersWhenMaxProbabilityTier3);
-          root.PvpModeRoomDifficulties.push_back(std::move(item1));
+          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
+          root.PvpModeRoomDifficulties().push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("PvpModeRoomDifficulties");
@@ -2335,27 +2362,27 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       NPCGlobalConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalHealthMultiplier"});
-      if (text) common::parser_steps::Assign(reader, "NPCGlobalHealthMultiplier", std::move(*text), root.NPCGlobalHealthMultiplier);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCGlobalHealthMultiplier", std::move(*text), root.NPCGlobalHealthMultiplier(), [&](auto value) { return root.SetNPCGlobalHealthMultiplier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalDefenceMultipiler"});
-      if (text) common::parser_steps::Assign(reader, "NPCGlobalDefenceMultipiler", std::move(*text), root.NPCGlobalDefenceMultipiler);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCGlobalDefenceMultipiler", std::move(*text), root.NPCGlobalDefenceMultipiler(), [&](auto value) { return root.SetNPCGlobalDefenceMultipiler(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalDamageMultiplier"});
-      if (text) common::parser_steps::Assign(reader, "NPCGlobalDamageMultiplier", std::move(*text), root.NPCGlobalDamageMultiplier);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCGlobalDamageMultiplier", std::move(*text), root.NPCGlobalDamageMultiplier(), [&](auto value) { return root.SetNPCGlobalDamageMultiplier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalAttackSpeedMultipiler"});
-      if (text) common::parser_steps::Assign(reader, "NPCGlobalAttackSpeedMultipiler", std::move(*text), root.NPCGlobalAttackSpeedMultipiler);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCGlobalAttackSpeedMultipiler", std::move(*text), root.NPCGlobalAttackSpeedMultipiler(), [&](auto value) { return root.SetNPCGlobalAttackSpeedMultipiler(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalCriticMultipiler"});
-      if (text) common::parser_steps::Assign(reader, "NPCGlobalCriticMultipiler", std::move(*text), root.NPCGlobalCriticMultipiler);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCGlobalCriticMultipiler", std::move(*text), root.NPCGlobalCriticMultipiler(), [&](auto value) { return root.SetNPCGlobalCriticMultipiler(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalSpeedMultipiler"});
-      if (text) common::parser_steps::Assign(reader, "NPCGlobalSpeedMultipiler", std::move(*text), root.NPCGlobalSpeedMultipiler);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCGlobalSpeedMultipiler", std::move(*text), root.NPCGlobalSpeedMultipiler(), [&](auto value) { return root.SetNPCGlobalSpeedMultipiler(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"XPKillMultiplier"});
-      if (text) common::parser_steps::Assign(reader, "XPKillMultiplier", std::move(*text), root.XPKillMultiplier);
+      if (text) common::parser_steps::AssignThrough(reader, "XPKillMultiplier", std::move(*text), root.XPKillMultiplier(), [&](auto value) { return root.SetXPKillMultiplier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"XPFoodMultiplier"});
-      if (text) common::parser_steps::Assign(reader, "XPFoodMultiplier", std::move(*text), root.XPFoodMultiplier);
+      if (text) common::parser_steps::AssignThrough(reader, "XPFoodMultiplier", std::move(*text), root.XPFoodMultiplier(), [&](auto value) { return root.SetXPFoodMultiplier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalStatCap"});
-      if (text) common::parser_steps::Assign(reader, "NPCGlobalStatCap", std::move(*text), root.NPCGlobalStatCap);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCGlobalStatCap", std::move(*text), root.NPCGlobalStatCap(), [&](auto value) { return root.SetNPCGlobalStatCap(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCMaxXPForKill"});
-      if (text) common::parser_steps::Assign(reader, "NPCMaxXPForKill", std::move(*text), root.NPCMaxXPForKill);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCMaxXPForKill", std::move(*text), root.NPCMaxXPForKill(), [&](auto value) { return root.SetNPCMaxXPForKill(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCMaxXPForFood"});
-      if (text) common::parser_steps::Assign(reader, "NPCMaxXPForFood", std::move(*text), root.NPCMaxXPForFood);
+      if (text) common::parser_steps::AssignThrough(reader, "NPCMaxXPForFood", std::move(*text), root.NPCMaxXPForFood(), [&](auto value) { return root.SetNPCMaxXPForFood(std::move(value)); });
     }
   }
   void ReadSkillGlobalConfig2(const text::Json* member, common::DocumentReader& reader) {
@@ -2364,17 +2391,21 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       SkillGlobalConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"SkillGlobalPriceMultiplier"});
-      if (text) common::parser_steps::Assign(reader, "SkillGlobalPriceMultiplier", std::move(*text), root.SkillGlobalPriceMultiplier);
+      if (text) common::parser_steps::AssignThrough(reader, "SkillGlobalPriceMultiplier", std::move(*text), root.SkillGlobalPriceMultiplier(), [&](auto value) { return root.SetSkillGlobalPriceMultiplier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxSkillLevel"});
-      if (text) common::parser_steps::Assign(reader, "MaxSkillLevel", std::move(*text), root.MaxSkillLevel);
-      root.SkillLevelPrices.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "SkillLevelPrices")) {
-        const text::Json* node1 = node0->Find("SkillLevelPrices");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "SkillLevelPrices", element1, root.SkillLevelPrices);
+      if (text) common::parser_steps::AssignThrough(reader, "MaxSkillLevel", std::move(*text), root.MaxSkillLevel(), [&](auto value) { return root.SetMaxSkillLevel(std::move(value)); });
+      {
+        auto list1Copy = root.SkillLevelPrices();
+        list1Copy.clear();
+        if (common::JsonHelper::JsonDataContainsKey(node0, "SkillLevelPrices")) {
+          const text::Json* node1 = node0->Find("SkillLevelPrices");
+          for (const text::Json& element1 : node1->Elements()) {
+            common::parser_steps::Append(reader, "SkillLevelPrices", element1, list1Copy);
+          }
+        } else {
+          common::parser_steps::FieldNotFound("SkillLevelPrices");
         }
-      } else {
-        common::parser_steps::FieldNotFound("SkillLevelPrices");
+        root.SetSkillLevelPrices(std::move(list1Copy));
       }
     }
   }
@@ -2384,215 +2415,227 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       EconomyConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"XpToPointsRatio"});
-      if (text) common::parser_steps::Assign(reader, "XpToPointsRatio", std::move(*text), root.XpToPointsRatio);
+      if (text) common::parser_steps::AssignThrough(reader, "XpToPointsRatio", std::move(*text), root.XpToPointsRatio(), [&](auto value) { return root.SetXpToPointsRatio(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"GemsPerLevelBaseMultiplier"});
-      if (text) common::parser_steps::Assign(reader, "GemsPerLevelBaseMultiplier", std::move(*text), root.GemsPerLevelBaseMultiplier);
-      if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot1_Parsable")) {
-        const text::Json* list1 = node0->Find("ConverterSlot1_Parsable");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          bool found1 = false;
-          bool keyRead1 = true;
-          for (CurrencyPackage& item1 : root.ConverterSlot1_Parsable) {
-            if (!common::parser_steps::KeyEquals(reader, item1.ResultCurrency.CurrencyName, node1, {"Key", "ResultCurrency", "CurrencyName"}, keyRead1)) {
-              found1 = false;
-              if (!keyRead1) break;
-              continue;
+      if (text) common::parser_steps::AssignThrough(reader, "GemsPerLevelBaseMultiplier", std::move(*text), root.GemsPerLevelBaseMultiplier(), [&](auto value) { return root.SetGemsPerLevelBaseMultiplier(std::move(value)); });
+      {
+        auto list1Copy = root.ConverterSlot1_Parsable();
+        if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot1_Parsable")) {
+          const text::Json* list1 = node0->Find("ConverterSlot1_Parsable");
+          for (const text::Json& element1 : list1->Elements()) {
+            const text::Json* node1 = &element1;
+            bool found1 = false;
+            bool keyRead1 = true;
+            for (auto& item1 : list1Copy) {
+              if (!common::parser_steps::KeyEquals(reader, item1.ResultCurrency().CurrencyName(), node1, {"Key", "ResultCurrency", "CurrencyName"}, keyRead1)) {
+                found1 = false;
+                if (!keyRead1) break;
+                continue;
+              }
+              found1 = true;
+              if (!common::parser_steps::KeyEquals(reader, item1.SourceCurrency().CurrencyName(), node1, {"Key", "SourceCurrency", "CurrencyName"}, keyRead1)) {
+                found1 = false;
+                if (!keyRead1) break;
+                continue;
+              }
+              found1 = true;
+              // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot1_Parsable0#1;
+              // read block 0 start
+              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
+                const text::Json* node2 = node1->Find("ResultCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("ResultCurrency");
+              }
+              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
+                const text::Json* node2 = node1->Find("SourceCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("SourceCurrency");
+              }
+              // read block 0 end
+              break;
             }
-            found1 = true;
-            if (!common::parser_steps::KeyEquals(reader, item1.SourceCurrency.CurrencyName, node1, {"Key", "SourceCurrency", "CurrencyName"}, keyRead1)) {
-              found1 = false;
-              if (!keyRead1) break;
-              continue;
+            if (!found1 && keyRead1) {
+              std::decay_t<decltype(list1Copy)>::value_type item1{};
+              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
+                const text::Json* node2 = node1->Find("ResultCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("ResultCurrency");
+              }
+              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
+                const text::Json* node2 = node1->Find("SourceCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("SourceCurrency");
+              }
+              list1Copy.push_back(std::move(item1));
             }
-            found1 = true;
-            // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot1_Parsable0#1;
-            // read block 0 start
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
-            }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
-            }
-            // read block 0 end
-            break;
           }
-          if (!found1 && keyRead1) {
-            CurrencyPackage item1{};
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
-            }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
-            }
-            root.ConverterSlot1_Parsable.push_back(std::move(item1));
-          }
+        } else {
+          common::parser_steps::FieldNotFound("ConverterSlot1_Parsable");
         }
-      } else {
-        common::parser_steps::FieldNotFound("ConverterSlot1_Parsable");
+        root.SetConverterSlot1_Parsable(std::move(list1Copy));
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot2_Parsable")) {
-        const text::Json* list1 = node0->Find("ConverterSlot2_Parsable");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          bool found1 = false;
-          bool keyRead1 = true;
-          for (CurrencyPackage& item1 : root.ConverterSlot2_Parsable) {
-            if (!common::parser_steps::KeyEquals(reader, item1.ResultCurrency.CurrencyName, node1, {"Key", "ResultCurrency", "CurrencyName"}, keyRead1)) {
-              found1 = false;
-              if (!keyRead1) break;
-              continue;
+      {
+        auto list1Copy = root.ConverterSlot2_Parsable();
+        if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot2_Parsable")) {
+          const text::Json* list1 = node0->Find("ConverterSlot2_Parsable");
+          for (const text::Json& element1 : list1->Elements()) {
+            const text::Json* node1 = &element1;
+            bool found1 = false;
+            bool keyRead1 = true;
+            for (auto& item1 : list1Copy) {
+              if (!common::parser_steps::KeyEquals(reader, item1.ResultCurrency().CurrencyName(), node1, {"Key", "ResultCurrency", "CurrencyName"}, keyRead1)) {
+                found1 = false;
+                if (!keyRead1) break;
+                continue;
+              }
+              found1 = true;
+              if (!common::parser_steps::KeyEquals(reader, item1.SourceCurrency().CurrencyName(), node1, {"Key", "SourceCurrency", "CurrencyName"}, keyRead1)) {
+                found1 = false;
+                if (!keyRead1) break;
+                continue;
+              }
+              found1 = true;
+              // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot2_Parsable0#3;
+              // read block 1 start
+              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
+                const text::Json* node2 = node1->Find("ResultCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("ResultCurrency");
+              }
+              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
+                const text::Json* node2 = node1->Find("SourceCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("SourceCurrency");
+              }
+              // read block 1 end
+              break;
             }
-            found1 = true;
-            if (!common::parser_steps::KeyEquals(reader, item1.SourceCurrency.CurrencyName, node1, {"Key", "SourceCurrency", "CurrencyName"}, keyRead1)) {
-              found1 = false;
-              if (!keyRead1) break;
-              continue;
+            if (!found1 && keyRead1) {
+              std::decay_t<decltype(list1Copy)>::value_type item1{};
+              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
+                const text::Json* node2 = node1->Find("ResultCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("ResultCurrency");
+              }
+              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
+                const text::Json* node2 = node1->Find("SourceCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("SourceCurrency");
+              }
+              list1Copy.push_back(std::move(item1));
             }
-            found1 = true;
-            // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot2_Parsable0#3;
-            // read block 1 start
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
-            }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
-            }
-            // read block 1 end
-            break;
           }
-          if (!found1 && keyRead1) {
-            CurrencyPackage item1{};
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
-            }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
-            }
-            root.ConverterSlot2_Parsable.push_back(std::move(item1));
-          }
+        } else {
+          common::parser_steps::FieldNotFound("ConverterSlot2_Parsable");
         }
-      } else {
-        common::parser_steps::FieldNotFound("ConverterSlot2_Parsable");
+        root.SetConverterSlot2_Parsable(std::move(list1Copy));
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot3_Parsable")) {
-        const text::Json* list1 = node0->Find("ConverterSlot3_Parsable");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          bool found1 = false;
-          bool keyRead1 = true;
-          for (CurrencyPackage& item1 : root.ConverterSlot3_Parsable) {
-            if (!common::parser_steps::KeyEquals(reader, item1.ResultCurrency.CurrencyName, node1, {"Key", "ResultCurrency", "CurrencyName"}, keyRead1)) {
-              found1 = false;
-              if (!keyRead1) break;
-              continue;
+      {
+        auto list1Copy = root.ConverterSlot3_Parsable();
+        if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot3_Parsable")) {
+          const text::Json* list1 = node0->Find("ConverterSlot3_Parsable");
+          for (const text::Json& element1 : list1->Elements()) {
+            const text::Json* node1 = &element1;
+            bool found1 = false;
+            bool keyRead1 = true;
+            for (auto& item1 : list1Copy) {
+              if (!common::parser_steps::KeyEquals(reader, item1.ResultCurrency().CurrencyName(), node1, {"Key", "ResultCurrency", "CurrencyName"}, keyRead1)) {
+                found1 = false;
+                if (!keyRead1) break;
+                continue;
+              }
+              found1 = true;
+              if (!common::parser_steps::KeyEquals(reader, item1.SourceCurrency().CurrencyName(), node1, {"Key", "SourceCurrency", "CurrencyName"}, keyRead1)) {
+                found1 = false;
+                if (!keyRead1) break;
+                continue;
+              }
+              found1 = true;
+              // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot3_Parsable0#5;
+              // read block 2 start
+              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
+                const text::Json* node2 = node1->Find("ResultCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("ResultCurrency");
+              }
+              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
+                const text::Json* node2 = node1->Find("SourceCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("SourceCurrency");
+              }
+              // read block 2 end
+              break;
             }
-            found1 = true;
-            if (!common::parser_steps::KeyEquals(reader, item1.SourceCurrency.CurrencyName, node1, {"Key", "SourceCurrency", "CurrencyName"}, keyRead1)) {
-              found1 = false;
-              if (!keyRead1) break;
-              continue;
+            if (!found1 && keyRead1) {
+              std::decay_t<decltype(list1Copy)>::value_type item1{};
+              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
+                const text::Json* node2 = node1->Find("ResultCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("ResultCurrency");
+              }
+              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
+                const text::Json* node2 = node1->Find("SourceCurrency");
+                text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+                if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
+                text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+                if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
+              } else {
+                common::parser_steps::FieldNotFound("SourceCurrency");
+              }
+              list1Copy.push_back(std::move(item1));
             }
-            found1 = true;
-            // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot3_Parsable0#5;
-            // read block 2 start
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
-            }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
-            }
-            // read block 2 end
-            break;
           }
-          if (!found1 && keyRead1) {
-            CurrencyPackage item1{};
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
-            }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
-              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
-              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
-            }
-            root.ConverterSlot3_Parsable.push_back(std::move(item1));
-          }
+        } else {
+          common::parser_steps::FieldNotFound("ConverterSlot3_Parsable");
         }
-      } else {
-        common::parser_steps::FieldNotFound("ConverterSlot3_Parsable");
+        root.SetConverterSlot3_Parsable(std::move(list1Copy));
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxAttributesPowerBase"});
-      if (text) common::parser_steps::Assign(reader, "MaxAttributesPowerBase", std::move(*text), root.MaxAttributesPowerBase);
+      if (text) common::parser_steps::AssignThrough(reader, "MaxAttributesPowerBase", std::move(*text), root.MaxAttributesPowerBase(), [&](auto value) { return root.SetMaxAttributesPowerBase(std::move(value)); });
     }
   }
   void ReadPlayerGlobalConfig4(const text::Json* member, common::DocumentReader& reader) {
@@ -2601,36 +2644,40 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       PlayerGlobalConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"ConstPlayerScale"});
-      if (text) common::parser_steps::Assign(reader, "ConstPlayerScale", std::move(*text), root.ConstPlayerScale);
+      if (text) common::parser_steps::AssignThrough(reader, "ConstPlayerScale", std::move(*text), root.ConstPlayerScale(), [&](auto value) { return root.SetConstPlayerScale(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"HealthScaleModifier"});
-      if (text) common::parser_steps::Assign(reader, "HealthScaleModifier", std::move(*text), root.HealthScaleModifier);
+      if (text) common::parser_steps::AssignThrough(reader, "HealthScaleModifier", std::move(*text), root.HealthScaleModifier(), [&](auto value) { return root.SetHealthScaleModifier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"DamageScaleModifier"});
-      if (text) common::parser_steps::Assign(reader, "DamageScaleModifier", std::move(*text), root.DamageScaleModifier);
+      if (text) common::parser_steps::AssignThrough(reader, "DamageScaleModifier", std::move(*text), root.DamageScaleModifier(), [&](auto value) { return root.SetDamageScaleModifier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxScaleMultipiler"});
-      if (text) common::parser_steps::Assign(reader, "MaxScaleMultipiler", std::move(*text), root.MaxScaleMultipiler);
+      if (text) common::parser_steps::AssignThrough(reader, "MaxScaleMultipiler", std::move(*text), root.MaxScaleMultipiler(), [&](auto value) { return root.SetMaxScaleMultipiler(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"CriticalBaseDamage"});
-      if (text) common::parser_steps::Assign(reader, "CriticalBaseDamage", std::move(*text), root.CriticalBaseDamage);
+      if (text) common::parser_steps::AssignThrough(reader, "CriticalBaseDamage", std::move(*text), root.CriticalBaseDamage(), [&](auto value) { return root.SetCriticalBaseDamage(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"XPBaseForPlayerKill"});
-      if (text) common::parser_steps::Assign(reader, "XPBaseForPlayerKill", std::move(*text), root.XPBaseForPlayerKill);
+      if (text) common::parser_steps::AssignThrough(reader, "XPBaseForPlayerKill", std::move(*text), root.XPBaseForPlayerKill(), [&](auto value) { return root.SetXPBaseForPlayerKill(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"XPForPlayerKillPerLevel"});
-      if (text) common::parser_steps::Assign(reader, "XPForPlayerKillPerLevel", std::move(*text), root.XPForPlayerKillPerLevel);
+      if (text) common::parser_steps::AssignThrough(reader, "XPForPlayerKillPerLevel", std::move(*text), root.XPForPlayerKillPerLevel(), [&](auto value) { return root.SetXPForPlayerKillPerLevel(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxPlayerLevel"});
-      if (text) common::parser_steps::Assign(reader, "MaxPlayerLevel", std::move(*text), root.MaxPlayerLevel);
+      if (text) common::parser_steps::AssignThrough(reader, "MaxPlayerLevel", std::move(*text), root.MaxPlayerLevel(), [&](auto value) { return root.SetMaxPlayerLevel(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxPlayerLevelForEqualAttributePrices"});
-      if (text) common::parser_steps::Assign(reader, "MaxPlayerLevelForEqualAttributePrices", std::move(*text), root.MaxPlayerLevelForEqualAttributePrices);
-      root.ExpRequiredForLevels.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "ExpRequiredForLevels")) {
-        const text::Json* node1 = node0->Find("ExpRequiredForLevels");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "ExpRequiredForLevels", element1, root.ExpRequiredForLevels);
+      if (text) common::parser_steps::AssignThrough(reader, "MaxPlayerLevelForEqualAttributePrices", std::move(*text), root.MaxPlayerLevelForEqualAttributePrices(), [&](auto value) { return root.SetMaxPlayerLevelForEqualAttributePrices(std::move(value)); });
+      {
+        auto list1Copy = root.ExpRequiredForLevels();
+        list1Copy.clear();
+        if (common::JsonHelper::JsonDataContainsKey(node0, "ExpRequiredForLevels")) {
+          const text::Json* node1 = node0->Find("ExpRequiredForLevels");
+          for (const text::Json& element1 : node1->Elements()) {
+            common::parser_steps::Append(reader, "ExpRequiredForLevels", element1, list1Copy);
+          }
+        } else {
+          common::parser_steps::FieldNotFound("ExpRequiredForLevels");
         }
-      } else {
-        common::parser_steps::FieldNotFound("ExpRequiredForLevels");
+        root.SetExpRequiredForLevels(std::move(list1Copy));
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AttributeStatChangePowerExponent"});
-      if (text) common::parser_steps::Assign(reader, "AttributeStatChangePowerExponent", std::move(*text), root.AttributeStatChangePowerExponent);
+      if (text) common::parser_steps::AssignThrough(reader, "AttributeStatChangePowerExponent", std::move(*text), root.AttributeStatChangePowerExponent(), [&](auto value) { return root.SetAttributeStatChangePowerExponent(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"AttributeStatChangeDivider"});
-      if (text) common::parser_steps::Assign(reader, "AttributeStatChangeDivider", std::move(*text), root.AttributeStatChangeDivider);
+      if (text) common::parser_steps::AssignThrough(reader, "AttributeStatChangeDivider", std::move(*text), root.AttributeStatChangeDivider(), [&](auto value) { return root.SetAttributeStatChangeDivider(std::move(value)); });
     }
   }
   void ReadGameHistoryConfig5(const text::Json* member, common::DocumentReader& reader) {
@@ -2664,7 +2711,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           const text::Json* list2 = node1->Find("DisplayTimesByQuality");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            RaterQualityConditions item2{};
+            std::decay_t<decltype(root.Menu1stTime.DisplayTimesByQuality)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
             if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
             text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
@@ -2674,7 +2721,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               const text::Json* list3 = node2->Find("RaterTimes");
               for (const text::Json& element3 : list3->Elements()) {
                 const text::Json* node3 = &element3;
-                RaterDisplayConfig item3{};
+                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
                 if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
@@ -2695,25 +2742,25 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "MenuNextTime")) {
         const text::Json* node1 = node0->Find("MenuNextTime");
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.MenuNextTime.PvpKillDeathRatio);
+        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.MenuNextTime.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.MenuNextTime.PvpLvlUpKillDeathRatio);
+        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.MenuNextTime.pvpLvlUpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinimumKillsToCount"});
-        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.MenuNextTime.MinimumKillsToCount);
+        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.MenuNextTime.minimumKillsToCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingXpTimeRatio"});
-        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.MenuNextTime.HuntingXpTimeRatio);
+        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.MenuNextTime.huntingXpTimeRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingLvlupAlwaysShow"});
-        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.MenuNextTime.HuntingLvlupAlwaysShow);
+        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.MenuNextTime.huntingLvlupAlwaysShow);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinFps"});
-        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.MenuNextTime.MinFps);
+        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.MenuNextTime.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
-        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.MenuNextTime.MinPing);
+        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.MenuNextTime.minPing);
         root.MenuNextTime.DisplayTimesByQuality.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
           const text::Json* list2 = node1->Find("DisplayTimesByQuality");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            RaterQualityConditions item2{};
+            std::decay_t<decltype(root.MenuNextTime.DisplayTimesByQuality)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
             if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
             text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
@@ -2723,7 +2770,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               const text::Json* list3 = node2->Find("RaterTimes");
               for (const text::Json& element3 : list3->Elements()) {
                 const text::Json* node3 = &element3;
-                RaterDisplayConfig item3{};
+                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
                 if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
@@ -2744,25 +2791,25 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Customisation")) {
         const text::Json* node1 = node0->Find("Customisation");
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Customisation.PvpKillDeathRatio);
+        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Customisation.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Customisation.PvpLvlUpKillDeathRatio);
+        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Customisation.pvpLvlUpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinimumKillsToCount"});
-        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Customisation.MinimumKillsToCount);
+        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Customisation.minimumKillsToCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingXpTimeRatio"});
-        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Customisation.HuntingXpTimeRatio);
+        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Customisation.huntingXpTimeRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingLvlupAlwaysShow"});
-        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Customisation.HuntingLvlupAlwaysShow);
+        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Customisation.huntingLvlupAlwaysShow);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinFps"});
-        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Customisation.MinFps);
+        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Customisation.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
-        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Customisation.MinPing);
+        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Customisation.minPing);
         root.Customisation.DisplayTimesByQuality.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
           const text::Json* list2 = node1->Find("DisplayTimesByQuality");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            RaterQualityConditions item2{};
+            std::decay_t<decltype(root.Customisation.DisplayTimesByQuality)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
             if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
             text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
@@ -2772,7 +2819,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               const text::Json* list3 = node2->Find("RaterTimes");
               for (const text::Json& element3 : list3->Elements()) {
                 const text::Json* node3 = &element3;
-                RaterDisplayConfig item3{};
+                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
                 if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
@@ -2799,25 +2846,25 @@ class CloudDataParserGenerated : public common::ParserBase {
         text = common::CloudDataJsonReader::ToObject(node1, {"MaxAloneTimeInPvP"});
         if (text) common::parser_steps::Assign(reader, "MaxAloneTimeInPvP", std::move(*text), root.Gameplay.MaxAloneTimeInPvP);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Gameplay.PvpKillDeathRatio);
+        if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Gameplay.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
-        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Gameplay.PvpLvlUpKillDeathRatio);
+        if (text) common::parser_steps::Assign(reader, "PvpLvlUpKillDeathRatio", std::move(*text), root.Gameplay.pvpLvlUpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinimumKillsToCount"});
-        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Gameplay.MinimumKillsToCount);
+        if (text) common::parser_steps::Assign(reader, "MinimumKillsToCount", std::move(*text), root.Gameplay.minimumKillsToCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingXpTimeRatio"});
-        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Gameplay.HuntingXpTimeRatio);
+        if (text) common::parser_steps::Assign(reader, "HuntingXpTimeRatio", std::move(*text), root.Gameplay.huntingXpTimeRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"HuntingLvlupAlwaysShow"});
-        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Gameplay.HuntingLvlupAlwaysShow);
+        if (text) common::parser_steps::Assign(reader, "HuntingLvlupAlwaysShow", std::move(*text), root.Gameplay.huntingLvlupAlwaysShow);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinFps"});
-        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Gameplay.MinFps);
+        if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Gameplay.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
-        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Gameplay.MinPing);
+        if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Gameplay.minPing);
         root.Gameplay.DisplayTimesByQuality.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
           const text::Json* list2 = node1->Find("DisplayTimesByQuality");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            RaterQualityConditions item2{};
+            std::decay_t<decltype(root.Gameplay.DisplayTimesByQuality)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
             if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
             text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
@@ -2827,7 +2874,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               const text::Json* list3 = node2->Find("RaterTimes");
               for (const text::Json& element3 : list3->Elements()) {
                 const text::Json* node3 = &element3;
-                RaterDisplayConfig item3{};
+                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
                 if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
@@ -2857,26 +2904,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot1")) {
         const text::Json* node1 = node0->Find("Slot1");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot1.GameID);
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot1.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot1.IosID);
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot1.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot1.AndroidID);
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot1.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot1.DisplayName);
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot1.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot1.PriceInDollars);
-        root.Slot1.Rewards.clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot1.priceInDollars);
+        root.slot1.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            Currency item2{};
+            std::decay_t<decltype(root.slot1.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
-            root.Slot1.Rewards.push_back(std::move(item2));
+            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+            root.slot1.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -2887,26 +2934,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot2")) {
         const text::Json* node1 = node0->Find("Slot2");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot2.GameID);
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot2.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot2.IosID);
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot2.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot2.AndroidID);
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot2.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot2.DisplayName);
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot2.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot2.PriceInDollars);
-        root.Slot2.Rewards.clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot2.priceInDollars);
+        root.slot2.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            Currency item2{};
+            std::decay_t<decltype(root.slot2.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
-            root.Slot2.Rewards.push_back(std::move(item2));
+            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+            root.slot2.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -2917,26 +2964,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot3")) {
         const text::Json* node1 = node0->Find("Slot3");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot3.GameID);
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot3.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot3.IosID);
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot3.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot3.AndroidID);
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot3.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot3.DisplayName);
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot3.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot3.PriceInDollars);
-        root.Slot3.Rewards.clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot3.priceInDollars);
+        root.slot3.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            Currency item2{};
+            std::decay_t<decltype(root.slot3.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
-            root.Slot3.Rewards.push_back(std::move(item2));
+            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+            root.slot3.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -2947,26 +2994,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot4")) {
         const text::Json* node1 = node0->Find("Slot4");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot4.GameID);
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot4.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot4.IosID);
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot4.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot4.AndroidID);
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot4.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot4.DisplayName);
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot4.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot4.PriceInDollars);
-        root.Slot4.Rewards.clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot4.priceInDollars);
+        root.slot4.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            Currency item2{};
+            std::decay_t<decltype(root.slot4.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
-            root.Slot4.Rewards.push_back(std::move(item2));
+            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+            root.slot4.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -2977,26 +3024,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot5")) {
         const text::Json* node1 = node0->Find("Slot5");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot5.GameID);
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot5.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot5.IosID);
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot5.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot5.AndroidID);
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot5.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot5.DisplayName);
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot5.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot5.PriceInDollars);
-        root.Slot5.Rewards.clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot5.priceInDollars);
+        root.slot5.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            Currency item2{};
+            std::decay_t<decltype(root.slot5.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
-            root.Slot5.Rewards.push_back(std::move(item2));
+            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+            root.slot5.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -3007,26 +3054,26 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "Slot6")) {
         const text::Json* node1 = node0->Find("Slot6");
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
-        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.Slot6.GameID);
+        if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot6.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
-        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.Slot6.IosID);
+        if (text) common::parser_steps::Assign(reader, "IosID", std::move(*text), root.slot6.iosID);
         text = common::CloudDataJsonReader::ToObject(node1, {"AndroidID"});
-        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.Slot6.AndroidID);
+        if (text) common::parser_steps::Assign(reader, "AndroidID", std::move(*text), root.slot6.androidID);
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayName"});
-        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.Slot6.DisplayName);
+        if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot6.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
-        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.Slot6.PriceInDollars);
-        root.Slot6.Rewards.clear();
+        if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot6.priceInDollars);
+        root.slot6.rewards.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
           const text::Json* list2 = node1->Find("Rewards");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            Currency item2{};
+            std::decay_t<decltype(root.slot6.rewards)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
-            root.Slot6.Rewards.push_back(std::move(item2));
+            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+            root.slot6.rewards.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("Rewards");
@@ -3042,23 +3089,23 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       GlobalLinksConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"FacebookAppID"});
-      if (text) common::parser_steps::Assign(reader, "FacebookAppID", std::move(*text), root.FacebookAppID);
+      if (text) common::parser_steps::Assign(reader, "FacebookAppID", std::move(*text), root.facebookAppID);
       text = common::CloudDataJsonReader::ToObject(node0, {"FacebookPageLink"});
-      if (text) common::parser_steps::Assign(reader, "FacebookPageLink", std::move(*text), root.FacebookPageLink);
+      if (text) common::parser_steps::Assign(reader, "FacebookPageLink", std::move(*text), root.facebookPageLink);
       text = common::CloudDataJsonReader::ToObject(node0, {"MoreGamesLinkIOS"});
-      if (text) common::parser_steps::Assign(reader, "MoreGamesLinkIOS", std::move(*text), root.MoreGamesLinkIOS);
+      if (text) common::parser_steps::Assign(reader, "MoreGamesLinkIOS", std::move(*text), root.moreGamesLinkIOS);
       text = common::CloudDataJsonReader::ToObject(node0, {"MoreGamesLinkAndroid"});
-      if (text) common::parser_steps::Assign(reader, "MoreGamesLinkAndroid", std::move(*text), root.MoreGamesLinkAndroid);
+      if (text) common::parser_steps::Assign(reader, "MoreGamesLinkAndroid", std::move(*text), root.moreGamesLinkAndroid);
       text = common::CloudDataJsonReader::ToObject(node0, {"AppLinkOverrideAndroid"});
-      if (text) common::parser_steps::Assign(reader, "AppLinkOverrideAndroid", std::move(*text), root.AppLinkOverrideAndroid);
+      if (text) common::parser_steps::Assign(reader, "AppLinkOverrideAndroid", std::move(*text), root.appLinkOverrideAndroid);
       text = common::CloudDataJsonReader::ToObject(node0, {"AppLinkOverrideIOS"});
-      if (text) common::parser_steps::Assign(reader, "AppLinkOverrideIOS", std::move(*text), root.AppLinkOverrideIOS);
+      if (text) common::parser_steps::Assign(reader, "AppLinkOverrideIOS", std::move(*text), root.appLinkOverrideIOS);
       text = common::CloudDataJsonReader::ToObject(node0, {"PrivacyPolicyLinkIOS"});
-      if (text) common::parser_steps::Assign(reader, "PrivacyPolicyLinkIOS", std::move(*text), root.PrivacyPolicyLinkIOS);
+      if (text) common::parser_steps::Assign(reader, "PrivacyPolicyLinkIOS", std::move(*text), root.privacyPolicyLinkIOS);
       text = common::CloudDataJsonReader::ToObject(node0, {"PrivacyPolicyLinkAndroid"});
-      if (text) common::parser_steps::Assign(reader, "PrivacyPolicyLinkAndroid", std::move(*text), root.PrivacyPolicyLinkAndroid);
+      if (text) common::parser_steps::Assign(reader, "PrivacyPolicyLinkAndroid", std::move(*text), root.privacyPolicyLinkAndroid);
       text = common::CloudDataJsonReader::ToObject(node0, {"TwitterPageLink"});
-      if (text) common::parser_steps::Assign(reader, "TwitterPageLink", std::move(*text), root.TwitterPageLink);
+      if (text) common::parser_steps::Assign(reader, "TwitterPageLink", std::move(*text), root.twitterPageLink);
     }
   }
   void ReadNetworkRegionConfig9(const text::Json* member, common::DocumentReader& reader) {
@@ -3083,17 +3130,17 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       DynamicCloudConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"RegularGameplaySaveTime"});
-      if (text) common::parser_steps::Assign(reader, "RegularGameplaySaveTime", std::move(*text), root.RegularGameplaySaveTime);
+      if (text) common::parser_steps::AssignThrough(reader, "RegularGameplaySaveTime", std::move(*text), root.RegularGameplaySaveTime(), [&](auto value) { return root.SetRegularGameplaySaveTime(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"SaveDelay"});
-      if (text) common::parser_steps::Assign(reader, "SaveDelay", std::move(*text), root.SaveDelay);
+      if (text) common::parser_steps::AssignThrough(reader, "SaveDelay", std::move(*text), root.SaveDelay(), [&](auto value) { return root.SetSaveDelay(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"SaveRetryExpirationTime"});
-      if (text) common::parser_steps::Assign(reader, "SaveRetryExpirationTime", std::move(*text), root.SaveRetryExpirationTime);
+      if (text) common::parser_steps::AssignThrough(reader, "SaveRetryExpirationTime", std::move(*text), root.SaveRetryExpirationTime(), [&](auto value) { return root.SetSaveRetryExpirationTime(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"IAPSaveRetryExpirationTime"});
-      if (text) common::parser_steps::Assign(reader, "IAPSaveRetryExpirationTime", std::move(*text), root.IAPSaveRetryExpirationTime);
+      if (text) common::parser_steps::AssignThrough(reader, "IAPSaveRetryExpirationTime", std::move(*text), root.IAPSaveRetryExpirationTime(), [&](auto value) { return root.SetIAPSaveRetryExpirationTime(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"StatisticsSaveTime"});
-      if (text) common::parser_steps::Assign(reader, "StatisticsSaveTime", std::move(*text), root.StatisticsSaveTime);
+      if (text) common::parser_steps::AssignThrough(reader, "StatisticsSaveTime", std::move(*text), root.StatisticsSaveTime(), [&](auto value) { return root.SetStatisticsSaveTime(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"SendStatistics"});
-      if (text) common::parser_steps::Assign(reader, "SendStatistics", std::move(*text), root.SendStatistics);
+      if (text) common::parser_steps::AssignThrough(reader, "SendStatistics", std::move(*text), root.SendStatistics(), [&](auto value) { return root.SetSendStatistics(std::move(value)); });
     }
   }
   void ReadGameplayConfig11(const text::Json* member, common::DocumentReader& reader) {
@@ -3102,7 +3149,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       GameplayConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"AutoAttackMode_Parsable"});
-      if (text) common::parser_steps::Assign(reader, "AutoAttackMode_Parsable", std::move(*text), root.AutoAttackMode_Parsable);
+      if (text) common::parser_steps::AssignThrough(reader, "AutoAttackMode_Parsable", std::move(*text), root.AutoAttackMode_Parsable(), [&](auto value) { return root.SetAutoAttackMode_Parsable(std::move(value)); });
     }
   }
   void ReadAdsConfig12(const text::Json* member, common::DocumentReader& reader) {
@@ -3139,23 +3186,23 @@ class CloudDataParserGenerated : public common::ParserBase {
     if (auto* object = dynamic_cast<PlayerEconomyConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/MainCharacterConfigs/EconomyConfig/DefaultEconomyConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
       PlayerEconomyConfig& root = *object;
-      root.StatConfigs.clear();
+      root.StatConfigs().clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "StatConfigs")) {
         const text::Json* list1 = node0->Find("StatConfigs");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          PlayerStatConfig item1{};
+          std::decay_t<decltype(root.StatConfigs())>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.Name);
+          if (text) common::parser_steps::AssignThrough(reader, "Name", std::move(*text), item1.Name(), [&](auto value) { return item1.SetName(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node1, {"BaseValue"});
-          if (text) common::parser_steps::Assign(reader, "BaseValue", std::move(*text), item1.BaseValue);
+          if (text) common::parser_steps::AssignThrough(reader, "BaseValue", std::move(*text), item1.BaseValue(), [&](auto value) { return item1.SetBaseValue(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node1, {"ValuePerLevel"});
-          if (text) common::parser_steps::Assign(reader, "ValuePerLevel", std::move(*text), item1.ValuePerLevel);
+          if (text) common::parser_steps::AssignThrough(reader, "ValuePerLevel", std::move(*text), item1.ValuePerLevel(), [&](auto value) { return item1.SetValuePerLevel(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node1, {"ValueCap"});
-          if (text) common::parser_steps::Assign(reader, "ValueCap", std::move(*text), item1.ValueCap);
+          if (text) common::parser_steps::AssignThrough(reader, "ValueCap", std::move(*text), item1.ValueCap(), [&](auto value) { return item1.SetValueCap(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node1, {"ValuePerAttributeLevel"});
-          if (text) common::parser_steps::Assign(reader, "ValuePerAttributeLevel", std::move(*text), item1.ValuePerAttributeLevel);
-          root.StatConfigs.push_back(std::move(item1));
+          if (text) common::parser_steps::AssignThrough(reader, "ValuePerAttributeLevel", std::move(*text), item1.ValuePerAttributeLevel(), [&](auto value) { return item1.SetValuePerAttributeLevel(std::move(value)); });
+          root.StatConfigs().push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("StatConfigs");
@@ -3188,35 +3235,35 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       RoomDifficultySetupsConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"UseDefaultSetup"});
-      if (text) common::parser_steps::Assign(reader, "UseDefaultSetup", std::move(*text), root.UseDefaultSetup);
+      if (text) common::parser_steps::Assign(reader, "UseDefaultSetup", std::move(*text), root.useDefaultSetup);
       if (common::JsonHelper::JsonDataContainsKey(node0, "ModeSettings")) {
         const text::Json* node1 = node0->Find("ModeSettings");
         text = common::CloudDataJsonReader::ToObject(node1, {"Coop"});
-        if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), root.ModeSettings.Coop);
+        if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), root.ModeSettings().coop);
         text = common::CloudDataJsonReader::ToObject(node1, {"Pvp"});
-        if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), root.ModeSettings.Pvp);
+        if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), root.ModeSettings().pvp);
       } else {
         common::parser_steps::FieldNotFound("ModeSettings");
       }
-      root.RegionOverrideSettings.clear();
+      root.RegionOverrideSettings().clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "RegionOverrideSettings")) {
         const text::Json* list1 = node0->Find("RegionOverrideSettings");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          RoomDifficultyPerRegion item1{};
+          std::decay_t<decltype(root.RegionOverrideSettings())>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Region"});
-          if (text) common::parser_steps::Assign(reader, "Region", std::move(*text), item1.Region);
+          if (text) common::parser_steps::Assign(reader, "Region", std::move(*text), item1.region);
           if (common::JsonHelper::JsonDataContainsKey(node1, "ModeSettings")) {
             const text::Json* node2 = node1->Find("ModeSettings");
-            item1.ModeSettings = RoomDifficultyModeSettings{};
+            auto& record2 = item1.ModeSettings().emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"Coop"});
-            if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), item1.ModeSettings.Coop);
+            if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), record2.coop);
             text = common::CloudDataJsonReader::ToObject(node2, {"Pvp"});
-            if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), item1.ModeSettings.Pvp);
+            if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), record2.pvp);
           } else {
             common::parser_steps::FieldNotFound("ModeSettings");
           }
-          root.RegionOverrideSettings.push_back(std::move(item1));
+          root.RegionOverrideSettings().push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("RegionOverrideSettings");
@@ -3229,73 +3276,73 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
-      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.Id);
+      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
-      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.IsEnabled);
-      root.Platforms.clear();
+      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
+      root.platforms.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
         const text::Json* node1 = node0->Find("Platforms");
         for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.Platforms);
+          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
         }
       } else {
         common::parser_steps::FieldNotFound("Platforms");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.AnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"GameAnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.GameAnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.gameAnalyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"DividesMultiplayerServers"});
-      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.DividesMultiplayerServers);
+      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.dividesMultiplayerServers);
       text = common::CloudDataJsonReader::ToObject(node0, {"ForceVariantChange"});
-      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.ForceVariantChange);
+      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.forceVariantChange);
       text = common::CloudDataJsonReader::ToObject(node0, {"AllowLaterApplyIfConditionsChangeToTrue"});
-      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.AllowLaterApplyIfConditionsChangeToTrue);
+      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
-      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.DisableWhenConditionsNoLongerTrue);
-      root.Variants.clear();
+      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
+      root.variants.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
         const text::Json* list1 = node0->Find("Variants");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          ABTestVariant item1{};
+          std::decay_t<decltype(root.variants)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.Name);
+          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
           text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.ServerFilterName);
+          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
           if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
             const text::Json* node2 = node1->Find("Range");
-            item1.Range = OrvRangeInt{};
+            auto& record2 = item1.range.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.Range.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.Range.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.Range.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.Range.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.Range.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.Range.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.Range.TypeString);
-            item1.Range.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.Range.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.Range.ModuloBase);
-            item1.Range.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.Range.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3303,52 +3350,52 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("Range");
           }
-          root.Variants.push_back(std::move(item1));
+          root.variants.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Variants");
       }
-      root.Conditions.clear();
+      root.conditions.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
         const text::Json* list1 = node0->Find("Conditions");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          CloudCondition item1{};
+          std::decay_t<decltype(root.conditions)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.ConditionVariable);
+          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
           if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
             const text::Json* node2 = node1->Find("VariableRange");
-            item1.VariableRange = OrvRangeInt{};
+            auto& record2 = item1.variableRange.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.VariableRange.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.VariableRange.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.VariableRange.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.VariableRange.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.VariableRange.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.VariableRange.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.VariableRange.TypeString);
-            item1.VariableRange.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.VariableRange.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.VariableRange.ModuloBase);
-            item1.VariableRange.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.VariableRange.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3356,7 +3403,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("VariableRange");
           }
-          root.Conditions.push_back(std::move(item1));
+          root.conditions.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Conditions");
@@ -3364,18 +3411,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
         const text::Json* node1 = node0->Find("StartDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.StartDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.StartDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("StartDate");
       }
       if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
         const text::Json* node1 = node0->Find("EndDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.EndDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.EndDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("EndDate");
       }
@@ -3387,73 +3434,73 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
-      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.Id);
+      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
-      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.IsEnabled);
-      root.Platforms.clear();
+      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
+      root.platforms.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
         const text::Json* node1 = node0->Find("Platforms");
         for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.Platforms);
+          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
         }
       } else {
         common::parser_steps::FieldNotFound("Platforms");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.AnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"GameAnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.GameAnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.gameAnalyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"DividesMultiplayerServers"});
-      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.DividesMultiplayerServers);
+      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.dividesMultiplayerServers);
       text = common::CloudDataJsonReader::ToObject(node0, {"ForceVariantChange"});
-      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.ForceVariantChange);
+      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.forceVariantChange);
       text = common::CloudDataJsonReader::ToObject(node0, {"AllowLaterApplyIfConditionsChangeToTrue"});
-      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.AllowLaterApplyIfConditionsChangeToTrue);
+      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
-      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.DisableWhenConditionsNoLongerTrue);
-      root.Variants.clear();
+      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
+      root.variants.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
         const text::Json* list1 = node0->Find("Variants");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          ABTestVariant item1{};
+          std::decay_t<decltype(root.variants)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.Name);
+          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
           text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.ServerFilterName);
+          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
           if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
             const text::Json* node2 = node1->Find("Range");
-            item1.Range = OrvRangeInt{};
+            auto& record2 = item1.range.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.Range.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.Range.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.Range.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.Range.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.Range.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.Range.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.Range.TypeString);
-            item1.Range.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.Range.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.Range.ModuloBase);
-            item1.Range.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.Range.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3461,52 +3508,52 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("Range");
           }
-          root.Variants.push_back(std::move(item1));
+          root.variants.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Variants");
       }
-      root.Conditions.clear();
+      root.conditions.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
         const text::Json* list1 = node0->Find("Conditions");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          CloudCondition item1{};
+          std::decay_t<decltype(root.conditions)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.ConditionVariable);
+          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
           if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
             const text::Json* node2 = node1->Find("VariableRange");
-            item1.VariableRange = OrvRangeInt{};
+            auto& record2 = item1.variableRange.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.VariableRange.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.VariableRange.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.VariableRange.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.VariableRange.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.VariableRange.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.VariableRange.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.VariableRange.TypeString);
-            item1.VariableRange.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.VariableRange.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.VariableRange.ModuloBase);
-            item1.VariableRange.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.VariableRange.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3514,7 +3561,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("VariableRange");
           }
-          root.Conditions.push_back(std::move(item1));
+          root.conditions.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Conditions");
@@ -3522,18 +3569,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
         const text::Json* node1 = node0->Find("StartDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.StartDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.StartDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("StartDate");
       }
       if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
         const text::Json* node1 = node0->Find("EndDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.EndDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.EndDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("EndDate");
       }
@@ -3545,73 +3592,73 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
-      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.Id);
+      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
-      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.IsEnabled);
-      root.Platforms.clear();
+      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
+      root.platforms.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
         const text::Json* node1 = node0->Find("Platforms");
         for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.Platforms);
+          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
         }
       } else {
         common::parser_steps::FieldNotFound("Platforms");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.AnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"GameAnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.GameAnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.gameAnalyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"DividesMultiplayerServers"});
-      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.DividesMultiplayerServers);
+      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.dividesMultiplayerServers);
       text = common::CloudDataJsonReader::ToObject(node0, {"ForceVariantChange"});
-      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.ForceVariantChange);
+      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.forceVariantChange);
       text = common::CloudDataJsonReader::ToObject(node0, {"AllowLaterApplyIfConditionsChangeToTrue"});
-      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.AllowLaterApplyIfConditionsChangeToTrue);
+      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
-      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.DisableWhenConditionsNoLongerTrue);
-      root.Variants.clear();
+      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
+      root.variants.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
         const text::Json* list1 = node0->Find("Variants");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          ABTestVariant item1{};
+          std::decay_t<decltype(root.variants)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.Name);
+          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
           text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.ServerFilterName);
+          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
           if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
             const text::Json* node2 = node1->Find("Range");
-            item1.Range = OrvRangeInt{};
+            auto& record2 = item1.range.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.Range.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.Range.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.Range.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.Range.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.Range.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.Range.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.Range.TypeString);
-            item1.Range.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.Range.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.Range.ModuloBase);
-            item1.Range.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.Range.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3619,52 +3666,52 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("Range");
           }
-          root.Variants.push_back(std::move(item1));
+          root.variants.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Variants");
       }
-      root.Conditions.clear();
+      root.conditions.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
         const text::Json* list1 = node0->Find("Conditions");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          CloudCondition item1{};
+          std::decay_t<decltype(root.conditions)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.ConditionVariable);
+          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
           if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
             const text::Json* node2 = node1->Find("VariableRange");
-            item1.VariableRange = OrvRangeInt{};
+            auto& record2 = item1.variableRange.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.VariableRange.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.VariableRange.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.VariableRange.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.VariableRange.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.VariableRange.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.VariableRange.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.VariableRange.TypeString);
-            item1.VariableRange.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.VariableRange.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.VariableRange.ModuloBase);
-            item1.VariableRange.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.VariableRange.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3672,7 +3719,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("VariableRange");
           }
-          root.Conditions.push_back(std::move(item1));
+          root.conditions.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Conditions");
@@ -3680,18 +3727,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
         const text::Json* node1 = node0->Find("StartDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.StartDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.StartDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("StartDate");
       }
       if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
         const text::Json* node1 = node0->Find("EndDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.EndDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.EndDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("EndDate");
       }
@@ -3703,73 +3750,73 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
-      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.Id);
+      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
-      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.IsEnabled);
-      root.Platforms.clear();
+      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
+      root.platforms.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
         const text::Json* node1 = node0->Find("Platforms");
         for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.Platforms);
+          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
         }
       } else {
         common::parser_steps::FieldNotFound("Platforms");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.AnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"GameAnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.GameAnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.gameAnalyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"DividesMultiplayerServers"});
-      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.DividesMultiplayerServers);
+      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.dividesMultiplayerServers);
       text = common::CloudDataJsonReader::ToObject(node0, {"ForceVariantChange"});
-      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.ForceVariantChange);
+      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.forceVariantChange);
       text = common::CloudDataJsonReader::ToObject(node0, {"AllowLaterApplyIfConditionsChangeToTrue"});
-      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.AllowLaterApplyIfConditionsChangeToTrue);
+      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
-      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.DisableWhenConditionsNoLongerTrue);
-      root.Variants.clear();
+      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
+      root.variants.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
         const text::Json* list1 = node0->Find("Variants");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          ABTestVariant item1{};
+          std::decay_t<decltype(root.variants)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.Name);
+          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
           text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.ServerFilterName);
+          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
           if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
             const text::Json* node2 = node1->Find("Range");
-            item1.Range = OrvRangeInt{};
+            auto& record2 = item1.range.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.Range.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.Range.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.Range.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.Range.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.Range.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.Range.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.Range.TypeString);
-            item1.Range.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.Range.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.Range.ModuloBase);
-            item1.Range.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.Range.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3777,52 +3824,52 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("Range");
           }
-          root.Variants.push_back(std::move(item1));
+          root.variants.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Variants");
       }
-      root.Conditions.clear();
+      root.conditions.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
         const text::Json* list1 = node0->Find("Conditions");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          CloudCondition item1{};
+          std::decay_t<decltype(root.conditions)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.ConditionVariable);
+          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
           if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
             const text::Json* node2 = node1->Find("VariableRange");
-            item1.VariableRange = OrvRangeInt{};
+            auto& record2 = item1.variableRange.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.VariableRange.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.VariableRange.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.VariableRange.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.VariableRange.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.VariableRange.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.VariableRange.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.VariableRange.TypeString);
-            item1.VariableRange.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.VariableRange.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.VariableRange.ModuloBase);
-            item1.VariableRange.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.VariableRange.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3830,7 +3877,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("VariableRange");
           }
-          root.Conditions.push_back(std::move(item1));
+          root.conditions.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Conditions");
@@ -3838,18 +3885,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
         const text::Json* node1 = node0->Find("StartDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.StartDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.StartDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("StartDate");
       }
       if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
         const text::Json* node1 = node0->Find("EndDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.EndDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.EndDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("EndDate");
       }
@@ -3861,73 +3908,73 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
-      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.Id);
+      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
-      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.IsEnabled);
-      root.Platforms.clear();
+      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
+      root.platforms.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
         const text::Json* node1 = node0->Find("Platforms");
         for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.Platforms);
+          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
         }
       } else {
         common::parser_steps::FieldNotFound("Platforms");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.AnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"GameAnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.GameAnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.gameAnalyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"DividesMultiplayerServers"});
-      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.DividesMultiplayerServers);
+      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.dividesMultiplayerServers);
       text = common::CloudDataJsonReader::ToObject(node0, {"ForceVariantChange"});
-      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.ForceVariantChange);
+      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.forceVariantChange);
       text = common::CloudDataJsonReader::ToObject(node0, {"AllowLaterApplyIfConditionsChangeToTrue"});
-      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.AllowLaterApplyIfConditionsChangeToTrue);
+      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
-      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.DisableWhenConditionsNoLongerTrue);
-      root.Variants.clear();
+      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
+      root.variants.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
         const text::Json* list1 = node0->Find("Variants");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          ABTestVariant item1{};
+          std::decay_t<decltype(root.variants)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.Name);
+          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
           text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.ServerFilterName);
+          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
           if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
             const text::Json* node2 = node1->Find("Range");
-            item1.Range = OrvRangeInt{};
+            auto& record2 = item1.range.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.Range.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.Range.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.Range.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.Range.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.Range.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.Range.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.Range.TypeString);
-            item1.Range.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.Range.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.Range.ModuloBase);
-            item1.Range.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.Range.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3935,52 +3982,52 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("Range");
           }
-          root.Variants.push_back(std::move(item1));
+          root.variants.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Variants");
       }
-      root.Conditions.clear();
+      root.conditions.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
         const text::Json* list1 = node0->Find("Conditions");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          CloudCondition item1{};
+          std::decay_t<decltype(root.conditions)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.ConditionVariable);
+          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
           if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
             const text::Json* node2 = node1->Find("VariableRange");
-            item1.VariableRange = OrvRangeInt{};
+            auto& record2 = item1.variableRange.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.VariableRange.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.VariableRange.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.VariableRange.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.VariableRange.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.VariableRange.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.VariableRange.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.VariableRange.TypeString);
-            item1.VariableRange.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.VariableRange.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.VariableRange.ModuloBase);
-            item1.VariableRange.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.VariableRange.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -3988,7 +4035,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("VariableRange");
           }
-          root.Conditions.push_back(std::move(item1));
+          root.conditions.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Conditions");
@@ -3996,18 +4043,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
         const text::Json* node1 = node0->Find("StartDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.StartDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.StartDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("StartDate");
       }
       if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
         const text::Json* node1 = node0->Find("EndDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.EndDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.EndDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("EndDate");
       }
@@ -4019,73 +4066,73 @@ class CloudDataParserGenerated : public common::ParserBase {
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
-      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.Id);
+      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
-      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.IsEnabled);
-      root.Platforms.clear();
+      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
+      root.platforms.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
         const text::Json* node1 = node0->Find("Platforms");
         for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.Platforms);
+          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
         }
       } else {
         common::parser_steps::FieldNotFound("Platforms");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.AnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"GameAnalyticsDimension"});
-      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.GameAnalyticsDimension);
+      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.gameAnalyticsDimension);
       text = common::CloudDataJsonReader::ToObject(node0, {"DividesMultiplayerServers"});
-      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.DividesMultiplayerServers);
+      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.dividesMultiplayerServers);
       text = common::CloudDataJsonReader::ToObject(node0, {"ForceVariantChange"});
-      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.ForceVariantChange);
+      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.forceVariantChange);
       text = common::CloudDataJsonReader::ToObject(node0, {"AllowLaterApplyIfConditionsChangeToTrue"});
-      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.AllowLaterApplyIfConditionsChangeToTrue);
+      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
-      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.DisableWhenConditionsNoLongerTrue);
-      root.Variants.clear();
+      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
+      root.variants.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
         const text::Json* list1 = node0->Find("Variants");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          ABTestVariant item1{};
+          std::decay_t<decltype(root.variants)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.Name);
+          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
           text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.ServerFilterName);
+          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
           if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
             const text::Json* node2 = node1->Find("Range");
-            item1.Range = OrvRangeInt{};
+            auto& record2 = item1.range.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.Range.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.Range.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.Range.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.Range.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.Range.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.Range.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.Range.TypeString);
-            item1.Range.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.Range.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.Range.ModuloBase);
-            item1.Range.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.Range.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -4093,52 +4140,52 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("Range");
           }
-          root.Variants.push_back(std::move(item1));
+          root.variants.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Variants");
       }
-      root.Conditions.clear();
+      root.conditions.clear();
       if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
         const text::Json* list1 = node0->Find("Conditions");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          CloudCondition item1{};
+          std::decay_t<decltype(root.conditions)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.ConditionVariable);
+          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
           if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
             const text::Json* node2 = node1->Find("VariableRange");
-            item1.VariableRange = OrvRangeInt{};
+            auto& record2 = item1.variableRange.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), item1.VariableRange.HasMinimum);
+            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), item1.VariableRange.Min);
+            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), item1.VariableRange.IsMinInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), item1.VariableRange.HasMaximum);
+            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
             text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), item1.VariableRange.Max);
+            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
             text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), item1.VariableRange.IsMaxInclusive);
+            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
             text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::Assign(reader, "TypeString", std::move(*text), item1.VariableRange.TypeString);
-            item1.VariableRange.ExactNumbers.clear();
+            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+            record2.exactNumbers.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
               const text::Json* node3 = node2->Find("ExactNumbers");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, item1.VariableRange.ExactNumbers);
+                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
               }
             } else {
               common::parser_steps::FieldNotFound("ExactNumbers");
             }
             text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), item1.VariableRange.ModuloBase);
-            item1.VariableRange.ModuloExcessParts.clear();
+            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+            record2.moduloExcessParts.clear();
             if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
               const text::Json* node3 = node2->Find("ModuloExcessParts");
               for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, item1.VariableRange.ModuloExcessParts);
+                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
               }
             } else {
               common::parser_steps::FieldNotFound("ModuloExcessParts");
@@ -4146,7 +4193,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           } else {
             common::parser_steps::FieldNotFound("VariableRange");
           }
-          root.Conditions.push_back(std::move(item1));
+          root.conditions.push_back(std::move(item1));
         }
       } else {
         common::parser_steps::FieldNotFound("Conditions");
@@ -4154,18 +4201,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
         const text::Json* node1 = node0->Find("StartDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.StartDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.StartDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("StartDate");
       }
       if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
         const text::Json* node1 = node0->Find("EndDate");
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
-        if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.EndDate.MillisecondsSince1970);
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
-        if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.EndDate.TimeZone);
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
       } else {
         common::parser_steps::FieldNotFound("EndDate");
       }
@@ -4184,8 +4231,8 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (Currency& item2 : root.CurrencyStorage.AvailableCurrencies) {
-              if (!common::parser_steps::KeyEquals(reader, item2.CurrencyName, node2, {"Key", "CurrencyName"}, keyRead2)) {
+            for (auto& item2 : root.currencyStorage.availableCurrencies) {
+              if (!common::parser_steps::KeyEquals(reader, item2.CurrencyName(), node2, {"Key", "CurrencyName"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -4194,19 +4241,19 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSaveAvailableCurrencies1#7;
               // read block 3 start
               text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
               text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
               // read block 3 end
               break;
             }
             if (!found2 && keyRead2) {
-              Currency item2{};
+              std::decay_t<decltype(root.currencyStorage.availableCurrencies)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item2.CurrencyName);
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
               text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item2.Value);
-              root.CurrencyStorage.AvailableCurrencies.push_back(std::move(item2));
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+              root.currencyStorage.availableCurrencies.push_back(std::move(item2));
             }
           }
         } else {
@@ -4218,7 +4265,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "NetworkSetup")) {
         const text::Json* node1 = node0->Find("NetworkSetup");
         text = common::CloudDataJsonReader::ToObject(node1, {"SelectedRegion"});
-        if (text) common::parser_steps::Assign(reader, "SelectedRegion", std::move(*text), root.NetworkSetup.SelectedRegion);
+        if (text) common::parser_steps::Assign(reader, "SelectedRegion", std::move(*text), root.networkSetup.SelectedRegion);
       } else {
         common::parser_steps::FieldNotFound("NetworkSetup");
       }
@@ -4230,8 +4277,8 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (PlayerProgressParsable& item2 : root.PlayerProgress_Parsable.PlayersProgressionList) {
-              if (!common::parser_steps::KeyEquals(reader, item2.PlayerID, node2, {"Key", "PlayerID"}, keyRead2)) {
+            for (auto& item2 : root.PlayerProgress_Parsable().playersProgressionList) {
+              if (!common::parser_steps::KeyEquals(reader, item2.playerID, node2, {"Key", "PlayerID"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -4240,31 +4287,31 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSavePlayersProgressionList1#9;
               // read block 4 start
               text = common::CloudDataJsonReader::ToObject(node2, {"PlayerID"});
-              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.PlayerID);
+              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.playerID);
               if (common::JsonHelper::JsonDataContainsKey(node2, "Progress")) {
                 const text::Json* node3 = node2->Find("Progress");
                 if (common::JsonHelper::JsonDataContainsKey(node3, "ExperienceStorage")) {
                   const text::Json* node4 = node3->Find("ExperienceStorage");
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperiencePoints"});
-                  if (text) common::parser_steps::Assign(reader, "ExperiencePoints", std::move(*text), item2.Progress.ExperienceStorage.ExperiencePoints);
+                  if (text) common::parser_steps::AssignThrough(reader, "ExperiencePoints", std::move(*text), item2.Progress().ExperienceStorage().ExperiencePoints(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperiencePoints(std::move(value)); });
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperienceLevel"});
-                  if (text) common::parser_steps::Assign(reader, "ExperienceLevel", std::move(*text), item2.Progress.ExperienceStorage.ExperienceLevel);
+                  if (text) common::parser_steps::AssignThrough(reader, "ExperienceLevel", std::move(*text), item2.Progress().ExperienceStorage().ExperienceLevel(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperienceLevel(std::move(value)); });
                 } else {
                   common::parser_steps::FieldNotFound("ExperienceStorage");
                 }
                 if (common::JsonHelper::JsonDataContainsKey(node3, "SkillsStorage")) {
                   const text::Json* node4 = node3->Find("SkillsStorage");
-                  item2.Progress.SkillsStorage.ActiveSkills.clear();
+                  item2.Progress().SkillsStorage().ActiveSkills.clear();
                   if (common::JsonHelper::JsonDataContainsKey(node4, "ActiveSkills")) {
                     const text::Json* list5 = node4->Find("ActiveSkills");
                     for (const text::Json& element5 : list5->Elements()) {
                       const text::Json* node5 = &element5;
-                      ActiveSkillData item5{};
+                      std::decay_t<decltype(item2.Progress().SkillsStorage().ActiveSkills)>::value_type item5{};
                       text = common::CloudDataJsonReader::ToObject(node5, {"SlotID"});
                       if (text) common::parser_steps::Assign(reader, "SlotID", std::move(*text), item5.SlotID);
                       text = common::CloudDataJsonReader::ToObject(node5, {"SkillID"});
                       if (text) common::parser_steps::Assign(reader, "SkillID", std::move(*text), item5.SkillID);
-                      item2.Progress.SkillsStorage.ActiveSkills.push_back(std::move(item5));
+                      item2.Progress().SkillsStorage().ActiveSkills.push_back(std::move(item5));
                     }
                   } else {
                     common::parser_steps::FieldNotFound("ActiveSkills");
@@ -4275,7 +4322,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                       const text::Json* node5 = &element5;
                       bool found5 = false;
                       bool keyRead5 = true;
-                      for (SkillProgressData& item5 : item2.Progress.SkillsStorage.SkillProgress) {
+                      for (auto& item5 : item2.Progress().SkillsStorage().SkillProgress) {
                         if (!common::parser_steps::KeyEquals(reader, item5.Id, node5, {"Key", "Id"}, keyRead5)) {
                           found5 = false;
                           if (!keyRead5) break;
@@ -4294,14 +4341,14 @@ class CloudDataParserGenerated : public common::ParserBase {
                         break;
                       }
                       if (!found5 && keyRead5) {
-                        SkillProgressData item5{};
+                        std::decay_t<decltype(item2.Progress().SkillsStorage().SkillProgress)>::value_type item5{};
                         text = common::CloudDataJsonReader::ToObject(node5, {"Id"});
                         if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item5.Id);
                         text = common::CloudDataJsonReader::ToObject(node5, {"Level"});
                         if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level);
                         text = common::CloudDataJsonReader::ToObject(node5, {"WasClickedAsNew"});
                         if (text) common::parser_steps::Assign(reader, "WasClickedAsNew", std::move(*text), item5.WasClickedAsNew);
-                        item2.Progress.SkillsStorage.SkillProgress.push_back(std::move(item5));
+                        item2.Progress().SkillsStorage().SkillProgress.push_back(std::move(item5));
                       }
                     }
                   } else {
@@ -4313,13 +4360,13 @@ class CloudDataParserGenerated : public common::ParserBase {
                 if (common::JsonHelper::JsonDataContainsKey(node3, "AttributesStorage")) {
                   const text::Json* node4 = node3->Find("AttributesStorage");
                   text = common::CloudDataJsonReader::ToObject(node4, {"Health"});
-                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress.AttributesStorage.Health);
+                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().health);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Damage"});
-                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress.AttributesStorage.Damage);
+                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress().AttributesStorage().damage);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Defence"});
-                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress.AttributesStorage.Defence);
+                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().defence);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Speed"});
-                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress.AttributesStorage.Speed);
+                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().speed);
                 } else {
                   common::parser_steps::FieldNotFound("AttributesStorage");
                 }
@@ -4329,11 +4376,11 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (common::JsonHelper::JsonDataContainsKey(node2, "Setup")) {
                 const text::Json* node3 = node2->Find("Setup");
                 text = common::CloudDataJsonReader::ToObject(node3, {"SelectedSkin"});
-                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup.SelectedSkin);
+                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().selectedSkin);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Gender"});
-                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup.Gender);
+                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().gender);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Name"});
-                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup.Name);
+                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().name);
               } else {
                 common::parser_steps::FieldNotFound("Setup");
               }
@@ -4341,33 +4388,33 @@ class CloudDataParserGenerated : public common::ParserBase {
               break;
             }
             if (!found2 && keyRead2) {
-              PlayerProgressParsable item2{};
+              std::decay_t<decltype(root.PlayerProgress_Parsable().playersProgressionList)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"PlayerID"});
-              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.PlayerID);
+              if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.playerID);
               if (common::JsonHelper::JsonDataContainsKey(node2, "Progress")) {
                 const text::Json* node3 = node2->Find("Progress");
                 if (common::JsonHelper::JsonDataContainsKey(node3, "ExperienceStorage")) {
                   const text::Json* node4 = node3->Find("ExperienceStorage");
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperiencePoints"});
-                  if (text) common::parser_steps::Assign(reader, "ExperiencePoints", std::move(*text), item2.Progress.ExperienceStorage.ExperiencePoints);
+                  if (text) common::parser_steps::AssignThrough(reader, "ExperiencePoints", std::move(*text), item2.Progress().ExperienceStorage().ExperiencePoints(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperiencePoints(std::move(value)); });
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperienceLevel"});
-                  if (text) common::parser_steps::Assign(reader, "ExperienceLevel", std::move(*text), item2.Progress.ExperienceStorage.ExperienceLevel);
+                  if (text) common::parser_steps::AssignThrough(reader, "ExperienceLevel", std::move(*text), item2.Progress().ExperienceStorage().ExperienceLevel(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperienceLevel(std::move(value)); });
                 } else {
                   common::parser_steps::FieldNotFound("ExperienceStorage");
                 }
                 if (common::JsonHelper::JsonDataContainsKey(node3, "SkillsStorage")) {
                   const text::Json* node4 = node3->Find("SkillsStorage");
-                  item2.Progress.SkillsStorage.ActiveSkills.clear();
+                  item2.Progress().SkillsStorage().ActiveSkills.clear();
                   if (common::JsonHelper::JsonDataContainsKey(node4, "ActiveSkills")) {
                     const text::Json* list5 = node4->Find("ActiveSkills");
                     for (const text::Json& element5 : list5->Elements()) {
                       const text::Json* node5 = &element5;
-                      ActiveSkillData item5{};
+                      std::decay_t<decltype(item2.Progress().SkillsStorage().ActiveSkills)>::value_type item5{};
                       text = common::CloudDataJsonReader::ToObject(node5, {"SlotID"});
                       if (text) common::parser_steps::Assign(reader, "SlotID", std::move(*text), item5.SlotID);
                       text = common::CloudDataJsonReader::ToObject(node5, {"SkillID"});
                       if (text) common::parser_steps::Assign(reader, "SkillID", std::move(*text), item5.SkillID);
-                      item2.Progress.SkillsStorage.ActiveSkills.push_back(std::move(item5));
+                      item2.Progress().SkillsStorage().ActiveSkills.push_back(std::move(item5));
                     }
                   } else {
                     common::parser_steps::FieldNotFound("ActiveSkills");
@@ -4378,7 +4425,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                       const text::Json* node5 = &element5;
                       bool found5 = false;
                       bool keyRead5 = true;
-                      for (SkillProgressData& item5 : item2.Progress.SkillsStorage.SkillProgress) {
+                      for (auto& item5 : item2.Progress().SkillsStorage().SkillProgress) {
                         if (!common::parser_steps::KeyEquals(reader, item5.Id, node5, {"Key", "Id"}, keyRead5)) {
                           found5 = false;
                           if (!keyRead5) break;
@@ -4397,14 +4444,14 @@ class CloudDataParserGenerated : public common::ParserBase {
                         break;
                       }
                       if (!found5 && keyRead5) {
-                        SkillProgressData item5{};
+                        std::decay_t<decltype(item2.Progress().SkillsStorage().SkillProgress)>::value_type item5{};
                         text = common::CloudDataJsonReader::ToObject(node5, {"Id"});
                         if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item5.Id);
                         text = common::CloudDataJsonReader::ToObject(node5, {"Level"});
                         if (text) common::parser_steps::Assign(reader, "Level", std::move(*text), item5.Level);
                         text = common::CloudDataJsonReader::ToObject(node5, {"WasClickedAsNew"});
                         if (text) common::parser_steps::Assign(reader, "WasClickedAsNew", std::move(*text), item5.WasClickedAsNew);
-                        item2.Progress.SkillsStorage.SkillProgress.push_back(std::move(item5));
+                        item2.Progress().SkillsStorage().SkillProgress.push_back(std::move(item5));
                       }
                     }
                   } else {
@@ -4416,13 +4463,13 @@ class CloudDataParserGenerated : public common::ParserBase {
                 if (common::JsonHelper::JsonDataContainsKey(node3, "AttributesStorage")) {
                   const text::Json* node4 = node3->Find("AttributesStorage");
                   text = common::CloudDataJsonReader::ToObject(node4, {"Health"});
-                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress.AttributesStorage.Health);
+                  if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().health);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Damage"});
-                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress.AttributesStorage.Damage);
+                  if (text) common::parser_steps::Assign(reader, "Damage", std::move(*text), item2.Progress().AttributesStorage().damage);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Defence"});
-                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress.AttributesStorage.Defence);
+                  if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().defence);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Speed"});
-                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress.AttributesStorage.Speed);
+                  if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().speed);
                 } else {
                   common::parser_steps::FieldNotFound("AttributesStorage");
                 }
@@ -4432,15 +4479,15 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (common::JsonHelper::JsonDataContainsKey(node2, "Setup")) {
                 const text::Json* node3 = node2->Find("Setup");
                 text = common::CloudDataJsonReader::ToObject(node3, {"SelectedSkin"});
-                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup.SelectedSkin);
+                if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().selectedSkin);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Gender"});
-                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup.Gender);
+                if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().gender);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Name"});
-                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup.Name);
+                if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().name);
               } else {
                 common::parser_steps::FieldNotFound("Setup");
               }
-              root.PlayerProgress_Parsable.PlayersProgressionList.push_back(std::move(item2));
+              root.PlayerProgress_Parsable().playersProgressionList.push_back(std::move(item2));
             }
           }
         } else {
@@ -4457,7 +4504,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (SkillUsageData& item2 : root.SkillUsageStatistics.SkillList) {
+            for (auto& item2 : root.SkillUsageStatistics().SkillList) {
               if (!common::parser_steps::KeyEquals(reader, item2.Id, node2, {"Key", "Id"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
@@ -4474,12 +4521,12 @@ class CloudDataParserGenerated : public common::ParserBase {
               break;
             }
             if (!found2 && keyRead2) {
-              SkillUsageData item2{};
+              std::decay_t<decltype(root.SkillUsageStatistics().SkillList)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Id"});
               if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item2.Id);
               text = common::CloudDataJsonReader::ToObject(node2, {"CastCount"});
               if (text) common::parser_steps::Assign(reader, "CastCount", std::move(*text), item2.CastCount);
-              root.SkillUsageStatistics.SkillList.push_back(std::move(item2));
+              root.SkillUsageStatistics().SkillList.push_back(std::move(item2));
             }
           }
         } else {
@@ -4496,7 +4543,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (GameHistoryEntry& item2 : root.LatestGamesHistory.LatestGames) {
+            for (auto& item2 : root.LatestGamesHistory().LatestGames) {
               if (!common::parser_steps::KeyEquals(reader, item2.DiriziKey, node2, {"Key", "DiriziKey"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
@@ -4510,16 +4557,16 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
                 const text::Json* node3 = node2->Find("TimeStarted");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.TimeStarted.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.TimeStarted.MillisecondsSince1970(), [&](auto value) { return item2.TimeStarted.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.TimeStarted.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.TimeStarted.TimeZone(), [&](auto value) { return item2.TimeStarted.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("TimeStarted");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"Duration"});
               if (text) common::parser_steps::Assign(reader, "Duration", std::move(*text), item2.Duration);
               text = common::CloudDataJsonReader::ToObject(node2, {"Mode_Parsable"});
-              if (text) common::parser_steps::Assign(reader, "Mode_Parsable", std::move(*text), item2.Mode_Parsable);
+              if (text) common::parser_steps::AssignThrough(reader, "Mode_Parsable", std::move(*text), item2.Mode_Parsable(), [&](auto value) { return item2.SetMode_Parsable(std::move(value)); });
               text = common::CloudDataJsonReader::ToObject(node2, {"MapName"});
               if (text) common::parser_steps::Assign(reader, "MapName", std::move(*text), item2.MapName);
               text = common::CloudDataJsonReader::ToObject(node2, {"Quality"});
@@ -4549,7 +4596,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               text = common::CloudDataJsonReader::ToObject(node2, {"GemsReceived"});
               if (text) common::parser_steps::Assign(reader, "GemsReceived", std::move(*text), item2.GemsReceived);
               text = common::CloudDataJsonReader::ToObject(node2, {"ReasonQuit_Parsable"});
-              if (text) common::parser_steps::Assign(reader, "ReasonQuit_Parsable", std::move(*text), item2.ReasonQuit_Parsable);
+              if (text) common::parser_steps::AssignThrough(reader, "ReasonQuit_Parsable", std::move(*text), item2.ReasonQuit_Parsable(), [&](auto value) { return item2.SetReasonQuit_Parsable(std::move(value)); });
               text = common::CloudDataJsonReader::ToObject(node2, {"AvgFPS"});
               if (text) common::parser_steps::Assign(reader, "AvgFPS", std::move(*text), item2.AvgFPS);
               text = common::CloudDataJsonReader::ToObject(node2, {"AvgPing"});
@@ -4564,22 +4611,22 @@ class CloudDataParserGenerated : public common::ParserBase {
               break;
             }
             if (!found2 && keyRead2) {
-              GameHistoryEntry item2{};
+              std::decay_t<decltype(root.LatestGamesHistory().LatestGames)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"DiriziKey"});
               if (text) common::parser_steps::Assign(reader, "DiriziKey", std::move(*text), item2.DiriziKey);
               if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
                 const text::Json* node3 = node2->Find("TimeStarted");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.TimeStarted.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.TimeStarted.MillisecondsSince1970(), [&](auto value) { return item2.TimeStarted.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.TimeStarted.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.TimeStarted.TimeZone(), [&](auto value) { return item2.TimeStarted.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("TimeStarted");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"Duration"});
               if (text) common::parser_steps::Assign(reader, "Duration", std::move(*text), item2.Duration);
               text = common::CloudDataJsonReader::ToObject(node2, {"Mode_Parsable"});
-              if (text) common::parser_steps::Assign(reader, "Mode_Parsable", std::move(*text), item2.Mode_Parsable);
+              if (text) common::parser_steps::AssignThrough(reader, "Mode_Parsable", std::move(*text), item2.Mode_Parsable(), [&](auto value) { return item2.SetMode_Parsable(std::move(value)); });
               text = common::CloudDataJsonReader::ToObject(node2, {"MapName"});
               if (text) common::parser_steps::Assign(reader, "MapName", std::move(*text), item2.MapName);
               text = common::CloudDataJsonReader::ToObject(node2, {"Quality"});
@@ -4609,7 +4656,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               text = common::CloudDataJsonReader::ToObject(node2, {"GemsReceived"});
               if (text) common::parser_steps::Assign(reader, "GemsReceived", std::move(*text), item2.GemsReceived);
               text = common::CloudDataJsonReader::ToObject(node2, {"ReasonQuit_Parsable"});
-              if (text) common::parser_steps::Assign(reader, "ReasonQuit_Parsable", std::move(*text), item2.ReasonQuit_Parsable);
+              if (text) common::parser_steps::AssignThrough(reader, "ReasonQuit_Parsable", std::move(*text), item2.ReasonQuit_Parsable(), [&](auto value) { return item2.SetReasonQuit_Parsable(std::move(value)); });
               text = common::CloudDataJsonReader::ToObject(node2, {"AvgFPS"});
               if (text) common::parser_steps::Assign(reader, "AvgFPS", std::move(*text), item2.AvgFPS);
               text = common::CloudDataJsonReader::ToObject(node2, {"AvgPing"});
@@ -4620,7 +4667,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (text) common::parser_steps::Assign(reader, "CrappyEnding", std::move(*text), item2.CrappyEnding);
               text = common::CloudDataJsonReader::ToObject(node2, {"AloneTimeAtTheEnd"});
               if (text) common::parser_steps::Assign(reader, "AloneTimeAtTheEnd", std::move(*text), item2.AloneTimeAtTheEnd);
-              root.LatestGamesHistory.LatestGames.push_back(std::move(item2));
+              root.LatestGamesHistory().LatestGames.push_back(std::move(item2));
             }
           }
         } else {
@@ -4632,40 +4679,40 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "RaterStats")) {
         const text::Json* node1 = node0->Find("RaterStats");
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayCount"});
-        if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), root.RaterStats.DisplayCount);
+        if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), root.RaterStats().DisplayCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"ClickedCount"});
-        if (text) common::parser_steps::Assign(reader, "ClickedCount", std::move(*text), root.RaterStats.ClickedCount);
+        if (text) common::parser_steps::Assign(reader, "ClickedCount", std::move(*text), root.RaterStats().ClickedCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"LastDisplayGameplayTime"});
-        if (text) common::parser_steps::Assign(reader, "LastDisplayGameplayTime", std::move(*text), root.RaterStats.LastDisplayGameplayTime);
+        if (text) common::parser_steps::Assign(reader, "LastDisplayGameplayTime", std::move(*text), root.RaterStats().LastDisplayGameplayTime);
         if (common::JsonHelper::JsonDataContainsKey(node1, "LastDisplayTime")) {
           const text::Json* node2 = node1->Find("LastDisplayTime");
           text = common::CloudDataJsonReader::ToObject(node2, {"MillisecondsSince1970"});
-          if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.RaterStats.LastDisplayTime.MillisecondsSince1970);
+          if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.RaterStats().LastDisplayTime.MillisecondsSince1970(), [&](auto value) { return root.RaterStats().LastDisplayTime.SetMillisecondsSince1970(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node2, {"TimeZone"});
-          if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.RaterStats.LastDisplayTime.TimeZone);
+          if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.RaterStats().LastDisplayTime.TimeZone(), [&](auto value) { return root.RaterStats().LastDisplayTime.SetTimeZone(std::move(value)); });
         } else {
           common::parser_steps::FieldNotFound("LastDisplayTime");
         }
         text = common::CloudDataJsonReader::ToObject(node1, {"LastYesClickGameplayTime"});
-        if (text) common::parser_steps::Assign(reader, "LastYesClickGameplayTime", std::move(*text), root.RaterStats.LastYesClickGameplayTime);
+        if (text) common::parser_steps::Assign(reader, "LastYesClickGameplayTime", std::move(*text), root.RaterStats().LastYesClickGameplayTime);
         if (common::JsonHelper::JsonDataContainsKey(node1, "LastYesClickedTime")) {
           const text::Json* node2 = node1->Find("LastYesClickedTime");
           text = common::CloudDataJsonReader::ToObject(node2, {"MillisecondsSince1970"});
-          if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.RaterStats.LastYesClickedTime.MillisecondsSince1970);
+          if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.RaterStats().LastYesClickedTime.MillisecondsSince1970(), [&](auto value) { return root.RaterStats().LastYesClickedTime.SetMillisecondsSince1970(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node2, {"TimeZone"});
-          if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.RaterStats.LastYesClickedTime.TimeZone);
+          if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.RaterStats().LastYesClickedTime.TimeZone(), [&](auto value) { return root.RaterStats().LastYesClickedTime.SetTimeZone(std::move(value)); });
         } else {
           common::parser_steps::FieldNotFound("LastYesClickedTime");
         }
         text = common::CloudDataJsonReader::ToObject(node1, {"LastDisplayVersion"});
-        if (text) common::parser_steps::Assign(reader, "LastDisplayVersion", std::move(*text), root.RaterStats.LastDisplayVersion);
+        if (text) common::parser_steps::Assign(reader, "LastDisplayVersion", std::move(*text), root.RaterStats().LastDisplayVersion);
         text = common::CloudDataJsonReader::ToObject(node1, {"LastYesClickedVersion"});
-        if (text) common::parser_steps::Assign(reader, "LastYesClickedVersion", std::move(*text), root.RaterStats.LastYesClickedVersion);
+        if (text) common::parser_steps::Assign(reader, "LastYesClickedVersion", std::move(*text), root.RaterStats().LastYesClickedVersion);
       } else {
         common::parser_steps::FieldNotFound("RaterStats");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"SaveCreationTime"});
-      if (text) common::parser_steps::Assign(reader, "SaveCreationTime", std::move(*text), root.SaveCreationTime);
+      if (text) common::parser_steps::AssignThrough(reader, "SaveCreationTime", std::move(*text), root.SaveCreationTime(), [&](auto value) { return root.SetSaveCreationTime(std::move(value)); });
       if (common::JsonHelper::JsonDataContainsKey(node0, "AppliedTests")) {
         const text::Json* node1 = node0->Find("AppliedTests");
         if (common::JsonHelper::JsonDataContainsKey(node1, "AppliedTests")) {
@@ -4674,7 +4721,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (AppliedABTest& item2 : root.AppliedTests.AppliedTests) {
+            for (auto& item2 : root.AppliedTests().AppliedTests) {
               if (!common::parser_steps::KeyEquals(reader, item2.Id, node2, {"Key", "Id"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
@@ -4690,18 +4737,18 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (common::JsonHelper::JsonDataContainsKey(node2, "AppliedDate")) {
                 const text::Json* node3 = node2->Find("AppliedDate");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.AppliedDate.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.AppliedDate.MillisecondsSince1970(), [&](auto value) { return item2.AppliedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.AppliedDate.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.AppliedDate.TimeZone(), [&](auto value) { return item2.AppliedDate.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("AppliedDate");
               }
               if (common::JsonHelper::JsonDataContainsKey(node2, "CompletedDate")) {
                 const text::Json* node3 = node2->Find("CompletedDate");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.CompletedDate.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.CompletedDate.MillisecondsSince1970(), [&](auto value) { return item2.CompletedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.CompletedDate.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.CompletedDate.TimeZone(), [&](auto value) { return item2.CompletedDate.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("CompletedDate");
               }
@@ -4709,7 +4756,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               break;
             }
             if (!found2 && keyRead2) {
-              AppliedABTest item2{};
+              std::decay_t<decltype(root.AppliedTests().AppliedTests)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Id"});
               if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item2.Id);
               text = common::CloudDataJsonReader::ToObject(node2, {"AppliedVariant"});
@@ -4717,22 +4764,22 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (common::JsonHelper::JsonDataContainsKey(node2, "AppliedDate")) {
                 const text::Json* node3 = node2->Find("AppliedDate");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.AppliedDate.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.AppliedDate.MillisecondsSince1970(), [&](auto value) { return item2.AppliedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.AppliedDate.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.AppliedDate.TimeZone(), [&](auto value) { return item2.AppliedDate.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("AppliedDate");
               }
               if (common::JsonHelper::JsonDataContainsKey(node2, "CompletedDate")) {
                 const text::Json* node3 = node2->Find("CompletedDate");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.CompletedDate.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.CompletedDate.MillisecondsSince1970(), [&](auto value) { return item2.CompletedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.CompletedDate.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.CompletedDate.TimeZone(), [&](auto value) { return item2.CompletedDate.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("CompletedDate");
               }
-              root.AppliedTests.AppliedTests.push_back(std::move(item2));
+              root.AppliedTests().AppliedTests.push_back(std::move(item2));
             }
           }
         } else {
@@ -4744,18 +4791,18 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "AppStatistics")) {
         const text::Json* node1 = node0->Find("AppStatistics");
         text = common::CloudDataJsonReader::ToObject(node1, {"CurrentVersion"});
-        if (text) common::parser_steps::Assign(reader, "CurrentVersion", std::move(*text), root.AppStatistics.CurrentVersion);
+        if (text) common::parser_steps::Assign(reader, "CurrentVersion", std::move(*text), root.AppStatistics().CurrentVersion);
         text = common::CloudDataJsonReader::ToObject(node1, {"FirstVersion"});
-        if (text) common::parser_steps::Assign(reader, "FirstVersion", std::move(*text), root.AppStatistics.FirstVersion);
+        if (text) common::parser_steps::Assign(reader, "FirstVersion", std::move(*text), root.AppStatistics().FirstVersion);
         text = common::CloudDataJsonReader::ToObject(node1, {"LastVersion"});
-        if (text) common::parser_steps::Assign(reader, "LastVersion", std::move(*text), root.AppStatistics.LastVersion);
+        if (text) common::parser_steps::Assign(reader, "LastVersion", std::move(*text), root.AppStatistics().LastVersion);
         if (common::JsonHelper::JsonDataContainsKey(node1, "Statistics")) {
           const text::Json* list2 = node1->Find("Statistics");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (Statistic& item2 : root.AppStatistics.Statistics) {
+            for (auto& item2 : root.AppStatistics().Statistics) {
               if (!common::parser_steps::KeyEquals(reader, item2.StatName, node2, {"Key", "StatName"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
@@ -4772,12 +4819,12 @@ class CloudDataParserGenerated : public common::ParserBase {
               break;
             }
             if (!found2 && keyRead2) {
-              Statistic item2{};
+              std::decay_t<decltype(root.AppStatistics().Statistics)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"StatName"});
               if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item2.StatName);
               text = common::CloudDataJsonReader::ToObject(node2, {"StatValue"});
               if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item2.StatValue);
-              root.AppStatistics.Statistics.push_back(std::move(item2));
+              root.AppStatistics().Statistics.push_back(std::move(item2));
             }
           }
         } else {
@@ -4789,32 +4836,32 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (common::JsonHelper::JsonDataContainsKey(node0, "PurchaseData")) {
         const text::Json* node1 = node0->Find("PurchaseData");
         text = common::CloudDataJsonReader::ToObject(node1, {"IapCount"});
-        if (text) common::parser_steps::Assign(reader, "IapCount", std::move(*text), root.PurchaseData.IapCount);
+        if (text) common::parser_steps::Assign(reader, "IapCount", std::move(*text), root.PurchaseData().iapCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"IapValuesSum"});
-        if (text) common::parser_steps::Assign(reader, "IapValuesSum", std::move(*text), root.PurchaseData.IapValuesSum);
+        if (text) common::parser_steps::Assign(reader, "IapValuesSum", std::move(*text), root.PurchaseData().iapValuesSum);
         text = common::CloudDataJsonReader::ToObject(node1, {"LastIapValue"});
-        if (text) common::parser_steps::Assign(reader, "LastIapValue", std::move(*text), root.PurchaseData.LastIapValue);
+        if (text) common::parser_steps::Assign(reader, "LastIapValue", std::move(*text), root.PurchaseData().lastIapValue);
         text = common::CloudDataJsonReader::ToObject(node1, {"PurchaseCountAfterLastIap"});
-        if (text) common::parser_steps::Assign(reader, "PurchaseCountAfterLastIap", std::move(*text), root.PurchaseData.PurchaseCountAfterLastIap);
+        if (text) common::parser_steps::Assign(reader, "PurchaseCountAfterLastIap", std::move(*text), root.PurchaseData().purchaseCountAfterLastIap);
         if (common::JsonHelper::JsonDataContainsKey(node1, "LastIapTime")) {
           const text::Json* node2 = node1->Find("LastIapTime");
           text = common::CloudDataJsonReader::ToObject(node2, {"MillisecondsSince1970"});
-          if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), root.PurchaseData.LastIapTime.MillisecondsSince1970);
+          if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.PurchaseData().lastIapTime.MillisecondsSince1970(), [&](auto value) { return root.PurchaseData().lastIapTime.SetMillisecondsSince1970(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node2, {"TimeZone"});
-          if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), root.PurchaseData.LastIapTime.TimeZone);
+          if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.PurchaseData().lastIapTime.TimeZone(), [&](auto value) { return root.PurchaseData().lastIapTime.SetTimeZone(std::move(value)); });
         } else {
           common::parser_steps::FieldNotFound("LastIapTime");
         }
         text = common::CloudDataJsonReader::ToObject(node1, {"LastIapGameplayTime"});
-        if (text) common::parser_steps::Assign(reader, "LastIapGameplayTime", std::move(*text), root.PurchaseData.LastIapGameplayTime);
+        if (text) common::parser_steps::Assign(reader, "LastIapGameplayTime", std::move(*text), root.PurchaseData().lastIapGameplayTime);
         if (common::JsonHelper::JsonDataContainsKey(node1, "PurchaseHistory")) {
           const text::Json* list2 = node1->Find("PurchaseHistory");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (PurchaseHistoryEntry& item2 : root.PurchaseData.PurchaseHistory) {
-              if (!common::parser_steps::KeyEquals(reader, item2.UniqueID, node2, {"Key", "UniqueID"}, keyRead2)) {
+            for (auto& item2 : root.PurchaseData().purchaseHistory) {
+              if (!common::parser_steps::KeyEquals(reader, item2.uniqueID, node2, {"Key", "UniqueID"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -4823,105 +4870,105 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSavePurchaseHistory1#21;
               // read block 10 start
               text = common::CloudDataJsonReader::ToObject(node2, {"PriceInCents"});
-              if (text) common::parser_steps::Assign(reader, "PriceInCents", std::move(*text), item2.PriceInCents);
+              if (text) common::parser_steps::Assign(reader, "PriceInCents", std::move(*text), item2.priceInCents);
               text = common::CloudDataJsonReader::ToObject(node2, {"Name"});
-              if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Name);
+              if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.name);
               text = common::CloudDataJsonReader::ToObject(node2, {"InGameID"});
-              if (text) common::parser_steps::Assign(reader, "InGameID", std::move(*text), item2.InGameID);
+              if (text) common::parser_steps::Assign(reader, "InGameID", std::move(*text), item2.inGameID);
               text = common::CloudDataJsonReader::ToObject(node2, {"Location"});
-              if (text) common::parser_steps::Assign(reader, "Location", std::move(*text), item2.Location);
+              if (text) common::parser_steps::Assign(reader, "Location", std::move(*text), item2.location);
               if (common::JsonHelper::JsonDataContainsKey(node2, "DateInvoked")) {
                 const text::Json* node3 = node2->Find("DateInvoked");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.DateInvoked.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateInvoked.MillisecondsSince1970(), [&](auto value) { return item2.dateInvoked.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.DateInvoked.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateInvoked.TimeZone(), [&](auto value) { return item2.dateInvoked.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("DateInvoked");
               }
               if (common::JsonHelper::JsonDataContainsKey(node2, "DateSucceeded")) {
                 const text::Json* node3 = node2->Find("DateSucceeded");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.DateSucceeded.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateSucceeded.MillisecondsSince1970(), [&](auto value) { return item2.dateSucceeded.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.DateSucceeded.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateSucceeded.TimeZone(), [&](auto value) { return item2.dateSucceeded.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("DateSucceeded");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"GameplayTime"});
-              if (text) common::parser_steps::Assign(reader, "GameplayTime", std::move(*text), item2.GameplayTime);
-              item2.ReceivedCurrencies.clear();
+              if (text) common::parser_steps::Assign(reader, "GameplayTime", std::move(*text), item2.gameplayTime);
+              item2.receivedCurrencies.clear();
               if (common::JsonHelper::JsonDataContainsKey(node2, "ReceivedCurrencies")) {
                 const text::Json* list3 = node2->Find("ReceivedCurrencies");
                 for (const text::Json& element3 : list3->Elements()) {
                   const text::Json* node3 = &element3;
-                  Currency item3{};
+                  std::decay_t<decltype(item2.receivedCurrencies)>::value_type item3{};
                   text = common::CloudDataJsonReader::ToObject(node3, {"CurrencyName"});
-                  if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item3.CurrencyName);
+                  if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item3.CurrencyName(), [&](auto value) { return item3.SetCurrencyName(std::move(value)); });
                   text = common::CloudDataJsonReader::ToObject(node3, {"Value"});
-                  if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item3.Value);
-                  item2.ReceivedCurrencies.push_back(std::move(item3));
+                  if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item3.Value(), [&](auto value) { return item3.SetValue(std::move(value)); });
+                  item2.receivedCurrencies.push_back(std::move(item3));
                 }
               } else {
                 common::parser_steps::FieldNotFound("ReceivedCurrencies");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"StoreID"});
-              if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.StoreID);
+              if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.storeID);
               text = common::CloudDataJsonReader::ToObject(node2, {"UniqueID"});
-              if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item2.UniqueID);
+              if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item2.uniqueID);
               // read block 10 end
               break;
             }
             if (!found2 && keyRead2) {
-              PurchaseHistoryEntry item2{};
+              std::decay_t<decltype(root.PurchaseData().purchaseHistory)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"PriceInCents"});
-              if (text) common::parser_steps::Assign(reader, "PriceInCents", std::move(*text), item2.PriceInCents);
+              if (text) common::parser_steps::Assign(reader, "PriceInCents", std::move(*text), item2.priceInCents);
               text = common::CloudDataJsonReader::ToObject(node2, {"Name"});
-              if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Name);
+              if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.name);
               text = common::CloudDataJsonReader::ToObject(node2, {"InGameID"});
-              if (text) common::parser_steps::Assign(reader, "InGameID", std::move(*text), item2.InGameID);
+              if (text) common::parser_steps::Assign(reader, "InGameID", std::move(*text), item2.inGameID);
               text = common::CloudDataJsonReader::ToObject(node2, {"Location"});
-              if (text) common::parser_steps::Assign(reader, "Location", std::move(*text), item2.Location);
+              if (text) common::parser_steps::Assign(reader, "Location", std::move(*text), item2.location);
               if (common::JsonHelper::JsonDataContainsKey(node2, "DateInvoked")) {
                 const text::Json* node3 = node2->Find("DateInvoked");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.DateInvoked.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateInvoked.MillisecondsSince1970(), [&](auto value) { return item2.dateInvoked.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.DateInvoked.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateInvoked.TimeZone(), [&](auto value) { return item2.dateInvoked.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("DateInvoked");
               }
               if (common::JsonHelper::JsonDataContainsKey(node2, "DateSucceeded")) {
                 const text::Json* node3 = node2->Find("DateSucceeded");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
-                if (text) common::parser_steps::Assign(reader, "MillisecondsSince1970", std::move(*text), item2.DateSucceeded.MillisecondsSince1970);
+                if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateSucceeded.MillisecondsSince1970(), [&](auto value) { return item2.dateSucceeded.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
-                if (text) common::parser_steps::Assign(reader, "TimeZone", std::move(*text), item2.DateSucceeded.TimeZone);
+                if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateSucceeded.TimeZone(), [&](auto value) { return item2.dateSucceeded.SetTimeZone(std::move(value)); });
               } else {
                 common::parser_steps::FieldNotFound("DateSucceeded");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"GameplayTime"});
-              if (text) common::parser_steps::Assign(reader, "GameplayTime", std::move(*text), item2.GameplayTime);
-              item2.ReceivedCurrencies.clear();
+              if (text) common::parser_steps::Assign(reader, "GameplayTime", std::move(*text), item2.gameplayTime);
+              item2.receivedCurrencies.clear();
               if (common::JsonHelper::JsonDataContainsKey(node2, "ReceivedCurrencies")) {
                 const text::Json* list3 = node2->Find("ReceivedCurrencies");
                 for (const text::Json& element3 : list3->Elements()) {
                   const text::Json* node3 = &element3;
-                  Currency item3{};
+                  std::decay_t<decltype(item2.receivedCurrencies)>::value_type item3{};
                   text = common::CloudDataJsonReader::ToObject(node3, {"CurrencyName"});
-                  if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item3.CurrencyName);
+                  if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item3.CurrencyName(), [&](auto value) { return item3.SetCurrencyName(std::move(value)); });
                   text = common::CloudDataJsonReader::ToObject(node3, {"Value"});
-                  if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item3.Value);
-                  item2.ReceivedCurrencies.push_back(std::move(item3));
+                  if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item3.Value(), [&](auto value) { return item3.SetValue(std::move(value)); });
+                  item2.receivedCurrencies.push_back(std::move(item3));
                 }
               } else {
                 common::parser_steps::FieldNotFound("ReceivedCurrencies");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"StoreID"});
-              if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.StoreID);
+              if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.storeID);
               text = common::CloudDataJsonReader::ToObject(node2, {"UniqueID"});
-              if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item2.UniqueID);
-              root.PurchaseData.PurchaseHistory.push_back(std::move(item2));
+              if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item2.uniqueID);
+              root.PurchaseData().purchaseHistory.push_back(std::move(item2));
             }
           }
         } else {
@@ -4935,7 +4982,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               const text::Json* node3 = &element3;
               bool found3 = false;
               bool keyRead3 = true;
-              for (RealMoneyPool& item3 : root.PurchaseData.RealMoneyStorage.MoneyPools) {
+              for (auto& item3 : root.PurchaseData().realMoneyStorage.moneyPools) {
                 if (!common::parser_steps::KeyEquals(reader, item3.UniqueID, node3, {"Key", "UniqueID"}, keyRead3)) {
                   found3 = false;
                   if (!keyRead3) break;
@@ -4946,48 +4993,48 @@ class CloudDataParserGenerated : public common::ParserBase {
                 // read block 11 start
                 text = common::CloudDataJsonReader::ToObject(node3, {"UniqueID"});
                 if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item3.UniqueID);
-                item3.Currency_Parsable.clear();
+                item3.currency.clear();
                 if (common::JsonHelper::JsonDataContainsKey(node3, "Currency_Parsable")) {
                   const text::Json* list4 = node3->Find("Currency_Parsable");
                   for (const text::Json& element4 : list4->Elements()) {
                     const text::Json* node4 = &element4;
-                    Currency item4{};
+                    std::decay_t<decltype(item3.currency)>::value_type item4{};
                     text = common::CloudDataJsonReader::ToObject(node4, {"CurrencyName"});
-                    if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item4.CurrencyName);
+                    if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item4.CurrencyName(), [&](auto value) { return item4.SetCurrencyName(std::move(value)); });
                     text = common::CloudDataJsonReader::ToObject(node4, {"Value"});
-                    if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item4.Value);
-                    item3.Currency_Parsable.push_back(std::move(item4));
+                    if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item4.Value(), [&](auto value) { return item4.SetValue(std::move(value)); });
+                    item3.currency.push_back(std::move(item4));
                   }
                 } else {
                   common::parser_steps::FieldNotFound("Currency_Parsable");
                 }
                 text = common::CloudDataJsonReader::ToObject(node3, {"RealMoney"});
-                if (text) common::parser_steps::Assign(reader, "RealMoney", std::move(*text), item3.RealMoney);
+                if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney, [&](auto value) { return item3.SetRealMoney(std::move(value)); });
                 // read block 11 end
                 break;
               }
               if (!found3 && keyRead3) {
-                RealMoneyPool item3{};
+                std::decay_t<decltype(root.PurchaseData().realMoneyStorage.moneyPools)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"UniqueID"});
                 if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item3.UniqueID);
-                item3.Currency_Parsable.clear();
+                item3.currency.clear();
                 if (common::JsonHelper::JsonDataContainsKey(node3, "Currency_Parsable")) {
                   const text::Json* list4 = node3->Find("Currency_Parsable");
                   for (const text::Json& element4 : list4->Elements()) {
                     const text::Json* node4 = &element4;
-                    Currency item4{};
+                    std::decay_t<decltype(item3.currency)>::value_type item4{};
                     text = common::CloudDataJsonReader::ToObject(node4, {"CurrencyName"});
-                    if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item4.CurrencyName);
+                    if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item4.CurrencyName(), [&](auto value) { return item4.SetCurrencyName(std::move(value)); });
                     text = common::CloudDataJsonReader::ToObject(node4, {"Value"});
-                    if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item4.Value);
-                    item3.Currency_Parsable.push_back(std::move(item4));
+                    if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item4.Value(), [&](auto value) { return item4.SetValue(std::move(value)); });
+                    item3.currency.push_back(std::move(item4));
                   }
                 } else {
                   common::parser_steps::FieldNotFound("Currency_Parsable");
                 }
                 text = common::CloudDataJsonReader::ToObject(node3, {"RealMoney"});
-                if (text) common::parser_steps::Assign(reader, "RealMoney", std::move(*text), item3.RealMoney);
-                root.PurchaseData.RealMoneyStorage.MoneyPools.push_back(std::move(item3));
+                if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney, [&](auto value) { return item3.SetRealMoney(std::move(value)); });
+                root.PurchaseData().realMoneyStorage.moneyPools.push_back(std::move(item3));
               }
             }
           } else {
@@ -5007,7 +5054,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
-            for (StatisticsHolderOuter& item2 : root.GameStatistics.OuterStatisticsHolders) {
+            for (auto& item2 : root.GameStatistics().OuterStatisticsHolders) {
               if (!common::parser_steps::KeyEquals(reader, item2.Type, node2, {"Key", "Type"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
@@ -5024,7 +5071,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   const text::Json* node3 = &element3;
                   bool found3 = false;
                   bool keyRead3 = true;
-                  for (StatisticsHolderInner& item3 : item2.InnerStatistics) {
+                  for (auto& item3 : item2.InnerStatistics) {
                     if (!common::parser_steps::KeyEquals(reader, item3.Type, node3, {"Key", "Type"}, keyRead3)) {
                       found3 = false;
                       if (!keyRead3) break;
@@ -5041,7 +5088,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
-                        for (Statistic& item4 : item3.Statistics) {
+                        for (auto& item4 : item3.Statistics) {
                           if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
@@ -5058,7 +5105,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                           break;
                         }
                         if (!found4 && keyRead4) {
-                          Statistic item4{};
+                          std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
                           if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
@@ -5073,7 +5120,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                     break;
                   }
                   if (!found3 && keyRead3) {
-                    StatisticsHolderInner item3{};
+                    std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
                     if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                     if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
@@ -5082,7 +5129,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
-                        for (Statistic& item4 : item3.Statistics) {
+                        for (auto& item4 : item3.Statistics) {
                           if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
@@ -5099,7 +5146,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                           break;
                         }
                         if (!found4 && keyRead4) {
-                          Statistic item4{};
+                          std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
                           if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
@@ -5120,7 +5167,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               break;
             }
             if (!found2 && keyRead2) {
-              StatisticsHolderOuter item2{};
+              std::decay_t<decltype(root.GameStatistics().OuterStatisticsHolders)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
               if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
               if (common::JsonHelper::JsonDataContainsKey(node2, "InnerStatistics")) {
@@ -5129,7 +5176,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   const text::Json* node3 = &element3;
                   bool found3 = false;
                   bool keyRead3 = true;
-                  for (StatisticsHolderInner& item3 : item2.InnerStatistics) {
+                  for (auto& item3 : item2.InnerStatistics) {
                     if (!common::parser_steps::KeyEquals(reader, item3.Type, node3, {"Key", "Type"}, keyRead3)) {
                       found3 = false;
                       if (!keyRead3) break;
@@ -5146,7 +5193,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
-                        for (Statistic& item4 : item3.Statistics) {
+                        for (auto& item4 : item3.Statistics) {
                           if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
@@ -5163,7 +5210,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                           break;
                         }
                         if (!found4 && keyRead4) {
-                          Statistic item4{};
+                          std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
                           if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
@@ -5178,7 +5225,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                     break;
                   }
                   if (!found3 && keyRead3) {
-                    StatisticsHolderInner item3{};
+                    std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
                     if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                     if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
@@ -5187,7 +5234,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
-                        for (Statistic& item4 : item3.Statistics) {
+                        for (auto& item4 : item3.Statistics) {
                           if (!common::parser_steps::KeyEquals(reader, item4.StatName, node4, {"Key", "StatName"}, keyRead4)) {
                             found4 = false;
                             if (!keyRead4) break;
@@ -5204,7 +5251,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                           break;
                         }
                         if (!found4 && keyRead4) {
-                          Statistic item4{};
+                          std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
                           if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                           text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
@@ -5221,7 +5268,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               } else {
                 common::parser_steps::FieldNotFound("InnerStatistics");
               }
-              root.GameStatistics.OuterStatisticsHolders.push_back(std::move(item2));
+              root.GameStatistics().OuterStatisticsHolders.push_back(std::move(item2));
             }
           }
         } else {
@@ -5232,12 +5279,12 @@ class CloudDataParserGenerated : public common::ParserBase {
       }
       if (common::JsonHelper::JsonDataContainsKey(node0, "InhouseAdsDisplayStatistics")) {
         const text::Json* node1 = node0->Find("InhouseAdsDisplayStatistics");
-        root.InhouseAdsDisplayStatistics.OuterStatisticsHolders.clear();
+        root.InhouseAdsDisplayStatistics().OuterStatisticsHolders.clear();
         if (common::JsonHelper::JsonDataContainsKey(node1, "OuterStatisticsHolders")) {
           const text::Json* list2 = node1->Find("OuterStatisticsHolders");
           for (const text::Json& element2 : list2->Elements()) {
             const text::Json* node2 = &element2;
-            StatisticsHolderOuterWipeable item2{};
+            std::decay_t<decltype(root.InhouseAdsDisplayStatistics().OuterStatisticsHolders)>::value_type item2{};
             text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
             if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
             item2.InnerStatistics.clear();
@@ -5245,7 +5292,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               const text::Json* list3 = node2->Find("InnerStatistics");
               for (const text::Json& element3 : list3->Elements()) {
                 const text::Json* node3 = &element3;
-                StatisticsHolderInnerWipeable item3{};
+                std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
                 if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
                 item3.Statistics.clear();
@@ -5253,7 +5300,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   const text::Json* list4 = node3->Find("Statistics");
                   for (const text::Json& element4 : list4->Elements()) {
                     const text::Json* node4 = &element4;
-                    Statistic item4{};
+                    std::decay_t<decltype(item3.Statistics)>::value_type item4{};
                     text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
                     if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
                     text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
@@ -5268,7 +5315,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             } else {
               common::parser_steps::FieldNotFound("InnerStatistics");
             }
-            root.InhouseAdsDisplayStatistics.OuterStatisticsHolders.push_back(std::move(item2));
+            root.InhouseAdsDisplayStatistics().OuterStatisticsHolders.push_back(std::move(item2));
           }
         } else {
           common::parser_steps::FieldNotFound("OuterStatisticsHolders");

@@ -24,12 +24,18 @@ const common::DocumentFields<DynamicCloudConfig>& DynamicCloudConfig::Document()
   static const auto fields =
       common::DocumentFields<C>()
           .Float("RegularGameplaySaveTime", &C::RegularGameplaySaveTime, &C::SetRegularGameplaySaveTime)
+          .Via("RegularGameplaySaveTime()", "SetRegularGameplaySaveTime")
           .Float("SaveDelay", &C::SaveDelay, &C::SetSaveDelay)
+          .Via("SaveDelay()", "SetSaveDelay")
           .Float("SaveRetryExpirationTime", &C::SaveRetryExpirationTime, &C::SetSaveRetryExpirationTime)
+          .Via("SaveRetryExpirationTime()", "SetSaveRetryExpirationTime")
           .Float("IAPSaveRetryExpirationTime", &C::IAPSaveRetryExpirationTime,
                  &C::SetIAPSaveRetryExpirationTime)
+          .Via("IAPSaveRetryExpirationTime()", "SetIAPSaveRetryExpirationTime")
           .Float("StatisticsSaveTime", &C::StatisticsSaveTime, &C::SetStatisticsSaveTime)
-          .Boolean("SendStatistics", &C::SendStatistics, &C::SetSendStatistics);
+          .Via("StatisticsSaveTime()", "SetStatisticsSaveTime")
+          .Boolean("SendStatistics", &C::SendStatistics, &C::SetSendStatistics)
+          .Via("SendStatistics()", "SetSendStatistics");
   return fields;
 }
 

@@ -51,8 +51,11 @@ const common::DocumentFields<ABTestVariant>& ABTestVariant::Document() {
   using C = ABTestVariant;
   static const auto fields = common::DocumentFields<C>()
                                  .String("Name", &C::name)
+                                 .Via("name")
                                  .String("ServerFilterName", &C::serverFilterName)
-                                 .OptionalRecord("Range", &C::range, OrvRangeInt::Document());
+                                 .Via("serverFilterName")
+                                 .OptionalRecord("Range", &C::range, OrvRangeInt::Document())
+                                 .Via("range");
   return fields;
 }
 
@@ -62,18 +65,31 @@ const common::DocumentFields<ABtest>& ABtest::Document() {
   static const auto fields =
       common::DocumentFields<C>()
           .String("Id", &C::id)
+          .Via("id")
           .Boolean("IsEnabled", &C::isEnabled)
+          .Via("isEnabled")
           .List<DocumentKind::String>("Platforms", &C::platforms)
+          .Via("platforms")
           .Integer("AnalyticsDimension", &C::analyticsDimension)
+          .Via("analyticsDimension")
           .Integer("GameAnalyticsDimension", &C::gameAnalyticsDimension)
+          .Via("gameAnalyticsDimension")
           .Boolean("DividesMultiplayerServers", &C::dividesMultiplayerServers)
+          .Via("dividesMultiplayerServers")
           .Boolean("ForceVariantChange", &C::forceVariantChange)
+          .Via("forceVariantChange")
           .Boolean("AllowLaterApplyIfConditionsChangeToTrue", &C::allowLaterApplyIfConditionsChangeToTrue)
+          .Via("allowLaterApplyIfConditionsChangeToTrue")
           .Boolean("DisableWhenConditionsNoLongerTrue", &C::disableWhenConditionsNoLongerTrue)
+          .Via("disableWhenConditionsNoLongerTrue")
           .RecordList("Variants", &C::variants, ABTestVariant::Document())
+          .Via("variants")
           .RecordList("Conditions", &C::conditions, CloudCondition::Document())
+          .Via("conditions")
           .Record("StartDate", &C::startDate, common::SerializedDateTime::Document())
-          .Record("EndDate", &C::endDate, common::SerializedDateTime::Document());
+          .Via("startDate")
+          .Record("EndDate", &C::endDate, common::SerializedDateTime::Document())
+          .Via("endDate");
   return fields;
 }
 

@@ -32,7 +32,9 @@ const common::DocumentFields<CloudCondition>& CloudCondition::Document() {
   using C = CloudCondition;
   static const auto fields = common::DocumentFields<C>()
                                  .String("ConditionVariable", &C::conditionVariable)
-                                 .OptionalRecord("VariableRange", &C::variableRange, OrvRangeInt::Document());
+                                 .Via("conditionVariable")
+                                 .OptionalRecord("VariableRange", &C::variableRange, OrvRangeInt::Document())
+                                 .Via("variableRange");
   return fields;
 }
 

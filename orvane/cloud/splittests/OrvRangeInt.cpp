@@ -83,17 +83,27 @@ const common::DocumentFields<OrvRangeInt>& OrvRangeInt::Document() {
   using common::DocumentKind;
   static const auto fields = common::DocumentFields<C>()
                                  .Boolean("HasMinimum", &C::hasMinimum)
+                                 .Via("hasMinimum")
                                  .Integer("Min", &C::min)
+                                 .Via("min")
                                  .Boolean("IsMinInclusive", &C::isMinInclusive)
+                                 .Via("isMinInclusive")
                                  .Boolean("HasMaximum", &C::hasMaximum)
+                                 .Via("hasMaximum")
                                  .Integer("Max", &C::max)
+                                 .Via("max")
                                  .Boolean("IsMaxInclusive", &C::isMaxInclusive)
+                                 .Via("isMaxInclusive")
                                  .String(
                                      "TypeString", [](const C& r) { return r.TypeString(); },
                                      [](C& r, const std::string& name) { return r.SetTypeString(name); })
+                                 .Via("TypeString()", "SetTypeString")
                                  .List<DocumentKind::Integer>("ExactNumbers", &C::exactNumbers)
+                                 .Via("exactNumbers")
                                  .Integer("ModuloBase", &C::moduloBase)
-                                 .List<DocumentKind::Integer>("ModuloExcessParts", &C::moduloExcessParts);
+                                 .Via("moduloBase")
+                                 .List<DocumentKind::Integer>("ModuloExcessParts", &C::moduloExcessParts)
+                                 .Via("moduloExcessParts");
   return fields;
 }
 

@@ -10,14 +10,23 @@ const DocumentFields<GlobalLinksConfig>& GlobalLinksConfig::Document() {
   using C = GlobalLinksConfig;
   static const auto fields = DocumentFields<C>()
                                  .String("FacebookAppID", &C::facebookAppID)
+                                 .Via("facebookAppID")
                                  .String("FacebookPageLink", &C::facebookPageLink)
+                                 .Via("facebookPageLink")
                                  .String("MoreGamesLinkIOS", &C::moreGamesLinkIOS)
+                                 .Via("moreGamesLinkIOS")
                                  .String("MoreGamesLinkAndroid", &C::moreGamesLinkAndroid)
+                                 .Via("moreGamesLinkAndroid")
                                  .String("AppLinkOverrideAndroid", &C::appLinkOverrideAndroid)
+                                 .Via("appLinkOverrideAndroid")
                                  .String("AppLinkOverrideIOS", &C::appLinkOverrideIOS)
+                                 .Via("appLinkOverrideIOS")
                                  .String("PrivacyPolicyLinkIOS", &C::privacyPolicyLinkIOS)
+                                 .Via("privacyPolicyLinkIOS")
                                  .String("PrivacyPolicyLinkAndroid", &C::privacyPolicyLinkAndroid)
-                                 .String("TwitterPageLink", &C::twitterPageLink);
+                                 .Via("privacyPolicyLinkAndroid")
+                                 .String("TwitterPageLink", &C::twitterPageLink)
+                                 .Via("twitterPageLink");
   return fields;
 }
 

@@ -135,6 +135,13 @@ std::string ClassTypeName() {
 template <class T>
 class DocumentFields;
 
+// How generated code reaches a field (DocumentFields::Via); empty: the
+// public member named as the document names it.
+struct DocumentFieldAccess {
+  std::string_view get;
+  std::string_view set;
+};
+
 // One declared field of T.
 template <class T>
 class DocumentField {
@@ -383,8 +390,10 @@ class OptionalRecordField final : public DocumentField<T> {
     writer.ObjectEnd();
   }
   void Describe(std::vector<ObjectSetter>& level) const override {
-    level.emplace_back(ClassTypeName<R>(), std::string(this->Name()), false, false, false).hierarchy =
-        fields_.Structure();
+    ObjectSetter& node =
+        level.emplace_back(ClassTypeName<R>(), std::string(this->Name()), false, false, false);
+    node.hierarchy = fields_.Structure();
+    node.optional = true;
   }
 
  private:
@@ -681,9 +690,23 @@ class DocumentFields {
   // The fields of a base class, at this point of the order.
   template <class Base>
   requires std::derived_from<T, Base> DocumentFields& Inherit(const DocumentFields<Base>& base) {
-    for (const auto& field : base.Fields()) Add(std::make_shared<document_detail::BaseField<T, Base>>(field));
+    for (std::size_t i = 0; i < base.Fields().size(); ++i) {
+      Add(std::make_shared<document_detail::BaseField<T, Base>>(base.Fields()[i]));
+      access_.back() = base.Access()[i];
+    }
     return *this;
   }
+
+  // How the generated parser reaches the last declared field where it is not
+  // a public member named as the document names it: `get` is the member or
+  // the call ("id", "RaterStats()"; a call giving a reference may stand
+  // alone), `set` the setter taking a new value when `get` gives a copy or a
+  // const reference. The names are only text for the generator.
+  DocumentFields& Via(std::string_view get, std::string_view set = {}) {
+    access_.back() = {get, set};
+    return *this;
+  }
+  const std::vector<DocumentFieldAccess>& Access() const { return access_; }
 
   // Reads every declared field from `object` (null: a record holding
   // nothing, so scalars stay and lists empty).
@@ -701,7 +724,11 @@ class DocumentFields {
   std::vector<ObjectSetter> Structure() const {
     std::vector<ObjectSetter> level;
     level.reserve(fields_.size());
-    for (const auto& field : fields_) field->Describe(level);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      fields_[i]->Describe(level);
+      level.back().get = access_[i].get;
+      level.back().set = access_[i].set;
+    }
     return level;
   }
 
@@ -712,10 +739,12 @@ class DocumentFields {
   }
   DocumentFields& Add(std::shared_ptr<const DocumentField<T>> field) {
     fields_.push_back(std::move(field));
+    access_.emplace_back();
     return *this;
   }
 
   std::vector<std::shared_ptr<const DocumentField<T>>> fields_;
+  std::vector<DocumentFieldAccess> access_;
 };
 
 }  // namespace orvane::common

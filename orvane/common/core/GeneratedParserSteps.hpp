@@ -39,12 +39,43 @@ constexpr DocumentKind KindOf() {
   }
 }
 
-// Sets `target` from the text by its kind; false (logged) when it does not convert.
+// Sets `target` from the text by its kind (an enumeration by its number);
+// false (logged) when it does not convert.
 template <class V>
 bool Assign(DocumentReader& reader, std::string_view field, std::string text, V& target) {
-  std::optional<V> value = reader.Convert<KindOf<V>()>(field, std::move(text));
-  if (!value) return false;
-  target = std::move(*value);
+  if constexpr (requires { target.SetValue(target.Value()); }) {
+    // A masked number keeps its plain value behind Value and SetValue.
+    std::remove_cvref_t<decltype(target.Value())> plain{};
+    if (!Assign(reader, field, std::move(text), plain)) return false;
+    target.SetValue(plain);
+  } else if constexpr (std::is_enum_v<V>) {
+    std::int32_t number = 0;
+    if (!Assign(reader, field, std::move(text), number)) return false;
+    target = static_cast<V>(number);
+  } else {
+    std::optional<V> value = reader.Convert<KindOf<V>()>(field, std::move(text));
+    if (!value) return false;
+    target = std::move(*value);
+  }
+  return true;
+}
+
+// The same for a field behind a setter: the text is converted to the kind of
+// `current` (what the getter gives) and the value handed to `store`; a
+// setter that checks its value and refuses it is a format error.
+template <class V, class Store>
+bool AssignThrough(DocumentReader& reader, std::string_view field, std::string text, const V& current,
+                   Store store) {
+  std::remove_cvref_t<V> value = current;
+  if (!Assign(reader, field, std::move(text), value)) return false;
+  if constexpr (std::is_same_v<decltype(store(std::move(value))), bool>) {
+    if (!store(std::move(value))) {
+      reader.FormatError(field, "the value is refused");
+      return false;
+    }
+  } else {
+    store(std::move(value));
+  }
   return true;
 }
 
@@ -111,6 +142,12 @@ inline void WriteValue(text::JsonWriter& writer, bool value) {
   writer.String(text::NumberText::FromBool(value));
 }
 inline void WriteValue(text::JsonWriter& writer, std::string_view value) { writer.String(value); }
+template <class E>
+requires std::is_enum_v<E>
+void WriteValue(text::JsonWriter& writer, E value) { WriteValue(writer, static_cast<std::int32_t>(value)); }
+template <class M>
+requires requires(const M& masked) { masked.Value(); }
+void WriteValue(text::JsonWriter& writer, const M& masked) { WriteValue(writer, masked.Value()); }
 
 // A key value inside "Key" keeps its own JSON type.
 inline void WriteKeyValue(text::JsonWriter& writer, std::int32_t value) { writer.Int(value); }

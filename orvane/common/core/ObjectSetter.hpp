@@ -17,6 +17,14 @@ struct ObjectSetter {
   bool isListOrArray = false;
   bool overwriteList = false;
   std::vector<ObjectSetter> hierarchy;
+  // How generated code reaches the field where it is not a public member
+  // named as the document names it: `get` is the member or the call that
+  // gives it ("id", "RaterStats()"), `set` (when not empty) the setter that
+  // takes a new value, and `optional` marks a record kept in std::optional.
+  // They describe the class, not the document, so equality ignores them.
+  std::string get;
+  std::string set;
+  bool optional = false;
 
   ObjectSetter() = default;
   ObjectSetter(std::string type, std::string name, bool isKey, bool isListOrArray, bool overwriteList)
@@ -26,7 +34,11 @@ struct ObjectSetter {
         isListOrArray(isListOrArray),
         overwriteList(overwriteList) {}
 
-  bool operator==(const ObjectSetter&) const = default;
+  bool operator==(const ObjectSetter& other) const {
+    return type == other.type && name == other.name && isKey == other.isKey &&
+           isListOrArray == other.isListOrArray && overwriteList == other.overwriteList &&
+           hierarchy == other.hierarchy;
+  }
 };
 
 }  // namespace orvane::common

@@ -11,7 +11,9 @@ std::string Currency::ToString() const {
 const DocumentFields<Currency>& Currency::Document() {
   static const auto fields = DocumentFields<Currency>()
                                  .String("CurrencyName", &Currency::CurrencyName, &Currency::SetCurrencyName)
-                                 .Integer("Value", &Currency::Value, &Currency::SetValue);
+                                 .Via("CurrencyName()", "SetCurrencyName")
+                                 .Integer("Value", &Currency::Value, &Currency::SetValue)
+                                 .Via("Value()", "SetValue");
   return fields;
 }
 

@@ -16,15 +16,25 @@ const DocumentFields<PurchaseHistoryEntry>& PurchaseHistoryEntryFields() {
   static const auto fields =
       DocumentFields<E>()
           .Integer("PriceInCents", &E::priceInCents)
+          .Via("priceInCents")
           .String("Name", &E::name)
+          .Via("name")
           .String("InGameID", &E::inGameID)
+          .Via("inGameID")
           .String("Location", &E::location)
+          .Via("location")
           .Record("DateInvoked", &E::dateInvoked, date)
+          .Via("dateInvoked")
           .Record("DateSucceeded", &E::dateSucceeded, date)
+          .Via("dateSucceeded")
           .Integer("GameplayTime", &E::gameplayTime)
+          .Via("gameplayTime")
           .RecordList("ReceivedCurrencies", &E::receivedCurrencies, Currency::Document())
+          .Via("receivedCurrencies")
           .String("StoreID", &E::storeID)
-          .String("UniqueID", &E::uniqueID);
+          .Via("storeID")
+          .String("UniqueID", &E::uniqueID)
+          .Via("uniqueID");
   return fields;
 }
 
@@ -35,14 +45,19 @@ const DocumentFields<RealMoneyPool>& RealMoneyPoolFields() {
   static const auto fields = DocumentFields<P>()
                                  .String("UniqueID", &P::UniqueID, [](P&, const std::string&) {})
                                  .RecordList("Currency_Parsable", &P::currency, Currency::Document())
-                                 .Float("RealMoney", &P::RealMoney, &P::SetRealMoney);
+                                 .Via("currency")
+                                 .Float("RealMoney", &P::RealMoney, &P::SetRealMoney)
+                                 .Via("RealMoney", "SetRealMoney");
   return fields;
 }
 
 const DocumentFields<MoneyPoolStorage>& MoneyPoolStorageFields() {
-  static const auto fields = DocumentFields<MoneyPoolStorage>().KeyedList(
-      "MoneyPools", &MoneyPoolStorage::moneyPools,
-      DocumentKey<RealMoneyPool>().Part({"UniqueID"}, &RealMoneyPool::UniqueID), RealMoneyPoolFields());
+  static const auto fields =
+      DocumentFields<MoneyPoolStorage>()
+          .KeyedList("MoneyPools", &MoneyPoolStorage::moneyPools,
+                     DocumentKey<RealMoneyPool>().Part({"UniqueID"}, &RealMoneyPool::UniqueID),
+                     RealMoneyPoolFields())
+          .Via("moneyPools");
   return fields;
 }
 
@@ -51,15 +66,23 @@ const DocumentFields<PurchaseData>& PurchaseDataFields() {
   static const auto fields =
       DocumentFields<D>()
           .Integer("IapCount", &D::iapCount)
+          .Via("iapCount")
           .Integer("IapValuesSum", &D::iapValuesSum)
+          .Via("iapValuesSum")
           .Integer("LastIapValue", &D::lastIapValue)
+          .Via("lastIapValue")
           .Integer("PurchaseCountAfterLastIap", &D::purchaseCountAfterLastIap)
+          .Via("purchaseCountAfterLastIap")
           .Record("LastIapTime", &D::lastIapTime, SerializedDateTime::Document())
+          .Via("lastIapTime")
           .Integer("LastIapGameplayTime", &D::lastIapGameplayTime)
+          .Via("lastIapGameplayTime")
           .KeyedList("PurchaseHistory", &D::purchaseHistory,
                      DocumentKey<PurchaseHistoryEntry>().Part({"UniqueID"}, &PurchaseHistoryEntry::uniqueID),
                      PurchaseHistoryEntryFields())
-          .Record("RealMoneyStorage", &D::realMoneyStorage, MoneyPoolStorageFields());
+          .Via("purchaseHistory")
+          .Record("RealMoneyStorage", &D::realMoneyStorage, MoneyPoolStorageFields())
+          .Via("realMoneyStorage");
   return fields;
 }
 
@@ -74,12 +97,18 @@ const DocumentFields<CommonSaveHolder>& CommonSaveHolder::Document() {
   using H = CommonSaveHolder;
   static const auto fields = DocumentFields<H>()
                                  .Long("SaveCreationTime", &H::SaveCreationTime, &H::SetSaveCreationTime)
+                                 .Via("SaveCreationTime()", "SetSaveCreationTime")
                                  .Record("AppliedTests", &H::appliedTests, AppliedABTests::Document())
+                                 .Via("AppliedTests()")
                                  .Record("AppStatistics", &H::appStatistics, AppUsageStatistics::Document())
+                                 .Via("AppStatistics()")
                                  .Record("PurchaseData", &H::purchaseData, PurchaseDataFields())
+                                 .Via("PurchaseData()")
                                  .Record("GameStatistics", &H::gameStatistics, GameplayStatistics::Document())
+                                 .Via("GameStatistics()")
                                  .Record("InhouseAdsDisplayStatistics", &H::inhouseAdsDisplayStatistics,
-                                         UniversalStatisticsStorage::Document());
+                                         UniversalStatisticsStorage::Document())
+                                 .Via("InhouseAdsDisplayStatistics()");
   return fields;
 }
 

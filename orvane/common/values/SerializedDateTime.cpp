@@ -48,7 +48,9 @@ const DocumentFields<SerializedDateTime>& SerializedDateTime::Document() {
   static const auto fields =
       DocumentFields<D>()
           .Long("MillisecondsSince1970", &D::MillisecondsSince1970, &D::SetMillisecondsSince1970)
-          .Float("TimeZone", &D::TimeZone, &D::SetTimeZone);
+          .Via("MillisecondsSince1970()", "SetMillisecondsSince1970")
+          .Float("TimeZone", &D::TimeZone, &D::SetTimeZone)
+          .Via("TimeZone()", "SetTimeZone");
   return fields;
 }
 

@@ -10,7 +10,9 @@ const common::DocumentFields<GlobalInHouseAdConfig>& GlobalInHouseAdConfig::Docu
   using C = GlobalInHouseAdConfig;
   static const auto fields = common::DocumentFields<C>()
                                  .RecordList("InHouseAds", &C::inHouseAds, InHouseAdConfig::Document())
-                                 .String("GraphicsUrl", &C::graphicsUrl);
+                                 .Via("inHouseAds")
+                                 .String("GraphicsUrl", &C::graphicsUrl)
+                                 .Via("graphicsUrl");
   return fields;
 }
 

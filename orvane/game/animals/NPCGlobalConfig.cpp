@@ -24,18 +24,29 @@ const common::DocumentFields<NPCGlobalConfig>& NPCGlobalConfig::Document() {
   static const auto fields =
       common::DocumentFields<C>()
           .Float("NPCGlobalHealthMultiplier", &C::NPCGlobalHealthMultiplier, &C::SetNPCGlobalHealthMultiplier)
+          .Via("NPCGlobalHealthMultiplier()", "SetNPCGlobalHealthMultiplier")
           .Float("NPCGlobalDefenceMultipiler", &C::NPCGlobalDefenceMultipiler,
                  &C::SetNPCGlobalDefenceMultipiler)
+          .Via("NPCGlobalDefenceMultipiler()", "SetNPCGlobalDefenceMultipiler")
           .Float("NPCGlobalDamageMultiplier", &C::NPCGlobalDamageMultiplier, &C::SetNPCGlobalDamageMultiplier)
+          .Via("NPCGlobalDamageMultiplier()", "SetNPCGlobalDamageMultiplier")
           .Float("NPCGlobalAttackSpeedMultipiler", &C::NPCGlobalAttackSpeedMultipiler,
                  &C::SetNPCGlobalAttackSpeedMultipiler)
+          .Via("NPCGlobalAttackSpeedMultipiler()", "SetNPCGlobalAttackSpeedMultipiler")
           .Float("NPCGlobalCriticMultipiler", &C::NPCGlobalCriticMultipiler, &C::SetNPCGlobalCriticMultipiler)
+          .Via("NPCGlobalCriticMultipiler()", "SetNPCGlobalCriticMultipiler")
           .Float("NPCGlobalSpeedMultipiler", &C::NPCGlobalSpeedMultipiler, &C::SetNPCGlobalSpeedMultipiler)
+          .Via("NPCGlobalSpeedMultipiler()", "SetNPCGlobalSpeedMultipiler")
           .Float("XPKillMultiplier", &C::XPKillMultiplier, &C::SetXPKillMultiplier)
+          .Via("XPKillMultiplier()", "SetXPKillMultiplier")
           .Float("XPFoodMultiplier", &C::XPFoodMultiplier, &C::SetXPFoodMultiplier)
+          .Via("XPFoodMultiplier()", "SetXPFoodMultiplier")
           .Float("NPCGlobalStatCap", &C::NPCGlobalStatCap, &C::SetNPCGlobalStatCap)
+          .Via("NPCGlobalStatCap()", "SetNPCGlobalStatCap")
           .Float("NPCMaxXPForKill", &C::NPCMaxXPForKill, &C::SetNPCMaxXPForKill)
-          .Float("NPCMaxXPForFood", &C::NPCMaxXPForFood, &C::SetNPCMaxXPForFood);
+          .Via("NPCMaxXPForKill()", "SetNPCMaxXPForKill")
+          .Float("NPCMaxXPForFood", &C::NPCMaxXPForFood, &C::SetNPCMaxXPForFood)
+          .Via("NPCMaxXPForFood()", "SetNPCMaxXPForFood");
   return fields;
 }
 

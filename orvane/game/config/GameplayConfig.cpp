@@ -7,9 +7,11 @@ namespace orvane::gralmok {
 ENGINE_TYPE(GameplayConfig);
 
 const common::DocumentFields<GameplayConfig>& GameplayConfig::Document() {
-  static const auto fields = common::DocumentFields<GameplayConfig>().Enumeration(
-      "AutoAttackMode_Parsable", &GameplayConfig::AutoAttackMode_Parsable,
-      &GameplayConfig::SetAutoAttackMode_Parsable);
+  static const auto fields =
+      common::DocumentFields<GameplayConfig>()
+          .Enumeration("AutoAttackMode_Parsable", &GameplayConfig::AutoAttackMode_Parsable,
+                       &GameplayConfig::SetAutoAttackMode_Parsable)
+          .Via("AutoAttackMode_Parsable()", "SetAutoAttackMode_Parsable");
   return fields;
 }
 

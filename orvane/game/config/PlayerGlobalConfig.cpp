@@ -20,21 +20,33 @@ const common::DocumentFields<PlayerGlobalConfig>& PlayerGlobalConfig::Document()
   static const auto fields =
       common::DocumentFields<C>()
           .Float("ConstPlayerScale", &C::ConstPlayerScale, &C::SetConstPlayerScale)
+          .Via("ConstPlayerScale()", "SetConstPlayerScale")
           .Float("HealthScaleModifier", &C::HealthScaleModifier, &C::SetHealthScaleModifier)
+          .Via("HealthScaleModifier()", "SetHealthScaleModifier")
           .Float("DamageScaleModifier", &C::DamageScaleModifier, &C::SetDamageScaleModifier)
+          .Via("DamageScaleModifier()", "SetDamageScaleModifier")
           .Float("MaxScaleMultipiler", &C::MaxScaleMultipiler, &C::SetMaxScaleMultipiler)
+          .Via("MaxScaleMultipiler()", "SetMaxScaleMultipiler")
           .Float("CriticalBaseDamage", &C::CriticalBaseDamage, &C::SetCriticalBaseDamage)
+          .Via("CriticalBaseDamage()", "SetCriticalBaseDamage")
           .Integer("XPBaseForPlayerKill", &C::XPBaseForPlayerKill, &C::SetXPBaseForPlayerKill)
+          .Via("XPBaseForPlayerKill()", "SetXPBaseForPlayerKill")
           .Integer("XPForPlayerKillPerLevel", &C::XPForPlayerKillPerLevel, &C::SetXPForPlayerKillPerLevel)
+          .Via("XPForPlayerKillPerLevel()", "SetXPForPlayerKillPerLevel")
           .Integer("MaxPlayerLevel", &C::MaxPlayerLevel, &C::SetMaxPlayerLevel)
+          .Via("MaxPlayerLevel()", "SetMaxPlayerLevel")
           .Integer("MaxPlayerLevelForEqualAttributePrices", &C::MaxPlayerLevelForEqualAttributePrices,
                    &C::SetMaxPlayerLevelForEqualAttributePrices)
+          .Via("MaxPlayerLevelForEqualAttributePrices()", "SetMaxPlayerLevelForEqualAttributePrices")
           .List<common::DocumentKind::Integer>("ExpRequiredForLevels", &C::ExpRequiredForLevels,
                                                &C::SetExpRequiredForLevels)
+          .Via("ExpRequiredForLevels()", "SetExpRequiredForLevels")
           .Float("AttributeStatChangePowerExponent", &C::AttributeStatChangePowerExponent,
                  &C::SetAttributeStatChangePowerExponent)
+          .Via("AttributeStatChangePowerExponent()", "SetAttributeStatChangePowerExponent")
           .Float("AttributeStatChangeDivider", &C::AttributeStatChangeDivider,
-                 &C::SetAttributeStatChangeDivider);
+                 &C::SetAttributeStatChangeDivider)
+          .Via("AttributeStatChangeDivider()", "SetAttributeStatChangeDivider");
   return fields;
 }
 

@@ -7,7 +7,9 @@ ENGINE_TYPE(RoomDifficulty);
 const common::DocumentFields<TierSpawnProbability>& TierSpawnProbability::Document() {
   static const auto fields = common::DocumentFields<TierSpawnProbability>()
                                  .Integer("Tier", &TierSpawnProbability::tier)
-                                 .Float("SpawnProbability", &TierSpawnProbability::spawnProbability);
+                                 .Via("tier")
+                                 .Float("SpawnProbability", &TierSpawnProbability::spawnProbability)
+                                 .Via("spawnProbability");
   return fields;
 }
 
@@ -16,17 +18,29 @@ const common::DocumentFields<RoomDifficulty>& RoomDifficulty::Document() {
   static const auto fields =
       common::DocumentFields<C>()
           .Integer("Id", &C::id)
+          .Via("id")
           .Boolean("IsEnabled", &C::isEnabled)
+          .Via("isEnabled")
           .List<common::DocumentKind::String>("AvailableRegions", &C::availableRegions)
+          .Via("availableRegions")
           .Float("Weight", &C::weight)
+          .Via("weight")
           .Integer("MinLevel", &C::minLevel)
+          .Via("minLevel")
           .Integer("MaxLevel", &C::maxLevel)
+          .Via("maxLevel")
           .String("NpcPreset", &C::npcPreset)
+          .Via("npcPreset")
           .Integer("TypesLimit", &C::typesLimit)
+          .Via("typesLimit")
           .RecordList("TierSpawnProbabilities", &C::tierSpawnProbabilities, TierSpawnProbability::Document())
+          .Via("tierSpawnProbabilities")
           .Float("ChampionProbability", &C::championProbability)
+          .Via("championProbability")
           .Integer("PlayersWhenMaxProbabilityTier2", &C::playersWhenMaxProbabilityTier2)
-          .Integer("PlayersWhenMaxProbabilityTier3", &C::playersWhenMaxProbabilityTier3);
+          .Via("playersWhenMaxProbabilityTier2")
+          .Integer("PlayersWhenMaxProbabilityTier3", &C::playersWhenMaxProbabilityTier3)
+          .Via("playersWhenMaxProbabilityTier3");
   return fields;
 }
 

@@ -12,7 +12,9 @@ const common::DocumentFields<RoomDifficultySetup>& RoomDifficultySetup::Document
       common::DocumentFields<C>()
           .RecordList("HuntingModeRoomDifficulties", &C::huntingModeRoomDifficulties,
                       RoomDifficulty::Document())
-          .RecordList("PvpModeRoomDifficulties", &C::pvpModeRoomDifficulties, RoomDifficulty::Document());
+          .Via("HuntingModeRoomDifficulties()")
+          .RecordList("PvpModeRoomDifficulties", &C::pvpModeRoomDifficulties, RoomDifficulty::Document())
+          .Via("PvpModeRoomDifficulties()");
   return fields;
 }
 

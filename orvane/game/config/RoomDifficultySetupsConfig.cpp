@@ -9,15 +9,19 @@ ENGINE_TYPE(RoomDifficultySetupsConfig);
 const common::DocumentFields<RoomDifficultyModeSettings>& RoomDifficultyModeSettings::Document() {
   static const auto fields = common::DocumentFields<RoomDifficultyModeSettings>()
                                  .Integer("Coop", &RoomDifficultyModeSettings::coop)
-                                 .Integer("Pvp", &RoomDifficultyModeSettings::pvp);
+                                 .Via("coop")
+                                 .Integer("Pvp", &RoomDifficultyModeSettings::pvp)
+                                 .Via("pvp");
   return fields;
 }
 
 const common::DocumentFields<RoomDifficultyPerRegion>& RoomDifficultyPerRegion::Document() {
   static const auto fields = common::DocumentFields<RoomDifficultyPerRegion>()
                                  .String("Region", &RoomDifficultyPerRegion::region)
+                                 .Via("region")
                                  .OptionalRecord("ModeSettings", &RoomDifficultyPerRegion::modeSettings,
-                                                 RoomDifficultyModeSettings::Document());
+                                                 RoomDifficultyModeSettings::Document())
+                                 .Via("ModeSettings()");
   return fields;
 }
 
@@ -26,9 +30,12 @@ const common::DocumentFields<RoomDifficultySetupsConfig>& RoomDifficultySetupsCo
   static const auto fields =
       common::DocumentFields<C>()
           .Boolean("UseDefaultSetup", &C::useDefaultSetup)
+          .Via("useDefaultSetup")
           .Record("ModeSettings", &C::modeSettings, RoomDifficultyModeSettings::Document())
+          .Via("ModeSettings()")
           .RecordList("RegionOverrideSettings", &C::regionOverrideSettings,
-                      RoomDifficultyPerRegion::Document());
+                      RoomDifficultyPerRegion::Document())
+          .Via("RegionOverrideSettings()");
   return fields;
 }
 

@@ -25,9 +25,12 @@ const common::DocumentFields<SkillGlobalConfig>& SkillGlobalConfig::Document() {
   static const auto fields = common::DocumentFields<C>()
                                  .Float("SkillGlobalPriceMultiplier", &C::SkillGlobalPriceMultiplier,
                                         &C::SetSkillGlobalPriceMultiplier)
+                                 .Via("SkillGlobalPriceMultiplier()", "SetSkillGlobalPriceMultiplier")
                                  .Integer("MaxSkillLevel", &C::MaxSkillLevel, &C::SetMaxSkillLevel)
+                                 .Via("MaxSkillLevel()", "SetMaxSkillLevel")
                                  .List<common::DocumentKind::Float>("SkillLevelPrices", &C::SkillLevelPrices,
-                                                                    &C::SetSkillLevelPrices);
+                                                                    &C::SetSkillLevelPrices)
+                                 .Via("SkillLevelPrices()", "SetSkillLevelPrices");
   return fields;
 }
 

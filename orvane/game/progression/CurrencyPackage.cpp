@@ -8,7 +8,9 @@ const common::DocumentFields<CurrencyPackage>& CurrencyPackage::Document() {
   static const auto fields =
       common::DocumentFields<CurrencyPackage>()
           .Record("ResultCurrency", &CurrencyPackage::resultCurrency, common::Currency::Document())
-          .Record("SourceCurrency", &CurrencyPackage::sourceCurrency, common::Currency::Document());
+          .Via("ResultCurrency()")
+          .Record("SourceCurrency", &CurrencyPackage::sourceCurrency, common::Currency::Document())
+          .Via("SourceCurrency()");
   return fields;
 }
 

@@ -24,11 +24,17 @@ const common::DocumentFields<GralIAPConfig>& GralIAPConfig::Document() {
   const auto& slot = common::IAPObject::Document();
   static const auto fields = common::DocumentFields<C>()
                                  .Record("Slot1", &C::slot1, slot)
+                                 .Via("slot1")
                                  .Record("Slot2", &C::slot2, slot)
+                                 .Via("slot2")
                                  .Record("Slot3", &C::slot3, slot)
+                                 .Via("slot3")
                                  .Record("Slot4", &C::slot4, slot)
+                                 .Via("slot4")
                                  .Record("Slot5", &C::slot5, slot)
-                                 .Record("Slot6", &C::slot6, slot);
+                                 .Via("slot5")
+                                 .Record("Slot6", &C::slot6, slot)
+                                 .Via("slot6");
   return fields;
 }
 

@@ -7,8 +7,10 @@ namespace orvane::gralmok {
 ENGINE_TYPE(PlayerEconomyConfig);
 
 const common::DocumentFields<PlayerEconomyConfig>& PlayerEconomyConfig::Document() {
-  static const auto fields = common::DocumentFields<PlayerEconomyConfig>().RecordList(
-      "StatConfigs", &PlayerEconomyConfig::statConfigs, PlayerStatConfig::Document());
+  static const auto fields =
+      common::DocumentFields<PlayerEconomyConfig>()
+          .RecordList("StatConfigs", &PlayerEconomyConfig::statConfigs, PlayerStatConfig::Document())
+          .Via("StatConfigs()");
   return fields;
 }
 

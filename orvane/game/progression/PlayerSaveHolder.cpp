@@ -15,7 +15,9 @@ const DocumentFields<ExperienceStorage>& ExperienceFields() {
   using E = ExperienceStorage;
   static const auto fields = DocumentFields<E>()
                                  .Integer("ExperiencePoints", &E::ExperiencePoints, &E::SetExperiencePoints)
-                                 .Integer("ExperienceLevel", &E::ExperienceLevel, &E::SetExperienceLevel);
+                                 .Via("ExperiencePoints()", "SetExperiencePoints")
+                                 .Integer("ExperienceLevel", &E::ExperienceLevel, &E::SetExperienceLevel)
+                                 .Via("ExperienceLevel()", "SetExperienceLevel");
   return fields;
 }
 
@@ -39,9 +41,13 @@ const DocumentFields<AttributesStorage>& AttributesFields() {
   using A = AttributesStorage;
   static const auto fields = DocumentFields<A>()
                                  .Integer("Health", &A::health)
+                                 .Via("health")
                                  .Integer("Damage", &A::damage)
+                                 .Via("damage")
                                  .Integer("Defence", &A::defence)
-                                 .Integer("Speed", &A::speed);
+                                 .Via("defence")
+                                 .Integer("Speed", &A::speed)
+                                 .Via("speed");
   return fields;
 }
 
@@ -49,19 +55,32 @@ const DocumentFields<PlayerProgressParsableHolder>& ProgressionFields() {
   static const auto progress =
       DocumentFields<PlayerProgress>()
           .Record("ExperienceStorage", &PlayerProgress::experienceStorage, ExperienceFields())
+          .Via("ExperienceStorage()")
           .Record("SkillsStorage", &PlayerProgress::skillsStorage, SkillsFields())
-          .Record("AttributesStorage", &PlayerProgress::attributesStorage, AttributesFields());
+          .Via("SkillsStorage()")
+          .Record("AttributesStorage", &PlayerProgress::attributesStorage, AttributesFields())
+          .Via("AttributesStorage()");
   static const auto setup = DocumentFields<PlayerSetup>()
                                 .String("SelectedSkin", &PlayerSetup::selectedSkin)
+                                .Via("selectedSkin")
                                 .Integer("Gender", &PlayerSetup::gender)
-                                .String("Name", &PlayerSetup::name);
+                                .Via("gender")
+                                .String("Name", &PlayerSetup::name)
+                                .Via("name");
   static const auto entry = DocumentFields<PlayerProgressParsable>()
                                 .String("PlayerID", &PlayerProgressParsable::playerID)
+                                .Via("playerID")
                                 .Record("Progress", &PlayerProgressParsable::progress, progress)
-                                .Record("Setup", &PlayerProgressParsable::setup, setup);
-  static const auto fields = DocumentFields<PlayerProgressParsableHolder>().KeyedList(
-      "PlayersProgressionList", &PlayerProgressParsableHolder::playersProgressionList,
-      DocumentKey<PlayerProgressParsable>().Part({"PlayerID"}, &PlayerProgressParsable::playerID), entry);
+                                .Via("Progress()")
+                                .Record("Setup", &PlayerProgressParsable::setup, setup)
+                                .Via("Setup()");
+  static const auto fields =
+      DocumentFields<PlayerProgressParsableHolder>()
+          .KeyedList(
+              "PlayersProgressionList", &PlayerProgressParsableHolder::playersProgressionList,
+              DocumentKey<PlayerProgressParsable>().Part({"PlayerID"}, &PlayerProgressParsable::playerID),
+              entry)
+          .Via("playersProgressionList");
   return fields;
 }
 
@@ -79,20 +98,28 @@ const DocumentFields<SkillUsageDataList>& SkillUsageFields() {
 
 const common::DocumentFields<PlayerSaveHolder>& PlayerSaveHolder::Document() {
   using H = PlayerSaveHolder;
-  static const auto currencies = DocumentFields<common::CurrencyStorage>().KeyedList(
-      "AvailableCurrencies", &common::CurrencyStorage::availableCurrencies,
-      DocumentKey<common::Currency>().Part({"CurrencyName"}, &common::Currency::currencyName),
-      common::Currency::Document());
+  static const auto currencies =
+      DocumentFields<common::CurrencyStorage>()
+          .KeyedList("AvailableCurrencies", &common::CurrencyStorage::availableCurrencies,
+                     DocumentKey<common::Currency>().Part({"CurrencyName"}, &common::Currency::currencyName),
+                     common::Currency::Document())
+          .Via("availableCurrencies");
   static const auto network =
       DocumentFields<NetworkSetup>().String("SelectedRegion", &NetworkSetup::SelectedRegion);
   static const auto fields =
       DocumentFields<H>()
           .Record("CurrencyStorage", &H::currencyStorage, currencies)
+          .Via("currencyStorage")
           .Record("NetworkSetup", &H::networkSetup, network)
+          .Via("networkSetup")
           .Record("PlayerProgress_Parsable", &H::playerProgress, ProgressionFields())
+          .Via("PlayerProgress_Parsable()")
           .Record("SkillUsageStatistics", &H::skillUsageStatistics, SkillUsageFields())
+          .Via("SkillUsageStatistics()")
           .Record("LatestGamesHistory", &H::latestGamesHistory, GameHistory::Document())
+          .Via("LatestGamesHistory()")
           .Record("RaterStats", &H::raterStats, RaterStatistics::Document())
+          .Via("RaterStats()")
           .Inherit(common::CommonSaveHolder::Document());
   return fields;
 }

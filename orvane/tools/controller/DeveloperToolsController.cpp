@@ -22,6 +22,10 @@ ENGINE_TYPE(DeveloperToolsController);
 
 using common::EnvironmentEventsLauncher;
 
+namespace {
+constexpr const char* kGameplayFinishedEvent = "flowEvent_gameplayFinished";
+}  // namespace
+
 void DeveloperToolsController::UpdateRegeneration(float start, float time) {
   regenerationStart = start;
   regenerationTime = time;
@@ -47,7 +51,6 @@ void DeveloperToolsController::FindConsole() {
 void DeveloperToolsController::OnStart() {
   FindConsole();
   SubscribeToCloud();
-  if (engine::Component* c = console.Get()) c->SetEnabled(false);
   SetCanvasEnabled(false);
   common::Messenger<>::AddListener(EnvironmentEventsLauncher::kSceneLoaded, this,
                                    &DeveloperToolsController::OnSceneLoaded);
@@ -57,6 +60,8 @@ void DeveloperToolsController::OnStart() {
   // a wrapper that comes later is subscribed when it announces itself.
   common::Messenger<>::AddListener(cloud::CloudDataWrapper::kInitializedEvent, this,
                                    &DeveloperToolsController::OnCloudWrapperInitialized);
+  common::Messenger<gralmok::QuitReason>::AddListener(kGameplayFinishedEvent, this,
+                                                      &DeveloperToolsController::OnGameplayFinished);
   listening_ = true;
 }
 
@@ -69,6 +74,8 @@ void DeveloperToolsController::OnDestroy() {
                                       &DeveloperToolsController::OnSceneUnloaded);
   common::Messenger<>::RemoveListener(cloud::CloudDataWrapper::kInitializedEvent, this,
                                       &DeveloperToolsController::OnCloudWrapperInitialized);
+  common::Messenger<gralmok::QuitReason>::RemoveListener(kGameplayFinishedEvent, this,
+                                                         &DeveloperToolsController::OnGameplayFinished);
   listening_ = false;
 }
 
@@ -129,9 +136,15 @@ void DeveloperToolsController::ShowSaveError(const cloud::CloudResult& result) {
     c->OnSaveErrorChanged(fmt::format("{},{}", saveErrorCount, cloud::CloudResult::TypeName(result.type)));
 }
 
+// The console's per-frame work (frame rate, gameplay lock, regeneration
+// fields) runs exactly while the tools are on screen; its bound operations
+// work either way.
 void DeveloperToolsController::SetCanvasEnabled(bool enabled) {
   if (engine::ui::Canvas* canvas = toolsCanvas.Get()) canvas->SetEnabled(enabled);
+  if (engine::Component* c = console.Get()) c->SetEnabled(enabled);
 }
+
+void DeveloperToolsController::OnGameplayFinished(gralmok::QuitReason reason) { gameplayFinished(reason); }
 
 void DeveloperToolsController::OnSceneLoaded() {
   if (!keepCanvasOnSceneLoad || !toolsEnabled) SetCanvasEnabled(false);

@@ -54,6 +54,7 @@ class DeveloperToolsController : public common::SingletonBehaviour<DeveloperTool
   bool useAutoplayBot = false;
   std::map<std::string, float, std::less<>> savedCooldowns;
   bool shortCooldownsOn = false;
+  // Raised with the reason each time gameplay ends ("flowEvent_gameplayFinished").
   engine::Callbacks<gralmok::QuitReason> gameplayFinished;
   std::int32_t saveErrorCount = 0;
   float regenerationStart = 10.0f;
@@ -78,6 +79,7 @@ class DeveloperToolsController : public common::SingletonBehaviour<DeveloperTool
   void ShowSaveError(const cloud::CloudResult& result);
   void OnSceneLoaded();
   void OnSceneUnloaded();
+  void OnGameplayFinished(gralmok::QuitReason reason);
   void SetCanvasEnabled(bool enabled);
 
   engine::Ref<cloud::CloudDataWrapper> subscribedTo_;

@@ -93,7 +93,7 @@ TEST_F(Generator, KeysAreComparedInFieldOrderThenTheMarkerComment) {
   RunSave("TwoKeys");
   ASSERT_TRUE(generator_.Ok());
   const Lines& read = generator_.generatedReadLines;
-  const long loop = Find(read, "for (Item& item1 : root.Items) {");
+  const long loop = Find(read, "for (auto& item1 : root.Items) {");
   ASSERT_GE(loop, 0);
   EXPECT_NE(
       read[static_cast<std::size_t>(loop + 1)].find("KeyEquals(reader, item1.A, node1, {\"Key\", \"A\"}"),
@@ -156,7 +156,7 @@ TEST_F(Generator, NewElementBranchCopiesTheMatchedBranchAndLeavesNoMarker) {
   };
   // The outer block: matched steps, then the new element's copy after its declaration.
   const Lines matched = branch("// read block 0 start", "// read block 0 end");
-  const long declared = Find(read, "Item item1{};");
+  const long declared = Find(read, "std::decay_t<decltype(root.Items)>::value_type item1{};");
   ASSERT_GE(declared, 0);
   const Lines copied(read.begin() + declared + 1,
                      read.begin() + declared + 1 + static_cast<long>(matched.size()));
@@ -164,7 +164,7 @@ TEST_F(Generator, NewElementBranchCopiesTheMatchedBranchAndLeavesNoMarker) {
   EXPECT_EQ(Trimmed(read[static_cast<std::size_t>(declared) + 1 + matched.size()]),
             "root.Items.push_back(std::move(item1));");
   // The nested list's own new-element branch is inside the copy.
-  EXPECT_GE(Find(Lines(copied), "SubItem item2{};"), 0);
+  EXPECT_GE(Find(Lines(copied), "std::decay_t<decltype(item1.Children)>::value_type item2{};"), 0);
 }
 
 TEST_F(Generator, TwoRunsGiveTheSameLinesAndSaveOnlyLeavesTheOtherSections) {
@@ -200,7 +200,7 @@ TEST_F(Generator, ListsOfOneNameAtOneDepthKeepTheirOwnKeys) {
   ASSERT_TRUE(generator_.Ok());
   const Lines& read = generator_.generatedReadLines;
   for (const std::string side : {"Left", "Right"}) {
-    const long loop = Find(read, "for (Item& item2 : root." + side + ".Items) {");
+    const long loop = Find(read, "for (auto& item2 : root." + side + ".Items) {");
     ASSERT_GE(loop, 0) << side;
     EXPECT_NE(read[static_cast<std::size_t>(loop + 1)].find("KeyEquals(reader, item2.A, node2"),
               std::string::npos)

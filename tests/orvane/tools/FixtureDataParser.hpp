@@ -244,7 +244,7 @@ class FixtureDataParser : public engine::Component {
           const text::Json* node1 = &element1;
           bool found1 = false;
           bool keyRead1 = true;
-          for (FixtureEntry& item1 : root.Entries) {
+          for (auto& item1 : root.Entries) {
             if (!common::parser_steps::KeyEquals(reader, item1.Id, node1, {"Key", "Id"}, keyRead1)) {
               found1 = false;
               if (!keyRead1) break;
@@ -267,7 +267,7 @@ class FixtureDataParser : public engine::Component {
                 const text::Json* node2 = &element2;
                 bool found2 = false;
                 bool keyRead2 = true;
-                for (FixtureTag& item2 : item1.Tags) {
+                for (auto& item2 : item1.Tags) {
                   if (!common::parser_steps::KeyEquals(reader, item2.Tag, node2, {"Key", "Tag"}, keyRead2)) {
                     found2 = false;
                     if (!keyRead2) break;
@@ -284,7 +284,7 @@ class FixtureDataParser : public engine::Component {
                   break;
                 }
                 if (!found2 && keyRead2) {
-                  FixtureTag item2{};
+                  std::decay_t<decltype(item1.Tags)>::value_type item2{};
                   text = common::CloudDataJsonReader::ToObject(node2, {"Tag"});
                   if (text) common::parser_steps::Assign(reader, "Tag", std::move(*text), item2.Tag);
                   text = common::CloudDataJsonReader::ToObject(node2, {"Level"});
@@ -299,7 +299,7 @@ class FixtureDataParser : public engine::Component {
             break;
           }
           if (!found1 && keyRead1) {
-            FixtureEntry item1{};
+            std::decay_t<decltype(root.Entries)>::value_type item1{};
             text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
             if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.Id);
             text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
@@ -314,7 +314,7 @@ class FixtureDataParser : public engine::Component {
                 const text::Json* node2 = &element2;
                 bool found2 = false;
                 bool keyRead2 = true;
-                for (FixtureTag& item2 : item1.Tags) {
+                for (auto& item2 : item1.Tags) {
                   if (!common::parser_steps::KeyEquals(reader, item2.Tag, node2, {"Key", "Tag"}, keyRead2)) {
                     found2 = false;
                     if (!keyRead2) break;
@@ -331,7 +331,7 @@ class FixtureDataParser : public engine::Component {
                   break;
                 }
                 if (!found2 && keyRead2) {
-                  FixtureTag item2{};
+                  std::decay_t<decltype(item1.Tags)>::value_type item2{};
                   text = common::CloudDataJsonReader::ToObject(node2, {"Tag"});
                   if (text) common::parser_steps::Assign(reader, "Tag", std::move(*text), item2.Tag);
                   text = common::CloudDataJsonReader::ToObject(node2, {"Level"});
@@ -354,7 +354,7 @@ class FixtureDataParser : public engine::Component {
           const text::Json* node1 = &element1;
           bool found1 = false;
           bool keyRead1 = true;
-          for (FixturePackage& item1 : root.Packages) {
+          for (auto& item1 : root.Packages) {
             if (!common::parser_steps::KeyEquals(reader, item1.SourceCurrency.CurrencyName, node1, {"Key", "SourceCurrency", "CurrencyName"}, keyRead1)) {
               found1 = false;
               if (!keyRead1) break;
@@ -393,7 +393,7 @@ class FixtureDataParser : public engine::Component {
             break;
           }
           if (!found1 && keyRead1) {
-            FixturePackage item1{};
+            std::decay_t<decltype(root.Packages)>::value_type item1{};
             if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
               const text::Json* node2 = node1->Find("SourceCurrency");
               text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
@@ -425,14 +425,14 @@ class FixtureDataParser : public engine::Component {
         const text::Json* list1 = node0->Find("Rewards");
         for (const text::Json& element1 : list1->Elements()) {
           const text::Json* node1 = &element1;
-          FixtureReward item1{};
+          std::decay_t<decltype(root.Rewards)>::value_type item1{};
           text = common::CloudDataJsonReader::ToObject(node1, {"Kind"});
           if (text) common::parser_steps::Assign(reader, "Kind", std::move(*text), item1.Kind);
           text = common::CloudDataJsonReader::ToObject(node1, {"Amount"});
           if (text) common::parser_steps::Assign(reader, "Amount", std::move(*text), item1.Amount);
           if (common::JsonHelper::JsonDataContainsKey(node1, "Currency")) {
             const text::Json* node2 = node1->Find("Currency");
-            item1.Currency = FixtureCurrency{};
+            item1.Currency = {};
             text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
             if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.Currency.CurrencyName);
             text = common::CloudDataJsonReader::ToObject(node2, {"Value"});

@@ -45,6 +45,14 @@ TEST(GeneratedSources, ShippedParserMatchesTheDeclarations) {
   ExpectCheckedIn(kRoot / ShippedParserGeneration::kCheckedInFile, lines);
 }
 
+TEST(GeneratedSources, InHouseAdvertParserMatchesTheDeclarations) {
+  CloudDataParserGenerator generator;
+  ShippedParserGeneration::ConfigureInHouseAds(generator);
+  const std::vector<std::string> lines = ShippedParserGeneration::GenerateInHouseAds(generator);
+  for (const std::string& error : generator.Errors()) ADD_FAILURE() << error;
+  ExpectCheckedIn(kRoot / ShippedParserGeneration::kInHouseAdsFile, lines);
+}
+
 TEST(GeneratedSources, FixtureParserMatchesTheDeclarations) {
   CloudDataParserGenerator generator;
   ConfigureFixture(generator);

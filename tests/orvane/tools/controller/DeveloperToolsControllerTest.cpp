@@ -110,22 +110,42 @@ TEST_F(DeveloperToolsControllerTest, DestroyedControllerLeavesNoHandler) {
   EXPECT_TRUE(console_->logins.empty());
 }
 
-TEST_F(DeveloperToolsControllerTest, CanvasShowsAfterUnloadingAndHidesOnLoadingOnlyWhenToldTo) {
-  DeveloperToolsController* tools = MakeTools(false);
+// The console's per-frame work runs while the tools are on screen.
+TEST_F(DeveloperToolsControllerTest, CanvasAndConsoleShowAfterUnloadingAndHideOnLoadingOnlyWhenToldTo) {
+  DeveloperToolsController* tools = MakeTools(true);
   using common::EnvironmentEventsLauncher;
-  EXPECT_FALSE(canvas_->Enabled());
+  const auto shown = [&](bool expected, const char* when) {
+    EXPECT_EQ(canvas_->Enabled(), expected) << when;
+    EXPECT_EQ(console_->Enabled(), expected) << when;
+  };
+  shown(false, "at start");
   common::Messenger<>::Broadcast(EnvironmentEventsLauncher::kSceneLoaded);
-  EXPECT_FALSE(canvas_->Enabled());
+  shown(false, "first load");
   common::Messenger<>::Broadcast(EnvironmentEventsLauncher::kSceneUnloaded);
-  EXPECT_TRUE(canvas_->Enabled());
+  shown(true, "after unloading");
   common::Messenger<>::Broadcast(EnvironmentEventsLauncher::kSceneLoaded);
-  EXPECT_TRUE(canvas_->Enabled()) << "kept on a scene load";
+  shown(true, "kept on a scene load");
   tools->keepCanvasOnSceneLoad = false;
   common::Messenger<>::Broadcast(EnvironmentEventsLauncher::kSceneLoaded);
-  EXPECT_FALSE(canvas_->Enabled());
+  shown(false, "not kept");
   tools->toolsEnabled = false;
   common::Messenger<>::Broadcast(EnvironmentEventsLauncher::kSceneUnloaded);
-  EXPECT_FALSE(canvas_->Enabled());
+  shown(false, "tools off");
+}
+
+TEST_F(DeveloperToolsControllerTest, GameplayFinishedCarriesEachEndOfGameplayWithItsReason) {
+  DeveloperToolsController* tools = MakeTools(false);
+  std::vector<gralmok::QuitReason> heard;
+  tools->gameplayFinished.Add([&](gralmok::QuitReason reason) { heard.push_back(reason); });
+  common::Messenger<gralmok::QuitReason>::Broadcast("flowEvent_gameplayFinished",
+                                                    gralmok::QuitReason::NetworkError);
+  common::Messenger<gralmok::QuitReason>::Broadcast("flowEvent_gameplayFinished",
+                                                    gralmok::QuitReason::QuitButton);
+  EXPECT_EQ(heard, (std::vector<gralmok::QuitReason>{gralmok::QuitReason::NetworkError,
+                                                     gralmok::QuitReason::QuitButton}));
+  engine::DestroyImmediate(&tools->GetObject());
+  common::Messenger<gralmok::QuitReason>::Broadcast("flowEvent_gameplayFinished", gralmok::QuitReason::IAP);
+  EXPECT_EQ(heard.size(), 2u) << "a destroyed controller no longer listens";
 }
 
 TEST_F(DeveloperToolsControllerTest, NormalCooldownsComeBackOnlyFromShortCooldowns) {

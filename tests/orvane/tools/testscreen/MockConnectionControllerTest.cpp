@@ -4,8 +4,10 @@
 
 #include "engine/data/Scenes.hpp"
 #include "orvane/cloud/backend/AuthenticationState.hpp"
+#include "orvane/tools/CloudEditorConnector.hpp"
 #include "orvane/tools/controller/DeveloperToolsController.hpp"
 #include "orvane/tools/testscreen/MockConnectionController.hpp"
+#include "orvane/tools/testscreen/RoomConnectStart.hpp"
 #include "tests/orvane/cloud/client/ClientFixture.hpp"
 
 namespace orvane::tools {
@@ -226,6 +228,14 @@ TEST_F(CloudConnectionTestScene, ConnectsFromTheShippedScene) {
   EXPECT_TRUE(screen->startGame->GetObject().ActiveSelf());
   // The parser timer keeps itself across loads; the screen does not.
   EXPECT_NE(screen->GetObject().SceneHandle(), engine::kKeptScene);
+  auto* connector = engine::FindFirst<CloudEditorConnector>();
+  ASSERT_NE(connector, nullptr) << "the editor connector lives in the cloud scene";
+  EXPECT_TRUE(connector->Enabled());
+
+  screen->startGame->Press();
+  Frames(2);
+  EXPECT_EQ(engine::Scenes::Current().Active().Name(), "RoomConnect");
+  EXPECT_NE(engine::FindFirst<RoomConnectStart>(), nullptr);
 }
 
 }  // namespace
