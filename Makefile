@@ -8,9 +8,10 @@ CMAKE_GEN := -G Ninja
 deps:
 	@scripts/install-deps
 
+# The game and its two services only; `make bench` builds the rest.
 release: deps
 	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target gralmok gralmok-rooms gralmok-backend
 
 run: release
 	build/release/bin/gralmok $(ARGS)
@@ -25,6 +26,7 @@ test: testbuild
 	cd build/test && ctest -j $(JOBS) --output-on-failure --timeout 600
 
 bench: release
+	cmake --build build/release -j $(JOBS)
 	@set -e; for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 # The fuzz targets of fuzz/ on libFuzzer (clang), each run FUZZ_SECONDS from
