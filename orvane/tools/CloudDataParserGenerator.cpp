@@ -127,6 +127,7 @@ void CloudDataParserGenerator::ReadProperties(std::string_view className, std::v
       ObjectSetter& plain = target.emplace_back(property.type, property.name, property.isKey, false, false);
       plain.get = property.get;
       plain.set = property.set;
+      plain.readOnly = property.readOnly;
     } else if (property.type.ends_with("[]")) {
       logging::Error(
           "cloud",
@@ -269,8 +270,15 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
       break;
   }
   // Writer: the object, when it is there, as the member named by the root.
-  write_.Open("if (" + cast + source + ")) {");
-  write_.Add(className + "& root = *object;");
+  // A class that declares no document fields reads and writes nothing of
+  // its own, so it names neither the object nor the reader.
+  const bool empty = tree_.empty();
+  if (empty) {
+    write_.Open("if (dynamic_cast<" + className + "*>(" + source + ")) {");
+  } else {
+    write_.Open("if (" + cast + source + ")) {");
+    write_.Add(className + "& root = *object;");
+  }
   write_.Add("writer.MemberName(" + Quote(root_.name) + ");");
   write_.Add("writer.ObjectStart();");
   containers_.emplace_back(root_.name, -1, className, false);
@@ -281,16 +289,20 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
     case DocumentKind::config:
     case DocumentKind::ABTest:
       read_.Open("if (" + cast + source + "); object && member && !member->IsNull()) {");
-      read_.Add("const text::Json* node0 = member;");
+      if (!empty) read_.Add("const text::Json* node0 = member;");
       break;
     case DocumentKind::save:
     case DocumentKind::Custom:
       read_.Open("if (" + cast + source + "); object && common::JsonHelper::JsonDataContainsKey(document, " +
                  Quote(root_.name) + ")) {");
-      read_.Add("const text::Json* node0 = document->Find(" + Quote(root_.name) + ");");
+      if (!empty) read_.Add("const text::Json* node0 = document->Find(" + Quote(root_.name) + ");");
       break;
   }
-  read_.Add(className + "& root = *object;");
+  if (empty) {
+    read_.Add("static_cast<void>(reader);");
+  } else {
+    read_.Add(className + "& root = *object;");
+  }
 
   // The document object's own key marks play no part: it is in no list.
   for (const ObjectSetter& node : tree_) {
@@ -327,7 +339,10 @@ void CloudDataParserGenerator::ReadNode(const ObjectSetter& node, int depth, con
     }
     read_.Add("text = common::CloudDataJsonReader::ToObject(" + Node(depth) + ", {" + Quote(node.name) +
               "});");
-    if (node.set.empty()) {
+    if (node.readOnly) {
+      read_.Add("if (text) common::parser_steps::Check(reader, " + Quote(node.name) + ", std::move(*text), " +
+                member + ");");
+    } else if (node.set.empty()) {
       read_.Add("if (text) common::parser_steps::Assign(reader, " + Quote(node.name) +
                 ", std::move(*text), " + member + ");");
     } else {
@@ -549,7 +564,8 @@ void CloudDataParserGenerator::WriteList(const ObjectSetter& node, int depth, co
   write_.Add("writer.MemberName(" + Quote(node.name) + ");");
   write_.Add("writer.ArrayStart();");
   containers_.emplace_back(node.name, depth, node.type, true);
-  write_.Open("for (const auto& " + item + " : " + member + ") {");
+  // Getters of nested records may give only non-const references.
+  write_.Open("for (auto&& " + item + " : " + member + ") {");
   if (common::IsPrimitiveField(node.type)) {
     write_.Add("common::parser_steps::WriteValue(writer, " + item + ");");
   } else {
@@ -562,7 +578,7 @@ void CloudDataParserGenerator::WriteList(const ObjectSetter& node, int depth, co
                           std::to_string(++listSerial_) + ";";
       keyBuilders_.emplace_back(node.name, depth);
     }
-    write_.Add(context.keyMarker);
+    if (merging) write_.Add(context.keyMarker);
     for (const ObjectSetter& child : node.hierarchy.front().hierarchy)
       WriteNode(child, depth + 1, item, context, false);
     write_.Add("writer.ObjectEnd();");

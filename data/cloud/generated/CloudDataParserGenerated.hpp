@@ -45,7 +45,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.platforms) {
+      for (auto&& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -63,9 +63,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.variants) {
+      for (auto&& item1 : root.variants) {
         writer.ObjectStart();
-
         writer.MemberName("Name");
         common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
@@ -89,7 +88,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).exactNumbers) {
+          for (auto&& item3 : (*item1.range).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -97,7 +96,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+          for (auto&& item3 : (*item1.range).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -108,9 +107,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.conditions) {
+      for (auto&& item1 : root.conditions) {
         writer.ObjectStart();
-
         writer.MemberName("ConditionVariable");
         common::parser_steps::WriteValue(writer, item1.conditionVariable);
         if (item1.variableRange) {
@@ -132,7 +130,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+          for (auto&& item3 : (*item1.variableRange).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -140,7 +138,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+          for (auto&& item3 : (*item1.variableRange).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -175,7 +173,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.platforms) {
+      for (auto&& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -193,9 +191,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.variants) {
+      for (auto&& item1 : root.variants) {
         writer.ObjectStart();
-
         writer.MemberName("Name");
         common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
@@ -219,7 +216,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).exactNumbers) {
+          for (auto&& item3 : (*item1.range).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -227,7 +224,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+          for (auto&& item3 : (*item1.range).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -238,9 +235,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.conditions) {
+      for (auto&& item1 : root.conditions) {
         writer.ObjectStart();
-
         writer.MemberName("ConditionVariable");
         common::parser_steps::WriteValue(writer, item1.conditionVariable);
         if (item1.variableRange) {
@@ -262,7 +258,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+          for (auto&& item3 : (*item1.variableRange).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -270,7 +266,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+          for (auto&& item3 : (*item1.variableRange).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -305,7 +301,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.platforms) {
+      for (auto&& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -323,9 +319,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.variants) {
+      for (auto&& item1 : root.variants) {
         writer.ObjectStart();
-
         writer.MemberName("Name");
         common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
@@ -349,7 +344,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).exactNumbers) {
+          for (auto&& item3 : (*item1.range).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -357,7 +352,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+          for (auto&& item3 : (*item1.range).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -368,9 +363,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.conditions) {
+      for (auto&& item1 : root.conditions) {
         writer.ObjectStart();
-
         writer.MemberName("ConditionVariable");
         common::parser_steps::WriteValue(writer, item1.conditionVariable);
         if (item1.variableRange) {
@@ -392,7 +386,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+          for (auto&& item3 : (*item1.variableRange).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -400,7 +394,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+          for (auto&& item3 : (*item1.variableRange).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -435,7 +429,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.platforms) {
+      for (auto&& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -453,9 +447,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.variants) {
+      for (auto&& item1 : root.variants) {
         writer.ObjectStart();
-
         writer.MemberName("Name");
         common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
@@ -479,7 +472,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).exactNumbers) {
+          for (auto&& item3 : (*item1.range).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -487,7 +480,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+          for (auto&& item3 : (*item1.range).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -498,9 +491,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.conditions) {
+      for (auto&& item1 : root.conditions) {
         writer.ObjectStart();
-
         writer.MemberName("ConditionVariable");
         common::parser_steps::WriteValue(writer, item1.conditionVariable);
         if (item1.variableRange) {
@@ -522,7 +514,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+          for (auto&& item3 : (*item1.variableRange).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -530,7 +522,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+          for (auto&& item3 : (*item1.variableRange).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -565,7 +557,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.platforms) {
+      for (auto&& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -583,9 +575,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.variants) {
+      for (auto&& item1 : root.variants) {
         writer.ObjectStart();
-
         writer.MemberName("Name");
         common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
@@ -609,7 +600,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).exactNumbers) {
+          for (auto&& item3 : (*item1.range).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -617,7 +608,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+          for (auto&& item3 : (*item1.range).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -628,9 +619,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.conditions) {
+      for (auto&& item1 : root.conditions) {
         writer.ObjectStart();
-
         writer.MemberName("ConditionVariable");
         common::parser_steps::WriteValue(writer, item1.conditionVariable);
         if (item1.variableRange) {
@@ -652,7 +642,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+          for (auto&& item3 : (*item1.variableRange).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -660,7 +650,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+          for (auto&& item3 : (*item1.variableRange).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -695,7 +685,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.isEnabled);
       writer.MemberName("Platforms");
       writer.ArrayStart();
-      for (const auto& item1 : root.platforms) {
+      for (auto&& item1 : root.platforms) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -713,9 +703,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
       writer.MemberName("Variants");
       writer.ArrayStart();
-      for (const auto& item1 : root.variants) {
+      for (auto&& item1 : root.variants) {
         writer.ObjectStart();
-
         writer.MemberName("Name");
         common::parser_steps::WriteValue(writer, item1.name);
         writer.MemberName("ServerFilterName");
@@ -739,7 +728,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).exactNumbers) {
+          for (auto&& item3 : (*item1.range).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -747,7 +736,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.range).moduloExcessParts) {
+          for (auto&& item3 : (*item1.range).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -758,9 +747,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("Conditions");
       writer.ArrayStart();
-      for (const auto& item1 : root.conditions) {
+      for (auto&& item1 : root.conditions) {
         writer.ObjectStart();
-
         writer.MemberName("ConditionVariable");
         common::parser_steps::WriteValue(writer, item1.conditionVariable);
         if (item1.variableRange) {
@@ -782,7 +770,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
           writer.MemberName("ExactNumbers");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).exactNumbers) {
+          for (auto&& item3 : (*item1.variableRange).exactNumbers) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -790,7 +778,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
           writer.MemberName("ModuloExcessParts");
           writer.ArrayStart();
-          for (const auto& item3 : (*item1.variableRange).moduloExcessParts) {
+          for (auto&& item3 : (*item1.variableRange).moduloExcessParts) {
             common::parser_steps::WriteValue(writer, item3);
           }
           writer.ArrayEnd();
@@ -832,16 +820,15 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("HuntingModeRoomDifficulties");
       writer.ArrayStart();
-      for (const auto& item1 : root.HuntingModeRoomDifficulties()) {
+      for (auto&& item1 : root.HuntingModeRoomDifficulties()) {
         writer.ObjectStart();
-
         writer.MemberName("Id");
         common::parser_steps::WriteValue(writer, item1.id);
         writer.MemberName("IsEnabled");
         common::parser_steps::WriteValue(writer, item1.isEnabled);
         writer.MemberName("AvailableRegions");
         writer.ArrayStart();
-        for (const auto& item2 : item1.availableRegions) {
+        for (auto&& item2 : item1.availableRegions) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
@@ -857,9 +844,8 @@ class CloudDataParserGenerated : public common::ParserBase {
         common::parser_steps::WriteValue(writer, item1.typesLimit);
         writer.MemberName("TierSpawnProbabilities");
         writer.ArrayStart();
-        for (const auto& item2 : item1.tierSpawnProbabilities) {
+        for (auto&& item2 : item1.tierSpawnProbabilities) {
           writer.ObjectStart();
-
           writer.MemberName("Tier");
           common::parser_steps::WriteValue(writer, item2.tier);
           writer.MemberName("SpawnProbability");
@@ -878,16 +864,15 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("PvpModeRoomDifficulties");
       writer.ArrayStart();
-      for (const auto& item1 : root.PvpModeRoomDifficulties()) {
+      for (auto&& item1 : root.PvpModeRoomDifficulties()) {
         writer.ObjectStart();
-
         writer.MemberName("Id");
         common::parser_steps::WriteValue(writer, item1.id);
         writer.MemberName("IsEnabled");
         common::parser_steps::WriteValue(writer, item1.isEnabled);
         writer.MemberName("AvailableRegions");
         writer.ArrayStart();
-        for (const auto& item2 : item1.availableRegions) {
+        for (auto&& item2 : item1.availableRegions) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
@@ -903,9 +888,8 @@ class CloudDataParserGenerated : public common::ParserBase {
         common::parser_steps::WriteValue(writer, item1.typesLimit);
         writer.MemberName("TierSpawnProbabilities");
         writer.ArrayStart();
-        for (const auto& item2 : item1.tierSpawnProbabilities) {
+        for (auto&& item2 : item1.tierSpawnProbabilities) {
           writer.ObjectStart();
-
           writer.MemberName("Tier");
           common::parser_steps::WriteValue(writer, item2.tier);
           writer.MemberName("SpawnProbability");
@@ -962,7 +946,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.MaxSkillLevel());
       writer.MemberName("SkillLevelPrices");
       writer.ArrayStart();
-      for (const auto& item1 : root.SkillLevelPrices()) {
+      for (auto&& item1 : root.SkillLevelPrices()) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -978,7 +962,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.GemsPerLevelBaseMultiplier());
       writer.MemberName("ConverterSlot1_Parsable");
       writer.ArrayStart();
-      for (const auto& item1 : root.ConverterSlot1_Parsable()) {
+      for (auto&& item1 : root.ConverterSlot1_Parsable()) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1012,7 +996,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("ConverterSlot2_Parsable");
       writer.ArrayStart();
-      for (const auto& item1 : root.ConverterSlot2_Parsable()) {
+      for (auto&& item1 : root.ConverterSlot2_Parsable()) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1046,7 +1030,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.MemberName("ConverterSlot3_Parsable");
       writer.ArrayStart();
-      for (const auto& item1 : root.ConverterSlot3_Parsable()) {
+      for (auto&& item1 : root.ConverterSlot3_Parsable()) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1106,7 +1090,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.MaxPlayerLevelForEqualAttributePrices());
       writer.MemberName("ExpRequiredForLevels");
       writer.ArrayStart();
-      for (const auto& item1 : root.ExpRequiredForLevels()) {
+      for (auto&& item1 : root.ExpRequiredForLevels()) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -1142,18 +1126,16 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
-      for (const auto& item2 : root.Menu1stTime.DisplayTimesByQuality) {
+      for (auto&& item2 : root.Menu1stTime.DisplayTimesByQuality) {
         writer.ObjectStart();
-
         writer.MemberName("MinQuality");
         common::parser_steps::WriteValue(writer, item2.MinQuality);
         writer.MemberName("MaxQuality");
         common::parser_steps::WriteValue(writer, item2.MaxQuality);
         writer.MemberName("RaterTimes");
         writer.ArrayStart();
-        for (const auto& item3 : item2.RaterTimes) {
+        for (auto&& item3 : item2.RaterTimes) {
           writer.ObjectStart();
-
           writer.MemberName("DisplayCount");
           common::parser_steps::WriteValue(writer, item3.DisplayCount);
           writer.MemberName("Time");
@@ -1183,18 +1165,16 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.MenuNextTime.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
-      for (const auto& item2 : root.MenuNextTime.DisplayTimesByQuality) {
+      for (auto&& item2 : root.MenuNextTime.DisplayTimesByQuality) {
         writer.ObjectStart();
-
         writer.MemberName("MinQuality");
         common::parser_steps::WriteValue(writer, item2.MinQuality);
         writer.MemberName("MaxQuality");
         common::parser_steps::WriteValue(writer, item2.MaxQuality);
         writer.MemberName("RaterTimes");
         writer.ArrayStart();
-        for (const auto& item3 : item2.RaterTimes) {
+        for (auto&& item3 : item2.RaterTimes) {
           writer.ObjectStart();
-
           writer.MemberName("DisplayCount");
           common::parser_steps::WriteValue(writer, item3.DisplayCount);
           writer.MemberName("Time");
@@ -1224,18 +1204,16 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.Customisation.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
-      for (const auto& item2 : root.Customisation.DisplayTimesByQuality) {
+      for (auto&& item2 : root.Customisation.DisplayTimesByQuality) {
         writer.ObjectStart();
-
         writer.MemberName("MinQuality");
         common::parser_steps::WriteValue(writer, item2.MinQuality);
         writer.MemberName("MaxQuality");
         common::parser_steps::WriteValue(writer, item2.MaxQuality);
         writer.MemberName("RaterTimes");
         writer.ArrayStart();
-        for (const auto& item3 : item2.RaterTimes) {
+        for (auto&& item3 : item2.RaterTimes) {
           writer.ObjectStart();
-
           writer.MemberName("DisplayCount");
           common::parser_steps::WriteValue(writer, item3.DisplayCount);
           writer.MemberName("Time");
@@ -1271,18 +1249,16 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.Gameplay.minPing);
       writer.MemberName("DisplayTimesByQuality");
       writer.ArrayStart();
-      for (const auto& item2 : root.Gameplay.DisplayTimesByQuality) {
+      for (auto&& item2 : root.Gameplay.DisplayTimesByQuality) {
         writer.ObjectStart();
-
         writer.MemberName("MinQuality");
         common::parser_steps::WriteValue(writer, item2.MinQuality);
         writer.MemberName("MaxQuality");
         common::parser_steps::WriteValue(writer, item2.MaxQuality);
         writer.MemberName("RaterTimes");
         writer.ArrayStart();
-        for (const auto& item3 : item2.RaterTimes) {
+        for (auto&& item3 : item2.RaterTimes) {
           writer.ObjectStart();
-
           writer.MemberName("DisplayCount");
           common::parser_steps::WriteValue(writer, item3.DisplayCount);
           writer.MemberName("Time");
@@ -1316,9 +1292,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.slot1.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.slot1.rewards) {
+      for (auto&& item2 : root.slot1.rewards) {
         writer.ObjectStart();
-
         writer.MemberName("CurrencyName");
         common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
@@ -1341,9 +1316,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.slot2.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.slot2.rewards) {
+      for (auto&& item2 : root.slot2.rewards) {
         writer.ObjectStart();
-
         writer.MemberName("CurrencyName");
         common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
@@ -1366,9 +1340,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.slot3.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.slot3.rewards) {
+      for (auto&& item2 : root.slot3.rewards) {
         writer.ObjectStart();
-
         writer.MemberName("CurrencyName");
         common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
@@ -1391,9 +1364,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.slot4.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.slot4.rewards) {
+      for (auto&& item2 : root.slot4.rewards) {
         writer.ObjectStart();
-
         writer.MemberName("CurrencyName");
         common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
@@ -1416,9 +1388,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.slot5.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.slot5.rewards) {
+      for (auto&& item2 : root.slot5.rewards) {
         writer.ObjectStart();
-
         writer.MemberName("CurrencyName");
         common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
@@ -1441,9 +1412,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.slot6.priceInDollars);
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item2 : root.slot6.rewards) {
+      for (auto&& item2 : root.slot6.rewards) {
         writer.ObjectStart();
-
         writer.MemberName("CurrencyName");
         common::parser_steps::WriteValue(writer, item2.CurrencyName());
         writer.MemberName("Value");
@@ -1484,7 +1454,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("AvailableRegions");
       writer.ArrayStart();
-      for (const auto& item1 : root.AvailableRegions) {
+      for (auto&& item1 : root.AvailableRegions) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
@@ -1550,9 +1520,8 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("StatConfigs");
       writer.ArrayStart();
-      for (const auto& item1 : root.StatConfigs()) {
+      for (auto&& item1 : root.StatConfigs()) {
         writer.ObjectStart();
-
         writer.MemberName("Name");
         common::parser_steps::WriteValue(writer, item1.Name());
         writer.MemberName("BaseValue");
@@ -1568,8 +1537,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ArrayEnd();
       writer.ObjectEnd();
     }
-    if (auto* object = dynamic_cast<InHouseAdsParsableConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig"))) {
-      InHouseAdsParsableConfig& root = *object;
+    if (dynamic_cast<InHouseAdsParsableConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig"))) {
       writer.MemberName("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig");
       writer.ObjectStart();
       writer.ObjectEnd();
@@ -1601,18 +1569,17 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectEnd();
       writer.MemberName("RegionOverrideSettings");
       writer.ArrayStart();
-      for (const auto& item1 : root.RegionOverrideSettings()) {
+      for (auto&& item1 : root.RegionOverrideSettings()) {
         writer.ObjectStart();
-
         writer.MemberName("Region");
         common::parser_steps::WriteValue(writer, item1.region);
-        if (item1.ModeSettings()) {
+        if (item1.modeSettings) {
           writer.MemberName("ModeSettings");
           writer.ObjectStart();
           writer.MemberName("Coop");
-          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).coop);
+          common::parser_steps::WriteValue(writer, (*item1.modeSettings).coop);
           writer.MemberName("Pvp");
-          common::parser_steps::WriteValue(writer, (*item1.ModeSettings()).pvp);
+          common::parser_steps::WriteValue(writer, (*item1.modeSettings).pvp);
           writer.ObjectEnd();
         }
         writer.ObjectEnd();
@@ -1639,7 +1606,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("AvailableCurrencies");
       writer.ArrayStart();
-      for (const auto& item2 : root.currencyStorage.availableCurrencies) {
+      for (auto&& item2 : root.currencyStorage.availableCurrencies) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1663,7 +1630,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("PlayersProgressionList");
       writer.ArrayStart();
-      for (const auto& item2 : root.PlayerProgress_Parsable().playersProgressionList) {
+      for (auto&& item2 : root.PlayerProgress_Parsable().playersProgressionList) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1685,9 +1652,8 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.ObjectStart();
         writer.MemberName("ActiveSkills");
         writer.ArrayStart();
-        for (const auto& item5 : item2.Progress().SkillsStorage().ActiveSkills) {
+        for (auto&& item5 : item2.Progress().SkillsStorage().ActiveSkills) {
           writer.ObjectStart();
-
           writer.MemberName("SlotID");
           common::parser_steps::WriteValue(writer, item5.SlotID);
           writer.MemberName("SkillID");
@@ -1697,7 +1663,7 @@ class CloudDataParserGenerated : public common::ParserBase {
         writer.ArrayEnd();
         writer.MemberName("SkillProgress");
         writer.ArrayStart();
-        for (const auto& item5 : item2.Progress().SkillsStorage().SkillProgress) {
+        for (auto&& item5 : item2.Progress().SkillsStorage().SkillProgress) {
           writer.ObjectStart();
           writer.MemberName("Key");
           writer.ObjectStart();
@@ -1743,7 +1709,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("SkillList");
       writer.ArrayStart();
-      for (const auto& item2 : root.SkillUsageStatistics().SkillList) {
+      for (auto&& item2 : root.SkillUsageStatistics().SkillList) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1762,15 +1728,15 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("LatestGames");
       writer.ArrayStart();
-      for (const auto& item2 : root.LatestGamesHistory().LatestGames) {
+      for (auto&& item2 : root.LatestGamesHistory().LatestGames) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("DiriziKey");
-        WriteKeyValue(writer, item2.DiriziKey);
+        WriteKeyValue(writer, item2.DiriziKey());
         writer.ObjectEnd();
         writer.MemberName("DiriziKey");
-        common::parser_steps::WriteValue(writer, item2.DiriziKey);
+        common::parser_steps::WriteValue(writer, item2.DiriziKey());
         writer.MemberName("TimeStarted");
         writer.ObjectStart();
         writer.MemberName("MillisecondsSince1970");
@@ -1861,7 +1827,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("AppliedTests");
       writer.ArrayStart();
-      for (const auto& item2 : root.AppliedTests().AppliedTests) {
+      for (auto&& item2 : root.AppliedTests().AppliedTests) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1900,7 +1866,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.AppStatistics().LastVersion);
       writer.MemberName("Statistics");
       writer.ArrayStart();
-      for (const auto& item2 : root.AppStatistics().Statistics) {
+      for (auto&& item2 : root.AppStatistics().Statistics) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1936,7 +1902,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       common::parser_steps::WriteValue(writer, root.PurchaseData().lastIapGameplayTime);
       writer.MemberName("PurchaseHistory");
       writer.ArrayStart();
-      for (const auto& item2 : root.PurchaseData().purchaseHistory) {
+      for (auto&& item2 : root.PurchaseData().purchaseHistory) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -1969,9 +1935,8 @@ class CloudDataParserGenerated : public common::ParserBase {
         common::parser_steps::WriteValue(writer, item2.gameplayTime);
         writer.MemberName("ReceivedCurrencies");
         writer.ArrayStart();
-        for (const auto& item3 : item2.receivedCurrencies) {
+        for (auto&& item3 : item2.receivedCurrencies) {
           writer.ObjectStart();
-
           writer.MemberName("CurrencyName");
           common::parser_steps::WriteValue(writer, item3.CurrencyName());
           writer.MemberName("Value");
@@ -1990,20 +1955,19 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("MoneyPools");
       writer.ArrayStart();
-      for (const auto& item3 : root.PurchaseData().realMoneyStorage.moneyPools) {
+      for (auto&& item3 : root.PurchaseData().realMoneyStorage.moneyPools) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
         writer.MemberName("UniqueID");
-        WriteKeyValue(writer, item3.UniqueID);
+        WriteKeyValue(writer, item3.UniqueID());
         writer.ObjectEnd();
         writer.MemberName("UniqueID");
-        common::parser_steps::WriteValue(writer, item3.UniqueID);
+        common::parser_steps::WriteValue(writer, item3.UniqueID());
         writer.MemberName("Currency_Parsable");
         writer.ArrayStart();
-        for (const auto& item4 : item3.currency) {
+        for (auto&& item4 : item3.currency) {
           writer.ObjectStart();
-
           writer.MemberName("CurrencyName");
           common::parser_steps::WriteValue(writer, item4.CurrencyName());
           writer.MemberName("Value");
@@ -2012,7 +1976,7 @@ class CloudDataParserGenerated : public common::ParserBase {
         }
         writer.ArrayEnd();
         writer.MemberName("RealMoney");
-        common::parser_steps::WriteValue(writer, item3.RealMoney);
+        common::parser_steps::WriteValue(writer, item3.RealMoney());
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -2022,7 +1986,7 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("OuterStatisticsHolders");
       writer.ArrayStart();
-      for (const auto& item2 : root.GameStatistics().OuterStatisticsHolders) {
+      for (auto&& item2 : root.GameStatistics().OuterStatisticsHolders) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -2033,7 +1997,7 @@ class CloudDataParserGenerated : public common::ParserBase {
         common::parser_steps::WriteValue(writer, item2.Type);
         writer.MemberName("InnerStatistics");
         writer.ArrayStart();
-        for (const auto& item3 : item2.InnerStatistics) {
+        for (auto&& item3 : item2.InnerStatistics) {
           writer.ObjectStart();
           writer.MemberName("Key");
           writer.ObjectStart();
@@ -2044,7 +2008,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           common::parser_steps::WriteValue(writer, item3.Type);
           writer.MemberName("Statistics");
           writer.ArrayStart();
-          for (const auto& item4 : item3.Statistics) {
+          for (auto&& item4 : item3.Statistics) {
             writer.ObjectStart();
             writer.MemberName("Key");
             writer.ObjectStart();
@@ -2069,23 +2033,20 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectStart();
       writer.MemberName("OuterStatisticsHolders");
       writer.ArrayStart();
-      for (const auto& item2 : root.InhouseAdsDisplayStatistics().OuterStatisticsHolders) {
+      for (auto&& item2 : root.InhouseAdsDisplayStatistics().OuterStatisticsHolders) {
         writer.ObjectStart();
-
         writer.MemberName("Type");
         common::parser_steps::WriteValue(writer, item2.Type);
         writer.MemberName("InnerStatistics");
         writer.ArrayStart();
-        for (const auto& item3 : item2.InnerStatistics) {
+        for (auto&& item3 : item2.InnerStatistics) {
           writer.ObjectStart();
-
           writer.MemberName("Type");
           common::parser_steps::WriteValue(writer, item3.Type);
           writer.MemberName("Statistics");
           writer.ArrayStart();
-          for (const auto& item4 : item3.Statistics) {
+          for (auto&& item4 : item3.Statistics) {
             writer.ObjectStart();
-
             writer.MemberName("StatName");
             common::parser_steps::WriteValue(writer, item4.StatName);
             writer.MemberName("StatValue");
@@ -3212,8 +3173,7 @@ class CloudDataParserGenerated : public common::ParserBase {
   void ReadInHouseAdsParsableConfig14(const text::Json* member, common::DocumentReader& reader) {
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<InHouseAdsParsableConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig")); object && member && !member->IsNull()) {
-      const text::Json* node0 = member;
-      InHouseAdsParsableConfig& root = *object;
+      static_cast<void>(reader);
     }
   }
   void ReadQualitySegmentationSettings15(const text::Json* member, common::DocumentReader& reader) {
@@ -3255,7 +3215,7 @@ class CloudDataParserGenerated : public common::ParserBase {
           if (text) common::parser_steps::Assign(reader, "Region", std::move(*text), item1.region);
           if (common::JsonHelper::JsonDataContainsKey(node1, "ModeSettings")) {
             const text::Json* node2 = node1->Find("ModeSettings");
-            auto& record2 = item1.ModeSettings().emplace();
+            auto& record2 = item1.modeSettings.emplace();
             text = common::CloudDataJsonReader::ToObject(node2, {"Coop"});
             if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), record2.coop);
             text = common::CloudDataJsonReader::ToObject(node2, {"Pvp"});
@@ -4544,7 +4504,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             bool found2 = false;
             bool keyRead2 = true;
             for (auto& item2 : root.LatestGamesHistory().LatestGames) {
-              if (!common::parser_steps::KeyEquals(reader, item2.DiriziKey, node2, {"Key", "DiriziKey"}, keyRead2)) {
+              if (!common::parser_steps::KeyEquals(reader, item2.DiriziKey(), node2, {"Key", "DiriziKey"}, keyRead2)) {
                 found2 = false;
                 if (!keyRead2) break;
                 continue;
@@ -4553,7 +4513,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               // [ADD KEY HERE]PlayerSaveLatestGames1#15;
               // read block 7 start
               text = common::CloudDataJsonReader::ToObject(node2, {"DiriziKey"});
-              if (text) common::parser_steps::Assign(reader, "DiriziKey", std::move(*text), item2.DiriziKey);
+              if (text) common::parser_steps::Check(reader, "DiriziKey", std::move(*text), item2.DiriziKey());
               if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
                 const text::Json* node3 = node2->Find("TimeStarted");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
@@ -4613,7 +4573,7 @@ class CloudDataParserGenerated : public common::ParserBase {
             if (!found2 && keyRead2) {
               std::decay_t<decltype(root.LatestGamesHistory().LatestGames)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"DiriziKey"});
-              if (text) common::parser_steps::Assign(reader, "DiriziKey", std::move(*text), item2.DiriziKey);
+              if (text) common::parser_steps::Check(reader, "DiriziKey", std::move(*text), item2.DiriziKey());
               if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
                 const text::Json* node3 = node2->Find("TimeStarted");
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
@@ -4983,7 +4943,7 @@ class CloudDataParserGenerated : public common::ParserBase {
               bool found3 = false;
               bool keyRead3 = true;
               for (auto& item3 : root.PurchaseData().realMoneyStorage.moneyPools) {
-                if (!common::parser_steps::KeyEquals(reader, item3.UniqueID, node3, {"Key", "UniqueID"}, keyRead3)) {
+                if (!common::parser_steps::KeyEquals(reader, item3.UniqueID(), node3, {"Key", "UniqueID"}, keyRead3)) {
                   found3 = false;
                   if (!keyRead3) break;
                   continue;
@@ -4992,7 +4952,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                 // [ADD KEY HERE]PlayerSaveMoneyPools2#22;
                 // read block 11 start
                 text = common::CloudDataJsonReader::ToObject(node3, {"UniqueID"});
-                if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item3.UniqueID);
+                if (text) common::parser_steps::Check(reader, "UniqueID", std::move(*text), item3.UniqueID());
                 item3.currency.clear();
                 if (common::JsonHelper::JsonDataContainsKey(node3, "Currency_Parsable")) {
                   const text::Json* list4 = node3->Find("Currency_Parsable");
@@ -5009,14 +4969,14 @@ class CloudDataParserGenerated : public common::ParserBase {
                   common::parser_steps::FieldNotFound("Currency_Parsable");
                 }
                 text = common::CloudDataJsonReader::ToObject(node3, {"RealMoney"});
-                if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney, [&](auto value) { return item3.SetRealMoney(std::move(value)); });
+                if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney(), [&](auto value) { return item3.SetRealMoney(std::move(value)); });
                 // read block 11 end
                 break;
               }
               if (!found3 && keyRead3) {
                 std::decay_t<decltype(root.PurchaseData().realMoneyStorage.moneyPools)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"UniqueID"});
-                if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item3.UniqueID);
+                if (text) common::parser_steps::Check(reader, "UniqueID", std::move(*text), item3.UniqueID());
                 item3.currency.clear();
                 if (common::JsonHelper::JsonDataContainsKey(node3, "Currency_Parsable")) {
                   const text::Json* list4 = node3->Find("Currency_Parsable");
@@ -5033,7 +4993,7 @@ class CloudDataParserGenerated : public common::ParserBase {
                   common::parser_steps::FieldNotFound("Currency_Parsable");
                 }
                 text = common::CloudDataJsonReader::ToObject(node3, {"RealMoney"});
-                if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney, [&](auto value) { return item3.SetRealMoney(std::move(value)); });
+                if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney(), [&](auto value) { return item3.SetRealMoney(std::move(value)); });
                 root.PurchaseData().realMoneyStorage.moneyPools.push_back(std::move(item3));
               }
             }

@@ -41,9 +41,8 @@ class InHouseAdsConfigParser : public engine::Component {
       writer.ObjectStart();
       writer.MemberName("InHouseAds");
       writer.ArrayStart();
-      for (const auto& item1 : root.inHouseAds) {
+      for (auto&& item1 : root.inHouseAds) {
         writer.ObjectStart();
-
         writer.MemberName("TargetGameName");
         common::parser_steps::WriteValue(writer, item1.targetGameName);
         writer.MemberName("ITunesProviderID");
@@ -56,19 +55,19 @@ class InHouseAdsConfigParser : public engine::Component {
         common::parser_steps::WriteValue(writer, item1.isEnabled);
         writer.MemberName("SpecificIncludedApps");
         writer.ArrayStart();
-        for (const auto& item2 : item1.specificIncludedApps) {
+        for (auto&& item2 : item1.specificIncludedApps) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
         writer.MemberName("SpecificExcludedApps");
         writer.ArrayStart();
-        for (const auto& item2 : item1.specificExcludedApps) {
+        for (auto&& item2 : item1.specificExcludedApps) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
         writer.MemberName("Platforms");
         writer.ArrayStart();
-        for (const auto& item2 : item1.platforms) {
+        for (auto&& item2 : item1.platforms) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();
@@ -106,9 +105,8 @@ class InHouseAdsConfigParser : public engine::Component {
         common::parser_steps::WriteValue(writer, item1.maxClickedCountThisGame);
         writer.MemberName("Conditions");
         writer.ArrayStart();
-        for (const auto& item2 : item1.conditions) {
+        for (auto&& item2 : item1.conditions) {
           writer.ObjectStart();
-
           writer.MemberName("ConditionVariable");
           common::parser_steps::WriteValue(writer, item2.conditionVariable);
           if (item2.variableRange) {
@@ -130,7 +128,7 @@ class InHouseAdsConfigParser : public engine::Component {
             common::parser_steps::WriteValue(writer, (*item2.variableRange).TypeString());
             writer.MemberName("ExactNumbers");
             writer.ArrayStart();
-            for (const auto& item4 : (*item2.variableRange).exactNumbers) {
+            for (auto&& item4 : (*item2.variableRange).exactNumbers) {
               common::parser_steps::WriteValue(writer, item4);
             }
             writer.ArrayEnd();
@@ -138,7 +136,7 @@ class InHouseAdsConfigParser : public engine::Component {
             common::parser_steps::WriteValue(writer, (*item2.variableRange).moduloBase);
             writer.MemberName("ModuloExcessParts");
             writer.ArrayStart();
-            for (const auto& item4 : (*item2.variableRange).moduloExcessParts) {
+            for (auto&& item4 : (*item2.variableRange).moduloExcessParts) {
               common::parser_steps::WriteValue(writer, item4);
             }
             writer.ArrayEnd();
@@ -149,7 +147,7 @@ class InHouseAdsConfigParser : public engine::Component {
         writer.ArrayEnd();
         writer.MemberName("PictureFilenames");
         writer.ArrayStart();
-        for (const auto& item2 : item1.pictureFilenames) {
+        for (auto&& item2 : item1.pictureFilenames) {
           common::parser_steps::WriteValue(writer, item2);
         }
         writer.ArrayEnd();

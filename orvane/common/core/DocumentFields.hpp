@@ -140,6 +140,7 @@ class DocumentFields;
 struct DocumentFieldAccess {
   std::string_view get;
   std::string_view set;
+  bool readOnly = false;
 };
 
 // One declared field of T.
@@ -706,6 +707,13 @@ class DocumentFields {
     access_.back() = {get, set};
     return *this;
   }
+  // The same for a field the document carries but the class works out
+  // itself (a key made from other values): `get` gives it; reading checks
+  // the document's value and keeps nothing.
+  DocumentFields& ReadOnly(std::string_view get) {
+    access_.back() = {get, {}, true};
+    return *this;
+  }
   const std::vector<DocumentFieldAccess>& Access() const { return access_; }
 
   // Reads every declared field from `object` (null: a record holding
@@ -728,6 +736,7 @@ class DocumentFields {
       fields_[i]->Describe(level);
       level.back().get = access_[i].get;
       level.back().set = access_[i].set;
+      level.back().readOnly = access_[i].readOnly;
     }
     return level;
   }

@@ -39,6 +39,10 @@ constexpr DocumentKind KindOf() {
   }
 }
 
+// A text reached through a view counts as a text.
+template <class V>
+constexpr bool IsText = std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>;
+
 // Sets `target` from the text by its kind (an enumeration by its number);
 // false (logged) when it does not convert.
 template <class V>
@@ -79,6 +83,14 @@ bool AssignThrough(DocumentReader& reader, std::string_view field, std::string t
   return true;
 }
 
+// A value the object works out itself: the text must convert to the kind
+// of `current` (else a format error), and nothing is kept.
+template <class V>
+bool Check(DocumentReader& reader, std::string_view field, std::string text, const V& current) {
+  std::conditional_t<IsText<V>, std::string, V> value{current};
+  return Assign(reader, field, std::move(text), value);
+}
+
 // Appends one element of a plain list; an element that is not a scalar or
 // does not convert is left out, logged.
 template <class V>
@@ -104,7 +116,7 @@ bool KeyEquals(DocumentReader& reader, const V& value, const text::Json* element
   const text::Json* at = element;
   for (std::string_view name : path) at = at && at->IsObject() ? at->Find(name) : nullptr;
   if (at) {
-    if constexpr (std::is_same_v<V, std::string>) {
+    if constexpr (IsText<V>) {
       if (at->IsString()) return at->StringView() == value;
     } else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
       const std::int64_t number = at->AsLong();
@@ -114,8 +126,8 @@ bool KeyEquals(DocumentReader& reader, const V& value, const text::Json* element
     }
   }
   std::optional<std::string> text = CloudDataJsonReader::ToObject(element, path);
-  if constexpr (std::is_same_v<V, std::string>) {
-    return value == (text ? *text : std::string());
+  if constexpr (IsText<V>) {
+    return value == (text ? std::string_view(*text) : std::string_view());
   } else {
     V key{};
     if (!text || !Assign(reader, *std::prev(path.end()), std::move(*text), key)) {

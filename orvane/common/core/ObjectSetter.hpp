@@ -20,10 +20,12 @@ struct ObjectSetter {
   // How generated code reaches the field where it is not a public member
   // named as the document names it: `get` is the member or the call that
   // gives it ("id", "RaterStats()"), `set` (when not empty) the setter that
-  // takes a new value, and `optional` marks a record kept in std::optional.
+  // takes a new value, `readOnly` a value the class works out itself (read
+  // only to check it), and `optional` marks a record kept in std::optional.
   // They describe the class, not the document, so equality ignores them.
   std::string get;
   std::string set;
+  bool readOnly = false;
   bool optional = false;
 
   ObjectSetter() = default;

@@ -44,10 +44,11 @@ const DocumentFields<RealMoneyPool>& RealMoneyPoolFields() {
   using P = RealMoneyPool;
   static const auto fields = DocumentFields<P>()
                                  .String("UniqueID", &P::UniqueID, [](P&, const std::string&) {})
+                                 .ReadOnly("UniqueID()")
                                  .RecordList("Currency_Parsable", &P::currency, Currency::Document())
                                  .Via("currency")
                                  .Float("RealMoney", &P::RealMoney, &P::SetRealMoney)
-                                 .Via("RealMoney", "SetRealMoney");
+                                 .Via("RealMoney()", "SetRealMoney");
   return fields;
 }
 

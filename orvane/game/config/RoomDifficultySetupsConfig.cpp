@@ -21,7 +21,7 @@ const common::DocumentFields<RoomDifficultyPerRegion>& RoomDifficultyPerRegion::
                                  .Via("region")
                                  .OptionalRecord("ModeSettings", &RoomDifficultyPerRegion::modeSettings,
                                                  RoomDifficultyModeSettings::Document())
-                                 .Via("ModeSettings()");
+                                 .Via("modeSettings");
   return fields;
 }
 

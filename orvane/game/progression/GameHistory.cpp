@@ -57,6 +57,7 @@ const common::DocumentFields<GameHistoryEntry>& GameHistoryEntry::Document() {
   static const auto fields =
       common::DocumentFields<E>()
           .Long("DiriziKey", &E::DiriziKey, [](E&, std::int64_t) {})
+          .ReadOnly("DiriziKey()")
           .Record("TimeStarted", &E::TimeStarted, common::SerializedDateTime::Document())
           .Float("Duration", &E::Duration)
           .Integer("Mode_Parsable", &E::Mode_Parsable, &E::SetMode_Parsable)

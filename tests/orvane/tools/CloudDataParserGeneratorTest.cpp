@@ -106,7 +106,7 @@ TEST_F(Generator, KeysAreComparedInFieldOrderThenTheMarkerComment) {
 
   // The writer puts the key object, both keys inside, first in each element.
   const Lines& write = generator_.finalSaveWriteLines;
-  const long element = Find(write, "for (const auto& item1 : root.Items) {");
+  const long element = Find(write, "for (auto&& item1 : root.Items) {");
   ASSERT_GE(element, 0);
   const Lines expected = {"writer.ObjectStart();",           "writer.MemberName(\"Key\");",
                           "writer.ObjectStart();",           "writer.MemberName(\"A\");",

@@ -58,19 +58,19 @@ class FixtureDataParser : public engine::Component {
       writer.ObjectEnd();
       writer.MemberName("Levels");
       writer.ArrayStart();
-      for (const auto& item1 : root.Levels) {
+      for (auto&& item1 : root.Levels) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("Names");
       writer.ArrayStart();
-      for (const auto& item1 : root.Names) {
+      for (auto&& item1 : root.Names) {
         common::parser_steps::WriteValue(writer, item1);
       }
       writer.ArrayEnd();
       writer.MemberName("Entries");
       writer.ArrayStart();
-      for (const auto& item1 : root.Entries) {
+      for (auto&& item1 : root.Entries) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -87,7 +87,7 @@ class FixtureDataParser : public engine::Component {
         common::parser_steps::WriteValue(writer, item1.Enabled);
         writer.MemberName("Tags");
         writer.ArrayStart();
-        for (const auto& item2 : item1.Tags) {
+        for (auto&& item2 : item1.Tags) {
           writer.ObjectStart();
           writer.MemberName("Key");
           writer.ObjectStart();
@@ -106,7 +106,7 @@ class FixtureDataParser : public engine::Component {
       writer.ArrayEnd();
       writer.MemberName("Packages");
       writer.ArrayStart();
-      for (const auto& item1 : root.Packages) {
+      for (auto&& item1 : root.Packages) {
         writer.ObjectStart();
         writer.MemberName("Key");
         writer.ObjectStart();
@@ -142,9 +142,8 @@ class FixtureDataParser : public engine::Component {
       writer.ArrayEnd();
       writer.MemberName("Rewards");
       writer.ArrayStart();
-      for (const auto& item1 : root.Rewards) {
+      for (auto&& item1 : root.Rewards) {
         writer.ObjectStart();
-
         writer.MemberName("Kind");
         common::parser_steps::WriteValue(writer, item1.Kind);
         writer.MemberName("Amount");

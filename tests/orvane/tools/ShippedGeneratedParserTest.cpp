@@ -1,0 +1,119 @@
+// The checked-in generated parser of the shipped documents against the
+// game's own reader and writer: on the global configuration, the split-test
+// configuration and two saves, as shipped and with every value changed, the
+// generated one reads the same objects and writes the same text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "log/CaptureSink.hpp"
+#include "orvane/common/core/GeneratedParserSteps.hpp"
+#include "orvane/common/core/JsonHelper.hpp"
+#include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/game/config/CloudDataParserGenerated.hpp"
+#include "orvane/tools/ShippedDocumentClasses.hpp"
+#include "tests/orvane/tools/DocumentVariants.hpp"
+
+// The generated class bears the game parser's name; under another one here,
+// both sit in one program.
+#define CloudDataParserGenerated GeneratedShippedParser
+#include "data/cloud/generated/CloudDataParserGenerated.hpp"
+#undef CloudDataParserGenerated
+
+namespace orvane::gralmok {
+namespace {
+
+using tools::test::EveryValueChanged;
+using tools::test::FirstDifference;
+using tools::test::ShippedDocument;
+
+enum class Document { Config, ABTest, Save };
+
+common::DocumentReadResult Import(common::ParserBase& parser, Document kind, const std::string& text) {
+  switch (kind) {
+    case Document::Config:
+      return parser.ImportGlobalConfig(std::string_view(text));
+    case Document::ABTest:
+      return parser.ImportABTestConfig(std::string_view(text));
+    case Document::Save:
+      break;
+  }
+  return parser.ImportPlayerData(std::string_view(text));
+}
+
+std::string Export(common::ParserBase& parser, Document kind) {
+  switch (kind) {
+    case Document::Config:
+      return parser.ExportGlobalConfig();
+    case Document::ABTest:
+      return parser.ExportABTestConfig();
+    case Document::Save:
+      break;
+  }
+  return parser.ExportPlayerData();
+}
+
+struct Outcome {
+  bool ok = false;
+  std::string byGameWriter;       // the objects read, as the game writes them
+  std::string byGeneratedWriter;  // the same objects, as the generated parser writes them
+};
+
+// Reads the document in a new world with the shipped data, by the game's
+// parser or the generated one, and writes what was read with both.
+Outcome Read(Document kind, const std::string& text, bool generated) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  logging::Capture quiet;
+  auto* game = engine::Object::Create("parser")->AddComponent<CloudDataParserGenerated>();
+  GeneratedShippedParser generatedParser;
+  Outcome outcome;
+  outcome.ok = Import(generated ? static_cast<common::ParserBase&>(generatedParser) : *game, kind, text).Ok();
+  // The game's writer stamps the save's creation time, so it writes first.
+  outcome.byGameWriter = Export(*game, kind);
+  outcome.byGeneratedWriter = Export(generatedParser, kind);
+  return outcome;
+}
+
+std::string DefaultSave() {
+  engine::World world;
+  engine::World::Scope scope(world);
+  logging::Capture quiet;
+  return engine::Object::Create("parser")->AddComponent<CloudDataParserGenerated>()->ExportPlayerData();
+}
+
+TEST(ShippedGeneratedParser, ReadsAndWritesTheShippedDocumentsAsTheGamesParser) {
+  struct Case {
+    const char* name;
+    Document kind;
+    std::string document;
+  };
+  const Case cases[] = {
+      {"global configuration", Document::Config, ShippedDocument("cloud/globalConfig.json")},
+      {"split tests", Document::ABTest, ShippedDocument("cloud/abtestConfig.json")},
+      {"default save", Document::Save, DefaultSave()},
+      {"full save", Document::Save, ShippedDocument("../tests/orvane/game/config/FullPlayerSave.json")},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.document.empty()) << c.name;
+    const std::string untouched = Read(c.kind, "{}", false).byGameWriter;
+    for (const bool changed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (changed ? ", every value changed" : ", as shipped"));
+      const std::string text = changed ? EveryValueChanged(c.document) : c.document;
+      const Outcome byGame = Read(c.kind, text, false);
+      const Outcome byGenerated = Read(c.kind, text, true);
+      EXPECT_EQ(byGenerated.ok, byGame.ok);
+      EXPECT_EQ(FirstDifference(byGenerated.byGameWriter, byGame.byGameWriter), "") << "the objects read";
+      EXPECT_EQ(FirstDifference(byGame.byGeneratedWriter, byGame.byGameWriter), "") << "the text written";
+      if (changed) {
+        EXPECT_NE(byGame.byGameWriter, untouched) << "the document changes nothing";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvane::gralmok
