@@ -5,9 +5,15 @@
 #include <string>
 
 #include "bench/support/AllocationCounter.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/game/config/CloudDataParserGenerated.hpp"
 #include "orvane/tools/ShippedParserGeneration.hpp"
+#include "tests/orvane/tools/DocumentVariants.hpp"
 #include "tests/orvane/tools/FixtureDataParser.hpp"
+#include "tests/orvane/tools/GeneratedShippedParser.hpp"
 #include "tests/orvane/tools/ParserFixtures.hpp"
 #include "text/Json.hpp"
 #include "text/JsonWriter.hpp"
@@ -112,6 +118,78 @@ void BM_HandKeptImport30KB(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HandKeptImport30KB)->Unit(benchmark::kMicrosecond);
+
+// The shipped save as the data holder keeps it, grown to about 30 KB of
+// export by purchases, with the game's parser and the generated one on it.
+struct ShippedSave {
+  ShippedSave() {
+    logging::SetLevel(logging::Level::Warn);
+    game->ImportPlayerData(std::string_view(
+        orvane::tools::test::ShippedDocument("../tests/orvane/game/config/FullPlayerSave.json")));
+    auto& history = orvane::common::CommonDataHolder::Instance()
+                        ->GetSave<orvane::gralmok::PlayerSaveHolder>()
+                        ->PurchaseData()
+                        .purchaseHistory;
+    orvane::common::PurchaseHistoryEntry entry =
+        history.empty() ? orvane::common::PurchaseHistoryEntry() : history[0];
+    for (int i = 0; generated.ExportPlayerData().size() < 30000; ++i) {
+      entry.uniqueID = "bench" + std::to_string(i);
+      history.push_back(entry);
+    }
+    document = generated.ExportPlayerData();
+  }
+  engine::World world;
+  engine::World::Scope scope{world};
+  orvane::gralmok::CloudDataParserGenerated* game =
+      engine::Object::Create("parser")->AddComponent<orvane::gralmok::CloudDataParserGenerated>();
+  orvane::gralmok::GeneratedShippedParser generated;
+  std::string document;
+};
+
+// Goal: under 40 us per export of the save, allocating only the returned text.
+void BM_ShippedGeneratedSaveExport(benchmark::State& state) {
+  ShippedSave save;
+  const std::uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    std::string text = save.generated.ExportPlayerData();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["allocs/export"] = static_cast<double>(bench::Allocations() - before) /
+                                    static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["bytes"] = static_cast<double>(save.document.size());
+}
+BENCHMARK(BM_ShippedGeneratedSaveExport)->Unit(benchmark::kMicrosecond);
+
+// Goal: under 150 us per import of the save into the held one (every element merges).
+void BM_ShippedGeneratedSaveImport(benchmark::State& state) {
+  ShippedSave save;
+  bool ok = true;
+  for (auto _ : state) ok = save.generated.ImportPlayerData(std::string_view(save.document)).Ok() && ok;
+  if (!ok) state.SkipWithError("the save did not import cleanly");
+}
+BENCHMARK(BM_ShippedGeneratedSaveImport)->Unit(benchmark::kMicrosecond);
+
+// The game's own parser on the same save, for comparison.
+void BM_GameParserSaveExport(benchmark::State& state) {
+  ShippedSave save;
+  save.game->ExportPlayerData();  // the kept writer has grown once
+  const std::uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    std::string text = save.game->ExportPlayerData();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["allocs/export"] = static_cast<double>(bench::Allocations() - before) /
+                                    static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_GameParserSaveExport)->Unit(benchmark::kMicrosecond);
+
+void BM_GameParserSaveImport(benchmark::State& state) {
+  ShippedSave save;
+  bool ok = true;
+  for (auto _ : state) ok = save.game->ImportPlayerData(std::string_view(save.document)).Ok() && ok;
+  if (!ok) state.SkipWithError("the save did not import cleanly");
+}
+BENCHMARK(BM_GameParserSaveImport)->Unit(benchmark::kMicrosecond);
 
 // Goal: a generator run over every shipped class under 50 ms.
 void BM_GeneratorRunOverShippedClasses(benchmark::State& state) {

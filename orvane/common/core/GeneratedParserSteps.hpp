@@ -4,6 +4,7 @@
 // the generated text stays short and every conversion follows the one set of
 // rules. A value that does not convert is a format error on the reader: the
 // field keeps its value and the import reads on.
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -141,11 +142,15 @@ bool KeyEquals(DocumentReader& reader, const V& value, const text::Json* element
 }
 
 // A plain value as the documents write it: always a JSON string.
-inline void WriteValue(text::JsonWriter& writer, std::int32_t value) {
-  writer.String(text::NumberText::FromInt(value));
-}
+// Whole numbers go through a buffer on the stack: long ones would not fit a
+// short text and cost an allocation each.
 inline void WriteValue(text::JsonWriter& writer, std::int64_t value) {
-  writer.String(text::NumberText::FromInt(value));
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  writer.String(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+inline void WriteValue(text::JsonWriter& writer, std::int32_t value) {
+  WriteValue(writer, static_cast<std::int64_t>(value));
 }
 inline void WriteValue(text::JsonWriter& writer, float value) {
   writer.String(text::NumberText::FromFloat(value));

@@ -10,18 +10,10 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/common/core/GeneratedParserSteps.hpp"
-#include "orvane/common/core/JsonHelper.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
-#include "orvane/tools/ShippedDocumentClasses.hpp"
 #include "tests/orvane/tools/DocumentVariants.hpp"
-
-// The generated class bears the game parser's name; under another one here,
-// both sit in one program.
-#define CloudDataParserGenerated GeneratedShippedParser
-#include "data/cloud/generated/CloudDataParserGenerated.hpp"
-#undef CloudDataParserGenerated
+#include "tests/orvane/tools/GeneratedShippedParser.hpp"
 
 namespace orvane::gralmok {
 namespace {
