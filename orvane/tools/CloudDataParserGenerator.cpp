@@ -283,7 +283,9 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
   write_.Add("writer.ObjectStart();");
   containers_.emplace_back(root_.name, -1, className, false);
 
-  // Reader: the object's member as the node at depth 0.
+  // Reader: the object's member as the node at depth 0; its format errors
+  // name the member.
+  read_.Add("reader.BeginConfig(" + Quote(root_.name) + ");");
   read_.Add("std::optional<std::string> text;");
   switch (kind) {
     case DocumentKind::config:
@@ -298,11 +300,7 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
       if (!empty) read_.Add("const text::Json* node0 = document->Find(" + Quote(root_.name) + ");");
       break;
   }
-  if (empty) {
-    read_.Add("static_cast<void>(reader);");
-  } else {
-    read_.Add(className + "& root = *object;");
-  }
+  if (!empty) read_.Add(className + "& root = *object;");
 
   // The document object's own key marks play no part: it is in no list.
   for (const ObjectSetter& node : tree_) {

@@ -2201,6 +2201,7 @@ class CloudDataParserGenerated : public common::ParserBase {
   }
 
   void ReadRoomDifficultySetup0(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<RoomDifficultySetup*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -2318,6 +2319,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadNPCGlobalConfig1(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<NPCGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -2347,6 +2349,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadSkillGlobalConfig2(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<SkillGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -2371,6 +2374,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadEconomyConfig3(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/EconomyConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<EconomyConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/EconomyConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -2600,6 +2604,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadPlayerGlobalConfig4(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<PlayerGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -2642,6 +2647,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadGameHistoryConfig5(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/Gralmok/Resources/Configs/CloudData/GameHistoryConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GameHistoryConfig*>(FindConfigObjectWithKey("Assets/Gralmok/Resources/Configs/CloudData/GameHistoryConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -2655,6 +2661,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadRaterConfig6(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/RaterConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<RaterConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/RaterConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -2858,6 +2865,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadGralIAPConfig7(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/GralIAPConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GralIAPConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/GralIAPConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3045,6 +3053,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadGlobalLinksConfig8(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/GlobalLinkConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GlobalLinksConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/GlobalLinkConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3070,6 +3079,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadNetworkRegionConfig9(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/NetworkRegionConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<NetworkRegionConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/NetworkRegionConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3086,6 +3096,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadDynamicCloudConfig10(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/DynamicCloudConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<DynamicCloudConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/DynamicCloudConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3105,6 +3116,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadGameplayConfig11(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/GameplayConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GameplayConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/GameplayConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3114,6 +3126,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadAdsConfig12(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/AdsConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<AdsConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/AdsConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3143,6 +3156,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadPlayerEconomyConfig13(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/MainCharacterConfigs/EconomyConfig/DefaultEconomyConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<PlayerEconomyConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/MainCharacterConfigs/EconomyConfig/DefaultEconomyConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3171,12 +3185,13 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadInHouseAdsParsableConfig14(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<InHouseAdsParsableConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig")); object && member && !member->IsNull()) {
-      static_cast<void>(reader);
     }
   }
   void ReadQualitySegmentationSettings15(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/QualitySegmentationSettings");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<QualitySegmentationSettings*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/QualitySegmentationSettings")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3190,6 +3205,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadRoomDifficultySetupsConfig16(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<RoomDifficultySetupsConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3231,6 +3247,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadABtest0(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SpeedTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SpeedTest1")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3389,6 +3406,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadABtest1(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LifeTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LifeTest1")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3547,6 +3565,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadABtest2(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/NPCDamageTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/NPCDamageTest1")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3705,6 +3724,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadABtest3(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -3863,6 +3883,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadABtest4(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -4021,6 +4042,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadABtest5(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1")); object && member && !member->IsNull()) {
       const text::Json* node0 = member;
@@ -4179,6 +4201,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
   }
   void ReadPlayerSave(const text::Json* document, common::DocumentReader& reader) {
+    reader.BeginConfig("PlayerSave");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<PlayerSaveHolder*>(SaveObject()); object && common::JsonHelper::JsonDataContainsKey(document, "PlayerSave")) {
       const text::Json* node0 = document->Find("PlayerSave");

@@ -196,6 +196,7 @@ class FixtureDataParser : public engine::Component {
 
  private:
   void ReadCustomObject(const text::Json* document, common::DocumentReader& reader) {
+    reader.BeginConfig("CustomObject");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<FixtureData*>(scriptableObjectToWrite); object && common::JsonHelper::JsonDataContainsKey(document, "CustomObject")) {
       const text::Json* node0 = document->Find("CustomObject");

@@ -187,6 +187,8 @@ TEST_F(GeneratedParser, AMalformedValueKeepsItsFieldAndTheRestApplies) {
       Import("\"Version\":\"x1\",\"Active\":\"maybe\",\"Label\":\"new\",\"Levels\":[\"1\",\"b\"]");
   EXPECT_FALSE(result.Ok());
   EXPECT_EQ(result.formatErrors, 3);
+  EXPECT_TRUE(capture.Contains("Format error in CustomObject, field Version"))
+      << "the error names its member";
   EXPECT_EQ(data_.Version, 3);
   EXPECT_FALSE(data_.Active);
   EXPECT_EQ(data_.Label, "new");
