@@ -271,7 +271,7 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
   }
   // Writer: the object, when it is there, as the member named by the root.
   // A class that declares no document fields reads and writes nothing of
-  // its own, so it names neither the object nor the reader.
+  // its own, so it names neither the object nor its document node.
   const bool empty = tree_.empty();
   if (empty) {
     write_.Open("if (dynamic_cast<" + className + "*>(" + source + ")) {");

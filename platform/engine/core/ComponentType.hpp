@@ -140,21 +140,21 @@ using FirstParam = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<P...>>
 
 // Registers a component type by its simple class name, with a factory and a
 // copier. Put it next to the type, in its .cpp, in the type's namespace.
-#define ENGINE_COMPONENT(Type)                                                               \
-  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __LINE__) = \
+#define ENGINE_COMPONENT(Type)                                                                  \
+  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __COUNTER__) = \
       ::engine::ComponentType::Register<Type>(::engine::detail::SimpleTypeName(#Type))
 
 // The same under a name of your choice.
-#define ENGINE_COMPONENT_NAMED(Type, name)                                                   \
-  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __LINE__) = \
+#define ENGINE_COMPONENT_NAMED(Type, name)                                                      \
+  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineComponentRegistered_, __COUNTER__) = \
       ::engine::ComponentType::Register<Type>(name)
 
 // Registers Type::Fn callable by the name "Fn".
-#define ENGINE_METHOD(Type, Fn)                                                           \
-  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __LINE__) = \
+#define ENGINE_METHOD(Type, Fn)                                                              \
+  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __COUNTER__) = \
       (::engine::ComponentType::Of<Type>().Method(#Fn, &Type::Fn), true)
 
 // Registers Type::Fn callable by another name.
-#define ENGINE_METHOD_AS(Type, name, Fn)                                                  \
-  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __LINE__) = \
+#define ENGINE_METHOD_AS(Type, name, Fn)                                                     \
+  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineMethodRegistered_, __COUNTER__) = \
       (::engine::ComponentType::Of<Type>().Method(name, &Type::Fn), true)

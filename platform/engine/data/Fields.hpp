@@ -62,8 +62,8 @@
     ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)   \
   }
 
-#define ENGINE_TYPE(Type)                                                               \
-  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineTypeRegistered_, __LINE__) = \
+#define ENGINE_TYPE(Type)                                                                  \
+  [[maybe_unused]] static const bool ENGINE_CORE_CAT(engineTypeRegistered_, __COUNTER__) = \
       ::engine::TypeRegistry::Add<Type>(::engine::detail::SimpleTypeName(#Type))
 
 // Stores an enum by the names of its enumerators. At namespace scope, in the

@@ -9,14 +9,14 @@ text::BadWordFilter MakeFilter() {
       {{"en", {"bad", "darn it", "ass", "# a comment", "  "}}, {"de", {"scheiße"}}, {"ru", {"сука"}}});
 }
 
-struct Case {
+struct FilterCase {
   const char* in;
   const char* out;
 };
 
 TEST(BadWordFilter, MasksWholeWordsAnywhereInAnyCase) {
   const text::BadWordFilter f = MakeFilter();
-  const Case cases[] = {
+  const FilterCase cases[] = {
       {"bad start", "*** start"},
       {"in the bad middle", "in the *** middle"},
       {"at the end bad", "at the end ***"},
@@ -29,12 +29,12 @@ TEST(BadWordFilter, MasksWholeWordsAnywhereInAnyCase) {
       {"bad", "***"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(f.ReplaceAll(c.in), c.out) << c.in;
+  for (const FilterCase& c : cases) EXPECT_EQ(f.ReplaceAll(c.in), c.out) << c.in;
 }
 
 TEST(BadWordFilter, KeepsWordsInsideLongerWords) {
   const text::BadWordFilter f = MakeFilter();
-  const Case cases[] = {
+  const FilterCase cases[] = {
       {"badge badly forbade", "badge badly forbade"},
       {"assassin class passes", "assassin class passes"},
       {"bad2 2bad", "bad2 2bad"},  // digits belong to the word
@@ -42,7 +42,7 @@ TEST(BadWordFilter, KeepsWordsInsideLongerWords) {
       {"сукаа", "сукаа"},
       {"darn itself", "darn itself"},  // a phrase must end on a word boundary
   };
-  for (const Case& c : cases) EXPECT_EQ(f.ReplaceAll(c.in), c.out) << c.in;
+  for (const FilterCase& c : cases) EXPECT_EQ(f.ReplaceAll(c.in), c.out) << c.in;
   EXPECT_FALSE(f.ContainsBadWord("badge"));
   EXPECT_TRUE(f.ContainsBadWord("so bad"));
 }

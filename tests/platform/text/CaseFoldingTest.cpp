@@ -4,14 +4,14 @@
 
 namespace {
 
-struct Case {
+struct FoldCase {
   const char* a;
   const char* b;
   bool equal;
 };
 
 TEST(CaseFolding, ComparesIgnoringCaseTheSameInEveryLocale) {
-  const Case cases[] = {
+  const FoldCase cases[] = {
       // ASCII
       {"fastSpeed", "FASTSPEED", true},
       {"", "", true},
@@ -41,7 +41,7 @@ TEST(CaseFolding, ComparesIgnoringCaseTheSameInEveryLocale) {
       // the Kelvin sign folds to an ASCII k
       {"\xe2\x84\xaa", "k", true},
   };
-  for (const Case& c : cases) {
+  for (const FoldCase& c : cases) {
     EXPECT_EQ(text::CaseInsensitiveEquals(c.a, c.b), c.equal) << c.a << " / " << c.b;
     EXPECT_EQ(text::CaseInsensitiveEquals(c.b, c.a), c.equal) << c.b << " / " << c.a;
   }
