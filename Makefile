@@ -18,10 +18,11 @@ run: release
 
 # Line tables only (-g1): sanitizer reports still name files and lines, and
 # the suite compiles and links much faster than with full debug information.
-# Test files compile four to a unit, sharing the parse of their headers.
+# Library and test files compile four to a unit, sharing the work on their
+# headers.
 testbuild: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-	  -DORV_UNITY_TESTS=4
+	  -DORV_UNITY=4
 	cmake --build build/test -j $(JOBS)
 
 test: testbuild

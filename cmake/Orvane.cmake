@@ -42,12 +42,22 @@ else()
   set(ORV_LIBRARY_KIND STATIC)
 endif()
 
+# Compiles the target's files ORV_UNITY to a unit when that is set. Names
+# private to a file (anonymous namespaces, statics) must then differ from
+# those of the files beside it.
+function(orv_group_sources target)
+  if(ORV_UNITY GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY})
+  endif()
+endfunction()
+
 # orv_library(NAME name [DEPS targets...]) : library of this folder.
 function(orv_library)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
     add_library(${A_NAME} ${ORV_LIBRARY_KIND} ${srcs})
+    orv_group_sources(${A_NAME})
     target_link_libraries(${A_NAME} PUBLIC orv_options ${A_DEPS})
     set_property(GLOBAL APPEND PROPERTY ORV_STATIC_LIBRARIES ${A_NAME})
   else()
@@ -62,9 +72,7 @@ function(orv_test)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${A_NAME} ${srcs})
-  if(ORV_UNITY_TESTS GREATER 0)
-    set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_TESTS})
-  endif()
+  orv_group_sources(${A_NAME})
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES ${A_NAME})
   target_link_libraries(${A_NAME} PRIVATE orv_options ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${A_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -11,11 +11,10 @@
 namespace rooms {
 
 using protocol::Msg;
-using serverdetail::kTag;
 
 RoomServer::RoomServer(ServerDef def, std::unique_ptr<ServerTransport> transport)
     : def_(std::move(def)), transport_(std::move(transport)), rng_(def_.seed) {
-  logging::Info(kTag, "room server for region {} started", def_.region);
+  logging::Info(serverdetail::kTag, "room server for region {} started", def_.region);
 }
 
 RoomServer::~RoomServer() { Shutdown(); }
@@ -73,7 +72,7 @@ void RoomServer::Housekeeping(double now) {
   for (PeerId id : silent) {
     if (Peer* p = FindPeer(id)) {
       stats_.timeouts++;
-      logging::Info(kTag, "peer {} timed out", id);
+      logging::Info(serverdetail::kTag, "peer {} timed out", id);
       DropPeer(*p, DisconnectCause::ServerTimeout, "timed out");
     }
   }

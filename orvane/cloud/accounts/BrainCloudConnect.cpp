@@ -19,7 +19,7 @@ namespace {
 
 using Type = CloudResult::CloudResultType;
 
-CloudResult NoClient() {
+CloudResult NoConnectClient() {
   return CloudResult(Type::Orvane, "BrainCloudConnect: no backend client is installed", 0);
 }
 
@@ -141,7 +141,7 @@ void BrainCloudConnect::Authenticate(bool internetReachable) {
 
 void BrainCloudConnect::AuthenticateAnonymously() {
   baas::Client* client = BackendClient::Current();
-  if (!client) return Fail(NoClient());
+  if (!client) return Fail(NoConnectClient());
   authenticating_ = true;
   engine::Ref<BrainCloudConnect> self(this);
   client->AuthenticateAnonymous(
@@ -158,7 +158,7 @@ void BrainCloudConnect::AuthenticateAnonymously() {
 void BrainCloudConnect::AuthenticateByEmail(const std::string& email, const std::string& password,
                                             bool createIfMissing) {
   baas::Client* client = BackendClient::Current();
-  if (!client) return Fail(NoClient());
+  if (!client) return Fail(NoConnectClient());
   authenticating_ = true;
   engine::Ref<BrainCloudConnect> self(this);
   client->AuthenticateEmailPassword(

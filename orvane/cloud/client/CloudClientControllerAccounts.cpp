@@ -20,7 +20,7 @@ namespace {
 using Type = CloudResult::CloudResultType;
 
 CloudResult Refusal(Type type) { return CloudResult(type, "", 0); }
-CloudResult Missing(const char* what) { return CloudResult(Type::Orvane, what, 0); }
+CloudResult MissingPart(const char* what) { return CloudResult(Type::Orvane, what, 0); }
 constexpr const char* kAccountsMissing = "BrainCloudAccountManager not found !";
 constexpr const char* kReseterMissing = "BrainCloudPasswordReseter not found !";
 
@@ -37,7 +37,7 @@ void CloudClientController::LoginEmail(const std::string& user, const std::strin
     return InvokeSlot(callbacks.loginError, Refusal(Type::Orvane));
   CloudController* controller = GetCloudController();
   BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
-  if (!accounts) return InvokeSlot(callbacks.loginError, Missing(kAccountsMissing));
+  if (!accounts) return InvokeSlot(callbacks.loginError, MissingPart(kAccountsMissing));
   engine::Ref<CloudClientController> self(this);
   accounts->Login(
       user, password,
@@ -78,7 +78,8 @@ void CloudClientController::CreateEmail(const std::string& user, const std::stri
   CloudController* controller = GetCloudController();
   BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
   if (!accounts)
-    return InvokeSlot(callbacks.createError, Missing(kAccountsMissing), CredentialsValidationResult::Correct);
+    return InvokeSlot(callbacks.createError, MissingPart(kAccountsMissing),
+                      CredentialsValidationResult::Correct);
   willingToCreate = true;
   engine::Ref<CloudClientController> self(this);
   accounts->CreateAccount(
@@ -112,7 +113,7 @@ void CloudClientController::LogoutEmail(SuccessCallback onSuccess, ErrorCallback
   if (CloudPlayerDataController* cloudSave = CloudSaveController()) cloudSave->CancelSave(true);
   CloudController* controller = GetCloudController();
   BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
-  if (!accounts) return InvokeSlot(callbacks.logoutError, Missing(kAccountsMissing));
+  if (!accounts) return InvokeSlot(callbacks.logoutError, MissingPart(kAccountsMissing));
   engine::Ref<CloudClientController> self(this);
   accounts->Logout(
       [self] {
@@ -149,7 +150,7 @@ void CloudClientController::ResetPassword(const std::string& email, SuccessCallb
   CloudController* controller = GetCloudController();
   BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
   BrainCloudPasswordReseter* reseter = accounts ? accounts->PasswordReseter() : nullptr;
-  if (!reseter) return InvokeSlot(callbacks.resetPasswordError, Missing(kReseterMissing));
+  if (!reseter) return InvokeSlot(callbacks.resetPasswordError, MissingPart(kReseterMissing));
   engine::Ref<CloudClientController> self(this);
   reseter->ResetPassword(
       email,
@@ -168,7 +169,7 @@ void CloudClientController::AdminLogin(const std::string& user, const std::strin
   if (!InnerCloudStatus::Instance()->IsCloudGlobalConfigEnabled())
     return InvokeSlot(callbacks.loginError, Refusal(Type::PermissionDenied));
   CloudController* controller = GetCloudController();
-  if (!controller) return InvokeSlot(callbacks.loginError, Missing("CloudController not found !"));
+  if (!controller) return InvokeSlot(callbacks.loginError, MissingPart("CloudController not found !"));
   engine::Ref<CloudClientController> self(this);
   controller->AdminLogin(
       user, password,

@@ -15,7 +15,7 @@ ENGINE_COMPONENT(DummyCharacterSpawner);
 ENGINE_TYPE(DummyCharacterSpawner);
 
 namespace {
-constexpr const char* kTag = "ui";
+constexpr const char* kSpawnerTag = "ui";
 }
 
 void DummyCharacterSpawner::OnCreate() {
@@ -23,7 +23,7 @@ void DummyCharacterSpawner::OnCreate() {
   const CustomizationCharacterDataHolder* data =
       dataHolder.Get() ? dataHolder.Get() : GameConfigManager::Instance()->CustomizationCharacterDataHolder();
   if (!data) {
-    logging::Error(kTag, "DummyCharacterSpawner: no customisation character data; nothing to show");
+    logging::Error(kSpawnerTag, "DummyCharacterSpawner: no customisation character data; nothing to show");
     return;
   }
   Spawn(*data);
@@ -48,19 +48,19 @@ void DummyCharacterSpawner::Spawn(const CustomizationCharacterDataHolder& data) 
   dummyCharacter = Place(data.DummyCharacterTemplate(), data.DummyCharacterPosOffset(),
                          data.DummyCharacterRotOffset(), data.DummyCharacterScaleOffset());
   if (!dummyCharacter.Get()) {
-    logging::Error(kTag, "DummyCharacterSpawner: the dummy character template could not be built");
+    logging::Error(kSpawnerTag, "DummyCharacterSpawner: the dummy character template could not be built");
     return;
   }
   engine::SkinnedMeshRenderer* renderer = GetDummyRenderer();
   if (!renderer) {
-    logging::Error(kTag, "DummyCharacterSpawner: the dummy has no skinned mesh renderer to paint");
+    logging::Error(kSpawnerTag, "DummyCharacterSpawner: the dummy has no skinned mesh renderer to paint");
     return;
   }
   // A saved skin without a configuration keeps the template's texture.
   const std::string skin = PlayerTypes::SelectedSkin();
   const PlayerConfig* config = GameConfigManager::Instance()->GetPlayerConfig(skin);
   if (!config) {
-    logging::Warn(kTag, "DummyCharacterSpawner: no player configuration for the skin '{}'", skin);
+    logging::Warn(kSpawnerTag, "DummyCharacterSpawner: no player configuration for the skin '{}'", skin);
     return;
   }
   PaintMainTexture(*renderer, config->Texture());

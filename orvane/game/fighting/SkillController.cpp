@@ -19,7 +19,7 @@ ENGINE_TYPE(SkillController);
 ENGINE_METHOD(SkillController, SuspendCasting);
 
 namespace {
-constexpr const char* kTag = "skills";
+constexpr const char* kControllerTag = "skills";
 }
 
 void SkillController::OnCreate() { cache_ = GetComponent<CharacterCache>(); }
@@ -97,8 +97,8 @@ void SkillController::BuildSlots(const std::vector<engine::AssetRef<engine::Temp
     if (templates[i].Path().empty()) continue;
     const engine::Template* t = templates[i].Get();
     if (!t) {
-      logging::Error(kTag, "Skill template '{}' of {} is missing; slot {} stays empty.", templates[i].Path(),
-                     Name(), i);
+      logging::Error(kControllerTag, "Skill template '{}' of {} is missing; slot {} stays empty.",
+                     templates[i].Path(), Name(), i);
       continue;
     }
     slots_[i] = Place(t);
@@ -122,7 +122,7 @@ Skill* SkillController::Place(const engine::Template* skillTemplate) {
   if (!o) return nullptr;
   Skill* skill = o->GetComponent<Skill>();
   if (!skill) {
-    logging::Error(kTag, "Template '{}' has no Skill on its root.", skillTemplate->ResourcePath());
+    logging::Error(kControllerTag, "Template '{}' has no Skill on its root.", skillTemplate->ResourcePath());
     engine::DestroyImmediate(o);
   }
   return skill;
@@ -157,7 +157,7 @@ Skill* SkillController::SkillAt(int slot) const {
 
 void SkillController::SetActiveSkill(int slot, const engine::Template* skillTemplate) {
   if (!ValidSlot(slot)) {
-    logging::Error(kTag, "Incorrect skill slotId ({}). Nothing will happen.", slot);
+    logging::Error(kControllerTag, "Incorrect skill slotId ({}). Nothing will happen.", slot);
     return;
   }
   Skill* copy = nullptr;
@@ -165,7 +165,8 @@ void SkillController::SetActiveSkill(int slot, const engine::Template* skillTemp
     engine::Object* o = engine::Instantiate(*skillTemplate);
     copy = o ? o->GetComponent<Skill>() : nullptr;
     if (o && !copy) {
-      logging::Error(kTag, "Template '{}' has no Skill on its root.", skillTemplate->ResourcePath());
+      logging::Error(kControllerTag, "Template '{}' has no Skill on its root.",
+                     skillTemplate->ResourcePath());
       engine::DestroyImmediate(o);
     }
   }
@@ -176,7 +177,7 @@ void SkillController::SetActiveSkill(int slot, const engine::Template* skillTemp
 
 void SkillController::SetActiveSkillInstance(int slot, Skill* instance) {
   if (!ValidSlot(slot)) {
-    logging::Error(kTag, "Incorrect skill slotId ({}). Nothing will happen.", slot);
+    logging::Error(kControllerTag, "Incorrect skill slotId ({}). Nothing will happen.", slot);
     return;
   }
   auto& entry = slots_[static_cast<std::size_t>(slot)];
@@ -212,12 +213,12 @@ bool SkillController::UseSkill(int slot) {
 
 bool SkillController::TryUseSkill(int slot, bool notify) {
   if (!ValidSlot(slot)) {
-    logging::Error(kTag, "Incorrect skill slotId ({}). Nothing will happen.", slot);
+    logging::Error(kControllerTag, "Incorrect skill slotId ({}). Nothing will happen.", slot);
     return false;
   }
   Skill* skill = SkillAt(slot);
   if (!skill) {
-    logging::Error(kTag, "Skill slot ({}) is empty. Nothing will happen.", slot);
+    logging::Error(kControllerTag, "Skill slot ({}) is empty. Nothing will happen.", slot);
     return false;
   }
   CharacterCache* cache = cache_.Get();

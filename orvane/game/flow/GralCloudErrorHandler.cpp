@@ -27,7 +27,7 @@ ENGINE_METHOD(GralCloudErrorHandler, Retry);
 
 namespace {
 
-constexpr std::string_view kTag = "cloud";
+constexpr std::string_view kHandlerTag = "cloud";
 using cloud::CloudErrorPopupKind;
 using cloud::CloudResult;
 using Type = CloudResult::CloudResultType;
@@ -52,13 +52,13 @@ bool SaveExpired(bool forPurchase) {
 
 cloud::ICloudErrorRetries* Retries() {
   cloud::ICloudErrorRetries* retries = cloud::ICloudErrorRetries::Current();
-  if (!retries) logging::Error(kTag, "GralCloudErrorHandler: no cloud client to retry through");
+  if (!retries) logging::Error(kHandlerTag, "GralCloudErrorHandler: no cloud client to retry through");
   return retries;
 }
 
-ICloudErrorPopups* Popups() {
+ICloudErrorPopups* CloudPopups() {
   ICloudErrorPopups* popups = ICloudErrorPopups::Current();
-  if (!popups) logging::Warn(kTag, "GralCloudErrorHandler: CloudErrorPopupController not found !");
+  if (!popups) logging::Warn(kHandlerTag, "GralCloudErrorHandler: CloudErrorPopupController not found !");
   return popups;
 }
 
@@ -116,7 +116,7 @@ cloud::CloudDataWrapper* GralCloudErrorHandler::Wrapper() {
   // The cloud layer's own object first: it may not be enabled yet when this one is.
   cloud::CloudDataWrapper* found = GetComponent<cloud::CloudDataWrapper>();
   if (!found && cloud::CloudDataWrapper::hasInstance()) found = cloud::CloudDataWrapper::Instance();
-  if (!found) logging::Error(kTag, "CloudDataWrapper not found !");
+  if (!found) logging::Error(kHandlerTag, "CloudDataWrapper not found !");
   wrapper_ = engine::Ref<cloud::CloudDataWrapper>(found);
   return found;
 }
@@ -135,13 +135,13 @@ void GralCloudErrorHandler::AnswerForPurchases(bool on) {
         if (IErrorSceneFlow* flow = IErrorSceneFlow::Current())
           flow->LoadErrorHandlingScene(source, &result);
         else
-          logging::Error(kTag, "GralCloudErrorHandler: no game flow to load the error-handling scene");
+          logging::Error(kHandlerTag, "GralCloudErrorHandler: no game flow to load the error-handling scene");
       },
   });
 }
 
 void GralCloudErrorHandler::SetIsBusy(bool value) {
-  logging::Info(kTag, "Setting IsBusy: {} was: {}", value, isBusy_);
+  logging::Info(kHandlerTag, "Setting IsBusy: {} was: {}", value, isBusy_);
   isBusy_ = value;
 }
 
@@ -152,7 +152,7 @@ void GralCloudErrorHandler::RegisterToSourceSuccesses() {
   cloud::CloudDataWrapper* wrapper = Wrapper();
   if (!wrapper) return;
   registeredToSourceSuccesses_ = true;
-  logging::Info(kTag, "ActualRegisterToSourceSuccessess");
+  logging::Info(kHandlerTag, "ActualRegisterToSourceSuccessess");
   auto& actions = wrapper->Actions();
   startSuccess_ = actions.OnStartSuccess.Add(this, &GralCloudErrorHandler::LoadMenuAndReloadInHouseAds);
   resumeSuccess_ = actions.OnResumeSuccess.Add(this, &GralCloudErrorHandler::LoadMenuAndReloadInHouseAds);
@@ -162,7 +162,7 @@ void GralCloudErrorHandler::RegisterToSourceSuccesses() {
 void GralCloudErrorHandler::UnregisterFromSourceSuccesses() {
   if (!registeredToSourceSuccesses_) return;
   registeredToSourceSuccesses_ = false;
-  logging::Info(kTag, "ActualUnregisterFromSourceSuccessess");
+  logging::Info(kHandlerTag, "ActualUnregisterFromSourceSuccessess");
   cloud::CloudDataWrapper* wrapper = wrapper_.Get();
   if (!wrapper) return;
   auto& actions = wrapper->Actions();
@@ -172,13 +172,13 @@ void GralCloudErrorHandler::UnregisterFromSourceSuccesses() {
 }
 
 void GralCloudErrorHandler::LoadMenuAndReloadInHouseAds() {
-  logging::Info(kTag, "LoadMenuAndReloadInHouseAds");
+  logging::Info(kHandlerTag, "LoadMenuAndReloadInHouseAds");
   inHouseAdsReload.Invoke();
   LoadMenu();
 }
 
 void GralCloudErrorHandler::LoadMenu() {
-  logging::Info(kTag, "LoadMenu");
+  logging::Info(kHandlerTag, "LoadMenu");
   // A spaced retry still waiting has nothing left to do.
   CancelInvoke("Retry");
   common::IAPWrapper::Instance()->Initialize();
@@ -186,11 +186,11 @@ void GralCloudErrorHandler::LoadMenu() {
   HideSimpleLoading();
   UnregisterFromSourceSuccesses();
   isInErrorHandlingScene = false;
-  logging::Info(kTag, "LoadMenu");
+  logging::Info(kHandlerTag, "LoadMenu");
   if (IErrorSceneFlow* flow = IErrorSceneFlow::Current())
     flow->LoadMenuScene();
   else
-    logging::Error(kTag, "GralCloudErrorHandler: no game flow to load the menu");
+    logging::Error(kHandlerTag, "GralCloudErrorHandler: no game flow to load the menu");
 }
 
 // ---- Error handlers of the cloud layer ----
@@ -207,8 +207,8 @@ void GralCloudErrorHandler::OnConnectError(Source source, const CloudResult& res
 }
 
 void GralCloudErrorHandler::onStartError(const CloudResult& result) {
-  logging::Error(kTag, "GralErrorHandling.onStartError: {} resp:{}", CloudResult::TypeName(result.type),
-                 result.message);
+  logging::Error(kHandlerTag, "GralErrorHandling.onStartError: {} resp:{}",
+                 CloudResult::TypeName(result.type), result.message);
   OnConnectError(Source::Start, result);
 }
 
@@ -291,7 +291,7 @@ void GralCloudErrorHandler::LoadErrorHandlingScene(Source source, const CloudRes
   if (IErrorSceneFlow* flow = IErrorSceneFlow::Current())
     flow->LoadErrorHandlingScene(source, result);
   else
-    logging::Error(kTag, "GralCloudErrorHandler: no game flow to load the error-handling scene");
+    logging::Error(kHandlerTag, "GralCloudErrorHandler: no game flow to load the error-handling scene");
 }
 
 void GralCloudErrorHandler::onErrorHandlingSceneLoaded(Source source, const CloudResult* result) {
@@ -303,7 +303,7 @@ void GralCloudErrorHandler::onErrorHandlingSceneLoaded(Source source, const Clou
   currentSource = source;
   isInErrorHandlingScene = true;
   isLoadingErrorHandlingScene = false;
-  logging::Info(kTag, "CloudErrorHandler.onErrorHandlingSceneLoaded: source:{}Error:{}",
+  logging::Info(kHandlerTag, "CloudErrorHandler.onErrorHandlingSceneLoaded: source:{}Error:{}",
                 cloud::CloudErrorSourceName(source), ResultText(result));
   switch (source) {
     case Source::Start:
@@ -344,11 +344,11 @@ void GralCloudErrorHandler::ShowError(Source source, const CloudResult* result) 
         Kind::NoInternet,
         "There was an error saving your purchase.\nPlease check your internet connection and try "
         "again");
-  logging::Info(kTag, "CloudErrorHandler.ShowError: source:{}ERROR:{}", cloud::CloudErrorSourceName(source),
-                ResultText(result));
+  logging::Info(kHandlerTag, "CloudErrorHandler.ShowError: source:{}ERROR:{}",
+                cloud::CloudErrorSourceName(source), ResultText(result));
   if (!result) {
     // Nothing says what failed: the operation is simply tried again.
-    logging::Error(kTag, "CloudErrorHandler.ShowError: no result for source {}, retrying",
+    logging::Error(kHandlerTag, "CloudErrorHandler.ShowError: no result for source {}, retrying",
                    cloud::CloudErrorSourceName(source));
     return Retry();
   }
@@ -360,7 +360,7 @@ void GralCloudErrorHandler::ShowError(Source source, const CloudResult* result) 
                             "You have been disconnected.\nCheck your internet connection and try again.");
     case Type::UsernameTaken:
       if (account) return ShowPlainPopup(Kind::CredentialsError, std::nullopt, "");
-      logging::Error(kTag, "CloudErrorHandler.ShowError: UsernameTaken must never occur for source {}",
+      logging::Error(kHandlerTag, "CloudErrorHandler.ShowError: UsernameTaken must never occur for source {}",
                      cloud::CloudErrorSourceName(source));
       return ShowCredentialsPopup();
     case Type::UserNotExist:
@@ -403,7 +403,7 @@ void GralCloudErrorHandler::RetryExpiredSession(const CloudResult& result) {
     return Retry();
   }
   lastExpiredSessionRetry_ = now + wait;
-  logging::Info(kTag, "CloudErrorHandler: retrying the expired session in {:.1f} s", wait);
+  logging::Info(kHandlerTag, "CloudErrorHandler: retrying the expired session in {:.1f} s", wait);
   // Busy while the retry waits, so no other caller starts one meanwhile.
   SetIsBusy(true);
   ShowSimpleLoading();
@@ -413,7 +413,7 @@ void GralCloudErrorHandler::RetryExpiredSession(const CloudResult& result) {
 // ---- Retrying ----
 
 void GralCloudErrorHandler::Retry() {
-  logging::Info(kTag, "Retry");
+  logging::Info(kHandlerTag, "Retry");
   RegisterToSourceSuccesses();
   ShowSimpleLoading();
   switch (currentSource) {
@@ -463,7 +463,7 @@ void GralCloudErrorHandler::RetryIfTimePassed() {
 
 void GralCloudErrorHandler::ContinueAsGuest() {
   SetIsBusy(false);
-  logging::Info(kTag, "ContinueAsGuest");
+  logging::Info(kHandlerTag, "ContinueAsGuest");
   if (cloud::ICloudErrorRetries* retries = Retries()) retries->RemoveStoredAuthenticationCredentials();
   cloud::InnerCloudStatus::Instance()->SetUnathenticated();
   if (currentSource == Source::Resume) currentSource = Source::Start;
@@ -481,7 +481,7 @@ void GralCloudErrorHandler::ShowForceUpdate(const CloudResult& result, bool with
   if (withDescription) {
     const text::JsonParseResult parsed = text::Json::Parse(result.message);
     if (!parsed) {
-      logging::Error(kTag, "Invalid Extended Force Update break description JSON: {}", result.message);
+      logging::Error(kHandlerTag, "Invalid Extended Force Update break description JSON: {}", result.message);
     } else if (common::JsonHelper::JsonDataContainsKey(&parsed.value, "upgradeAppId")) {
       std::string given = TextOf(parsed.value["upgradeAppId"]);
       if (!given.empty()) text = std::move(given);
@@ -497,7 +497,7 @@ void GralCloudErrorHandler::ShowMaintenaceBreak(const CloudResult& result, bool 
   if (withDescription) {
     const text::JsonParseResult parsed = text::Json::Parse(result.message);
     if (!parsed) {
-      logging::Error(kTag, "Invalid Extended Maintenance break description JSON: {}", result.message);
+      logging::Error(kHandlerTag, "Invalid Extended Maintenance break description JSON: {}", result.message);
       readable = false;
     } else if (common::JsonHelper::JsonDataContainsKey(&parsed.value, "disabledReason")) {
       const text::Json& reason = parsed.value["disabledReason"];
@@ -514,14 +514,14 @@ void GralCloudErrorHandler::ShowPlayerDataLoadFailed() {
       cloud::CloudStatus::WasLastLoggedInAsEmail()
           ? "ERROR: Failed to load data from the account: \n" + cloud::CloudStatus::GetUsername()
           : std::string("ERROR: Failed to load your data.");
-  if (ICloudErrorPopups* popups = Popups())
+  if (ICloudErrorPopups* popups = CloudPopups())
     popups->ShowCloudErrorQueryPopup(text, "Retry", Bound(&GralCloudErrorHandler::Retry), nullptr, false,
                                      true, Bound(&GralCloudErrorHandler::ContinueAsGuest), true,
                                      "Continue as guest");
 }
 
 void GralCloudErrorHandler::OpenUpdateLink() {
-  logging::Info(kTag, "OpenUpdateLink");
+  logging::Info(kHandlerTag, "OpenUpdateLink");
   engine::Application::Current().OpenUrl(common::LinksProvider::StorePageLink());
 }
 
@@ -532,7 +532,7 @@ void GralCloudErrorHandler::ShowRetryPopup(CloudErrorPopupKind kind, std::string
 }
 
 void GralCloudErrorHandler::ShowCredentialsPopup() {
-  if (ICloudErrorPopups* popups = Popups())
+  if (ICloudErrorPopups* popups = CloudPopups())
     popups->ShowCloudErrorCredentialsPopup(Bound(&GralCloudErrorHandler::Retry),
                                            Bound(&GralCloudErrorHandler::ContinueAsGuest));
 }
@@ -545,7 +545,7 @@ void GralCloudErrorHandler::ShowPlainPopup(CloudErrorPopupKind kind, std::option
 void GralCloudErrorHandler::ShowInfoPopup(CloudErrorPopupKind kind, std::optional<std::string_view> text,
                                           std::string_view okText, void (GralCloudErrorHandler::*okAction)(),
                                           bool showCloseButton) {
-  if (ICloudErrorPopups* popups = Popups())
+  if (ICloudErrorPopups* popups = CloudPopups())
     popups->ShowCloudErrorInfoPopup(kind, text, okText, okAction ? Bound(okAction) : nullptr, nullptr,
                                     showCloseButton, true);
 }
@@ -553,12 +553,12 @@ void GralCloudErrorHandler::ShowInfoPopup(CloudErrorPopupKind kind, std::optiona
 void GralCloudErrorHandler::ShowCloudErrorInfoPopup(CloudErrorPopupKind kind, std::string_view description,
                                                     std::string_view okText, bool showCloseButton,
                                                     bool hideOnOk) {
-  if (ICloudErrorPopups* popups = Popups())
+  if (ICloudErrorPopups* popups = CloudPopups())
     popups->ShowCloudErrorInfoPopup(kind, description, okText, nullptr, nullptr, showCloseButton, hideOnOk);
 }
 
 void GralCloudErrorHandler::HideLoginErrorPopup() {
-  if (ICloudErrorPopups* popups = Popups()) popups->HideLoginErrorPopup();
+  if (ICloudErrorPopups* popups = CloudPopups()) popups->HideLoginErrorPopup();
 }
 
 std::function<void()> GralCloudErrorHandler::Bound(void (GralCloudErrorHandler::*method)()) {

@@ -19,7 +19,7 @@ ENGINE_COMPONENT(InitEventHandler);
 ENGINE_TYPE(InitEventHandler);
 
 namespace {
-constexpr const char* kTag = "flow";
+constexpr const char* kInitTag = "flow";
 constexpr std::size_t kLengthSize = 2;
 // Four empty tiers: what a sender without a difficulty provider writes, so
 // the payload keeps its form.
@@ -35,7 +35,7 @@ std::size_t FittingCount(std::span<const Record> records, const char* what, std:
   for (std::size_t i = 0; i < records.size(); ++i) {
     const std::size_t size = records[i].Size();
     if (bytes + size > InitEventHandler::kMaxSectionBytes) {
-      logging::Error(kTag, "InitEventHandler: {} of {} {} do not fit the init event and are left out",
+      logging::Error(kInitTag, "InitEventHandler: {} of {} {} do not fit the init event and are left out",
                      records.size() - i, records.size(), what);
       return i;
     }
@@ -121,14 +121,14 @@ void InitEventHandler::Write(const GralGameDifficultyProvider* difficulty,
 void InitEventHandler::Build(rooms::Bytes& out) {
   const GralGameDifficultyProvider* difficulty = Difficulty();
   if (!difficulty)
-    logging::Error(kTag, "InitEventHandler: no difficulty provider; four empty tiers are sent");
+    logging::Error(kInitTag, "InitEventHandler: no difficulty provider; four empty tiers are sent");
   const auto players = CollectPlayerRecords();
   const auto packs = CollectPackRecords();
   Write(difficulty, players, packs, out);
 }
 
 void InitEventHandler::Send(const rooms::Player& player) {
-  logging::Info(kTag, "Sending network init event to: {}", player.actorNumber);
+  logging::Info(kInitTag, "Sending network init event to: {}", player.actorNumber);
   rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
   if (!client) return;
   rooms::Bytes payload;
@@ -137,7 +137,7 @@ void InitEventHandler::Send(const rooms::Player& player) {
   options.receivers = rooms::Receivers::Actors;
   options.targetActors.assign(1, player.actorNumber);
   if (!client->RaiseEvent(kInitEventCode, rooms::Value(std::move(payload)), options, true))
-    logging::Error(kTag, "InitEventHandler: the init event to {} could not be sent", player.actorNumber);
+    logging::Error(kInitTag, "InitEventHandler: the init event to {} could not be sent", player.actorNumber);
 }
 
 bool InitEventHandler::Parse(std::span<const std::uint8_t> data) {
@@ -147,7 +147,7 @@ bool InitEventHandler::Parse(std::span<const std::uint8_t> data) {
   auto reject = [&](const char* why) {
     playerCount_ = 0;
     packCount_ = 0;
-    logging::Warn(kTag, "InitEventHandler: an init event of {} bytes is dropped: {}", data.size(), why);
+    logging::Warn(kInitTag, "InitEventHandler: an init event of {} bytes is dropped: {}", data.size(), why);
     return false;
   };
   const std::optional<std::size_t> s = GralGameDifficultyProvider::SizeOf(data, 0);
@@ -192,15 +192,17 @@ void InitEventHandler::Process(std::span<const std::uint8_t> data) {
   if (GralGameDifficultyProvider* difficulty = Difficulty())
     difficulty->Deserialize(data, 0);
   else
-    logging::Error(kTag, "InitEventHandler: no difficulty provider takes the master's difficulty state");
+    logging::Error(kInitTag, "InitEventHandler: no difficulty provider takes the master's difficulty state");
   PlayerInitManager* players = engine::FindFirst<PlayerInitManager>();
   if (!players && playerCount_ > 0)
-    logging::Error(kTag, "InitEventHandler: no player initialiser; {} players are not made", playerCount_);
+    logging::Error(kInitTag, "InitEventHandler: no player initialiser; {} players are not made",
+                   playerCount_);
   if (players)
     for (const PlayerInitRecord& record : ParsedPlayers()) players->InitializeOtherPlayer(record);
   if (!network::NetworkNPCSpawnManager::hasInstance()) {
     if (packCount_ > 0)
-      logging::Error(kTag, "InitEventHandler: no network spawn manager; {} packs are not made", packCount_);
+      logging::Error(kInitTag, "InitEventHandler: no network spawn manager; {} packs are not made",
+                     packCount_);
     return;
   }
   network::NetworkNPCSpawnManager* spawner = network::NetworkNPCSpawnManager::Instance();

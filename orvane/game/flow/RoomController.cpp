@@ -14,11 +14,11 @@ ENGINE_COMPONENT(RoomController);
 ENGINE_TYPE(RoomController);
 
 namespace {
-constexpr const char* kTag = "flow";
+constexpr const char* kRoomTag = "flow";
 
-bool PurchaseInProgress() {
+bool PurchaseInProgressLogged() {
   const bool active = GralIAPMediator::hasInstance() && GralIAPMediator::Instance()->IsIAPProcessing();
-  logging::Info(kTag, "isIAPActive: {}", active);
+  logging::Info(kRoomTag, "isIAPActive: {}", active);
   return active;
 }
 }  // namespace
@@ -61,8 +61,8 @@ void RoomController::OnCloudError(const cloud::CloudResult& result) {
 
 void RoomController::OnLeftRoom() {
   const network::LeaveRoomReason leaveReason = network::NetworkFacade::GetLeaveRoomReason();
-  logging::Info(kTag, "Leave Room Reason from {}: {}", Name(), static_cast<int>(leaveReason));
-  const QuitReason reason = ReasonFor(PurchaseInProgress(), pendingCloudError.has_value(), leaveReason);
+  logging::Info(kRoomTag, "Leave Room Reason from {}: {}", Name(), static_cast<int>(leaveReason));
+  const QuitReason reason = ReasonFor(PurchaseInProgressLogged(), pendingCloudError.has_value(), leaveReason);
   GlobalFlowController::Instance()->HandleLeaveGameplay(reason,
                                                         pendingCloudError ? &*pendingCloudError : nullptr);
 }

@@ -20,7 +20,7 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(NetworkTeamPortalController);
 
 namespace {
-constexpr const char* kTag = "network";
+constexpr const char* kPortalTag = "network";
 
 std::string Key(std::string_view prefix, Team team) {
   std::string key(prefix);
@@ -117,7 +117,7 @@ void NetworkTeamPortalController::OnRoomPropertiesChanged(const rooms::PropertyT
     if (!e.key.starts_with(kOpenTimeKey)) continue;
     const std::optional<Team> team = TeamNamed(std::string_view(e.key).substr(kOpenTimeKey.size()));
     if (!team) {
-      logging::Warn(kTag, "room property {} names no team; ignored", e.key);
+      logging::Warn(kPortalTag, "room property {} names no team; ignored", e.key);
       return;
     }
     OpenPortalFromRoom(*team);
@@ -140,7 +140,7 @@ void NetworkTeamPortalController::OpenPortalFromRoom(Team team) {
   const glm::vec3* position = stored(kPositionKey);
   const glm::vec3* direction = stored(kDirectionKey);
   if (!at || !position || !direction) {
-    logging::Warn(kTag, "the open portal of team {} in the room properties is incomplete; not opened",
+    logging::Warn(kPortalTag, "the open portal of team {} in the room properties is incomplete; not opened",
                   engine::EnumName(team));
     return;
   }
@@ -156,7 +156,7 @@ common::CharacterCache* NetworkTeamPortalController::CharacterOfCall(const char*
                                                                      const rooms::Value::Array& args) {
   const std::int32_t* viewId = args.size() == 1 ? args[0].As<std::int32_t>() : nullptr;
   if (!viewId) {
-    logging::Warn(kTag, "{} with {} arguments of the wrong kinds; dropped", method, args.size());
+    logging::Warn(kPortalTag, "{} with {} arguments of the wrong kinds; dropped", method, args.size());
     return nullptr;
   }
   return network::CharacterIdLookup::FindByViewId(*viewId);

@@ -14,7 +14,7 @@ ENGINE_TYPE(CharacterWizardGUIInputController);
 
 namespace {
 
-void SetPressable(engine::ui::Selectable* control, bool pressable) {
+void SetInputPressable(engine::ui::Selectable* control, bool pressable) {
   if (control) control->interactable = pressable;
 }
 
@@ -54,11 +54,11 @@ void CharacterWizardGUIInputController::OnDisable() {
 }
 
 void CharacterWizardGUIInputController::SetInteractionMode(bool interactable) {
-  SetPressable(name.Get(), interactable);
-  SetPressable(tier.Get(), interactable);
-  SetPressable(scaleSlider.Get(), interactable);
-  SetPressable(blobShadowAspectSlider.Get(), interactable);
-  SetPressable(blobShadowSizeSlider.Get(), interactable);
+  SetInputPressable(name.Get(), interactable);
+  SetInputPressable(tier.Get(), interactable);
+  SetInputPressable(scaleSlider.Get(), interactable);
+  SetInputPressable(blobShadowAspectSlider.Get(), interactable);
+  SetInputPressable(blobShadowSizeSlider.Get(), interactable);
 }
 
 void CharacterWizardGUIInputController::OnNpcDataSet(const std::shared_ptr<GralSpecificNPCData>& data) {

@@ -15,7 +15,7 @@ ENGINE_TYPE(IgnoredCollisionSetting);
 ENGINE_TYPE(AxisSetting);
 ENGINE_TYPE(ProjectSettings);
 namespace {
-constexpr const char* kTag = "data";
+constexpr const char* kSettingsTag = "data";
 
 // An empty name is no key; an unknown one is reported.
 bool KeyOf(const std::string& name, const std::string& axis, Key& out) {
@@ -25,7 +25,7 @@ bool KeyOf(const std::string& name, const std::string& axis, Key& out) {
     out = *k;
     return true;
   }
-  logging::Error(kTag, "project settings: axis '{}' names the unknown key '{}'", axis, name);
+  logging::Error(kSettingsTag, "project settings: axis '{}' names the unknown key '{}'", axis, name);
   return false;
 }
 }  // namespace
@@ -34,11 +34,11 @@ void ProjectSettings::ApplyTo(World& world) const {
   LayerTable& table = world.Layers();
   for (const LayerSetting& l : layers)
     if (l.index <= 0 || l.index >= kLayerCount || l.name.empty() || !table.SetLayerName(l.index, l.name))
-      logging::Error(kTag, "project settings: layer {} '{}' cannot be set", l.index, l.name);
+      logging::Error(kSettingsTag, "project settings: layer {} '{}' cannot be set", l.index, l.name);
   for (const IgnoredCollisionSetting& c : ignoredCollisions) {
     const int a = table.NameToLayer(c.a), b = table.NameToLayer(c.b);
     if (a < 0 || b < 0) {
-      logging::Error(kTag, "project settings: no layers '{}' and '{}' to keep apart", c.a, c.b);
+      logging::Error(kSettingsTag, "project settings: no layers '{}' and '{}' to keep apart", c.a, c.b);
       continue;
     }
     table.SetIgnoreCollision(a, b, true);
@@ -59,14 +59,14 @@ bool ProjectSettings::Load(World& world) {
   const auto file = Resources::Of(world).DataRoot() / kFileName;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    logging::Error(kTag, "project settings: cannot read {}", file.string());
+    logging::Error(kSettingsTag, "project settings: cannot read {}", file.string());
     return false;
   }
   std::stringstream text;
   text << in.rdbuf();
   const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
-    logging::Error(kTag, "project settings: {} is not a JSON object", file.string());
+    logging::Error(kSettingsTag, "project settings: {} is not a JSON object", file.string());
     return false;
   }
   ProjectSettings settings;

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-constexpr std::string_view kTag = "data";
+constexpr std::string_view kSceneFileTag = "data";
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string_view what) {
   std::ifstream in(file, std::ios::binary);
@@ -19,7 +19,7 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, st
   try {
     return nlohmann::json::parse(s.str());
   } catch (const nlohmann::json::exception& e) {
-    logging::Error(kTag, "{} ({}) is not valid JSON: {}", what, file.string(), e.what());
+    logging::Error(kSceneFileTag, "{} ({}) is not valid JSON: {}", what, file.string(), e.what());
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
 }
@@ -65,13 +65,13 @@ std::optional<SceneFile> SceneFile::Parse(const nlohmann::json& in, const std::s
 
 std::optional<SceneFile> SceneFile::Load(const std::filesystem::path& scenesRoot, const std::string& name) {
   if (!Resources::IsValidPath(name)) {
-    logging::Error(kTag, "'{}' is not a scene name", name);
+    logging::Error(kSceneFileTag, "'{}' is not a scene name", name);
     return std::nullopt;
   }
   const auto file = scenesRoot / (name + ".json");
   const auto json = ReadJsonFile(file, "Scene '" + name + "'");
   if (!json) {
-    logging::Error(kTag, "Scene not found: '{}' (no {})", name, file.string());
+    logging::Error(kSceneFileTag, "Scene not found: '{}' (no {})", name, file.string());
     return std::nullopt;
   }
   if (json->is_discarded()) return std::nullopt;
@@ -85,7 +85,7 @@ BuildList BuildList::Load(const std::filesystem::path& scenesRoot) {
   const auto file = scenesRoot / "BuildList.json";
   const auto json = ReadJsonFile(file, "The scene build list");
   if (!json) {
-    logging::Warn(kTag, "No scene build list at {}", file.string());
+    logging::Warn(kSceneFileTag, "No scene build list at {}", file.string());
     return list;
   }
   if (json->is_discarded()) return list;
@@ -100,7 +100,8 @@ BuildList BuildList::Load(const std::filesystem::path& scenesRoot) {
   ReadValue((*json)["scenes"], names, ctx);
   for (auto& n : names) {
     if (!Resources::IsValidPath(n) || list.IndexOf(n) >= 0) {
-      logging::Warn(kTag, "Scenes/BuildList.json: '{}' is not a scene name or is listed twice; left out", n);
+      logging::Warn(kSceneFileTag,
+                    "Scenes/BuildList.json: '{}' is not a scene name or is listed twice; left out", n);
       continue;
     }
     list.names_.push_back(std::move(n));

@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-constexpr std::string_view kTag = "data";
+constexpr std::string_view kScenesTag = "data";
 const std::string kNoName;
 const nlohmann::json kNoSettings = nlohmann::json::object();
 
@@ -64,7 +64,8 @@ Scene Scenes::Load(std::string_view name, LoadMode mode) {
 Scene Scenes::Load(int buildIndex, LoadMode mode) {
   const std::string name = Build().NameAt(buildIndex);
   if (name.empty()) {
-    logging::Error(kTag, "No scene has the build index {} (the build lists {})", buildIndex, Build().Count());
+    logging::Error(kScenesTag, "No scene has the build index {} (the build lists {})", buildIndex,
+                   Build().Count());
     return Scene();
   }
   return Load(name, mode);
@@ -77,7 +78,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mod
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(int buildIndex, LoadMode mode) {
   const std::string name = Build().NameAt(buildIndex);
   if (name.empty()) {
-    logging::Error(kTag, "No scene has the build index {} (the build lists {})", buildIndex, Build().Count());
+    logging::Error(kScenesTag, "No scene has the build index {} (the build lists {})", buildIndex,
+                   Build().Count());
     auto op = std::make_shared<SceneLoad>();
     op->mode_ = mode;
     op->Finish(true);
@@ -121,7 +123,8 @@ std::shared_ptr<SceneLoad> Scenes::Start(std::string_view name, LoadMode mode, b
 bool Scenes::Unload(Scene scene) {
   const Record* r = Find(scene.Handle());
   if (!r) {
-    logging::Warn(kTag, "Cannot unload scene handle {}: no such scene is loaded or loading", scene.Handle());
+    logging::Warn(kScenesTag, "Cannot unload scene handle {}: no such scene is loaded or loading",
+                  scene.Handle());
     return false;
   }
   if (std::find(unloads_.begin(), unloads_.end(), r->handle) == unloads_.end()) unloads_.push_back(r->handle);
@@ -131,7 +134,7 @@ bool Scenes::Unload(Scene scene) {
 bool Scenes::SetActive(Scene scene) {
   const Record* r = Find(scene.Handle());
   if (!r || !r->loaded) {
-    logging::Warn(kTag, "Cannot make scene handle {} active: it is not loaded", scene.Handle());
+    logging::Warn(kScenesTag, "Cannot make scene handle {} active: it is not loaded", scene.Handle());
     return false;
   }
   SetActiveHandle(r->handle);
@@ -243,7 +246,8 @@ void Scenes::Complete(Job& job) {
   job.builder->Finish();  // fields set, then the scene's objects switched on
   for (Record& r : records_)
     if (r.handle == handle) r.loaded = true;
-  logging::Info(kTag, "Scene '{}' loaded ({} objects)", Scene(handle).Name(), job.builder->ObjectsBuilt());
+  logging::Info(kScenesTag, "Scene '{}' loaded ({} objects)", Scene(handle).Name(),
+                job.builder->ObjectsBuilt());
   sceneLoaded_.Invoke(Scene(handle), job.op->mode_);
   job.op->Finish(false);
 }

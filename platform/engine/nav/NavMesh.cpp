@@ -32,7 +32,7 @@ std::uint64_t Fnv1a(std::span<const std::uint8_t> bytes) {
   return h;
 }
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FinitePoint(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 int Align4(int n) { return (n + 3) & ~3; }
 
@@ -309,7 +309,7 @@ glm::vec3 NavMesh::SearchExtents() const {
 }
 
 std::optional<glm::vec3> NavMesh::SamplePosition(glm::vec3 p, float maxDistance) const {
-  if (!(maxDistance >= 0.0f) || !Finite(p)) return std::nullopt;
+  if (!(maxDistance >= 0.0f) || !FinitePoint(p)) return std::nullopt;
   const float ext[3] = {maxDistance, maxDistance, maxDistance};
   dtPolyRef ref = 0;
   float nearest[3];
@@ -329,7 +329,7 @@ NavPath NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to) const {
 void NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavPath& out) const {
   out.corners.clear();
   out.status = NavPathStatus::Invalid;
-  if (!Finite(from) || !Finite(to)) return;
+  if (!FinitePoint(from) || !FinitePoint(to)) return;
   const glm::vec3 ext = SearchExtents();
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
@@ -359,7 +359,7 @@ void NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, NavPath& out) const {
 
 NavRaycastHit NavMesh::Raycast(glm::vec3 from, glm::vec3 to) const {
   NavRaycastHit hit;
-  if (!Finite(from) || !Finite(to)) {
+  if (!FinitePoint(from) || !FinitePoint(to)) {
     hit.hit = true;
     hit.position = from;
     return hit;

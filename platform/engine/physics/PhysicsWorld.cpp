@@ -13,7 +13,8 @@ namespace engine {
 using bt::G;
 using bt::V;
 
-namespace {
+// Named, not anonymous: the world's implementation holds these records.
+namespace physics_world_detail {
 
 constexpr float kMaxQueryDistance = 1.0e5f;
 // Manifold points closer than this count as touching.
@@ -168,7 +169,9 @@ struct TriangleVisitor : btTriangleCallback {
   void processTriangle(btVector3* tri, int, int) override { fn(tri); }
 };
 
-}  // namespace
+}  // namespace physics_world_detail
+
+using namespace physics_world_detail;
 
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
   PhysicsWorld& owner;
