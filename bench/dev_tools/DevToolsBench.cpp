@@ -61,27 +61,41 @@ struct Fixture {
   std::string document;
 };
 
-// Goal: under 40 us per export, allocating only the returned text.
-void BM_GeneratedExport30KB(benchmark::State& state) {
-  Fixture fixture;
-  fixture.parser.ExportCustomData();  // the kept writer has grown once
+// Times `exportText` (a document each call), after one call that lets the
+// kept writer grow, and counts what a call allocates.
+template <class Export>
+void TimeExports(benchmark::State& state, Export exportText) {
+  const std::size_t bytes = exportText().size();
   const std::uint64_t before = bench::Allocations();
   for (auto _ : state) {
-    std::string text = fixture.parser.ExportCustomData();
+    std::string text = exportText();
     benchmark::DoNotOptimize(text);
   }
   state.counters["allocs/export"] = static_cast<double>(bench::Allocations() - before) /
                                     static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-  state.counters["bytes"] = static_cast<double>(fixture.document.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Times `importText` (true when the document read cleanly).
+template <class Import>
+void TimeImports(benchmark::State& state, Import importText) {
+  bool ok = true;
+  for (auto _ : state) ok = importText() && ok;
+  if (!ok) state.SkipWithError("the document did not import cleanly");
+}
+
+// Goal: under 40 us per export, allocating only the returned text.
+void BM_GeneratedExport30KB(benchmark::State& state) {
+  Fixture fixture;
+  TimeExports(state, [&] { return fixture.parser.ExportCustomData(); });
 }
 BENCHMARK(BM_GeneratedExport30KB)->Unit(benchmark::kMicrosecond);
 
 // Goal: under 150 us per import into the loaded objects (every element merges).
 void BM_GeneratedImport30KB(benchmark::State& state) {
   Fixture fixture;
-  bool ok = true;
-  for (auto _ : state) ok = fixture.parser.ImportCustomData(std::string_view(fixture.document)).Ok() && ok;
-  if (!ok) state.SkipWithError("the document did not import cleanly");
+  TimeImports(state,
+              [&] { return fixture.parser.ImportCustomData(std::string_view(fixture.document)).Ok(); });
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fixture.document.size()));
 }
 BENCHMARK(BM_GeneratedImport30KB)->Unit(benchmark::kMicrosecond);
@@ -149,45 +163,27 @@ struct ShippedSave {
 // Goal: under 40 us per export of the save, allocating only the returned text.
 void BM_ShippedGeneratedSaveExport(benchmark::State& state) {
   ShippedSave save;
-  const std::uint64_t before = bench::Allocations();
-  for (auto _ : state) {
-    std::string text = save.generated.ExportPlayerData();
-    benchmark::DoNotOptimize(text);
-  }
-  state.counters["allocs/export"] = static_cast<double>(bench::Allocations() - before) /
-                                    static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-  state.counters["bytes"] = static_cast<double>(save.document.size());
+  TimeExports(state, [&] { return save.generated.ExportPlayerData(); });
 }
 BENCHMARK(BM_ShippedGeneratedSaveExport)->Unit(benchmark::kMicrosecond);
 
 // Goal: under 150 us per import of the save into the held one (every element merges).
 void BM_ShippedGeneratedSaveImport(benchmark::State& state) {
   ShippedSave save;
-  bool ok = true;
-  for (auto _ : state) ok = save.generated.ImportPlayerData(std::string_view(save.document)).Ok() && ok;
-  if (!ok) state.SkipWithError("the save did not import cleanly");
+  TimeImports(state, [&] { return save.generated.ImportPlayerData(std::string_view(save.document)).Ok(); });
 }
 BENCHMARK(BM_ShippedGeneratedSaveImport)->Unit(benchmark::kMicrosecond);
 
 // The game's own parser on the same save, for comparison.
 void BM_GameParserSaveExport(benchmark::State& state) {
   ShippedSave save;
-  save.game->ExportPlayerData();  // the kept writer has grown once
-  const std::uint64_t before = bench::Allocations();
-  for (auto _ : state) {
-    std::string text = save.game->ExportPlayerData();
-    benchmark::DoNotOptimize(text);
-  }
-  state.counters["allocs/export"] = static_cast<double>(bench::Allocations() - before) /
-                                    static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  TimeExports(state, [&] { return save.game->ExportPlayerData(); });
 }
 BENCHMARK(BM_GameParserSaveExport)->Unit(benchmark::kMicrosecond);
 
 void BM_GameParserSaveImport(benchmark::State& state) {
   ShippedSave save;
-  bool ok = true;
-  for (auto _ : state) ok = save.game->ImportPlayerData(std::string_view(save.document)).Ok() && ok;
-  if (!ok) state.SkipWithError("the save did not import cleanly");
+  TimeImports(state, [&] { return save.game->ImportPlayerData(std::string_view(save.document)).Ok(); });
 }
 BENCHMARK(BM_GameParserSaveImport)->Unit(benchmark::kMicrosecond);
 
