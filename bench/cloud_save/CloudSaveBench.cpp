@@ -25,12 +25,12 @@
 #include "engine/data/Template.hpp"
 #include "engine/render/Application.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
 #include "orvane/cloud/backend/LocalPlayerDataController.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerDataSender.hpp"
 #include "orvane/cloud/upload/CloudPlayerDataController.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/common/settings/ParserBase.hpp"
@@ -78,8 +78,8 @@ struct Device {
         std::make_shared<baas::StoredSettingsStore>(world.Service<engine::StoredSettings>()));
     BackendClient::Install(client.get());
     engine::Object* backend = engine::Object::Create("CloudController");
-    auto* connect = backend->AddComponent<BrainCloudConnect>();
-    backend->AddComponent<BrainCloudPlayerDataSender>();
+    auto* connect = backend->AddComponent<CloudBackendConnect>();
+    backend->AddComponent<CloudBackendPlayerDataSender>();
     engine::Object* cloudClient = engine::Object::Create("CloudClient");
     auto* local = cloudClient->AddComponent<LocalPlayerDataController>();
     parser = engine::Object::Create("DataParser")->AddComponent<FixedParser>();

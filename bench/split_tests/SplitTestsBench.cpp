@@ -12,7 +12,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/splittests/ABtestManager.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
@@ -54,7 +54,7 @@ struct Scene {
     checker = object->AddComponent<CloudConditionChecker>();
     manager = object->AddComponent<ABtestManager>();
     world.Step(0.01f);
-    BraincloudPlayerState::Instance()->abTestingId = 42;
+    CloudBackendPlayerState::Instance()->abTestingId = 42;
   }
   engine::World world;
   engine::World::Scope scope;

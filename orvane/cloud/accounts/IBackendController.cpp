@@ -25,7 +25,7 @@ IBackendController* IBackendController::Current() {
   return found;
 }
 
-BrainCloudConnect* IBackendController::CurrentConnect() {
+CloudBackendConnect* IBackendController::CurrentConnect() {
   IBackendController* controller = Current();
   return controller ? controller->CloudConnect() : nullptr;
 }

@@ -19,7 +19,7 @@ class CloudConfig : public engine::Asset {
   CloudFeaturesConfig* FeaturesConfig();
 
   CloudMode mode = CloudMode::Development;
-  bool askBackupServiceIfUseBraincloud = true;
+  bool askBackupServiceIfUseCloudBackend = true;
   std::string backupServiceUrl;
   bool forceRunInBackground = true;
   int authenticationPacketTimeout = 25;
@@ -33,7 +33,7 @@ class CloudConfig : public engine::Asset {
   std::string playerDataEntityName = "playerSave";
   std::string playerDataEntityACL = R"({"other": 1})";
 
-  ENGINE_FIELDS(CloudConfig, mode, askBackupServiceIfUseBraincloud, backupServiceUrl, forceRunInBackground,
+  ENGINE_FIELDS(CloudConfig, mode, askBackupServiceIfUseCloudBackend, backupServiceUrl, forceRunInBackground,
                 authenticationPacketTimeout, packetTimeouts, shortPacketTimeouts, maxResetProfileAttempts,
                 abtestConfigEntityName, abtestConfigEntityACL, globalConfigEntityName, globalConfigEntityACL,
                 playerDataEntityName, playerDataEntityACL)

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/CloudConfigManager.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/common/settings/CryptPrefs.hpp"
@@ -74,7 +74,7 @@ void InnerCloudStatus::SuccessfulSaveMade() {
   realTimeLastSuccessfullSave_ = SecondsSinceStart();
 }
 
-void InnerCloudStatus::CheckIfConnectedToBraincloud() {
+void InnerCloudStatus::CheckIfConnectedToCloudBackend() {
   if (!GetIsConnected()) {
     onConnectionCheckFailed.Invoke(CloudResult(CloudResult::CloudResultType::InternetConnection,
                                                "GetIsConnected returns FALSE from defualt connection checker",
@@ -143,7 +143,7 @@ std::string InnerCloudStatus::GetPassword() {
 bool InnerCloudStatus::WasLastLoggedInAsEmail() { return StoredLogin::HasLoggedInBefore(); }
 
 std::string InnerCloudStatus::GetProfileID(bool markStored) {
-  if (GetIsConnected()) return BraincloudPlayerState::Instance()->profileId;
+  if (GetIsConnected()) return CloudBackendPlayerState::Instance()->profileId;
   return markStored ? "stored:" + GetStoredProfileID() : GetStoredProfileID();
 }
 
@@ -152,7 +152,7 @@ std::string InnerCloudStatus::GetStoredProfileID() { return StoredLogin::GetStor
 std::string InnerCloudStatus::GetStoredAnnonymousID() { return StoredLogin::GetStoredAnonymousId(); }
 
 common::SerializedDateTime InnerCloudStatus::GetCurrentDateTime() {
-  return BraincloudPlayerState::Instance()->getCurrentSerializedDateTime();
+  return CloudBackendPlayerState::Instance()->getCurrentSerializedDateTime();
 }
 
 std::string InnerCloudStatus::GetServerABTestString() {

@@ -34,7 +34,7 @@ class InnerCloudStatus : public common::SingletonBehaviour<InnerCloudStatus> {
   bool HasSaveExpired(bool forPurchase);
   void SuccessfulSaveMade();
   // Raises onConnectionConfirmed or onConnectionCheckFailed, later or at once.
-  void CheckIfConnectedToBraincloud();
+  void CheckIfConnectedToCloudBackend();
 
   void SetUnathenticated();
   void SetAnonymousAuthenticated();

@@ -1,6 +1,6 @@
 #include "orvane/cloud/backend/SaveCreationSource.hpp"
 
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/common/services/SaveCreationClock.hpp"
 
@@ -8,8 +8,8 @@ namespace orvane::cloud {
 
 void UseBackendTimeForSaveCreation(engine::World& world) {
   world.EmplaceService<common::SaveCreationClock>().source = [] {
-    if (CloudStatus::IsCloudSaveEnabled() && BraincloudPlayerState::hasInstance())
-      return BraincloudPlayerState::Instance()->getCurrentDateTime();
+    if (CloudStatus::IsCloudSaveEnabled() && CloudBackendPlayerState::hasInstance())
+      return CloudBackendPlayerState::Instance()->getCurrentDateTime();
     return common::DateTimeHelper::LocalNow();
   };
 }

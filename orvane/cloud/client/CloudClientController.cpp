@@ -5,7 +5,7 @@
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/backend/LocalPlayerDataController.hpp"
@@ -430,7 +430,7 @@ void CloudClientController::saveData(bool reconnect, bool batched, float delaySe
   const bool startedNow = cloudSave->Save(reconnect, delaySeconds, std::move(onSuccess), std::move(onError));
   if (!batched) {
     if (CloudController* controller = GetCloudController())
-      if (BrainCloudConnect* connect = controller->CloudConnect()) connect->EndMessageAndForceSend();
+      if (CloudBackendConnect* connect = controller->CloudConnect()) connect->EndMessageAndForceSend();
   } else if (!startedNow) {
     writeDeviceCopy();
   }

@@ -2,8 +2,8 @@
 // creation, logout, password reset, administrator login, and the stored
 // credentials and switches.
 #include "log/Log.hpp"
-#include "orvane/cloud/accounts/BrainCloudAccountManager.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendAccountManager.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/accounts/CredentialsValidator.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
@@ -21,8 +21,8 @@ using Type = CloudResult::CloudResultType;
 
 CloudResult Refusal(Type type) { return CloudResult(type, "", 0); }
 CloudResult MissingPart(const char* what) { return CloudResult(Type::Orvane, what, 0); }
-constexpr const char* kAccountsMissing = "BrainCloudAccountManager not found !";
-constexpr const char* kReseterMissing = "BrainCloudPasswordReseter not found !";
+constexpr const char* kAccountsMissing = "CloudBackendAccountManager not found !";
+constexpr const char* kReseterMissing = "CloudBackendPasswordReseter not found !";
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void CloudClientController::LoginEmail(const std::string& user, const std::strin
   if (!InnerCloudStatus::Instance()->IsCloudSaveEnabled())
     return InvokeSlot(callbacks.loginError, Refusal(Type::Orvane));
   CloudController* controller = GetCloudController();
-  BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
+  CloudBackendAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
   if (!accounts) return InvokeSlot(callbacks.loginError, MissingPart(kAccountsMissing));
   engine::Ref<CloudClientController> self(this);
   accounts->Login(
@@ -76,7 +76,7 @@ void CloudClientController::CreateEmail(const std::string& user, const std::stri
   if (!InnerCloudStatus::Instance()->IsCloudSaveEnabled())
     return InvokeSlot(callbacks.createError, Refusal(Type::Orvane), CredentialsValidationResult::Correct);
   CloudController* controller = GetCloudController();
-  BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
+  CloudBackendAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
   if (!accounts)
     return InvokeSlot(callbacks.createError, MissingPart(kAccountsMissing),
                       CredentialsValidationResult::Correct);
@@ -112,7 +112,7 @@ void CloudClientController::LogoutEmail(SuccessCallback onSuccess, ErrorCallback
     return InvokeSlot(callbacks.logoutError, Refusal(Type::Orvane));
   if (CloudPlayerDataController* cloudSave = CloudSaveController()) cloudSave->CancelSave(true);
   CloudController* controller = GetCloudController();
-  BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
+  CloudBackendAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
   if (!accounts) return InvokeSlot(callbacks.logoutError, MissingPart(kAccountsMissing));
   engine::Ref<CloudClientController> self(this);
   accounts->Logout(
@@ -148,8 +148,8 @@ void CloudClientController::ResetPassword(const std::string& email, SuccessCallb
   callbacks.resetPasswordSuccess = std::move(onSuccess);
   callbacks.resetPasswordError = std::move(onError);
   CloudController* controller = GetCloudController();
-  BrainCloudAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
-  BrainCloudPasswordReseter* reseter = accounts ? accounts->PasswordReseter() : nullptr;
+  CloudBackendAccountManager* accounts = controller ? controller->AccountManager() : nullptr;
+  CloudBackendPasswordReseter* reseter = accounts ? accounts->PasswordReseter() : nullptr;
   if (!reseter) return InvokeSlot(callbacks.resetPasswordError, MissingPart(kReseterMissing));
   engine::Ref<CloudClientController> self(this);
   reseter->ResetPassword(
@@ -185,12 +185,12 @@ void CloudClientController::AdminLogin(const std::string& user, const std::strin
 
 void CloudClientController::SetStoredUsernameAndPassword(const std::string& user,
                                                          const std::string& password) {
-  BrainCloudConnect::SetStoredUsername(user);
-  BrainCloudConnect::SetStoredPassword(password);
+  CloudBackendConnect::SetStoredUsername(user);
+  CloudBackendConnect::SetStoredPassword(password);
 }
 
 void CloudClientController::RemoveStoredAuthenticationCredentials() {
-  BrainCloudConnect::ResetStoredProfileIdsAndAuthTypes();
+  CloudBackendConnect::ResetStoredProfileIdsAndAuthTypes();
   SavedProgressFlag::Store(false);
 }
 

@@ -7,7 +7,7 @@
 #include "orvane/cloud/client/CloudClientController.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/cloud/controller/CloudController.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerStatisticsSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerStatisticsSender.hpp"
 
 namespace orvane::cloud {
 
@@ -79,7 +79,7 @@ const DynamicCloudConfig& PurchaseCloud::Timings() {
 void PurchaseCloud::SendPlayerStatistics() {
   if (!statisticsSource_) return;
   CloudController* controller = CloudController::hasInstance() ? CloudController::Instance() : nullptr;
-  if (BrainCloudPlayerStatisticsSender* sender = controller ? controller->StatisticsSender() : nullptr)
+  if (CloudBackendPlayerStatisticsSender* sender = controller ? controller->StatisticsSender() : nullptr)
     sender->SendStatistics(statisticsSource_());
 }
 

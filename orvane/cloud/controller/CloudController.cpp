@@ -2,22 +2,22 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/accounts/BrainCloudAccountManager.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendAccountManager.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/loading/CloudDataLoader.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerStatisticsSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerDataSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerStatisticsSender.hpp"
 #include "orvane/cloud/upload/CloudConfigSender.hpp"
 
 namespace orvane::cloud {
 namespace {
 
-constexpr const char* kConnectMissing = "BrainCloudConnect not found !";
+constexpr const char* kConnectMissing = "CloudBackendConnect not found !";
 constexpr const char* kLoaderMissing = "CloudDataLoader not found !";
 constexpr const char* kConfigSenderMissing = "CloudConfigSender not found !";
-constexpr const char* kPlayerDataSenderMissing = "BrainCloudPlayerDataSender not found !";
-constexpr const char* kAccountManagerMissing = "BrainCloudAccountManager not found !";
+constexpr const char* kPlayerDataSenderMissing = "CloudBackendPlayerDataSender not found !";
+constexpr const char* kAccountManagerMissing = "CloudBackendAccountManager not found !";
 
 CloudResult Missing(const char* log) { return CloudResult(CloudResult::CloudResultType::Orvane, log, 0); }
 
@@ -25,11 +25,11 @@ CloudResult Missing(const char* log) { return CloudResult(CloudResult::CloudResu
 
 void CloudController::OnCreate() {
   // Taken now and logged when missing; a missing one is looked up again when next asked for.
-  cloudConnect_ = GetComponent<BrainCloudConnect>();
+  cloudConnect_ = GetComponent<CloudBackendConnect>();
   dataLoader_ = GetComponent<CloudDataLoader>();
   configSender_ = GetComponent<CloudConfigSender>();
-  playerDataSender_ = GetComponent<BrainCloudPlayerDataSender>();
-  accountManager_ = GetComponent<BrainCloudAccountManager>();
+  playerDataSender_ = GetComponent<CloudBackendPlayerDataSender>();
+  accountManager_ = GetComponent<CloudBackendAccountManager>();
   if (!cloudConnect_) logging::Info("cloud", "{}", kConnectMissing);
   if (!dataLoader_) logging::Info("cloud", "{}", kLoaderMissing);
   if (!configSender_) logging::Info("cloud", "{}", kConfigSenderMissing);
@@ -45,20 +45,20 @@ T* CloudController::Cached(engine::Ref<T>& cache, const char* missingLog) {
   return cache.Get();
 }
 
-BrainCloudConnect* CloudController::CloudConnect() { return Cached(cloudConnect_, kConnectMissing); }
+CloudBackendConnect* CloudController::CloudConnect() { return Cached(cloudConnect_, kConnectMissing); }
 CloudDataLoader* CloudController::DataLoader() { return Cached(dataLoader_, kLoaderMissing); }
 CloudConfigSender* CloudController::ConfigSender() { return Cached(configSender_, kConfigSenderMissing); }
-BrainCloudPlayerDataSender* CloudController::PlayerDataSender() {
+CloudBackendPlayerDataSender* CloudController::PlayerDataSender() {
   return Cached(playerDataSender_, kPlayerDataSenderMissing);
 }
-BrainCloudAccountManager* CloudController::AccountManager() {
+CloudBackendAccountManager* CloudController::AccountManager() {
   return Cached(accountManager_, kAccountManagerMissing);
 }
 
-BrainCloudPlayerStatisticsSender* CloudController::StatisticsSender() {
-  if (BrainCloudPlayerStatisticsSender* cached = statisticsSender_.Get()) return cached;
-  statisticsSender_ = GetComponent<BrainCloudPlayerStatisticsSender>();
-  if (!statisticsSender_) statisticsSender_ = GetObject().AddComponent<BrainCloudPlayerStatisticsSender>();
+CloudBackendPlayerStatisticsSender* CloudController::StatisticsSender() {
+  if (CloudBackendPlayerStatisticsSender* cached = statisticsSender_.Get()) return cached;
+  statisticsSender_ = GetComponent<CloudBackendPlayerStatisticsSender>();
+  if (!statisticsSender_) statisticsSender_ = GetObject().AddComponent<CloudBackendPlayerStatisticsSender>();
   return statisticsSender_.Get();
 }
 
@@ -139,7 +139,7 @@ void CloudController::AdminLogin(const std::string& user, const std::string& pas
   callbacks_.loginSucceeded = std::move(onSuccess);
   callbacks_.loginFailed = std::move(onError);
   if (!InnerCloudStatus::Instance()->IsEmailAuthenticated()) return loginAsAdministrator(user, password);
-  BrainCloudAccountManager* accounts = AccountManager();
+  CloudBackendAccountManager* accounts = AccountManager();
   if (!accounts) return OnLoginFailed(Missing(kAccountManagerMissing));
   pendingAdminUser = user;
   pendingAdminPassword = password;
@@ -167,7 +167,7 @@ void CloudController::AdminLogin(const std::string& user, const std::string& pas
 }
 
 void CloudController::loginAsAdministrator(const std::string& user, const std::string& password) {
-  BrainCloudAccountManager* accounts = AccountManager();
+  CloudBackendAccountManager* accounts = AccountManager();
   if (!accounts) return OnLoginFailed(Missing(kAccountManagerMissing));
   engine::Ref<CloudController> self(this);
   accounts->Login(

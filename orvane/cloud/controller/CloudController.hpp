@@ -10,10 +10,10 @@
 
 namespace orvane::cloud {
 
-class BrainCloudAccountManager;
-class BrainCloudConnect;
-class BrainCloudPlayerDataSender;
-class BrainCloudPlayerStatisticsSender;
+class CloudBackendAccountManager;
+class CloudBackendConnect;
+class CloudBackendPlayerDataSender;
+class CloudBackendPlayerStatisticsSender;
 class CloudConfigSender;
 class CloudDataLoader;
 
@@ -50,13 +50,13 @@ class CloudController : public common::SingletonBehaviour<CloudController>, publ
 
   // The components on the controller's object: the cached one, else looked up
   // again (and cached); null when the object has none.
-  BrainCloudConnect* CloudConnect() override;
+  CloudBackendConnect* CloudConnect() override;
   CloudDataLoader* DataLoader();
   CloudConfigSender* ConfigSender();
-  BrainCloudPlayerDataSender* PlayerDataSender();
-  BrainCloudAccountManager* AccountManager();
+  CloudBackendPlayerDataSender* PlayerDataSender();
+  CloudBackendAccountManager* AccountManager();
   // Added to the object when it has none.
-  BrainCloudPlayerStatisticsSender* StatisticsSender();
+  CloudBackendPlayerStatisticsSender* StatisticsSender();
 
  private:
   struct LoadCallbacks {
@@ -82,12 +82,12 @@ class CloudController : public common::SingletonBehaviour<CloudController>, publ
   void OnLoginSucceeded();
   void OnLoginFailed(const CloudResult& result);
 
-  engine::Ref<BrainCloudConnect> cloudConnect_;
+  engine::Ref<CloudBackendConnect> cloudConnect_;
   engine::Ref<CloudDataLoader> dataLoader_;
   engine::Ref<CloudConfigSender> configSender_;
-  engine::Ref<BrainCloudPlayerDataSender> playerDataSender_;
-  engine::Ref<BrainCloudAccountManager> accountManager_;
-  engine::Ref<BrainCloudPlayerStatisticsSender> statisticsSender_;
+  engine::Ref<CloudBackendPlayerDataSender> playerDataSender_;
+  engine::Ref<CloudBackendAccountManager> accountManager_;
+  engine::Ref<CloudBackendPlayerStatisticsSender> statisticsSender_;
   LoadCallbacks callbacks_;
   std::string pendingAdminUser;
   std::string pendingAdminPassword;

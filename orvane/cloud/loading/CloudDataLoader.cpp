@@ -2,12 +2,12 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/accounts/IBackendController.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
-#include "orvane/cloud/loading/BrainCloudABTestConfigReader.hpp"
-#include "orvane/cloud/loading/BrainCloudGlobalConfigReader.hpp"
-#include "orvane/cloud/loading/BrainCloudPlayerDataReader.hpp"
+#include "orvane/cloud/loading/CloudBackendABTestConfigReader.hpp"
+#include "orvane/cloud/loading/CloudBackendGlobalConfigReader.hpp"
+#include "orvane/cloud/loading/CloudBackendPlayerDataReader.hpp"
 
 namespace orvane::cloud {
 namespace {
@@ -20,12 +20,14 @@ CloudResult Missing(std::string_view what) {
 }  // namespace
 
 void CloudDataLoader::OnStart() {
-  abTestConfigReader = GetComponent<BrainCloudABTestConfigReader>();
-  playerDataReader = GetComponent<BrainCloudPlayerDataReader>();
-  globalConfigReader = GetComponent<BrainCloudGlobalConfigReader>();
-  if (!abTestConfigReader) logging::Warn("cloud", "CloudDataLoader: BrainCloudABTestConfigReader NOT FOUND");
-  if (!playerDataReader) logging::Warn("cloud", "CloudDataLoader: BrainCloudPlayerDataReader NOT FOUND");
-  if (!globalConfigReader) logging::Warn("cloud", "CloudDataLoader: BrainCloudGlobalConfigReader NOT FOUND");
+  abTestConfigReader = GetComponent<CloudBackendABTestConfigReader>();
+  playerDataReader = GetComponent<CloudBackendPlayerDataReader>();
+  globalConfigReader = GetComponent<CloudBackendGlobalConfigReader>();
+  if (!abTestConfigReader)
+    logging::Warn("cloud", "CloudDataLoader: CloudBackendABTestConfigReader NOT FOUND");
+  if (!playerDataReader) logging::Warn("cloud", "CloudDataLoader: CloudBackendPlayerDataReader NOT FOUND");
+  if (!globalConfigReader)
+    logging::Warn("cloud", "CloudDataLoader: CloudBackendGlobalConfigReader NOT FOUND");
 }
 
 void CloudDataLoader::CloudLoadGlobalConfig(LoadedCallback loaded, ErrorCallback loadError,
@@ -55,8 +57,8 @@ void CloudDataLoader::Load(bool global, bool abTest, bool player, LoadedCallback
   abTestConfigPending = abTest;
   playerDataPending = player;
   if (InnerCloudStatus::Instance()->GetIsConnected()) return StartReads(load);
-  BrainCloudConnect* connect = IBackendController::CurrentConnect();
-  if (!connect) return ReportError(Missing("BrainCloudConnect"));
+  CloudBackendConnect* connect = IBackendController::CurrentConnect();
+  if (!connect) return ReportError(Missing("CloudBackendConnect"));
   engine::Ref<CloudDataLoader> self(this);
   connect->Connect(
       [self, load] {
@@ -83,21 +85,21 @@ void CloudDataLoader::StartReads(std::uint64_t load) {
   };
   // A reader may answer during the call (no client): later reads are then not sent.
   if (abTestConfigPending) {
-    if (!abTestConfigReader) abTestConfigReader = GetComponent<BrainCloudABTestConfigReader>();
+    if (!abTestConfigReader) abTestConfigReader = GetComponent<CloudBackendABTestConfigReader>();
     if (!abTestConfigReader)
-      return OnReadError(load, Document::ABTestConfig, Missing("BrainCloudABTestConfigReader"));
+      return OnReadError(load, Document::ABTestConfig, Missing("CloudBackendABTestConfigReader"));
     abTestConfigReader->ReadABTestConfig(onRead(Document::ABTestConfig), onError(Document::ABTestConfig));
   }
   if (globalConfigPending && Running(load)) {
-    if (!globalConfigReader) globalConfigReader = GetComponent<BrainCloudGlobalConfigReader>();
+    if (!globalConfigReader) globalConfigReader = GetComponent<CloudBackendGlobalConfigReader>();
     if (!globalConfigReader)
-      return OnReadError(load, Document::GlobalConfig, Missing("BrainCloudGlobalConfigReader"));
+      return OnReadError(load, Document::GlobalConfig, Missing("CloudBackendGlobalConfigReader"));
     globalConfigReader->ReadGlobalConfig(onRead(Document::GlobalConfig), onError(Document::GlobalConfig));
   }
   if (playerDataPending && Running(load)) {
-    if (!playerDataReader) playerDataReader = GetComponent<BrainCloudPlayerDataReader>();
+    if (!playerDataReader) playerDataReader = GetComponent<CloudBackendPlayerDataReader>();
     if (!playerDataReader)
-      return OnReadError(load, Document::PlayerData, Missing("BrainCloudPlayerDataReader"));
+      return OnReadError(load, Document::PlayerData, Missing("CloudBackendPlayerDataReader"));
     playerDataReader->ReadPlayerData(onRead(Document::PlayerData), onError(Document::PlayerData));
   }
 }

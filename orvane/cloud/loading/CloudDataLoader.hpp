@@ -9,9 +9,9 @@
 
 namespace orvane::cloud {
 
-class BrainCloudABTestConfigReader;
-class BrainCloudGlobalConfigReader;
-class BrainCloudPlayerDataReader;
+class CloudBackendABTestConfigReader;
+class CloudBackendGlobalConfigReader;
+class CloudBackendPlayerDataReader;
 
 // Fetches the documents the game starts from: the global configuration, the
 // split-test configuration and the player save. Connects first when there is
@@ -54,9 +54,9 @@ class CloudDataLoader : public engine::Component {
   void ReportSuccess();
   void ReportError(const CloudResult& result);
 
-  engine::Ref<BrainCloudABTestConfigReader> abTestConfigReader;
-  engine::Ref<BrainCloudPlayerDataReader> playerDataReader;
-  engine::Ref<BrainCloudGlobalConfigReader> globalConfigReader;
+  engine::Ref<CloudBackendABTestConfigReader> abTestConfigReader;
+  engine::Ref<CloudBackendPlayerDataReader> playerDataReader;
+  engine::Ref<CloudBackendGlobalConfigReader> globalConfigReader;
   bool globalConfigPending = false;
   bool abTestConfigPending = false;
   bool playerDataPending = false;

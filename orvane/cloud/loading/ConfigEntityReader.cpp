@@ -39,7 +39,7 @@ void ConfigEntityReader::OnError_EntityListRead(int /*status*/, int reasonCode,
 }
 
 void ConfigEntityReader::FailInvalidData() {
-  request_.Fail(CloudResult(CloudResult::CloudResultType::BrainCloudInternal,
+  request_.Fail(CloudResult(CloudResult::CloudResultType::CloudBackendInternal,
                             std::string(CloudResult::InvalidDataResponseMessage),
                             CloudResult::InvalidDataResponseCode));
 }

@@ -27,16 +27,16 @@ constexpr CodeType kCodeTypes[] = {
     {40356, Type::MultipleLogins},
     {CloudResult::NetworkTimeoutCode, Type::InternetConnection},
     {CloudResult::InvalidDataResponseCode, Type::Orvane},
-    {CloudResult::OwnCode6600011, Type::BrainCloudInternal},
+    {CloudResult::OwnCode6600011, Type::CloudBackendInternal},
     {CloudResult::OwnCode6600030, Type::Orvane},
     {CloudResult::ExpiredLocalSaveCode, Type::ExpiredLocalSave},
 };
 
 // Indexed by the enumeration's value; the names are stored and logged as they are.
 constexpr std::string_view kTypeNames[] = {
-    "InternetConnection",   "BrainCloudInternal",    "Orvane",
+    "InternetConnection",   "CloudBackendInternal",  "Orvane",
     "BackupService",        "UsernameTaken",         "UserNotExist",
-    "WrongPassword",        "MultipleLogins",        "BraincloudFatal",
+    "WrongPassword",        "MultipleLogins",        "CloudBackendFatal",
     "PermissionDenied",     "AppVersionUnsupported", "InalidCredentialsFormat",
     "PlayerDataLoadFailed", "ServerMaintenance",     "SessionExpired",
     "ExpiredLocalSave",     "SwitchingProfiles",     "InvalidGameId",
@@ -48,7 +48,7 @@ static_assert(std::size(kTypeNames) == static_cast<std::size_t>(Type::InvalidSig
 CloudResult::CloudResultType CloudResult::TypeFromCode(std::int32_t code) {
   for (const CodeType& entry : kCodeTypes)
     if (entry.code == code) return entry.type;
-  return Type::BrainCloudInternal;
+  return Type::CloudBackendInternal;
 }
 
 std::string_view CloudResult::TypeName(CloudResultType type) {

@@ -13,14 +13,14 @@ class CloudResult {
  public:
   enum class CloudResultType : std::int32_t {
     InternetConnection = 0,
-    BrainCloudInternal = 1,
+    CloudBackendInternal = 1,
     Orvane = 2,
     BackupService = 3,
     UsernameTaken = 4,
     UserNotExist = 5,
     WrongPassword = 6,
     MultipleLogins = 7,
-    BraincloudFatal = 8,
+    CloudBackendFatal = 8,
     PermissionDenied = 9,
     AppVersionUnsupported = 10,
     InalidCredentialsFormat = 11,
@@ -48,7 +48,7 @@ class CloudResult {
   CloudResult(std::string message, std::int32_t code)
       : type(TypeFromCode(code)), code(code), message(std::move(message)) {}
 
-  // Exact matches only; every unlisted code is `BrainCloudInternal`.
+  // Exact matches only; every unlisted code is `CloudBackendInternal`.
   static CloudResultType TypeFromCode(std::int32_t code);
   static std::string_view TypeName(CloudResultType type);
 

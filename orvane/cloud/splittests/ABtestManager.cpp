@@ -7,7 +7,7 @@
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
 #include "orvane/cloud/splittests/SavedStatistics.hpp"
@@ -41,7 +41,7 @@ void ABtestManager::OnStart() {
 AppliedABTests ABtestManager::processABtests(const ABTestSetup& setup) {
   currentTests_ = AppliedABTests();
   common::CommonSaveHolder* save = SavedStatistics::Save();
-  const BraincloudPlayerState& player = *BraincloudPlayerState::Instance();
+  const CloudBackendPlayerState& player = *CloudBackendPlayerState::Instance();
   processingTime_ = player.getCurrentSerializedDateTime();
   previous_ = save ? &save->AppliedTests() : nullptr;
   for (ABtest* test : setup.abtests)

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/ComponentType.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/splittests/SavedStatistics.hpp"
 #include "orvane/common/application/VersionUtils.hpp"
 #include "orvane/common/values/DateTimeHelper.hpp"
@@ -113,8 +113,8 @@ bool CloudConditionChecker::checkNumericCondition(const CloudCondition& conditio
   Variable variable{};
   if (!Find(condition.conditionVariable, variable)) return false;
   // Each source is looked up only by the rows that read it.
-  const BraincloudPlayerState* player =
-      ReadsPlayerState(variable) ? BraincloudPlayerState::Instance() : nullptr;
+  const CloudBackendPlayerState* player =
+      ReadsPlayerState(variable) ? CloudBackendPlayerState::Instance() : nullptr;
   common::CommonSaveHolder* save =
       variable == Variable::CurrentVersion || variable >= Variable::CreatedAt ? nullptr : Save();
   const common::PurchaseData* purchases = save ? &save->PurchaseData() : nullptr;
@@ -184,7 +184,7 @@ bool CloudConditionChecker::checkNumericCondition(const CloudCondition& conditio
 
 bool CloudConditionChecker::checkStringCondition(const CloudCondition& condition, bool& satisfied) {
   satisfied = false;
-  const BraincloudPlayerState* player = BraincloudPlayerState::Instance();
+  const CloudBackendPlayerState* player = CloudBackendPlayerState::Instance();
   if (condition.conditionVariable == "countryCode")
     satisfied = condition.IsSatisfiedBy(std::string_view(player->countryCode));
   else if (condition.conditionVariable == "languageCode")

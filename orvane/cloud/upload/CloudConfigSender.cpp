@@ -2,19 +2,21 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/accounts/IBackendController.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
-#include "orvane/cloud/upload/BrainCloudABTestConfigSender.hpp"
-#include "orvane/cloud/upload/BrainCloudGlobalConfigSender.hpp"
+#include "orvane/cloud/upload/CloudBackendABTestConfigSender.hpp"
+#include "orvane/cloud/upload/CloudBackendGlobalConfigSender.hpp"
 
 namespace orvane::cloud {
 
 void CloudConfigSender::OnStart() {
-  abTestConfigSender = GetComponent<BrainCloudABTestConfigSender>();
-  globalConfigSender = GetComponent<BrainCloudGlobalConfigSender>();
-  if (!abTestConfigSender) logging::Warn("cloud", "CloudDataLoader: BrainCloudABTestConfigSender NOT FOUND");
-  if (!globalConfigSender) logging::Warn("cloud", "CloudDataLoader: BrainCloudGlobalConfigSender NOT FOUND");
+  abTestConfigSender = GetComponent<CloudBackendABTestConfigSender>();
+  globalConfigSender = GetComponent<CloudBackendGlobalConfigSender>();
+  if (!abTestConfigSender)
+    logging::Warn("cloud", "CloudDataLoader: CloudBackendABTestConfigSender NOT FOUND");
+  if (!globalConfigSender)
+    logging::Warn("cloud", "CloudDataLoader: CloudBackendGlobalConfigSender NOT FOUND");
 }
 
 void CloudConfigSender::CloudSendGlobalAndABTestConfig(std::string globalDocument, std::string abTestDocument,
@@ -48,10 +50,10 @@ void CloudConfigSender::Start(bool global, bool abTest, std::string globalDocume
   globalConfigDocument = std::move(globalDocument);
   abTestConfigDocument = std::move(abTestDocument);
   if (InnerCloudStatus::Instance()->GetIsConnected()) return SendPending();
-  BrainCloudConnect* connect = IBackendController::CurrentConnect();
+  CloudBackendConnect* connect = IBackendController::CurrentConnect();
   if (!connect) {
     return ReportFailure(CloudResult(CloudResult::CloudResultType::Orvane,
-                                     "CloudConfigSender: the backend controller has no BrainCloudConnect",
+                                     "CloudConfigSender: the backend controller has no CloudBackendConnect",
                                      0));
   }
   engine::Ref<CloudConfigSender> self(this);
@@ -66,8 +68,8 @@ void CloudConfigSender::Start(bool global, bool abTest, std::string globalDocume
 
 void CloudConfigSender::TakeSenders() {
   // Tooling may call before the first frame has started the component.
-  if (!abTestConfigSender) abTestConfigSender = GetComponent<BrainCloudABTestConfigSender>();
-  if (!globalConfigSender) globalConfigSender = GetComponent<BrainCloudGlobalConfigSender>();
+  if (!abTestConfigSender) abTestConfigSender = GetComponent<CloudBackendABTestConfigSender>();
+  if (!globalConfigSender) globalConfigSender = GetComponent<CloudBackendGlobalConfigSender>();
 }
 
 void CloudConfigSender::SendPending() {
@@ -77,7 +79,7 @@ void CloudConfigSender::SendPending() {
     return CloudResult(CloudResult::CloudResultType::Orvane, std::string("CloudConfigSender: no ") + what, 0);
   };
   if (abTestConfigPending) {
-    if (!abTestConfigSender) return onABTestConfigFailed(missing("BrainCloudABTestConfigSender"));
+    if (!abTestConfigSender) return onABTestConfigFailed(missing("CloudBackendABTestConfigSender"));
     abTestConfigSender->SendGlobalConfig(
         abTestConfigDocument,
         [self] {
@@ -89,7 +91,7 @@ void CloudConfigSender::SendPending() {
         platform);
   }
   if (globalConfigPending) {
-    if (!globalConfigSender) return onGlobalConfigFailed(missing("BrainCloudGlobalConfigSender"));
+    if (!globalConfigSender) return onGlobalConfigFailed(missing("CloudBackendGlobalConfigSender"));
     globalConfigSender->SendGlobalConfig(
         globalConfigDocument,
         [self] {

@@ -8,8 +8,8 @@
 
 namespace orvane::cloud {
 
-class BrainCloudABTestConfigSender;
-class BrainCloudGlobalConfigSender;
+class CloudBackendABTestConfigSender;
+class CloudBackendGlobalConfigSender;
 
 // The upload interface of configuration tooling: stores new texts of the
 // global and the split-test configuration documents on the backend
@@ -45,8 +45,8 @@ class CloudConfigSender : public engine::Component {
   void CheckCompletion();
   void ReportFailure(const CloudResult& result);
 
-  engine::Ref<BrainCloudABTestConfigSender> abTestConfigSender;
-  engine::Ref<BrainCloudGlobalConfigSender> globalConfigSender;
+  engine::Ref<CloudBackendABTestConfigSender> abTestConfigSender;
+  engine::Ref<CloudBackendGlobalConfigSender> globalConfigSender;
   bool globalConfigPending = false;
   bool abTestConfigPending = false;
   std::string abTestConfigDocument;

@@ -11,7 +11,7 @@
 #include "log/Log.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/backend/LocalPlayerDataController.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerDataSender.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/settings/ParserBase.hpp"
 
@@ -24,7 +24,9 @@ void CloudPlayerDataController::SetParser(common::ParserBase* parser) { parser_ 
 void CloudPlayerDataController::SetLocalPlayerDataController(LocalPlayerDataController* local) {
   localPlayerDataController_ = local;
 }
-void CloudPlayerDataController::SetPlayerDataSender(BrainCloudPlayerDataSender* sender) { sender_ = sender; }
+void CloudPlayerDataController::SetPlayerDataSender(CloudBackendPlayerDataSender* sender) {
+  sender_ = sender;
+}
 
 double CloudPlayerDataController::Now() const { return GetWorld().GetTime().realtimeSinceStartup; }
 
@@ -114,11 +116,11 @@ CloudPlayerDataController::Request CloudPlayerDataController::PromoteQueued() {
   return promoted;
 }
 
-BrainCloudPlayerDataSender* CloudPlayerDataController::Sender() {
-  if (BrainCloudPlayerDataSender* sender = sender_.Get()) return sender;
-  BrainCloudPlayerDataSender* found = GetComponentInChildren<BrainCloudPlayerDataSender>();
-  if (!found) found = engine::FindFirst<BrainCloudPlayerDataSender>();
-  if (!found) logging::Error("cloud", "BrainCloudPlayerDataSender not found !");
+CloudBackendPlayerDataSender* CloudPlayerDataController::Sender() {
+  if (CloudBackendPlayerDataSender* sender = sender_.Get()) return sender;
+  CloudBackendPlayerDataSender* found = GetComponentInChildren<CloudBackendPlayerDataSender>();
+  if (!found) found = engine::FindFirst<CloudBackendPlayerDataSender>();
+  if (!found) logging::Error("cloud", "CloudBackendPlayerDataSender not found !");
   sender_ = found;
   return found;
 }
@@ -134,12 +136,12 @@ void CloudPlayerDataController::StartUpload(Request request) {
                           CloudResult(CloudResult::CloudResultType::Orvane, "Data Parser not found !", 0));
   }
   const std::string text = parser->ExportPlayerData();
-  BrainCloudPlayerDataSender* sender = Sender();
+  CloudBackendPlayerDataSender* sender = Sender();
   const bool reconnect = request.reconnect;
   if (!sender) {
     OnUploadFailed(
         upload, request,
-        CloudResult(CloudResult::CloudResultType::Orvane, "BrainCloudPlayerDataSender not found !", 0));
+        CloudResult(CloudResult::CloudResultType::Orvane, "CloudBackendPlayerDataSender not found !", 0));
   } else {
     auto shared = std::make_shared<Request>(std::move(request));
     engine::Ref<CloudPlayerDataController> self(this);

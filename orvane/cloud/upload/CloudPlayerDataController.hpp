@@ -14,7 +14,7 @@ class ParserBase;
 
 namespace orvane::cloud {
 
-class BrainCloudPlayerDataSender;
+class CloudBackendPlayerDataSender;
 class LocalPlayerDataController;
 
 // The save queue: uploads at most one player save at a time and holds at most
@@ -44,7 +44,7 @@ class CloudPlayerDataController : public engine::Component {
   void SetLocalPlayerDataController(LocalPlayerDataController* local);
   // The uploader; while none is set, the first one below this object or in
   // the scene is used.
-  void SetPlayerDataSender(BrainCloudPlayerDataSender* sender);
+  void SetPlayerDataSender(CloudBackendPlayerDataSender* sender);
 
   // With both callbacks, or with none (a background save). True when the
   // upload started during this call.
@@ -84,7 +84,7 @@ class CloudPlayerDataController : public engine::Component {
   void RunQueuedIfDue(After after);
   void OnUploaded(unsigned upload, const Request& request);
   void OnUploadFailed(unsigned upload, const Request& request, const CloudResult& result);
-  BrainCloudPlayerDataSender* Sender();
+  CloudBackendPlayerDataSender* Sender();
 
   // The save in flight keeps its callbacks in its own upload's handlers;
   // answers of an upload other than the latest are ignored.
@@ -98,7 +98,7 @@ class CloudPlayerDataController : public engine::Component {
   bool regularSaveEnabled_ = false;
   float regularSaveInterval_ = DefaultRegularSaveInterval;
   engine::Ref<LocalPlayerDataController> localPlayerDataController_;
-  engine::Ref<BrainCloudPlayerDataSender> sender_;
+  engine::Ref<CloudBackendPlayerDataSender> sender_;
   engine::RoutineHandle waiting_;
 };
 

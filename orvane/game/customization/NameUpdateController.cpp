@@ -6,7 +6,7 @@
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/game/progression/GralSaveController.hpp"
 
@@ -22,7 +22,7 @@ GralSaveController* NameUpdateController::GralSave() {
 
 void NameUpdateController::UpdateName(const std::string& name) {
   if (cloud::InnerCloudStatus::Instance()->IsCloudConnectEnabled() &&
-      name == cloud::BraincloudPlayerState::Instance()->playerName)
+      name == cloud::CloudBackendPlayerState::Instance()->playerName)
     return;
   const float now = static_cast<float>(GetWorld().GetTime().realtimeSinceStartup);
   if (MaySend(now)) {
@@ -49,8 +49,8 @@ void NameUpdateController::Send(const std::string& name) {
   // A failure is not retried: the state keeps the old name, so the next
   // update of this name passes the change check again.
   client->UpdatePlayerName(name, [name](const std::string&) {
-    if (cloud::BraincloudPlayerState::hasInstance())
-      cloud::BraincloudPlayerState::Instance()->playerName = name;
+    if (cloud::CloudBackendPlayerState::hasInstance())
+      cloud::CloudBackendPlayerState::Instance()->playerName = name;
   });
 }
 

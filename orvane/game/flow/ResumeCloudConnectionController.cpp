@@ -72,7 +72,7 @@ void ResumeCloudConnectionController::TryToResume() {
         status->onConnectionConfirmed.Add(this, &ResumeCloudConnectionController::OnSuccessReadTime);
     failedId_ = status->onConnectionCheckFailed.Add(this, &ResumeCloudConnectionController::OnErrorReadTime);
     if (ICloudErrorPopups* popups = ICloudErrorPopups::Current()) popups->ShowSimpleLoading("");
-    status->CheckIfConnectedToBraincloud();
+    status->CheckIfConnectedToCloudBackend();
     return;
   }
   ProcessErrorReadTime();

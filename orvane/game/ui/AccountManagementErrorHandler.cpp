@@ -100,9 +100,9 @@ void AccountManagementErrorHandler::HandleAccountError(const cloud::CloudResult&
     case Type::Orvane:
       // Raised when cloud saving is off: no account exists to be missing,
       // so the player is not told that one does not.
-    case Type::BrainCloudInternal:
+    case Type::CloudBackendInternal:
     case Type::BackupService:
-    case Type::BraincloudFatal:
+    case Type::CloudBackendFatal:
       break;
   }
   ShowMessage(CloudErrorPopupKind::Unknown, kSomethingWentWrong);

@@ -21,9 +21,9 @@
 #include "engine/core/World.hpp"
 #include "engine/data/StoredSettings.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/cloud/accounts/BrainCloudAccountManager.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
-#include "orvane/cloud/accounts/BrainCloudPasswordReseter.hpp"
+#include "orvane/cloud/accounts/CloudBackendAccountManager.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendPasswordReseter.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudConfig.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
@@ -77,9 +77,9 @@ class AccountsTest : public ::testing::Test {
           features_->enableCloudABTestConfig = features_->enableCloudPlayerData = true;
     NewClient();
     cloud_ = engine::Object::Create("CloudController");
-    connect_ = cloud_->AddComponent<BrainCloudConnect>();
-    accounts_ = cloud_->AddComponent<BrainCloudAccountManager>();
-    reseter_ = cloud_->AddComponent<BrainCloudPasswordReseter>();
+    connect_ = cloud_->AddComponent<CloudBackendConnect>();
+    accounts_ = cloud_->AddComponent<CloudBackendAccountManager>();
+    reseter_ = cloud_->AddComponent<CloudBackendPasswordReseter>();
     // The components reach the connection through the controller.
     controller_ = cloud_->AddComponent<CloudController>();
     Frames(1);
@@ -135,10 +135,10 @@ class AccountsTest : public ::testing::Test {
     }
     Frames(3);
   }
-  static BrainCloudConnect::SuccessCallback Ok(std::shared_ptr<Reported> r) {
+  static CloudBackendConnect::SuccessCallback Ok(std::shared_ptr<Reported> r) {
     return [r] { r->successes++; };
   }
-  static BrainCloudConnect::ErrorCallback Err(std::shared_ptr<Reported> r) {
+  static CloudBackendConnect::ErrorCallback Err(std::shared_ptr<Reported> r) {
     return [r](const CloudResult& e) { r->errors.push_back(e); };
   }
   Reported Connect(std::optional<std::string> email = std::nullopt,
@@ -187,9 +187,9 @@ class AccountsTest : public ::testing::Test {
   CloudConfig* config_ = nullptr;
   std::unique_ptr<baas::Client> client_;
   engine::Object* cloud_ = nullptr;
-  BrainCloudConnect* connect_ = nullptr;
-  BrainCloudAccountManager* accounts_ = nullptr;
-  BrainCloudPasswordReseter* reseter_ = nullptr;
+  CloudBackendConnect* connect_ = nullptr;
+  CloudBackendAccountManager* accounts_ = nullptr;
+  CloudBackendPasswordReseter* reseter_ = nullptr;
   CloudController* controller_ = nullptr;
 };
 

@@ -2,8 +2,8 @@
 #include "baas/InProcessTransport.hpp"
 #include "baas/Protocol.hpp"
 #include "orvane/cloud/backend/CloudEntityNames.hpp"
-#include "orvane/cloud/upload/BrainCloudABTestConfigSender.hpp"
-#include "orvane/cloud/upload/BrainCloudGlobalConfigSender.hpp"
+#include "orvane/cloud/upload/CloudBackendABTestConfigSender.hpp"
+#include "orvane/cloud/upload/CloudBackendGlobalConfigSender.hpp"
 #include "orvane/cloud/upload/CloudConfigSender.hpp"
 
 namespace orvane::cloud::test {
@@ -14,8 +14,8 @@ using Type = CloudResult::CloudResultType;
 class ConfigUploadTest : public AccountsTest {
  protected:
   ConfigUploadTest() {
-    cloud_->AddComponent<BrainCloudGlobalConfigSender>();
-    cloud_->AddComponent<BrainCloudABTestConfigSender>();
+    cloud_->AddComponent<CloudBackendGlobalConfigSender>();
+    cloud_->AddComponent<CloudBackendABTestConfigSender>();
     sender_ = cloud_->AddComponent<CloudConfigSender>();
     Frames(1);
   }

@@ -83,7 +83,7 @@ TEST_F(CredentialsFailedErrorHandlerTest, EachErrorGetsItsMessageOrItsSpecialPop
       {Type::InvalidSignature, {"hide LoginError", "maintenance"}},
       {Type::SessionExpired, {Popup(Kind::Unknown, wrong.c_str())}},
       {Type::ExpiredLocalSave, {Popup(Kind::Unknown, wrong.c_str())}},
-      {Type::BrainCloudInternal, {Popup(Kind::Unknown, wrong.c_str())}},
+      {Type::CloudBackendInternal, {Popup(Kind::Unknown, wrong.c_str())}},
       {Type::InalidCredentialsFormat, {Popup(Kind::Unknown, wrong.c_str())}},
       {static_cast<Type>(99), {Popup(Kind::Unknown, wrong.c_str())}},
   };

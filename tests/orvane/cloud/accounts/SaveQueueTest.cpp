@@ -5,8 +5,8 @@
 
 #include "AccountsFixture.hpp"
 #include "orvane/cloud/backend/LocalPlayerDataController.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerStatisticsSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerDataSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerStatisticsSender.hpp"
 #include "orvane/cloud/upload/CloudPlayerDataController.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/settings/CryptPrefs.hpp"
@@ -24,7 +24,7 @@ struct CountingParser : common::ParserBase {
 class SaveQueueTest : public AccountsTest {
  protected:
   SaveQueueTest() {
-    cloud_->AddComponent<BrainCloudPlayerDataSender>();
+    cloud_->AddComponent<CloudBackendPlayerDataSender>();
     engine::Object* client = engine::Object::Create("CloudClient");
     local_ = client->AddComponent<LocalPlayerDataController>();
     parser_ = engine::Object::Create("DataParser")->AddComponent<CountingParser>();
@@ -299,8 +299,8 @@ TEST_F(SaveQueueTest, RegularSaveIntervalMustBePositive) {
 }
 
 TEST_F(SaveQueueTest, StatisticsAreSetToTheirValuesOnlyWithCloudSave) {
-  auto* stats = cloud_->AddComponent<BrainCloudPlayerStatisticsSender>();
-  EXPECT_EQ(BrainCloudPlayerStatisticsSender::SetOperations({{"total_kills", 12}, {"xpLevel", -3}}),
+  auto* stats = cloud_->AddComponent<CloudBackendPlayerStatisticsSender>();
+  EXPECT_EQ(CloudBackendPlayerStatisticsSender::SetOperations({{"total_kills", 12}, {"xpLevel", -3}}),
             (std::map<std::string, std::string>{{"total_kills", "SET#12"}, {"xpLevel", "SET#-3"}}));
   stats->SendStatistics({{"total_kills", 12}, {"xpLevel", -3}, {"IapCount", 0}});
   stats->SendStatistics({});

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/Fields.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/SavedProgressFlag.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
@@ -66,25 +66,25 @@ TEST_F(CloudStatusTest, ProgressNeverExpiresWithoutCloudSaveOrWithALimitOfZero) 
 TEST_F(CloudStatusTest, ConnectionCheckAnswersByStateAndAsksTheServerWhenOnline) {
   Listen();
   SetSwitches({false, false, false, false});
-  Status().CheckIfConnectedToBraincloud();
+  Status().CheckIfConnectedToCloudBackend();
   EXPECT_EQ(confirmed_, 1) << "offline play is confirmed at once";
 
   SetSwitches({true, true, true, true});
   StartBackend(false);
-  Status().CheckIfConnectedToBraincloud();
+  Status().CheckIfConnectedToCloudBackend();
   ASSERT_EQ(failures_.size(), 1u);
   EXPECT_EQ(
       failures_[0].ToString(),
       "Type: InternetConnection,code:0,Message:GetIsConnected returns FALSE from defualt connection checker");
 
   StartClient(true);
-  Status().CheckIfConnectedToBraincloud();
+  Status().CheckIfConnectedToCloudBackend();
   EXPECT_EQ(confirmed_, 1) << "the answer comes from the server, later";
   ASSERT_TRUE(StepUntil([&] { return confirmed_ == 2; }));
   EXPECT_EQ(failures_.size(), 1u);
 
   service_->Stop();
-  Status().CheckIfConnectedToBraincloud();
+  Status().CheckIfConnectedToCloudBackend();
   ASSERT_TRUE(StepUntil([&] { return failures_.size() == 2; }));
   EXPECT_EQ(failures_[1].code, CloudResult::NetworkTimeoutCode);
   EXPECT_EQ(failures_[1].type, Type::InternetConnection);
@@ -111,7 +111,7 @@ TEST_F(CloudStatusTest, ProfileIdIsTheSignedInOneOrTheStoredOneMarkedOnRequest) 
   EXPECT_EQ(CloudStatus::GetProfileID(true), "stored:p-17");
   EXPECT_EQ(CloudStatus::GetProfileID(false), "p-17");
   StartClient(true);
-  BraincloudPlayerState::Instance()->profileId = "live-1";
+  CloudBackendPlayerState::Instance()->profileId = "live-1";
   EXPECT_EQ(CloudStatus::GetProfileID(true), "live-1");
   EXPECT_EQ(CloudStatus::GetProfileID(false), "live-1");
 }

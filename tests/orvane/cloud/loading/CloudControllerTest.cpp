@@ -2,8 +2,8 @@
 #include "orvane/cloud/accounts/IBackendController.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/cloud/controller/CloudController.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
-#include "orvane/cloud/upload/BrainCloudPlayerStatisticsSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerDataSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerStatisticsSender.hpp"
 #include "orvane/cloud/upload/CloudConfigSender.hpp"
 
 namespace orvane::cloud::test {
@@ -64,7 +64,7 @@ TEST_F(CloudControllerTest, PropertiesFindTheComponentsOnTheObjectAndLookAgainWh
   // The fixture made the controller before the loader and the config sender existed.
   EXPECT_TRUE(log_.Contains("CloudDataLoader not found !"));
   EXPECT_TRUE(log_.Contains("CloudConfigSender not found !"));
-  EXPECT_TRUE(log_.Contains("BrainCloudPlayerDataSender not found !"));
+  EXPECT_TRUE(log_.Contains("CloudBackendPlayerDataSender not found !"));
   EXPECT_EQ(Controller().DataLoader(), loader_);
   EXPECT_EQ(Controller().CloudConnect(), connect_);
   EXPECT_EQ(Controller().AccountManager(), accounts_);
@@ -72,7 +72,7 @@ TEST_F(CloudControllerTest, PropertiesFindTheComponentsOnTheObjectAndLookAgainWh
   auto* sender = cloud_->AddComponent<CloudConfigSender>();
   EXPECT_EQ(Controller().ConfigSender(), sender);
   EXPECT_EQ(Controller().PlayerDataSender(), nullptr);
-  auto* saveSender = cloud_->AddComponent<BrainCloudPlayerDataSender>();
+  auto* saveSender = cloud_->AddComponent<CloudBackendPlayerDataSender>();
   EXPECT_EQ(Controller().PlayerDataSender(), saveSender);
   EXPECT_EQ(IBackendController::Current(), controller_);
   EXPECT_EQ(IBackendController::CurrentConnect(), connect_);
@@ -89,16 +89,16 @@ TEST_F(CloudControllerTest, PropertiesFindTheComponentsOnTheObjectAndLookAgainWh
 }
 
 TEST_F(CloudControllerTest, TheStatisticsSenderIsAddedOnceWhenTheObjectHasNone) {
-  ASSERT_EQ(cloud_->GetComponent<BrainCloudPlayerStatisticsSender>(), nullptr);
-  BrainCloudPlayerStatisticsSender* made = Controller().StatisticsSender();
+  ASSERT_EQ(cloud_->GetComponent<CloudBackendPlayerStatisticsSender>(), nullptr);
+  CloudBackendPlayerStatisticsSender* made = Controller().StatisticsSender();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(Controller().StatisticsSender(), made);
-  std::vector<BrainCloudPlayerStatisticsSender*> all;
+  std::vector<CloudBackendPlayerStatisticsSender*> all;
   cloud_->GetComponents(all);
   EXPECT_EQ(all.size(), 1u);
   // One that the object has already is taken as it is.
   engine::DestroyImmediate(made);
-  auto* own = cloud_->AddComponent<BrainCloudPlayerStatisticsSender>();
+  auto* own = cloud_->AddComponent<CloudBackendPlayerStatisticsSender>();
   EXPECT_EQ(Controller().StatisticsSender(), own);
 }
 

@@ -198,7 +198,7 @@ TEST_F(CloudDataLoaderTest, ResponsesWithoutExactlyOneDocumentAreFailuresOfTheir
       EXPECT_EQ(e.message, "Player data Parsing failed");
       EXPECT_EQ(e.code, 0);
     } else {
-      EXPECT_EQ(e.type, Type::BrainCloudInternal);
+      EXPECT_EQ(e.type, Type::CloudBackendInternal);
       EXPECT_EQ(e.message, "Invalid data response: ");
       EXPECT_EQ(e.code, 6600001);
     }

@@ -16,9 +16,9 @@
 #include "baas/SeedEntities.hpp"
 #include "engine/data/Resources.hpp"
 #include "orvane/cloud/backend/CloudEntityNames.hpp"
-#include "orvane/cloud/loading/BrainCloudABTestConfigReader.hpp"
-#include "orvane/cloud/loading/BrainCloudGlobalConfigReader.hpp"
-#include "orvane/cloud/loading/BrainCloudPlayerDataReader.hpp"
+#include "orvane/cloud/loading/CloudBackendABTestConfigReader.hpp"
+#include "orvane/cloud/loading/CloudBackendGlobalConfigReader.hpp"
+#include "orvane/cloud/loading/CloudBackendPlayerDataReader.hpp"
 #include "orvane/cloud/loading/CloudDataLoader.hpp"
 #include "tests/orvane/cloud/accounts/AccountsFixture.hpp"
 #include "text/Json.hpp"
@@ -93,9 +93,9 @@ class LoadingTest : public AccountsTest {
     StartService([](baas::ServiceDef& def) { def.seedEntities = Seeds(); });
     gate_ = std::make_shared<GatedTransport>(service_);
     NewClient(gate_);
-    abTestReader_ = cloud_->AddComponent<BrainCloudABTestConfigReader>();
-    globalReader_ = cloud_->AddComponent<BrainCloudGlobalConfigReader>();
-    playerReader_ = cloud_->AddComponent<BrainCloudPlayerDataReader>();
+    abTestReader_ = cloud_->AddComponent<CloudBackendABTestConfigReader>();
+    globalReader_ = cloud_->AddComponent<CloudBackendGlobalConfigReader>();
+    playerReader_ = cloud_->AddComponent<CloudBackendPlayerDataReader>();
     loader_ = cloud_->AddComponent<CloudDataLoader>();
     Frames(1);
   }
@@ -175,9 +175,9 @@ class LoadingTest : public AccountsTest {
   }
 
   std::shared_ptr<GatedTransport> gate_;
-  BrainCloudABTestConfigReader* abTestReader_ = nullptr;
-  BrainCloudGlobalConfigReader* globalReader_ = nullptr;
-  BrainCloudPlayerDataReader* playerReader_ = nullptr;
+  CloudBackendABTestConfigReader* abTestReader_ = nullptr;
+  CloudBackendGlobalConfigReader* globalReader_ = nullptr;
+  CloudBackendPlayerDataReader* playerReader_ = nullptr;
   CloudDataLoader* loader_ = nullptr;
 };
 

@@ -26,16 +26,16 @@ TEST(CloudResultTest, TypeFromCodeMatchesExactCodesOnly) {
       {40356, Type::MultipleLogins},
       {90001, Type::InternetConnection},
       {6600001, Type::Orvane},
-      {6600011, Type::BrainCloudInternal},
+      {6600011, Type::CloudBackendInternal},
       {6600030, Type::Orvane},
       {6600040, Type::ExpiredLocalSave},
       // Neighbours of listed codes and codes no producer sends.
-      {40208, Type::BrainCloudInternal},
-      {40210, Type::BrainCloudInternal},
-      {40211, Type::BrainCloudInternal},
-      {0, Type::BrainCloudInternal},
-      {-40307, Type::BrainCloudInternal},
-      {90002, Type::BrainCloudInternal},
+      {40208, Type::CloudBackendInternal},
+      {40210, Type::CloudBackendInternal},
+      {40211, Type::CloudBackendInternal},
+      {0, Type::CloudBackendInternal},
+      {-40307, Type::CloudBackendInternal},
+      {90002, Type::CloudBackendInternal},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -53,9 +53,9 @@ TEST(CloudResultTest, BackendErrorTakesItsTypeFromTheCodeAndKeepsBoth) {
 TEST(CloudResultTest, InvalidResponseTypeDependsOnWhoBuildsIt) {
   const std::string message = std::string(CloudResult::InvalidDataResponseMessage) + "{}";
   const CloudResult fromSender(message, CloudResult::InvalidDataResponseCode);
-  const CloudResult fromReader(Type::BrainCloudInternal, message, CloudResult::InvalidDataResponseCode);
+  const CloudResult fromReader(Type::CloudBackendInternal, message, CloudResult::InvalidDataResponseCode);
   EXPECT_EQ(fromSender.type, Type::Orvane);
-  EXPECT_EQ(fromReader.type, Type::BrainCloudInternal);
+  EXPECT_EQ(fromReader.type, Type::CloudBackendInternal);
   EXPECT_EQ(fromReader.code, fromSender.code);
 }
 
@@ -64,7 +64,7 @@ TEST(CloudResultTest, ToStringNamesTypeCodeAndMessageWithoutBlanks) {
             "Type: InternetConnection,code:0,Message:");
   EXPECT_EQ(CloudResult(Type::InalidCredentialsFormat, "bad e-mail", 0).ToString(),
             "Type: InalidCredentialsFormat,code:0,Message:bad e-mail");
-  EXPECT_EQ(CloudResult("{\"x\":1}", -5).ToString(), "Type: BrainCloudInternal,code:-5,Message:{\"x\":1}");
+  EXPECT_EQ(CloudResult("{\"x\":1}", -5).ToString(), "Type: CloudBackendInternal,code:-5,Message:{\"x\":1}");
 }
 
 }  // namespace

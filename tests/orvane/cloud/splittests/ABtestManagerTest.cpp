@@ -7,7 +7,7 @@
 #include "engine/core/CalendarClock.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/splittests/ABTestSetup.hpp"
 #include "orvane/cloud/splittests/ABtestManager.hpp"
@@ -81,7 +81,7 @@ class ABtestManagerTest : public ::testing::Test {
 
   // One start with the given number over a save holding the previous records.
   AppliedABTests Start(int number, const AppliedABTests& previous, std::vector<ABtest*> tests = {}) {
-    BraincloudPlayerState::Instance()->abTestingId = number;
+    CloudBackendPlayerState::Instance()->abTestingId = number;
     heard_.clear();
     if (tests.empty()) tests = {speed_.get()};
     save_->SetAppliedTests(previous);

@@ -7,7 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/splittests/CloudConditionChecker.hpp"
 #include "orvane/common/application/VersionUtils.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
@@ -59,7 +59,7 @@ class CloudConditionCheckerTest : public ::testing::Test {
     save->purchaseData.lastIapGameplayTime.SetValue(130);
     save->purchaseData.lastIapTime.SetMillisecondsSince1970(now_ - 60'000);
     save_ = save;
-    BraincloudPlayerState& p = *BraincloudPlayerState::Instance();
+    CloudBackendPlayerState& p = *CloudBackendPlayerState::Instance();
     p.createdAt.SetMillisecondsSince1970(1'700'000'000'000LL);
     p.lastLogin.SetMillisecondsSince1970(20);
     p.previousLogin.SetMillisecondsSince1970(10);

@@ -7,7 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/InputField.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/customization/CustomizationSceneController.hpp"
@@ -144,7 +144,7 @@ TEST_F(NicknameTest, WithTheCloudOnTheNameTheBackendHoldsSendsNothing) {
   auto* features = common::CommonDataHolder::Instance()->GetConfig<cloud::CloudFeaturesConfig>();
   ASSERT_NE(features, nullptr);
   features->enableCloudConnect = true;
-  cloud::BraincloudPlayerState::Instance()->playerName = "Anna";
+  cloud::CloudBackendPlayerState::Instance()->playerName = "Anna";
   PlayerChoices().SetName("Anna");
   Build();
   EXPECT_EQ(Updates().nameUpdatesCount, 0);

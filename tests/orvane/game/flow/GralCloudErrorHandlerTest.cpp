@@ -44,7 +44,7 @@ TEST_F(GralCloudErrorHandlerTest, EachResultTypeGetsItsPopupOrRetryBySource) {
   const Case cases[] = {
       {Source::Start, Type::InternetConnection, "", {RetryPopup(Kind::NoInternet, kDisconnected)}},
       {Source::Login, Type::InternetConnection, "", {RetryPopup(Kind::NoInternet, kDisconnected)}},
-      {Source::Resume, Type::BrainCloudInternal, "", {RetryPopup(Kind::Unknown, kWrong)}},
+      {Source::Resume, Type::CloudBackendInternal, "", {RetryPopup(Kind::Unknown, kWrong)}},
       {Source::Save, Type::SwitchingProfiles, "", {RetryPopup(Kind::Unknown, kWrong)}},
       {Source::Create, static_cast<Type>(99), "", {RetryPopup(Kind::Unknown, kWrong)}},
       {Source::Start, Type::UsernameTaken, "", {credentials}},

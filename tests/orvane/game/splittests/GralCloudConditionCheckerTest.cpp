@@ -9,7 +9,7 @@
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/progression/PlayerSaveHolder.hpp"
 #include "orvane/game/splittests/GralCloudConditionChecker.hpp"
@@ -57,7 +57,7 @@ class GralCloudConditionCheckerTest : public ::testing::Test {
     stats.Stat("huge", "total", "total").StatValue = (std::int64_t{1} << 32) + 1;
     stats.Stat("gameplayTime", "total", "total").StatValue = 300;
     stats.Stat("deaths", "Analytics", "total").StatValue = 5;  // not a "total" counter
-    cloud::BraincloudPlayerState::Instance()->countryCode = "PL";
+    cloud::CloudBackendPlayerState::Instance()->countryCode = "PL";
   }
   void TearDown() override { logging::SetLevel(level_); }
   void SetLevel(int level) { save_->GetPlayerProgress().ExperienceStorage().SetExperienceLevel(level); }

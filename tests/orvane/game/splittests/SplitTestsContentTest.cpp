@@ -9,7 +9,7 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Template.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/splittests/ABTestProcessor.hpp"
 #include "orvane/cloud/splittests/ABTestSetupManager.hpp"
 #include "orvane/cloud/splittests/ABtestManager.hpp"
@@ -48,7 +48,7 @@ class SplitTestsContentTest : public ::testing::Test {
 
   // One cloud start with that number; the result is kept in the save.
   Variants Start(int number) {
-    cloud::BraincloudPlayerState::Instance()->abTestingId = number;
+    cloud::CloudBackendPlayerState::Instance()->abTestingId = number;
     save_->SetAppliedTests(manager_->processABtests(cloud::ABTestSetupManager::Instance()->AbTestSetup()));
     Variants variants;
     for (const common::AppliedABTest& record : save_->AppliedTests().AppliedTests)

@@ -202,7 +202,7 @@ TEST_F(AccountErrorsTest, EachFailureIsToldByTypeAndSource) {
   const Case cases[] = {
       {Type::InternetConnection, Op::Login, &m.NoInternetPopupType(),
        "Check your internet connection \nand try again!"},
-      {Type::BrainCloudInternal, Op::Logout, &m.UnknownErrorPopupType(), wrong},
+      {Type::CloudBackendInternal, Op::Logout, &m.UnknownErrorPopupType(), wrong},
       // Cloud saving off: no account can be missing, so none is said to be.
       {Type::Orvane, Op::Login, &m.UnknownErrorPopupType(), wrong},
       {Type::UsernameTaken, Op::Create, &m.CustomInfoPopupType(), "User with given email already exists."},
@@ -211,7 +211,7 @@ TEST_F(AccountErrorsTest, EachFailureIsToldByTypeAndSource) {
       {Type::WrongPassword, Op::Login, &m.CustomInfoPopupType(), "Wrong password."},
       {Type::MultipleLogins, Op::Login, &m.MultipleLoginsPopupType(),
        "Please log out on other \ndevices and try again."},
-      {Type::BraincloudFatal, Op::Reset, &m.UnknownErrorPopupType(), wrong},
+      {Type::CloudBackendFatal, Op::Reset, &m.UnknownErrorPopupType(), wrong},
       {Type::PermissionDenied, Op::Login, &m.UnknownErrorPopupType(), wrong},
       {Type::InalidCredentialsFormat, Op::Create, nullptr, nullptr},
   };

@@ -4,7 +4,7 @@
 namespace orvane::cloud {
 
 // Stores the split-test configuration document.
-class BrainCloudABTestConfigSender : public ConfigEntitySender {
+class CloudBackendABTestConfigSender : public ConfigEntitySender {
  protected:
   std::string EntityType(const CloudConfig& config) const override;
   std::string EntityAcl(const CloudConfig& config) const override;

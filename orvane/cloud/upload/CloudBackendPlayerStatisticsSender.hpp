@@ -10,7 +10,7 @@ namespace orvane::cloud {
 // Sends the player's statistics to the backend, each set to its value
 // ("SET#" and the number). Fire and forget: a failed update is lost, and
 // the next send carries the totals again.
-class BrainCloudPlayerStatisticsSender : public engine::Component {
+class CloudBackendPlayerStatisticsSender : public engine::Component {
  public:
   // Sends nothing while cloud saving is off, since the statistics belong
   // to the backend's copy of the player.

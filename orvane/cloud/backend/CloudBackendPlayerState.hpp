@@ -12,7 +12,7 @@ namespace orvane::cloud {
 
 // The player state the backend answers each successful authentication with,
 // and the current time corrected by the server's clock. Kept in memory only.
-class BraincloudPlayerState : public common::SingletonBehaviour<BraincloudPlayerState> {
+class CloudBackendPlayerState : public common::SingletonBehaviour<CloudBackendPlayerState> {
  public:
   // An authentication response: its "data" member, when there is one, is applied.
   void FillPlayerStateWithRawResponseData(std::string_view response);

@@ -4,7 +4,7 @@
 namespace orvane::cloud {
 
 // Reads the split-test (A/B test) configuration document.
-class BrainCloudABTestConfigReader : public ConfigEntityReader {
+class CloudBackendABTestConfigReader : public ConfigEntityReader {
  public:
   void ReadABTestConfig(ReadCallback onRead, ErrorCallback onError) {
     Read(std::move(onRead), std::move(onError));

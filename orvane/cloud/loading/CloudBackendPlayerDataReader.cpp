@@ -1,4 +1,4 @@
-#include "orvane/cloud/loading/BrainCloudPlayerDataReader.hpp"
+#include "orvane/cloud/loading/CloudBackendPlayerDataReader.hpp"
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
@@ -9,16 +9,16 @@
 
 namespace orvane::cloud {
 
-void BrainCloudPlayerDataReader::ReadPlayerData(ReadCallback onRead, ErrorCallback onError) {
+void CloudBackendPlayerDataReader::ReadPlayerData(ReadCallback onRead, ErrorCallback onError) {
   auto [answered, failed] = request_.Begin(this, std::move(onRead), std::move(onError),
-                                           &BrainCloudPlayerDataReader::OnSuccess_ReadPlayerEntity,
-                                           &BrainCloudPlayerDataReader::OnError_ReadPlayerEntity);
+                                           &CloudBackendPlayerDataReader::OnSuccess_ReadPlayerEntity,
+                                           &CloudBackendPlayerDataReader::OnError_ReadPlayerEntity);
   baas::Client* client = BackendClient::Current();
   if (!client) return request_.Fail(NoBackendClient());
   client->ReadPlayerEntity(CurrentCloudConfig().playerDataEntityName, std::move(answered), std::move(failed));
 }
 
-void BrainCloudPlayerDataReader::OnSuccess_ReadPlayerEntity(const std::string& response) {
+void CloudBackendPlayerDataReader::OnSuccess_ReadPlayerEntity(const std::string& response) {
   logging::Trace("cloud", "OnsuccessRead PLAYER Entity: {}", response);
   text::JsonParseResult parsed = text::Json::Parse(response);
   if (!parsed) {
@@ -35,16 +35,16 @@ void BrainCloudPlayerDataReader::OnSuccess_ReadPlayerEntity(const std::string& r
   request_.Succeed((*data)["data"]);
 }
 
-void BrainCloudPlayerDataReader::OnError_ReadPlayerEntity(int /*status*/, int reasonCode,
-                                                          const std::string& errorText) {
+void CloudBackendPlayerDataReader::OnError_ReadPlayerEntity(int /*status*/, int reasonCode,
+                                                            const std::string& errorText) {
   request_.Fail(CloudResult(errorText, reasonCode));
 }
 
-void BrainCloudPlayerDataReader::FailParsing() {
+void CloudBackendPlayerDataReader::FailParsing() {
   request_.Fail(
       CloudResult(CloudResult::CloudResultType::PlayerDataLoadFailed, "Player data Parsing failed", 0));
 }
 
-ENGINE_COMPONENT(BrainCloudPlayerDataReader);
+ENGINE_COMPONENT(CloudBackendPlayerDataReader);
 
 }  // namespace orvane::cloud

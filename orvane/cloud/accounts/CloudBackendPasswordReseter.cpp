@@ -1,4 +1,4 @@
-#include "orvane/cloud/accounts/BrainCloudPasswordReseter.hpp"
+#include "orvane/cloud/accounts/CloudBackendPasswordReseter.hpp"
 
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Ref.hpp"
@@ -6,8 +6,8 @@
 
 namespace orvane::cloud {
 
-void BrainCloudPasswordReseter::ResetPassword(const std::string& email, SuccessCallback onSuccess,
-                                              ErrorCallback onError) {
+void CloudBackendPasswordReseter::ResetPassword(const std::string& email, SuccessCallback onSuccess,
+                                                ErrorCallback onError) {
   onSuccess_ = std::move(onSuccess);
   onError_ = std::move(onError);
   baas::Client* client = BackendClient::Current();
@@ -16,19 +16,19 @@ void BrainCloudPasswordReseter::ResetPassword(const std::string& email, SuccessC
       onError_(CloudResult(CloudResult::CloudResultType::Orvane, "no backend client is installed", 0));
     return;
   }
-  engine::Ref<BrainCloudPasswordReseter> self(this);
+  engine::Ref<CloudBackendPasswordReseter> self(this);
   client->ResetEmailPassword(
       email,
       [self](const std::string&) {
-        BrainCloudPasswordReseter* r = self.Get();
+        CloudBackendPasswordReseter* r = self.Get();
         if (SuccessCallback run = r ? r->onSuccess_ : nullptr) run();
       },
       [self](int /*status*/, int reasonCode, const std::string& errorText) {
-        BrainCloudPasswordReseter* r = self.Get();
+        CloudBackendPasswordReseter* r = self.Get();
         if (ErrorCallback run = r ? r->onError_ : nullptr) run(CloudResult(errorText, reasonCode));
       });
 }
 
-ENGINE_COMPONENT(BrainCloudPasswordReseter);
+ENGINE_COMPONENT(CloudBackendPasswordReseter);
 
 }  // namespace orvane::cloud

@@ -1,11 +1,11 @@
-#include "orvane/cloud/accounts/BrainCloudAccountManager.hpp"
+#include "orvane/cloud/accounts/CloudBackendAccountManager.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
-#include "orvane/cloud/accounts/BrainCloudPasswordReseter.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendPasswordReseter.hpp"
 #include "orvane/cloud/accounts/IBackendController.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
@@ -19,7 +19,7 @@ namespace orvane::cloud {
 namespace {
 
 using Type = CloudResult::CloudResultType;
-constexpr std::string_view kLog = BrainCloudConnect::LogFilter;
+constexpr std::string_view kLog = CloudBackendConnect::LogFilter;
 
 // The marker of the last save's state: a login or a logout makes the next
 // save start from nothing known.
@@ -46,14 +46,14 @@ CloudResult NoClient() { return CloudResult(Type::Orvane, "no backend client is 
 
 }  // namespace
 
-void BrainCloudAccountManager::OnStart() {
-  if (!passwordReseter_) passwordReseter_ = GetComponent<BrainCloudPasswordReseter>();
+void CloudBackendAccountManager::OnStart() {
+  if (!passwordReseter_) passwordReseter_ = GetComponent<CloudBackendPasswordReseter>();
   if (!passwordReseter_)
-    logging::Warn("cloud", "BrainCloudAccountManager.BrainCloudPasswordReseter NOT FOUND");
+    logging::Warn("cloud", "CloudBackendAccountManager.CloudBackendPasswordReseter NOT FOUND");
 }
 
-void BrainCloudAccountManager::Begin(SuccessCallback onSuccess, ErrorCallback onError, bool login,
-                                     bool logout, bool creation) {
+void CloudBackendAccountManager::Begin(SuccessCallback onSuccess, ErrorCallback onError, bool login,
+                                       bool logout, bool creation) {
   onSuccess_ = std::move(onSuccess);
   onError_ = std::move(onError);
   pendingLogin_ = login;
@@ -61,10 +61,10 @@ void BrainCloudAccountManager::Begin(SuccessCallback onSuccess, ErrorCallback on
   pendingCreation_ = creation;
 }
 
-BrainCloudConnect* BrainCloudAccountManager::Connection() { return IBackendController::CurrentConnect(); }
+CloudBackendConnect* CloudBackendAccountManager::Connection() { return IBackendController::CurrentConnect(); }
 
-void BrainCloudAccountManager::Login(const std::string& email, const std::string& password,
-                                     SuccessCallback onSuccess, ErrorCallback onError) {
+void CloudBackendAccountManager::Login(const std::string& email, const std::string& password,
+                                       SuccessCallback onSuccess, ErrorCallback onError) {
   Begin(std::move(onSuccess), std::move(onError), true, false, false);
   email_ = email;
   password_ = password;
@@ -73,8 +73,8 @@ void BrainCloudAccountManager::Login(const std::string& email, const std::string
   ConnectForPending(email, password);
 }
 
-void BrainCloudAccountManager::CreateAccount(const std::string& email, const std::string& password,
-                                             SuccessCallback onSuccess, ErrorCallback onError) {
+void CloudBackendAccountManager::CreateAccount(const std::string& email, const std::string& password,
+                                               SuccessCallback onSuccess, ErrorCallback onError) {
   Begin(std::move(onSuccess), std::move(onError), false, false, true);
   email_ = email;
   password_ = password;
@@ -83,33 +83,33 @@ void BrainCloudAccountManager::CreateAccount(const std::string& email, const std
   ConnectForPending(std::nullopt, std::nullopt);
 }
 
-void BrainCloudAccountManager::ConnectForPending(std::optional<std::string> email,
-                                                 std::optional<std::string> password) {
-  BrainCloudConnect* connect = Connection();
+void CloudBackendAccountManager::ConnectForPending(std::optional<std::string> email,
+                                                   std::optional<std::string> password) {
+  CloudBackendConnect* connect = Connection();
   if (!connect) return OnConnectionFailed(NoClient());
-  engine::Ref<BrainCloudAccountManager> self(this);
+  engine::Ref<CloudBackendAccountManager> self(this);
   connect->Connect(
       [self] {
-        if (BrainCloudAccountManager* m = self.Get()) m->OnConnected();
+        if (CloudBackendAccountManager* m = self.Get()) m->OnConnected();
       },
       [self](const CloudResult& r) {
-        if (BrainCloudAccountManager* m = self.Get()) m->OnConnectionFailed(r);
+        if (CloudBackendAccountManager* m = self.Get()) m->OnConnectionFailed(r);
       },
       std::move(email), std::move(password));
 }
 
-void BrainCloudAccountManager::Logout(SuccessCallback onSuccess, ErrorCallback onError,
-                                      bool reconnectAfterLogout) {
+void CloudBackendAccountManager::Logout(SuccessCallback onSuccess, ErrorCallback onError,
+                                        bool reconnectAfterLogout) {
   Begin(std::move(onSuccess), std::move(onError), false, true, false);
   reconnectAfterLogout_ = reconnectAfterLogout;
   LogoutStep();
 }
 
-void BrainCloudAccountManager::UpdateNamesInPlayerState(const std::string& name) {
+void CloudBackendAccountManager::UpdateNamesInPlayerState(const std::string& name) {
   if (baas::Client* client = BackendClient::Current()) client->UpdatePlayerName(name);
 }
 
-void BrainCloudAccountManager::OnConnected() {
+void CloudBackendAccountManager::OnConnected() {
   if (pendingLogin_)
     LoginStep();
   else if (pendingCreation_)
@@ -119,20 +119,20 @@ void BrainCloudAccountManager::OnConnected() {
   pendingLogin_ = pendingCreation_ = pendingLogout_ = false;
 }
 
-void BrainCloudAccountManager::OnConnectionFailed(const CloudResult& result) {
+void CloudBackendAccountManager::OnConnectionFailed(const CloudResult& result) {
   pendingLogin_ = pendingCreation_ = pendingLogout_ = false;
   Fail(result);
 }
 
-void BrainCloudAccountManager::LoginStep() {
+void CloudBackendAccountManager::LoginStep() {
   DeleteSaveStateMarker();
   baas::Client* client = BackendClient::Current();
   if (!client) return Fail(NoClient());
-  engine::Ref<BrainCloudAccountManager> self(this);
+  engine::Ref<CloudBackendAccountManager> self(this);
   client->MergeEmailIdentity(
       email_, password_,
       [self](const std::string& response) {
-        BrainCloudAccountManager* m = self.Get();
+        CloudBackendAccountManager* m = self.Get();
         if (!m) return;
         logging::Info(kLog, "onSuccessLogin: {}", Loggable(response));
         StoredLogin::SetStoredUsername(m->email_);
@@ -140,12 +140,12 @@ void BrainCloudAccountManager::LoginStep() {
         const nlohmann::json doc = nlohmann::json::parse(response, nullptr, false);
         if (!doc.is_object()) {
           logging::Error("cloud",
-                         "BraincloudAccountManager.onSuccessLogin. Incorrect outer json based on \"data\"");
+                         "CloudBackendAccountManager.onSuccessLogin. Incorrect outer json based on \"data\"");
         } else if (!doc.contains("data") || !doc["data"].is_object()) {
-          logging::Error("cloud", "BraincloudAccountManager.onSuccessLogin. Missing field \"data\"");
+          logging::Error("cloud", "CloudBackendAccountManager.onSuccessLogin. Missing field \"data\"");
         } else if (const nlohmann::json& data = doc["data"];
                    !data.contains("profileId") || !data["profileId"].is_string()) {
-          logging::Error("cloud", "BraincloudAccountManager.onSuccessLogin. Missing field \"profileId\"");
+          logging::Error("cloud", "CloudBackendAccountManager.onSuccessLogin. Missing field \"profileId\"");
         } else {
           const std::string profileId = data["profileId"].get<std::string>();
           logging::Info(kLog, "Setting stored profileID:{}", profileId);
@@ -154,21 +154,21 @@ void BrainCloudAccountManager::LoginStep() {
         m->Succeed();
       },
       [self](int /*status*/, int reasonCode, const std::string& errorText) {
-        BrainCloudAccountManager* m = self.Get();
+        CloudBackendAccountManager* m = self.Get();
         if (!m) return;
         logging::Info(kLog, "onErrorLogin: {}", errorText);
         m->Fail(CloudResult(errorText, reasonCode));
       });
 }
 
-void BrainCloudAccountManager::CreationStep() {
+void CloudBackendAccountManager::CreationStep() {
   baas::Client* client = BackendClient::Current();
   if (!client) return Fail(NoClient());
-  engine::Ref<BrainCloudAccountManager> self(this);
+  engine::Ref<CloudBackendAccountManager> self(this);
   client->AttachEmailIdentity(
       email_, password_,
       [self](const std::string& response) {
-        BrainCloudAccountManager* m = self.Get();
+        CloudBackendAccountManager* m = self.Get();
         if (!m) return;
         logging::Info(kLog, "onSuccessCreate: {}", Loggable(response));
         StoredLogin::SetStoredUsername(m->email_);
@@ -176,44 +176,44 @@ void BrainCloudAccountManager::CreationStep() {
         m->Succeed();
       },
       [self](int /*status*/, int reasonCode, const std::string& errorText) {
-        BrainCloudAccountManager* m = self.Get();
+        CloudBackendAccountManager* m = self.Get();
         if (!m) return;
         logging::Info(kLog, "onErrorCreate: {}", errorText);
         m->Fail(CloudResult(errorText, reasonCode));
       });
 }
 
-void BrainCloudAccountManager::LogoutStep() {
+void CloudBackendAccountManager::LogoutStep() {
   if (!reconnectAfterLogout_) {
     ForgetLogin();
     return Succeed();
   }
-  engine::Ref<BrainCloudAccountManager> self(this);
+  engine::Ref<CloudBackendAccountManager> self(this);
   network::ConnectionChecker::isConnectedToInternet([self](bool reachable) {
-    BrainCloudAccountManager* m = self.Get();
+    CloudBackendAccountManager* m = self.Get();
     if (!m) return;
     if (!reachable) {
       return m->Fail(CloudResult(Type::InternetConnection, "BCAccountManager.tryToLogout NO INTERNET",
                                  CloudResult::NetworkTimeoutCode));
     }
     m->ForgetLogin();
-    BrainCloudConnect* connect = m->Connection();
+    CloudBackendConnect* connect = m->Connection();
     if (!connect) return m->Fail(NoClient());
     connect->ForceReconnect(
         [self] {
-          if (BrainCloudAccountManager* mm = self.Get()) mm->Succeed();
+          if (CloudBackendAccountManager* mm = self.Get()) mm->Succeed();
         },
         [self](const CloudResult& r) {
-          if (BrainCloudAccountManager* mm = self.Get()) mm->Fail(r);
+          if (CloudBackendAccountManager* mm = self.Get()) mm->Fail(r);
         });
   });
 }
 
-void BrainCloudAccountManager::ForgetLogin() {
+void CloudBackendAccountManager::ForgetLogin() {
   DeleteSaveStateMarker();
   StoredLogin::ResetStoredProfileIdsAndAuthTypes();
   SavedProgressFlag::Store(false);
-  if (BrainCloudConnect* connect = Connection()) {
+  if (CloudBackendConnect* connect = Connection()) {
     connect->ForgetKeptLogin();
     connect->Disconnect();
   } else {
@@ -221,15 +221,15 @@ void BrainCloudAccountManager::ForgetLogin() {
   }
 }
 
-void BrainCloudAccountManager::Succeed() {
+void CloudBackendAccountManager::Succeed() {
   // A copy runs: the callback may start the next operation, which replaces it.
   if (SuccessCallback run = onSuccess_) run();
 }
 
-void BrainCloudAccountManager::Fail(const CloudResult& result) {
+void CloudBackendAccountManager::Fail(const CloudResult& result) {
   if (ErrorCallback run = onError_) run(result);
 }
 
-ENGINE_COMPONENT(BrainCloudAccountManager);
+ENGINE_COMPONENT(CloudBackendAccountManager);
 
 }  // namespace orvane::cloud

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/CalendarClock.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/SaveCreationSource.hpp"
 #include "orvane/common/services/SaveCreationClock.hpp"
 #include "tests/orvane/cloud/backend/CloudFixture.hpp"
@@ -13,21 +13,21 @@ namespace {
 
 constexpr std::int64_t kServerTime = 1780000000123LL;
 
-class BraincloudPlayerStateTest : public CloudFixture {
+class CloudBackendPlayerStateTest : public CloudFixture {
  protected:
-  BraincloudPlayerState& State() { return *BraincloudPlayerState::Instance(); }
+  CloudBackendPlayerState& State() { return *CloudBackendPlayerState::Instance(); }
   void Answer(const std::string& data) {
     State().FillPlayerStateWithRawResponseData(R"({"data":)" + data + "}");
   }
 };
 
-TEST_F(BraincloudPlayerStateTest, ResponsesFillTheStateWithLenientValues) {
+TEST_F(CloudBackendPlayerStateTest, ResponsesFillTheStateWithLenientValues) {
   SetSwitches({true, true, true, true});
   Answer(R"({"server_time":1780000000123,"timeZoneOffset":2,"createdAt":1700000000000,"lastLogin":0,
              "experienceLevel":"7","abTestingId":42,"id":"x","profileId":"p-1","experiencePoints":900,
              "newUser":"true","playerName":"Wolf","countryCode":"PL","loginCount":"12","emailAddress":null,
              "languageCode":"pl","sessionId":"s-9","amountSpent":"4.99"})");
-  BraincloudPlayerState& s = State();
+  CloudBackendPlayerState& s = State();
   EXPECT_TRUE(s.isFilled);
   EXPECT_EQ(s.serverTime, common::SerializedDateTime(kServerTime, 2.0f));
   EXPECT_EQ(s.createdAt, common::SerializedDateTime(1700000000000LL, 2.0f));
@@ -52,7 +52,7 @@ TEST_F(BraincloudPlayerStateTest, ResponsesFillTheStateWithLenientValues) {
   EXPECT_EQ(s.serverTime.MillisecondsSince1970(), kServerTime);
 }
 
-TEST_F(BraincloudPlayerStateTest, DeviceClockBeforeAResponseAndWhileOffline) {
+TEST_F(CloudBackendPlayerStateTest, DeviceClockBeforeAResponseAndWhileOffline) {
   engine::CalendarClock& calendar = engine::CalendarClock::Of(world_);
   calendar.SetVirtualLocalOffset(2 * 3600000);
   StepFor(3.0);
@@ -66,7 +66,7 @@ TEST_F(BraincloudPlayerStateTest, DeviceClockBeforeAResponseAndWhileOffline) {
   EXPECT_EQ(State().getCurrentSerializedDateTime().MillisecondsSince1970(), calendar.UtcMilliseconds());
 }
 
-TEST_F(BraincloudPlayerStateTest, ServerTimeRunsOnFromTheResponse) {
+TEST_F(CloudBackendPlayerStateTest, ServerTimeRunsOnFromTheResponse) {
   SetSwitches({true, true, true, true});
   StepFor(10.0);
   Answer(R"({"server_time":1780000000123,"timeZoneOffset":2})");
@@ -80,7 +80,7 @@ TEST_F(BraincloudPlayerStateTest, ServerTimeRunsOnFromTheResponse) {
   EXPECT_EQ(State().serverTime.MillisecondsSince1970(), kServerTime) << "reading the time changes no state";
 }
 
-TEST_F(BraincloudPlayerStateTest, ServerCorrectedClockKeepsWithinAMillisecondOverAnHourOfFrames) {
+TEST_F(CloudBackendPlayerStateTest, ServerCorrectedClockKeepsWithinAMillisecondOverAnHourOfFrames) {
   SetSwitches({true, true, true, true});
   engine::CalendarClock& calendar = engine::CalendarClock::Of(world_);
   calendar.SetVirtualNow(kServerTime);
@@ -96,7 +96,7 @@ TEST_F(BraincloudPlayerStateTest, ServerCorrectedClockKeepsWithinAMillisecondOve
   EXPECT_NEAR(static_cast<double>(calendar.UtcMilliseconds() - kServerTime), 3600000.0, 5.0);
 }
 
-TEST_F(BraincloudPlayerStateTest, SavesCarryTheServerTimeOnlyWhileCloudSaveIsOn) {
+TEST_F(CloudBackendPlayerStateTest, SavesCarryTheServerTimeOnlyWhileCloudSaveIsOn) {
   UseBackendTimeForSaveCreation(world_);
   SetSwitches({true, true, true, true});
   Answer(R"({"server_time":1780000000123,"timeZoneOffset":0})");

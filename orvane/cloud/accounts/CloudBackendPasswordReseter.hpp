@@ -9,7 +9,7 @@ namespace orvane::cloud {
 
 // Asks the backend to mail a password reset for an e-mail account. Sent
 // without checking the connection first: the request needs no session.
-class BrainCloudPasswordReseter : public engine::Component {
+class CloudBackendPasswordReseter : public engine::Component {
  public:
   using SuccessCallback = std::function<void()>;
   using ErrorCallback = std::function<void(const CloudResult&)>;

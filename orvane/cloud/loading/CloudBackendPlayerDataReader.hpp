@@ -12,7 +12,7 @@ namespace orvane::cloud {
 // Reads the player's save document, the player's single entity of the save
 // entity type. One request at a time, as ConfigEntityReader: the late answer
 // to a replaced request is dropped.
-class BrainCloudPlayerDataReader : public engine::Component {
+class CloudBackendPlayerDataReader : public engine::Component {
  public:
   using ReadCallback = std::function<void(text::Json document)>;
   using ErrorCallback = std::function<void(const CloudResult&)>;

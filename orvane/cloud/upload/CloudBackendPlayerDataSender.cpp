@@ -1,11 +1,11 @@
-#include "orvane/cloud/upload/BrainCloudPlayerDataSender.hpp"
+#include "orvane/cloud/upload/CloudBackendPlayerDataSender.hpp"
 
 #include <memory>
 #include <tuple>
 
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Ref.hpp"
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudConfig.hpp"
@@ -13,8 +13,8 @@
 
 namespace orvane::cloud {
 
-void BrainCloudPlayerDataSender::SendPlayerSave(std::string saveText, SentCallback onSent,
-                                                ErrorCallback onSendError, bool reconnect) {
+void CloudBackendPlayerDataSender::SendPlayerSave(std::string saveText, SentCallback onSent,
+                                                  ErrorCallback onSendError, bool reconnect) {
   saveText_ = saveText;
   if (InnerCloudStatus::Instance()->GetIsConnected())
     return Send(std::move(saveText), std::move(onSent), std::move(onSendError));
@@ -23,13 +23,13 @@ void BrainCloudPlayerDataSender::SendPlayerSave(std::string saveText, SentCallba
       onSendError(CloudResult(std::string(ExpiredLocalSaveMessage), CloudResult::ExpiredLocalSaveCode));
     return;
   }
-  BrainCloudConnect* connect = GetComponent<BrainCloudConnect>();
+  CloudBackendConnect* connect = GetComponent<CloudBackendConnect>();
   if (!connect) {
     if (onSendError)
-      onSendError(CloudResult(CloudResult::CloudResultType::Orvane, "BrainCloudConnect not found !", 0));
+      onSendError(CloudResult(CloudResult::CloudResultType::Orvane, "CloudBackendConnect not found !", 0));
     return;
   }
-  engine::Ref<BrainCloudPlayerDataSender> self(this);
+  engine::Ref<CloudBackendPlayerDataSender> self(this);
   // Shared so that whichever answer of the connection comes reaches this
   // request's callbacks once.
   auto request = std::make_shared<std::tuple<std::string, SentCallback, ErrorCallback>>(
@@ -37,7 +37,7 @@ void BrainCloudPlayerDataSender::SendPlayerSave(std::string saveText, SentCallba
   connect->Connect(
       [self, request] {
         auto& [text, sent, error] = *request;
-        if (BrainCloudPlayerDataSender* s = self.Get())
+        if (CloudBackendPlayerDataSender* s = self.Get())
           s->Send(std::move(text), std::move(sent), std::move(error));
       },
       [request](const CloudResult& result) {
@@ -45,7 +45,7 @@ void BrainCloudPlayerDataSender::SendPlayerSave(std::string saveText, SentCallba
       });
 }
 
-void BrainCloudPlayerDataSender::Send(std::string text, SentCallback onSent, ErrorCallback onSendError) {
+void CloudBackendPlayerDataSender::Send(std::string text, SentCallback onSent, ErrorCallback onSendError) {
   baas::Client* client = BackendClient::Current();
   if (!client) {
     if (onSendError)
@@ -63,6 +63,6 @@ void BrainCloudPlayerDataSender::Send(std::string text, SentCallback onSent, Err
       });
 }
 
-ENGINE_COMPONENT(BrainCloudPlayerDataSender);
+ENGINE_COMPONENT(CloudBackendPlayerDataSender);
 
 }  // namespace orvane::cloud

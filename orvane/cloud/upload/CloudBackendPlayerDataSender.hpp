@@ -10,13 +10,13 @@ namespace orvane::cloud {
 
 // Uploads one player save document as the player's single save entity,
 // connecting first when the caller allows it. Lives on the backend
-// controller's object beside BrainCloudConnect. It never looks inside the
+// controller's object beside CloudBackendConnect. It never looks inside the
 // document.
 //
 // Each request's answer goes to that request's own callbacks: an answer that
 // arrives after a later request has started must not be reported as the
 // later one's outcome.
-class BrainCloudPlayerDataSender : public engine::Component {
+class CloudBackendPlayerDataSender : public engine::Component {
  public:
   using SentCallback = std::function<void()>;
   using ErrorCallback = std::function<void(const CloudResult&)>;

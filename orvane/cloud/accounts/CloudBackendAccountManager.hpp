@@ -5,19 +5,19 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "orvane/cloud/accounts/BrainCloudPasswordReseter.hpp"
+#include "orvane/cloud/accounts/CloudBackendPasswordReseter.hpp"
 #include "orvane/cloud/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 
-class BrainCloudConnect;
+class CloudBackendConnect;
 
 // The e-mail account operations: log into an account, attach an e-mail and
 // password to the current profile, and log out (forgetting the login kept
 // on the device). Lives on the backend controller's object, beside its
-// BrainCloudConnect; one operation at a time, a second one replacing the
+// CloudBackendConnect; one operation at a time, a second one replacing the
 // first one's callbacks.
-class BrainCloudAccountManager : public engine::Component {
+class CloudBackendAccountManager : public engine::Component {
  public:
   using SuccessCallback = std::function<void()>;
   using ErrorCallback = std::function<void(const CloudResult&)>;
@@ -32,8 +32,8 @@ class BrainCloudAccountManager : public engine::Component {
   // Fire and forget.
   void UpdateNamesInPlayerState(const std::string& name);
 
-  BrainCloudPasswordReseter* PasswordReseter() const { return passwordReseter_.Get(); }
-  void SetPasswordReseter(BrainCloudPasswordReseter* reseter) { passwordReseter_ = reseter; }
+  CloudBackendPasswordReseter* PasswordReseter() const { return passwordReseter_.Get(); }
+  void SetPasswordReseter(CloudBackendPasswordReseter* reseter) { passwordReseter_ = reseter; }
 
   bool PendingLogin() const { return pendingLogin_; }
   bool PendingLogout() const { return pendingLogout_; }
@@ -41,7 +41,7 @@ class BrainCloudAccountManager : public engine::Component {
 
  private:
   void Begin(SuccessCallback onSuccess, ErrorCallback onError, bool login, bool logout, bool creation);
-  BrainCloudConnect* Connection();
+  CloudBackendConnect* Connection();
   // Connects, then runs the pending operation's step.
   void ConnectForPending(std::optional<std::string> email, std::optional<std::string> password);
   void OnConnected();
@@ -61,7 +61,7 @@ class BrainCloudAccountManager : public engine::Component {
   std::string email_;
   std::string password_;
   bool reconnectAfterLogout_ = false;
-  engine::Ref<BrainCloudPasswordReseter> passwordReseter_;
+  engine::Ref<CloudBackendPasswordReseter> passwordReseter_;
 };
 
 }  // namespace orvane::cloud

@@ -17,7 +17,7 @@ namespace orvane::cloud {
 // One request at a time: a second Connect before the first has answered
 // replaces the first one's callbacks and starts no second authentication, so
 // the first one's answer goes, once, to the second.
-class BrainCloudConnect : public engine::Component {
+class CloudBackendConnect : public engine::Component {
  public:
   static constexpr std::string_view LogFilter = "Cloud";
   static constexpr std::string_view UserEmailLoginKey = "user_email_login";
@@ -40,7 +40,7 @@ class BrainCloudConnect : public engine::Component {
   // status counts the client as connected.
   bool IsConnected() const;
   void Disconnect();
-  void InitializeBraincloud();
+  void InitializeCloudBackend();
   // Drops the e-mail and password kept from the last Connect, so that a
   // reconnect after a logout does not log back into the account just left.
   void ForgetKeptLogin();

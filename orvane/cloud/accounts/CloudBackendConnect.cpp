@@ -1,4 +1,4 @@
-#include "orvane/cloud/accounts/BrainCloudConnect.hpp"
+#include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "log/Log.hpp"
 #include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/CloudConfig.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
@@ -20,7 +20,7 @@ namespace {
 using Type = CloudResult::CloudResultType;
 
 CloudResult NoConnectClient() {
-  return CloudResult(Type::Orvane, "BrainCloudConnect: no backend client is installed", 0);
+  return CloudResult(Type::Orvane, "CloudBackendConnect: no backend client is installed", 0);
 }
 
 // Whether the platform reports a network right now; a check that can only
@@ -34,18 +34,18 @@ bool InternetReachableNow() {
 
 }  // namespace
 
-static_assert(BrainCloudConnect::UserEmailLoginKey == StoredLogin::UserEmailLoginKey);
-static_assert(BrainCloudConnect::UserEmailPasswordKey == StoredLogin::UserEmailPasswordKey);
+static_assert(CloudBackendConnect::UserEmailLoginKey == StoredLogin::UserEmailLoginKey);
+static_assert(CloudBackendConnect::UserEmailPasswordKey == StoredLogin::UserEmailPasswordKey);
 
-void BrainCloudConnect::Connect(SuccessCallback onSuccess, ErrorCallback onError,
-                                std::optional<std::string> email, std::optional<std::string> password) {
+void CloudBackendConnect::Connect(SuccessCallback onSuccess, ErrorCallback onError,
+                                  std::optional<std::string> email, std::optional<std::string> password) {
   email_ = std::move(email);
   password_ = std::move(password);
   onSuccess_ = std::move(onSuccess);
   onError_ = std::move(onError);
-  engine::Ref<BrainCloudConnect> self(this);
+  engine::Ref<CloudBackendConnect> self(this);
   network::ConnectionChecker::isConnectedToInternet([self](bool reachable) {
-    BrainCloudConnect* connect = self.Get();
+    CloudBackendConnect* connect = self.Get();
     if (!connect) return;
     if (reachable && InnerCloudStatus::Instance()->GetIsConnected()) {
       if (SuccessCallback run = connect->onSuccess_) run();
@@ -53,27 +53,27 @@ void BrainCloudConnect::Connect(SuccessCallback onSuccess, ErrorCallback onError
     }
     // One authentication at a time: its answer reaches the callbacks kept now.
     if (connect->authenticating_) return;
-    if (!InnerCloudStatus::Instance()->GetIsInited()) connect->InitializeBraincloud();
+    if (!InnerCloudStatus::Instance()->GetIsInited()) connect->InitializeCloudBackend();
     connect->Authenticate(reachable);
   });
 }
 
-void BrainCloudConnect::ForceReconnect(SuccessCallback onSuccess, ErrorCallback onError) {
+void CloudBackendConnect::ForceReconnect(SuccessCallback onSuccess, ErrorCallback onError) {
   onSuccess_ = std::move(onSuccess);
   onError_ = std::move(onError);
   StartConnection();
 }
 
-bool BrainCloudConnect::IsConnected() const {
+bool CloudBackendConnect::IsConnected() const {
   return InternetReachableNow() && InnerCloudStatus::Instance()->GetIsConnected();
 }
 
-void BrainCloudConnect::Disconnect() { InnerCloudStatus::Instance()->SetUnathenticated(); }
+void CloudBackendConnect::Disconnect() { InnerCloudStatus::Instance()->SetUnathenticated(); }
 
-void BrainCloudConnect::InitializeBraincloud() {
+void CloudBackendConnect::InitializeCloudBackend() {
   baas::Client* client = BackendClient::Current();
   if (!client) {
-    logging::Error(LogFilter, "BrainCloudConnect.InitializeBraincloud: no backend client is installed");
+    logging::Error(LogFilter, "CloudBackendConnect.InitializeCloudBackend: no backend client is installed");
     return;
   }
   client->Initialize();
@@ -82,41 +82,41 @@ void BrainCloudConnect::InitializeBraincloud() {
   client->SetPacketTimeouts(config.packetTimeouts);
 }
 
-void BrainCloudConnect::ForgetKeptLogin() {
+void CloudBackendConnect::ForgetKeptLogin() {
   email_.reset();
   password_.reset();
 }
 
-void BrainCloudConnect::EndMessageAndForceSend() {
+void CloudBackendConnect::EndMessageAndForceSend() {
   if (baas::Client* client = BackendClient::Current()) client->SendQueued();
 }
 
-std::string BrainCloudConnect::GetEmailUsername() { return StoredLogin::GetEmailUsername(); }
-std::string BrainCloudConnect::GetEmailPassword() { return StoredLogin::GetEmailPassword(); }
-void BrainCloudConnect::SetStoredUsername(std::optional<std::string_view> email) {
+std::string CloudBackendConnect::GetEmailUsername() { return StoredLogin::GetEmailUsername(); }
+std::string CloudBackendConnect::GetEmailPassword() { return StoredLogin::GetEmailPassword(); }
+void CloudBackendConnect::SetStoredUsername(std::optional<std::string_view> email) {
   StoredLogin::SetStoredUsername(email);
 }
-void BrainCloudConnect::SetStoredPassword(std::optional<std::string_view> password) {
+void CloudBackendConnect::SetStoredPassword(std::optional<std::string_view> password) {
   StoredLogin::SetStoredPassword(password);
 }
-bool BrainCloudConnect::HasLoggedInBefore() { return StoredLogin::HasLoggedInBefore(); }
-bool BrainCloudConnect::HasTriedToLogAsEmail() { return StoredLogin::HasTriedToLogAsEmail(); }
-void BrainCloudConnect::resetStoredProfileIds() { StoredLogin::resetStoredProfileIds(); }
-void BrainCloudConnect::ResetStoredProfileIdsAndAuthTypes() {
+bool CloudBackendConnect::HasLoggedInBefore() { return StoredLogin::HasLoggedInBefore(); }
+bool CloudBackendConnect::HasTriedToLogAsEmail() { return StoredLogin::HasTriedToLogAsEmail(); }
+void CloudBackendConnect::resetStoredProfileIds() { StoredLogin::resetStoredProfileIds(); }
+void CloudBackendConnect::ResetStoredProfileIdsAndAuthTypes() {
   StoredLogin::ResetStoredProfileIdsAndAuthTypes();
 }
 
-void BrainCloudConnect::StartConnection() {
-  engine::Ref<BrainCloudConnect> self(this);
+void CloudBackendConnect::StartConnection() {
+  engine::Ref<CloudBackendConnect> self(this);
   network::ConnectionChecker::isConnectedToInternet([self](bool reachable) {
-    BrainCloudConnect* connect = self.Get();
+    CloudBackendConnect* connect = self.Get();
     if (!connect) return;
-    if (!InnerCloudStatus::Instance()->GetIsInited()) connect->InitializeBraincloud();
+    if (!InnerCloudStatus::Instance()->GetIsInited()) connect->InitializeCloudBackend();
     connect->Authenticate(reachable);
   });
 }
 
-void BrainCloudConnect::Authenticate(bool internetReachable) {
+void CloudBackendConnect::Authenticate(bool internetReachable) {
   if (!internetReachable) {
     Fail(CloudResult(Type::InternetConnection, "", 0));
     return;
@@ -139,47 +139,47 @@ void BrainCloudConnect::Authenticate(bool internetReachable) {
   AuthenticateByEmail(email, password, !explicitLogin);
 }
 
-void BrainCloudConnect::AuthenticateAnonymously() {
+void CloudBackendConnect::AuthenticateAnonymously() {
   baas::Client* client = BackendClient::Current();
   if (!client) return Fail(NoConnectClient());
   authenticating_ = true;
-  engine::Ref<BrainCloudConnect> self(this);
+  engine::Ref<CloudBackendConnect> self(this);
   client->AuthenticateAnonymous(
       true,
       [self](const std::string& response) {
-        if (BrainCloudConnect* c = self.Get()) c->OnSuccess_AuthenticateAnonymous(response);
+        if (CloudBackendConnect* c = self.Get()) c->OnSuccess_AuthenticateAnonymous(response);
       },
       [self](int status, int reasonCode, const std::string& errorText) {
-        if (BrainCloudConnect* c = self.Get())
+        if (CloudBackendConnect* c = self.Get())
           c->OnError_AuthenticateAnonymous(status, reasonCode, errorText);
       });
 }
 
-void BrainCloudConnect::AuthenticateByEmail(const std::string& email, const std::string& password,
-                                            bool createIfMissing) {
+void CloudBackendConnect::AuthenticateByEmail(const std::string& email, const std::string& password,
+                                              bool createIfMissing) {
   baas::Client* client = BackendClient::Current();
   if (!client) return Fail(NoConnectClient());
   authenticating_ = true;
-  engine::Ref<BrainCloudConnect> self(this);
+  engine::Ref<CloudBackendConnect> self(this);
   client->AuthenticateEmailPassword(
       email, password, createIfMissing,
       [self](const std::string& response) {
-        if (BrainCloudConnect* c = self.Get()) c->OnSuccess_AuthenticateEmail(response);
+        if (CloudBackendConnect* c = self.Get()) c->OnSuccess_AuthenticateEmail(response);
       },
       [self](int status, int reasonCode, const std::string& errorText) {
-        if (BrainCloudConnect* c = self.Get()) c->OnError_AuthenticateEmail(status, reasonCode, errorText);
+        if (CloudBackendConnect* c = self.Get()) c->OnError_AuthenticateEmail(status, reasonCode, errorText);
       });
 }
 
-void BrainCloudConnect::OnSuccess_AuthenticateAnonymous(const std::string& response) {
+void CloudBackendConnect::OnSuccess_AuthenticateAnonymous(const std::string& response) {
   OnAuthenticated(response, false);
 }
 
-void BrainCloudConnect::OnSuccess_AuthenticateEmail(const std::string& response) {
+void CloudBackendConnect::OnSuccess_AuthenticateEmail(const std::string& response) {
   OnAuthenticated(response, true);
 }
 
-void BrainCloudConnect::OnAuthenticated(const std::string& response, bool byEmail) {
+void CloudBackendConnect::OnAuthenticated(const std::string& response, bool byEmail) {
   authenticating_ = false;
   if (CurrentCloudConfig().forceRunInBackground) engine::World::Get().SetRunInBackground(true);
   InnerCloudStatus* status = InnerCloudStatus::Instance();
@@ -187,18 +187,18 @@ void BrainCloudConnect::OnAuthenticated(const std::string& response, bool byEmai
     status->SetEmailAuthenticated();
   else
     status->SetAnonymousAuthenticated();
-  BraincloudPlayerState::Instance()->FillPlayerStateWithRawResponseData(response);
+  CloudBackendPlayerState::Instance()->FillPlayerStateWithRawResponseData(response);
   // A copy runs: the callback may connect again, which replaces it.
   if (SuccessCallback run = onSuccess_) run();
 }
 
-void BrainCloudConnect::OnError_AuthenticateEmail(int /*status*/, int reasonCode,
-                                                  const std::string& errorText) {
+void CloudBackendConnect::OnError_AuthenticateEmail(int /*status*/, int reasonCode,
+                                                    const std::string& errorText) {
   Fail(CloudResult(errorText, reasonCode));
 }
 
-void BrainCloudConnect::OnError_AuthenticateAnonymous(int status, int reasonCode,
-                                                      const std::string& errorText) {
+void CloudBackendConnect::OnError_AuthenticateAnonymous(int status, int reasonCode,
+                                                        const std::string& errorText) {
   logging::Info(LogFilter, "OnError_AuthenticateAnonymous{}", errorText);
   if (status == baas::status::kRetryWithReset) {
     // The stored profile and anonymous id no longer belong together: start
@@ -216,11 +216,11 @@ void BrainCloudConnect::OnError_AuthenticateAnonymous(int status, int reasonCode
   Fail(CloudResult(errorText, reasonCode));
 }
 
-void BrainCloudConnect::Fail(const CloudResult& result) {
+void CloudBackendConnect::Fail(const CloudResult& result) {
   authenticating_ = false;
   if (ErrorCallback run = onError_) run(result);
 }
 
-ENGINE_COMPONENT(BrainCloudConnect);
+ENGINE_COMPONENT(CloudBackendConnect);
 
 }  // namespace orvane::cloud

@@ -4,7 +4,7 @@
 namespace orvane::cloud {
 
 // Reads the global configuration document.
-class BrainCloudGlobalConfigReader : public ConfigEntityReader {
+class CloudBackendGlobalConfigReader : public ConfigEntityReader {
  public:
   void ReadGlobalConfig(ReadCallback onRead, ErrorCallback onError) {
     Read(std::move(onRead), std::move(onError));

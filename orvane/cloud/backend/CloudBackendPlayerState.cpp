@@ -1,4 +1,4 @@
-#include "orvane/cloud/backend/BraincloudPlayerState.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ void ReadText(const text::Json& data, std::string_view key, std::string& field) 
 }
 }  // namespace
 
-void BraincloudPlayerState::FillPlayerStateWithRawResponseData(std::string_view response) {
+void CloudBackendPlayerState::FillPlayerStateWithRawResponseData(std::string_view response) {
   const text::JsonParseResult parsed = text::Json::Parse(response);
   if (!parsed.Ok()) {
     logging::Error("cloud", "Invalid PlayerState JSON: {} EXCEPTION:{}", response, parsed.error->ToString());
@@ -31,14 +31,14 @@ void BraincloudPlayerState::FillPlayerStateWithRawResponseData(std::string_view 
     FillPlayerState(*data);
 }
 
-bool BraincloudPlayerState::getServerTimeFromKey(const text::Json& data, std::string_view key,
-                                                 common::DateTime& out) {
+bool CloudBackendPlayerState::getServerTimeFromKey(const text::Json& data, std::string_view key,
+                                                   common::DateTime& out) {
   const std::int64_t ms = JsonValueReader::GetValue(&data, key, std::int64_t{0});
   out = common::DateTimeHelper::getDateTimeFromMillisecondsSince1970(ms);
   return ms != 0;
 }
 
-void BraincloudPlayerState::FillPlayerState(const text::Json& data) {
+void CloudBackendPlayerState::FillPlayerState(const text::Json& data) {
   isFilled = true;
   timeZoneOffset = JsonValueReader::GetValue(&data, "timeZoneOffset", timeZoneOffset);
   const struct {
@@ -69,21 +69,21 @@ void BraincloudPlayerState::FillPlayerState(const text::Json& data) {
   amountSpent = JsonValueReader::GetValue(&data, "amountSpent", amountSpent);
 }
 
-bool BraincloudPlayerState::ServerClockInUse() const {
+bool CloudBackendPlayerState::ServerClockInUse() const {
   return isFilled && InnerCloudStatus::Instance()->IsCloudConnectEnabled();
 }
 
-double BraincloudPlayerState::SecondsSinceServerTime() const {
+double CloudBackendPlayerState::SecondsSinceServerTime() const {
   return SecondsSinceStart() - lastSyncRealtime;
 }
 
-common::DateTime BraincloudPlayerState::getCurrentDateTime() const {
+common::DateTime CloudBackendPlayerState::getCurrentDateTime() const {
   if (!ServerClockInUse()) return common::DateTimeHelper::LocalNow();
   return serverTime.DateTimeObjectLocalTime() +
          std::chrono::milliseconds(std::llround(SecondsSinceServerTime() * 1000.0));
 }
 
-common::SerializedDateTime BraincloudPlayerState::getCurrentSerializedDateTime() const {
+common::SerializedDateTime CloudBackendPlayerState::getCurrentSerializedDateTime() const {
   if (ServerClockInUse())
     return common::SerializedDateTime(
         serverTime.MillisecondsSince1970() + std::llround(SecondsSinceServerTime() * 1000.0),
@@ -93,6 +93,6 @@ common::SerializedDateTime BraincloudPlayerState::getCurrentSerializedDateTime()
   return common::SerializedDateTime(utc, static_cast<float>(offset) / 3600000.0f);
 }
 
-ENGINE_COMPONENT(BraincloudPlayerState);
+ENGINE_COMPONENT(CloudBackendPlayerState);
 
 }  // namespace orvane::cloud

@@ -4,7 +4,7 @@
 namespace orvane::cloud {
 
 // Stores the global configuration document.
-class BrainCloudGlobalConfigSender : public ConfigEntitySender {
+class CloudBackendGlobalConfigSender : public ConfigEntitySender {
  protected:
   std::string EntityType(const CloudConfig& config) const override;
   std::string EntityAcl(const CloudConfig& config) const override;
