@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace gralmok {
 

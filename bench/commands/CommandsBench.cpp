@@ -34,6 +34,7 @@
 #include "orvane/common/characters/CharacterSounds.hpp"
 #include "orvane/common/characters/CharacterStatsProvider.hpp"
 #include "orvane/common/characters/HandleController.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/RangedTargetCommand.hpp"
 #include "orvane/game/fighting/SetVelocityCommand.hpp"
@@ -41,7 +42,6 @@
 #include "orvane/game/fighting/SkillsSwitchModifierEffect.hpp"
 #include "orvane/game/fighting/StopOnTargetHitCommand.hpp"
 #include "orvane/game/fighting/TargetController.hpp"
-#include "orvane/quality/ParticleManager.hpp"
 
 namespace {
 

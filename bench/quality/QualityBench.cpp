@@ -10,10 +10,10 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Renderer.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 #include "orvane/common/settings/SettingsPrefsManager.hpp"
-#include "orvane/quality/LODGroup.hpp"
-#include "orvane/quality/ParticleManager.hpp"
-#include "orvane/quality/QualityController.hpp"
 
 namespace {
 

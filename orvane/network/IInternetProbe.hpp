@@ -2,7 +2,7 @@
 #include <functional>
 #include <string_view>
 
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "web/Reachability.hpp"
 
 namespace orvane::network {
@@ -10,7 +10,7 @@ namespace orvane::network {
 // What the internet check asks of the platform: how the device says it is
 // connected, and one request to an address within a time-out. The web
 // client answers by default; tests install a fake in their world.
-class IInternetProbe : public gralmok::WorldSeam<IInternetProbe> {
+class IInternetProbe : public common::Seam<IInternetProbe> {
  public:
   using Done = std::function<void(bool answered)>;
   virtual ~IInternetProbe() = default;

@@ -2,9 +2,9 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/network/ChatController.hpp"
 #include "orvane/network/ChatSeams.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 #include "text/Utf8.hpp"
@@ -71,7 +71,7 @@ void NetworkChatManager::DisplayChatMessage(const rooms::Value::Array& args, con
   if (!sender) return;  // left the room before the line arrived
   const gralmok::Team team = TeamProperty::GetTeam(sender);
   if (team != TeamProperty::GetTeam(client->LocalPlayer())) return;
-  IChatLines* lines = Seam<IChatLines>::Get();
+  IChatLines* lines = common::Seam<IChatLines>::Current();
   if (!lines) return;
   const int limit = ChatController::hasInstance() ? ChatController::Instance()->CharacterLimit()
                                                   : IChatLineInput::kDefaultCharacterLimit;

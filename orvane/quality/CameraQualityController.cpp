@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
-#include "orvane/quality/QualityController.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 
 namespace orvane::quality {
 

@@ -4,7 +4,7 @@
 #include "engine/data/Fields.hpp"
 #include "engine/render/BloomEffect.hpp"
 #include "engine/render/Camera.hpp"
-#include "orvane/quality/QualityLevelData.hpp"
+#include "orvane/common/presentation/QualityLevelData.hpp"
 
 namespace orvane::quality {
 

@@ -4,7 +4,7 @@
 #include "log/Log.hpp"
 #include "orvane/common/application/EnvironmentEventsLauncher.hpp"
 #include "orvane/common/core/Messenger.hpp"
-#include "orvane/quality/QualityController.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 
 namespace orvane::quality {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::tools {
 

@@ -2,9 +2,9 @@
 // The document classes the generated parser of the shipped documents
 // names, visible in its namespace. Only that parser includes this.
 #include "orvane/cloud/analytics/QualitySegmentationSettings.hpp"
-#include "orvane/cloud/config/DynamicCloudConfig.hpp"
 #include "orvane/cloud/splittests/ABtest.hpp"
 #include "orvane/common/application/GlobalLinksConfig.hpp"
+#include "orvane/common/config/DynamicCloudConfig.hpp"
 #include "orvane/game/adverts/AdsConfig.hpp"
 #include "orvane/game/adverts/InHouseAdsParsableConfig.hpp"
 #include "orvane/game/analytics/GameHistoryConfig.hpp"

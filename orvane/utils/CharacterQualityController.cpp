@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
-#include "orvane/quality/MaterialManager.hpp"
-#include "orvane/quality/QualityController.hpp"
+#include "orvane/common/presentation/MaterialManager.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 
 namespace orvane::utils {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "orvane/quality/LODGroup.hpp"
-#include "orvane/quality/QualityEnums.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
+#include "orvane/common/presentation/QualityEnums.hpp"
 #include "orvane/utils/BlobShadowController.hpp"
 
 namespace orvane::utils {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Callbacks.hpp"
 #include "engine/core/Component.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 

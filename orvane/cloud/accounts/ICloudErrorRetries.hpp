@@ -1,12 +1,12 @@
 #pragma once
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::cloud {
 
 // What the game's cloud error handler asks of the cloud client to recover
 // from a failure; the cloud client installs it in the world when it starts.
 // Outcomes come back through the callbacks of CloudDataWrapper::Actions.
-class ICloudErrorRetries : public gralmok::WorldSeam<ICloudErrorRetries> {
+class ICloudErrorRetries : public common::Seam<ICloudErrorRetries> {
  public:
   virtual ~ICloudErrorRetries() = default;
 

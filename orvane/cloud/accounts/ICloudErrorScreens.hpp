@@ -3,15 +3,15 @@
 
 #include "engine/core/Callbacks.hpp"
 #include "orvane/cloud/accounts/CloudErrorPopupKind.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 
 // What the account error handling asks of the game's cloud error handler
 // and its popups, which build later; the error handler installs itself in
 // the world at start-up.
-class ICloudErrorScreens : public gralmok::WorldSeam<ICloudErrorScreens> {
+class ICloudErrorScreens : public common::Seam<ICloudErrorScreens> {
  public:
   virtual ~ICloudErrorScreens() = default;
 

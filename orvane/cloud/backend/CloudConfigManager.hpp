@@ -1,6 +1,6 @@
 #pragma once
 #include "orvane/cloud/backend/CloudConfig.hpp"
-#include "orvane/cloud/config/DynamicCloudConfig.hpp"
+#include "orvane/common/config/DynamicCloudConfig.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 

@@ -7,8 +7,8 @@
 #include "orvane/cloud/backend/AuthenticationState.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
 #include "orvane/cloud/backend/ServerDividingABTest.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 
 namespace orvane::cloud {

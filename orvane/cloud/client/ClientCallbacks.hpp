@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 

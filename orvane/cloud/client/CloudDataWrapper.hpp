@@ -5,8 +5,8 @@
 
 #include "engine/core/Callbacks.hpp"
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 

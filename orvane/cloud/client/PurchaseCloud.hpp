@@ -6,7 +6,7 @@
 
 #include "engine/core/Callbacks.hpp"
 #include "engine/core/Component.hpp"
-#include "orvane/cloud/config/DynamicCloudConfig.hpp"
+#include "orvane/common/config/DynamicCloudConfig.hpp"
 #include "orvane/game/progression/IPurchaseCloud.hpp"
 
 namespace orvane::cloud {

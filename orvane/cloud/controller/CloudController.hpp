@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.hpp"
 #include "orvane/cloud/accounts/IBackendController.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "text/Json.hpp"
 
 namespace orvane::cloud {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "orvane/cloud/loading/LatestRequest.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "text/Json.hpp"
 
 namespace orvane::cloud {

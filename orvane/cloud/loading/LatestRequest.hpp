@@ -6,7 +6,7 @@
 
 #include "baas/Client.hpp"
 #include "engine/core/Ref.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::cloud {
 

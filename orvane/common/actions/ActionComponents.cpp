@@ -41,8 +41,8 @@
 #include "orvane/common/labels/InGameLabelFactory.hpp"
 #include "orvane/common/labels/TextMeshInGameLabelReusable.hpp"
 #include "orvane/common/labels/UITextInGameLabelReusable.hpp"
-#include "orvane/quality/MaterialManager.hpp"
-#include "orvane/quality/ParticleManager.hpp"
+#include "orvane/common/presentation/MaterialManager.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
 
 namespace orvane::common {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.hpp"
 #include "orvane/common/characters/HandleController.hpp"
-#include "orvane/quality/ParticleManager.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
 
 namespace orvane::common {
 

@@ -5,7 +5,7 @@
 #include "engine/data/Template.hpp"
 #include "orvane/common/actions/ModifierEffect.hpp"
 #include "orvane/common/characters/HandleType.hpp"
-#include "orvane/quality/ParticleReusable.hpp"
+#include "orvane/common/presentation/ParticleReusable.hpp"
 
 namespace orvane::common {
 

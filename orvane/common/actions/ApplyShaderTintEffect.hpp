@@ -6,7 +6,7 @@
 #include "engine/data/Color.hpp"
 #include "engine/render/Renderer.hpp"
 #include "orvane/common/actions/ModifierEffect.hpp"
-#include "orvane/quality/MaterialManager.hpp"
+#include "orvane/common/presentation/MaterialManager.hpp"
 
 namespace orvane::common {
 

@@ -1,7 +1,7 @@
 #include "orvane/common/actions/PlayParticlesOnHandleCommand.hpp"
 
 #include "engine/core/Object.hpp"
-#include "orvane/quality/ParticleManager.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
 
 namespace orvane::common {
 

@@ -5,7 +5,7 @@
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Template.hpp"
 #include "orvane/common/actions/Command.hpp"
-#include "orvane/quality/ParticleReusable.hpp"
+#include "orvane/common/presentation/ParticleReusable.hpp"
 
 namespace orvane::common {
 

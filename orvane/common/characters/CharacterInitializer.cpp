@@ -4,7 +4,7 @@
 #include "engine/data/Template.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterModelInfo.hpp"
-#include "orvane/quality/LODGroup.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
 
 namespace orvane::common {
 

@@ -13,7 +13,7 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/CharacterModelInfo.hpp"
-#include "orvane/quality/LODGroup.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
 
 namespace orvane::common {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Callbacks.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/config/Team.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
 
 namespace engine {
 class Object;
@@ -16,7 +16,7 @@ namespace orvane::gralmok {
 // The teams' dens and the teleport home, as the animals' trees reach them.
 // The teams code installs it while its teleport controller exists; without
 // it an animal finds no den and every teleport home is refused.
-class IDenTeleports : public WorldSeam<IDenTeleports> {
+class IDenTeleports : public common::Seam<IDenTeleports> {
  public:
   struct Den {
     Team team = Team::none;

@@ -1,5 +1,5 @@
 #pragma once
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::gralmok {
 
@@ -9,7 +9,7 @@ struct RoomDifficulty;
 // networking layer installs it at start-up; offline play is a room of its
 // own with the local participant as its master. Without one installed the
 // local participant is in no room.
-class IRoomSession : public WorldSeam<IRoomSession> {
+class IRoomSession : public common::Seam<IRoomSession> {
  public:
   virtual ~IRoomSession() = default;
   virtual bool InRoom() const = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::common {
 class CharacterCache;
@@ -10,7 +10,7 @@ namespace orvane::gralmok {
 // The scene's team portals, as the animals' trees ask about them. The teams
 // layer installs its portal controller; with none installed no portal can be
 // used.
-class ITeamPortals : public WorldSeam<ITeamPortals> {
+class ITeamPortals : public common::Seam<ITeamPortals> {
  public:
   virtual ~ITeamPortals() = default;
   // Whether the character may travel through its team's portal now.

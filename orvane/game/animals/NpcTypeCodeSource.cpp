@@ -1,7 +1,7 @@
 // The animal-type code table follows the animal data holder's mappings.
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/animals/SpecificNPCDataHolder.hpp"
 #include "orvane/network/connection/NetworkCodeSources.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
@@ -16,7 +16,7 @@ class NpcTypeCodeSource final : public network::INpcTypeSource {
   }
 };
 
-[[maybe_unused]] const bool kProvided = network::Seam<network::INpcTypeSource>::Provide([] {
+[[maybe_unused]] const bool kProvided = common::Seam<network::INpcTypeSource>::Provide([] {
   static NpcTypeCodeSource source;  // stateless: answers for the current world
   return static_cast<network::INpcTypeSource*>(&source);
 });

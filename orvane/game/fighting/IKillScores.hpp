@@ -1,12 +1,12 @@
 #pragma once
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::gralmok {
 
 // Keeps the players' scores. The networking layer installs the room's
 // keeper at start-up; without one, kills are scored nowhere.
-class IKillScores : public WorldSeam<IKillScores> {
+class IKillScores : public common::Seam<IKillScores> {
  public:
   virtual ~IKillScores() = default;
   // One more player kill for the killer's owner.

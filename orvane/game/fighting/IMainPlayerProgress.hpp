@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/core/Callbacks.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::gralmok {
 
 // The local player's progression as fighting code needs it. The progression
 // code installs it at start-up; without one, no level-up is seen here.
-class IMainPlayerProgress : public WorldSeam<IMainPlayerProgress> {
+class IMainPlayerProgress : public common::Seam<IMainPlayerProgress> {
  public:
   virtual ~IMainPlayerProgress() = default;
   // Raised with the new level.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "orvane/quality/NetworkPerformanceMap.hpp"
-#include "orvane/quality/PerformanceParamsHelper.hpp"
+#include "orvane/common/presentation/NetworkPerformanceMap.hpp"
+#include "orvane/common/presentation/PerformanceParamsHelper.hpp"
 
 namespace orvane::gralmok {
 

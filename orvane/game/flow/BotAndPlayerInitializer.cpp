@@ -3,7 +3,7 @@
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
-#include "orvane/tools/controller/DeveloperToolsController.hpp"
+#include "orvane/game/flow/IAutoplaySwitch.hpp"
 
 namespace orvane::gralmok {
 
@@ -12,8 +12,8 @@ ENGINE_TYPE(BotAndPlayerInitializer);
 
 void BotAndPlayerInitializer::OnCreate() {
   // Release builds have no developer tools: the player plays.
-  bool autoplay = tools::DeveloperToolsController::hasInstance() &&
-                  tools::DeveloperToolsController::Instance()->useAutoplayBot;
+  const IAutoplaySwitch* autoplaySwitch = IAutoplaySwitch::Current();
+  bool autoplay = autoplaySwitch && autoplaySwitch->UseAutoplayBot();
   AutoplayInitManager* bot = autoplayInit.Get();
   PlayerInitManager* player = playerInit.Get();
   if (autoplay && (!bot || !bot->botTemplate.Get())) {

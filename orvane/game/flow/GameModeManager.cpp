@@ -1,7 +1,7 @@
 #include "orvane/game/flow/GameModeManager.hpp"
 
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/flow/RoomModeProperty.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
@@ -10,7 +10,7 @@ ENGINE_COMPONENT(GameModeManager);
 ENGINE_TYPE(GameModeManager);
 
 namespace {
-[[maybe_unused]] const bool kProvided = network::Seam<network::IGameModeSource>::Provide(
+[[maybe_unused]] const bool kProvided = common::Seam<network::IGameModeSource>::Provide(
     []() -> network::IGameModeSource* { return GameModeManager::Instance(); });
 }
 

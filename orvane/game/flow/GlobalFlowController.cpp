@@ -7,12 +7,12 @@
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
 #include "orvane/cloud/client/CloudConnectionLoader.hpp"
 #include "orvane/common/core/Messenger.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
 #include "orvane/game/flow/IAccountPopupOpener.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/network/connection/ConnectToRoomController.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
@@ -22,10 +22,10 @@ ENGINE_TYPE(GlobalFlowController);
 namespace {
 constexpr const char* kTag = "flow";
 
-[[maybe_unused]] const bool kProvided = network::Seam<network::IGameplaySceneLoader>::Provide(
+[[maybe_unused]] const bool kProvided = common::Seam<network::IGameplaySceneLoader>::Provide(
     []() -> network::IGameplaySceneLoader* { return GlobalFlowController::Instance(); });
 
-network::INetworkErrorPopups* Popups() { return network::Seam<network::INetworkErrorPopups>::Get(); }
+network::INetworkErrorPopups* Popups() { return common::Seam<network::INetworkErrorPopups>::Current(); }
 
 const char* SourceName(cloud::CloudErrorSource source) {
   using S = cloud::CloudErrorSource;

@@ -9,9 +9,9 @@
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
 #include "orvane/cloud/accounts/ICloudErrorScreens.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
-#include "orvane/cloud/result/CloudErrorSource.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/result/CloudErrorSource.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::gralmok {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::gralmok {
 
 // How the flow opens the account popup on its first panel once the menu has
 // loaded; the interface installs it (AccountManagementPopupController).
-class IAccountPopupOpener : public WorldSeam<IAccountPopupOpener> {
+class IAccountPopupOpener : public common::Seam<IAccountPopupOpener> {
  public:
   virtual ~IAccountPopupOpener() = default;
   virtual void ShowAccManagementOnFirstTab() = 0;

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "orvane/cloud/accounts/CloudErrorPopupKind.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::gralmok {
 
 // The popups of the cloud error handling, which the interface layer shows
 // (CloudErrorPopupController installs itself); without one nothing shows.
-class ICloudErrorPopups : public WorldSeam<ICloudErrorPopups> {
+class ICloudErrorPopups : public common::Seam<ICloudErrorPopups> {
  public:
   using Action = std::function<void()>;
   virtual ~ICloudErrorPopups() = default;

@@ -1,13 +1,13 @@
 #pragma once
-#include "orvane/cloud/result/CloudErrorSource.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
+#include "orvane/common/result/CloudErrorSource.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::gralmok {
 
 // The scene moves the cloud error handler asks of the game flow, which
 // installs itself in the world.
-class IErrorSceneFlow : public WorldSeam<IErrorSceneFlow> {
+class IErrorSceneFlow : public common::Seam<IErrorSceneFlow> {
  public:
   virtual ~IErrorSceneFlow() = default;
 

@@ -3,9 +3,9 @@
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/data/Scenes.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
@@ -15,7 +15,7 @@ ENGINE_TYPE(MainMenuController);
 void MainMenuController::OnCreate() {
   scene = engine::Scenes::Of(GetWorld()).SceneOf(GetObject());
   // The shop and the waiting popup included: nothing of the last scene stays up.
-  if (network::INetworkErrorPopups* popups = network::Seam<network::INetworkErrorPopups>::Get())
+  if (network::INetworkErrorPopups* popups = common::Seam<network::INetworkErrorPopups>::Current())
     popups->HideAllPopups(true, true);
   if (engine::ui::Button* button = playButton.Get())
     button->onClick.Add(this, &MainMenuController::MoveToCustomization);

@@ -5,7 +5,7 @@
 #include "log/Log.hpp"
 #include "orvane/cloud/backend/CloudConfigManager.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
-#include "orvane/cloud/config/DynamicCloudConfig.hpp"
+#include "orvane/common/config/DynamicCloudConfig.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"

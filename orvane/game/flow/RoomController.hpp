@@ -4,7 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "orvane/game/config/QuitReason.hpp"
 #include "orvane/network/connection/LeaveRoomReason.hpp"
 

@@ -8,9 +8,9 @@
 #include "orvane/common/audio/MusicManager.hpp"
 #include "orvane/common/audio/SoundManager.hpp"
 #include "orvane/common/localization/LocalizationController.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 #include "orvane/common/settings/SettingsPrefsManager.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
-#include "orvane/quality/QualityController.hpp"
 
 namespace orvane::gralmok {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "orvane/common/audio/AudioType.hpp"
-#include "orvane/quality/QualityLevelData.hpp"
+#include "orvane/common/presentation/QualityLevelData.hpp"
 
 namespace orvane::gralmok {
 

@@ -2,6 +2,7 @@
 
 #include "log/Log.hpp"
 #include "orvane/common/core/Messenger.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/common/currencies/PurchaseHistoryEntry.hpp"
 #include "orvane/common/purchases/IAPPrefsSaveCacheManager.hpp"
 #include "orvane/common/purchases/IAPWrapper.hpp"
@@ -11,7 +12,6 @@
 #include "orvane/game/progression/IPurchaseScreens.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/network/connection/NetworkFacade.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
@@ -108,7 +108,7 @@ bool GralIAPMediator::Purchase(const common::IAPObject& product, std::string_vie
   statistics.qualityName = "Quality" + std::to_string(screens ? screens->QualityLevel() : 0);
 
   ExtendedIAPParams extended;
-  network::IGameModeSource* modes = network::Seam<network::IGameModeSource>::Get();
+  network::IGameModeSource* modes = common::Seam<network::IGameModeSource>::Current();
   const GameMode mode = modes ? modes->CurrentGameMode() : GameMode::none;
   extended.mode = std::string(engine::EnumName(mode));
   extended.playerLevel = RpgController().Level();

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Callbacks.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/common/purchases/IAPResponse.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "orvane/game/config/QuitReason.hpp"
 
 namespace orvane::gralmok {

@@ -1,8 +1,8 @@
 #pragma once
 #include <deque>
 
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::gralmok {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::gralmok {
 
 // The saved counts of the player's hunted animals and killed enemies. The
 // statistics layer installs them at start-up; without it both read 0.
-class IGameplayStatisticsCounts : public WorldSeam<IGameplayStatisticsCounts> {
+class IGameplayStatisticsCounts : public common::Seam<IGameplayStatisticsCounts> {
  public:
   virtual ~IGameplayStatisticsCounts() = default;
   virtual int GetHuntedAnimalsCount() = 0;

@@ -2,17 +2,17 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
-#include "orvane/cloud/config/DynamicCloudConfig.hpp"
-#include "orvane/cloud/result/CloudErrorSource.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/config/DynamicCloudConfig.hpp"
+#include "orvane/common/core/Seam.hpp"
+#include "orvane/common/result/CloudErrorSource.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
 
 namespace orvane::gralmok {
 
 // What saving the player and purchases needs of the backend layer, which
 // installs it at start-up. Without one nothing is saved.
-class IPurchaseCloud : public WorldSeam<IPurchaseCloud> {
+class IPurchaseCloud : public common::Seam<IPurchaseCloud> {
  public:
   virtual ~IPurchaseCloud() = default;
 

@@ -2,14 +2,14 @@
 #include <string>
 #include <string_view>
 
-#include "orvane/cloud/result/CloudResult.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::gralmok {
 
 // The shop and purchase-save reports and the game statistics, installed by
 // the analytics layer. Without one nothing is reported or counted.
-class IPurchaseReports : public WorldSeam<IPurchaseReports> {
+class IPurchaseReports : public common::Seam<IPurchaseReports> {
  public:
   virtual ~IPurchaseReports() = default;
 

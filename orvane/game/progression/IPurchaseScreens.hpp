@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Callbacks.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/config/QuitReason.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
 
 namespace orvane::gralmok {
 
@@ -35,7 +35,7 @@ struct CustomInfo {
 
 // What the purchase flow and shops need of the interface and the game flow,
 // which install it at start-up. Without one nothing is shown.
-class IPurchaseScreens : public WorldSeam<IPurchaseScreens> {
+class IPurchaseScreens : public common::Seam<IPurchaseScreens> {
  public:
   virtual ~IPurchaseScreens() = default;
 

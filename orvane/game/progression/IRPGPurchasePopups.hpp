@@ -2,14 +2,14 @@
 #include <functional>
 #include <string_view>
 
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/common/currencies/CurrencyStorage.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
 
 namespace orvane::gralmok {
 
 // The popups a purchase opens when it falls short; the interface installs
 // them. Without them a shortfall just fails.
-class IRPGPurchasePopups : public WorldSeam<IRPGPurchasePopups> {
+class IRPGPurchasePopups : public common::Seam<IRPGPurchasePopups> {
  public:
   virtual ~IRPGPurchasePopups() = default;
   // Offers the missing points for `gemsPrice` gems; `onConfirm` buys.

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
-#include "orvane/game/fighting/WorldSeam.hpp"
+#include "orvane/common/core/Seam.hpp"
 
 namespace orvane::gralmok {
 
 // Moments outside progression that are worth a save: the rating prompt and
 // the in-house adverts raise these; their layers install the source.
-class ISaveTriggerSources : public WorldSeam<ISaveTriggerSources> {
+class ISaveTriggerSources : public common::Seam<ISaveTriggerSources> {
  public:
   virtual ~ISaveTriggerSources() = default;
 

@@ -1,15 +1,15 @@
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 
 #include "log/Log.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(PlayerSaveManager);
 
 namespace {
-[[maybe_unused]] const bool kProvided = network::Seam<network::IMainPlayerLevel>::Provide(
+[[maybe_unused]] const bool kProvided = common::Seam<network::IMainPlayerLevel>::Provide(
     []() -> network::IMainPlayerLevel* { return PlayerSaveManager::Instance(); });
 }
 

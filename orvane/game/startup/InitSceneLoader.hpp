@@ -5,7 +5,7 @@
 #include "engine/core/Callbacks.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/data/Fields.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace engine {
 class Routine;

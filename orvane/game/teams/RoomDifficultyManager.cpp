@@ -4,17 +4,17 @@
 
 #include "engine/core/Random.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/progression/SaveIntegrityCheck.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
 ENGINE_COMPONENT(RoomDifficultyManager);
 
 namespace {
-[[maybe_unused]] const bool kProvided = network::Seam<network::IRoomDifficulties>::Provide(
+[[maybe_unused]] const bool kProvided = common::Seam<network::IRoomDifficulties>::Provide(
     []() -> network::IRoomDifficulties* { return RoomDifficultyManager::Instance(); });
 
 const std::vector<RoomDifficulty> kNoDifficulties;

@@ -2,12 +2,12 @@
 
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/fighting/DamageEvent.hpp"
 #include "orvane/game/fighting/IKillScores.hpp"
 #include "orvane/game/progression/ExpMediator.hpp"
 #include "orvane/network/ScoreProperty.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::gralmok {
@@ -39,7 +39,7 @@ void ScoreMediator::OnLocalPlayerCacheAdded(common::CharacterCache* character) {
 void ScoreMediator::OnPointsGained(const DamageEvent& record, int points) {
   common::CharacterCache* receiver = record.Receiver();
   if (!receiver || receiver != playerCache_.Get()) return;
-  network::IGameModeSource* modes = network::Seam<network::IGameModeSource>::Get();
+  network::IGameModeSource* modes = common::Seam<network::IGameModeSource>::Current();
   if (modes && modes->CurrentGameMode() == GameMode::coop) AddScore(points);
 }
 

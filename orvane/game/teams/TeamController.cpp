@@ -2,13 +2,13 @@
 
 #include <climits>
 
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/teams/CharacterRelation.hpp"
 #include "orvane/game/teams/TeamManager.hpp"
 #include "orvane/network/CharacterIdLookup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkConfig.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "orvane/network/connection/TeamProperty.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -64,7 +64,7 @@ void TeamController::OnEnable() {
 }
 
 void TeamController::OnStart() {
-  network::IGameModeSource* modes = network::Seam<network::IGameModeSource>::Get();
+  network::IGameModeSource* modes = common::Seam<network::IGameModeSource>::Current();
   TeamManager::Instance()->Initialize(modes ? modes->CurrentGameMode() : GameMode::none);
   const rooms::RoomClient* client = rooms::RoomClient::Find();
   AssignTeam(client ? client->LocalPlayer() : nullptr);

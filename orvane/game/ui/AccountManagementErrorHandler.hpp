@@ -4,8 +4,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
-#include "orvane/cloud/result/CloudErrorSource.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudErrorSource.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::gralmok {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"
-#include "orvane/cloud/result/CloudErrorSource.hpp"
+#include "orvane/common/result/CloudErrorSource.hpp"
 #include "orvane/game/ui/AccountPopupData.hpp"
 #include "orvane/game/ui/CloudSuccessPanelController.hpp"
 #include "orvane/game/ui/CreateAccountPanelController.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 
 namespace orvane::gralmok {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "orvane/quality/LODGroup.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
 
 namespace orvane::gralmok {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/RichText.hpp"
 #include "orvane/common/application/ColorUtils.hpp"
 #include "orvane/common/audio/SoundManager.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/flow/GameModeManager.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "text/Utf8Edit.hpp"
 
 namespace orvane::gralmok {
@@ -16,7 +16,7 @@ ENGINE_TYPE(ChatMediator);
 
 namespace {
 [[maybe_unused]] const bool kProvided =
-    network::Seam<network::IChatLines>::Provide([]() -> network::IChatLines* {
+    common::Seam<network::IChatLines>::Provide([]() -> network::IChatLines* {
       return ChatMediator::hasInstance() ? ChatMediator::Instance() : nullptr;
     });
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "orvane/game/ui/PanelBackAction.hpp"
 #include "orvane/game/ui/PanelController.hpp"
 #include "orvane/game/ui/TextfieldErrorController.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "orvane/game/ui/PanelBackAction.hpp"
 #include "orvane/game/ui/PanelController.hpp"
 

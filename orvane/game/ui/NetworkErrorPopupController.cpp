@@ -1,11 +1,11 @@
 #include "orvane/game/ui/NetworkErrorPopupController.hpp"
 
 #include "log/Log.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/LoadingIndicatorController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
@@ -13,7 +13,7 @@ ENGINE_COMPONENT(NetworkErrorPopupController);
 ENGINE_TYPE(NetworkErrorPopupController);
 
 namespace {
-[[maybe_unused]] const bool kProvided = network::Seam<network::INetworkErrorPopups>::Provide(
+[[maybe_unused]] const bool kProvided = common::Seam<network::INetworkErrorPopups>::Provide(
     []() -> network::INetworkErrorPopups* { return NetworkErrorPopupController::Instance(); });
 
 using K = network::RoomErrorKind;

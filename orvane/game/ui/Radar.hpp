@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
-#include "orvane/quality/ImageReusable.hpp"
+#include "orvane/common/presentation/ImageReusable.hpp"
 
 namespace orvane::gralmok {
 

@@ -1,8 +1,8 @@
 #include "orvane/game/ui/ScoreboardTabToggle.hpp"
 
 #include "engine/core/Object.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 
@@ -10,7 +10,7 @@ ENGINE_COMPONENT(ScoreboardTabToggle);
 ENGINE_TYPE(ScoreboardTabToggle);
 
 void ScoreboardTabToggle::OnCreate() {
-  network::IGameModeSource* modes = network::Seam<network::IGameModeSource>::Get();
+  network::IGameModeSource* modes = common::Seam<network::IGameModeSource>::Current();
   const GameMode mode = modes ? modes->CurrentGameMode() : GameMode::none;
   if (mode != GameMode::pvp && mode != GameMode::coop) return;
   const bool pvp = mode == GameMode::pvp;

@@ -2,11 +2,11 @@
 
 #include "engine/core/Ref.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkFacade.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
 #include "orvane/network/connection/RoomMatchProperties.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::network {
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kTag = "network";
 
 INetworkErrorPopups* Popups() {
-  INetworkErrorPopups* popups = Seam<INetworkErrorPopups>::Get();
+  INetworkErrorPopups* popups = common::Seam<INetworkErrorPopups>::Current();
   if (!popups) logging::Error(kTag, "ConnectToRoomController: no popups to show the room flow's state");
   return popups;
 }
@@ -115,7 +115,7 @@ void ConnectToRoomController::OnJoinedRoom() {
   HideLoading();
   // Nothing of the room is processed before the gameplay scene listens.
   NetworkFacade::SetMessageQueueRunning(false);
-  if (IGameplaySceneLoader* loader = Seam<IGameplaySceneLoader>::Get())
+  if (IGameplaySceneLoader* loader = common::Seam<IGameplaySceneLoader>::Current())
     loader->LoadGameplayScene();
   else
     logging::Error(kTag, "ConnectToRoomController: nothing loads the gameplay scene");

@@ -1,8 +1,8 @@
 #include "orvane/network/connection/RoomMatchProperties.hpp"
 
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/network/connection/LobbySqlFilter.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::network {
@@ -16,8 +16,9 @@ struct Seeker {
 
 Seeker CurrentSeeker() {
   Seeker s;
-  if (IGameModeSource* modes = Seam<IGameModeSource>::Get()) s.mode = modes->CurrentGameMode();
-  if (IMainPlayerLevel* player = Seam<IMainPlayerLevel>::Get()) s.level = player->MainPlayerLevel();
+  if (IGameModeSource* modes = common::Seam<IGameModeSource>::Current()) s.mode = modes->CurrentGameMode();
+  if (IMainPlayerLevel* player = common::Seam<IMainPlayerLevel>::Current())
+    s.level = player->MainPlayerLevel();
   if (rooms::RoomClient* client = rooms::RoomClient::Find()) s.region = client->CurrentRegion();
   return s;
 }
@@ -26,7 +27,7 @@ Seeker CurrentSeeker() {
 std::string RoomMatchProperties::BuildJoinFilter() {
   const Seeker s = CurrentSeeker();
   std::vector<int> ids;
-  if (IRoomDifficulties* difficulties = Seam<IRoomDifficulties>::Get())
+  if (IRoomDifficulties* difficulties = common::Seam<IRoomDifficulties>::Current())
     ids = difficulties->GetActiveRoomDifficulties(s.mode, s.level, s.region);
   // Rooms without a difficulty suit everybody.
   if (!ids.empty()) ids.push_back(-1);
@@ -41,7 +42,7 @@ std::string RoomMatchProperties::BuildJoinFilter() {
 RoomPropertyTable RoomMatchProperties::BuildNewRoomProperties() {
   const Seeker s = CurrentSeeker();
   int difficulty = -1;
-  if (IRoomDifficulties* difficulties = Seam<IRoomDifficulties>::Get())
+  if (IRoomDifficulties* difficulties = common::Seam<IRoomDifficulties>::Current())
     difficulty = difficulties->PickRoomDifficultyForANewRoom(s.mode, s.level, s.region);
   RoomPropertyTable t;
   t.Add(kGameModeKey, static_cast<int>(s.mode)).Add(kDifficultyKey, difficulty);

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
 #include "orvane/network/connection/RoomMatchProperties.hpp"
-#include "orvane/network/connection/Seam.hpp"
 #include "rooms/RoomClient.hpp"
 
 namespace orvane::network {
@@ -26,7 +26,7 @@ const gralmok::RoomDifficulty* RoomSettingsReader::GetRoomDifficulty(const rooms
   const std::int32_t id =
       room->properties.Get<std::int32_t>(RoomMatchProperties::kDifficultyKey, kNoDifficulty);
   if (id == kNoDifficulty) return nullptr;
-  IRoomDifficulties* difficulties = Seam<IRoomDifficulties>::Get();
+  IRoomDifficulties* difficulties = common::Seam<IRoomDifficulties>::Current();
   if (!difficulties) return nullptr;
   const rooms::RoomClient* client = rooms::RoomClient::Find();
   const std::string_view region = client ? std::string_view(client->CurrentRegion()) : std::string_view();

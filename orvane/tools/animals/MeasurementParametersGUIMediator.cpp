@@ -1,7 +1,7 @@
 #include "orvane/tools/animals/MeasurementParametersGUIMediator.hpp"
 
 #include "engine/core/ComponentType.hpp"
-#include "orvane/quality/QualityController.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 
 namespace orvane::gralmok {
 

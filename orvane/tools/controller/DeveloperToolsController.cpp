@@ -24,6 +24,12 @@ using common::EnvironmentEventsLauncher;
 
 namespace {
 constexpr const char* kGameplayFinishedEvent = "flowEvent_gameplayFinished";
+// The tools answer the gameplay's autoplay switch when they exist; a find
+// never creates them.
+[[maybe_unused]] const bool kAutoplayProvided =
+    common::Seam<gralmok::IAutoplaySwitch>::Provide([]() -> gralmok::IAutoplaySwitch* {
+      return DeveloperToolsController::hasInstance() ? DeveloperToolsController::Instance() : nullptr;
+    });
 }  // namespace
 
 void DeveloperToolsController::UpdateRegeneration(float start, float time) {

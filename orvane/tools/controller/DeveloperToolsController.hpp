@@ -9,9 +9,10 @@
 #include "engine/ui/Canvas.hpp"
 #include "orvane/cloud/accounts/CredentialsValidationResult.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
-#include "orvane/cloud/result/CloudResult.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/result/CloudResult.hpp"
 #include "orvane/game/config/QuitReason.hpp"
+#include "orvane/game/flow/IAutoplaySwitch.hpp"
 #include "orvane/tools/controller/IDeveloperConsole.hpp"
 
 namespace orvane::tools {
@@ -22,15 +23,17 @@ namespace orvane::tools {
 // console the profile identifier and a running count of failed saves, and
 // shows the tools' canvas again after every scene unloading.
 //
-// Readers outside the tools must not create it (release builds have none):
-//   DeveloperToolsController::hasInstance() && DeveloperToolsController::Instance()->useAutoplayBot
-class DeveloperToolsController : public common::SingletonBehaviour<DeveloperToolsController> {
+// Readers outside the tools must not create it (release builds have none);
+// the gameplay reads the autoplay switch through IAutoplaySwitch.
+class DeveloperToolsController : public common::SingletonBehaviour<DeveloperToolsController>,
+                                 public gralmok::IAutoplaySwitch {
  public:
   static constexpr const char* kCooldownParameter = "Cooldown";
   // What short cooldowns keep of each skill's normal cooldown.
   static constexpr float kShortCooldownFactor = 0.1f;
 
   void GameplayStartClicked() { gameplayStarted = true; }
+  bool UseAutoplayBot() const override { return useAutoplayBot; }
   void UpdateRegeneration(float start, float time);
   // Puts back the cooldowns that a switch to short cooldowns saved.
   void UseNormalSkillColldowns();

@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/render/Renderer.hpp"
-#include "orvane/quality/LODGroup.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
 #include "tests/orvane/quality/QualityFixture.hpp"
 
 namespace orvane::quality {

@@ -8,7 +8,7 @@
 #include "log/CaptureSink.hpp"
 #include "orvane/common/application/EnvironmentEventsLauncher.hpp"
 #include "orvane/common/core/Messenger.hpp"
-#include "orvane/quality/MaterialManager.hpp"
+#include "orvane/common/presentation/MaterialManager.hpp"
 #include "orvane/quality/SharedMaterialsSwapper.hpp"
 #include "tests/orvane/quality/QualityFixture.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/data/Template.hpp"
 #include "orvane/common/core/MultiInstancePool.hpp"
 #include "orvane/common/core/PoolFactory.hpp"
-#include "orvane/quality/ParticleManager.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
 #include "tests/orvane/quality/QualityFixture.hpp"
 
 namespace orvane::quality {

@@ -8,8 +8,8 @@
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/QualitySettings.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 #include "orvane/common/settings/SettingsPrefsManager.hpp"
-#include "orvane/quality/QualityController.hpp"
 
 namespace orvane::quality::testing {
 

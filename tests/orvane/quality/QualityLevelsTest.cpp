@@ -10,10 +10,10 @@
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Screen.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/common/presentation/DeviceQualityDetector.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 #include "orvane/common/settings/SettingsPrefsManager.hpp"
 #include "orvane/quality/CameraQualityController.hpp"
-#include "orvane/quality/DeviceQualityDetector.hpp"
-#include "orvane/quality/QualityController.hpp"
 #include "orvane/quality/ResetCullingMask.hpp"
 #include "tests/orvane/quality/QualityFixture.hpp"
 

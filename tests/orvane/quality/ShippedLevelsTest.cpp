@@ -4,7 +4,7 @@
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Resources.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/quality/QualityController.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 
 namespace orvane::quality {
 namespace {

@@ -6,7 +6,7 @@
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
-#include "orvane/quality/LODGroup.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
 #include "orvane/utils/BlobShadowController.hpp"
 #include "orvane/utils/CharacterQualityController.hpp"
 #include "tests/orvane/quality/QualityFixture.hpp"

@@ -13,7 +13,7 @@
 #include "orvane/common/actions/MovementSwitchModifierEffect.hpp"
 #include "orvane/common/actions/RegenerationBoostEffect.hpp"
 #include "orvane/common/actions/StatsModifierEffect.hpp"
-#include "orvane/quality/MaterialManager.hpp"
+#include "orvane/common/presentation/MaterialManager.hpp"
 #include "tests/orvane/common/actions/CommandFixture.hpp"
 
 namespace orvane::common {

@@ -18,7 +18,7 @@
 #include "orvane/common/audio/SoundManager.hpp"
 #include "orvane/common/characters/HandleData.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
-#include "orvane/quality/ParticleManager.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
 #include "tests/orvane/common/actions/CommandFixture.hpp"
 
 namespace orvane::common {

@@ -17,7 +17,7 @@
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/CharacterModelInfo.hpp"
 #include "orvane/common/characters/CharacterSizeController.hpp"
-#include "orvane/quality/LODGroup.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
 
 namespace orvane::common {
 namespace {

@@ -18,10 +18,10 @@
 #include "orvane/common/characters/CharacterModelInfo.hpp"
 #include "orvane/common/characters/CharacterSounds.hpp"
 #include "orvane/common/characters/HandleController.hpp"
+#include "orvane/common/presentation/LODGroup.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/animals/NPCSizeController.hpp"
 #include "orvane/game/progression/GralCharacterSizeController.hpp"
-#include "orvane/quality/LODGroup.hpp"
 
 namespace orvane::gralmok {
 namespace {

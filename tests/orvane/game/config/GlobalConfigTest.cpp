@@ -8,7 +8,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/cloud/config/DynamicCloudConfig.hpp"
+#include "orvane/common/config/DynamicCloudConfig.hpp"
 #include "orvane/common/core/DocumentConfig.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/adverts/AdsConfig.hpp"

@@ -25,11 +25,11 @@
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
 #include "orvane/common/labels/InGameLabelReusable.hpp"
+#include "orvane/common/presentation/MaterialManager.hpp"
+#include "orvane/common/presentation/ParticleManager.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/Skill.hpp"
 #include "orvane/game/fighting/SkillController.hpp"
-#include "orvane/quality/MaterialManager.hpp"
-#include "orvane/quality/ParticleManager.hpp"
 #include "tests/orvane/common/characters/PlacedCharacter.hpp"
 
 namespace orvane::gralmok {

@@ -8,6 +8,8 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
 #include "log/CaptureSink.hpp"
+#include "orvane/common/presentation/NetworkPerformanceMap.hpp"
+#include "orvane/common/presentation/PerformanceParamsHelper.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
@@ -15,8 +17,6 @@
 #include "orvane/game/fighting/SkillParameterMap.hpp"
 #include "orvane/game/fighting/SkillRepository.hpp"
 #include "orvane/game/fighting/SkillTreeController.hpp"
-#include "orvane/quality/NetworkPerformanceMap.hpp"
-#include "orvane/quality/PerformanceParamsHelper.hpp"
 
 namespace orvane::gralmok {
 namespace {

@@ -13,13 +13,13 @@
 #include "engine/ui/Button.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/core/Messenger.hpp"
+#include "orvane/common/core/Seam.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/flow/GralCloudErrorHandler.hpp"
 #include "orvane/game/flow/ILoadingScreen.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/network/connection/RoomFlowSeams.hpp"
-#include "orvane/network/connection/Seam.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -46,7 +46,7 @@ struct FakePopups final : network::INetworkErrorPopups {
   }
 };
 FakePopups* gPopups = nullptr;
-[[maybe_unused]] const bool kPopupsProvided = network::Seam<network::INetworkErrorPopups>::Provide(
+[[maybe_unused]] const bool kPopupsProvided = common::Seam<network::INetworkErrorPopups>::Provide(
     []() -> network::INetworkErrorPopups* { return gPopups; });
 
 class FakeLoadingScreen : public engine::Component, public ILoadingScreen {

@@ -11,9 +11,9 @@
 #include "engine/ui/Toggle.hpp"
 #include "orvane/common/audio/MusicManager.hpp"
 #include "orvane/common/localization/LocalizationController.hpp"
+#include "orvane/common/presentation/QualityController.hpp"
 #include "orvane/common/settings/SettingsPrefsManager.hpp"
 #include "orvane/game/flow/SettingsController.hpp"
-#include "orvane/quality/QualityController.hpp"
 #include "tests/orvane/common/audio/AudioFixture.hpp"
 
 namespace orvane::gralmok {

@@ -22,6 +22,7 @@
 #include "orvane/common/characters/IMovementController.hpp"
 #include "orvane/common/input/InputBindings.hpp"
 #include "orvane/common/labels/InGameLabelReusable.hpp"
+#include "orvane/common/presentation/ParticleReusable.hpp"
 #include "orvane/game/animals/SpawnerObject.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/fighting/SkillTreeController.hpp"
@@ -32,7 +33,6 @@
 #include "orvane/game/teams/TeamPortalController.hpp"
 #include "orvane/game/teams/TeleportButtonController.hpp"
 #include "orvane/game/teams/TeleportController.hpp"
-#include "orvane/quality/ParticleReusable.hpp"
 #include "tests/orvane/common/characters/PlacedCharacter.hpp"
 #include "tests/orvane/game/flow/GameplaySceneRun.hpp"
 

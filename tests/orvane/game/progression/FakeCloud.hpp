@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "orvane/cloud/config/DynamicCloudConfig.hpp"
+#include "orvane/common/config/DynamicCloudConfig.hpp"
 #include "orvane/game/progression/IPurchaseCloud.hpp"
 
 namespace orvane::gralmok {

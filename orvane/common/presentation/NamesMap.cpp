@@ -1,0 +1,7 @@
+#include "orvane/common/presentation/NamesMap.hpp"
+
+namespace orvane::quality {
+
+ENGINE_TYPE(NamesMap);
+
+}  // namespace orvane::quality

@@ -1,7 +1,0 @@
-#include "orvane/quality/QualityConfig.hpp"
-
-namespace orvane::quality {
-
-ENGINE_TYPE(QualityConfig);
-
-}  // namespace orvane::quality
