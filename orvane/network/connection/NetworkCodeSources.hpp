@@ -4,16 +4,9 @@
 
 namespace orvane::network {
 
-// Where the code tables take their lists from: the skill configuration and
-// the animal data holder, which live in later layers and provide themselves
-// through a Seam.
-class ISkillIdSource {
- public:
-  virtual ~ISkillIdSource() = default;
-  // The skill id of every skill configuration, in list order.
-  virtual std::vector<std::string> SkillIds() = 0;
-};
-
+// Where the animal-type code table takes its list from: the animal data
+// holder, which lives in a later layer and provides itself through a Seam.
+// (The skill list comes from the configuration manager directly.)
 class INpcTypeSource {
  public:
   virtual ~INpcTypeSource() = default;

@@ -2,6 +2,9 @@
 
 #include "log/Log.hpp"
 #include "orvane/common/core/Seam.hpp"
+#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/SkillData.hpp"
+#include "orvane/game/fighting/SkillTreesDataHolder.hpp"
 #include "orvane/network/connection/NetworkCodeSources.hpp"
 #include "orvane/network/connection/NpcTypeCodeTable.hpp"
 #include "orvane/network/connection/SkillCodeTable.hpp"
@@ -13,11 +16,15 @@ ENGINE_COMPONENT(NetworkCodesInit);
 void NetworkCodesInit::OnCreate() {
   // No entry is filtered, sorted or de-duplicated: a code is a list index,
   // and every peer must arrive at the same one.
-  ISkillIdSource* skills = common::Seam<ISkillIdSource>::Current();
+  std::vector<std::string> skillIds;
+  if (gralmok::GameConfigManager* configs = gralmok::GameConfigManager::Instance())
+    for (const gralmok::SkillData* skill : configs->SkillConfigs())
+      if (skill) skillIds.push_back(skill->SkillID());
   INpcTypeSource* npcs = common::Seam<INpcTypeSource>::Current();
-  if (!skills) logging::Warn("network", "NetworkCodesInit: no skill configuration; skill codes stay empty");
+  if (skillIds.empty())
+    logging::Warn("network", "NetworkCodesInit: no skill configuration; skill codes stay empty");
   if (!npcs) logging::Warn("network", "NetworkCodesInit: no animal data holder; animal codes stay empty");
-  SkillCodeTable::SetSkillIds(skills ? skills->SkillIds() : std::vector<std::string>{});
+  SkillCodeTable::SetSkillIds(std::move(skillIds));
   NpcTypeCodeTable::SetNpcTypes(npcs ? npcs->NpcTypes() : std::vector<std::string>{});
 }
 
