@@ -1,5 +1,7 @@
 #include "orvane/network/NetworkBehaviour.hpp"
 
+#include <utility>
+
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
 #include "orvane/network/INetworkSerializable.hpp"
@@ -47,18 +49,15 @@ void NetworkBehaviour::OnEnable() {
     logging::Error("network", "{}: a low-rate component needs a networked view on its object", Name());
     return;
   }
-  if (view->ViewID() >= 1)
-    NetworkLowRateSyncManager::Instance()->RegisterSerializable(serializable, view->ViewID());
+  if (view->ViewID() >= 1 &&
+      NetworkLowRateSyncManager::Instance()->RegisterSerializable(serializable, view->ViewID()))
+    lowRateId_ = view->ViewID();
 }
 
 void NetworkBehaviour::OnDisable() {
-  if (!LowRatePart(*this) || !NetworkLowRateSyncManager::hasInstance()) return;
-  const rooms::NetworkViewComponent* view = View();
-  if (!view) {
-    logging::Error("network", "{}: a low-rate component needs a networked view on its object", Name());
-    return;
-  }
-  if (view->ViewID() >= 1) NetworkLowRateSyncManager::Instance()->UnregisterSerializable(view->ViewID());
+  const int id = std::exchange(lowRateId_, 0);
+  if (id < 1 || !LowRatePart(*this) || !NetworkLowRateSyncManager::hasInstance()) return;
+  NetworkLowRateSyncManager::Instance()->UnregisterSerializable(id);
 }
 
 }  // namespace orvane::network

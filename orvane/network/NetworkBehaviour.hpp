@@ -44,6 +44,10 @@ class NetworkBehaviour : public engine::Component, public rooms::Serializable {
   engine::Ref<rooms::NetworkViewComponent> view_;
   // Where the component observes: it leaves that view before it goes.
   engine::Ref<rooms::NetworkViewComponent> observed_;
+  // The id this component's low-rate part is registered under (0: none).
+  // A pooled animal's view id is cleared before its instance is disabled, so
+  // the registration is undone by this id, not by the view's current one.
+  int lowRateId_ = 0;
 
   ENGINE_FIELDS(NetworkBehaviour, observeView, lowRateSync)
 };

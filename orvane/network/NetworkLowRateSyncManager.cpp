@@ -24,18 +24,19 @@ void NetworkLowRateSyncManager::OnCreate() {
   initialized_ = true;
 }
 
-void NetworkLowRateSyncManager::RegisterSerializable(INetworkSerializable* serializable, int id) {
+bool NetworkLowRateSyncManager::RegisterSerializable(INetworkSerializable* serializable, int id) {
   if (!initialized_) {
     logging::Error(kTag, kNotInitialized);
-    return;
+    return false;
   }
   auto [it, added] = serializables_.emplace(id, serializable);
-  if (added) return;
+  if (added) return true;
   // A view id that meets a fixed serialisable's id would mix two streams.
   if (id < nextId_)
     logging::Error(kTag, "NetworkLowRateSyncManager already contains serializable with id: {}", id);
   else
     logging::Warn(kTag, "NetworkLowRateSyncManager already contains serializable with id: {}", id);
+  return false;
 }
 
 void NetworkLowRateSyncManager::UnregisterSerializable(int id) {

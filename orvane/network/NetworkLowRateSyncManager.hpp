@@ -34,7 +34,8 @@ class NetworkLowRateSyncManager : public common::SingletonBehaviour<NetworkLowRa
     return *this;
   }
 
-  void RegisterSerializable(INetworkSerializable* serializable, int id);
+  // False when the id is taken already (logged); the table keeps its holder.
+  bool RegisterSerializable(INetworkSerializable* serializable, int id);
   void UnregisterSerializable(int id);
   bool Contains(int id) const { return serializables_.count(id) != 0; }
   // Builds and raises one event of every contribution that is enabled.

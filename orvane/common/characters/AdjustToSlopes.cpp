@@ -56,7 +56,12 @@ void AdjustToSlopes::TakeColliderSizes() {
     const glm::vec3 extents = (max - min) * 0.5f;
     colliderRadius_ = std::max(extents.x, extents.z);
     colliderHeight_ = max.y - min.y;
-    colliderCenter_ = (min + max) * 0.5f;
+    // The bounds' centre is a world point; the bottom is reckoned from the
+    // collider's own position along its axes, so keep the centre as that
+    // offset (the world position would otherwise be counted twice).
+    const engine::Transform& t = c->GetTransform();
+    const glm::vec3 offset = (min + max) * 0.5f - t.Position();
+    colliderCenter_ = {glm::dot(offset, t.Right()), glm::dot(offset, t.Up()), glm::dot(offset, t.Forward())};
   }
 }
 

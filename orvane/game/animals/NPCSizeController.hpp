@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/Ref.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
-#include "orvane/common/characters/CharacterSizeController.hpp"
+#include "orvane/game/fighting/GralCharacterSizeController.hpp"
 
 namespace orvane::gralmok {
 
-// An animal's sizes also fit its navigation agent and its trigger collider.
-class NPCSizeController : public common::CharacterSizeController {
+// An animal's sizes: the game's (a collider tall enough, the overhead
+// anchor), and also its navigation agent and its trigger collider.
+class NPCSizeController : public GralCharacterSizeController {
  public:
   engine::Ref<engine::CapsuleCollider> triggerCollider;
 

@@ -32,6 +32,9 @@ common::CharacterCache* TargetScoring::PickBestTarget(const engine::Transform& s
   float bestScore = 0.0f;
   for (engine::Collider* hit : hits) {
     auto* candidate = hit ? hit->GetComponent<common::CharacterCache>() : nullptr;
+    // The source is passed over even when the layer mask finds it: at no
+    // distance and no angle it would outscore everyone, and a player shares
+    // its layer with the other players it fights.
     if (!candidate || &candidate->GetTransform() == &source) continue;
     if (auto* health = candidate->GetCachedComponent<common::HealthController>();
         health && !health->IsAlive())

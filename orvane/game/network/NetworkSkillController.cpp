@@ -79,8 +79,10 @@ void NetworkSkillController::SendUseSkill(Skill* skill, const common::ActionPara
 
 void NetworkSkillController::OnSkillReactionRemoved(Skill* skill, common::CharacterCache* character,
                                                     std::int16_t useNumber) {
+  // A pooled animal ends its reactions after its view has left the room:
+  // there is nobody left to tell.
   rooms::NetworkViewComponent* view = View();
-  if (!skill || !view || !view->IsMine()) return;
+  if (!skill || !view || !view->IsMine() || !view->View().Client()) return;
   view->View().Rpc(
       kRemoveSkillReactionRPC, rooms::RpcTarget::Others,
       {rooms::Value(std::int32_t{network::CharacterIdLookup::GetViewId(character)}),

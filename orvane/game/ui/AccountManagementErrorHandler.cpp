@@ -98,8 +98,9 @@ void AccountManagementErrorHandler::HandleAccountError(const cloud::CloudResult&
     case Type::SwitchingProfiles:
       return ShowRestartErrorPopup();
     case Type::Orvane:
-      // Raised when cloud saving is off: no account exists to be missing,
-      // so the player is not told that one does not.
+      // The game's own refusal of an account operation (cloud saving is
+      // off): for the player there is no account to operate on.
+      return ShowMessage(CloudErrorPopupKind::Unknown, "User does not exist.");
     case Type::CloudBackendInternal:
     case Type::BackupService:
     case Type::CloudBackendFatal:

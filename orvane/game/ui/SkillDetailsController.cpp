@@ -101,11 +101,8 @@ void SkillDetailsController::BuySkill() {
   const std::string id = selected_->skillID;
   const int slot = selected_->slotIndex;
   if (!rpgController_->BuySkillLevel(id)) {
-    // The controller has logged why; only a shortfall of gems is the shop's.
-    const bool shortOfGems = !rpgController_->IsSkillMaxedOut(id) &&
-                             rpgController_->IsParentSkillUnlocked(id) &&
-                             rpgController_->HasRequiredLevelForSkill(id);
-    if (shortOfGems) RPGPurchaseHelper::Instance()->ShowShop("skills", false);
+    // The controller has logged why; whatever the reason, the shop opens.
+    RPGPurchaseHelper::Instance()->ShowShop("skills", false);
     return;
   }
   rpgController_->SetActiveSkill(slot, id);

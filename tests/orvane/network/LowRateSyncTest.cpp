@@ -119,7 +119,29 @@ TEST_F(LowRateSyncTest, ViewIdsShareTheSpaceOfTheFixedSerialisables) {
   EXPECT_FALSE(manager_->Contains(2001));
   none->SetEnabled(false);
   EXPECT_TRUE(manager_->Contains(0)) << "a view id of 0 never touches the table";
-  (void)clash;
+  clash->SetEnabled(false);
+  EXPECT_EQ(manager_->BuildContent()[0], Value(std::int32_t{2})) << "a refused clash takes nothing out";
+}
+
+// A pooled animal's view id is cleared before its instance is disabled; the
+// next animal given that id must find it free.
+TEST_F(LowRateSyncTest, AnInstanceWhoseIdWasClearedFirstStillLeavesTheTable) {
+  engine::Object* o = engine::Object::Create("wolf");
+  auto* view = o->AddComponent<rooms::NetworkViewComponent>();
+  view->SetViewID(101);
+  o->AddComponent<LowRateBehaviour>();
+  ASSERT_TRUE(manager_->Contains(101));
+  view->SetViewID(0);
+  o->SetActive(false);
+  EXPECT_FALSE(manager_->Contains(101));
+  engine::Object* next = engine::Object::Create("wolf 2");
+  next->SetActive(false);
+  next->AddComponent<rooms::NetworkViewComponent>()->SetViewID(101);
+  auto* b = next->AddComponent<LowRateBehaviour>();
+  next->SetActive(true);
+  EXPECT_TRUE(manager_->Contains(101));
+  b->SetEnabled(false);
+  EXPECT_FALSE(manager_->Contains(101));
 }
 
 TEST_F(LowRateSyncTest, DisablingAfterTheManagerIsGoneCreatesNoNewOne) {

@@ -233,5 +233,26 @@ TEST_F(SlopeTest, GroundSteeperThanTheLimitCountsAsAWall) {
   EXPECT_NEAR(Tilt(), 0.0f, 0.01f);
 }
 
+TEST(SlopeSeat, AModelOnABoxColliderStaysSeatedWhereverTheCharacterStands) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Object* root = engine::Object::Create("Crate");
+  root->SetActive(false);
+  root->GetTransform().SetPosition({10.0f, 0.0f, 5.0f});
+  auto* box = root->AddComponent<engine::BoxCollider>();
+  box->size = {1.0f, 1.0f, 1.0f};
+  box->center = {0.0f, 0.5f, 0.0f};
+  engine::Transform* model = &engine::Object::Create("Model", &root->GetTransform())->GetTransform();
+  auto* slopes = root->AddComponent<AdjustToSlopes>();
+  slopes->model = model;
+  slopes->characterCollider = box;
+  root->SetActive(true);
+  for (int i = 0; i < 30; ++i) world.Step(0.1f);
+  const glm::vec3 p = model->Position();
+  EXPECT_NEAR(p.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(p.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(p.z, 5.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace orvane::common

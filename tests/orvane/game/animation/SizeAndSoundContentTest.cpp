@@ -21,7 +21,7 @@
 #include "orvane/common/presentation/LODGroup.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/animals/NPCSizeController.hpp"
-#include "orvane/game/progression/GralCharacterSizeController.hpp"
+#include "orvane/game/fighting/GralCharacterSizeController.hpp"
 
 namespace orvane::gralmok {
 namespace {

@@ -7,8 +7,8 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/HandleController.hpp"
+#include "orvane/game/fighting/GralCharacterSizeController.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
-#include "orvane/game/progression/GralCharacterSizeController.hpp"
 
 namespace orvane::gralmok {
 namespace {

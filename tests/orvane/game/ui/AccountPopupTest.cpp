@@ -203,8 +203,8 @@ TEST_F(AccountErrorsTest, EachFailureIsToldByTypeAndSource) {
       {Type::InternetConnection, Op::Login, &m.NoInternetPopupType(),
        "Check your internet connection \nand try again!"},
       {Type::CloudBackendInternal, Op::Logout, &m.UnknownErrorPopupType(), wrong},
-      // Cloud saving off: no account can be missing, so none is said to be.
-      {Type::Orvane, Op::Login, &m.UnknownErrorPopupType(), wrong},
+      // The game's own refusal (cloud saving off) says there is no account.
+      {Type::Orvane, Op::Login, &m.UnknownErrorPopupType(), "User does not exist."},
       {Type::UsernameTaken, Op::Create, &m.CustomInfoPopupType(), "User with given email already exists."},
       {Type::UserNotExist, Op::Reset, &m.CustomInfoPopupType(), "User does not exist."},
       {Type::WrongPassword, Op::Create, &m.CustomInfoPopupType(), "User with given email already exists."},

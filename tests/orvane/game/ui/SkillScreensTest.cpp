@@ -253,18 +253,17 @@ struct Store {
   ShopParts shop;
 };
 
-TEST_F(SkillScreenTest, OnlyABuyShortOfGemsOpensTheShop) {
+TEST_F(SkillScreenTest, EveryRefusedBuyOpensTheShop) {
   struct Case {
     const char* skill;
     int playerLevel;
     int level;
     int gems;
-    bool shop;
   } cases[] = {
-      {"Heal", 1, 0, 9, true},             // one gem short
-      {"Heal", 1, 10, 100, false},         // at the top
-      {"Regeneration", 1, 0, 100, false},  // character level too low
-      {"StoneSkin", 9, 0, 100, false},     // parent locked
+      {"Heal", 1, 0, 9},            // one gem short
+      {"Heal", 1, 10, 100},         // at the top
+      {"Regeneration", 1, 0, 100},  // character level too low
+      {"StoneSkin", 9, 0, 100},     // parent locked
   };
   popuptest::PopupStage stage;
   Store store(stage);
@@ -280,12 +279,10 @@ TEST_F(SkillScreenTest, OnlyABuyShortOfGemsOpensTheShop) {
     screen.controller->OpenSkillDetails();
     ASSERT_TRUE(store.popup.popup->isShown);
     store.popup.popup->ButtonPressed();
-    EXPECT_EQ(store.shop.shop->isShown, c.shop);
+    EXPECT_TRUE(store.shop.shop->isShown);
+    EXPECT_EQ(store.shop.shop->CurrentSource(), "skills");
     EXPECT_EQ(rpg_.GetSkillLevel(c.skill), c.level) << "nothing bought";
     EXPECT_TRUE(rpg_.GetActiveSkill(1).empty()) << "nothing equipped";
-    if (c.shop) {
-      EXPECT_EQ(store.shop.shop->CurrentSource(), "skills");
-    }
     screen.root->SetActive(false);
     stage.creator->HideAllPopups(true, true);
     stage.Settle();

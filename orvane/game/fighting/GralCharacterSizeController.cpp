@@ -1,4 +1,4 @@
-#include "orvane/game/progression/GralCharacterSizeController.hpp"
+#include "orvane/game/fighting/GralCharacterSizeController.hpp"
 
 #include <algorithm>
 
