@@ -118,8 +118,6 @@ void GameHistoryController::Detach() {
   if (common::FpsCounter::hasInstance()) common::FpsCounter::Instance()->OnFpsChanged.Remove(fpsListener_);
   if (PlayerSaveManager* saves = playerSaveManager_.Get())
     saves->GetMainPlayerRPGController().OnLevelChange.Remove(levelListener_);
-  // Sampling stops with the game; the next start begins a fresh window.
-  if (network::PingChecker* checker = pingChecker.Get()) checker->StopRoutine("RegularPingCheck");
   playerAddedListener_ = playerRemovedListener_ = fpsListener_ = levelListener_ = 0;
 }
 
@@ -128,7 +126,10 @@ void GameHistoryController::OnDestroy() {
 }
 
 void GameHistoryController::RefreshDuration() {
-  if (!currentEntry) return;
+  // A finished record keeps taking what arrives late (experience, events,
+  // ping reports) but keeps its end: the rejoin offer counts from it, and
+  // the ping checker goes on reporting long after the game.
+  if (!currentEntry || !recording_) return;
   GameHistoryEntry& entry = *currentEntry;
   entry.Duration = GameClock() - startTime;
   entry.AloneTimeAtTheEnd = entry.PlayersWhenLeft <= 1 ? entry.Duration - lastPlayerCountChange : 0.0f;
@@ -147,28 +148,27 @@ void GameHistoryController::Store() {
 }
 
 void GameHistoryController::AddXpCollected(int amount) {
-  if (!recording_) return;
+  if (!currentEntry) return;
   RefreshDuration();
   currentEntry->XpReceived += amount;
   Store();
 }
 
 void GameHistoryController::AddPointsCollected(int amount) {
-  if (!recording_) return;
+  if (!currentEntry) return;
   RefreshDuration();
   currentEntry->PointsReceived += amount;
   Store();
 }
 
 void GameHistoryController::AddGemsCollected(int amount) {
-  if (!recording_) return;
+  if (!currentEntry) return;
   RefreshDuration();
   currentEntry->GemsReceived += amount;
   Store();
 }
 
 void GameHistoryController::AddAction(HistoryActionType type, int points) {
-  if (!recording_) return;
   const auto byTime = [](const ActionHistoryEntry& a, const ActionHistoryEntry& b) {
     return a.timeElapsed < b.timeElapsed;
   };
@@ -178,6 +178,9 @@ void GameHistoryController::AddAction(HistoryActionType type, int points) {
   while (actionHistory.size() >= limit) actionHistory.erase(actionHistory.begin());
   actionHistory.emplace_back(type, GameClock() - startTime, points);
 
+  // Without a record the event is kept for the crappy-ending walk only; a
+  // finished record goes on counting until the next game replaces it.
+  if (!currentEntry) return;
   GameHistoryEntry& entry = *currentEntry;
   entry.CrappyEnding = IsCrappyEnding();
   switch (type) {
@@ -255,7 +258,8 @@ void GameHistoryController::OnFrameRate(float fps) {
 }
 
 void GameHistoryController::OnPingMeasured(float ping) {
-  if (!recording_) return;
+  // The checker goes on after the game: its reports update the kept record.
+  if (!currentEntry) return;
   GameHistoryEntry& entry = *currentEntry;
   entry.AvgPing =
       (entry.AvgPing * static_cast<float>(pingSampleCount) + ping) / static_cast<float>(pingSampleCount + 1);

@@ -88,9 +88,9 @@ void GralGameplayStatisticsCounter::AddSeconds() {
   Count(&GralStatsConfig::gameplayTime, static_cast<int>(std::lrint(GameClock() - lastStamp)));
   cloud::TimeMilestoneChecker* checker = milestoneChecker.Get();
   if (!checker || milestoneReached.Empty() || !checker->checkIfTimeMilestoneReadyToSend()) return;
-  // -1 means there is no further milestone: it is never due.
-  const int milestone = checker->GetNextMilestone();
-  if (milestone >= 0) milestoneReached.Invoke(milestone);
+  // Passed on as the checker gives it, -1 (no further milestone) included:
+  // the listener decides what a value means.
+  milestoneReached.Invoke(checker->GetNextMilestone());
 }
 
 void GralGameplayStatisticsCounter::OnAppPause(bool paused) {

@@ -106,7 +106,12 @@ void GralSaveController::GameplayStarted() {
 
 void GralSaveController::GameplayFinished(QuitReason reason) {
   StopRegularSave();
-  if (reason != QuitReason::CloudError) SaveIfPossible(true, 0.0f);
+  if (reason != QuitReason::CloudError) StartRoutine(SaveAtEndOfFrame());
+}
+
+engine::Routine GralSaveController::SaveAtEndOfFrame() {
+  co_await engine::WaitEndOfFrame{};
+  SaveIfPossible(true, 0.0f);
 }
 
 void GralSaveController::SendStatisticsIfDue() {

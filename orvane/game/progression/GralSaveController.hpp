@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/game/config/QuitReason.hpp"
@@ -34,6 +35,8 @@ class GralSaveController : public common::SingletonBehaviour<GralSaveController>
   void StartRegularSave();
   void StopRegularSave();
   void GameplayStarted();
+  // Saves at the end of the frame: every other listener of the finish (the
+  // game history closing its record among them) has run by then.
   void GameplayFinished(QuitReason reason);
   bool FullSaveMode() const { return fullSaveMode_; }
 
@@ -42,6 +45,7 @@ class GralSaveController : public common::SingletonBehaviour<GralSaveController>
   ENGINE_FIELDS(GralSaveController, saveOptimisation)
 
  private:
+  engine::Routine SaveAtEndOfFrame();
   void RegisterListeners();
   void SendStatisticsIfDue();
   void OnAttributeChanged(AttributeType, int);

@@ -116,24 +116,26 @@ TEST_F(GameHistoryControllerTest, TheStoredRecordFollowsTheGameUntilItFinishes) 
   const GameHistoryEntry finished = Stored();
   EXPECT_EQ(finished.ReasonQuit, QuitReason::QuitButton);
 
-  // A finished record takes nothing more: its end (and the rejoin window) stay.
+  // What arrives after the finish still counts in the kept record, but its
+  // end (and so the rejoin window) stays; the frame rate is no longer heard.
   Advance(3.0f);
   recorder_->AddXpCollected(10);
   recorder_->AddAction(T::DeathByPlayer, 0);
   recorder_->OnPingMeasured(80.0f);
   recorder_->OnFrameRate(30.0f);
-  EXPECT_EQ(Stored().XpReceived, 40);
-  EXPECT_EQ(Stored().DeathsByPlayer, 0);
-  EXPECT_FLOAT_EQ(Stored().AvgPing, finished.AvgPing);
+  EXPECT_EQ(Stored().XpReceived, 50);
+  EXPECT_EQ(Stored().DeathsByPlayer, 1);
+  EXPECT_FLOAT_EQ(Stored().AvgPing, 80.0f);
+  EXPECT_FLOAT_EQ(Stored().AvgFPS, finished.AvgFPS);
   EXPECT_FLOAT_EQ(Stored().Duration, finished.Duration);
-  EXPECT_EQ(recorder_->ActionHistory().size(), 3u);
+  EXPECT_EQ(recorder_->ActionHistory().size(), 4u);
 }
 
-TEST_F(GameHistoryControllerTest, AdditionsWithoutAGameAreIgnored) {
+TEST_F(GameHistoryControllerTest, WithoutAGameOnlyTheActionHistoryTakesEvents) {
   recorder_->AddXpCollected(5);
   recorder_->AddAction(T::DeathByNPC, 0);
   EXPECT_EQ(recorder_->CurrentEntry(), nullptr);
-  EXPECT_TRUE(recorder_->ActionHistory().empty());
+  EXPECT_EQ(recorder_->ActionHistory().size(), 1u);
   EXPECT_EQ(Save().LatestGamesHistory().EntryCount(), 0);
 }
 

@@ -54,6 +54,7 @@ TEST(SaveTriggers, WhatAsksForASaveAndWithWhichDelay) {
     PurchaseRun run(PurchaseTestFolder());
     run.cloud.timings.SetSaveDelay(3.0f);
     c.act(run);
+    run.Frames(1);  // the end of a game saves at the end of its frame
     std::vector<float> delays;
     for (const FakeCloud::SaveCall& s : run.cloud.saves) delays.push_back(s.delay);
     EXPECT_EQ(delays, c.delays);
