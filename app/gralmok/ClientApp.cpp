@@ -378,7 +378,7 @@ void ClientApp::PrintSummary() {
     std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
                 world_.Objects().ObjectCount(), CharacterCount());
   }
-  std::printf("gralmok: settings %s\n", settingsPath_.c_str());
+  std::printf("gralmok: settings %s (profile \"%s\")\n", settingsPath_.c_str(), options_.profile.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());
   {
     engine::World::Scope scope(world_);

@@ -22,7 +22,9 @@ void PrintUsage() {
       "  --seconds N        with --scene: run N seconds on the real clock (default 3)\n"
       "  --frames N         with --scene: run N frames on the virtual clock, as fast as possible\n"
       "  --fps N            target frame rate (default 60)\n"
-      "  --profile NAME     stored settings profile (default \"default\")\n"
+      "  --profile NAME     stored settings profile (default \"default\"; a session's is\n"
+      "                     \"session\", so the levels its skill visit grants stay out of\n"
+      "                     the player's own progress)\n"
       "  --memory-settings  keep stored settings in memory only\n"
       "  --data-home DIR    the player's data folder (default $ORV_DATA_HOME, else\n"
       "                     $XDG_DATA_HOME/gralmok, else ~/.local/share/gralmok)\n"
@@ -35,6 +37,7 @@ void PrintUsage() {
 std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
   exitNow = false;
   Options o;
+  bool profileGiven = false;
   cli::CommandLine args("gralmok", argc, argv);
   while (args.Next()) {
     const char* value = nullptr;
@@ -65,6 +68,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
     } else if (args.Is("--profile")) {
       if (!needValue()) return std::nullopt;
       o.profile = value;
+      profileGiven = true;
     } else if (args.Is("--data-home")) {
       if (!needValue()) return std::nullopt;
       o.dataHome = value;
@@ -93,6 +97,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
       return std::nullopt;
     }
   }
+  if (o.Session() && !profileGiven) o.profile = Options::kSessionProfile;
   return o;
 }
 

@@ -10,7 +10,11 @@ struct Options {
   double seconds = 3.0;  // a single-scene run's length on the real clock
   long frames = -1;      // >= 0 selects the virtual clock for a single-scene run
   int frameRate = 60;
-  std::string profile = "default";  // stored settings file of the player
+  // Stored settings file of the player. A session, whose skill visit grants
+  // levels no player could, plays under a profile of its own unless one is
+  // given.
+  std::string profile = "default";
+  static constexpr const char* kSessionProfile = "session";
   std::string dataRoot;             // content folder; the built-in one when empty
   std::string dataHome;             // the player's data folder; the usual one when empty
   std::string scene = "Start";      // the scene of a single-scene run, by name in the build list

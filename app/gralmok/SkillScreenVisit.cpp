@@ -123,9 +123,13 @@ void SkillScreenVisit::AfterFrame(double inRoomSeconds) {
       for (int i = 0;
            i < kMostLevels && (price <= 0 || rpg.GetCurrencyValue("gems") < price) && !rpg.IsMaxLevel();
            ++i) {
-        rpg.AddExperience(std::max(1, rpg.ExpForNextLevel() - rpg.ExpPoints()));
+        const int grant = std::max(1, rpg.ExpForNextLevel() - rpg.ExpPoints());
+        rpg.AddExperience(grant);
+        grantedExperience_ += grant;
         price = CheapestOffer().second;
       }
+      grantedFrom_ = firstLevel;
+      grantedTo_ = rpg.Level();
       Print("levels " + std::to_string(firstLevel) + " to " + std::to_string(rpg.Level()) + " brought " +
             std::to_string(rpg.GetCurrencyValue("gems") - before) + " gems; cheapest skill " +
             std::to_string(price));
@@ -185,6 +189,12 @@ void SkillScreenVisit::PrintSummary() const {
   std::printf("gralmok: skills bought %d%s%s; attributes bought %d; gems spent %d\n", c.skillsBought,
               bought_.empty() ? "" : " (", bought_.empty() ? "" : (bought_ + ")").c_str(), c.attributesBought,
               c.gemsSpent);
+  if (grantedExperience_ > 0)
+    std::printf("gralmok: experience granted by the skill visit: %ld points, levels %d to %d; the rest was earned "
+                "in the room\n",
+                grantedExperience_, grantedFrom_, grantedTo_);
+  else
+    std::printf("gralmok: experience granted by the skill visit: none; all of it was earned in the room\n");
 }
 
 }  // namespace gralmok

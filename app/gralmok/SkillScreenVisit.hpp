@@ -42,6 +42,10 @@ class SkillScreenVisit {
   };
   std::shared_ptr<Counts> counts_;
   std::string bought_;
+  // What the visit granted to afford a skill: levels no play earned.
+  int grantedFrom_ = 0;
+  int grantedTo_ = 0;
+  long grantedExperience_ = 0;
 };
 
 }  // namespace gralmok
