@@ -3,12 +3,14 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "text/JsonWriter.hpp"
 
@@ -60,28 +62,50 @@ bool SameName(std::string_view a, std::string_view b) {
          (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
+// Whether two members share a name. Repeats are rare, so this allocates
+// nothing for any object of ordinary size: small ones are checked pair by
+// pair, larger ones through a hash table on the stack.
+bool AnyRepeated(const std::vector<Json::Member>& members) {
+  const std::size_t n = members.size();
+  if (n <= 16) {
+    for (std::size_t i = 1; i < n; ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (SameName(members[j].first, members[i].first)) return true;
+    return false;
+  }
+  constexpr std::size_t kSlots = 512;  // at most half full
+  if (n <= kSlots / 2) {
+    std::array<std::uint16_t, kSlots> slots{};  // a member's index + 1; 0 is free
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view name = members[i].first;
+      std::uint32_t hash = 2166136261u;  // FNV-1a
+      for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+      for (std::size_t at = hash & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+        if (slots[at] == 0) {
+          slots[at] = static_cast<std::uint16_t>(i + 1);
+          break;
+        }
+        if (SameName(members[slots[at] - 1].first, name)) return true;
+      }
+    }
+    return false;
+  }
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(n);
+  for (const Json::Member& member : members)
+    if (!seen.insert(member.first).second) return true;
+  return false;
+}
+
 // A repeated member name keeps its first place and its last value.
 void DropDuplicates(std::vector<Json::Member>& members) {
   const std::size_t n = members.size();
-  if (n < 2) return;
-  // Repeats are rare: small objects are checked pair by pair, allocating
-  // nothing, and only an object that has one is rebuilt.
-  bool any = false;
-  if (n <= 16) {
-    for (std::size_t i = 1; i < n && !any; ++i)
-      for (std::size_t j = 0; j < i && !any; ++j) any = SameName(members[j].first, members[i].first);
-    if (!any) return;
-  }
+  if (n < 2 || !AnyRepeated(members)) return;
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::vector<std::size_t> firstOf(n);  // index of the first member with the same name
   std::unordered_map<std::string_view, std::size_t> seen;
   seen.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto [it, inserted] = seen.emplace(members[i].first, i);
-    firstOf[i] = it->second;
-    any |= !inserted;
-  }
-  if (!any) return;
+  for (std::size_t i = 0; i < n; ++i) firstOf[i] = seen.emplace(members[i].first, i).first->second;
   std::vector<std::size_t> lastOf(n, kNone);
   for (std::size_t i = 0; i < n; ++i) lastOf[firstOf[i]] = i;
   std::vector<Json::Member> kept;

@@ -1,5 +1,6 @@
 #include "text/JsonWriter.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -38,13 +39,15 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 
 // The length of the run from `from` that needs no escape and no check:
 // printable ASCII other than the quote and the backslash.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
 std::size_t PlainRun(std::string_view s, std::size_t from) {
   std::size_t i = from;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
-    ++i;
-  }
+  while (i < s.size() && kPlain[static_cast<unsigned char>(s[i])]) ++i;
   return i - from;
 }
 

@@ -80,13 +80,18 @@ TEST(JsonValues, RepeatedMemberKeepsFirstPlaceAndLastValue) {
   EXPECT_EQ(small.Count(), 2u);
   EXPECT_EQ(small.Members()[0].first, "a");
   EXPECT_EQ(small["a"].AsInt(), 3);
-  std::string big = "{";
-  for (int i = 0; i < 40; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-  big += "\"k3\":99}";
-  const Json large = ParseOk(big);
-  EXPECT_EQ(large.Count(), 40u);
-  EXPECT_EQ(large["k3"].AsInt(), 99);
-  EXPECT_EQ(large.Members()[3].first, "k3");
+  // Objects of every size the repeat check treats differently.
+  for (const int size : {12, 40, 256, 300}) {
+    std::string big = "{";
+    for (int i = 0; i < size; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const Json unique = ParseOk(big.substr(0, big.size() - 1) + "}");
+    EXPECT_EQ(unique.Count(), static_cast<std::size_t>(size));
+    EXPECT_EQ(unique.Members().back().first, "k" + std::to_string(size - 1));
+    const Json large = ParseOk(big + "\"k3\":99}");
+    EXPECT_EQ(large.Count(), static_cast<std::size_t>(size)) << size;
+    EXPECT_EQ(large["k3"].AsInt(), 99) << size;
+    EXPECT_EQ(large.Members()[3].first, "k3") << size;
+  }
 }
 
 TEST(JsonValues, TypedReadsFallBackOnOtherKinds) {
