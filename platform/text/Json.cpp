@@ -1,10 +1,16 @@
 #include "text/Json.hpp"
 
+#include <simdjson.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "text/JsonWriter.hpp"
 
@@ -48,6 +54,67 @@ std::size_t FindTooDeep(std::string_view text, std::size_t limit) {
     }
   }
   return text.size();
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  // Most names differ in length or in their first letter: no call for those.
+  return a.size() == b.size() &&
+         (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
+// Whether two members share a name. Repeats are rare, so this allocates
+// nothing for any object of ordinary size: small ones are checked pair by
+// pair, larger ones through a hash table on the stack.
+bool AnyRepeated(const std::vector<Json::Member>& members) {
+  const std::size_t n = members.size();
+  if (n <= 16) {
+    for (std::size_t i = 1; i < n; ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (SameName(members[j].first, members[i].first)) return true;
+    return false;
+  }
+  constexpr std::size_t kSlots = 512;  // at most half full
+  if (n <= kSlots / 2) {
+    std::array<std::uint16_t, kSlots> slots{};  // a member's index + 1; 0 is free
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view name = members[i].first;
+      std::uint32_t hash = 2166136261u;  // FNV-1a
+      for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+      for (std::size_t at = hash & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+        if (slots[at] == 0) {
+          slots[at] = static_cast<std::uint16_t>(i + 1);
+          break;
+        }
+        if (SameName(members[slots[at] - 1].first, name)) return true;
+      }
+    }
+    return false;
+  }
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(n);
+  for (const Json::Member& member : members)
+    if (!seen.insert(member.first).second) return true;
+  return false;
+}
+
+// A repeated member name keeps its first place and its last value.
+void DropDuplicates(std::vector<Json::Member>& members) {
+  const std::size_t n = members.size();
+  if (n < 2 || !AnyRepeated(members)) return;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> firstOf(n);  // index of the first member with the same name
+  std::unordered_map<std::string_view, std::size_t> seen;
+  seen.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) firstOf[i] = seen.emplace(members[i].first, i).first->second;
+  std::vector<std::size_t> lastOf(n, kNone);
+  for (std::size_t i = 0; i < n; ++i) lastOf[firstOf[i]] = i;
+  std::vector<Json::Member> kept;
+  kept.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (firstOf[i] != i) continue;
+    kept.emplace_back(std::move(members[i].first), std::move(members[lastOf[i]].second));
+  }
+  members = std::move(kept);
 }
 
 // Builds our tree from nlohmann's parse events, so the library's exceptions
@@ -118,47 +185,111 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
     stack_.push_back(Put(std::move(container)));
     return true;
   }
-  // A repeated member name keeps its first place and its last value.
-  static void DropDuplicates(std::vector<Json::Member>& members) {
-    const std::size_t n = members.size();
-    if (n < 2) return;
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> firstOf(n);  // index of the first member with the same name
-    bool any = false;
-    if (n <= 16) {
-      for (std::size_t i = 0; i < n; ++i) {
-        firstOf[i] = i;
-        for (std::size_t j = 0; j < i; ++j)
-          if (members[j].first == members[i].first) {
-            firstOf[i] = j;
-            any = true;
-            break;
-          }
-      }
-    } else {
-      std::unordered_map<std::string_view, std::size_t> seen;
-      seen.reserve(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        const auto [it, inserted] = seen.emplace(members[i].first, i);
-        firstOf[i] = it->second;
-        any |= !inserted;
-      }
-    }
-    if (!any) return;
-    std::vector<std::size_t> lastOf(n, kNone);
-    for (std::size_t i = 0; i < n; ++i) lastOf[firstOf[i]] = i;
-    std::vector<Json::Member> kept;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (firstOf[i] != i) continue;
-      kept.emplace_back(std::move(members[i].first), std::move(members[lastOf[i]].second));
-    }
-    members = std::move(kept);
-  }
-
   Json& root_;
   std::vector<Json*> stack_;
   std::string pendingKey_;
 };
+
+}  // namespace
+
+// Copies the fast reader's tape into a fresh (null) value, building every
+// node where it stays.
+struct JsonTreeAccess {
+  static void Copy(simdjson::dom::element from, Json& to) {
+    using Type = simdjson::dom::element_type;
+    switch (from.type()) {
+      case Type::OBJECT: {
+        const simdjson::dom::object object = from.get_object().value_unsafe();
+        auto& members = to.value_.emplace<std::vector<Json::Member>>();
+        members.reserve(object.size());
+        for (const simdjson::dom::key_value_pair field : object) {
+          Json::Member& member = members.emplace_back(std::piecewise_construct,
+                                                      std::forward_as_tuple(field.key), std::tuple<>());
+          Copy(field.value, member.second);
+        }
+        DropDuplicates(members);
+        return;
+      }
+      case Type::ARRAY: {
+        const simdjson::dom::array array = from.get_array().value_unsafe();
+        auto& elements = to.value_.emplace<std::vector<Json>>();
+        elements.reserve(array.size());
+        for (const simdjson::dom::element element : array) Copy(element, elements.emplace_back());
+        return;
+      }
+      case Type::STRING:
+        to.value_.emplace<std::string>(from.get_string().value_unsafe());
+        return;
+      case Type::INT64:
+        to.value_.emplace<std::int64_t>(from.get_int64().value_unsafe());
+        return;
+      case Type::UINT64:  // only those past the signed range come as unsigned
+        to.value_.emplace<double>(static_cast<double>(from.get_uint64().value_unsafe()));
+        return;
+      case Type::DOUBLE:
+        to.value_.emplace<double>(from.get_double().value_unsafe());
+        return;
+      case Type::BOOL:
+        to.value_.emplace<bool>(from.get_bool().value_unsafe());
+        return;
+      case Type::NULL_VALUE:
+        return;
+    }
+  }
+};
+
+namespace {
+
+// The exact reader: slow, but it says what is wrong and where, and takes
+// integers of any length (past 64 bits as a double).
+void ReadExact(std::string_view text, JsonParseResult& result) {
+  TreeBuilder builder(result.value);
+  bool ok = false;
+  try {
+    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                                   true);
+  } catch (const std::exception& e) {
+    builder.errorMessage_ = e.what();
+  }
+  if (ok) return;
+  JsonError error;
+  if (builder.tooDeep) {
+    error.message = "nesting deeper than " + std::to_string(Json::kMaxDepth) + " levels";
+    Locate(text, FindTooDeep(text, Json::kMaxDepth), error);
+  } else {
+    error.message = builder.errorMessage_.empty() ? "malformed JSON" : builder.errorMessage_;
+    // The library counts the offending character as read.
+    Locate(text, builder.errorPosition_ > 0 ? builder.errorPosition_ - 1 : 0, error);
+  }
+  result.value = Json();
+  result.error = std::move(error);
+}
+
+// Documents up to this size share one parser per thread, so its buffers are
+// allocated once; a larger one gets its own, freed after it.
+constexpr std::size_t kSharedParserBytes = std::size_t{1} << 20;
+
+// The fast reader: a vectorised parser checks the whole text (UTF-8,
+// escapes, surrogate pairs, numbers in range, nothing after the value,
+// nesting within Json::kMaxDepth) and lays it out as a tape, which is then
+// copied into our tree with every container's size known up front. It
+// accepts only what the exact reader accepts, and gives up on the rest
+// (malformed text, integers past 64 bits), which the exact reader then
+// reads again: such a text gets the value or the error it always got.
+bool ReadFast(std::string_view text, Json& out) {
+  thread_local simdjson::dom::parser shared;
+  simdjson::dom::parser own;
+  simdjson::dom::parser& parser = text.size() <= kSharedParserBytes ? shared : own;
+  if (parser.max_depth() != Json::kMaxDepth || parser.capacity() < text.size()) {
+    const std::size_t capacity = std::max(text.size(), parser.capacity());
+    if (parser.allocate(std::max<std::size_t>(capacity, 4096), Json::kMaxDepth) != simdjson::SUCCESS)
+      return false;
+  }
+  const auto parsed = parser.parse(text.data(), text.size(), true);
+  if (parsed.error() != simdjson::SUCCESS) return false;
+  JsonTreeAccess::Copy(parsed.value_unsafe(), out);
+  return true;
+}
 
 }  // namespace
 
@@ -200,8 +331,8 @@ Json Json::Bool(bool value) {
 
 JsonParseResult Json::Parse(std::string_view text) {
   JsonParseResult result;
-  // The library takes a NUL byte for the end of the text and would accept
-  // anything after it; JSON has no place for one, raw, anywhere.
+  // JSON has no place for a raw NUL byte anywhere; the exact reader would
+  // take one for the end of the text and accept anything after it.
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
     JsonError error;
     error.message = "NUL byte in the text";
@@ -209,26 +340,7 @@ JsonParseResult Json::Parse(std::string_view text) {
     result.error = std::move(error);
     return result;
   }
-  TreeBuilder builder(result.value);
-  bool ok = false;
-  try {
-    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
-                                   true);
-  } catch (const std::exception& e) {
-    builder.errorMessage_ = e.what();
-  }
-  if (ok) return result;
-  JsonError error;
-  if (builder.tooDeep) {
-    error.message = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
-    Locate(text, FindTooDeep(text, kMaxDepth), error);
-  } else {
-    error.message = builder.errorMessage_.empty() ? "malformed JSON" : builder.errorMessage_;
-    // The library counts the offending character as read.
-    Locate(text, builder.errorPosition_ > 0 ? builder.errorPosition_ - 1 : 0, error);
-  }
-  result.value = Json();
-  result.error = std::move(error);
+  if (!ReadFast(text, result.value)) ReadExact(text, result);
   return result;
 }
 
@@ -263,7 +375,7 @@ const Json* Json::Find(std::string_view name) const {
   const auto* members = std::get_if<std::vector<Member>>(&value_);
   if (!members) return nullptr;
   for (const Member& m : *members)
-    if (m.first == name) return &m.second;
+    if (SameName(m.first, name)) return &m.second;
   return nullptr;
 }
 

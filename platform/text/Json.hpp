@@ -113,6 +113,7 @@ class Json {
                                std::int64_t, double, bool>;
   static const Json& NullValue();
   friend class JsonWriter;
+  friend struct JsonTreeAccess;  // the readers build values in place
   Storage value_;
 };
 

@@ -1,7 +1,9 @@
 #include "text/JsonWriter.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "text/Json.hpp"
 
@@ -35,19 +37,45 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   return len;
 }
 
+// The length of the run from `from` that needs no escape and no check:
+// printable ASCII other than the quote and the backslash.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+std::size_t PlainRun(std::string_view s, std::size_t from) {
+  std::size_t i = from;
+  while (i < s.size() && kPlain[static_cast<unsigned char>(s[i])]) ++i;
+  return i - from;
+}
+
 }  // namespace
+
+JsonMemberName::JsonMemberName(std::string_view name) {
+  text_.push_back(',');
+  JsonWriter::AppendQuoted(text_, name);
+  text_.push_back(':');
+}
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
   static constexpr char kHex[] = "0123456789abcdef";
+  // Most texts of a document are short and plain: quotes and all in one append.
+  constexpr std::size_t kShort = 62;
+  if (value.size() <= kShort && PlainRun(value, 0) == value.size()) {
+    const std::size_t at = out.size();
+    out.resize(at + value.size() + 2);
+    char* quoted = out.data() + at;
+    quoted[0] = '"';
+    std::memcpy(quoted + 1, value.data(), value.size());
+    quoted[value.size() + 1] = '"';
+    return;
+  }
   out.push_back('"');
   for (std::size_t i = 0; i < value.size();) {
     // Plain printable ASCII, most of any document, goes over in one append.
-    std::size_t plain = i;
-    while (plain < value.size()) {
-      const unsigned char p = static_cast<unsigned char>(value[plain]);
-      if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
-      ++plain;
-    }
+    const std::size_t plain = i + PlainRun(value, i);
     if (plain != i) {
       out.append(value.data() + i, plain - i);
       i = plain;
@@ -167,18 +195,35 @@ JsonWriter& JsonWriter::ArrayEnd() {
   return *this;
 }
 
-JsonWriter& JsonWriter::MemberName(std::string_view name) {
-  if (!Ok()) return *this;
+// Whether a member name may come now; true marks it written. The comma
+// before it is the caller's, when the object already has members (`hasItems`
+// reads as it was before this call).
+bool JsonWriter::BeginMember() {
+  if (!Ok()) return false;
   if (stack_.empty() || !stack_.back().isObject || stack_.back().nameWritten) {
     Fail("a member name outside an object");
-    return *this;
+    return false;
   }
+  stack_.back().nameWritten = true;
+  return true;
+}
+
+JsonWriter& JsonWriter::MemberName(std::string_view name) {
+  if (!BeginMember()) return *this;
   Frame& top = stack_.back();
   if (top.hasItems) out_.push_back(',');
   top.hasItems = true;
-  top.nameWritten = true;
   AppendQuoted(out_, name);
   out_.push_back(':');
+  return *this;
+}
+
+JsonWriter& JsonWriter::MemberName(const JsonMemberName& name) {
+  if (!BeginMember()) return *this;
+  Frame& top = stack_.back();
+  const std::string_view text = name.text_;
+  out_.append(top.hasItems ? text : text.substr(1));
+  top.hasItems = true;
   return *this;
 }
 

@@ -12,6 +12,17 @@ namespace text {
 
 class Json;
 
+// A member name quoted once, where it is declared: writing it is one copy
+// of the finished text instead of a look at every character for escapes.
+class JsonMemberName {
+ public:
+  explicit JsonMemberName(std::string_view name);
+
+ private:
+  friend class JsonWriter;
+  std::string text_;  // ,"name": (the comma left out before a first member)
+};
+
 class JsonWriter {
  public:
   JsonWriter& ObjectStart();
@@ -19,6 +30,7 @@ class JsonWriter {
   JsonWriter& ArrayStart();
   JsonWriter& ArrayEnd();
   JsonWriter& MemberName(std::string_view name);
+  JsonWriter& MemberName(const JsonMemberName& name);
 
   JsonWriter& String(std::string_view value);
   JsonWriter& Int(std::int64_t value);
@@ -50,6 +62,7 @@ class JsonWriter {
     bool nameWritten = false;
   };
   bool BeginValue(const char* what);
+  bool BeginMember();
   void Fail(std::string_view what);
 
   std::string out_;

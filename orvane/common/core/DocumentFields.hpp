@@ -147,7 +147,7 @@ struct DocumentFieldAccess {
 template <class T>
 class DocumentField {
  public:
-  explicit DocumentField(std::string_view name) : name_(name) {}
+  explicit DocumentField(std::string_view name) : name_(name), quotedName_(name) {}
   virtual ~DocumentField() = default;
   // `container` is the object holding the field's member, or null when the
   // record is read as holding nothing.
@@ -156,9 +156,11 @@ class DocumentField {
   // Appends the field's node of the structure tree.
   virtual void Describe(std::vector<ObjectSetter>& level) const = 0;
   std::string_view Name() const { return name_; }
+  const text::JsonMemberName& QuotedName() const { return quotedName_; }
 
  private:
   std::string_view name_;
+  text::JsonMemberName quotedName_;
 };
 
 // The key of a keyed list's records: text or whole-number fields, each under
@@ -196,6 +198,18 @@ class DocumentKey {
     out.clear();
     for (const KeyPart& part : parts_) {
       if (&part != &parts_.front()) out.push_back(kSeparator);
+      // A key of its own JSON type is taken where it stands, with no copy;
+      // anything else goes the long way, with its log lines.
+      const text::Json* at = &element;
+      for (std::string_view name : part.path) at = at && at->IsObject() ? at->Find(name) : nullptr;
+      if (at && !part.number && at->IsString()) {
+        out += at->StringView();
+        continue;
+      }
+      if (at && part.number && at->IsInteger()) {
+        AppendNumber(out, at->AsLong());
+        continue;
+      }
       const std::optional<std::string> text = CloudDataJsonReader::ToObject(&element, part.path);
       if (!part.number) {
         if (text) out += *text;
@@ -247,10 +261,11 @@ class DocumentKey {
   }
 
   void Write(const R& record, text::JsonWriter& writer) const {
-    writer.MemberName("Key").ObjectStart();
+    static const text::JsonMemberName kKey("Key");
+    writer.MemberName(kKey).ObjectStart();
     for (const KeyPart& part : parts_) {
-      for (std::size_t i = 1; i + 1 < part.path.size(); ++i) writer.MemberName(part.path[i]).ObjectStart();
-      writer.MemberName(part.path.back());
+      for (std::size_t i = 1; i + 1 < part.path.size(); ++i) writer.MemberName(part.quoted[i]).ObjectStart();
+      writer.MemberName(part.quoted.back());
       if (part.number) {
         writer.Int(part.number(record));
       } else {
@@ -265,6 +280,7 @@ class DocumentKey {
   static constexpr char kSeparator = '\x1f';
   struct KeyPart {
     std::vector<std::string_view> path;
+    std::vector<text::JsonMemberName> quoted;  // the path's names, ready to write
     std::function<std::string_view(const R&)> text;
     std::function<std::int64_t(const R&)> number;
   };
@@ -272,6 +288,7 @@ class DocumentKey {
     KeyPart& part = parts_.emplace_back();
     part.path.push_back("Key");
     part.path.insert(part.path.end(), path.begin(), path.end());
+    for (std::string_view name : part.path) part.quoted.emplace_back(name);
     return part;
   }
   static void AppendNumber(std::string& out, std::int64_t number) {
@@ -294,7 +311,7 @@ class ScalarField final : public DocumentField<T> {
         if (!Put(owner, set_, std::move(*value))) reader.FormatError(this->Name(), "the value is refused");
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    writer.MemberName(this->Name());
+    writer.MemberName(this->QuotedName());
     WriteScalar<K>(writer, std::invoke(get_, owner));
   }
   void Describe(std::vector<ObjectSetter>& level) const override {
@@ -330,7 +347,7 @@ class ListField final : public DocumentField<T> {
     Put(owner, set_, std::move(list));
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    writer.MemberName(this->Name()).ArrayStart();
+    writer.MemberName(this->QuotedName()).ArrayStart();
     for (const auto& element : std::invoke(get_, owner)) WriteScalar<K>(writer, element);
     writer.ArrayEnd();
   }
@@ -357,7 +374,7 @@ class RecordField final : public DocumentField<T> {
     fields_.Read(std::invoke(access_, owner), state == DocumentMember::Present ? member : nullptr, reader);
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    writer.MemberName(this->Name()).ObjectStart();
+    writer.MemberName(this->QuotedName()).ObjectStart();
     fields_.Write(std::invoke(access_, owner), writer);
     writer.ObjectEnd();
   }
@@ -386,7 +403,7 @@ class OptionalRecordField final : public DocumentField<T> {
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
     if (!(owner.*member_)) return;
-    writer.MemberName(this->Name()).ObjectStart();
+    writer.MemberName(this->QuotedName()).ObjectStart();
     fields_.Write(*(owner.*member_), writer);
     writer.ObjectEnd();
   }
@@ -427,7 +444,7 @@ class RecordListField final : public DocumentField<T> {
     Put(owner, set_, std::move(list));
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    writer.MemberName(this->Name()).ArrayStart();
+    writer.MemberName(this->QuotedName()).ArrayStart();
     for (const R& element : std::invoke(get_, owner)) {
       writer.ObjectStart();
       fields_.Write(const_cast<R&>(element), writer);
@@ -448,7 +465,7 @@ class RecordListField final : public DocumentField<T> {
 
 // A keyed list's array: each element its "Key" object, then its fields.
 template <class R, class Records>
-void WriteKeyed(std::string_view name, Records&& records, const DocumentKey<R>& key,
+void WriteKeyed(const text::JsonMemberName& name, Records&& records, const DocumentKey<R>& key,
                 const DocumentFields<R>& fields, text::JsonWriter& writer) {
   writer.MemberName(name).ArrayStart();
   for (R& record : records) {
@@ -495,7 +512,7 @@ class KeyedListField final : public DocumentField<T> {
     Put(owner, set_, std::move(records));
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    WriteKeyed(this->Name(), std::invoke(get_, owner), key_, fields_, writer);
+    WriteKeyed(this->QuotedName(), std::invoke(get_, owner), key_, fields_, writer);
   }
   void Describe(std::vector<ObjectSetter>& level) const override {
     DescribeKeyed(this->Name(), key_, fields_, level);
@@ -556,7 +573,7 @@ class MergedListField final : public DocumentField<T> {
     }
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
-    WriteKeyed(this->Name(), std::invoke(access_, owner), key_, fields_, writer);
+    WriteKeyed(this->QuotedName(), std::invoke(access_, owner), key_, fields_, writer);
   }
   void Describe(std::vector<ObjectSetter>& level) const override {
     DescribeKeyed(this->Name(), key_, fields_, level);

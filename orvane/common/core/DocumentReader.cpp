@@ -2,12 +2,15 @@
 
 #include "log/Log.hpp"
 #include "orvane/common/core/CloudDataJsonReader.hpp"
-#include "orvane/common/core/JsonHelper.hpp"
 #include "text/NumberText.hpp"
 
 namespace orvane::common {
 
 std::optional<std::string> DocumentReader::ScalarText(const text::Json* container, std::string_view field) {
+  // One look-up for a member that is there and usable; the others go the
+  // long way for their log lines.
+  const text::Json* member = container && container->IsObject() ? container->Find(field) : nullptr;
+  if (member && member->IsScalar()) return member->Text();
   return CloudDataJsonReader::ToObject(container, {field});
 }
 
@@ -37,12 +40,11 @@ std::optional<bool> DocumentReader::ConvertBoolean(std::string_view field, const
 
 DocumentMember DocumentReader::Member(const text::Json* container, std::string_view field,
                                       const text::Json*& member) {
-  member = nullptr;
-  if (!JsonHelper::JsonDataContainsKey(container, field)) {
+  member = container && container->IsObject() ? container->Find(field) : nullptr;
+  if (!member) {
     LogMissing(field);
     return DocumentMember::Absent;
   }
-  member = container->Find(field);
   return member->IsNull() ? DocumentMember::Null : DocumentMember::Present;
 }
 

@@ -80,13 +80,18 @@ TEST(JsonValues, RepeatedMemberKeepsFirstPlaceAndLastValue) {
   EXPECT_EQ(small.Count(), 2u);
   EXPECT_EQ(small.Members()[0].first, "a");
   EXPECT_EQ(small["a"].AsInt(), 3);
-  std::string big = "{";
-  for (int i = 0; i < 40; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-  big += "\"k3\":99}";
-  const Json large = ParseOk(big);
-  EXPECT_EQ(large.Count(), 40u);
-  EXPECT_EQ(large["k3"].AsInt(), 99);
-  EXPECT_EQ(large.Members()[3].first, "k3");
+  // Objects of every size the repeat check treats differently.
+  for (const int size : {12, 40, 256, 300}) {
+    std::string big = "{";
+    for (int i = 0; i < size; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const Json unique = ParseOk(big.substr(0, big.size() - 1) + "}");
+    EXPECT_EQ(unique.Count(), static_cast<std::size_t>(size));
+    EXPECT_EQ(unique.Members().back().first, "k" + std::to_string(size - 1));
+    const Json large = ParseOk(big + "\"k3\":99}");
+    EXPECT_EQ(large.Count(), static_cast<std::size_t>(size)) << size;
+    EXPECT_EQ(large["k3"].AsInt(), 99) << size;
+    EXPECT_EQ(large.Members()[3].first, "k3") << size;
+  }
 }
 
 TEST(JsonValues, TypedReadsFallBackOnOtherKinds) {
@@ -147,6 +152,55 @@ TEST(JsonErrors, MalformedTextGivesAnErrorWithPosition) {
   }
 }
 
+// What the fast reader refuses goes to the exact reader, so these keep the
+// texts and positions they always had.
+TEST(JsonErrors, LoneSurrogatesOverflowAndTrailingTextAreRefusedWithTheirReason) {
+  struct Case {
+    std::string json;
+    const char* reason;  // part of the message
+    std::size_t position;
+  };
+  const Case cases[] = {
+      {R"("\udc00")", "surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF", 6},
+      {R"(["\ud800"])", "surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF", 8},
+      {R"({"a":"\ud800\u0041"})", "surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF", 17},
+      {"1e400", "number overflow parsing '1e400'", 4},
+      {R"({"a":[-1e400]})", "number overflow parsing '-1e400'", 11},
+      {R"({"a":1} {})", "unexpected '{'; expected end of input", 8},
+      {"[1]]", "unexpected ']'; expected end of input", 3},
+  };
+  for (const Case& c : cases) {
+    const auto r = Json::Parse(c.json);
+    ASSERT_FALSE(r.Ok()) << c.json;
+    EXPECT_TRUE(r.value.IsNull()) << c.json;
+    EXPECT_NE(r.error->message.find(c.reason), std::string::npos) << c.json << " -> " << r.error->ToString();
+    EXPECT_EQ(r.error->position, c.position) << c.json << " -> " << r.error->ToString();
+  }
+}
+
+TEST(JsonValues, IntegersPast64BitsAndTinyFractionsStillRead) {
+  struct Case {
+    const char* json;
+    JsonKind kind;
+    const char* dump;
+  };
+  const Case cases[] = {
+      {"[18446744073709551616]", JsonKind::Double, "18446744073709551616"},
+      {"[-9223372036854775809]", JsonKind::Double, "-9223372036854775808"},
+      {"[123456789012345678901234567890]", JsonKind::Double, "1.2345678901234568e+29"},
+      {"[9223372036854775807]", JsonKind::Long, "9223372036854775807"},
+      {"[9223372036854775808]", JsonKind::Double, "9223372036854775808"},
+      {"[1e-400]", JsonKind::Double, "0"},
+      {"[-0]", JsonKind::Int, "0"},
+      {R"(["\ud83d\ude00"])", JsonKind::String, "\"\xF0\x9F\x98\x80\""},
+  };
+  for (const Case& c : cases) {
+    const Json v = ParseOk(c.json);
+    EXPECT_EQ(v[0].Kind(), c.kind) << c.json;
+    EXPECT_EQ(v[0].Dump(), c.dump) << c.json;
+  }
+}
+
 TEST(JsonErrors, HostileNestingIsRejectedNotACrash) {
   const std::string deep(100000, '[');
   const auto r = Json::Parse(deep);
@@ -170,6 +224,22 @@ TEST(JsonWriterTest, StreamsCompactTextWithKeyObjectsAndEmptyLists) {
   EXPECT_EQ(w.Text(), R"({"Key":{"DiriziKey":1234567890123},"Name":"say \"hi\"\\\n\u0001","Empty":[],)"
                       R"("Flags":["True",false,null,0.25]})");
   EXPECT_TRUE(Json::Parse(w.Text()).Ok());
+}
+
+TEST(JsonWriterTest, PreQuotedNamesWriteWhatPlainNamesWrite) {
+  const text::JsonMemberName first("Key"), second("say \"hi\"\n\xC3"), empty("");
+  JsonWriter quoted, plain;
+  quoted.ObjectStart().MemberName(first).Int(1).MemberName(second).ObjectStart().MemberName(empty).Null();
+  quoted.ObjectEnd().ObjectEnd();
+  plain.ObjectStart().MemberName("Key").Int(1).MemberName("say \"hi\"\n\xC3").ObjectStart().MemberName("");
+  plain.Null().ObjectEnd().ObjectEnd();
+  EXPECT_TRUE(quoted.Complete());
+  EXPECT_EQ(quoted.Text(), plain.Text());
+  EXPECT_EQ(quoted.Text(), "{\"Key\":1,\"say \\\"hi\\\"\\n\xEF\xBF\xBD\":{\"\":null}}");
+  JsonWriter misplaced;
+  misplaced.ArrayStart().MemberName(first);
+  EXPECT_FALSE(misplaced.Ok());
+  EXPECT_EQ(misplaced.Text(), "[");
 }
 
 TEST(JsonWriterTest, MisuseIsRefusedWithoutThrowing) {
