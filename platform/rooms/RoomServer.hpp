@@ -88,7 +88,7 @@ struct ServerDef {
 // Requests the server refused, by why.
 struct RefusedRequests {
   std::uint64_t outsideRoom = 0;       // a call or event from a peer in no room
-  std::uint64_t notViewOwner = 0;      // a call on a view another player owns
+  std::uint64_t notViewOwner = 0;      // a call on a player's view by another, not to its owner
   std::uint64_t viewOwnerChange = 0;   // moving a view one may not move, or to nobody present
   std::uint64_t othersProperties = 0;  // setting another player's properties, not being master
   std::uint64_t rejoinToken = 0;       // a rejoin without the seat's token
