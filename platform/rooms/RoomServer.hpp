@@ -76,7 +76,9 @@ struct ServerDef {
   // making one. Players who look within a few seconds of each other so meet
   // in one room instead of each making their own. 0: never wait.
   double joinRandomWait = 6.0;
-  std::size_t maxWaitingJoins = 1000;  // past this, a random join answers at once
+  // Random joins waiting at once; past this one answers at once. Each is
+  // searched again whenever rooms change, so they are kept few.
+  std::size_t maxWaitingJoins = 256;
   DecodeLimits decodeLimits;
   // The custom wire types the game registers, by the form of their bytes: a
   // value of one of these codes in any other form is refused where it

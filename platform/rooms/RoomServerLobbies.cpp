@@ -157,7 +157,11 @@ bool RoomServer::RoomOnItsWay(const Peer& peer, const RandomJoin& join) const {
   }
   auto it = lobbies_.find(join.lobbyKey);
   if (it == lobbies_.end()) return false;
+  // Bounded as the search is: past the cap, nothing is on its way.
+  const std::size_t perRoom = std::max<std::size_t>(1, join.filter.Terms());
+  std::size_t work = 0;
   for (const Room* room : it->second->rooms) {
+    if ((work += perRoom) > def_.maxJoinRandomWork) return false;
     if (room->everOpen || !room->visible || now - room->createdAt > def_.joinRandomWait) continue;
     if (static_cast<int>(room->actors.size()) >= room->maxPlayers) continue;
     if (join.expectedMaxPlayers != 0 && room->maxPlayers != join.expectedMaxPlayers) continue;
