@@ -17,6 +17,7 @@
 
 #include "app/cli/CommandLine.hpp"
 #include "log/Log.hpp"
+#include "orvane/network/connection/NetworkCustomTypeForms.hpp"
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/RoomServer.hpp"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     def.region = r.name;
     def.maxPeers = static_cast<std::size_t>(opt.maxPeers);
     def.maxRooms = static_cast<std::size_t>(opt.maxRooms);
+    def.customTypes = orvane::network::NetworkCustomTypeForms::All();
     rooms::EnetServerTransport* raw = t.get();
     servers.push_back({raw, std::make_unique<rooms::RoomServer>(def, std::move(t))});
     std::printf("gralmok-rooms: region %s on UDP port %u\n", r.name.c_str(), raw->Port());

@@ -35,6 +35,7 @@
 #include "orvane/game/input/GameInputComponents.hpp"
 #include "orvane/network/NetworkKillScores.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
+#include "orvane/network/connection/NetworkCustomTypeForms.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
 #include "rooms/EnetClientTransport.hpp"
@@ -292,7 +293,9 @@ void ClientApp::StartRooms() {
   rooms::ClientDef def;
   std::string where;
   if (options_.roomsAddress.empty()) {
-    embeddedRooms_ = std::make_unique<rooms::EmbeddedRooms>();
+    rooms::EmbeddedRoomsDef embedded;
+    embedded.server.customTypes = orvane::network::NetworkCustomTypeForms::All();
+    embeddedRooms_ = std::make_unique<rooms::EmbeddedRooms>(std::move(embedded));
     // Before the client, so the client sees each frame's server traffic.
     embeddedRooms_->AttachToWorld(world_);
     def = embeddedRooms_->ClientDefFor();

@@ -41,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   auto transport = std::make_unique<ScriptedTransport>(events);
   ScriptedTransport* clock = transport.get();
-  rooms::RoomServer server(rooms::ServerDef{}, std::move(transport));
+  // Seeded, so that an input replays the run it found.
+  rooms::ServerDef def;
+  def.seed = 1;
+  rooms::RoomServer server(def, std::move(transport));
   std::size_t at = 0;
   while (at + 3 <= size) {
     const std::uint8_t who = data[at];

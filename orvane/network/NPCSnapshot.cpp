@@ -1,9 +1,14 @@
 #include "orvane/network/NPCSnapshot.hpp"
 
 #include "orvane/network/MovementSnapshotCodec.hpp"
+#include "orvane/network/connection/NetworkCustomTypeForms.hpp"
 #include "orvane/network/connection/NetworkCustomTypes.hpp"
 
 namespace orvane::network {
+
+// Room servers check the type's values by this size and code.
+static_assert(NPCSnapshot::kSize == NetworkCustomTypeForms::kNPCSnapshotSize);
+static_assert(NPCSnapshot::kTypeCode == NetworkCustomTypeForms::kNPCSnapshotCode);
 
 namespace {
 [[maybe_unused]] const bool kRegistered =

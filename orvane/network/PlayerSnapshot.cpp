@@ -2,9 +2,14 @@
 
 #include "orvane/network/MovementSnapshotCodec.hpp"
 #include "orvane/network/NetworkDataCompression.hpp"
+#include "orvane/network/connection/NetworkCustomTypeForms.hpp"
 #include "orvane/network/connection/NetworkCustomTypes.hpp"
 
 namespace orvane::network {
+
+// Room servers check the type's values by this size and code.
+static_assert(PlayerSnapshot::kSize == NetworkCustomTypeForms::kPlayerSnapshotSize);
+static_assert(PlayerSnapshot::kTypeCode == NetworkCustomTypeForms::kPlayerSnapshotCode);
 
 namespace {
 [[maybe_unused]] const bool kRegistered = NetworkCustomTypes::SetRegistration(

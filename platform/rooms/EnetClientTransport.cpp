@@ -72,7 +72,7 @@ bool EnetClientTransport::Poll(TransportEvent& out) {
         reported_ = true;
         out = TransportEvent{};
         out.type = TransportEvent::Type::Disconnected;
-        out.timedOut = true;
+        out.timedOut = ev.data != enetlib::kGoodbye;
         return true;
       case ENET_EVENT_TYPE_NONE:
         break;
@@ -96,7 +96,7 @@ void EnetClientTransport::Flush() {
 void EnetClientTransport::Disconnect() {
   if (!peer_ || failed_) return;
   if (connected_) {
-    enet_peer_disconnect(peer_, 0);
+    enet_peer_disconnect(peer_, enetlib::kGoodbye);
     enet_host_flush(host_);
   } else {
     enet_peer_reset(peer_);

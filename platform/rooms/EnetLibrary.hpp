@@ -9,6 +9,11 @@
 
 namespace rooms::enetlib {
 
+// The data a deliberate disconnect carries. ENet reports a peer that went
+// silent with the same event and data 0, so this is how a goodbye is told
+// from a time-out.
+constexpr enet_uint32 kGoodbye = 1;
+
 bool Acquire();
 void Release();
 ENetPacket* MakePacket(Channel channel, const std::uint8_t* data, std::size_t size);

@@ -132,7 +132,7 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
         out = TransportEvent{};
         out.type = TransportEvent::Type::Disconnected;
         out.peer = id;
-        out.timedOut = true;
+        out.timedOut = ev.data != enetlib::kGoodbye;
         return true;
       }
       case ENET_EVENT_TYPE_NONE:
@@ -163,7 +163,7 @@ void EnetServerTransport::Flush() {
 void EnetServerTransport::Disconnect(PeerId peer) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return;
-  enet_peer_disconnect_later(it->second, 0);
+  enet_peer_disconnect_later(it->second, enetlib::kGoodbye);
   // The server forgets the peer now; ENet finishes the goodbye on its own.
   it->second->data = nullptr;
   peers_.erase(it);

@@ -6,14 +6,25 @@
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/RoomServerInternal.hpp"
 
 namespace rooms {
 
 using protocol::Msg;
 
+namespace {
+std::uint64_t SeedOf(const ServerDef& def) {
+  if (def.seed) return *def.seed;
+  std::random_device rd;
+  return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+}
+}  // namespace
+
 RoomServer::RoomServer(ServerDef def, std::unique_ptr<ServerTransport> transport)
-    : def_(std::move(def)), transport_(std::move(transport)), rng_(def_.seed) {
+    : def_(std::move(def)), transport_(std::move(transport)), rng_(SeedOf(def_)) {
+  customSizes_.fill(-1);
+  for (const CustomTypeForm& f : def_.customTypes) customSizes_[f.code] = f.size;
   logging::Info(serverdetail::kTag, "room server for region {} started", def_.region);
 }
 
@@ -77,6 +88,8 @@ void RoomServer::Housekeeping(double now) {
     }
   }
   ExpireInactive(now);
+  ServeWaitingJoins(roomsChanged_);
+  roomsChanged_ = false;
 }
 
 // ---------------------------------------------------------------- peers
@@ -106,6 +119,7 @@ void RoomServer::OnDisconnected(PeerId id, bool timedOut) {
   if (timedOut) stats_.timeouts++;
   if (p.room) LeaveRoom(p, true);
   LeaveLobby(p);
+  if (p.hello) userIds_.erase(p.userId);
   peers_.erase(it);
 }
 
@@ -180,6 +194,11 @@ bool RoomServer::RateStrike(Peer& peer, const char* what) {
   LogRefusal("peer {} disconnected: it keeps exceeding the {} rate", peer.id, what);
   DropPeer(peer, DisconnectCause::ServerLogic, "rate limit exceeded");
   return false;
+}
+
+void RoomServer::CountRefusal(std::uint64_t RefusedRequests::*cause) {
+  stats_.refused++;
+  stats_.refusedBy.*cause += 1;
 }
 
 bool RoomServer::TakeBytes(Peer& peer, std::size_t bytes) {
@@ -266,13 +285,35 @@ bool RoomServer::OnHello(Peer& peer, ByteReader& r) {
     DropPeer(peer, DisconnectCause::MaxCcuReached, "concurrent-user limit reached");
     return true;
   }
-  if (m.userId.empty()) m.userId = fmt::format("guest-{:012x}", rng_() & 0xFFFFFFFFFFFFull);
+  // Ids are not authenticated, so two rules keep one player from taking
+  // another's place: the guest ids are the server's to hand out, and an id
+  // already connected is not given to a second connection.
+  if (m.userId.empty()) {
+    m.userId = NewGuestId();
+  } else if (m.userId.starts_with(serverdetail::kGuestIdPrefix) || userIds_.count(m.userId)) {
+    CountRefusal(&RefusedRequests::userId);
+    const bool guest = m.userId.starts_with(serverdetail::kGuestIdPrefix);
+    LogRefusal("peer {} refused: user id {} {}", peer.id, Printable{m.userId},
+               guest ? "is of the server's guest ids" : "is connected already");
+    DropPeer(peer, DisconnectCause::InvalidAuthentication,
+             guest ? "guest ids are handed out by the server" : "this user id is connected already");
+    return true;
+  }
+  userIds_.insert(m.userId);
   peer.hello = true;
   peer.version = std::move(m.gameVersion);
   peer.userId = std::move(m.userId);
   peer.nickname = std::move(m.nickname);
   Send(peer, Channel::Reliable, msg::Welcome{ServerTime(), def_.region, peer.userId});
   return true;
+}
+
+std::string RoomServer::NewGuestId() {
+  std::string id;
+  do {
+    id = fmt::format("{}{:012x}", serverdetail::kGuestIdPrefix, rng_() & 0xFFFFFFFFFFFFull);
+  } while (userIds_.count(id));
+  return id;
 }
 
 bool RoomServer::OnPing(Peer& peer, Channel channel, ByteReader& r) {
@@ -345,14 +386,19 @@ std::string RoomServer::StatsLine() const {
   const ServerTransport::Refusals transport = transport_->Refused();
   return fmt::format(
       "region {}: clients {}, rooms {}, lobbies {}; in {} packets {} bytes, out {} packets {} bytes; "
-      "dropped malformed {}, rate-limited messages {}, rate-limited packets {}, refused requests {}, "
-      "foreign view updates {}, seats not kept {}, random joins cut short {}, idle rooms closed {}; "
+      "dropped malformed {}, rate-limited messages {}, rate-limited packets {}, refused requests {} "
+      "(outside a room {}, not the view's owner {}, view owner changes {}, others' properties {}, "
+      "rejoin tokens {}, user ids {}, custom values {}), "
+      "foreign view updates {}, seats not kept {}, random joins cut short {}, random joins that waited {}, "
+      "idle rooms closed {}; "
       "requests past a limit {}; connections refused {}, from a crowded address {}, without a free slot {}; "
       "peers cut {}, timed out {}",
       def_.region, peers_.size(), rooms_.size(), lobbies_.size(), s.packetsIn, s.bytesIn, s.packetsOut,
-      s.bytesOut, s.malformed, s.rateLimited, s.rateLimitedBytes, s.refused, s.serializeDropped,
-      s.seatsNotKept, s.joinSearchesCut, s.dormantClosed, s.limitsRefused, s.connectionsRefused,
-      transport.crowdedAddress, transport.noFreeSlot, s.peersDropped, s.timeouts);
+      s.bytesOut, s.malformed, s.rateLimited, s.rateLimitedBytes, s.refused, s.refusedBy.outsideRoom,
+      s.refusedBy.notViewOwner, s.refusedBy.viewOwnerChange, s.refusedBy.othersProperties,
+      s.refusedBy.rejoinToken, s.refusedBy.userId, s.refusedBy.customValue, s.serializeDropped,
+      s.seatsNotKept, s.joinSearchesCut, s.joinsWaited, s.dormantClosed, s.limitsRefused,
+      s.connectionsRefused, transport.crowdedAddress, transport.noFreeSlot, s.peersDropped, s.timeouts);
 }
 
 std::vector<RoomServer::RoomSnapshot> RoomServer::Rooms() const {

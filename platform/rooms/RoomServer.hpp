@@ -1,15 +1,19 @@
 #pragma once
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "rooms/CustomTypeForm.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/LogBudget.hpp"
 #include "rooms/PropertyTable.hpp"
@@ -23,7 +27,10 @@ namespace rooms {
 // Everything a server is made from; each member has a usable default.
 struct ServerDef {
   std::string region = "eu";
-  std::uint64_t seed = 1;          // room names and random matchmaking
+  // Room names, guest ids and random matchmaking. None: drawn from the
+  // operating system's random source, so no two servers hand out the same
+  // sequence; tests give one to repeat a run.
+  std::optional<std::uint64_t> seed;
   double serverTimeOffset = 1000;  // server time = transport clock + this
   // Limits.
   std::size_t maxPeers = 5000;  // concurrent users; more are refused
@@ -63,7 +70,32 @@ struct ServerDef {
   // Filter terms one random join may evaluate over all the rooms it looks
   // at; the search stops there.
   std::size_t maxJoinRandomWork = 50000;
+  // A random join that finds no open room waits up to this long when one is
+  // on its way: a room being opened (made closed moments ago and never open
+  // yet) that would fit, or another player just told there is none, who is
+  // making one. Players who look within a few seconds of each other so meet
+  // in one room instead of each making their own. 0: never wait.
+  double joinRandomWait = 6.0;
+  // Random joins waiting at once; past this one answers at once. Each is
+  // searched again whenever rooms change, so they are kept few.
+  std::size_t maxWaitingJoins = 256;
   DecodeLimits decodeLimits;
+  // The custom wire types the game registers, by the form of their bytes: a
+  // value of one of these codes in any other form is refused where it
+  // arrives, so no player can make a room's state unreadable to the others.
+  // Codes not listed pass as they are.
+  std::vector<CustomTypeForm> customTypes;
+};
+
+// Requests the server refused, by why.
+struct RefusedRequests {
+  std::uint64_t outsideRoom = 0;       // a call or event from a peer in no room
+  std::uint64_t notViewOwner = 0;      // a call on a player's view by another, not to its owner
+  std::uint64_t viewOwnerChange = 0;   // moving a view one may not move, or to nobody present
+  std::uint64_t othersProperties = 0;  // setting another player's properties, not being master
+  std::uint64_t rejoinToken = 0;       // a rejoin without the seat's token
+  std::uint64_t userId = 0;            // a reserved or an already connected user id
+  std::uint64_t customValue = 0;       // a custom-typed value not in its type's form
 };
 
 struct ServerStats {
@@ -74,12 +106,14 @@ struct ServerStats {
   std::uint64_t malformed = 0;         // packets dropped as malformed
   std::uint64_t rateLimited = 0;       // messages dropped by the rate limit
   std::uint64_t rateLimitedBytes = 0;  // packets dropped by the byte rate limit
-  std::uint64_t refused = 0;           // requests refused (acting as another, not the owner, ...)
-  std::uint64_t serializeDropped = 0;  // serialisation entries from a non-owner
-  std::uint64_t peersDropped = 0;      // disconnected for abuse
-  std::uint64_t timeouts = 0;
+  std::uint64_t refused = 0;           // requests refused, all causes (refusedBy holds each)
+  RefusedRequests refusedBy;
+  std::uint64_t serializeDropped = 0;    // serialisation entries from a non-owner
+  std::uint64_t peersDropped = 0;        // disconnected for abuse
+  std::uint64_t timeouts = 0;            // peers that went silent (a clean goodbye is not one)
   std::uint64_t seatsNotKept = 0;        // a leaving player past its kept-seat cap let go
   std::uint64_t joinSearchesCut = 0;     // random joins that hit their work cap
+  std::uint64_t joinsWaited = 0;         // random joins that waited for a room on its way
   std::uint64_t dormantClosed = 0;       // rooms with nobody active closed to make room
   std::uint64_t connectionsRefused = 0;  // no slot, the concurrent-user limit, another protocol
   std::uint64_t limitsRefused = 0;       // requests past a cap: rooms, properties, state size
@@ -135,6 +169,7 @@ class RoomServer {
   struct Peer;
   struct Lobby;
   struct Actor;
+  struct RandomJoin;
 
  private:
   using Msg = protocol::Msg;
@@ -153,6 +188,10 @@ class RoomServer {
   // Counts a request dropped by a rate limit; false once the peer has been
   // cut for it.
   bool RateStrike(Peer& peer, const char* what);
+  // Counts a refused request under its cause and in the total.
+  void CountRefusal(std::uint64_t RefusedRequests::*cause);
+  // A fresh "guest-" id no connected peer holds.
+  std::string NewGuestId();
   // A warning an outsider caused, within the refusal log budget.
   template <class... A>
   void LogRefusal(fmt::format_string<A...> f, A&&... args);
@@ -172,6 +211,15 @@ class RoomServer {
   bool OnJoinLobby(Peer& peer, ByteReader& r);
   bool OnLeaveLobby(Peer& peer, ByteReader& r);
   bool OnJoinRandom(Peer& peer, ByteReader& r);
+  // Puts the peer into the first room that fits the join; false when none
+  // does (true also when entering it failed: the peer has its answer).
+  bool TryRandomJoin(Peer& peer, RandomJoin& join);
+  // Whether a room that would fit the join is on its way.
+  bool RoomOnItsWay(const Peer& peer, const RandomJoin& join) const;
+  void AnswerNoMatch(Peer& peer, const std::string& lobbyKey);
+  // Takes in, or answers, the random joins that wait; with `searchAgain`
+  // false only their deadlines are looked at.
+  void ServeWaitingJoins(bool searchAgain);
   Lobby& LobbyFor(const std::string& version, const std::string& name, protocol::LobbyType type);
   void LeaveLobby(Peer& peer);
   // Frees a lobby nobody is in and no room lists.
@@ -205,7 +253,12 @@ class RoomServer {
   // Properties and check-and-set (RoomServerProperties.cpp).
   bool OnSetRoomProps(Peer& peer, ByteReader& r);
   bool OnSetPlayerProps(Peer& peer, ByteReader& r);
-  bool ValidTable(const PropertyTable& t, std::size_t maxKeys) const;
+  // Keys within their limits and every custom-typed value in its form (a
+  // value that is not is counted and logged as refused).
+  bool ValidTable(const PropertyTable& t, std::size_t maxKeys);
+  // True when every custom-typed value in `v` (and in the arrays and tables
+  // it holds) has the form its type is registered with.
+  bool CustomValuesFit(const Value& v) const;
   // What the table's encoded size would be after merging `changes` in.
   std::size_t SizeAfterMerge(const PropertyTable& table, std::size_t current, const PropertyTable& changes);
   struct PropsLimits {
@@ -255,6 +308,9 @@ class RoomServer {
   std::unique_ptr<ServerTransport> transport_;
   std::mt19937_64 rng_;
   std::unordered_map<PeerId, std::unique_ptr<Peer>> peers_;
+  std::unordered_set<std::string> userIds_;  // of the peers past their handshake
+  // By code: the exact byte count of a registered custom type; -1 for none.
+  std::array<int, 256> customSizes_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;     // by version + '\n' + name
   std::map<std::string, std::unique_ptr<Lobby>> lobbies_;  // by version + '\n' + lobby name
   TransportEvent event_;                                   // its buffer kept from packet to packet
@@ -267,6 +323,15 @@ class RoomServer {
   msg::SerializeData serializePicked_;
   ServerStats stats_;
   LogBudget refusalLog_{def_.refusalLogLines, def_.refusalLogWindow};
+  std::vector<std::unique_ptr<RandomJoin>> waitingJoins_;  // in the order they came
+  // Peers told lately that no room fits, by lobby: each is about to make one.
+  struct NoMatchTold {
+    PeerId peer = 0;
+    std::string lobbyKey;
+    double at = 0;
+  };
+  std::vector<NoMatchTold> noMatchTold_;
+  bool roomsChanged_ = false;  // a room was made, opened, left or closed: waiting joins search again
   double lastRoomList_ = 0;
   double lastHousekeeping_ = -1;
 };

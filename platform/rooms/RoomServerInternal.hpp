@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <bitset>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "log/Log.hpp"
+#include "rooms/LobbyFilter.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace rooms {
@@ -68,7 +70,9 @@ struct RoomServer::Room {
   std::vector<Actor> actors;  // by actor number, ascending
   int nextActor = 1;
   int master = 0;
-  double dormantSince = -1;                          // since when nobody active is in it (-1: someone is)
+  double createdAt = 0;
+  bool everOpen = false;     // a room made closed is being opened until it first opens
+  double dormantSince = -1;  // since when nobody active is in it (-1: someone is)
   std::unordered_map<std::int32_t, int> viewOwners;  // overrides of the default owner
 
   Actor* FindActor(int n) {
@@ -92,6 +96,16 @@ struct RoomServer::Room {
   }
 };
 
+struct RoomServer::RandomJoin {
+  PeerId peer = 0;
+  std::string lobbyKey;
+  LobbyFilter filter;
+  int expectedMaxPlayers = 0;
+  protocol::Matchmaking mode{};
+  PropertyTable playerProps;
+  double until = 0;  // waits no longer than this
+};
+
 struct RoomServer::Lobby {
   std::string key;
   std::string name;
@@ -104,6 +118,8 @@ struct RoomServer::Lobby {
 
 namespace serverdetail {
 constexpr const char* kTag = "rooms";
+// The ids the server names guests with; no client may claim one.
+constexpr std::string_view kGuestIdPrefix = "guest-";
 
 inline std::string Key(const std::string& version, const std::string& name) { return version + '\n' + name; }
 }  // namespace serverdetail

@@ -80,18 +80,35 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
   std::string error;
   LobbyFilter::Limits limits;
   limits.maxLength = def_.wire.maxFilter;
-  const std::optional<LobbyFilter> filter = LobbyFilter::Parse(m.filter, limits, &error);
+  std::optional<LobbyFilter> filter = LobbyFilter::Parse(m.filter, limits, &error);
   if (!filter) {
     LogRefusal("peer {} sent a lobby filter that does not parse: {}", peer.id, Printable{error});
     SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kInvalidArguments, "bad filter: " + error);
     return true;
   }
+  const std::string lobbyKey = Key(peer.version, m.lobby.empty() ? std::string("default") : m.lobby);
+  // A second random join from the same peer replaces the one that waits.
+  std::erase_if(waitingJoins_, [&](const auto& w) { return w->peer == peer.id; });
+  auto join = std::make_unique<RandomJoin>(RandomJoin{peer.id, lobbyKey, std::move(*filter),
+                                                      m.expectedMaxPlayers, m.mode, std::move(m.playerProps),
+                                                      transport_->Now() + def_.joinRandomWait});
+  if (TryRandomJoin(peer, *join)) return true;
+  if (waitingJoins_.size() < def_.maxWaitingJoins && RoomOnItsWay(peer, *join)) {
+    stats_.joinsWaited++;
+    waitingJoins_.push_back(std::move(join));
+    return true;
+  }
+  AnswerNoMatch(peer, lobbyKey);
+  return true;
+}
+
+bool RoomServer::TryRandomJoin(Peer& peer, RandomJoin& join) {
   std::vector<Room*> candidates;
   // Every room looked at costs the filter's terms; past the cap the search
   // stops with what it has, so that no request can stall the server.
-  const std::size_t perRoom = std::max<std::size_t>(1, filter->Terms());
+  const std::size_t perRoom = std::max<std::size_t>(1, join.filter.Terms());
   std::size_t work = 0;
-  auto it = lobbies_.find(Key(peer.version, m.lobby.empty() ? std::string("default") : m.lobby));
+  auto it = lobbies_.find(join.lobbyKey);
   if (it != lobbies_.end()) {
     for (Room* room : it->second->rooms) {
       work += perRoom;
@@ -103,21 +120,18 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
       }
       if (!room->open || !room->visible) continue;
       if (static_cast<int>(room->actors.size()) >= room->maxPlayers) continue;
-      if (m.expectedMaxPlayers != 0 && room->maxPlayers != m.expectedMaxPlayers) continue;
+      if (join.expectedMaxPlayers != 0 && room->maxPlayers != join.expectedMaxPlayers) continue;
       bool self = false;
       for (const Actor& a : room->actors) self |= a.userId == peer.userId;
       if (self) continue;
-      if (!filter->Matches(room->lobbyProps)) continue;
+      if (!join.filter.Matches(room->lobbyProps)) continue;
       candidates.push_back(room);
-      if (m.mode == protocol::Matchmaking::FillRoom) break;  // the first fit is the one taken
+      if (join.mode == protocol::Matchmaking::FillRoom) break;  // the first fit is the one taken
     }
   }
-  if (candidates.empty()) {
-    SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kNoMatchFound, "No match found");
-    return true;
-  }
+  if (candidates.empty()) return false;
   Room* chosen = candidates.front();
-  switch (m.mode) {
+  switch (join.mode) {
     case protocol::Matchmaking::FillRoom:
       break;
     case protocol::Matchmaking::Serial:
@@ -127,8 +141,60 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
       chosen = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(rng_)];
       break;
   }
-  EnterRoom(peer, *chosen, std::move(m.playerProps), false, {});
+  EnterRoom(peer, *chosen, std::move(join.playerProps), false, {});
   return true;
+}
+
+bool RoomServer::RoomOnItsWay(const Peer& peer, const RandomJoin& join) const {
+  if (def_.joinRandomWait <= 0) return false;
+  const double now = transport_->Now();
+  for (const NoMatchTold& told : noMatchTold_) {
+    if (told.peer == peer.id || told.lobbyKey != join.lobbyKey || now - told.at > def_.joinRandomWait)
+      continue;
+    // Still making its room: connected, and in none yet.
+    auto p = peers_.find(told.peer);
+    if (p != peers_.end() && !p->second->room) return true;
+  }
+  auto it = lobbies_.find(join.lobbyKey);
+  if (it == lobbies_.end()) return false;
+  // Bounded as the search is: past the cap, nothing is on its way.
+  const std::size_t perRoom = std::max<std::size_t>(1, join.filter.Terms());
+  std::size_t work = 0;
+  for (const Room* room : it->second->rooms) {
+    if ((work += perRoom) > def_.maxJoinRandomWork) return false;
+    if (room->everOpen || !room->visible || now - room->createdAt > def_.joinRandomWait) continue;
+    if (static_cast<int>(room->actors.size()) >= room->maxPlayers) continue;
+    if (join.expectedMaxPlayers != 0 && room->maxPlayers != join.expectedMaxPlayers) continue;
+    if (join.filter.Matches(room->lobbyProps)) return true;
+  }
+  return false;
+}
+
+void RoomServer::AnswerNoMatch(Peer& peer, const std::string& lobbyKey) {
+  const double now = transport_->Now();
+  std::erase_if(noMatchTold_,
+                [&](const NoMatchTold& t) { return t.peer == peer.id || now - t.at > def_.joinRandomWait; });
+  if (def_.joinRandomWait > 0) noMatchTold_.push_back({peer.id, lobbyKey, now});
+  SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kNoMatchFound, "No match found");
+}
+
+void RoomServer::ServeWaitingJoins(bool searchAgain) {
+  if (waitingJoins_.empty()) return;
+  const double now = transport_->Now();
+  // Taken out first: entering a room or answering may not see the list
+  // change under it.
+  std::vector<std::unique_ptr<RandomJoin>> waiting = std::move(waitingJoins_);
+  waitingJoins_.clear();
+  for (auto& join : waiting) {
+    Peer* peer = FindPeer(join->peer);
+    if (!peer || peer->room) continue;
+    if (searchAgain && TryRandomJoin(*peer, *join)) continue;
+    if (now >= join->until || (searchAgain && !RoomOnItsWay(*peer, *join))) {
+      AnswerNoMatch(*peer, join->lobbyKey);
+      continue;
+    }
+    waitingJoins_.push_back(std::move(join));
+  }
 }
 
 // ---------------------------------------------------------------- room lists

@@ -13,11 +13,38 @@ namespace rooms {
 using protocol::Msg;
 using serverdetail::kTag;
 
-bool RoomServer::ValidTable(const PropertyTable& t, std::size_t maxKeys) const {
+bool RoomServer::ValidTable(const PropertyTable& t, std::size_t maxKeys) {
   if (t.Size() > maxKeys) return false;
-  for (const auto& e : t)
+  for (const auto& e : t) {
     if (e.key.empty() || e.key.size() > def_.wire.maxKey) return false;
+    if (!CustomValuesFit(e.value)) {
+      // Stored, it would break the room's state for every player who reads it.
+      CountRefusal(&RefusedRequests::customValue);
+      LogRefusal("property {} refused: a custom value not in its type's form", Printable{e.key});
+      return false;
+    }
+  }
   return true;
+}
+
+bool RoomServer::CustomValuesFit(const Value& v) const {
+  switch (v.Kind()) {
+    case ValueKind::Custom: {
+      const CustomValue& c = *v.AsCustom();
+      const int size = customSizes_[c.code];
+      return size < 0 || c.bytes.size() == static_cast<std::size_t>(size);
+    }
+    case ValueKind::Array:
+      for (const Value& e : *v.As<Value::Array>())
+        if (!CustomValuesFit(e)) return false;
+      return true;
+    case ValueKind::Table:
+      for (const auto& e : *v.AsTable())
+        if (!CustomValuesFit(e.value)) return false;
+      return true;
+    default:
+      return true;
+  }
 }
 
 std::size_t RoomServer::EntrySize(const std::string& key, const Value& value) {
@@ -125,7 +152,7 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
     return true;
   }
   if (target != peer.actor && peer.actor != room->master) {
-    stats_.refused++;
+    CountRefusal(&RefusedRequests::othersProperties);
     LogRefusal("actor {} of room {} tried to set properties of actor {}: refused", peer.actor,
                Printable{room->name}, target);
     SendOpFailed(peer, Msg::SetPlayerProps, ErrorCode::kInvalidOperation,

@@ -18,17 +18,20 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
   if (!Read(r, m) || m.view <= 0 || m.method.empty()) return false;
   Room* room = peer.room;
   if (!room) {
-    stats_.refused++;
+    CountRefusal(&RefusedRequests::outsideRoom);
     return true;
   }
   // A player's view speaks for that player: the others may only address its
   // owner (handing it a share of a kill, say), never call on its behalf to
-  // the room. Room objects are everyone's.
+  // the room. Room objects are everyone's: any member may move them, and
+  // the game hands them over through room state, so a new owner's first
+  // calls may come before the hand-over does and must not be lost.
   const int owner = ViewOwner(*room, m.view);
   const bool toOwner = (m.target == protocol::RpcTarget::Player && m.targetActor == owner) ||
                        (m.target == protocol::RpcTarget::MasterClient && room->master == owner);
-  if (owner > 0 && owner != peer.actor && !toOwner) {
-    stats_.refused++;
+  const bool roomObject = m.view < protocol::kViewIdsPerActor;
+  if (owner > 0 && owner != peer.actor && !toOwner && !roomObject) {
+    CountRefusal(&RefusedRequests::notViewOwner);
     LogRefusal("actor {} may not call {} on view {} of actor {}: refused", peer.actor, Printable{m.method},
                m.view, owner);
     SendOpFailed(peer, Msg::Rpc, ErrorCode::kInvalidOperation, "not the owner of this view");
@@ -60,7 +63,7 @@ bool RoomServer::OnRaiseEvent(Peer& peer, Channel channel, ByteReader& r) {
   if (!Read(r, m)) return false;
   Room* room = peer.room;
   if (!room) {
-    stats_.refused++;
+    CountRefusal(&RefusedRequests::outsideRoom);
     return true;
   }
   scratch_.clear();

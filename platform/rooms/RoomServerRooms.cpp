@@ -63,6 +63,8 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   room->maxPlayers =
       (m.maxPlayers == 0 || m.maxPlayers > def_.maxPlayersPerRoom) ? def_.maxPlayersPerRoom : m.maxPlayers;
   room->open = (m.flags & 1) != 0;
+  room->everOpen = room->open;
+  room->createdAt = transport_->Now();
   room->visible = (m.flags & 2) != 0;
   room->playerTtl = std::min(m.ttlMs < 0 ? def_.defaultPlayerTtl : m.ttlMs / 1000.0, def_.maxPlayerTtl);
   room->propsBytes = SizeAfterMerge(room->props, 0, m.props);
@@ -85,6 +87,7 @@ bool RoomServer::OnCreateRoom(Peer& peer, ByteReader& r) {
   logging::Info(kTag, "room {} created by {} (max {} players)", Printable{ref.name}, Printable{peer.userId},
                 ref.maxPlayers);
   EnterRoom(peer, ref, std::move(m.playerProps), true, {});
+  roomsChanged_ = true;
   return true;
 }
 
@@ -117,7 +120,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
   if (actor && actor->token != token) {
     // The user id alone is anybody's to claim; only the connection that was
     // in the room holds the token.
-    stats_.refused++;
+    CountRefusal(&RefusedRequests::rejoinToken);
     LogRefusal("rejoin of {} to room {} refused: wrong token", Printable{peer.userId}, Printable{room.name});
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "rejoin not allowed");
     return;
@@ -241,6 +244,7 @@ void RoomServer::LeaveRoom(Peer& peer, bool keepInactive) {
   }
   SendToRoom(*room, Channel::Reliable, scratch_);
   if (room->lobby) room->lobby->dirty = true;
+  roomsChanged_ = true;
   if (!room->actors.empty() && room->ActiveCount() == 0) OnRoomDormant(*room);
   CloseRoomIfEmpty(*room);
 }
@@ -313,6 +317,7 @@ void RoomServer::ElectMaster(Room& room) {
 void RoomServer::CloseRoomIfEmpty(Room& room) {
   if (!room.actors.empty()) return;
   logging::Info(kTag, "room {} closed", Printable{room.name});
+  roomsChanged_ = true;
   if (room.lobby) {
     auto& v = room.lobby->rooms;
     v.erase(std::remove(v.begin(), v.end(), &room), v.end());
@@ -348,6 +353,7 @@ bool RoomServer::OnSetRoomFlags(Peer& peer, ByteReader& r) {
   }
   if (m.which & 1) room->open = m.open;
   if (m.which & 2) room->visible = m.visible;
+  room->everOpen |= room->open;
   if (room->lobby) room->lobby->dirty = true;
   scratch_.clear();
   msg::Write(
@@ -355,6 +361,8 @@ bool RoomServer::OnSetRoomFlags(Peer& peer, ByteReader& r) {
       msg::RoomFlagsChanged{static_cast<std::uint8_t>(room->open), static_cast<std::uint8_t>(room->visible)},
       codec_);
   SendToRoom(*room, Channel::Reliable, scratch_);
+  // The random joins waiting for this room come in now, not a turn later.
+  if (room->open) ServeWaitingJoins(true);
   return true;
 }
 

@@ -88,7 +88,7 @@ bool RoomServer::OnSetViewOwner(Peer& peer, ByteReader& r) {
   const bool allowed =
       peer.actor == current || peer.actor == room->master || view < protocol::kViewIdsPerActor;
   if (!allowed || (owner > 0 && !room->FindActive(owner))) {
-    stats_.refused++;
+    CountRefusal(&RefusedRequests::viewOwnerChange);
     LogRefusal("actor {} may not give view {} to {}: refused", peer.actor, view, owner);
     SendOpFailed(peer, Msg::SetViewOwner, ErrorCode::kInvalidOperation,
                  "not allowed to change this view's owner");

@@ -1,11 +1,14 @@
 #include "rooms/ValueCodec.hpp"
 
+#include "log/Log.hpp"
+#include "rooms/Printable.hpp"
 #include "rooms/PropertyTable.hpp"
 
 namespace rooms {
 namespace {
 constexpr std::size_t kMax16 = 0xFFFF;
 constexpr std::uint8_t kKindCount = static_cast<std::uint8_t>(ValueKind::Custom) + 1;
+constexpr std::uint8_t kCustomTag = static_cast<std::uint8_t>(ValueKind::Custom);
 }  // namespace
 
 bool ValueCodec::Write(ByteWriter& w, const Value& v, const CustomTypes* types) {
@@ -183,22 +186,27 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
       return true;
     }
     case ValueKind::Custom: {
-      const std::uint8_t code = r.U8();
-      const std::uint16_t n = r.U16();
-      const std::uint8_t* p = r.Take(n);
-      if (!r.Ok()) return false;
-      if (types && types->Has(code)) {
-        ByteReader sub(p, n);
-        std::optional<std::any> object = types->Read(code, sub, n);
-        if (!object || !sub.Ok()) return false;
-        out = Value::CustomAny(code, std::move(*object));
-        return true;
-      }
-      out = Value::CustomBytes(code, Bytes(p, p + n));
-      return true;
+      bool refused = false;
+      return ReadCustom(r, out, types, refused) && !refused;
     }
   }
   return false;
+}
+
+bool ValueCodec::ReadCustom(ByteReader& r, Value& out, const CustomTypes* types, bool& refused) {
+  const std::uint8_t code = r.U8();
+  const std::uint16_t n = r.U16();
+  const std::uint8_t* p = r.Take(n);
+  if (!r.Ok()) return false;
+  if (types && types->Has(code)) {
+    ByteReader sub(p, n);
+    std::optional<std::any> object = types->Read(code, sub, n);
+    refused = !object || !sub.Ok();
+    if (!refused) out = Value::CustomAny(code, std::move(*object));
+    return true;
+  }
+  out = Value::CustomBytes(code, Bytes(p, p + n));
+  return true;
 }
 
 bool ValueCodec::ReadTableBody(ByteReader& r, PropertyTable& t, const CustomTypes* types,
@@ -211,7 +219,22 @@ bool ValueCodec::ReadTableBody(ByteReader& r, PropertyTable& t, const CustomType
     const std::string_view key = r.Str16(limits.maxStringLength);
     if (!r.Ok()) return false;
     Value v;
-    if (!ReadAt(r, v, types, limits, depth + 1, elements)) return false;
+    if (r.Remaining() > 0 && *r.Cursor() == kCustomTag) {
+      // A custom value its type does not read is skipped with its entry,
+      // not the whole table: its bytes are framed, so the rest still reads,
+      // and one player's bad value leaves the others' state readable.
+      if (++elements > limits.maxElements) return false;
+      r.U8();
+      bool refused = false;
+      if (!ReadCustom(r, v, types, refused)) return false;
+      if (refused) {
+        logging::Warn("rooms", "property {} skipped: its custom value does not read as its type",
+                      Printable{key});
+        continue;
+      }
+    } else if (!ReadAt(r, v, types, limits, depth + 1, elements)) {
+      return false;
+    }
     t.Set(key, std::move(v));
   }
   return true;

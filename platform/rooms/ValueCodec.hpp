@@ -53,6 +53,10 @@ class ValueCodec {
   // A table's or an array's count and entries, after the kind tag.
   static bool WriteTableBody(ByteWriter& w, const PropertyTable& t, const CustomTypes* types);
   static bool WriteArrayBody(ByteWriter& w, const Value::Array& a, const CustomTypes* types);
+  // A custom value's code, length and bytes, the kind tag already taken.
+  // False when they are not framed right; `refused` when they are but the
+  // registered type does not read them.
+  static bool ReadCustom(ByteReader& r, Value& out, const CustomTypes* types, bool& refused);
   static bool ReadAt(ByteReader& r, Value& out, const CustomTypes* types, const DecodeLimits& limits,
                      std::uint32_t depth, std::uint32_t& elements);
   static bool SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements);

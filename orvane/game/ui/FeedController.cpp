@@ -1,5 +1,7 @@
 #include "orvane/game/ui/FeedController.hpp"
 
+#include <algorithm>
+
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/World.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -14,7 +16,16 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(FeedController);
 ENGINE_TYPE(FeedController);
 
-void FeedController::TakeStartTime() { startTime = GetWorld().GetTime().realtimeSinceStartup; }
+void FeedController::TakeStartTime() {
+  startTime = GetWorld().GetTime().realtimeSinceStartup;
+  presentAtStart_.clear();
+  if (const rooms::RoomClient* client = rooms::RoomClient::Find(); client && client->InRoom())
+    for (const auto& p : client->CurrentRoom()->players) presentAtStart_.push_back(p->actorNumber);
+}
+
+bool FeedController::PresentAtStart(int actor) const {
+  return std::find(presentAtStart_.begin(), presentAtStart_.end(), actor) != presentAtStart_.end();
+}
 
 void FeedController::OnEnable() {
   common::CharacterCaches* caches = common::CharacterCaches::Instance();
@@ -31,7 +42,12 @@ void FeedController::OnDisable() {
 }
 
 void FeedController::OnPlayerJoined(common::CharacterCache* character) {
-  if (startTime + kJoinQuietSeconds > GetWorld().GetTime().realtimeSinceStartup) return;
+  const bool quiet = startTime + kJoinQuietSeconds > GetWorld().GetTime().realtimeSinceStartup;
+  if (quiet) {
+    // Only the characters of those who were in the room already keep quiet.
+    const rooms::Player* owner = network::CharacterOwner::Of(character);
+    if (!owner || PresentAtStart(owner->actorNumber)) return;
+  }
   Post(character, true);
 }
 

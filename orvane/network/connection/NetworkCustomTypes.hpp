@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.hpp"
+#include "orvane/network/connection/NetworkCustomTypeForms.hpp"
 
 namespace rooms {
 class CustomTypes;
@@ -17,8 +18,8 @@ namespace orvane::network {
 // Every peer must register the same codes before a snapshot travels.
 class NetworkCustomTypes : public engine::Component {
  public:
-  static constexpr std::uint8_t kPlayerSnapshotCode = 65;
-  static constexpr std::uint8_t kNPCSnapshotCode = 66;
+  static constexpr std::uint8_t kPlayerSnapshotCode = NetworkCustomTypeForms::kPlayerSnapshotCode;
+  static constexpr std::uint8_t kNPCSnapshotCode = NetworkCustomTypeForms::kNPCSnapshotCode;
 
   // Registers the type with the client under the code; false when refused.
   using Registration = bool (*)(rooms::CustomTypes& types, std::uint8_t code);

@@ -92,6 +92,9 @@ TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
   ASSERT_NE(shown, std::string::npos) << firstOut;
   const std::string lines = firstOut.substr(shown);
   EXPECT_NE(lines.find("hello from the player"), std::string::npos) << firstOut;
+  // And the first phone's feed told of the second's coming, however soon
+  // after the room opened it came.
+  EXPECT_NE(lines.find("  joined game"), std::string::npos) << firstOut;
 }
 
 TEST(GralmokSession, ArenaAndHuntingClientsPlayInTwoRooms) {

@@ -135,6 +135,10 @@ TEST(Connection, ARejoinGetsBackTheActorNumberAndProperties) {
   ASSERT_TRUE(h.StepUntil([&] { return impostor.rec.Has("JoinRoomFailed"); }));
   EXPECT_EQ(impostor.rec.failures.back(), ErrorCode::kInvalidOperation);
   EXPECT_FALSE(impostor->InRoom());
+  // While it is connected the id is its; once it goes, b may have it again.
+  impostor->Disconnect();
+  ASSERT_TRUE(h.StepUntil([&] { return impostor->State() == ConnectionState::Disconnected; }));
+  h.Step(5);
 
   ASSERT_TRUE(h.Connect(b));
   ASSERT_TRUE(b->RejoinRoom(b->LastRoomName()));
@@ -361,4 +365,67 @@ TEST(Connection, APongThatAnswersNoPingOfOursLeavesPingAndClockAlone) {
   EXPECT_GE(a->Ping(), 0);
   EXPECT_LT(a->Ping(), 1000);
   EXPECT_NEAR(a->ServerTime(), h.Net().Now() + 1000, 1.0);
+}
+
+namespace {
+// The guest id a fresh server names its first guest with, and the name of
+// the first room it makes.
+std::pair<std::string, std::string> FirstGuestAndRoom(std::optional<std::uint64_t> seed) {
+  Harness h({"eu"}, seed);
+  TestClient& g = h.AddGuest("g");
+  if (!h.Connect(g)) return {};
+  g->CreateRoom("", RoomOptions{});
+  if (!h.StepUntil([&] { return g->InRoom(); })) return {};
+  return {g->UserId(), g->CurrentRoom()->name};
+}
+}  // namespace
+
+TEST(Connection, AServerWithoutASeedHandsOutIdsAndRoomNamesNoOtherServerRepeats) {
+  const auto first = FirstGuestAndRoom(std::nullopt);
+  const auto second = FirstGuestAndRoom(std::nullopt);
+  ASSERT_TRUE(first.first.starts_with("guest-")) << first.first;
+  ASSERT_FALSE(second.second.empty());
+  EXPECT_NE(first.first, second.first);
+  EXPECT_NE(first.second, second.second);
+  // A seed given repeats the run.
+  EXPECT_EQ(FirstGuestAndRoom(5), FirstGuestAndRoom(5));
+}
+
+TEST(Connection, NoConnectionMayClaimAGuestIdOrAnIdConnectedAlready) {
+  Harness h;
+  TestClient& guest = h.AddGuest("guest");
+  TestClient& alice = h.AddClient("alice");
+  ASSERT_TRUE(h.Connect(guest));
+  ASSERT_TRUE(h.Connect(alice));
+  guest->CreateRoom("r", RoomOptions{});
+  ASSERT_TRUE(h.StepUntil([&] { return guest->InRoom(); }));
+  // The id the server handed out, the next one it might hand out, and an id
+  // that is connected: none is given to a second connection.
+  const std::string claims[] = {guest->UserId(), "guest-000000000001", "alice"};
+  for (const std::string& claim : claims) {
+    SCOPED_TRACE(claim);
+    ClientDef def;
+    def.userId = claim;
+    TestClient& thief = h.Add("thief-" + claim, def);
+    thief->ConnectToRegion("eu", "1.0");
+    ASSERT_TRUE(h.StepUntil([&] { return thief->State() == ConnectionState::Disconnected; }));
+    EXPECT_FALSE(thief.rec.Has("ConnectedToMaster"));
+    ASSERT_FALSE(thief.rec.causes.empty());
+    EXPECT_EQ(thief.rec.causes.back(), DisconnectCause::InvalidAuthentication);
+  }
+  EXPECT_EQ(h.Server().Stats().refusedBy.userId, 3u);
+  // The honest guest still plays in its room, and a later guest finds it.
+  EXPECT_TRUE(guest->InRoom());
+  TestClient& next = h.AddGuest("next");
+  ASSERT_TRUE(h.Connect(next));
+  EXPECT_NE(next->UserId(), guest->UserId());
+  next->JoinRoom("r");
+  EXPECT_TRUE(h.StepUntil([&] { return next->InRoom(); }));
+  // An id is free again once its connection has gone.
+  alice->Disconnect();
+  h.StepSeconds(1);
+  ClientDef again;
+  again.userId = "alice";
+  TestClient& back = h.Add("alice-again", again);
+  EXPECT_TRUE(h.Connect(back));
 }

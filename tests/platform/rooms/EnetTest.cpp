@@ -323,3 +323,31 @@ TEST(OverEnet, ClientsStayConnectedThroughLossAndDelay) {
            b.client->CurrentRoom()->properties.Get<std::int32_t>("b", -1);
   }));
 }
+
+TEST(OverEnet, RegionProbesAndALeavingClientSayGoodbyeRatherThanTimeOut) {
+  EnetRig eu;
+  EnetRig us;
+  ClientDef def;
+  def.userId = "prober";
+  def.regions = {{"eu", fmt::format("127.0.0.1:{}", eu.port)}, {"us", fmt::format("127.0.0.1:{}", us.port)}};
+  def.connector = EnetClientTransport::Connector();
+  RoomClient client(def);
+  auto pumpUntil = [&](const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end && !done()) {
+      eu.server->Update();
+      us.server->Update();
+      client.Service();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  // Both regions are pinged, then the client connects to one of them.
+  ASSERT_TRUE(client.ConnectToBestRegion("1.0"));
+  ASSERT_TRUE(pumpUntil([&] { return client.IsConnectedAndReady(); }));
+  ASSERT_TRUE(pumpUntil([&] { return eu.server->PeerCount() + us.server->PeerCount() == 1; }));
+  client.Disconnect();
+  ASSERT_TRUE(pumpUntil([&] { return eu.server->PeerCount() + us.server->PeerCount() == 0; }));
+  EXPECT_EQ(eu.server->Stats().timeouts, 0u);
+  EXPECT_EQ(us.server->Stats().timeouts, 0u);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "RoomsHarness.hpp"
@@ -41,11 +42,20 @@ void RegisterSnap(RoomClient& c) {
 // Well framed, but no Snap: one byte where twelve belong.
 Value BadSnap() { return Value::CustomBytes(65, Bytes{1}); }
 
+Value GoodSnap() { return Value::Custom(65, Snap{1.0, 2.0f}); }
+
+// A server that knows the form of code 65, as the game's servers do.
+ServerDef KnowingSnaps() {
+  ServerDef def;
+  def.customTypes = {{65, 12}};
+  return def;
+}
+
 struct Room2 {
   Harness h;
   TestClient& a = h.AddClient("a");
   TestClient& b = h.AddClient("b");
-  Room2() {
+  explicit Room2(const ServerDef& server = {}) : h({"eu"}, 7, server) {
     for (auto* x : {&a, &b}) {
       RegisterSnap(*x->client);
       EXPECT_TRUE(h.Connect(*x));
@@ -73,9 +83,84 @@ TEST(HostileMember, AnUnreadableMessageCostsOnlyItselfNotTheRestOfItsPacket) {
   EXPECT_EQ(r.b->Stats().malformed, 5u);
 }
 
+TEST(HostileMember, ACustomValueNotInItsTypesFormIsRefusedAndTheRoomStaysJoinable) {
+  Room2 r(KnowingSnaps());
+  const int a = r.a->LocalActor();
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+  } cases[] = {
+      {"a player property",
+       [&] {
+         r.a->SetPlayerProperties(a, PropertyTable{{"snap", BadSnap()}});
+       }},
+      {"a room property",
+       [&] {
+         r.a->SetRoomProperties(PropertyTable{{"snap", BadSnap()}});
+       }},
+      {"inside an array",
+       [&] {
+         r.a->SetRoomProperties(PropertyTable{{"list", Value::Array{GoodSnap(), BadSnap()}}});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = r.a.rec.failures.size();
+    c.send();
+    r.h.Step(10);
+    ASSERT_EQ(r.a.rec.failures.size(), before + 1);
+    EXPECT_EQ(r.a.rec.failures.back(), ErrorCode::kInvalidArguments);
+  }
+  // Nor may a room be made with one.
+  TestClient& d = r.h.AddClient("d");
+  RegisterSnap(*d.client);
+  ASSERT_TRUE(r.h.Connect(d));
+  RoomOptions bad;
+  bad.customProperties.Set("snap", BadSnap());
+  d->CreateRoom("bad", bad);
+  ASSERT_TRUE(r.h.StepUntil([&] { return d.rec.Has("CreateRoomFailed"); }));
+  EXPECT_EQ(r.h.Server().Stats().refusedBy.customValue, 4u);
+  // A value in its form is taken, and a later player reads the whole room.
+  r.a->SetPlayerProperties(a, PropertyTable{{"snap", GoodSnap()}});
+  r.h.Step(10);
+  TestClient& c = r.h.AddClient("c");
+  RegisterSnap(*c.client);
+  ASSERT_TRUE(r.h.Connect(c));
+  c->JoinRoom("r");
+  ASSERT_TRUE(r.h.StepUntil([&] { return c->InRoom(); }));
+  const Snap* seen = c->CurrentRoom()->FindPlayer(a)->properties.Find("snap")->AsCustomObject<Snap>();
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->t, 1.0);
+}
+
+TEST(HostileMember, AJoinerSkipsTheOneValueItCannotReadAndKeepsTheRestOfTheRoom) {
+  logging::Logger logger{logging::LoggerDef{.level = logging::Level::Trace, .console = false}};
+  logging::Logger::Scope scope{logger};
+  logging::Capture capture{logger};
+  // A server that does not know the type stores what it is given.
+  Room2 r;
+  r.a->SetPlayerProperties(r.a->LocalActor(), PropertyTable{{"snap", BadSnap()}, {"team", std::int32_t{2}}});
+  r.h.Step(10);
+  TestClient& c = r.h.AddClient("c");
+  RegisterSnap(*c.client);
+  ASSERT_TRUE(r.h.Connect(c));
+  c->JoinRoom("r");
+  ASSERT_TRUE(r.h.StepUntil([&] { return c->InRoom(); }));
+  const PropertyTable& seen = c->CurrentRoom()->FindPlayer(r.a->LocalActor())->properties;
+  EXPECT_FALSE(seen.Contains("snap"));
+  EXPECT_EQ(seen.Get<std::int32_t>("team", 0), 2);
+  EXPECT_TRUE(capture.Contains("property snap skipped"));
+  // A change that carries one is read the same way.
+  r.a->SetPlayerProperties(r.a->LocalActor(), PropertyTable{{"snap", BadSnap()}, {"team", std::int32_t{3}}});
+  r.h.Step(10);
+  EXPECT_EQ(seen.Get<std::int32_t>("team", 0), 3);
+  EXPECT_EQ(c->Stats().malformed, 0u);
+}
+
 TEST(HostileMember, AJoinWhoseStateCannotBeReadFailsWithAnErrorInsteadOfWaiting) {
   Room2 r;
-  r.a->SetPlayerProperties(r.a->LocalActor(), PropertyTable{{"snap", BadSnap()}});
+  // Deeper than a property's own value, a bad one still spoils the state.
+  r.a->SetPlayerProperties(r.a->LocalActor(), PropertyTable{{"snaps", Value::Array{BadSnap()}}});
   r.h.Step(10);
   TestClient& c = r.h.AddClient("c");
   RegisterSnap(*c.client);

@@ -173,6 +173,21 @@ TEST(Messages, OnAPlayersViewOthersMayOnlyCallItsOwner) {
   EXPECT_EQ(view.calls[2], (std::vector<std::string>{"1:owner", "2:new owner"}));
 }
 
+TEST(Messages, ARoomObjectsNewOwnerIsHeardBeforeTheServerHearsOfTheHandOver) {
+  Room3 r;
+  SharedView view(r, 101, 2);  // an animal b looks after
+  r.h.Step(20);
+  // The room's state gives it to c, whose first call may leave before the
+  // hand-over reaches the server.
+  view.views[2]->Rpc("Say", RpcTarget::Others, {Value("new owner")});
+  for (auto& v : view.views) v->SetOwner(3);
+  view.views[2]->Rpc("Say", RpcTarget::Others, {Value("again")});
+  r.h.Step(20);
+  for (std::size_t i : {0u, 1u})
+    EXPECT_EQ(view.calls[i], (std::vector<std::string>{"3:new owner", "3:again"}));
+  EXPECT_EQ(r.h.Server().Stats().refused, 0u);
+}
+
 TEST(Messages, TheOwnerSerialisesAtTheRateAndOthersRead) {
   Room3 r;
   std::vector<std::unique_ptr<NetworkView>> views;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RoomsHarness.hpp"
 #include "rooms/ErrorCode.hpp"
 
@@ -63,15 +65,15 @@ TEST(RoomFlow, TwoClientsMeetByFilterAndACreatedRoomStaysClosedUntilOpened) {
   EXPECT_FALSE(a->CurrentRoom()->isOpen);
   EXPECT_TRUE(a->IsMasterClient());
 
-  // Visible but closed: the filter finds nothing yet, so b makes its own.
+  // Visible, closed and just made: b's random join waits for it to open
+  // rather than send b off to make a room of its own.
   JoinRandomDef def{kLobby, filter, 0, Matchmaking::Serial};
   b->JoinRandomRoom(def);
-  ASSERT_TRUE(h.StepUntil([&] { return b.rec.Has("RandomJoinFailed"); }));
-
+  h.StepSeconds(1);
+  EXPECT_FALSE(b->InRoom());
+  EXPECT_FALSE(b.rec.Has("RandomJoinFailed"));
   a->SetRoomOpen(true);
-  h.Step(10);
-  JoinOrCreate(h, b, filter, 1, 3);
-  ASSERT_TRUE(b->InRoom());
+  ASSERT_TRUE(h.StepUntil([&] { return b->InRoom(); }));
   EXPECT_EQ(b->CurrentRoom()->name, name);
   EXPECT_EQ(b->LocalActor(), 2);
   EXPECT_EQ(b->CurrentRoom()->masterActor, 1);
@@ -81,6 +83,82 @@ TEST(RoomFlow, TwoClientsMeetByFilterAndACreatedRoomStaysClosedUntilOpened) {
   EXPECT_EQ(a->FindPlayer(2)->nickname, "b");
   EXPECT_EQ(b->FindPlayer(1)->userId, "a");
   EXPECT_EQ(b->CurrentRoom()->properties.Get<std::int32_t>("C1", 0), 3);
+}
+
+TEST(RoomFlow, ARandomJoinWaitsAWhileOnlyForARoomOnItsWay) {
+  const std::string coop = "(C0 = 1)";
+  const struct {
+    const char* what;
+    std::string filter;
+    bool opens;            // the room is opened after 2 s
+    bool lockedBefore;     // the room was opened and closed again before the join
+    double wait;           // the server's joinRandomWait
+    double answeredAfter;  // seconds until the answer, about
+    bool joins;
+  } cases[] = {
+      {"a room being opened that opens", coop, true, false, 6, 2, true},
+      {"a room being opened that never opens", coop, false, false, 6, 6, false},
+      {"a room that does not fit", "(C0 = 2)", true, false, 6, 0, false},
+      {"a room locked after it was open", coop, true, true, 6, 0, false},
+      {"a server that never waits", coop, true, false, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServerDef server;
+    server.joinRandomWait = c.wait;
+    Harness h({"eu"}, 7, server);
+    TestClient& a = h.AddClient("a");
+    TestClient& b = h.AddClient("b");
+    ASSERT_TRUE(h.Connect(a));
+    ASSERT_TRUE(h.Connect(b));
+    a->CreateRoom("", GameRoom(1, 3, false), kLobby);
+    ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+    if (c.lockedBefore) {
+      a->SetRoomOpen(true);
+      h.Step(10);
+      a->SetRoomOpen(false);
+      h.Step(10);
+    }
+    b->JoinRandomRoom(JoinRandomDef{kLobby, c.filter, 0, Matchmaking::Serial});
+    double waited = 0;
+    const auto answered = [&] { return b->InRoom() || b.rec.Has("RandomJoinFailed"); };
+    while (!answered() && waited < 10) {
+      if (c.opens && waited >= 2 && !a->CurrentRoom()->isOpen) a->SetRoomOpen(true);
+      h.Step();
+      waited += Harness::kDt;
+    }
+    EXPECT_EQ(b->InRoom(), c.joins);
+    EXPECT_NEAR(waited, c.answeredAfter, 0.5);
+  }
+}
+
+TEST(RoomFlow, PlayersWhoLookTogetherWithNoRoomYetMeetInTheFirstOnesRoom) {
+  Harness h;
+  std::vector<TestClient*> cs;
+  for (int i = 0; i < 4; ++i) cs.push_back(&h.AddClient(fmt::format("p{}", i)));
+  for (auto* c : cs) ASSERT_TRUE(h.Connect(*c));
+  // All in one frame: the first the server hears is told there is no room
+  // and makes one; the others, asking while it does, wait for that room
+  // instead of each making their own.
+  for (auto* c : cs) c->client->JoinRandomRoom(JoinRandomDef{kLobby, "(C0 = 1)", 0, Matchmaking::Serial});
+  const auto told = [&] {
+    return std::count_if(cs.begin(), cs.end(), [](TestClient* c) { return c->rec.Has("RandomJoinFailed"); });
+  };
+  ASSERT_TRUE(h.StepUntil([&] { return told() > 0; }));
+  h.Step(5);
+  ASSERT_EQ(told(), 1);
+  TestClient& maker =
+      **std::find_if(cs.begin(), cs.end(), [](TestClient* c) { return c->rec.Has("RandomJoinFailed"); });
+  maker->CreateRoom("", GameRoom(1, 3, false), kLobby);
+  ASSERT_TRUE(h.StepUntil([&] { return maker->InRoom(); }));
+  h.StepSeconds(1.5);
+  maker->SetRoomOpen(true);
+  ASSERT_TRUE(h.StepUntil(
+      [&] { return std::all_of(cs.begin(), cs.end(), [](TestClient* c) { return c->client->InRoom(); }); }));
+  for (auto* c : cs) EXPECT_EQ(c->client->CurrentRoom()->name, maker->CurrentRoom()->name);
+  EXPECT_EQ(told(), 1);
+  EXPECT_EQ(h.Server().RoomCount(), 1u);
+  EXPECT_EQ(h.Server().Stats().joinsWaited, 3u);
 }
 
 TEST(RoomFlow, EightClientsFillOneRoomAndAnUnmatchedFilterMakesAnother) {

@@ -3,6 +3,7 @@
 // the virtual clock of an in-process network.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,9 +89,10 @@ class Harness {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  explicit Harness(std::vector<std::string> regions = {"eu"}, std::uint64_t seed = 7,
+  // Without a seed the servers draw theirs as a real one does.
+  explicit Harness(std::vector<std::string> regions = {"eu"}, std::optional<std::uint64_t> seed = 7,
                    const rooms::ServerDef& server = {})
-      : net_(seed) {
+      : net_(seed.value_or(7)) {
     for (const auto& r : regions) {
       rooms::ServerDef def = server;
       def.region = r;
@@ -104,11 +106,16 @@ class Harness {
   rooms::RoomServer& Server(std::size_t i = 0) { return *servers_[i]; }
 
   TestClient& AddClient(const std::string& name, rooms::ClientDef def = {}) {
+    if (def.userId.empty()) def.userId = name;
+    return Add(name, std::move(def));
+  }
+  // A client that claims no user id: the server names it.
+  TestClient& AddGuest(const std::string& name) { return Add(name, {}); }
+  TestClient& Add(const std::string& name, rooms::ClientDef def) {
     auto c = std::make_unique<TestClient>();
     engine::WorldDef wd;
     wd.name = name;
     c->world = std::make_unique<engine::World>(wd);
-    if (def.userId.empty()) def.userId = name;
     def.nickname = name;
     if (def.regions.empty()) def.regions = regionAddresses_;
     if (!def.connector) def.connector = net_.Connector(name);

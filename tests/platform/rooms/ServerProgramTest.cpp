@@ -1,5 +1,6 @@
 // The server program: it listens where it is told, serves a client, prints
-// its counters when asked (SIGUSR1) and at exit, and stops cleanly on SIGTERM.
+// its counters when asked (SIGUSR1) and at exit, stops cleanly on SIGTERM,
+// and checks the game's custom wire types by their form.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,37 +18,73 @@
 
 using namespace rooms;
 
-TEST(ServerProgram, ServesAClientPrintsItsCountersWhenAskedAndStopsOnASignal) {
-  const std::filesystem::path program =
+namespace {
+
+// gralmok-rooms as a child process serving one region on a free loopback
+// port, its standard output in a pipe.
+struct ServerProcess {
+  std::filesystem::path program =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
-  if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
-  std::uint16_t port;
-  {
-    EnetServerTransport probe(0, 1, "127.0.0.1");
-    port = probe.Port();
+  std::uint16_t port = 0;
+  pid_t pid = -1;
+  int out = -1;
+  std::string printed;
+
+  bool Built() const { return std::filesystem::exists(program); }
+  void Start(const std::string& region) {
+    {
+      EnetServerTransport probe(0, 1, "127.0.0.1");
+      port = probe.Port();
+    }
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      dup2(fds[1], STDOUT_FILENO);
+      close(fds[0]);
+      close(fds[1]);
+      execl(program.c_str(), program.c_str(), "--bind", "127.0.0.1", "--region",
+            fmt::format("{}={}", region, port).c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    out = fds[0];
   }
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    execl(program.c_str(), program.c_str(), "--bind", "127.0.0.1", "--region",
-          fmt::format("us={}", port).c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  // Appends what the process printed within `ms` milliseconds.
+  void Read(int ms) {
+    char buf[4096];
+    pollfd fd{out, POLLIN, 0};
+    if (poll(&fd, 1, ms) <= 0) return;
+    const ssize_t n = read(out, buf, sizeof buf);
+    if (n > 0) printed.append(buf, static_cast<std::size_t>(n));
   }
-  ClientDef def;
-  def.userId = "probe";
-  def.regions = {{"us", fmt::format("127.0.0.1:{}", port)}};
-  def.connector = EnetClientTransport::Connector();
-  RoomClient client(def);
+  // SIGTERM, then everything it printed until it exited; its exit status.
+  int Stop() {
+    kill(pid, SIGTERM);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    char buf[4096];
+    for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
+    close(out);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  ClientDef Client(const std::string& region, const std::string& userId) const {
+    ClientDef def;
+    def.userId = userId;
+    def.regions = {{region, fmt::format("127.0.0.1:{}", port)}};
+    def.connector = EnetClientTransport::Connector();
+    return def;
+  }
+};
+
+// Services the client until it is in a room it made, retrying the connect
+// while the process starts listening.
+bool IntoARoom(RoomClient& client, const std::string& region) {
   bool ready = false;
-  // The process may take a moment to start listening; retry the connect.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
   while (std::chrono::steady_clock::now() < end && !client.InRoom()) {
-    if (client.State() == ConnectionState::Disconnected) client.ConnectToRegion("us", "1.0");
+    if (client.State() == ConnectionState::Disconnected) client.ConnectToRegion(region, "1.0");
     if (client.IsConnectedAndReady() && !ready) {
       ready = true;
       client.CreateRoom("", RoomOptions{});
@@ -55,32 +92,56 @@ TEST(ServerProgram, ServesAClientPrintsItsCountersWhenAskedAndStopsOnASignal) {
     client.Service();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_TRUE(client.InRoom());
+  return client.InRoom();
+}
+
+}  // namespace
+
+TEST(ServerProgram, ServesAClientPrintsItsCountersWhenAskedAndStopsOnASignal) {
+  ServerProcess server;
+  if (!server.Built()) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
+  server.Start("us");
+  RoomClient client(server.Client("us", "probe"));
+  EXPECT_TRUE(IntoARoom(client, "us"));
   EXPECT_EQ(client.CurrentRegion(), "us");
-  close(out[1]);
   // The counters on demand, while the client is still there.
-  std::string printed;
-  char buf[4096];
-  kill(pid, SIGUSR1);
+  kill(server.pid, SIGUSR1);
   const auto asked = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (std::chrono::steady_clock::now() < asked && printed.find("clients 1,") == std::string::npos) {
+  while (std::chrono::steady_clock::now() < asked && server.printed.find("clients 1,") == std::string::npos) {
     client.Service();
-    pollfd fd{out[0], POLLIN, 0};
-    if (poll(&fd, 1, 5) > 0) {
-      const ssize_t n = read(out[0], buf, sizeof buf);
-      if (n > 0) printed.append(buf, static_cast<std::size_t>(n));
-    }
+    server.Read(5);
   }
-  EXPECT_NE(printed.find("region us: clients 1,"), std::string::npos) << printed;
-  printed.clear();
-  kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
-  close(out[0]);
+  EXPECT_NE(server.printed.find("region us: clients 1,"), std::string::npos) << server.printed;
+  server.printed.clear();
+  EXPECT_EQ(server.Stop(), 0);
   // The counters at exit, the room this client made among them.
-  EXPECT_NE(printed.find("region us: clients"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("rooms 1,"), std::string::npos) << printed;
+  EXPECT_NE(server.printed.find("region us: clients"), std::string::npos) << server.printed;
+  EXPECT_NE(server.printed.find("rooms 1,"), std::string::npos) << server.printed;
+}
+
+TEST(ServerProgram, RefusesAGameSnapshotNotInItsFormSoTheRoomStaysReadable) {
+  ServerProcess server;
+  if (!server.Built()) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
+  server.Start("eu");
+  RoomClient client(server.Client("eu", "member"));
+  roomstest::Recorder rec;
+  client.AddListener(&rec);
+  ASSERT_TRUE(IntoARoom(client, "eu"));
+  // Code 65 is the game's player snapshot, 27 bytes: one byte is refused,
+  // the right size taken.
+  client.SetPlayerProperties(client.LocalActor(), PropertyTable{{"s", Value::CustomBytes(65, Bytes{1})}});
+  client.SetPlayerProperties(client.LocalActor(),
+                             PropertyTable{{"ok", Value::CustomBytes(65, Bytes(27, 0))}});
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < end && rec.playerChanges.empty()) {
+    client.Service();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(rec.Has("PropertiesRejected"));
+  ASSERT_EQ(rec.playerChanges.size(), 1u);
+  EXPECT_TRUE(rec.playerChanges.front().second.Contains("ok"));
+  EXPECT_FALSE(client.LocalPlayer()->properties.Contains("s"));
+  client.Disconnect();
+  EXPECT_EQ(server.Stop(), 0);
+  EXPECT_NE(server.printed.find("custom values 1)"), std::string::npos) << server.printed;
 }

@@ -84,6 +84,20 @@ TEST_F(FeedControllerTest, JoinsAfterTheFirstFiveSecondsAndEveryLeaveOfARemotePl
   EXPECT_EQ(Lines(), 3);
 }
 
+TEST_F(FeedControllerTest, APlayerWhoEntersAfterTheFeedStartedIsAnnouncedHoweverSoon) {
+  roomstest::TestClient& carol = h_.AddClient("carol");
+  ASSERT_TRUE(h_.Connect(carol));
+  carol->JoinRoom("arena");
+  ASSERT_TRUE(h_.StepUntil([&] { return carol->InRoom() && a_->FindPlayer(carol->LocalActor()); }));
+  StepTo(1.0);
+  AddPlayer(carol->LocalActor());
+  ASSERT_EQ(Lines(), 1);
+  EXPECT_EQ(Last(), "carol  joined game");
+  // Bob was there when the feed started: his character keeps quiet.
+  AddPlayer(b_->LocalActor());
+  EXPECT_EQ(Lines(), 1);
+}
+
 TEST_F(FeedControllerTest, TheOwnCharacterAndCharactersOfPlayersNotInTheRoomShowNothing) {
   StepTo(6.0);
   for (const int owner : {a_->LocalActor(), 77}) {

@@ -2,6 +2,10 @@
 // room service on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ConnectionHarness.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
@@ -60,6 +64,49 @@ TEST(ConnectionFlow, TwoCoopPlayersMeetInOneRoomAndAPvpPlayerGetsAnother) {
       h.StepUntil([&] { return b.In([] { return orvane::gralmok::testing::SceneLoaded("EmptyWorld"); }); }));
   h.Step(1);  // the event is applied and delivery resumed a frame after the world is in
   EXPECT_TRUE(b->IsMessageQueueRunning());
+}
+
+TEST(ConnectionFlow, PlayersWhoLookWithinSecondsOfEachOtherUnderLossAndDelayMeetInOneRoom) {
+  // When each presses play, in seconds after all are connected. The first
+  // room is closed while its maker loads the gameplay scene; with a fifth
+  // of the packets lost and a fifth of a second each way, the others used
+  // to find no open room and each make one of their own.
+  const struct {
+    const char* what;
+    std::vector<double> pressAt;
+  } cases[] = {{"all together", {0, 0, 0, 0}},
+               {"a few seconds apart", {0, 0.4, 1.1, 2.6}},
+               {"each as the one before is let in", {0, 0.25, 0.5, 0.75}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rooms::FaultDef lossy;
+    lossy.loss = 0.2;
+    lossy.latency = 0.2;
+    ConnectionHarness h({"eu"}, lossy);
+    std::vector<GameClient*> players;
+    for (int i = 0; i < 4; ++i) players.push_back(&h.AddClient("p" + std::to_string(i)));
+    auto all = [&](bool (*test)(GameClient&)) {
+      return std::all_of(players.begin(), players.end(), [&](GameClient* p) { return test(*p); });
+    };
+    ASSERT_TRUE(h.StepUntil([&] { return all(Ready); }, 10));
+    double t = 0;
+    for (std::size_t next = 0; next < players.size();) {
+      if (t + 1e-9 >= c.pressAt[next]) {
+        Play(*players[next++]);
+        continue;
+      }
+      h.Step();
+      t += ConnectionHarness::kDt;
+    }
+    ASSERT_TRUE(h.StepUntil([&] { return all(InRoom); }, 15));
+    h.StepSeconds(2);
+    for (GameClient* p : players) {
+      ASSERT_TRUE(InRoom(*p));
+      EXPECT_EQ((*p)->CurrentRoom()->name, (*players[0])->CurrentRoom()->name);
+    }
+    EXPECT_EQ(h.Rooms().Server().RoomCount(), 1u);
+    EXPECT_EQ((*players[0])->CurrentRoom()->players.size(), 4u);
+  }
 }
 
 TEST(ConnectionFlow, APressWhileConnectingJoinsOnceConnectedAndOnlyOnce) {

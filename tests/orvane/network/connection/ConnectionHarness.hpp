@@ -107,8 +107,8 @@ class ConnectionHarness {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  explicit ConnectionHarness(std::vector<std::string> regions = {"eu"})
-      : rooms_(MakeDef(std::move(regions))) {}
+  explicit ConnectionHarness(std::vector<std::string> regions = {"eu"}, const rooms::FaultDef& faults = {})
+      : rooms_(MakeDef(std::move(regions), faults)) {}
 
   // A client world with the start scene's network pieces; it connects at
   // its first frame unless `connect` is false.
@@ -172,9 +172,10 @@ class ConnectionHarness {
   rooms::EmbeddedRooms& Rooms() { return rooms_; }
 
  private:
-  static rooms::EmbeddedRoomsDef MakeDef(std::vector<std::string> regions) {
+  static rooms::EmbeddedRoomsDef MakeDef(std::vector<std::string> regions, const rooms::FaultDef& faults) {
     rooms::EmbeddedRoomsDef def;
     def.regions = std::move(regions);
+    def.faults = faults;
     return def;
   }
 
