@@ -47,6 +47,19 @@ bool WithinLimits(Decoding& d, std::size_t w, std::size_t h) {
   return !d.overLimits;
 }
 
+// The texture sized for w × h pixels, as rows to decode into; none when the
+// decoder does not give 4 bytes a pixel.
+std::uint8_t* Pixels(Decoding& d, std::size_t w, std::size_t h, bool rgbaRows) {
+  if (!rgbaRows) {
+    d.badLayout = true;
+    return nullptr;
+  }
+  d.out->width = static_cast<int>(w);
+  d.out->height = static_cast<int>(h);
+  d.out->rgba.resize(w * h * 4);
+  return d.out->rgba.data();
+}
+
 void Message(Decoding& d, const char* text) { std::snprintf(d.message, sizeof d.message, "%s", text); }
 
 // The result of a decoding that stopped early, or of one that finished.
@@ -105,14 +118,8 @@ void PngWarning(png_structp, png_const_charp) {}
   png_read_update_info(png, info);
   const png_uint_32 w = png_get_image_width(png, info);
   const png_uint_32 h = png_get_image_height(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<std::size_t>(w) * 4) {
-    d.badLayout = true;
-    return;
-  }
-  d.out->width = static_cast<int>(w);
-  d.out->height = static_cast<int>(h);
-  d.out->rgba.resize(static_cast<std::size_t>(w) * h * 4);
-  std::uint8_t* rows = d.out->rgba.data();
+  std::uint8_t* rows = Pixels(d, w, h, png_get_rowbytes(png, info) == static_cast<std::size_t>(w) * 4);
+  if (!rows) return;
   for (int pass = 0; pass < passes; ++pass)
     for (png_uint_32 y = 0; y < h; ++y)
       png_read_row(png, rows + static_cast<std::size_t>(y) * w * 4, nullptr);
@@ -186,14 +193,8 @@ void JpegProgress(j_common_ptr cinfo) {
   const JDIMENSION w = cinfo.output_width;
   const JDIMENSION h = cinfo.output_height;
   if (!WithinLimits(d, w, h)) return;
-  if (cinfo.output_components != 4) {
-    d.badLayout = true;
-    return;
-  }
-  d.out->width = static_cast<int>(w);
-  d.out->height = static_cast<int>(h);
-  d.out->rgba.resize(static_cast<std::size_t>(w) * h * 4);
-  std::uint8_t* rows = d.out->rgba.data();
+  std::uint8_t* rows = Pixels(d, w, h, cinfo.output_components == 4);
+  if (!rows) return;
   while (cinfo.output_scanline < h) {
     JSAMPROW row = rows + static_cast<std::size_t>(cinfo.output_scanline) * w * 4;
     if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) {
