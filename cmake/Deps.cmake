@@ -26,6 +26,8 @@ orv_pkg(icu icu-uc)
 orv_pkg(sodium libsodium)
 orv_pkg(httplib cpp-httplib)
 orv_pkg(stb stb)
+orv_pkg(png libpng)
+orv_pkg(jpeg libjpeg)
 
 add_library(dep::glm INTERFACE IMPORTED GLOBAL)
 target_link_libraries(dep::glm INTERFACE glm::glm)

@@ -21,10 +21,36 @@ std::uint16_t Low16(float integral) {
 float NearestEven(float v) { return std::nearbyint(v); }
 
 std::uint16_t Magnitude(float scaled) { return Low16(std::fabs(NearestEven(scaled))); }
+
+// The fixed-point steps of a value: the ceiling of value × 10^p. A value read
+// back from a step is that step divided by 10^p rounded to single precision,
+// so it can sit a hair above the step (0.15 is stored as 0.150000006); taken
+// at its ceiling it would come back one step up, and a value passed from
+// peer to peer would climb. So a value within its own rounding of a step
+// counts as that step. The product of two floats is exact in double.
+double Steps(float value, int precision) {
+  const float scale = Scale(precision);
+  const double scaled = static_cast<double>(value) * static_cast<double>(scale);
+  const double nearest = std::nearbyint(scaled);
+  const float magnitude = std::fabs(value);
+  const double rounding = static_cast<double>(std::nextafter(magnitude, INFINITY) - magnitude) * scale;
+  if (std::fabs(scaled - nearest) <= rounding) return nearest;
+  return std::ceil(scaled);
+}
+
+// Steps held to [low, high]: a value out of range is sent as the nearest end,
+// never wrapped round to the other one.
+std::int32_t ClampedSteps(float value, int precision, std::int32_t low, std::int32_t high) {
+  const double steps = Steps(value, precision);
+  if (std::isnan(steps)) return 0;
+  if (steps <= low) return low;
+  if (steps >= high) return high;
+  return static_cast<std::int32_t>(steps);
+}
 }  // namespace
 
 std::int16_t NetworkDataCompression::Fixed::Compress16(float value, int precision) {
-  return static_cast<std::int16_t>(Low16(std::ceil(value * Scale(precision))));
+  return static_cast<std::int16_t>(ClampedSteps(value, precision, -32768, 32767));
 }
 
 float NetworkDataCompression::Fixed::Decompress16(std::int16_t value, int precision) {
@@ -33,7 +59,7 @@ float NetworkDataCompression::Fixed::Decompress16(std::int16_t value, int precis
 
 std::int16_t NetworkDataCompression::Fixed::Compress16Unsigned(float value, int precision) {
   if (!(value >= 0.0f)) return 0;
-  return static_cast<std::int16_t>(Low16(std::ceil(value * Scale(precision))));
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(ClampedSteps(value, precision, 0, 65535)));
 }
 
 float NetworkDataCompression::Fixed::Decompress16Unsigned(std::int16_t value, int precision) {
@@ -43,7 +69,8 @@ float NetworkDataCompression::Fixed::Decompress16Unsigned(std::int16_t value, in
 std::int16_t NetworkDataCompression::Special::CompressHealth(float value) {
   if (!(value >= 0.0f)) return 0;
   if (value <= 32767.0f) return Fixed::Compress16Unsigned(value, 0);
-  const auto tens = static_cast<std::uint16_t>(Fixed::Compress16Unsigned(value, -1));
+  // The tens count has 15 bits: a larger health is sent as the largest count.
+  const auto tens = static_cast<std::uint16_t>(ClampedSteps(value, -1, 0, 0x7FFF));
   return static_cast<std::int16_t>(tens | 0x8000u);
 }
 

@@ -10,22 +10,25 @@ namespace orvane::network {
 
 // The few-byte encodings of positions, rotations, velocities, health and
 // shares on the wire. Every peer of a room reads these layouts, so they never
-// change: fixed point keeps the low 16 bits of the scaled value (a value out
-// of range wraps), and the spatial records are little-endian.
+// change: fixed point holds the scaled value in 16 bits (a value out of range
+// is sent as the nearest end of the range), and the spatial records are
+// little-endian.
 class NetworkDataCompression {
  public:
   // Decimal fixed point in 16 bits, precision p digits (p = -1 counts tens).
   struct Fixed {
-    // The ceiling of value × 10^p as a signed short.
+    // The ceiling of value × 10^p as a signed short, held to -32768..32767.
+    // A value read back from a short compresses to that same short.
     static std::int16_t Compress16(float value, int precision);
     static float Decompress16(std::int16_t value, int precision);
-    // 0 for a negative value, else the ceiling of value × 10^p, read back
-    // as 0 to 65535.
+    // 0 for a negative value, else the ceiling of value × 10^p held to
+    // 65535, read back as 0 to 65535.
     static std::int16_t Compress16Unsigned(float value, int precision);
     static float Decompress16Unsigned(std::int16_t value, int precision);
   };
 
-  // Health in 16 bits: exact up to 32767, in tens above (exact to 327670).
+  // Health in 16 bits: exact up to 32767, in tens above (exact to 327670,
+  // a larger health is sent as 327670).
   struct Special {
     static std::int16_t CompressHealth(float value);
     static float DecompressHealth(std::int16_t value);

@@ -203,6 +203,11 @@ bool CloudDataParserGenerator::Section(const std::vector<Entry>& entries, Docume
   write_ = Out{&writerLines_, 2};
   write_.Add("writer.ObjectStart();");
   Out call{&dispatch, 2};
+  if (kind == DocumentKind::config)
+    call.Add(
+        "if (!document.IsObject()) return common::parser_steps::NotAnObject(\"The global configuration is "
+        "not a "
+        "JSON object; nothing changed\");");
   for (std::size_t i = 0; i < entries.size(); ++i) {
     ResetObject();
     const Entry& entry = entries[i];
@@ -291,12 +296,22 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
     case DocumentKind::config:
     case DocumentKind::ABTest:
       read_.Open("if (" + cast + source + "); object && member && !member->IsNull()) {");
+      read_.Add(
+          "if (!member->IsObject()) return reader.FormatError(\"(all)\", \"a document part must be a JSON "
+          "object\");");
       if (!empty) read_.Add("const text::Json* node0 = member;");
       break;
     case DocumentKind::save:
-    case DocumentKind::Custom:
       read_.Open("if (" + cast + source + "); object && common::JsonHelper::JsonDataContainsKey(document, " +
                  Quote(root_.name) + ")) {");
+      read_.Add("if (!document->Find(" + Quote(root_.name) +
+                ")->IsObject()) return reader.FormatError(\"(all)\", \"the save must be a JSON object; "
+                "nothing changed\");");
+      if (!empty) read_.Add("const text::Json* node0 = document->Find(" + Quote(root_.name) + ");");
+      break;
+    case DocumentKind::Custom:
+      read_.Open("if (" + cast + source + "); object && common::JsonHelper::JsonDataContainsKey(document, " +
+                 Quote(root_.name) + ") && document->Find(" + Quote(root_.name) + ")->IsObject()) {");
       if (!empty) read_.Add("const text::Json* node0 = document->Find(" + Quote(root_.name) + ");");
       break;
   }
@@ -312,7 +327,7 @@ void CloudDataParserGenerator::ObjectSection(DocumentKind kind, const std::strin
     read_.Close("} else {");
     ++read_.indent;
     read_.Add("reader.FormatError(" + Quote(root_.name) +
-              ", \"the document has no such member; nothing changed\");");
+              ", \"the document has no such object; nothing changed\");");
   }
   read_.Close("}");
   write_.Add("writer.ObjectEnd();");
@@ -351,9 +366,11 @@ void CloudDataParserGenerator::ReadNode(const ObjectSetter& node, int depth, con
     return;
   }
 
-  read_.Open("if (common::JsonHelper::JsonDataContainsKey(" + Node(depth) + ", " + Quote(node.name) + ")) {");
-  read_.Add("const text::Json* " + Node(depth + 1) + " = " + Node(depth) + "->Find(" + Quote(node.name) +
-            ");");
+  // A record read as the reader reads it: absent or of another kind, it
+  // keeps its values; held as nothing, its node is null.
+  read_.Open("if (const text::Json* " + Node(depth + 1) +
+             " = nullptr; common::parser_steps::Record(reader, " + Node(depth) + ", " + Quote(node.name) +
+             ", " + Node(depth + 1) + ")) {");
   const std::string record = "record" + std::to_string(depth + 1);
   if (node.optional) {
     read_.Add("auto& " + record + " = " + member + ".emplace();");
@@ -367,9 +384,6 @@ void CloudDataParserGenerator::ReadNode(const ObjectSetter& node, int depth, con
   if (context.sort == ListSort::Merging) inner.keyPath.push_back(node.name);
   for (const ObjectSetter& child : node.hierarchy) ReadNode(child, depth + 1, member, inner, false);
   if (!node.set.empty() && !node.optional) read_.Add(Store(prefix, node, record));
-  read_.Close("} else {");
-  ++read_.indent;
-  read_.Add("common::parser_steps::FieldNotFound(" + Quote(node.name) + ");");
   read_.Close("}");
 }
 
@@ -384,13 +398,12 @@ void CloudDataParserGenerator::ReadList(const ObjectSetter& node, int depth, con
   const ObjectSetter& element = node.hierarchy.front();
   const bool merging = !node.overwriteList;
   const std::string elementNode = "element" + std::to_string(inner);
-  // A list behind a getter and a setter is read into a copy and stored back.
-  const std::string copy = "list" + std::to_string(inner) + "Copy";
-  if (!node.set.empty()) {
-    read_.Open("{");
-    read_.Add("auto " + copy + " = " + member + ";");
-    member = copy;
-  }
+  const std::string array = "list" + std::to_string(inner);
+  // The member's shape as the reader checks it: not an array, the list
+  // keeps its elements; absent or null, it is read as no elements.
+  const std::string shape = "if (const text::Json* " + array +
+                            " = nullptr; common::parser_steps::List(reader, " + Node(depth) + ", " + name +
+                            ", " + array + ")";
 
   if (common::IsPrimitiveField(node.type)) {
     if (merging) {
@@ -398,73 +411,93 @@ void CloudDataParserGenerator::ReadList(const ObjectSetter& node, int depth, con
            " is a merging list of plain values; plain lists are replaced");
       return;
     }
-    read_.Add(member + ".clear();");
-    read_.Open("if (common::JsonHelper::JsonDataContainsKey(" + Node(depth) + ", " + name + ")) {");
-    read_.Add("const text::Json* " + Node(inner) + " = " + Node(depth) + "->Find(" + name + ");");
-    read_.Open("for (const text::Json& " + elementNode + " : " + Node(inner) + "->Elements()) {");
-    read_.Add("common::parser_steps::Append(reader, " + name + ", " + elementNode + ", " + member + ");");
+    // A replaced list is built aside and taken whole, or not at all.
+    const std::string items = "items" + std::to_string(inner);
+    read_.Open(shape + ") {");
+    read_.Add("std::decay_t<decltype(" + member + ")> " + items + ";");
+    const std::string take =
+        node.set.empty() ? member + " = std::move(" + items + ");" : Store(prefix, node, items);
+    read_.Add("if (common::parser_steps::PlainList(reader, " + name + ", " + array + ", " + items + ")) " +
+              take);
     read_.Close("}");
-  } else {
-    const std::string item = Item(inner);
-    const std::string declaration = "std::decay_t<decltype(" + member + ")>::value_type " + item + "{};";
-    const std::string append = member + ".push_back(std::move(" + item + "));";
-    if (merging) {
-      pendingLoop_.push_back("for (auto& " + item + " : " + member + ") {");
-    } else {
-      read_.Add(member + ".clear();");
-    }
-    pendingDeclaration_.push_back(declaration);
-    pendingAppend_.push_back(append);
-
-    read_.Open("if (common::JsonHelper::JsonDataContainsKey(" + Node(depth) + ", " + name + ")) {");
-    read_.Add("const text::Json* list" + std::to_string(inner) + " = " + Node(depth) + "->Find(" + name +
-              ");");
-    read_.Open("for (const text::Json& " + elementNode + " : list" + std::to_string(inner) +
-               "->Elements()) {");
-    read_.Add("const text::Json* " + Node(inner) + " = &" + elementNode + ";");
-    Context context;
-    context.sort = merging ? ListSort::Merging : ListSort::Replaced;
-    if (merging) {
-      context.keyMarker = "[ADD KEY HERE]" + root_.name + node.name + std::to_string(depth) + "#" +
-                          std::to_string(++listSerial_) + ";";
-      read_.Add("bool found" + std::to_string(inner) + " = false;");
-      read_.Add("bool keyRead" + std::to_string(inner) + " = true;");
-      read_.Open(pendingLoop_.back());
-      pendingLoop_.pop_back();
-      read_.Add(context.keyMarker);
-      const int block = copyBlock_++;
-      read_.Add("[COPY CODE START]" + std::to_string(block));
-      copyDepths_.push_back(inner);
-      keyInserted_.push_back(false);
-      for (const ObjectSetter& child : element.hierarchy) ReadNode(child, inner, item, context, false);
-      read_.Add("[COPY CODE END]" + std::to_string(block));
-      read_.Add("break;");
-      copyDepths_.pop_back();
-      const bool keyed = keyInserted_.back();
-      keyInserted_.pop_back();
-      read_.Close("}");
-      if (!keyed)
-        Fail("CloudDataParserGenerator: the merging list " + root_.name + "." + node.name +
-             " has no key property; mark one or make the list a replaced one");
-      read_.Open("if (!found" + std::to_string(inner) + " && keyRead" + std::to_string(inner) + ") {");
-      read_.Add(pendingDeclaration_.back());
-      pendingDeclaration_.pop_back();
-      CopyCodeBlock(block);
-      read_.Add(pendingAppend_.back());
-      pendingAppend_.pop_back();
-      read_.Close("}");
-    } else {
-      read_.Add(pendingDeclaration_.back());
-      pendingDeclaration_.pop_back();
-      for (const ObjectSetter& child : element.hierarchy) ReadNode(child, inner, item, context, false);
-      read_.Add(pendingAppend_.back());
-      pendingAppend_.pop_back();
-    }
-    read_.Close("}");
+    return;
   }
-  read_.Close("} else {");
-  ++read_.indent;
-  read_.Add("common::parser_steps::FieldNotFound(" + name + ");");
+
+  const std::string item = Item(inner);
+  if (!merging) {
+    const std::string items = "items" + std::to_string(inner);
+    const std::string errors = "errors" + std::to_string(inner);
+    read_.Open(shape + ") {");
+    read_.Add("std::decay_t<decltype(" + member + ")> " + items + ";");
+    read_.Add("const int " + errors + " = reader.FormatErrors();");
+    read_.Open("if (" + array + ") {");
+    read_.Open("for (const text::Json& " + elementNode + " : " + array + "->Elements()) {");
+    read_.Add("if (!common::parser_steps::IsRecordElement(reader, " + name + ", " + elementNode +
+              ")) break;");
+    read_.Add("const text::Json* " + Node(inner) + " = &" + elementNode + ";");
+    read_.Add("std::decay_t<decltype(" + items + ")>::value_type " + item + "{};");
+    Context context;
+    context.sort = ListSort::Replaced;
+    for (const ObjectSetter& child : element.hierarchy) ReadNode(child, inner, item, context, false);
+    read_.Add(items + ".push_back(std::move(" + item + "));");
+    read_.Close("}");
+    read_.Close("}");
+    // One malformed element keeps the whole list as it was.
+    const std::string take =
+        node.set.empty() ? member + " = std::move(" + items + ");" : Store(prefix, node, items);
+    read_.Add("if (reader.FormatErrors() == " + errors + ") " + take);
+    read_.Close("}");
+    return;
+  }
+
+  // A merging list behind a getter and a setter is read into a copy and stored back.
+  const std::string copy = "list" + std::to_string(inner) + "Copy";
+  if (!node.set.empty()) {
+    read_.Open("{");
+    read_.Add("auto " + copy + " = " + member + ";");
+    member = copy;
+  }
+  pendingLoop_.push_back("for (auto& " + item + " : " + member + ") {");
+  pendingDeclaration_.push_back("std::decay_t<decltype(" + member + ")>::value_type " + item + "{};");
+  pendingAppend_.push_back(member + ".push_back(std::move(" + item + "));");
+
+  // Absent, null or not an array, a merging list is left as it is.
+  read_.Open(shape + " && " + array + ") {");
+  read_.Open("for (const text::Json& " + elementNode + " : " + array + "->Elements()) {");
+  read_.Add("if (!common::parser_steps::IsRecordElement(reader, " + name + ", " + elementNode +
+            ")) continue;");
+  read_.Add("const text::Json* " + Node(inner) + " = &" + elementNode + ";");
+  Context context;
+  context.sort = ListSort::Merging;
+  context.keyMarker = "[ADD KEY HERE]" + root_.name + node.name + std::to_string(depth) + "#" +
+                      std::to_string(++listSerial_) + ";";
+  read_.Add("bool found" + std::to_string(inner) + " = false;");
+  read_.Add("bool keyRead" + std::to_string(inner) + " = true;");
+  read_.Open(pendingLoop_.back());
+  pendingLoop_.pop_back();
+  read_.Add(context.keyMarker);
+  const int block = copyBlock_++;
+  read_.Add("[COPY CODE START]" + std::to_string(block));
+  copyDepths_.push_back(inner);
+  keyInserted_.push_back(false);
+  for (const ObjectSetter& child : element.hierarchy) ReadNode(child, inner, item, context, false);
+  read_.Add("[COPY CODE END]" + std::to_string(block));
+  read_.Add("break;");
+  copyDepths_.pop_back();
+  const bool keyed = keyInserted_.back();
+  keyInserted_.pop_back();
+  read_.Close("}");
+  if (!keyed)
+    Fail("CloudDataParserGenerator: the merging list " + root_.name + "." + node.name +
+         " has no key property; mark one or make the list a replaced one");
+  read_.Open("if (!found" + std::to_string(inner) + " && keyRead" + std::to_string(inner) + ") {");
+  read_.Add(pendingDeclaration_.back());
+  pendingDeclaration_.pop_back();
+  CopyCodeBlock(block);
+  read_.Add(pendingAppend_.back());
+  pendingAppend_.pop_back();
+  read_.Close("}");
+  read_.Close("}");
   read_.Close("}");
   if (!node.set.empty()) {
     read_.Add(Store(prefix, node, copy));

@@ -2114,6 +2114,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     }
     const text::Json& document = parsed.value;
     common::DocumentReader reader;
+    if (!document.IsObject()) return common::parser_steps::NotAnObject("The global configuration is not a JSON object; nothing changed");
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup")) ReadRoomDifficultySetup0(document.Find("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/NPCGlobalConfig")) ReadNPCGlobalConfig1(document.Find("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/SkillGlobalConfig")) ReadSkillGlobalConfig2(document.Find("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig"), reader);
@@ -2137,6 +2138,7 @@ class CloudDataParserGenerated : public common::ParserBase {
   common::DocumentReadResult ImportGlobalConfig(const text::Json& document) override {
     logging::Info("cloud", " READ CONFIG [Without Mapper] ");
     common::DocumentReader reader;
+    if (!document.IsObject()) return common::parser_steps::NotAnObject("The global configuration is not a JSON object; nothing changed");
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup")) ReadRoomDifficultySetup0(document.Find("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/NPCGlobalConfig")) ReadNPCGlobalConfig1(document.Find("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/SkillGlobalConfig")) ReadSkillGlobalConfig2(document.Find("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig"), reader);
@@ -2204,117 +2206,116 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<RoomDifficultySetup*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       RoomDifficultySetup& root = *object;
-      root.HuntingModeRoomDifficulties().clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "HuntingModeRoomDifficulties")) {
-        const text::Json* list1 = node0->Find("HuntingModeRoomDifficulties");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.HuntingModeRoomDifficulties())>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
-          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
-          text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
-          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
-          item1.availableRegions.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "AvailableRegions")) {
-            const text::Json* node2 = node1->Find("AvailableRegions");
-            for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.availableRegions);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "HuntingModeRoomDifficulties", list1)) {
+        std::decay_t<decltype(root.HuntingModeRoomDifficulties())> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "HuntingModeRoomDifficulties", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
+            if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
+            text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
+            if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "AvailableRegions", list2)) {
+              std::decay_t<decltype(item1.availableRegions)> items2;
+              if (common::parser_steps::PlainList(reader, "AvailableRegions", list2, items2)) item1.availableRegions = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("AvailableRegions");
-          }
-          text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
-          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
-          text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
-          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
-          text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
-          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
-          text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
-          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
-          text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
-          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
-          item1.tierSpawnProbabilities.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "TierSpawnProbabilities")) {
-            const text::Json* list2 = node1->Find("TierSpawnProbabilities");
-            for (const text::Json& element2 : list2->Elements()) {
-              const text::Json* node2 = &element2;
-              std::decay_t<decltype(item1.tierSpawnProbabilities)>::value_type item2{};
-              text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
-              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
-              text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
-              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
-              item1.tierSpawnProbabilities.push_back(std::move(item2));
+            text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
+            if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
+            text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
+            if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
+            text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
+            if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
+            text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
+            if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
+            text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
+            if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "TierSpawnProbabilities", list2)) {
+              std::decay_t<decltype(item1.tierSpawnProbabilities)> items2;
+              const int errors2 = reader.FormatErrors();
+              if (list2) {
+                for (const text::Json& element2 : list2->Elements()) {
+                  if (!common::parser_steps::IsRecordElement(reader, "TierSpawnProbabilities", element2)) break;
+                  const text::Json* node2 = &element2;
+                  std::decay_t<decltype(items2)>::value_type item2{};
+                  text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
+                  if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
+                  text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
+                  if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
+                  items2.push_back(std::move(item2));
+                }
+              }
+              if (reader.FormatErrors() == errors2) item1.tierSpawnProbabilities = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("TierSpawnProbabilities");
+            text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
+            if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
+            text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
+            if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
+            text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
+            if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
+            items1.push_back(std::move(item1));
           }
-          text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
-          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
-          text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
-          text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
-          root.HuntingModeRoomDifficulties().push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("HuntingModeRoomDifficulties");
+        if (reader.FormatErrors() == errors1) root.HuntingModeRoomDifficulties() = std::move(items1);
       }
-      root.PvpModeRoomDifficulties().clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "PvpModeRoomDifficulties")) {
-        const text::Json* list1 = node0->Find("PvpModeRoomDifficulties");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.PvpModeRoomDifficulties())>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
-          if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
-          text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
-          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
-          item1.availableRegions.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "AvailableRegions")) {
-            const text::Json* node2 = node1->Find("AvailableRegions");
-            for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "AvailableRegions", element2, item1.availableRegions);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "PvpModeRoomDifficulties", list1)) {
+        std::decay_t<decltype(root.PvpModeRoomDifficulties())> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "PvpModeRoomDifficulties", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Id"});
+            if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item1.id);
+            text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
+            if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "AvailableRegions", list2)) {
+              std::decay_t<decltype(item1.availableRegions)> items2;
+              if (common::parser_steps::PlainList(reader, "AvailableRegions", list2, items2)) item1.availableRegions = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("AvailableRegions");
-          }
-          text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
-          if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
-          text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
-          if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
-          text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
-          if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
-          text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
-          if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
-          text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
-          if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
-          item1.tierSpawnProbabilities.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "TierSpawnProbabilities")) {
-            const text::Json* list2 = node1->Find("TierSpawnProbabilities");
-            for (const text::Json& element2 : list2->Elements()) {
-              const text::Json* node2 = &element2;
-              std::decay_t<decltype(item1.tierSpawnProbabilities)>::value_type item2{};
-              text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
-              if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
-              text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
-              if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
-              item1.tierSpawnProbabilities.push_back(std::move(item2));
+            text = common::CloudDataJsonReader::ToObject(node1, {"Weight"});
+            if (text) common::parser_steps::Assign(reader, "Weight", std::move(*text), item1.weight);
+            text = common::CloudDataJsonReader::ToObject(node1, {"MinLevel"});
+            if (text) common::parser_steps::Assign(reader, "MinLevel", std::move(*text), item1.minLevel);
+            text = common::CloudDataJsonReader::ToObject(node1, {"MaxLevel"});
+            if (text) common::parser_steps::Assign(reader, "MaxLevel", std::move(*text), item1.maxLevel);
+            text = common::CloudDataJsonReader::ToObject(node1, {"NpcPreset"});
+            if (text) common::parser_steps::Assign(reader, "NpcPreset", std::move(*text), item1.npcPreset);
+            text = common::CloudDataJsonReader::ToObject(node1, {"TypesLimit"});
+            if (text) common::parser_steps::Assign(reader, "TypesLimit", std::move(*text), item1.typesLimit);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "TierSpawnProbabilities", list2)) {
+              std::decay_t<decltype(item1.tierSpawnProbabilities)> items2;
+              const int errors2 = reader.FormatErrors();
+              if (list2) {
+                for (const text::Json& element2 : list2->Elements()) {
+                  if (!common::parser_steps::IsRecordElement(reader, "TierSpawnProbabilities", element2)) break;
+                  const text::Json* node2 = &element2;
+                  std::decay_t<decltype(items2)>::value_type item2{};
+                  text = common::CloudDataJsonReader::ToObject(node2, {"Tier"});
+                  if (text) common::parser_steps::Assign(reader, "Tier", std::move(*text), item2.tier);
+                  text = common::CloudDataJsonReader::ToObject(node2, {"SpawnProbability"});
+                  if (text) common::parser_steps::Assign(reader, "SpawnProbability", std::move(*text), item2.spawnProbability);
+                  items2.push_back(std::move(item2));
+                }
+              }
+              if (reader.FormatErrors() == errors2) item1.tierSpawnProbabilities = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("TierSpawnProbabilities");
+            text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
+            if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
+            text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
+            if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
+            text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
+            if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
+            items1.push_back(std::move(item1));
           }
-          text = common::CloudDataJsonReader::ToObject(node1, {"ChampionProbability"});
-          if (text) common::parser_steps::Assign(reader, "ChampionProbability", std::move(*text), item1.championProbability);
-          text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier2"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier2", std::move(*text), item1.playersWhenMaxProbabilityTier2);
-          text = common::CloudDataJsonReader::ToObject(node1, {"PlayersWhenMaxProbabilityTier3"});
-          if (text) common::parser_steps::Assign(reader, "PlayersWhenMaxProbabilityTier3", std::move(*text), item1.playersWhenMaxProbabilityTier3);
-          root.PvpModeRoomDifficulties().push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("PvpModeRoomDifficulties");
+        if (reader.FormatErrors() == errors1) root.PvpModeRoomDifficulties() = std::move(items1);
       }
     }
   }
@@ -2322,6 +2323,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<NPCGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       NPCGlobalConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"NPCGlobalHealthMultiplier"});
@@ -2352,24 +2354,16 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<SkillGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/SkillGlobalConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       SkillGlobalConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"SkillGlobalPriceMultiplier"});
       if (text) common::parser_steps::AssignThrough(reader, "SkillGlobalPriceMultiplier", std::move(*text), root.SkillGlobalPriceMultiplier(), [&](auto value) { return root.SetSkillGlobalPriceMultiplier(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxSkillLevel"});
       if (text) common::parser_steps::AssignThrough(reader, "MaxSkillLevel", std::move(*text), root.MaxSkillLevel(), [&](auto value) { return root.SetMaxSkillLevel(std::move(value)); });
-      {
-        auto list1Copy = root.SkillLevelPrices();
-        list1Copy.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node0, "SkillLevelPrices")) {
-          const text::Json* node1 = node0->Find("SkillLevelPrices");
-          for (const text::Json& element1 : node1->Elements()) {
-            common::parser_steps::Append(reader, "SkillLevelPrices", element1, list1Copy);
-          }
-        } else {
-          common::parser_steps::FieldNotFound("SkillLevelPrices");
-        }
-        root.SetSkillLevelPrices(std::move(list1Copy));
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "SkillLevelPrices", list1)) {
+        std::decay_t<decltype(root.SkillLevelPrices())> items1;
+        if (common::parser_steps::PlainList(reader, "SkillLevelPrices", list1, items1)) root.SetSkillLevelPrices(std::move(items1));
       }
     }
   }
@@ -2377,6 +2371,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/EconomyConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<EconomyConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/EconomyConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       EconomyConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"XpToPointsRatio"});
@@ -2385,9 +2380,9 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::AssignThrough(reader, "GemsPerLevelBaseMultiplier", std::move(*text), root.GemsPerLevelBaseMultiplier(), [&](auto value) { return root.SetGemsPerLevelBaseMultiplier(std::move(value)); });
       {
         auto list1Copy = root.ConverterSlot1_Parsable();
-        if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot1_Parsable")) {
-          const text::Json* list1 = node0->Find("ConverterSlot1_Parsable");
+        if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "ConverterSlot1_Parsable", list1) && list1) {
           for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "ConverterSlot1_Parsable", element1)) continue;
             const text::Json* node1 = &element1;
             bool found1 = false;
             bool keyRead1 = true;
@@ -2406,60 +2401,46 @@ class CloudDataParserGenerated : public common::ParserBase {
               found1 = true;
               // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot1_Parsable0#1;
               // read block 0 start
-              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-                const text::Json* node2 = node1->Find("ResultCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("ResultCurrency");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-                const text::Json* node2 = node1->Find("SourceCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("SourceCurrency");
               }
               // read block 0 end
               break;
             }
             if (!found1 && keyRead1) {
               std::decay_t<decltype(list1Copy)>::value_type item1{};
-              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-                const text::Json* node2 = node1->Find("ResultCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("ResultCurrency");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-                const text::Json* node2 = node1->Find("SourceCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("SourceCurrency");
               }
               list1Copy.push_back(std::move(item1));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("ConverterSlot1_Parsable");
         }
         root.SetConverterSlot1_Parsable(std::move(list1Copy));
       }
       {
         auto list1Copy = root.ConverterSlot2_Parsable();
-        if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot2_Parsable")) {
-          const text::Json* list1 = node0->Find("ConverterSlot2_Parsable");
+        if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "ConverterSlot2_Parsable", list1) && list1) {
           for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "ConverterSlot2_Parsable", element1)) continue;
             const text::Json* node1 = &element1;
             bool found1 = false;
             bool keyRead1 = true;
@@ -2478,60 +2459,46 @@ class CloudDataParserGenerated : public common::ParserBase {
               found1 = true;
               // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot2_Parsable0#3;
               // read block 1 start
-              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-                const text::Json* node2 = node1->Find("ResultCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("ResultCurrency");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-                const text::Json* node2 = node1->Find("SourceCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("SourceCurrency");
               }
               // read block 1 end
               break;
             }
             if (!found1 && keyRead1) {
               std::decay_t<decltype(list1Copy)>::value_type item1{};
-              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-                const text::Json* node2 = node1->Find("ResultCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("ResultCurrency");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-                const text::Json* node2 = node1->Find("SourceCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("SourceCurrency");
               }
               list1Copy.push_back(std::move(item1));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("ConverterSlot2_Parsable");
         }
         root.SetConverterSlot2_Parsable(std::move(list1Copy));
       }
       {
         auto list1Copy = root.ConverterSlot3_Parsable();
-        if (common::JsonHelper::JsonDataContainsKey(node0, "ConverterSlot3_Parsable")) {
-          const text::Json* list1 = node0->Find("ConverterSlot3_Parsable");
+        if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "ConverterSlot3_Parsable", list1) && list1) {
           for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "ConverterSlot3_Parsable", element1)) continue;
             const text::Json* node1 = &element1;
             bool found1 = false;
             bool keyRead1 = true;
@@ -2550,52 +2517,38 @@ class CloudDataParserGenerated : public common::ParserBase {
               found1 = true;
               // [ADD KEY HERE]Assets/CustomGameData/Resources/Configs/EconomyConfigConverterSlot3_Parsable0#5;
               // read block 2 start
-              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-                const text::Json* node2 = node1->Find("ResultCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("ResultCurrency");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-                const text::Json* node2 = node1->Find("SourceCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("SourceCurrency");
               }
               // read block 2 end
               break;
             }
             if (!found1 && keyRead1) {
               std::decay_t<decltype(list1Copy)>::value_type item1{};
-              if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-                const text::Json* node2 = node1->Find("ResultCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.ResultCurrency().CurrencyName(), [&](auto value) { return item1.ResultCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.ResultCurrency().Value(), [&](auto value) { return item1.ResultCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("ResultCurrency");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-                const text::Json* node2 = node1->Find("SourceCurrency");
+              if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
                 text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
                 if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item1.SourceCurrency().CurrencyName(), [&](auto value) { return item1.SourceCurrency().SetCurrencyName(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
                 if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item1.SourceCurrency().Value(), [&](auto value) { return item1.SourceCurrency().SetValue(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("SourceCurrency");
               }
               list1Copy.push_back(std::move(item1));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("ConverterSlot3_Parsable");
         }
         root.SetConverterSlot3_Parsable(std::move(list1Copy));
       }
@@ -2607,6 +2560,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<PlayerGlobalConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/PlayerGlobalConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       PlayerGlobalConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"ConstPlayerScale"});
@@ -2627,18 +2581,9 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::AssignThrough(reader, "MaxPlayerLevel", std::move(*text), root.MaxPlayerLevel(), [&](auto value) { return root.SetMaxPlayerLevel(std::move(value)); });
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxPlayerLevelForEqualAttributePrices"});
       if (text) common::parser_steps::AssignThrough(reader, "MaxPlayerLevelForEqualAttributePrices", std::move(*text), root.MaxPlayerLevelForEqualAttributePrices(), [&](auto value) { return root.SetMaxPlayerLevelForEqualAttributePrices(std::move(value)); });
-      {
-        auto list1Copy = root.ExpRequiredForLevels();
-        list1Copy.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node0, "ExpRequiredForLevels")) {
-          const text::Json* node1 = node0->Find("ExpRequiredForLevels");
-          for (const text::Json& element1 : node1->Elements()) {
-            common::parser_steps::Append(reader, "ExpRequiredForLevels", element1, list1Copy);
-          }
-        } else {
-          common::parser_steps::FieldNotFound("ExpRequiredForLevels");
-        }
-        root.SetExpRequiredForLevels(std::move(list1Copy));
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "ExpRequiredForLevels", list1)) {
+        std::decay_t<decltype(root.ExpRequiredForLevels())> items1;
+        if (common::parser_steps::PlainList(reader, "ExpRequiredForLevels", list1, items1)) root.SetExpRequiredForLevels(std::move(items1));
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AttributeStatChangePowerExponent"});
       if (text) common::parser_steps::AssignThrough(reader, "AttributeStatChangePowerExponent", std::move(*text), root.AttributeStatChangePowerExponent(), [&](auto value) { return root.SetAttributeStatChangePowerExponent(std::move(value)); });
@@ -2650,6 +2595,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/Gralmok/Resources/Configs/CloudData/GameHistoryConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GameHistoryConfig*>(FindConfigObjectWithKey("Assets/Gralmok/Resources/Configs/CloudData/GameHistoryConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       GameHistoryConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxGameHistoryEntries"});
@@ -2664,6 +2610,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/RaterConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<RaterConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/RaterConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       RaterConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"RaterEnabled"});
@@ -2672,43 +2619,43 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::Assign(reader, "MaxDisplayCount", std::move(*text), root.MaxDisplayCount);
       text = common::CloudDataJsonReader::ToObject(node0, {"MaxYesClickCount"});
       if (text) common::parser_steps::Assign(reader, "MaxYesClickCount", std::move(*text), root.MaxYesClickCount);
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Menu1stTime")) {
-        const text::Json* node1 = node0->Find("Menu1stTime");
-        root.Menu1stTime.DisplayTimesByQuality.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
-          const text::Json* list2 = node1->Find("DisplayTimesByQuality");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Menu1stTime.DisplayTimesByQuality)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
-            if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
-            text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
-            if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
-            item2.RaterTimes.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "RaterTimes")) {
-              const text::Json* list3 = node2->Find("RaterTimes");
-              for (const text::Json& element3 : list3->Elements()) {
-                const text::Json* node3 = &element3;
-                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
-                text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
-                if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
-                text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
-                if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
-                item2.RaterTimes.push_back(std::move(item3));
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Menu1stTime", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "DisplayTimesByQuality", list2)) {
+          std::decay_t<decltype(root.Menu1stTime.DisplayTimesByQuality)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "DisplayTimesByQuality", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
+              if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
+              text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
+              if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "RaterTimes", list3)) {
+                std::decay_t<decltype(item2.RaterTimes)> items3;
+                const int errors3 = reader.FormatErrors();
+                if (list3) {
+                  for (const text::Json& element3 : list3->Elements()) {
+                    if (!common::parser_steps::IsRecordElement(reader, "RaterTimes", element3)) break;
+                    const text::Json* node3 = &element3;
+                    std::decay_t<decltype(items3)>::value_type item3{};
+                    text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
+                    if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
+                    if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
+                    items3.push_back(std::move(item3));
+                  }
+                }
+                if (reader.FormatErrors() == errors3) item2.RaterTimes = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("RaterTimes");
+              items2.push_back(std::move(item2));
             }
-            root.Menu1stTime.DisplayTimesByQuality.push_back(std::move(item2));
           }
-        } else {
-          common::parser_steps::FieldNotFound("DisplayTimesByQuality");
+          if (reader.FormatErrors() == errors2) root.Menu1stTime.DisplayTimesByQuality = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Menu1stTime");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "MenuNextTime")) {
-        const text::Json* node1 = node0->Find("MenuNextTime");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "MenuNextTime", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
         if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.MenuNextTime.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
@@ -2723,41 +2670,42 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.MenuNextTime.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
         if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.MenuNextTime.minPing);
-        root.MenuNextTime.DisplayTimesByQuality.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
-          const text::Json* list2 = node1->Find("DisplayTimesByQuality");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.MenuNextTime.DisplayTimesByQuality)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
-            if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
-            text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
-            if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
-            item2.RaterTimes.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "RaterTimes")) {
-              const text::Json* list3 = node2->Find("RaterTimes");
-              for (const text::Json& element3 : list3->Elements()) {
-                const text::Json* node3 = &element3;
-                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
-                text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
-                if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
-                text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
-                if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
-                item2.RaterTimes.push_back(std::move(item3));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "DisplayTimesByQuality", list2)) {
+          std::decay_t<decltype(root.MenuNextTime.DisplayTimesByQuality)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "DisplayTimesByQuality", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
+              if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
+              text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
+              if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "RaterTimes", list3)) {
+                std::decay_t<decltype(item2.RaterTimes)> items3;
+                const int errors3 = reader.FormatErrors();
+                if (list3) {
+                  for (const text::Json& element3 : list3->Elements()) {
+                    if (!common::parser_steps::IsRecordElement(reader, "RaterTimes", element3)) break;
+                    const text::Json* node3 = &element3;
+                    std::decay_t<decltype(items3)>::value_type item3{};
+                    text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
+                    if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
+                    if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
+                    items3.push_back(std::move(item3));
+                  }
+                }
+                if (reader.FormatErrors() == errors3) item2.RaterTimes = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("RaterTimes");
+              items2.push_back(std::move(item2));
             }
-            root.MenuNextTime.DisplayTimesByQuality.push_back(std::move(item2));
           }
-        } else {
-          common::parser_steps::FieldNotFound("DisplayTimesByQuality");
+          if (reader.FormatErrors() == errors2) root.MenuNextTime.DisplayTimesByQuality = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("MenuNextTime");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Customisation")) {
-        const text::Json* node1 = node0->Find("Customisation");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Customisation", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpKillDeathRatio"});
         if (text) common::parser_steps::Assign(reader, "PvpKillDeathRatio", std::move(*text), root.Customisation.pvpKillDeathRatio);
         text = common::CloudDataJsonReader::ToObject(node1, {"PvpLvlUpKillDeathRatio"});
@@ -2772,41 +2720,42 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Customisation.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
         if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Customisation.minPing);
-        root.Customisation.DisplayTimesByQuality.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
-          const text::Json* list2 = node1->Find("DisplayTimesByQuality");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Customisation.DisplayTimesByQuality)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
-            if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
-            text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
-            if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
-            item2.RaterTimes.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "RaterTimes")) {
-              const text::Json* list3 = node2->Find("RaterTimes");
-              for (const text::Json& element3 : list3->Elements()) {
-                const text::Json* node3 = &element3;
-                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
-                text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
-                if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
-                text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
-                if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
-                item2.RaterTimes.push_back(std::move(item3));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "DisplayTimesByQuality", list2)) {
+          std::decay_t<decltype(root.Customisation.DisplayTimesByQuality)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "DisplayTimesByQuality", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
+              if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
+              text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
+              if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "RaterTimes", list3)) {
+                std::decay_t<decltype(item2.RaterTimes)> items3;
+                const int errors3 = reader.FormatErrors();
+                if (list3) {
+                  for (const text::Json& element3 : list3->Elements()) {
+                    if (!common::parser_steps::IsRecordElement(reader, "RaterTimes", element3)) break;
+                    const text::Json* node3 = &element3;
+                    std::decay_t<decltype(items3)>::value_type item3{};
+                    text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
+                    if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
+                    if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
+                    items3.push_back(std::move(item3));
+                  }
+                }
+                if (reader.FormatErrors() == errors3) item2.RaterTimes = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("RaterTimes");
+              items2.push_back(std::move(item2));
             }
-            root.Customisation.DisplayTimesByQuality.push_back(std::move(item2));
           }
-        } else {
-          common::parser_steps::FieldNotFound("DisplayTimesByQuality");
+          if (reader.FormatErrors() == errors2) root.Customisation.DisplayTimesByQuality = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Customisation");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Gameplay")) {
-        const text::Json* node1 = node0->Find("Gameplay");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Gameplay", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MinCurrentGameTime"});
         if (text) common::parser_steps::Assign(reader, "MinCurrentGameTime", std::move(*text), root.Gameplay.MinCurrentGameTime);
         text = common::CloudDataJsonReader::ToObject(node1, {"MaxAloneTimeInHuntig"});
@@ -2827,38 +2776,40 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "MinFps", std::move(*text), root.Gameplay.minFps);
         text = common::CloudDataJsonReader::ToObject(node1, {"MinPing"});
         if (text) common::parser_steps::Assign(reader, "MinPing", std::move(*text), root.Gameplay.minPing);
-        root.Gameplay.DisplayTimesByQuality.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "DisplayTimesByQuality")) {
-          const text::Json* list2 = node1->Find("DisplayTimesByQuality");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.Gameplay.DisplayTimesByQuality)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
-            if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
-            text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
-            if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
-            item2.RaterTimes.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "RaterTimes")) {
-              const text::Json* list3 = node2->Find("RaterTimes");
-              for (const text::Json& element3 : list3->Elements()) {
-                const text::Json* node3 = &element3;
-                std::decay_t<decltype(item2.RaterTimes)>::value_type item3{};
-                text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
-                if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
-                text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
-                if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
-                item2.RaterTimes.push_back(std::move(item3));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "DisplayTimesByQuality", list2)) {
+          std::decay_t<decltype(root.Gameplay.DisplayTimesByQuality)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "DisplayTimesByQuality", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"MinQuality"});
+              if (text) common::parser_steps::Assign(reader, "MinQuality", std::move(*text), item2.MinQuality);
+              text = common::CloudDataJsonReader::ToObject(node2, {"MaxQuality"});
+              if (text) common::parser_steps::Assign(reader, "MaxQuality", std::move(*text), item2.MaxQuality);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "RaterTimes", list3)) {
+                std::decay_t<decltype(item2.RaterTimes)> items3;
+                const int errors3 = reader.FormatErrors();
+                if (list3) {
+                  for (const text::Json& element3 : list3->Elements()) {
+                    if (!common::parser_steps::IsRecordElement(reader, "RaterTimes", element3)) break;
+                    const text::Json* node3 = &element3;
+                    std::decay_t<decltype(items3)>::value_type item3{};
+                    text = common::CloudDataJsonReader::ToObject(node3, {"DisplayCount"});
+                    if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), item3.DisplayCount);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Time"});
+                    if (text) common::parser_steps::Assign(reader, "Time", std::move(*text), item3.Time);
+                    items3.push_back(std::move(item3));
+                  }
+                }
+                if (reader.FormatErrors() == errors3) item2.RaterTimes = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("RaterTimes");
+              items2.push_back(std::move(item2));
             }
-            root.Gameplay.DisplayTimesByQuality.push_back(std::move(item2));
           }
-        } else {
-          common::parser_steps::FieldNotFound("DisplayTimesByQuality");
+          if (reader.FormatErrors() == errors2) root.Gameplay.DisplayTimesByQuality = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Gameplay");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"TimeCrappyLastActionsExpire"});
       if (text) common::parser_steps::Assign(reader, "TimeCrappyLastActionsExpire", std::move(*text), root.TimeCrappyLastActionsExpire);
@@ -2868,10 +2819,10 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/GralIAPConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GralIAPConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/GralIAPConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       GralIAPConfig& root = *object;
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Slot1")) {
-        const text::Json* node1 = node0->Find("Slot1");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Slot1", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
         if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot1.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
@@ -2882,26 +2833,25 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot1.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
         if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot1.priceInDollars);
-        root.slot1.rewards.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
-          const text::Json* list2 = node1->Find("Rewards");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.slot1.rewards)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
-            text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.slot1.rewards.push_back(std::move(item2));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Rewards", list2)) {
+          std::decay_t<decltype(root.slot1.rewards)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "Rewards", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
+              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+              items2.push_back(std::move(item2));
+            }
           }
-        } else {
-          common::parser_steps::FieldNotFound("Rewards");
+          if (reader.FormatErrors() == errors2) root.slot1.rewards = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Slot1");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Slot2")) {
-        const text::Json* node1 = node0->Find("Slot2");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Slot2", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
         if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot2.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
@@ -2912,26 +2862,25 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot2.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
         if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot2.priceInDollars);
-        root.slot2.rewards.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
-          const text::Json* list2 = node1->Find("Rewards");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.slot2.rewards)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
-            text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.slot2.rewards.push_back(std::move(item2));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Rewards", list2)) {
+          std::decay_t<decltype(root.slot2.rewards)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "Rewards", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
+              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+              items2.push_back(std::move(item2));
+            }
           }
-        } else {
-          common::parser_steps::FieldNotFound("Rewards");
+          if (reader.FormatErrors() == errors2) root.slot2.rewards = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Slot2");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Slot3")) {
-        const text::Json* node1 = node0->Find("Slot3");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Slot3", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
         if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot3.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
@@ -2942,26 +2891,25 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot3.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
         if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot3.priceInDollars);
-        root.slot3.rewards.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
-          const text::Json* list2 = node1->Find("Rewards");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.slot3.rewards)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
-            text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.slot3.rewards.push_back(std::move(item2));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Rewards", list2)) {
+          std::decay_t<decltype(root.slot3.rewards)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "Rewards", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
+              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+              items2.push_back(std::move(item2));
+            }
           }
-        } else {
-          common::parser_steps::FieldNotFound("Rewards");
+          if (reader.FormatErrors() == errors2) root.slot3.rewards = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Slot3");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Slot4")) {
-        const text::Json* node1 = node0->Find("Slot4");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Slot4", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
         if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot4.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
@@ -2972,26 +2920,25 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot4.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
         if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot4.priceInDollars);
-        root.slot4.rewards.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
-          const text::Json* list2 = node1->Find("Rewards");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.slot4.rewards)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
-            text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.slot4.rewards.push_back(std::move(item2));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Rewards", list2)) {
+          std::decay_t<decltype(root.slot4.rewards)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "Rewards", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
+              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+              items2.push_back(std::move(item2));
+            }
           }
-        } else {
-          common::parser_steps::FieldNotFound("Rewards");
+          if (reader.FormatErrors() == errors2) root.slot4.rewards = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Slot4");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Slot5")) {
-        const text::Json* node1 = node0->Find("Slot5");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Slot5", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
         if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot5.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
@@ -3002,26 +2949,25 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot5.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
         if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot5.priceInDollars);
-        root.slot5.rewards.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
-          const text::Json* list2 = node1->Find("Rewards");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.slot5.rewards)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
-            text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.slot5.rewards.push_back(std::move(item2));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Rewards", list2)) {
+          std::decay_t<decltype(root.slot5.rewards)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "Rewards", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
+              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+              items2.push_back(std::move(item2));
+            }
           }
-        } else {
-          common::parser_steps::FieldNotFound("Rewards");
+          if (reader.FormatErrors() == errors2) root.slot5.rewards = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Slot5");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Slot6")) {
-        const text::Json* node1 = node0->Find("Slot6");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Slot6", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"GameID"});
         if (text) common::parser_steps::Assign(reader, "GameID", std::move(*text), root.slot6.gameID);
         text = common::CloudDataJsonReader::ToObject(node1, {"IosID"});
@@ -3032,23 +2978,23 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "DisplayName", std::move(*text), root.slot6.displayName);
         text = common::CloudDataJsonReader::ToObject(node1, {"PriceInDollars"});
         if (text) common::parser_steps::Assign(reader, "PriceInDollars", std::move(*text), root.slot6.priceInDollars);
-        root.slot6.rewards.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "Rewards")) {
-          const text::Json* list2 = node1->Find("Rewards");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.slot6.rewards)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
-            text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
-            root.slot6.rewards.push_back(std::move(item2));
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Rewards", list2)) {
+          std::decay_t<decltype(root.slot6.rewards)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "Rewards", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+              if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item2.CurrencyName(), [&](auto value) { return item2.SetCurrencyName(std::move(value)); });
+              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+              if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item2.Value(), [&](auto value) { return item2.SetValue(std::move(value)); });
+              items2.push_back(std::move(item2));
+            }
           }
-        } else {
-          common::parser_steps::FieldNotFound("Rewards");
+          if (reader.FormatErrors() == errors2) root.slot6.rewards = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("Slot6");
       }
     }
   }
@@ -3056,6 +3002,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/GlobalLinkConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GlobalLinksConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/GlobalLinkConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       GlobalLinksConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"FacebookAppID"});
@@ -3082,16 +3029,12 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/NetworkRegionConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<NetworkRegionConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/NetworkRegionConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       NetworkRegionConfig& root = *object;
-      root.AvailableRegions.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "AvailableRegions")) {
-        const text::Json* node1 = node0->Find("AvailableRegions");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "AvailableRegions", element1, root.AvailableRegions);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("AvailableRegions");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "AvailableRegions", list1)) {
+        std::decay_t<decltype(root.AvailableRegions)> items1;
+        if (common::parser_steps::PlainList(reader, "AvailableRegions", list1, items1)) root.AvailableRegions = std::move(items1);
       }
     }
   }
@@ -3099,6 +3042,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/DynamicCloudConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<DynamicCloudConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/DynamicCloudConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       DynamicCloudConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"RegularGameplaySaveTime"});
@@ -3119,6 +3063,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/GameplayConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<GameplayConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/GameplayConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       GameplayConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"AutoAttackMode_Parsable"});
@@ -3129,6 +3074,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/AdsConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<AdsConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/AdsConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       AdsConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"MinTimeFromAppLaunch"});
@@ -3159,28 +3105,31 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/MainCharacterConfigs/EconomyConfig/DefaultEconomyConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<PlayerEconomyConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/MainCharacterConfigs/EconomyConfig/DefaultEconomyConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       PlayerEconomyConfig& root = *object;
-      root.StatConfigs().clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "StatConfigs")) {
-        const text::Json* list1 = node0->Find("StatConfigs");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.StatConfigs())>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::AssignThrough(reader, "Name", std::move(*text), item1.Name(), [&](auto value) { return item1.SetName(std::move(value)); });
-          text = common::CloudDataJsonReader::ToObject(node1, {"BaseValue"});
-          if (text) common::parser_steps::AssignThrough(reader, "BaseValue", std::move(*text), item1.BaseValue(), [&](auto value) { return item1.SetBaseValue(std::move(value)); });
-          text = common::CloudDataJsonReader::ToObject(node1, {"ValuePerLevel"});
-          if (text) common::parser_steps::AssignThrough(reader, "ValuePerLevel", std::move(*text), item1.ValuePerLevel(), [&](auto value) { return item1.SetValuePerLevel(std::move(value)); });
-          text = common::CloudDataJsonReader::ToObject(node1, {"ValueCap"});
-          if (text) common::parser_steps::AssignThrough(reader, "ValueCap", std::move(*text), item1.ValueCap(), [&](auto value) { return item1.SetValueCap(std::move(value)); });
-          text = common::CloudDataJsonReader::ToObject(node1, {"ValuePerAttributeLevel"});
-          if (text) common::parser_steps::AssignThrough(reader, "ValuePerAttributeLevel", std::move(*text), item1.ValuePerAttributeLevel(), [&](auto value) { return item1.SetValuePerAttributeLevel(std::move(value)); });
-          root.StatConfigs().push_back(std::move(item1));
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "StatConfigs", list1)) {
+        std::decay_t<decltype(root.StatConfigs())> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "StatConfigs", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::AssignThrough(reader, "Name", std::move(*text), item1.Name(), [&](auto value) { return item1.SetName(std::move(value)); });
+            text = common::CloudDataJsonReader::ToObject(node1, {"BaseValue"});
+            if (text) common::parser_steps::AssignThrough(reader, "BaseValue", std::move(*text), item1.BaseValue(), [&](auto value) { return item1.SetBaseValue(std::move(value)); });
+            text = common::CloudDataJsonReader::ToObject(node1, {"ValuePerLevel"});
+            if (text) common::parser_steps::AssignThrough(reader, "ValuePerLevel", std::move(*text), item1.ValuePerLevel(), [&](auto value) { return item1.SetValuePerLevel(std::move(value)); });
+            text = common::CloudDataJsonReader::ToObject(node1, {"ValueCap"});
+            if (text) common::parser_steps::AssignThrough(reader, "ValueCap", std::move(*text), item1.ValueCap(), [&](auto value) { return item1.SetValueCap(std::move(value)); });
+            text = common::CloudDataJsonReader::ToObject(node1, {"ValuePerAttributeLevel"});
+            if (text) common::parser_steps::AssignThrough(reader, "ValuePerAttributeLevel", std::move(*text), item1.ValuePerAttributeLevel(), [&](auto value) { return item1.SetValuePerAttributeLevel(std::move(value)); });
+            items1.push_back(std::move(item1));
+          }
         }
-      } else {
-        common::parser_steps::FieldNotFound("StatConfigs");
+        if (reader.FormatErrors() == errors1) root.StatConfigs() = std::move(items1);
       }
     }
   }
@@ -3188,12 +3137,14 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<InHouseAdsParsableConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/InHouseAdParsableConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
     }
   }
   void ReadQualitySegmentationSettings15(const text::Json* member, common::DocumentReader& reader) {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/QualitySegmentationSettings");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<QualitySegmentationSettings*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/QualitySegmentationSettings")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       QualitySegmentationSettings& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"SegmentByQuality"});
@@ -3208,41 +3159,38 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<RoomDifficultySetupsConfig*>(FindConfigObjectWithKey("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetupsConfig")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       RoomDifficultySetupsConfig& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"UseDefaultSetup"});
       if (text) common::parser_steps::Assign(reader, "UseDefaultSetup", std::move(*text), root.useDefaultSetup);
-      if (common::JsonHelper::JsonDataContainsKey(node0, "ModeSettings")) {
-        const text::Json* node1 = node0->Find("ModeSettings");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "ModeSettings", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"Coop"});
         if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), root.ModeSettings().coop);
         text = common::CloudDataJsonReader::ToObject(node1, {"Pvp"});
         if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), root.ModeSettings().pvp);
-      } else {
-        common::parser_steps::FieldNotFound("ModeSettings");
       }
-      root.RegionOverrideSettings().clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "RegionOverrideSettings")) {
-        const text::Json* list1 = node0->Find("RegionOverrideSettings");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.RegionOverrideSettings())>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Region"});
-          if (text) common::parser_steps::Assign(reader, "Region", std::move(*text), item1.region);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "ModeSettings")) {
-            const text::Json* node2 = node1->Find("ModeSettings");
-            auto& record2 = item1.modeSettings.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"Coop"});
-            if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), record2.coop);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Pvp"});
-            if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), record2.pvp);
-          } else {
-            common::parser_steps::FieldNotFound("ModeSettings");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "RegionOverrideSettings", list1)) {
+        std::decay_t<decltype(root.RegionOverrideSettings())> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "RegionOverrideSettings", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Region"});
+            if (text) common::parser_steps::Assign(reader, "Region", std::move(*text), item1.region);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ModeSettings", node2)) {
+              auto& record2 = item1.modeSettings.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"Coop"});
+              if (text) common::parser_steps::Assign(reader, "Coop", std::move(*text), record2.coop);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Pvp"});
+              if (text) common::parser_steps::Assign(reader, "Pvp", std::move(*text), record2.pvp);
+            }
+            items1.push_back(std::move(item1));
           }
-          root.RegionOverrideSettings().push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("RegionOverrideSettings");
+        if (reader.FormatErrors() == errors1) root.RegionOverrideSettings() = std::move(items1);
       }
     }
   }
@@ -3250,20 +3198,16 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SpeedTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SpeedTest1")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
       if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
       if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
-      root.platforms.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
-        const text::Json* node1 = node0->Find("Platforms");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Platforms");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Platforms", list1)) {
+        std::decay_t<decltype(root.platforms)> items1;
+        if (common::parser_steps::PlainList(reader, "Platforms", list1, items1)) root.platforms = std::move(items1);
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
       if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
@@ -3277,131 +3221,103 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
       if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
-      root.variants.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
-        const text::Json* list1 = node0->Find("Variants");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.variants)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
-            const text::Json* node2 = node1->Find("Range");
-            auto& record2 = item1.range.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Variants", list1)) {
+        std::decay_t<decltype(root.variants)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Variants", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
+            if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Range", node2)) {
+              auto& record2 = item1.range.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("Range");
+            items1.push_back(std::move(item1));
           }
-          root.variants.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Variants");
+        if (reader.FormatErrors() == errors1) root.variants = std::move(items1);
       }
-      root.conditions.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
-        const text::Json* list1 = node0->Find("Conditions");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.conditions)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
-            const text::Json* node2 = node1->Find("VariableRange");
-            auto& record2 = item1.variableRange.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Conditions", list1)) {
+        std::decay_t<decltype(root.conditions)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Conditions", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
+            if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "VariableRange", node2)) {
+              auto& record2 = item1.variableRange.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("VariableRange");
+            items1.push_back(std::move(item1));
           }
-          root.conditions.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Conditions");
+        if (reader.FormatErrors() == errors1) root.conditions = std::move(items1);
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
-        const text::Json* node1 = node0->Find("StartDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "StartDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("StartDate");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
-        const text::Json* node1 = node0->Find("EndDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "EndDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("EndDate");
       }
     }
   }
@@ -3409,20 +3325,16 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LifeTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LifeTest1")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
       if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
       if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
-      root.platforms.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
-        const text::Json* node1 = node0->Find("Platforms");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Platforms");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Platforms", list1)) {
+        std::decay_t<decltype(root.platforms)> items1;
+        if (common::parser_steps::PlainList(reader, "Platforms", list1, items1)) root.platforms = std::move(items1);
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
       if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
@@ -3436,131 +3348,103 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
       if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
-      root.variants.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
-        const text::Json* list1 = node0->Find("Variants");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.variants)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
-            const text::Json* node2 = node1->Find("Range");
-            auto& record2 = item1.range.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Variants", list1)) {
+        std::decay_t<decltype(root.variants)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Variants", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
+            if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Range", node2)) {
+              auto& record2 = item1.range.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("Range");
+            items1.push_back(std::move(item1));
           }
-          root.variants.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Variants");
+        if (reader.FormatErrors() == errors1) root.variants = std::move(items1);
       }
-      root.conditions.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
-        const text::Json* list1 = node0->Find("Conditions");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.conditions)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
-            const text::Json* node2 = node1->Find("VariableRange");
-            auto& record2 = item1.variableRange.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Conditions", list1)) {
+        std::decay_t<decltype(root.conditions)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Conditions", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
+            if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "VariableRange", node2)) {
+              auto& record2 = item1.variableRange.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("VariableRange");
+            items1.push_back(std::move(item1));
           }
-          root.conditions.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Conditions");
+        if (reader.FormatErrors() == errors1) root.conditions = std::move(items1);
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
-        const text::Json* node1 = node0->Find("StartDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "StartDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("StartDate");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
-        const text::Json* node1 = node0->Find("EndDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "EndDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("EndDate");
       }
     }
   }
@@ -3568,20 +3452,16 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/NPCDamageTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/NPCDamageTest1")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
       if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
       if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
-      root.platforms.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
-        const text::Json* node1 = node0->Find("Platforms");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Platforms");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Platforms", list1)) {
+        std::decay_t<decltype(root.platforms)> items1;
+        if (common::parser_steps::PlainList(reader, "Platforms", list1, items1)) root.platforms = std::move(items1);
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
       if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
@@ -3595,131 +3475,103 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
       if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
-      root.variants.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
-        const text::Json* list1 = node0->Find("Variants");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.variants)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
-            const text::Json* node2 = node1->Find("Range");
-            auto& record2 = item1.range.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Variants", list1)) {
+        std::decay_t<decltype(root.variants)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Variants", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
+            if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Range", node2)) {
+              auto& record2 = item1.range.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("Range");
+            items1.push_back(std::move(item1));
           }
-          root.variants.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Variants");
+        if (reader.FormatErrors() == errors1) root.variants = std::move(items1);
       }
-      root.conditions.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
-        const text::Json* list1 = node0->Find("Conditions");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.conditions)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
-            const text::Json* node2 = node1->Find("VariableRange");
-            auto& record2 = item1.variableRange.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Conditions", list1)) {
+        std::decay_t<decltype(root.conditions)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Conditions", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
+            if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "VariableRange", node2)) {
+              auto& record2 = item1.variableRange.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("VariableRange");
+            items1.push_back(std::move(item1));
           }
-          root.conditions.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Conditions");
+        if (reader.FormatErrors() == errors1) root.conditions = std::move(items1);
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
-        const text::Json* node1 = node0->Find("StartDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "StartDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("StartDate");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
-        const text::Json* node1 = node0->Find("EndDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "EndDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("EndDate");
       }
     }
   }
@@ -3727,20 +3579,16 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
       if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
       if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
-      root.platforms.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
-        const text::Json* node1 = node0->Find("Platforms");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Platforms");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Platforms", list1)) {
+        std::decay_t<decltype(root.platforms)> items1;
+        if (common::parser_steps::PlainList(reader, "Platforms", list1, items1)) root.platforms = std::move(items1);
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
       if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
@@ -3754,131 +3602,103 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
       if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
-      root.variants.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
-        const text::Json* list1 = node0->Find("Variants");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.variants)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
-            const text::Json* node2 = node1->Find("Range");
-            auto& record2 = item1.range.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Variants", list1)) {
+        std::decay_t<decltype(root.variants)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Variants", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
+            if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Range", node2)) {
+              auto& record2 = item1.range.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("Range");
+            items1.push_back(std::move(item1));
           }
-          root.variants.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Variants");
+        if (reader.FormatErrors() == errors1) root.variants = std::move(items1);
       }
-      root.conditions.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
-        const text::Json* list1 = node0->Find("Conditions");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.conditions)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
-            const text::Json* node2 = node1->Find("VariableRange");
-            auto& record2 = item1.variableRange.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Conditions", list1)) {
+        std::decay_t<decltype(root.conditions)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Conditions", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
+            if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "VariableRange", node2)) {
+              auto& record2 = item1.variableRange.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("VariableRange");
+            items1.push_back(std::move(item1));
           }
-          root.conditions.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Conditions");
+        if (reader.FormatErrors() == errors1) root.conditions = std::move(items1);
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
-        const text::Json* node1 = node0->Find("StartDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "StartDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("StartDate");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
-        const text::Json* node1 = node0->Find("EndDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "EndDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("EndDate");
       }
     }
   }
@@ -3886,20 +3706,16 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
       if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
       if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
-      root.platforms.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
-        const text::Json* node1 = node0->Find("Platforms");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Platforms");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Platforms", list1)) {
+        std::decay_t<decltype(root.platforms)> items1;
+        if (common::parser_steps::PlainList(reader, "Platforms", list1, items1)) root.platforms = std::move(items1);
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
       if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
@@ -3913,131 +3729,103 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
       if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
-      root.variants.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
-        const text::Json* list1 = node0->Find("Variants");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.variants)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
-            const text::Json* node2 = node1->Find("Range");
-            auto& record2 = item1.range.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Variants", list1)) {
+        std::decay_t<decltype(root.variants)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Variants", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
+            if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Range", node2)) {
+              auto& record2 = item1.range.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("Range");
+            items1.push_back(std::move(item1));
           }
-          root.variants.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Variants");
+        if (reader.FormatErrors() == errors1) root.variants = std::move(items1);
       }
-      root.conditions.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
-        const text::Json* list1 = node0->Find("Conditions");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.conditions)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
-            const text::Json* node2 = node1->Find("VariableRange");
-            auto& record2 = item1.variableRange.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Conditions", list1)) {
+        std::decay_t<decltype(root.conditions)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Conditions", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
+            if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "VariableRange", node2)) {
+              auto& record2 = item1.variableRange.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("VariableRange");
+            items1.push_back(std::move(item1));
           }
-          root.conditions.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Conditions");
+        if (reader.FormatErrors() == errors1) root.conditions = std::move(items1);
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
-        const text::Json* node1 = node0->Find("StartDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "StartDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("StartDate");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
-        const text::Json* node1 = node0->Find("EndDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "EndDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("EndDate");
       }
     }
   }
@@ -4045,20 +3833,16 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       ABtest& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
       if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
       text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
       if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
-      root.platforms.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Platforms")) {
-        const text::Json* node1 = node0->Find("Platforms");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Platforms", element1, root.platforms);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Platforms");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Platforms", list1)) {
+        std::decay_t<decltype(root.platforms)> items1;
+        if (common::parser_steps::PlainList(reader, "Platforms", list1, items1)) root.platforms = std::move(items1);
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
       if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
@@ -4072,131 +3856,103 @@ class CloudDataParserGenerated : public common::ParserBase {
       if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
       text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
       if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
-      root.variants.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Variants")) {
-        const text::Json* list1 = node0->Find("Variants");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.variants)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
-          if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
-          if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Range")) {
-            const text::Json* node2 = node1->Find("Range");
-            auto& record2 = item1.range.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Variants", list1)) {
+        std::decay_t<decltype(root.variants)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Variants", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
+            if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Range", node2)) {
+              auto& record2 = item1.range.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("Range");
+            items1.push_back(std::move(item1));
           }
-          root.variants.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Variants");
+        if (reader.FormatErrors() == errors1) root.variants = std::move(items1);
       }
-      root.conditions.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Conditions")) {
-        const text::Json* list1 = node0->Find("Conditions");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.conditions)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
-          if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "VariableRange")) {
-            const text::Json* node2 = node1->Find("VariableRange");
-            auto& record2 = item1.variableRange.emplace();
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
-            if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
-            if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
-            if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
-            if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
-            text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
-            if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
-            text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
-            if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
-            record2.exactNumbers.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ExactNumbers")) {
-              const text::Json* node3 = node2->Find("ExactNumbers");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ExactNumbers", element3, record2.exactNumbers);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Conditions", list1)) {
+        std::decay_t<decltype(root.conditions)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Conditions", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
+            if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "VariableRange", node2)) {
+              auto& record2 = item1.variableRange.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ExactNumbers");
-            }
-            text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
-            if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
-            record2.moduloExcessParts.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "ModuloExcessParts")) {
-              const text::Json* node3 = node2->Find("ModuloExcessParts");
-              for (const text::Json& element3 : node3->Elements()) {
-                common::parser_steps::Append(reader, "ModuloExcessParts", element3, record2.moduloExcessParts);
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("ModuloExcessParts");
             }
-          } else {
-            common::parser_steps::FieldNotFound("VariableRange");
+            items1.push_back(std::move(item1));
           }
-          root.conditions.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Conditions");
+        if (reader.FormatErrors() == errors1) root.conditions = std::move(items1);
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "StartDate")) {
-        const text::Json* node1 = node0->Find("StartDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "StartDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("StartDate");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "EndDate")) {
-        const text::Json* node1 = node0->Find("EndDate");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "EndDate", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
         if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
         text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
         if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
-      } else {
-        common::parser_steps::FieldNotFound("EndDate");
       }
     }
   }
@@ -4204,13 +3960,13 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("PlayerSave");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<PlayerSaveHolder*>(SaveObject()); object && common::JsonHelper::JsonDataContainsKey(document, "PlayerSave")) {
+      if (!document->Find("PlayerSave")->IsObject()) return reader.FormatError("(all)", "the save must be a JSON object; nothing changed");
       const text::Json* node0 = document->Find("PlayerSave");
       PlayerSaveHolder& root = *object;
-      if (common::JsonHelper::JsonDataContainsKey(node0, "CurrencyStorage")) {
-        const text::Json* node1 = node0->Find("CurrencyStorage");
-        if (common::JsonHelper::JsonDataContainsKey(node1, "AvailableCurrencies")) {
-          const text::Json* list2 = node1->Find("AvailableCurrencies");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "CurrencyStorage", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "AvailableCurrencies", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "AvailableCurrencies", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -4239,24 +3995,16 @@ class CloudDataParserGenerated : public common::ParserBase {
               root.currencyStorage.availableCurrencies.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("AvailableCurrencies");
         }
-      } else {
-        common::parser_steps::FieldNotFound("CurrencyStorage");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "NetworkSetup")) {
-        const text::Json* node1 = node0->Find("NetworkSetup");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "NetworkSetup", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"SelectedRegion"});
         if (text) common::parser_steps::Assign(reader, "SelectedRegion", std::move(*text), root.networkSetup.SelectedRegion);
-      } else {
-        common::parser_steps::FieldNotFound("NetworkSetup");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "PlayerProgress_Parsable")) {
-        const text::Json* node1 = node0->Find("PlayerProgress_Parsable");
-        if (common::JsonHelper::JsonDataContainsKey(node1, "PlayersProgressionList")) {
-          const text::Json* list2 = node1->Find("PlayersProgressionList");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "PlayerProgress_Parsable", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "PlayersProgressionList", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "PlayersProgressionList", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -4271,37 +4019,34 @@ class CloudDataParserGenerated : public common::ParserBase {
               // read block 4 start
               text = common::CloudDataJsonReader::ToObject(node2, {"PlayerID"});
               if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.playerID);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "Progress")) {
-                const text::Json* node3 = node2->Find("Progress");
-                if (common::JsonHelper::JsonDataContainsKey(node3, "ExperienceStorage")) {
-                  const text::Json* node4 = node3->Find("ExperienceStorage");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "Progress", node3)) {
+                if (const text::Json* node4 = nullptr; common::parser_steps::Record(reader, node3, "ExperienceStorage", node4)) {
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperiencePoints"});
                   if (text) common::parser_steps::AssignThrough(reader, "ExperiencePoints", std::move(*text), item2.Progress().ExperienceStorage().ExperiencePoints(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperiencePoints(std::move(value)); });
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperienceLevel"});
                   if (text) common::parser_steps::AssignThrough(reader, "ExperienceLevel", std::move(*text), item2.Progress().ExperienceStorage().ExperienceLevel(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperienceLevel(std::move(value)); });
-                } else {
-                  common::parser_steps::FieldNotFound("ExperienceStorage");
                 }
-                if (common::JsonHelper::JsonDataContainsKey(node3, "SkillsStorage")) {
-                  const text::Json* node4 = node3->Find("SkillsStorage");
-                  item2.Progress().SkillsStorage().ActiveSkills.clear();
-                  if (common::JsonHelper::JsonDataContainsKey(node4, "ActiveSkills")) {
-                    const text::Json* list5 = node4->Find("ActiveSkills");
-                    for (const text::Json& element5 : list5->Elements()) {
-                      const text::Json* node5 = &element5;
-                      std::decay_t<decltype(item2.Progress().SkillsStorage().ActiveSkills)>::value_type item5{};
-                      text = common::CloudDataJsonReader::ToObject(node5, {"SlotID"});
-                      if (text) common::parser_steps::Assign(reader, "SlotID", std::move(*text), item5.SlotID);
-                      text = common::CloudDataJsonReader::ToObject(node5, {"SkillID"});
-                      if (text) common::parser_steps::Assign(reader, "SkillID", std::move(*text), item5.SkillID);
-                      item2.Progress().SkillsStorage().ActiveSkills.push_back(std::move(item5));
+                if (const text::Json* node4 = nullptr; common::parser_steps::Record(reader, node3, "SkillsStorage", node4)) {
+                  if (const text::Json* list5 = nullptr; common::parser_steps::List(reader, node4, "ActiveSkills", list5)) {
+                    std::decay_t<decltype(item2.Progress().SkillsStorage().ActiveSkills)> items5;
+                    const int errors5 = reader.FormatErrors();
+                    if (list5) {
+                      for (const text::Json& element5 : list5->Elements()) {
+                        if (!common::parser_steps::IsRecordElement(reader, "ActiveSkills", element5)) break;
+                        const text::Json* node5 = &element5;
+                        std::decay_t<decltype(items5)>::value_type item5{};
+                        text = common::CloudDataJsonReader::ToObject(node5, {"SlotID"});
+                        if (text) common::parser_steps::Assign(reader, "SlotID", std::move(*text), item5.SlotID);
+                        text = common::CloudDataJsonReader::ToObject(node5, {"SkillID"});
+                        if (text) common::parser_steps::Assign(reader, "SkillID", std::move(*text), item5.SkillID);
+                        items5.push_back(std::move(item5));
+                      }
                     }
-                  } else {
-                    common::parser_steps::FieldNotFound("ActiveSkills");
+                    if (reader.FormatErrors() == errors5) item2.Progress().SkillsStorage().ActiveSkills = std::move(items5);
                   }
-                  if (common::JsonHelper::JsonDataContainsKey(node4, "SkillProgress")) {
-                    const text::Json* list5 = node4->Find("SkillProgress");
+                  if (const text::Json* list5 = nullptr; common::parser_steps::List(reader, node4, "SkillProgress", list5) && list5) {
                     for (const text::Json& element5 : list5->Elements()) {
+                      if (!common::parser_steps::IsRecordElement(reader, "SkillProgress", element5)) continue;
                       const text::Json* node5 = &element5;
                       bool found5 = false;
                       bool keyRead5 = true;
@@ -4334,14 +4079,9 @@ class CloudDataParserGenerated : public common::ParserBase {
                         item2.Progress().SkillsStorage().SkillProgress.push_back(std::move(item5));
                       }
                     }
-                  } else {
-                    common::parser_steps::FieldNotFound("SkillProgress");
                   }
-                } else {
-                  common::parser_steps::FieldNotFound("SkillsStorage");
                 }
-                if (common::JsonHelper::JsonDataContainsKey(node3, "AttributesStorage")) {
-                  const text::Json* node4 = node3->Find("AttributesStorage");
+                if (const text::Json* node4 = nullptr; common::parser_steps::Record(reader, node3, "AttributesStorage", node4)) {
                   text = common::CloudDataJsonReader::ToObject(node4, {"Health"});
                   if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().health);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Damage"});
@@ -4350,22 +4090,15 @@ class CloudDataParserGenerated : public common::ParserBase {
                   if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().defence);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Speed"});
                   if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().speed);
-                } else {
-                  common::parser_steps::FieldNotFound("AttributesStorage");
                 }
-              } else {
-                common::parser_steps::FieldNotFound("Progress");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node2, "Setup")) {
-                const text::Json* node3 = node2->Find("Setup");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "Setup", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"SelectedSkin"});
                 if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().selectedSkin);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Gender"});
                 if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().gender);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Name"});
                 if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().name);
-              } else {
-                common::parser_steps::FieldNotFound("Setup");
               }
               // read block 4 end
               break;
@@ -4374,37 +4107,34 @@ class CloudDataParserGenerated : public common::ParserBase {
               std::decay_t<decltype(root.PlayerProgress_Parsable().playersProgressionList)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"PlayerID"});
               if (text) common::parser_steps::Assign(reader, "PlayerID", std::move(*text), item2.playerID);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "Progress")) {
-                const text::Json* node3 = node2->Find("Progress");
-                if (common::JsonHelper::JsonDataContainsKey(node3, "ExperienceStorage")) {
-                  const text::Json* node4 = node3->Find("ExperienceStorage");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "Progress", node3)) {
+                if (const text::Json* node4 = nullptr; common::parser_steps::Record(reader, node3, "ExperienceStorage", node4)) {
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperiencePoints"});
                   if (text) common::parser_steps::AssignThrough(reader, "ExperiencePoints", std::move(*text), item2.Progress().ExperienceStorage().ExperiencePoints(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperiencePoints(std::move(value)); });
                   text = common::CloudDataJsonReader::ToObject(node4, {"ExperienceLevel"});
                   if (text) common::parser_steps::AssignThrough(reader, "ExperienceLevel", std::move(*text), item2.Progress().ExperienceStorage().ExperienceLevel(), [&](auto value) { return item2.Progress().ExperienceStorage().SetExperienceLevel(std::move(value)); });
-                } else {
-                  common::parser_steps::FieldNotFound("ExperienceStorage");
                 }
-                if (common::JsonHelper::JsonDataContainsKey(node3, "SkillsStorage")) {
-                  const text::Json* node4 = node3->Find("SkillsStorage");
-                  item2.Progress().SkillsStorage().ActiveSkills.clear();
-                  if (common::JsonHelper::JsonDataContainsKey(node4, "ActiveSkills")) {
-                    const text::Json* list5 = node4->Find("ActiveSkills");
-                    for (const text::Json& element5 : list5->Elements()) {
-                      const text::Json* node5 = &element5;
-                      std::decay_t<decltype(item2.Progress().SkillsStorage().ActiveSkills)>::value_type item5{};
-                      text = common::CloudDataJsonReader::ToObject(node5, {"SlotID"});
-                      if (text) common::parser_steps::Assign(reader, "SlotID", std::move(*text), item5.SlotID);
-                      text = common::CloudDataJsonReader::ToObject(node5, {"SkillID"});
-                      if (text) common::parser_steps::Assign(reader, "SkillID", std::move(*text), item5.SkillID);
-                      item2.Progress().SkillsStorage().ActiveSkills.push_back(std::move(item5));
+                if (const text::Json* node4 = nullptr; common::parser_steps::Record(reader, node3, "SkillsStorage", node4)) {
+                  if (const text::Json* list5 = nullptr; common::parser_steps::List(reader, node4, "ActiveSkills", list5)) {
+                    std::decay_t<decltype(item2.Progress().SkillsStorage().ActiveSkills)> items5;
+                    const int errors5 = reader.FormatErrors();
+                    if (list5) {
+                      for (const text::Json& element5 : list5->Elements()) {
+                        if (!common::parser_steps::IsRecordElement(reader, "ActiveSkills", element5)) break;
+                        const text::Json* node5 = &element5;
+                        std::decay_t<decltype(items5)>::value_type item5{};
+                        text = common::CloudDataJsonReader::ToObject(node5, {"SlotID"});
+                        if (text) common::parser_steps::Assign(reader, "SlotID", std::move(*text), item5.SlotID);
+                        text = common::CloudDataJsonReader::ToObject(node5, {"SkillID"});
+                        if (text) common::parser_steps::Assign(reader, "SkillID", std::move(*text), item5.SkillID);
+                        items5.push_back(std::move(item5));
+                      }
                     }
-                  } else {
-                    common::parser_steps::FieldNotFound("ActiveSkills");
+                    if (reader.FormatErrors() == errors5) item2.Progress().SkillsStorage().ActiveSkills = std::move(items5);
                   }
-                  if (common::JsonHelper::JsonDataContainsKey(node4, "SkillProgress")) {
-                    const text::Json* list5 = node4->Find("SkillProgress");
+                  if (const text::Json* list5 = nullptr; common::parser_steps::List(reader, node4, "SkillProgress", list5) && list5) {
                     for (const text::Json& element5 : list5->Elements()) {
+                      if (!common::parser_steps::IsRecordElement(reader, "SkillProgress", element5)) continue;
                       const text::Json* node5 = &element5;
                       bool found5 = false;
                       bool keyRead5 = true;
@@ -4437,14 +4167,9 @@ class CloudDataParserGenerated : public common::ParserBase {
                         item2.Progress().SkillsStorage().SkillProgress.push_back(std::move(item5));
                       }
                     }
-                  } else {
-                    common::parser_steps::FieldNotFound("SkillProgress");
                   }
-                } else {
-                  common::parser_steps::FieldNotFound("SkillsStorage");
                 }
-                if (common::JsonHelper::JsonDataContainsKey(node3, "AttributesStorage")) {
-                  const text::Json* node4 = node3->Find("AttributesStorage");
+                if (const text::Json* node4 = nullptr; common::parser_steps::Record(reader, node3, "AttributesStorage", node4)) {
                   text = common::CloudDataJsonReader::ToObject(node4, {"Health"});
                   if (text) common::parser_steps::Assign(reader, "Health", std::move(*text), item2.Progress().AttributesStorage().health);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Damage"});
@@ -4453,37 +4178,25 @@ class CloudDataParserGenerated : public common::ParserBase {
                   if (text) common::parser_steps::Assign(reader, "Defence", std::move(*text), item2.Progress().AttributesStorage().defence);
                   text = common::CloudDataJsonReader::ToObject(node4, {"Speed"});
                   if (text) common::parser_steps::Assign(reader, "Speed", std::move(*text), item2.Progress().AttributesStorage().speed);
-                } else {
-                  common::parser_steps::FieldNotFound("AttributesStorage");
                 }
-              } else {
-                common::parser_steps::FieldNotFound("Progress");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node2, "Setup")) {
-                const text::Json* node3 = node2->Find("Setup");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "Setup", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"SelectedSkin"});
                 if (text) common::parser_steps::Assign(reader, "SelectedSkin", std::move(*text), item2.Setup().selectedSkin);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Gender"});
                 if (text) common::parser_steps::Assign(reader, "Gender", std::move(*text), item2.Setup().gender);
                 text = common::CloudDataJsonReader::ToObject(node3, {"Name"});
                 if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item2.Setup().name);
-              } else {
-                common::parser_steps::FieldNotFound("Setup");
               }
               root.PlayerProgress_Parsable().playersProgressionList.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("PlayersProgressionList");
         }
-      } else {
-        common::parser_steps::FieldNotFound("PlayerProgress_Parsable");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "SkillUsageStatistics")) {
-        const text::Json* node1 = node0->Find("SkillUsageStatistics");
-        if (common::JsonHelper::JsonDataContainsKey(node1, "SkillList")) {
-          const text::Json* list2 = node1->Find("SkillList");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "SkillUsageStatistics", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "SkillList", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "SkillList", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -4512,17 +4225,12 @@ class CloudDataParserGenerated : public common::ParserBase {
               root.SkillUsageStatistics().SkillList.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("SkillList");
         }
-      } else {
-        common::parser_steps::FieldNotFound("SkillUsageStatistics");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "LatestGamesHistory")) {
-        const text::Json* node1 = node0->Find("LatestGamesHistory");
-        if (common::JsonHelper::JsonDataContainsKey(node1, "LatestGames")) {
-          const text::Json* list2 = node1->Find("LatestGames");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "LatestGamesHistory", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "LatestGames", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "LatestGames", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -4537,14 +4245,11 @@ class CloudDataParserGenerated : public common::ParserBase {
               // read block 7 start
               text = common::CloudDataJsonReader::ToObject(node2, {"DiriziKey"});
               if (text) common::parser_steps::Check(reader, "DiriziKey", std::move(*text), item2.DiriziKey());
-              if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
-                const text::Json* node3 = node2->Find("TimeStarted");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "TimeStarted", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.TimeStarted.MillisecondsSince1970(), [&](auto value) { return item2.TimeStarted.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.TimeStarted.TimeZone(), [&](auto value) { return item2.TimeStarted.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("TimeStarted");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"Duration"});
               if (text) common::parser_steps::Assign(reader, "Duration", std::move(*text), item2.Duration);
@@ -4597,14 +4302,11 @@ class CloudDataParserGenerated : public common::ParserBase {
               std::decay_t<decltype(root.LatestGamesHistory().LatestGames)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"DiriziKey"});
               if (text) common::parser_steps::Check(reader, "DiriziKey", std::move(*text), item2.DiriziKey());
-              if (common::JsonHelper::JsonDataContainsKey(node2, "TimeStarted")) {
-                const text::Json* node3 = node2->Find("TimeStarted");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "TimeStarted", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.TimeStarted.MillisecondsSince1970(), [&](auto value) { return item2.TimeStarted.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.TimeStarted.TimeZone(), [&](auto value) { return item2.TimeStarted.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("TimeStarted");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"Duration"});
               if (text) common::parser_steps::Assign(reader, "Duration", std::move(*text), item2.Duration);
@@ -4653,54 +4355,40 @@ class CloudDataParserGenerated : public common::ParserBase {
               root.LatestGamesHistory().LatestGames.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("LatestGames");
         }
-      } else {
-        common::parser_steps::FieldNotFound("LatestGamesHistory");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "RaterStats")) {
-        const text::Json* node1 = node0->Find("RaterStats");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "RaterStats", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"DisplayCount"});
         if (text) common::parser_steps::Assign(reader, "DisplayCount", std::move(*text), root.RaterStats().DisplayCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"ClickedCount"});
         if (text) common::parser_steps::Assign(reader, "ClickedCount", std::move(*text), root.RaterStats().ClickedCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"LastDisplayGameplayTime"});
         if (text) common::parser_steps::Assign(reader, "LastDisplayGameplayTime", std::move(*text), root.RaterStats().LastDisplayGameplayTime);
-        if (common::JsonHelper::JsonDataContainsKey(node1, "LastDisplayTime")) {
-          const text::Json* node2 = node1->Find("LastDisplayTime");
+        if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "LastDisplayTime", node2)) {
           text = common::CloudDataJsonReader::ToObject(node2, {"MillisecondsSince1970"});
           if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.RaterStats().LastDisplayTime.MillisecondsSince1970(), [&](auto value) { return root.RaterStats().LastDisplayTime.SetMillisecondsSince1970(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node2, {"TimeZone"});
           if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.RaterStats().LastDisplayTime.TimeZone(), [&](auto value) { return root.RaterStats().LastDisplayTime.SetTimeZone(std::move(value)); });
-        } else {
-          common::parser_steps::FieldNotFound("LastDisplayTime");
         }
         text = common::CloudDataJsonReader::ToObject(node1, {"LastYesClickGameplayTime"});
         if (text) common::parser_steps::Assign(reader, "LastYesClickGameplayTime", std::move(*text), root.RaterStats().LastYesClickGameplayTime);
-        if (common::JsonHelper::JsonDataContainsKey(node1, "LastYesClickedTime")) {
-          const text::Json* node2 = node1->Find("LastYesClickedTime");
+        if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "LastYesClickedTime", node2)) {
           text = common::CloudDataJsonReader::ToObject(node2, {"MillisecondsSince1970"});
           if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.RaterStats().LastYesClickedTime.MillisecondsSince1970(), [&](auto value) { return root.RaterStats().LastYesClickedTime.SetMillisecondsSince1970(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node2, {"TimeZone"});
           if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.RaterStats().LastYesClickedTime.TimeZone(), [&](auto value) { return root.RaterStats().LastYesClickedTime.SetTimeZone(std::move(value)); });
-        } else {
-          common::parser_steps::FieldNotFound("LastYesClickedTime");
         }
         text = common::CloudDataJsonReader::ToObject(node1, {"LastDisplayVersion"});
         if (text) common::parser_steps::Assign(reader, "LastDisplayVersion", std::move(*text), root.RaterStats().LastDisplayVersion);
         text = common::CloudDataJsonReader::ToObject(node1, {"LastYesClickedVersion"});
         if (text) common::parser_steps::Assign(reader, "LastYesClickedVersion", std::move(*text), root.RaterStats().LastYesClickedVersion);
-      } else {
-        common::parser_steps::FieldNotFound("RaterStats");
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"SaveCreationTime"});
       if (text) common::parser_steps::AssignThrough(reader, "SaveCreationTime", std::move(*text), root.SaveCreationTime(), [&](auto value) { return root.SetSaveCreationTime(std::move(value)); });
-      if (common::JsonHelper::JsonDataContainsKey(node0, "AppliedTests")) {
-        const text::Json* node1 = node0->Find("AppliedTests");
-        if (common::JsonHelper::JsonDataContainsKey(node1, "AppliedTests")) {
-          const text::Json* list2 = node1->Find("AppliedTests");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "AppliedTests", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "AppliedTests", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "AppliedTests", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -4717,23 +4405,17 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item2.Id);
               text = common::CloudDataJsonReader::ToObject(node2, {"AppliedVariant"});
               if (text) common::parser_steps::Assign(reader, "AppliedVariant", std::move(*text), item2.AppliedVariant);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "AppliedDate")) {
-                const text::Json* node3 = node2->Find("AppliedDate");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "AppliedDate", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.AppliedDate.MillisecondsSince1970(), [&](auto value) { return item2.AppliedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.AppliedDate.TimeZone(), [&](auto value) { return item2.AppliedDate.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("AppliedDate");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node2, "CompletedDate")) {
-                const text::Json* node3 = node2->Find("CompletedDate");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "CompletedDate", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.CompletedDate.MillisecondsSince1970(), [&](auto value) { return item2.CompletedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.CompletedDate.TimeZone(), [&](auto value) { return item2.CompletedDate.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("CompletedDate");
               }
               // read block 8 end
               break;
@@ -4744,44 +4426,33 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), item2.Id);
               text = common::CloudDataJsonReader::ToObject(node2, {"AppliedVariant"});
               if (text) common::parser_steps::Assign(reader, "AppliedVariant", std::move(*text), item2.AppliedVariant);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "AppliedDate")) {
-                const text::Json* node3 = node2->Find("AppliedDate");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "AppliedDate", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.AppliedDate.MillisecondsSince1970(), [&](auto value) { return item2.AppliedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.AppliedDate.TimeZone(), [&](auto value) { return item2.AppliedDate.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("AppliedDate");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node2, "CompletedDate")) {
-                const text::Json* node3 = node2->Find("CompletedDate");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "CompletedDate", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.CompletedDate.MillisecondsSince1970(), [&](auto value) { return item2.CompletedDate.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.CompletedDate.TimeZone(), [&](auto value) { return item2.CompletedDate.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("CompletedDate");
               }
               root.AppliedTests().AppliedTests.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("AppliedTests");
         }
-      } else {
-        common::parser_steps::FieldNotFound("AppliedTests");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "AppStatistics")) {
-        const text::Json* node1 = node0->Find("AppStatistics");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "AppStatistics", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"CurrentVersion"});
         if (text) common::parser_steps::Assign(reader, "CurrentVersion", std::move(*text), root.AppStatistics().CurrentVersion);
         text = common::CloudDataJsonReader::ToObject(node1, {"FirstVersion"});
         if (text) common::parser_steps::Assign(reader, "FirstVersion", std::move(*text), root.AppStatistics().FirstVersion);
         text = common::CloudDataJsonReader::ToObject(node1, {"LastVersion"});
         if (text) common::parser_steps::Assign(reader, "LastVersion", std::move(*text), root.AppStatistics().LastVersion);
-        if (common::JsonHelper::JsonDataContainsKey(node1, "Statistics")) {
-          const text::Json* list2 = node1->Find("Statistics");
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Statistics", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Statistics", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -4810,14 +4481,9 @@ class CloudDataParserGenerated : public common::ParserBase {
               root.AppStatistics().Statistics.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("Statistics");
         }
-      } else {
-        common::parser_steps::FieldNotFound("AppStatistics");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "PurchaseData")) {
-        const text::Json* node1 = node0->Find("PurchaseData");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "PurchaseData", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"IapCount"});
         if (text) common::parser_steps::Assign(reader, "IapCount", std::move(*text), root.PurchaseData().iapCount);
         text = common::CloudDataJsonReader::ToObject(node1, {"IapValuesSum"});
@@ -4826,20 +4492,17 @@ class CloudDataParserGenerated : public common::ParserBase {
         if (text) common::parser_steps::Assign(reader, "LastIapValue", std::move(*text), root.PurchaseData().lastIapValue);
         text = common::CloudDataJsonReader::ToObject(node1, {"PurchaseCountAfterLastIap"});
         if (text) common::parser_steps::Assign(reader, "PurchaseCountAfterLastIap", std::move(*text), root.PurchaseData().purchaseCountAfterLastIap);
-        if (common::JsonHelper::JsonDataContainsKey(node1, "LastIapTime")) {
-          const text::Json* node2 = node1->Find("LastIapTime");
+        if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "LastIapTime", node2)) {
           text = common::CloudDataJsonReader::ToObject(node2, {"MillisecondsSince1970"});
           if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.PurchaseData().lastIapTime.MillisecondsSince1970(), [&](auto value) { return root.PurchaseData().lastIapTime.SetMillisecondsSince1970(std::move(value)); });
           text = common::CloudDataJsonReader::ToObject(node2, {"TimeZone"});
           if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.PurchaseData().lastIapTime.TimeZone(), [&](auto value) { return root.PurchaseData().lastIapTime.SetTimeZone(std::move(value)); });
-        } else {
-          common::parser_steps::FieldNotFound("LastIapTime");
         }
         text = common::CloudDataJsonReader::ToObject(node1, {"LastIapGameplayTime"});
         if (text) common::parser_steps::Assign(reader, "LastIapGameplayTime", std::move(*text), root.PurchaseData().lastIapGameplayTime);
-        if (common::JsonHelper::JsonDataContainsKey(node1, "PurchaseHistory")) {
-          const text::Json* list2 = node1->Find("PurchaseHistory");
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "PurchaseHistory", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "PurchaseHistory", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -4860,40 +4523,36 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (text) common::parser_steps::Assign(reader, "InGameID", std::move(*text), item2.inGameID);
               text = common::CloudDataJsonReader::ToObject(node2, {"Location"});
               if (text) common::parser_steps::Assign(reader, "Location", std::move(*text), item2.location);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "DateInvoked")) {
-                const text::Json* node3 = node2->Find("DateInvoked");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "DateInvoked", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateInvoked.MillisecondsSince1970(), [&](auto value) { return item2.dateInvoked.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateInvoked.TimeZone(), [&](auto value) { return item2.dateInvoked.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("DateInvoked");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node2, "DateSucceeded")) {
-                const text::Json* node3 = node2->Find("DateSucceeded");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "DateSucceeded", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateSucceeded.MillisecondsSince1970(), [&](auto value) { return item2.dateSucceeded.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateSucceeded.TimeZone(), [&](auto value) { return item2.dateSucceeded.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("DateSucceeded");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"GameplayTime"});
               if (text) common::parser_steps::Assign(reader, "GameplayTime", std::move(*text), item2.gameplayTime);
-              item2.receivedCurrencies.clear();
-              if (common::JsonHelper::JsonDataContainsKey(node2, "ReceivedCurrencies")) {
-                const text::Json* list3 = node2->Find("ReceivedCurrencies");
-                for (const text::Json& element3 : list3->Elements()) {
-                  const text::Json* node3 = &element3;
-                  std::decay_t<decltype(item2.receivedCurrencies)>::value_type item3{};
-                  text = common::CloudDataJsonReader::ToObject(node3, {"CurrencyName"});
-                  if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item3.CurrencyName(), [&](auto value) { return item3.SetCurrencyName(std::move(value)); });
-                  text = common::CloudDataJsonReader::ToObject(node3, {"Value"});
-                  if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item3.Value(), [&](auto value) { return item3.SetValue(std::move(value)); });
-                  item2.receivedCurrencies.push_back(std::move(item3));
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ReceivedCurrencies", list3)) {
+                std::decay_t<decltype(item2.receivedCurrencies)> items3;
+                const int errors3 = reader.FormatErrors();
+                if (list3) {
+                  for (const text::Json& element3 : list3->Elements()) {
+                    if (!common::parser_steps::IsRecordElement(reader, "ReceivedCurrencies", element3)) break;
+                    const text::Json* node3 = &element3;
+                    std::decay_t<decltype(items3)>::value_type item3{};
+                    text = common::CloudDataJsonReader::ToObject(node3, {"CurrencyName"});
+                    if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item3.CurrencyName(), [&](auto value) { return item3.SetCurrencyName(std::move(value)); });
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Value"});
+                    if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item3.Value(), [&](auto value) { return item3.SetValue(std::move(value)); });
+                    items3.push_back(std::move(item3));
+                  }
                 }
-              } else {
-                common::parser_steps::FieldNotFound("ReceivedCurrencies");
+                if (reader.FormatErrors() == errors3) item2.receivedCurrencies = std::move(items3);
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"StoreID"});
               if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.storeID);
@@ -4912,40 +4571,36 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (text) common::parser_steps::Assign(reader, "InGameID", std::move(*text), item2.inGameID);
               text = common::CloudDataJsonReader::ToObject(node2, {"Location"});
               if (text) common::parser_steps::Assign(reader, "Location", std::move(*text), item2.location);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "DateInvoked")) {
-                const text::Json* node3 = node2->Find("DateInvoked");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "DateInvoked", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateInvoked.MillisecondsSince1970(), [&](auto value) { return item2.dateInvoked.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateInvoked.TimeZone(), [&](auto value) { return item2.dateInvoked.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("DateInvoked");
               }
-              if (common::JsonHelper::JsonDataContainsKey(node2, "DateSucceeded")) {
-                const text::Json* node3 = node2->Find("DateSucceeded");
+              if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "DateSucceeded", node3)) {
                 text = common::CloudDataJsonReader::ToObject(node3, {"MillisecondsSince1970"});
                 if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), item2.dateSucceeded.MillisecondsSince1970(), [&](auto value) { return item2.dateSucceeded.SetMillisecondsSince1970(std::move(value)); });
                 text = common::CloudDataJsonReader::ToObject(node3, {"TimeZone"});
                 if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), item2.dateSucceeded.TimeZone(), [&](auto value) { return item2.dateSucceeded.SetTimeZone(std::move(value)); });
-              } else {
-                common::parser_steps::FieldNotFound("DateSucceeded");
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"GameplayTime"});
               if (text) common::parser_steps::Assign(reader, "GameplayTime", std::move(*text), item2.gameplayTime);
-              item2.receivedCurrencies.clear();
-              if (common::JsonHelper::JsonDataContainsKey(node2, "ReceivedCurrencies")) {
-                const text::Json* list3 = node2->Find("ReceivedCurrencies");
-                for (const text::Json& element3 : list3->Elements()) {
-                  const text::Json* node3 = &element3;
-                  std::decay_t<decltype(item2.receivedCurrencies)>::value_type item3{};
-                  text = common::CloudDataJsonReader::ToObject(node3, {"CurrencyName"});
-                  if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item3.CurrencyName(), [&](auto value) { return item3.SetCurrencyName(std::move(value)); });
-                  text = common::CloudDataJsonReader::ToObject(node3, {"Value"});
-                  if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item3.Value(), [&](auto value) { return item3.SetValue(std::move(value)); });
-                  item2.receivedCurrencies.push_back(std::move(item3));
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ReceivedCurrencies", list3)) {
+                std::decay_t<decltype(item2.receivedCurrencies)> items3;
+                const int errors3 = reader.FormatErrors();
+                if (list3) {
+                  for (const text::Json& element3 : list3->Elements()) {
+                    if (!common::parser_steps::IsRecordElement(reader, "ReceivedCurrencies", element3)) break;
+                    const text::Json* node3 = &element3;
+                    std::decay_t<decltype(items3)>::value_type item3{};
+                    text = common::CloudDataJsonReader::ToObject(node3, {"CurrencyName"});
+                    if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item3.CurrencyName(), [&](auto value) { return item3.SetCurrencyName(std::move(value)); });
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Value"});
+                    if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item3.Value(), [&](auto value) { return item3.SetValue(std::move(value)); });
+                    items3.push_back(std::move(item3));
+                  }
                 }
-              } else {
-                common::parser_steps::FieldNotFound("ReceivedCurrencies");
+                if (reader.FormatErrors() == errors3) item2.receivedCurrencies = std::move(items3);
               }
               text = common::CloudDataJsonReader::ToObject(node2, {"StoreID"});
               if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.storeID);
@@ -4954,14 +4609,11 @@ class CloudDataParserGenerated : public common::ParserBase {
               root.PurchaseData().purchaseHistory.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("PurchaseHistory");
         }
-        if (common::JsonHelper::JsonDataContainsKey(node1, "RealMoneyStorage")) {
-          const text::Json* node2 = node1->Find("RealMoneyStorage");
-          if (common::JsonHelper::JsonDataContainsKey(node2, "MoneyPools")) {
-            const text::Json* list3 = node2->Find("MoneyPools");
+        if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "RealMoneyStorage", node2)) {
+          if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "MoneyPools", list3) && list3) {
             for (const text::Json& element3 : list3->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "MoneyPools", element3)) continue;
               const text::Json* node3 = &element3;
               bool found3 = false;
               bool keyRead3 = true;
@@ -4976,20 +4628,22 @@ class CloudDataParserGenerated : public common::ParserBase {
                 // read block 11 start
                 text = common::CloudDataJsonReader::ToObject(node3, {"UniqueID"});
                 if (text) common::parser_steps::Check(reader, "UniqueID", std::move(*text), item3.UniqueID());
-                item3.currency.clear();
-                if (common::JsonHelper::JsonDataContainsKey(node3, "Currency_Parsable")) {
-                  const text::Json* list4 = node3->Find("Currency_Parsable");
-                  for (const text::Json& element4 : list4->Elements()) {
-                    const text::Json* node4 = &element4;
-                    std::decay_t<decltype(item3.currency)>::value_type item4{};
-                    text = common::CloudDataJsonReader::ToObject(node4, {"CurrencyName"});
-                    if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item4.CurrencyName(), [&](auto value) { return item4.SetCurrencyName(std::move(value)); });
-                    text = common::CloudDataJsonReader::ToObject(node4, {"Value"});
-                    if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item4.Value(), [&](auto value) { return item4.SetValue(std::move(value)); });
-                    item3.currency.push_back(std::move(item4));
+                if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "Currency_Parsable", list4)) {
+                  std::decay_t<decltype(item3.currency)> items4;
+                  const int errors4 = reader.FormatErrors();
+                  if (list4) {
+                    for (const text::Json& element4 : list4->Elements()) {
+                      if (!common::parser_steps::IsRecordElement(reader, "Currency_Parsable", element4)) break;
+                      const text::Json* node4 = &element4;
+                      std::decay_t<decltype(items4)>::value_type item4{};
+                      text = common::CloudDataJsonReader::ToObject(node4, {"CurrencyName"});
+                      if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item4.CurrencyName(), [&](auto value) { return item4.SetCurrencyName(std::move(value)); });
+                      text = common::CloudDataJsonReader::ToObject(node4, {"Value"});
+                      if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item4.Value(), [&](auto value) { return item4.SetValue(std::move(value)); });
+                      items4.push_back(std::move(item4));
+                    }
                   }
-                } else {
-                  common::parser_steps::FieldNotFound("Currency_Parsable");
+                  if (reader.FormatErrors() == errors4) item3.currency = std::move(items4);
                 }
                 text = common::CloudDataJsonReader::ToObject(node3, {"RealMoney"});
                 if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney(), [&](auto value) { return item3.SetRealMoney(std::move(value)); });
@@ -5000,40 +4654,35 @@ class CloudDataParserGenerated : public common::ParserBase {
                 std::decay_t<decltype(root.PurchaseData().realMoneyStorage.moneyPools)>::value_type item3{};
                 text = common::CloudDataJsonReader::ToObject(node3, {"UniqueID"});
                 if (text) common::parser_steps::Check(reader, "UniqueID", std::move(*text), item3.UniqueID());
-                item3.currency.clear();
-                if (common::JsonHelper::JsonDataContainsKey(node3, "Currency_Parsable")) {
-                  const text::Json* list4 = node3->Find("Currency_Parsable");
-                  for (const text::Json& element4 : list4->Elements()) {
-                    const text::Json* node4 = &element4;
-                    std::decay_t<decltype(item3.currency)>::value_type item4{};
-                    text = common::CloudDataJsonReader::ToObject(node4, {"CurrencyName"});
-                    if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item4.CurrencyName(), [&](auto value) { return item4.SetCurrencyName(std::move(value)); });
-                    text = common::CloudDataJsonReader::ToObject(node4, {"Value"});
-                    if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item4.Value(), [&](auto value) { return item4.SetValue(std::move(value)); });
-                    item3.currency.push_back(std::move(item4));
+                if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "Currency_Parsable", list4)) {
+                  std::decay_t<decltype(item3.currency)> items4;
+                  const int errors4 = reader.FormatErrors();
+                  if (list4) {
+                    for (const text::Json& element4 : list4->Elements()) {
+                      if (!common::parser_steps::IsRecordElement(reader, "Currency_Parsable", element4)) break;
+                      const text::Json* node4 = &element4;
+                      std::decay_t<decltype(items4)>::value_type item4{};
+                      text = common::CloudDataJsonReader::ToObject(node4, {"CurrencyName"});
+                      if (text) common::parser_steps::AssignThrough(reader, "CurrencyName", std::move(*text), item4.CurrencyName(), [&](auto value) { return item4.SetCurrencyName(std::move(value)); });
+                      text = common::CloudDataJsonReader::ToObject(node4, {"Value"});
+                      if (text) common::parser_steps::AssignThrough(reader, "Value", std::move(*text), item4.Value(), [&](auto value) { return item4.SetValue(std::move(value)); });
+                      items4.push_back(std::move(item4));
+                    }
                   }
-                } else {
-                  common::parser_steps::FieldNotFound("Currency_Parsable");
+                  if (reader.FormatErrors() == errors4) item3.currency = std::move(items4);
                 }
                 text = common::CloudDataJsonReader::ToObject(node3, {"RealMoney"});
                 if (text) common::parser_steps::AssignThrough(reader, "RealMoney", std::move(*text), item3.RealMoney(), [&](auto value) { return item3.SetRealMoney(std::move(value)); });
                 root.PurchaseData().realMoneyStorage.moneyPools.push_back(std::move(item3));
               }
             }
-          } else {
-            common::parser_steps::FieldNotFound("MoneyPools");
           }
-        } else {
-          common::parser_steps::FieldNotFound("RealMoneyStorage");
         }
-      } else {
-        common::parser_steps::FieldNotFound("PurchaseData");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "GameStatistics")) {
-        const text::Json* node1 = node0->Find("GameStatistics");
-        if (common::JsonHelper::JsonDataContainsKey(node1, "OuterStatisticsHolders")) {
-          const text::Json* list2 = node1->Find("OuterStatisticsHolders");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "GameStatistics", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "OuterStatisticsHolders", list2) && list2) {
           for (const text::Json& element2 : list2->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "OuterStatisticsHolders", element2)) continue;
             const text::Json* node2 = &element2;
             bool found2 = false;
             bool keyRead2 = true;
@@ -5048,9 +4697,9 @@ class CloudDataParserGenerated : public common::ParserBase {
               // read block 12 start
               text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
               if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "InnerStatistics")) {
-                const text::Json* list3 = node2->Find("InnerStatistics");
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "InnerStatistics", list3) && list3) {
                 for (const text::Json& element3 : list3->Elements()) {
+                  if (!common::parser_steps::IsRecordElement(reader, "InnerStatistics", element3)) continue;
                   const text::Json* node3 = &element3;
                   bool found3 = false;
                   bool keyRead3 = true;
@@ -5065,9 +4714,9 @@ class CloudDataParserGenerated : public common::ParserBase {
                     // read block 13 start
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
                     if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
-                    if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
-                      const text::Json* list4 = node3->Find("Statistics");
+                    if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "Statistics", list4) && list4) {
                       for (const text::Json& element4 : list4->Elements()) {
+                        if (!common::parser_steps::IsRecordElement(reader, "Statistics", element4)) continue;
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
@@ -5096,8 +4745,6 @@ class CloudDataParserGenerated : public common::ParserBase {
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
-                    } else {
-                      common::parser_steps::FieldNotFound("Statistics");
                     }
                     // read block 13 end
                     break;
@@ -5106,9 +4753,9 @@ class CloudDataParserGenerated : public common::ParserBase {
                     std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
                     if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
-                    if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
-                      const text::Json* list4 = node3->Find("Statistics");
+                    if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "Statistics", list4) && list4) {
                       for (const text::Json& element4 : list4->Elements()) {
+                        if (!common::parser_steps::IsRecordElement(reader, "Statistics", element4)) continue;
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
@@ -5137,14 +4784,10 @@ class CloudDataParserGenerated : public common::ParserBase {
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
-                    } else {
-                      common::parser_steps::FieldNotFound("Statistics");
                     }
                     item2.InnerStatistics.push_back(std::move(item3));
                   }
                 }
-              } else {
-                common::parser_steps::FieldNotFound("InnerStatistics");
               }
               // read block 12 end
               break;
@@ -5153,9 +4796,9 @@ class CloudDataParserGenerated : public common::ParserBase {
               std::decay_t<decltype(root.GameStatistics().OuterStatisticsHolders)>::value_type item2{};
               text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
               if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "InnerStatistics")) {
-                const text::Json* list3 = node2->Find("InnerStatistics");
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "InnerStatistics", list3) && list3) {
                 for (const text::Json& element3 : list3->Elements()) {
+                  if (!common::parser_steps::IsRecordElement(reader, "InnerStatistics", element3)) continue;
                   const text::Json* node3 = &element3;
                   bool found3 = false;
                   bool keyRead3 = true;
@@ -5170,9 +4813,9 @@ class CloudDataParserGenerated : public common::ParserBase {
                     // read block 13 start
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
                     if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
-                    if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
-                      const text::Json* list4 = node3->Find("Statistics");
+                    if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "Statistics", list4) && list4) {
                       for (const text::Json& element4 : list4->Elements()) {
+                        if (!common::parser_steps::IsRecordElement(reader, "Statistics", element4)) continue;
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
@@ -5201,8 +4844,6 @@ class CloudDataParserGenerated : public common::ParserBase {
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
-                    } else {
-                      common::parser_steps::FieldNotFound("Statistics");
                     }
                     // read block 13 end
                     break;
@@ -5211,9 +4852,9 @@ class CloudDataParserGenerated : public common::ParserBase {
                     std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
                     text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
                     if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
-                    if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
-                      const text::Json* list4 = node3->Find("Statistics");
+                    if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "Statistics", list4) && list4) {
                       for (const text::Json& element4 : list4->Elements()) {
+                        if (!common::parser_steps::IsRecordElement(reader, "Statistics", element4)) continue;
                         const text::Json* node4 = &element4;
                         bool found4 = false;
                         bool keyRead4 = true;
@@ -5242,69 +4883,64 @@ class CloudDataParserGenerated : public common::ParserBase {
                           item3.Statistics.push_back(std::move(item4));
                         }
                       }
-                    } else {
-                      common::parser_steps::FieldNotFound("Statistics");
                     }
                     item2.InnerStatistics.push_back(std::move(item3));
                   }
                 }
-              } else {
-                common::parser_steps::FieldNotFound("InnerStatistics");
               }
               root.GameStatistics().OuterStatisticsHolders.push_back(std::move(item2));
             }
           }
-        } else {
-          common::parser_steps::FieldNotFound("OuterStatisticsHolders");
         }
-      } else {
-        common::parser_steps::FieldNotFound("GameStatistics");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "InhouseAdsDisplayStatistics")) {
-        const text::Json* node1 = node0->Find("InhouseAdsDisplayStatistics");
-        root.InhouseAdsDisplayStatistics().OuterStatisticsHolders.clear();
-        if (common::JsonHelper::JsonDataContainsKey(node1, "OuterStatisticsHolders")) {
-          const text::Json* list2 = node1->Find("OuterStatisticsHolders");
-          for (const text::Json& element2 : list2->Elements()) {
-            const text::Json* node2 = &element2;
-            std::decay_t<decltype(root.InhouseAdsDisplayStatistics().OuterStatisticsHolders)>::value_type item2{};
-            text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
-            if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
-            item2.InnerStatistics.clear();
-            if (common::JsonHelper::JsonDataContainsKey(node2, "InnerStatistics")) {
-              const text::Json* list3 = node2->Find("InnerStatistics");
-              for (const text::Json& element3 : list3->Elements()) {
-                const text::Json* node3 = &element3;
-                std::decay_t<decltype(item2.InnerStatistics)>::value_type item3{};
-                text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
-                if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
-                item3.Statistics.clear();
-                if (common::JsonHelper::JsonDataContainsKey(node3, "Statistics")) {
-                  const text::Json* list4 = node3->Find("Statistics");
-                  for (const text::Json& element4 : list4->Elements()) {
-                    const text::Json* node4 = &element4;
-                    std::decay_t<decltype(item3.Statistics)>::value_type item4{};
-                    text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
-                    if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
-                    text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
-                    if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
-                    item3.Statistics.push_back(std::move(item4));
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "InhouseAdsDisplayStatistics", node1)) {
+        if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "OuterStatisticsHolders", list2)) {
+          std::decay_t<decltype(root.InhouseAdsDisplayStatistics().OuterStatisticsHolders)> items2;
+          const int errors2 = reader.FormatErrors();
+          if (list2) {
+            for (const text::Json& element2 : list2->Elements()) {
+              if (!common::parser_steps::IsRecordElement(reader, "OuterStatisticsHolders", element2)) break;
+              const text::Json* node2 = &element2;
+              std::decay_t<decltype(items2)>::value_type item2{};
+              text = common::CloudDataJsonReader::ToObject(node2, {"Type"});
+              if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item2.Type);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "InnerStatistics", list3)) {
+                std::decay_t<decltype(item2.InnerStatistics)> items3;
+                const int errors3 = reader.FormatErrors();
+                if (list3) {
+                  for (const text::Json& element3 : list3->Elements()) {
+                    if (!common::parser_steps::IsRecordElement(reader, "InnerStatistics", element3)) break;
+                    const text::Json* node3 = &element3;
+                    std::decay_t<decltype(items3)>::value_type item3{};
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Type"});
+                    if (text) common::parser_steps::Assign(reader, "Type", std::move(*text), item3.Type);
+                    if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "Statistics", list4)) {
+                      std::decay_t<decltype(item3.Statistics)> items4;
+                      const int errors4 = reader.FormatErrors();
+                      if (list4) {
+                        for (const text::Json& element4 : list4->Elements()) {
+                          if (!common::parser_steps::IsRecordElement(reader, "Statistics", element4)) break;
+                          const text::Json* node4 = &element4;
+                          std::decay_t<decltype(items4)>::value_type item4{};
+                          text = common::CloudDataJsonReader::ToObject(node4, {"StatName"});
+                          if (text) common::parser_steps::Assign(reader, "StatName", std::move(*text), item4.StatName);
+                          text = common::CloudDataJsonReader::ToObject(node4, {"StatValue"});
+                          if (text) common::parser_steps::Assign(reader, "StatValue", std::move(*text), item4.StatValue);
+                          items4.push_back(std::move(item4));
+                        }
+                      }
+                      if (reader.FormatErrors() == errors4) item3.Statistics = std::move(items4);
+                    }
+                    items3.push_back(std::move(item3));
                   }
-                } else {
-                  common::parser_steps::FieldNotFound("Statistics");
                 }
-                item2.InnerStatistics.push_back(std::move(item3));
+                if (reader.FormatErrors() == errors3) item2.InnerStatistics = std::move(items3);
               }
-            } else {
-              common::parser_steps::FieldNotFound("InnerStatistics");
+              items2.push_back(std::move(item2));
             }
-            root.InhouseAdsDisplayStatistics().OuterStatisticsHolders.push_back(std::move(item2));
           }
-        } else {
-          common::parser_steps::FieldNotFound("OuterStatisticsHolders");
+          if (reader.FormatErrors() == errors2) root.InhouseAdsDisplayStatistics().OuterStatisticsHolders = std::move(items2);
         }
-      } else {
-        common::parser_steps::FieldNotFound("InhouseAdsDisplayStatistics");
       }
     }
   }

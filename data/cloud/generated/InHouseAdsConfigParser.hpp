@@ -196,155 +196,126 @@ class InHouseAdsConfigParser : public engine::Component {
   void ReadCustomObject(const text::Json* document, common::DocumentReader& reader) {
     reader.BeginConfig("CustomObject");
     std::optional<std::string> text;
-    if (auto* object = dynamic_cast<GlobalInHouseAdConfig*>(scriptableObjectToWrite); object && common::JsonHelper::JsonDataContainsKey(document, "CustomObject")) {
+    if (auto* object = dynamic_cast<GlobalInHouseAdConfig*>(scriptableObjectToWrite); object && common::JsonHelper::JsonDataContainsKey(document, "CustomObject") && document->Find("CustomObject")->IsObject()) {
       const text::Json* node0 = document->Find("CustomObject");
       GlobalInHouseAdConfig& root = *object;
-      root.inHouseAds.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "InHouseAds")) {
-        const text::Json* list1 = node0->Find("InHouseAds");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.inHouseAds)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"TargetGameName"});
-          if (text) common::parser_steps::Assign(reader, "TargetGameName", std::move(*text), item1.targetGameName);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ITunesProviderID"});
-          if (text) common::parser_steps::Assign(reader, "ITunesProviderID", std::move(*text), item1.iTunesProviderID);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ID"});
-          if (text) common::parser_steps::Assign(reader, "ID", std::move(*text), item1.iD);
-          text = common::CloudDataJsonReader::ToObject(node1, {"Priority_Parsable"});
-          if (text) common::parser_steps::AssignThrough(reader, "Priority_Parsable", std::move(*text), item1.Priority_Parsable(), [&](auto value) { return item1.SetPriority_Parsable(std::move(value)); });
-          text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
-          if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
-          item1.specificIncludedApps.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "SpecificIncludedApps")) {
-            const text::Json* node2 = node1->Find("SpecificIncludedApps");
-            for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "SpecificIncludedApps", element2, item1.specificIncludedApps);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "InHouseAds", list1)) {
+        std::decay_t<decltype(root.inHouseAds)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "InHouseAds", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"TargetGameName"});
+            if (text) common::parser_steps::Assign(reader, "TargetGameName", std::move(*text), item1.targetGameName);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ITunesProviderID"});
+            if (text) common::parser_steps::Assign(reader, "ITunesProviderID", std::move(*text), item1.iTunesProviderID);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ID"});
+            if (text) common::parser_steps::Assign(reader, "ID", std::move(*text), item1.iD);
+            text = common::CloudDataJsonReader::ToObject(node1, {"Priority_Parsable"});
+            if (text) common::parser_steps::AssignThrough(reader, "Priority_Parsable", std::move(*text), item1.Priority_Parsable(), [&](auto value) { return item1.SetPriority_Parsable(std::move(value)); });
+            text = common::CloudDataJsonReader::ToObject(node1, {"IsEnabled"});
+            if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), item1.isEnabled);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "SpecificIncludedApps", list2)) {
+              std::decay_t<decltype(item1.specificIncludedApps)> items2;
+              if (common::parser_steps::PlainList(reader, "SpecificIncludedApps", list2, items2)) item1.specificIncludedApps = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("SpecificIncludedApps");
-          }
-          item1.specificExcludedApps.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "SpecificExcludedApps")) {
-            const text::Json* node2 = node1->Find("SpecificExcludedApps");
-            for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "SpecificExcludedApps", element2, item1.specificExcludedApps);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "SpecificExcludedApps", list2)) {
+              std::decay_t<decltype(item1.specificExcludedApps)> items2;
+              if (common::parser_steps::PlainList(reader, "SpecificExcludedApps", list2, items2)) item1.specificExcludedApps = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("SpecificExcludedApps");
-          }
-          item1.platforms.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Platforms")) {
-            const text::Json* node2 = node1->Find("Platforms");
-            for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "Platforms", element2, item1.platforms);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Platforms", list2)) {
+              std::decay_t<decltype(item1.platforms)> items2;
+              if (common::parser_steps::PlainList(reader, "Platforms", list2, items2)) item1.platforms = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("Platforms");
-          }
-          text = common::CloudDataJsonReader::ToObject(node1, {"AllowMixingInterstitialWithLowerPriority"});
-          if (text) common::parser_steps::Assign(reader, "AllowMixingInterstitialWithLowerPriority", std::move(*text), item1.allowMixingInterstitialWithLowerPriority);
-          text = common::CloudDataJsonReader::ToObject(node1, {"AllowAggresiveLocation"});
-          if (text) common::parser_steps::Assign(reader, "AllowAggresiveLocation", std::move(*text), item1.allowAggresiveLocation);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ShowFreeUsers"});
-          if (text) common::parser_steps::Assign(reader, "ShowFreeUsers", std::move(*text), item1.showFreeUsers);
-          text = common::CloudDataJsonReader::ToObject(node1, {"ShowPaidUsers"});
-          if (text) common::parser_steps::Assign(reader, "ShowPaidUsers", std::move(*text), item1.showPaidUsers);
-          text = common::CloudDataJsonReader::ToObject(node1, {"TargetUrlIOS"});
-          if (text) common::parser_steps::Assign(reader, "TargetUrlIOS", std::move(*text), item1.targetUrlIOS);
-          text = common::CloudDataJsonReader::ToObject(node1, {"AppendSourceGameToUrlIOS"});
-          if (text) common::parser_steps::Assign(reader, "AppendSourceGameToUrlIOS", std::move(*text), item1.appendSourceGameToUrlIOS);
-          text = common::CloudDataJsonReader::ToObject(node1, {"TargetUrlAndroid"});
-          if (text) common::parser_steps::Assign(reader, "TargetUrlAndroid", std::move(*text), item1.targetUrlAndroid);
-          text = common::CloudDataJsonReader::ToObject(node1, {"AppendSourceGameToUrlAndroid"});
-          if (text) common::parser_steps::Assign(reader, "AppendSourceGameToUrlAndroid", std::move(*text), item1.appendSourceGameToUrlAndroid);
-          text = common::CloudDataJsonReader::ToObject(node1, {"TimeFromAppLaunch"});
-          if (text) common::parser_steps::Assign(reader, "TimeFromAppLaunch", std::move(*text), item1.timeFromAppLaunch);
-          text = common::CloudDataJsonReader::ToObject(node1, {"TimeBetweenDisplays"});
-          if (text) common::parser_steps::Assign(reader, "TimeBetweenDisplays", std::move(*text), item1.timeBetweenDisplays);
-          text = common::CloudDataJsonReader::ToObject(node1, {"TimeFromRegularInterstitial"});
-          if (text) common::parser_steps::Assign(reader, "TimeFromRegularInterstitial", std::move(*text), item1.timeFromRegularInterstitial);
-          text = common::CloudDataJsonReader::ToObject(node1, {"DisplayProbalilityOverRegularAds"});
-          if (text) common::parser_steps::Assign(reader, "DisplayProbalilityOverRegularAds", std::move(*text), item1.displayProbalilityOverRegularAds);
-          text = common::CloudDataJsonReader::ToObject(node1, {"SaveTimeAsInterstitial"});
-          if (text) common::parser_steps::Assign(reader, "SaveTimeAsInterstitial", std::move(*text), item1.saveTimeAsInterstitial);
-          text = common::CloudDataJsonReader::ToObject(node1, {"MaxDisplayCount"});
-          if (text) common::parser_steps::Assign(reader, "MaxDisplayCount", std::move(*text), item1.maxDisplayCount);
-          text = common::CloudDataJsonReader::ToObject(node1, {"MaxClickedCountThisAd"});
-          if (text) common::parser_steps::Assign(reader, "MaxClickedCountThisAd", std::move(*text), item1.maxClickedCountThisAd);
-          text = common::CloudDataJsonReader::ToObject(node1, {"MaxClickedCountThisGame"});
-          if (text) common::parser_steps::Assign(reader, "MaxClickedCountThisGame", std::move(*text), item1.maxClickedCountThisGame);
-          item1.conditions.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Conditions")) {
-            const text::Json* list2 = node1->Find("Conditions");
-            for (const text::Json& element2 : list2->Elements()) {
-              const text::Json* node2 = &element2;
-              std::decay_t<decltype(item1.conditions)>::value_type item2{};
-              text = common::CloudDataJsonReader::ToObject(node2, {"ConditionVariable"});
-              if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item2.conditionVariable);
-              if (common::JsonHelper::JsonDataContainsKey(node2, "VariableRange")) {
-                const text::Json* node3 = node2->Find("VariableRange");
-                auto& record3 = item2.variableRange.emplace();
-                text = common::CloudDataJsonReader::ToObject(node3, {"HasMinimum"});
-                if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record3.hasMinimum);
-                text = common::CloudDataJsonReader::ToObject(node3, {"Min"});
-                if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record3.min);
-                text = common::CloudDataJsonReader::ToObject(node3, {"IsMinInclusive"});
-                if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record3.isMinInclusive);
-                text = common::CloudDataJsonReader::ToObject(node3, {"HasMaximum"});
-                if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record3.hasMaximum);
-                text = common::CloudDataJsonReader::ToObject(node3, {"Max"});
-                if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record3.max);
-                text = common::CloudDataJsonReader::ToObject(node3, {"IsMaxInclusive"});
-                if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record3.isMaxInclusive);
-                text = common::CloudDataJsonReader::ToObject(node3, {"TypeString"});
-                if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record3.TypeString(), [&](auto value) { return record3.SetTypeString(std::move(value)); });
-                record3.exactNumbers.clear();
-                if (common::JsonHelper::JsonDataContainsKey(node3, "ExactNumbers")) {
-                  const text::Json* node4 = node3->Find("ExactNumbers");
-                  for (const text::Json& element4 : node4->Elements()) {
-                    common::parser_steps::Append(reader, "ExactNumbers", element4, record3.exactNumbers);
+            text = common::CloudDataJsonReader::ToObject(node1, {"AllowMixingInterstitialWithLowerPriority"});
+            if (text) common::parser_steps::Assign(reader, "AllowMixingInterstitialWithLowerPriority", std::move(*text), item1.allowMixingInterstitialWithLowerPriority);
+            text = common::CloudDataJsonReader::ToObject(node1, {"AllowAggresiveLocation"});
+            if (text) common::parser_steps::Assign(reader, "AllowAggresiveLocation", std::move(*text), item1.allowAggresiveLocation);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ShowFreeUsers"});
+            if (text) common::parser_steps::Assign(reader, "ShowFreeUsers", std::move(*text), item1.showFreeUsers);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ShowPaidUsers"});
+            if (text) common::parser_steps::Assign(reader, "ShowPaidUsers", std::move(*text), item1.showPaidUsers);
+            text = common::CloudDataJsonReader::ToObject(node1, {"TargetUrlIOS"});
+            if (text) common::parser_steps::Assign(reader, "TargetUrlIOS", std::move(*text), item1.targetUrlIOS);
+            text = common::CloudDataJsonReader::ToObject(node1, {"AppendSourceGameToUrlIOS"});
+            if (text) common::parser_steps::Assign(reader, "AppendSourceGameToUrlIOS", std::move(*text), item1.appendSourceGameToUrlIOS);
+            text = common::CloudDataJsonReader::ToObject(node1, {"TargetUrlAndroid"});
+            if (text) common::parser_steps::Assign(reader, "TargetUrlAndroid", std::move(*text), item1.targetUrlAndroid);
+            text = common::CloudDataJsonReader::ToObject(node1, {"AppendSourceGameToUrlAndroid"});
+            if (text) common::parser_steps::Assign(reader, "AppendSourceGameToUrlAndroid", std::move(*text), item1.appendSourceGameToUrlAndroid);
+            text = common::CloudDataJsonReader::ToObject(node1, {"TimeFromAppLaunch"});
+            if (text) common::parser_steps::Assign(reader, "TimeFromAppLaunch", std::move(*text), item1.timeFromAppLaunch);
+            text = common::CloudDataJsonReader::ToObject(node1, {"TimeBetweenDisplays"});
+            if (text) common::parser_steps::Assign(reader, "TimeBetweenDisplays", std::move(*text), item1.timeBetweenDisplays);
+            text = common::CloudDataJsonReader::ToObject(node1, {"TimeFromRegularInterstitial"});
+            if (text) common::parser_steps::Assign(reader, "TimeFromRegularInterstitial", std::move(*text), item1.timeFromRegularInterstitial);
+            text = common::CloudDataJsonReader::ToObject(node1, {"DisplayProbalilityOverRegularAds"});
+            if (text) common::parser_steps::Assign(reader, "DisplayProbalilityOverRegularAds", std::move(*text), item1.displayProbalilityOverRegularAds);
+            text = common::CloudDataJsonReader::ToObject(node1, {"SaveTimeAsInterstitial"});
+            if (text) common::parser_steps::Assign(reader, "SaveTimeAsInterstitial", std::move(*text), item1.saveTimeAsInterstitial);
+            text = common::CloudDataJsonReader::ToObject(node1, {"MaxDisplayCount"});
+            if (text) common::parser_steps::Assign(reader, "MaxDisplayCount", std::move(*text), item1.maxDisplayCount);
+            text = common::CloudDataJsonReader::ToObject(node1, {"MaxClickedCountThisAd"});
+            if (text) common::parser_steps::Assign(reader, "MaxClickedCountThisAd", std::move(*text), item1.maxClickedCountThisAd);
+            text = common::CloudDataJsonReader::ToObject(node1, {"MaxClickedCountThisGame"});
+            if (text) common::parser_steps::Assign(reader, "MaxClickedCountThisGame", std::move(*text), item1.maxClickedCountThisGame);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Conditions", list2)) {
+              std::decay_t<decltype(item1.conditions)> items2;
+              const int errors2 = reader.FormatErrors();
+              if (list2) {
+                for (const text::Json& element2 : list2->Elements()) {
+                  if (!common::parser_steps::IsRecordElement(reader, "Conditions", element2)) break;
+                  const text::Json* node2 = &element2;
+                  std::decay_t<decltype(items2)>::value_type item2{};
+                  text = common::CloudDataJsonReader::ToObject(node2, {"ConditionVariable"});
+                  if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item2.conditionVariable);
+                  if (const text::Json* node3 = nullptr; common::parser_steps::Record(reader, node2, "VariableRange", node3)) {
+                    auto& record3 = item2.variableRange.emplace();
+                    text = common::CloudDataJsonReader::ToObject(node3, {"HasMinimum"});
+                    if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record3.hasMinimum);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Min"});
+                    if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record3.min);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"IsMinInclusive"});
+                    if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record3.isMinInclusive);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"HasMaximum"});
+                    if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record3.hasMaximum);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"Max"});
+                    if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record3.max);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"IsMaxInclusive"});
+                    if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record3.isMaxInclusive);
+                    text = common::CloudDataJsonReader::ToObject(node3, {"TypeString"});
+                    if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record3.TypeString(), [&](auto value) { return record3.SetTypeString(std::move(value)); });
+                    if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "ExactNumbers", list4)) {
+                      std::decay_t<decltype(record3.exactNumbers)> items4;
+                      if (common::parser_steps::PlainList(reader, "ExactNumbers", list4, items4)) record3.exactNumbers = std::move(items4);
+                    }
+                    text = common::CloudDataJsonReader::ToObject(node3, {"ModuloBase"});
+                    if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record3.moduloBase);
+                    if (const text::Json* list4 = nullptr; common::parser_steps::List(reader, node3, "ModuloExcessParts", list4)) {
+                      std::decay_t<decltype(record3.moduloExcessParts)> items4;
+                      if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list4, items4)) record3.moduloExcessParts = std::move(items4);
+                    }
                   }
-                } else {
-                  common::parser_steps::FieldNotFound("ExactNumbers");
+                  items2.push_back(std::move(item2));
                 }
-                text = common::CloudDataJsonReader::ToObject(node3, {"ModuloBase"});
-                if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record3.moduloBase);
-                record3.moduloExcessParts.clear();
-                if (common::JsonHelper::JsonDataContainsKey(node3, "ModuloExcessParts")) {
-                  const text::Json* node4 = node3->Find("ModuloExcessParts");
-                  for (const text::Json& element4 : node4->Elements()) {
-                    common::parser_steps::Append(reader, "ModuloExcessParts", element4, record3.moduloExcessParts);
-                  }
-                } else {
-                  common::parser_steps::FieldNotFound("ModuloExcessParts");
-                }
-              } else {
-                common::parser_steps::FieldNotFound("VariableRange");
               }
-              item1.conditions.push_back(std::move(item2));
+              if (reader.FormatErrors() == errors2) item1.conditions = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("Conditions");
-          }
-          item1.pictureFilenames.clear();
-          if (common::JsonHelper::JsonDataContainsKey(node1, "PictureFilenames")) {
-            const text::Json* node2 = node1->Find("PictureFilenames");
-            for (const text::Json& element2 : node2->Elements()) {
-              common::parser_steps::Append(reader, "PictureFilenames", element2, item1.pictureFilenames);
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "PictureFilenames", list2)) {
+              std::decay_t<decltype(item1.pictureFilenames)> items2;
+              if (common::parser_steps::PlainList(reader, "PictureFilenames", list2, items2)) item1.pictureFilenames = std::move(items2);
             }
-          } else {
-            common::parser_steps::FieldNotFound("PictureFilenames");
+            items1.push_back(std::move(item1));
           }
-          root.inHouseAds.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("InHouseAds");
+        if (reader.FormatErrors() == errors1) root.inHouseAds = std::move(items1);
       }
       text = common::CloudDataJsonReader::ToObject(node0, {"GraphicsUrl"});
       if (text) common::parser_steps::Assign(reader, "GraphicsUrl", std::move(*text), root.graphicsUrl);
     } else {
-      reader.FormatError("CustomObject", "the document has no such member; nothing changed");
+      reader.FormatError("CustomObject", "the document has no such object; nothing changed");
     }
   }
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "log/Log.hpp"
 #include "orvane/common/core/CloudDataJsonReader.hpp"
 #include "orvane/common/core/DocumentReader.hpp"
 #include "text/Json.hpp"
@@ -92,18 +93,63 @@ bool Check(DocumentReader& reader, std::string_view field, std::string text, con
   return Assign(reader, field, std::move(text), value);
 }
 
-// Appends one element of a plain list; an element that is not a scalar or
-// does not convert is left out, logged.
-template <class V>
-void Append(DocumentReader& reader, std::string_view field, const text::Json& element, std::vector<V>& list) {
-  std::optional<std::string> text = element.Text();
-  if (!text) return reader.FormatError(field, "a list element must be a scalar");
-  V value{};
-  if (Assign(reader, field, std::move(*text), value)) list.push_back(std::move(value));
+// The shapes of list and record members, by the reader's rules. Record:
+// false when the member is absent (logged as missing) or of another kind
+// (a format error), so the record keeps its values; otherwise `member` is
+// its object, or null for a record held as nothing (a JSON null or text),
+// whose scalars then stay and whose lists empty.
+inline bool Record(DocumentReader& reader, const text::Json* container, std::string_view field,
+                   const text::Json*& member) {
+  const DocumentMember state = reader.Record(container, field, member);
+  if (state != DocumentMember::Present) member = nullptr;
+  return state == DocumentMember::Present || state == DocumentMember::Null;
 }
 
-// The line of a nested object or list member the document lacks.
-inline void FieldNotFound(std::string_view field) { DocumentReader::LogMissing(field); }
+// List: false when the member is not an array (a format error), so the list
+// keeps its elements; otherwise `member` is the array, or null for an absent
+// (logged) or null member, read as no elements.
+inline bool List(DocumentReader& reader, const text::Json* container, std::string_view field,
+                 const text::Json*& member) {
+  const DocumentMember state = reader.List(container, field, member);
+  if (state != DocumentMember::Present) member = nullptr;
+  return state != DocumentMember::Invalid;
+}
+
+// Whether a record list's element is an object; logged as a format error
+// when it is not.
+inline bool IsRecordElement(DocumentReader& reader, std::string_view field, const text::Json& element) {
+  if (element.IsObject()) return true;
+  reader.FormatError(field, "a list element must be a JSON object");
+  return false;
+}
+
+// Reads a plain list's elements (none for a null array) into `list`; false
+// at the first element that is not a scalar or does not convert (logged),
+// since a list is taken whole or not at all.
+template <class V>
+bool PlainList(DocumentReader& reader, std::string_view field, const text::Json* array,
+               std::vector<V>& list) {
+  if (!array) return true;
+  list.reserve(array->Count());
+  for (const text::Json& element : array->Elements()) {
+    std::optional<std::string> text = element.Text();
+    if (!text) {
+      reader.FormatError(field, "a list element must be a scalar");
+      return false;
+    }
+    if (!Assign(reader, field, std::move(*text), list.emplace_back())) return false;
+  }
+  return true;
+}
+
+// A document that is not an object, refused whole.
+inline DocumentReadResult NotAnObject(std::string line) {
+  logging::Error("cloud", "{}", line);
+  DocumentReadResult result;
+  result.parsed = false;
+  result.firstError = std::move(line);
+  return result;
+}
 
 // Whether the element's key under `path` equals `value`. A text key the
 // element lacks reads as empty; a number or flag key that is missing or

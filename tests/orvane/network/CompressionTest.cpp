@@ -31,9 +31,21 @@ TEST(CompressionTest, FixedPointTakesTheCeilingAndKeepsSixteenBits) {
     float readBack;
   };
   const Case cases[] = {
-      {1.234f, 2, false, 124, 1.24f},     {-1.239f, 2, false, -123, -1.23f}, {-5.0f, 4, true, 0, 0.0f},
-      {0.5f, 4, true, 5000, 0.5f},        {6.5535f, 4, true, -1, 6.5535f},   {6.5536f, 4, true, 0, 0.0f},
-      {0.33333f, 4, true, 3334, 0.3334f}, {1.0f, 4, true, 10000, 1.0f},
+      {1.234f, 2, false, 124, 1.24f},
+      {-1.239f, 2, false, -123, -1.23f},
+      {-5.0f, 4, true, 0, 0.0f},
+      {0.5f, 4, true, 5000, 0.5f},
+      {6.5535f, 4, true, -1, 6.5535f},
+      {6.5536f, 4, true, -1, 6.5535f},
+      {0.33333f, 4, true, 3334, 0.3334f},
+      {1.0f, 4, true, 10000, 1.0f},
+      // Out of range: the nearest end of the range, never wrapped round.
+      {327.68f, 2, false, 32767, 327.67f},
+      {-327.69f, 2, false, -32768, -327.68f},
+      {1e30f, 2, false, 32767, 327.67f},
+      {-1e30f, 2, false, -32768, -327.68f},
+      {1e30f, 4, true, -1, 6.5535f},
+      {NAN, 2, false, 0, 0.0f},
   };
   for (const Case& c : cases) {
     const std::int16_t wire = c.isUnsigned ? Fixed::Compress16Unsigned(c.value, c.precision)
@@ -57,12 +69,42 @@ TEST(CompressionTest, HealthIsExactToTheShortRangeThenInTens) {
                         {50001, 0x8000 + 5001, 50010},
                         {40000, 0x8000 + 4000, 40000},
                         {39995, 0x8000 + 4000, 40000},
+                        {327670, 0xFFFF, 327670},
+                        {400000, 0xFFFF, 327670},
                         {-3, 0, 0}};
   for (const Case& c : cases) {
     const std::int16_t wire = Special::CompressHealth(c.health);
     EXPECT_EQ(static_cast<std::uint16_t>(wire), c.wire) << c.health;
     EXPECT_FLOAT_EQ(Special::DecompressHealth(wire), c.readBack) << c.health;
   }
+}
+
+// A value read back and sent on (an animal handed to a new owner writes back
+// the health it was sent) must go out as the word it came in as, or values
+// would climb a step at every hand-over.
+TEST(CompressionTest, EveryWordReadBackCompressesToItself) {
+  for (int precision : {-1, 0, 1, 2, 3, 4}) {
+    int signedMoved = 0, unsignedMoved = 0;
+    for (int w = 0; w < 65536; ++w) {
+      const auto word = static_cast<std::int16_t>(static_cast<std::uint16_t>(w));
+      signedMoved += Fixed::Compress16(Fixed::Decompress16(word, precision), precision) != word;
+      unsignedMoved +=
+          Fixed::Compress16Unsigned(Fixed::Decompress16Unsigned(word, precision), precision) != word;
+    }
+    EXPECT_EQ(signedMoved, 0) << "signed words moved at precision " << precision;
+    EXPECT_EQ(unsignedMoved, 0) << "unsigned words moved at precision " << precision;
+  }
+  // Health has two spellings of the tens below 32768 (0x8001 and 10 both read
+  // 10); every word keeps its value, and a canonical word keeps its bits.
+  int healthMoved = 0;
+  for (int w = 0; w < 65536; ++w) {
+    const auto word = static_cast<std::int16_t>(static_cast<std::uint16_t>(w));
+    const float health = Special::DecompressHealth(word);
+    const std::int16_t again = Special::CompressHealth(health);
+    healthMoved += Special::DecompressHealth(again) != health;
+    if (w < 0x8000 || health > 32767.0f) healthMoved += again != word;
+  }
+  EXPECT_EQ(healthMoved, 0);
 }
 
 TEST(CompressionTest, SpatialLayouts) {

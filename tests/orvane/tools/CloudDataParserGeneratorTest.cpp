@@ -70,7 +70,7 @@ class Generator : public ::testing::Test {
   logging::Capture log_;
 };
 
-TEST_F(Generator, ReplacedInt32ListIsReplacedAndFilledElementByElement) {
+TEST_F(Generator, ReplacedInt32ListIsBuiltAsideAndTakenWhole) {
   std::vector<ObjectSetter> tree;
   generator_.ReadProperties("Holder", tree);
   ASSERT_EQ(tree.size(), 2u);
@@ -83,9 +83,12 @@ TEST_F(Generator, ReplacedInt32ListIsReplacedAndFilledElementByElement) {
   RunSave("Holder");
   ASSERT_TRUE(generator_.Ok());
   const Lines& read = generator_.generatedReadLines;
-  const long cleared = Find(read, "root.Ints.clear();");
-  ASSERT_GE(cleared, 0);
-  EXPECT_GT(Find(read, "common::parser_steps::Append(reader, \"Ints\", element1, root.Ints);"), cleared);
+  const long aside = Find(read, "std::decay_t<decltype(root.Ints)> items1;");
+  ASSERT_GE(aside, 0);
+  EXPECT_EQ(Find(read,
+                 "if (common::parser_steps::PlainList(reader, \"Ints\", list1, items1)) root.Ints = "
+                 "std::move(items1);"),
+            aside + 1);
   EXPECT_FALSE(log_.Contains("Key Identifier"));  // a key of the document object itself is plain
 }
 

@@ -43,6 +43,27 @@ inline std::string EveryValueChanged(const std::string& document) {
   return out;
 }
 
+// The document with the value of the first member `member` (written with
+// its colon) replaced by the JSON text `value`; with `after`, the first such
+// member after that text. Empty when there is no such member.
+inline std::string WithValue(const std::string& document, std::string_view member, std::string_view value,
+                             std::string_view after = {}) {
+  std::size_t at = after.empty() ? 0 : document.find(after);
+  if (at != std::string::npos) at = document.find(member, at);
+  if (at == std::string::npos) return {};
+  const std::size_t start = document.find_first_not_of(" \n\r\t", at + member.size());
+  if (start == std::string::npos) return {};
+  // The value ends where the shortest text from its start that is a whole
+  // JSON value ends before a separator.
+  for (std::size_t end = start + 1; end <= document.size(); ++end) {
+    const char next = end < document.size() ? document[end] : ',';
+    if (next != ',' && next != '}' && next != ']' && next != ' ' && next != '\n' && next != '\r') continue;
+    if (text::Json::Parse(std::string_view(document).substr(start, end - start)).Ok())
+      return document.substr(0, start) + std::string(value) + document.substr(end);
+  }
+  return {};
+}
+
 namespace detail {
 inline std::string Difference(const text::Json& a, const text::Json& b, const std::string& where) {
   if (a.Kind() != b.Kind()) return where + ": " + a.Dump() + " against " + b.Dump();

@@ -198,7 +198,7 @@ class FixtureDataParser : public engine::Component {
   void ReadCustomObject(const text::Json* document, common::DocumentReader& reader) {
     reader.BeginConfig("CustomObject");
     std::optional<std::string> text;
-    if (auto* object = dynamic_cast<FixtureData*>(scriptableObjectToWrite); object && common::JsonHelper::JsonDataContainsKey(document, "CustomObject")) {
+    if (auto* object = dynamic_cast<FixtureData*>(scriptableObjectToWrite); object && common::JsonHelper::JsonDataContainsKey(document, "CustomObject") && document->Find("CustomObject")->IsObject()) {
       const text::Json* node0 = document->Find("CustomObject");
       FixtureData& root = *object;
       text = common::CloudDataJsonReader::ToObject(node0, {"Version"});
@@ -211,36 +211,23 @@ class FixtureDataParser : public engine::Component {
       if (text) common::parser_steps::Assign(reader, "Active", std::move(*text), root.Active);
       text = common::CloudDataJsonReader::ToObject(node0, {"Label"});
       if (text) common::parser_steps::Assign(reader, "Label", std::move(*text), root.Label);
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Settings")) {
-        const text::Json* node1 = node0->Find("Settings");
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "Settings", node1)) {
         text = common::CloudDataJsonReader::ToObject(node1, {"Volume"});
         if (text) common::parser_steps::Assign(reader, "Volume", std::move(*text), root.Settings.Volume);
         text = common::CloudDataJsonReader::ToObject(node1, {"Muted"});
         if (text) common::parser_steps::Assign(reader, "Muted", std::move(*text), root.Settings.Muted);
-      } else {
-        common::parser_steps::FieldNotFound("Settings");
       }
-      root.Levels.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Levels")) {
-        const text::Json* node1 = node0->Find("Levels");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Levels", element1, root.Levels);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Levels");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Levels", list1)) {
+        std::decay_t<decltype(root.Levels)> items1;
+        if (common::parser_steps::PlainList(reader, "Levels", list1, items1)) root.Levels = std::move(items1);
       }
-      root.Names.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Names")) {
-        const text::Json* node1 = node0->Find("Names");
-        for (const text::Json& element1 : node1->Elements()) {
-          common::parser_steps::Append(reader, "Names", element1, root.Names);
-        }
-      } else {
-        common::parser_steps::FieldNotFound("Names");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Names", list1)) {
+        std::decay_t<decltype(root.Names)> items1;
+        if (common::parser_steps::PlainList(reader, "Names", list1, items1)) root.Names = std::move(items1);
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Entries")) {
-        const text::Json* list1 = node0->Find("Entries");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Entries", list1) && list1) {
         for (const text::Json& element1 : list1->Elements()) {
+          if (!common::parser_steps::IsRecordElement(reader, "Entries", element1)) continue;
           const text::Json* node1 = &element1;
           bool found1 = false;
           bool keyRead1 = true;
@@ -261,9 +248,9 @@ class FixtureDataParser : public engine::Component {
             if (text) common::parser_steps::Assign(reader, "Count", std::move(*text), item1.Count);
             text = common::CloudDataJsonReader::ToObject(node1, {"Enabled"});
             if (text) common::parser_steps::Assign(reader, "Enabled", std::move(*text), item1.Enabled);
-            if (common::JsonHelper::JsonDataContainsKey(node1, "Tags")) {
-              const text::Json* list2 = node1->Find("Tags");
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Tags", list2) && list2) {
               for (const text::Json& element2 : list2->Elements()) {
+                if (!common::parser_steps::IsRecordElement(reader, "Tags", element2)) continue;
                 const text::Json* node2 = &element2;
                 bool found2 = false;
                 bool keyRead2 = true;
@@ -292,8 +279,6 @@ class FixtureDataParser : public engine::Component {
                   item1.Tags.push_back(std::move(item2));
                 }
               }
-            } else {
-              common::parser_steps::FieldNotFound("Tags");
             }
             // read block 0 end
             break;
@@ -308,9 +293,9 @@ class FixtureDataParser : public engine::Component {
             if (text) common::parser_steps::Assign(reader, "Count", std::move(*text), item1.Count);
             text = common::CloudDataJsonReader::ToObject(node1, {"Enabled"});
             if (text) common::parser_steps::Assign(reader, "Enabled", std::move(*text), item1.Enabled);
-            if (common::JsonHelper::JsonDataContainsKey(node1, "Tags")) {
-              const text::Json* list2 = node1->Find("Tags");
+            if (const text::Json* list2 = nullptr; common::parser_steps::List(reader, node1, "Tags", list2) && list2) {
               for (const text::Json& element2 : list2->Elements()) {
+                if (!common::parser_steps::IsRecordElement(reader, "Tags", element2)) continue;
                 const text::Json* node2 = &element2;
                 bool found2 = false;
                 bool keyRead2 = true;
@@ -339,18 +324,14 @@ class FixtureDataParser : public engine::Component {
                   item1.Tags.push_back(std::move(item2));
                 }
               }
-            } else {
-              common::parser_steps::FieldNotFound("Tags");
             }
             root.Entries.push_back(std::move(item1));
           }
         }
-      } else {
-        common::parser_steps::FieldNotFound("Entries");
       }
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Packages")) {
-        const text::Json* list1 = node0->Find("Packages");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Packages", list1) && list1) {
         for (const text::Json& element1 : list1->Elements()) {
+          if (!common::parser_steps::IsRecordElement(reader, "Packages", element1)) continue;
           const text::Json* node1 = &element1;
           bool found1 = false;
           bool keyRead1 = true;
@@ -369,23 +350,17 @@ class FixtureDataParser : public engine::Component {
             found1 = true;
             // [ADD KEY HERE]CustomObjectPackages0#5;
             // read block 2 start
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
               text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
               if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
               text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
               if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
             }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
               text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
               if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
               text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
               if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
             }
             text = common::CloudDataJsonReader::ToObject(node1, {"Ratio"});
             if (text) common::parser_steps::Assign(reader, "Ratio", std::move(*text), item1.Ratio);
@@ -394,59 +369,50 @@ class FixtureDataParser : public engine::Component {
           }
           if (!found1 && keyRead1) {
             std::decay_t<decltype(root.Packages)>::value_type item1{};
-            if (common::JsonHelper::JsonDataContainsKey(node1, "SourceCurrency")) {
-              const text::Json* node2 = node1->Find("SourceCurrency");
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "SourceCurrency", node2)) {
               text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
               if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.SourceCurrency.CurrencyName);
               text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
               if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.SourceCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("SourceCurrency");
             }
-            if (common::JsonHelper::JsonDataContainsKey(node1, "ResultCurrency")) {
-              const text::Json* node2 = node1->Find("ResultCurrency");
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "ResultCurrency", node2)) {
               text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
               if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.ResultCurrency.CurrencyName);
               text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
               if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.ResultCurrency.Value);
-            } else {
-              common::parser_steps::FieldNotFound("ResultCurrency");
             }
             text = common::CloudDataJsonReader::ToObject(node1, {"Ratio"});
             if (text) common::parser_steps::Assign(reader, "Ratio", std::move(*text), item1.Ratio);
             root.Packages.push_back(std::move(item1));
           }
         }
-      } else {
-        common::parser_steps::FieldNotFound("Packages");
       }
-      root.Rewards.clear();
-      if (common::JsonHelper::JsonDataContainsKey(node0, "Rewards")) {
-        const text::Json* list1 = node0->Find("Rewards");
-        for (const text::Json& element1 : list1->Elements()) {
-          const text::Json* node1 = &element1;
-          std::decay_t<decltype(root.Rewards)>::value_type item1{};
-          text = common::CloudDataJsonReader::ToObject(node1, {"Kind"});
-          if (text) common::parser_steps::Assign(reader, "Kind", std::move(*text), item1.Kind);
-          text = common::CloudDataJsonReader::ToObject(node1, {"Amount"});
-          if (text) common::parser_steps::Assign(reader, "Amount", std::move(*text), item1.Amount);
-          if (common::JsonHelper::JsonDataContainsKey(node1, "Currency")) {
-            const text::Json* node2 = node1->Find("Currency");
-            item1.Currency = {};
-            text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
-            if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.Currency.CurrencyName);
-            text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
-            if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.Currency.Value);
-          } else {
-            common::parser_steps::FieldNotFound("Currency");
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Rewards", list1)) {
+        std::decay_t<decltype(root.Rewards)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Rewards", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Kind"});
+            if (text) common::parser_steps::Assign(reader, "Kind", std::move(*text), item1.Kind);
+            text = common::CloudDataJsonReader::ToObject(node1, {"Amount"});
+            if (text) common::parser_steps::Assign(reader, "Amount", std::move(*text), item1.Amount);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Currency", node2)) {
+              item1.Currency = {};
+              text = common::CloudDataJsonReader::ToObject(node2, {"CurrencyName"});
+              if (text) common::parser_steps::Assign(reader, "CurrencyName", std::move(*text), item1.Currency.CurrencyName);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Value"});
+              if (text) common::parser_steps::Assign(reader, "Value", std::move(*text), item1.Currency.Value);
+            }
+            items1.push_back(std::move(item1));
           }
-          root.Rewards.push_back(std::move(item1));
         }
-      } else {
-        common::parser_steps::FieldNotFound("Rewards");
+        if (reader.FormatErrors() == errors1) root.Rewards = std::move(items1);
       }
     } else {
-      reader.FormatError("CustomObject", "the document has no such member; nothing changed");
+      reader.FormatError("CustomObject", "the document has no such object; nothing changed");
     }
   }
 

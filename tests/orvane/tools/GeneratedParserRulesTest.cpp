@@ -179,9 +179,11 @@ TEST_F(GeneratedParser, FlagsReadInAnyCase) {
   }
 }
 
-// One bad value costs only its own field: the import reads on and says so.
+// One bad value costs only its own field (a list is taken whole or not at
+// all): the import reads on and says so.
 TEST_F(GeneratedParser, AMalformedValueKeepsItsFieldAndTheRestApplies) {
   data_.Version = 3;
+  data_.Levels = {7};
   logging::Capture capture;
   const auto result =
       Import("\"Version\":\"x1\",\"Active\":\"maybe\",\"Label\":\"new\",\"Levels\":[\"1\",\"b\"]");
@@ -192,7 +194,7 @@ TEST_F(GeneratedParser, AMalformedValueKeepsItsFieldAndTheRestApplies) {
   EXPECT_EQ(data_.Version, 3);
   EXPECT_FALSE(data_.Active);
   EXPECT_EQ(data_.Label, "new");
-  EXPECT_EQ(data_.Levels, (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(data_.Levels, (std::vector<std::int32_t>{7}));
 }
 
 TEST_F(GeneratedParser, AnElementWhoseNumberKeyIsUnreadableIsSkipped) {

@@ -19,6 +19,9 @@
 #endif
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,62 @@ TEST(DecodePicture, CorruptOrOtherFilesGiveAnError) {
   // A JPEG with zeroed scan data may still decode to something; it must not crash.
   (void)web::DecodePicture(garbled);
   EXPECT_FALSE(web::DecodePicture({}).Ok());
+}
+
+// A file of the picture decoder's fuzz folder.
+std::vector<std::uint8_t> FuzzFile(const std::string& name) {
+  std::ifstream in(std::filesystem::path(ORV_DATA_DIR).parent_path() / "fuzz/picture" / name,
+                   std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Files whose chunks or tables claim more than they hold: a data chunk of
+// 1 GiB in a 46-byte file, Huffman counts summing past 256 in an 11-byte
+// JPEG, an empty data chunk. Each is refused without asking for the memory
+// it claims or writing past a table (the fuzz target's replay runs them
+// under the sanitizers with an allocation limit).
+TEST(DecodePicture, ChunksAndTablesThatClaimTooMuchAreRefused) {
+  for (const char* name : {"png-idat-claims-1gib", "jpeg-huffman-counts-past-256"}) {
+    const std::vector<std::uint8_t> file = FuzzFile(std::string("reproducers/") + name);
+    ASSERT_FALSE(file.empty()) << name;
+    const web::DecodeResult r = web::DecodePicture(file);
+    EXPECT_NE(r.error.find("corrupt picture"), std::string::npos) << name << ": " << r.error;
+    EXPECT_TRUE(r.texture.rgba.empty());
+  }
+  // An empty data chunk before the real one is only a chunk with nothing in it.
+  const web::DecodeResult empty = web::DecodePicture(FuzzFile("reproducers/png-empty-idat"));
+  ASSERT_TRUE(empty.Ok()) << empty.error;
+  EXPECT_EQ(empty.texture.rgba, (std::vector<std::uint8_t>{200, 10, 30, 255}));
+}
+
+// Every PNG layout comes out as 8-bit RGBA: grey spread to three channels,
+// a palette with transparency expanded, 16-bit interlaced rows narrowed and
+// put in place.
+TEST(DecodePicture, EveryPngLayoutBecomesRgba) {
+  struct Case {
+    const char* file;
+    int width, height;
+    std::vector<std::uint8_t> firstPixels;
+  };
+  const Case cases[] = {
+      {"corpus/grey-2x1.png", 2, 1, {0x10, 0x10, 0x10, 255, 0xF0, 0xF0, 0xF0, 255}},
+      {"corpus/palette-2x1.png", 2, 1, {255, 0, 0, 0x80, 0, 255, 0, 255}},
+      {"corpus/rgb16-interlaced-3x3.png", 3, 3, {0, 0, 0x34, 255, 80, 0, 0x34, 255}},
+  };
+  for (const Case& c : cases) {
+    const web::DecodeResult r = web::DecodePicture(FuzzFile(c.file));
+    ASSERT_TRUE(r.Ok()) << c.file << ": " << r.error;
+    EXPECT_EQ(r.texture.width, c.width) << c.file;
+    EXPECT_EQ(r.texture.height, c.height) << c.file;
+    ASSERT_EQ(r.texture.rgba.size(), static_cast<std::size_t>(c.width * c.height * 4)) << c.file;
+    EXPECT_EQ(std::vector<std::uint8_t>(r.texture.rgba.begin(), r.texture.rgba.begin() + 8), c.firstPixels)
+        << c.file;
+  }
+  // The last interlaced pixel, (2, 2), comes from the last pass that holds it.
+  const web::DecodeResult interlaced = web::DecodePicture(FuzzFile("corpus/rgb16-interlaced-3x3.png"));
+  ASSERT_TRUE(interlaced.Ok());
+  EXPECT_EQ(std::vector<std::uint8_t>(interlaced.texture.rgba.end() - 4, interlaced.texture.rgba.end()),
+            (std::vector<std::uint8_t>{160, 160, 0x34, 255}));
 }
 
 // A PNG file's bytes, as the content ships pictures.
