@@ -199,7 +199,15 @@ void RoomClient::Service() {
 }
 
 void RoomClient::PollTransport(double now) {
+  // The event's buffer is kept from call to call, so that a transport that
+  // hands its packets over by swapping buffers allocates none.
   TransportEvent e;
+  e.data.swap(eventBuffer_);
+  struct KeepBuffer {
+    TransportEvent& e;
+    std::vector<std::uint8_t>& kept;
+    ~KeepBuffer() { kept.swap(e.data); }
+  } keep{e, eventBuffer_};
   while (transport_ && transport_->Poll(e)) {
     switch (e.type) {
       case TransportEvent::Type::Connected: {

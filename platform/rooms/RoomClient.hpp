@@ -13,6 +13,7 @@
 #include "rooms/ClientListener.hpp"
 #include "rooms/ConnectionState.hpp"
 #include "rooms/CustomTypes.hpp"
+#include "rooms/LogBudget.hpp"
 #include "rooms/Protocol.hpp"
 #include "rooms/Regions.hpp"
 #include "rooms/Room.hpp"
@@ -245,6 +246,8 @@ class RoomClient {
 
   // Remote calls and raised events (RoomClientRelay.cpp).
   bool OnRpcCall(ByteReader& r);
+  // Runs every event handler registered when it starts.
+  void DispatchEvent(std::uint8_t code, const Value& content, int sender);
   bool OnEvent(ByteReader& r);
 
   // Views, their serialisation and ownership (RoomClientViews.cpp).
@@ -277,7 +280,9 @@ class RoomClient {
   std::uint64_t hookId_ = 0;
 
   std::vector<ClientListener*> listeners_;
+  std::vector<ClientListener*> notifyScratch_;  // see Notify
   std::vector<std::pair<int, EventHandler>> eventHandlers_;
+  std::vector<std::pair<int, EventHandler>> dispatchScratch_;  // see DispatchEvent
   int nextHandlerId_ = 1;
   std::vector<std::function<void()>> deferred_;
 
@@ -337,10 +342,14 @@ class RoomClient {
   Stream writeStream_{true};
   Stream readStream_{false};
   std::vector<std::uint8_t> entryScratch_;
+  std::vector<std::uint8_t> eventBuffer_;    // PollTransport's, between calls
+  PropertyTable changesScratch_;             // property changes are read into it
+  Value::Array rpcArgsScratch_;              // and remote calls' arguments
   std::vector<std::uint8_t> encodeScratch_;  // a value encoded before it goes into a message
   msg::SerializeData serializeIn_;           // kept so its list keeps its room
   ClientStats stats_;
-  std::bitset<256> malformedLogged_;  // message kinds already logged as unreadable
+  std::bitset<256> malformedLogged_;   // message kinds already logged as unreadable
+  LogBudget unknownViewLog_{5, 10.0};  // lines about calls for views that are not here
 };
 
 }  // namespace rooms

@@ -29,6 +29,30 @@ struct Encoded {
   }
 };
 
+// A table a message carries. Read, it fills a table of its own; written, it
+// may point at the sender's table instead (Of), so a table that is sent or
+// relayed is not copied into the message first.
+class TableField {
+ public:
+  TableField() = default;
+  TableField(PropertyTable table) : own_(std::move(table)) {}
+  static TableField Of(const PropertyTable& table) {
+    TableField f;
+    f.ref_ = &table;
+    return f;
+  }
+  const PropertyTable& Get() const { return ref_ ? *ref_ : own_; }
+  // The table of its own, to read into.
+  PropertyTable& Own() {
+    ref_ = nullptr;
+    return own_;
+  }
+
+ private:
+  PropertyTable own_;
+  const PropertyTable* ref_ = nullptr;
+};
+
 // What an Encoded must hold.
 enum class EncodedKind : std::uint8_t { AnyValue, ArrayOrNull, Array };
 
@@ -54,6 +78,7 @@ class WriteStream {
     return true;
   }
   bool Table(const PropertyTable& t) { return ValueCodec::WriteTable(w_, t, types_); }
+  bool Table(const TableField& t) { return Table(t.Get()); }
   bool Value(const Encoded& e, EncodedKind) { return w_.Raw(e.data, e.size), true; }
   // An encoded value behind a 16-bit length of its own.
   bool Framed(const Encoded& e, EncodedKind) {
@@ -106,6 +131,7 @@ class ReadStream {
     return true;
   }
   bool Table(PropertyTable& t) { return ValueCodec::ReadTable(r_, t, types_, limits_); }
+  bool Table(TableField& t) { return Table(t.Own()); }
   bool Value(Encoded& e, EncodedKind kind) {
     const std::uint8_t* start = r_.Cursor();
     const std::size_t at = r_.Position();
@@ -175,6 +201,7 @@ class MeasureStream {
     ByteWriter w(scratch_);
     return ValueCodec::WriteTable(w, t, types_) && Add(scratch_.size());
   }
+  bool Table(const TableField& t) { return Table(t.Get()); }
   bool Value(const Encoded& e, EncodedKind) { return Add(e.size); }
   bool Framed(const Encoded& e, EncodedKind) { return e.size <= 0xFFFF && Add(2 + e.size); }
   template <class T, class Each>

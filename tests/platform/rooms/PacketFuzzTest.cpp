@@ -262,7 +262,7 @@ TEST(PacketFuzz, EachMessageOfAPacketStandsAloneAndBrokenFramingDropsOnlyTheRest
   h.Step(3);
   auto set = [&](const char* key) {
     msg::SetRoomProps m;
-    m.update.props.Set(key, std::int32_t{1});
+    m.update.props.Own().Set(key, std::int32_t{1});
     Bytes b;
     msg::Write(b, m, codec);
     return b;
