@@ -338,7 +338,7 @@ class RoomClient {
   msg::Codec codec_{def_.wire, &types_, def_.decodeLimits};
   std::vector<std::uint8_t> outReliable_;
   std::vector<std::uint8_t> outUnreliable_;
-  std::deque<std::size_t> unreliableStarts_;
+  std::vector<std::size_t> unreliableStarts_;  // where each unreliable message begins
   Stream writeStream_{true};
   Stream readStream_{false};
   std::vector<std::uint8_t> entryScratch_;
@@ -347,6 +347,18 @@ class RoomClient {
   Value::Array rpcArgsScratch_;              // and remote calls' arguments
   std::vector<std::uint8_t> encodeScratch_;  // a value encoded before it goes into a message
   msg::SerializeData serializeIn_;           // kept so its list keeps its room
+  // One channel's view updates on their way into Serialize messages. The
+  // updates' bytes sit one after another in `bytes`; they are pointed at
+  // only when the message is written, as `bytes` may move while it grows.
+  // Kept from turn to turn, so that serialising allocates nothing.
+  struct ViewBatch {
+    Channel channel = Channel::Unreliable;
+    msg::SerializeViews message;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::size_t> sizes;
+    std::size_t body = 0;  // the message body so far
+  };
+  ViewBatch viewBatches_[2];  // reliable, unreliable
   ClientStats stats_;
   std::bitset<256> malformedLogged_;   // message kinds already logged as unreadable
   LogBudget unknownViewLog_{5, 10.0};  // lines about calls for views that are not here
