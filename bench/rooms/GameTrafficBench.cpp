@@ -282,7 +282,7 @@ BENCHMARK(GameTraffic)
 // take everything that came, flush. Like the server it sends a room's
 // snapshots as one packet per member at the send rate, calls at once.
 enum BareTag : std::uint8_t { kHello = 'H', kPing = 'P', kSnapshot = 'S', kCall = 'C' };
-constexpr std::size_t kBarePacketBytes = 52;  // GameTraffic's bytes_in_per_packet
+constexpr std::size_t kBarePacketBytes = 40;  // GameTraffic's bytes_in_per_packet
 
 ENetPacket* BarePacket(BareTag tag, std::size_t size, bool reliable) {
   ENetPacket* p = enet_packet_create(nullptr, size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);

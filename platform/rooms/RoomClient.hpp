@@ -345,6 +345,7 @@ class RoomClient {
   std::vector<std::uint8_t> eventBuffer_;    // PollTransport's, between calls
   PropertyTable changesScratch_;             // property changes are read into it
   Value::Array rpcArgsScratch_;              // and remote calls' arguments
+  Value eventContent_;                       // and events' contents
   std::vector<std::uint8_t> encodeScratch_;  // a value encoded before it goes into a message
   msg::SerializeData serializeIn_;           // kept so its list keeps its room
   // One channel's view updates on their way into Serialize messages. The
@@ -361,7 +362,7 @@ class RoomClient {
   ViewBatch viewBatches_[2];  // reliable, unreliable
   ClientStats stats_;
   std::bitset<256> malformedLogged_;   // message kinds already logged as unreadable
-  LogBudget unknownViewLog_{5, 10.0};  // lines about calls for views that are not here
+  LogBudget unknownViewLog_{5, 60.0};  // lines about calls for views that are not here
 };
 
 }  // namespace rooms

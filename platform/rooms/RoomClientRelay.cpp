@@ -116,7 +116,7 @@ bool RoomClient::OnRpcCall(ByteReader& r) {
   if (!view) {
     stats_.unknownViews++;
     // Calls for a view that is gone (or not yet here) can come many a
-    // second; a few lines say so, the count says how many.
+    // second; a few lines a minute say so, the count says how many.
     if (unknownViewLog_.Allow(Now())) {
       if (const std::uint64_t held = unknownViewLog_.TakeHeld())
         logging::Warn(kTag, "{} more remote calls for views that are not here were dropped", held);
@@ -143,7 +143,14 @@ void RoomClient::DispatchEvent(std::uint8_t code, const Value& content, int send
 bool RoomClient::OnEvent(ByteReader& r) {
   msg::Event m;
   if (!Read(r, m)) return false;
-  Value content;
+  // Read over the content of the last event, lent out for the turn: an
+  // event of the same shape then allocates nothing.
+  Value content = std::move(eventContent_);
+  struct GiveBack {
+    Value& content;
+    Value& kept;
+    ~GiveBack() { kept = std::move(content); }
+  } giveBack{content, eventContent_};
   ByteReader body(m.content.data, m.content.size);
   if (!ValueCodec::Read(body, content, &types_, def_.decodeLimits) || !body.AtEnd()) return false;
   if (!room_) return true;

@@ -150,6 +150,10 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
     case ValueKind::String: {
       const std::string_view s = r.Str(limits.maxStringLength);
       if (!r.Ok()) return false;
+      if (auto* kept = std::get_if<std::string>(&out.v_)) {
+        kept->assign(s);  // in the room of the string it replaces
+        return true;
+      }
       out = Value(std::string(s));
       return true;
     }
