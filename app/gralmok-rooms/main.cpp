@@ -3,6 +3,7 @@
 //   gralmok-rooms --port 5055                 one region ("eu") on 5055
 //   gralmok-rooms --port 5055 --regions eu,us one region per port from 5055 up
 //   gralmok-rooms --region eu=5055 --region us=6000
+//   gralmok-rooms --port 5055 --hosts 4      region eu on 5055 to 5058, a thread each
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,13 +14,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/cli/CommandLine.hpp"
 #include "log/Log.hpp"
 #include "orvane/network/connection/NetworkCustomTypeForms.hpp"
-#include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
+#include "rooms/RoomHostThread.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace {
@@ -36,16 +38,24 @@ struct Options {
   std::string bind;
   long maxPeers = 4000;
   long maxRooms = 10000;
+  long hosts = 1;
+  long maxPerAddress = static_cast<long>(rooms::EnetServerTransport::kDefaultPerAddress);
 };
 
 void Usage() {
   std::puts(
       "usage: gralmok-rooms [--port N] [--regions a,b,...] [--region NAME=PORT ...]\n"
-      "                     [--bind HOST] [--max-peers N] [--max-rooms N]\n"
+      "                     [--bind HOST] [--max-peers N] [--max-rooms N] [--hosts N]\n"
+      "                     [--max-per-address N]\n"
       "  --port N        first UDP port (default 5055)\n"
       "  --regions LIST  region names, one port each counting up from --port (default eu)\n"
       "  --region N=P    a region on a port of its own (repeatable)\n"
-      "  --bind HOST     address to listen on (default all)");
+      "  --bind HOST     address to listen on (default all)\n"
+      "  --hosts N       serve each region with N hosts, each on a thread and a port of its own,\n"
+      "                  counting up from the region's port; a room lives on one host (default 1)\n"
+      "  --max-per-address N\n"
+      "                  connections one address may hold on a host (default 64; raise it for a\n"
+      "                  load test from one machine)");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -89,6 +99,16 @@ bool Parse(int argc, char** argv, Options& o) {
       o.maxPeers = std::max(1L, std::atol(v));
     } else if (a == "--max-rooms") {
       o.maxRooms = std::max(1L, std::atol(v));
+    } else if (a == "--hosts") {
+      if (!cli::ParseNumber(v, o.hosts) || o.hosts < 1 || o.hosts > 64) {
+        args.Complain(std::string("--hosts wants 1 to 64, got ") + v);
+        return false;
+      }
+    } else if (a == "--max-per-address") {
+      if (!cli::ParseNumber(v, o.maxPerAddress) || o.maxPerAddress < 1) {
+        args.Complain(std::string("--max-per-address wants a positive count, got ") + v);
+        return false;
+      }
     } else {
       args.ComplainUnknown();
       Usage();
@@ -103,9 +123,15 @@ bool Parse(int argc, char** argv, Options& o) {
         args.Complain("too many regions for the port range");
         return false;
       }
-      o.regions.push_back({name, port++});
+      o.regions.push_back({name, port});
+      port += o.hosts;
     }
   }
+  for (const auto& r : o.regions)
+    if (r.port + o.hosts - 1 > 65535) {
+      args.Complain("the hosts of region " + r.name + " do not fit the port range");
+      return false;
+    }
   return true;
 }
 
@@ -118,27 +144,31 @@ int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) return 2;
 
+  // Every region's hosts, each serving on a thread of its own.
   struct Running {
-    rooms::EnetServerTransport* transport;
-    std::unique_ptr<rooms::RoomServer> server;
+    std::string region;
+    std::unique_ptr<rooms::RoomHostThread> host;
   };
   std::vector<Running> servers;
   for (const auto& r : opt.regions) {
-    auto t = std::make_unique<rooms::EnetServerTransport>(static_cast<std::uint16_t>(r.port),
-                                                          static_cast<std::size_t>(opt.maxPeers), opt.bind);
-    if (!t->Ok()) {
-      std::fprintf(stderr, "gralmok-rooms: cannot listen on port %ld for region %s\n", r.port,
-                   r.name.c_str());
-      return 1;
+    for (long k = 0; k < opt.hosts; ++k) {
+      rooms::RoomHostDef def;
+      def.server.region = r.name;
+      def.server.maxPeers = static_cast<std::size_t>(opt.maxPeers);
+      def.server.maxRooms = static_cast<std::size_t>(opt.maxRooms);
+      def.server.customTypes = orvane::network::NetworkCustomTypeForms::All();
+      def.port = static_cast<std::uint16_t>(r.port + k);
+      def.bind = opt.bind;
+      def.maxPerAddress = static_cast<std::size_t>(opt.maxPerAddress);
+      auto host = rooms::RoomHostThread::Start(def);
+      if (!host) {
+        std::fprintf(stderr, "gralmok-rooms: cannot listen on port %ld for region %s\n", r.port + k,
+                     r.name.c_str());
+        return 1;
+      }
+      std::printf("gralmok-rooms: region %s on UDP port %u\n", r.name.c_str(), host->Port());
+      servers.push_back({r.name, std::move(host)});
     }
-    rooms::ServerDef def;
-    def.region = r.name;
-    def.maxPeers = static_cast<std::size_t>(opt.maxPeers);
-    def.maxRooms = static_cast<std::size_t>(opt.maxRooms);
-    def.customTypes = orvane::network::NetworkCustomTypeForms::All();
-    rooms::EnetServerTransport* raw = t.get();
-    servers.push_back({raw, std::make_unique<rooms::RoomServer>(def, std::move(t))});
-    std::printf("gralmok-rooms: region %s on UDP port %u\n", r.name.c_str(), raw->Port());
   }
   std::fflush(stdout);
 
@@ -146,7 +176,9 @@ int main(int argc, char** argv) {
   // SIGUSR1 asks for the counters while running.
   std::signal(SIGUSR1, [](int) { statsAsked = 1; });
   auto printStats = [&] {
-    for (auto& s : servers) std::printf("gralmok-rooms: %s\n", s.server->StatsLine().c_str());
+    for (auto& s : servers)
+      s.host->Call(
+          [](rooms::RoomServer& server) { std::printf("gralmok-rooms: %s\n", server.StatsLine().c_str()); });
     std::fflush(stdout);
   };
   while (!stop) {
@@ -154,20 +186,10 @@ int main(int argc, char** argv) {
       statsAsked = 0;
       printStats();
     }
-    const auto turn = std::chrono::steady_clock::now();
-    std::uint32_t wait = 100;
-    bool busy = false;
-    for (auto& s : servers) {
-      s.server->Update();
-      wait = std::min(wait, s.server->WaitMilliseconds());
-      busy = busy || s.server->PeerCount() > 0;
-    }
-    // Idle, sleep on the first socket; with several regions the others are
-    // served on the next turn, which comes within the time the busiest allows.
-    servers.front().transport->EndTurn(turn, wait, busy);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   std::printf("gralmok-rooms: stopping\n");
-  for (auto& s : servers) s.server->Shutdown();
+  for (auto& s : servers) s.host->Stop();
   printStats();
   servers.clear();
   return 0;

@@ -1,10 +1,14 @@
 // The game's own traffic over ENet on loopback, with the clients in another
 // process so that the server's process is measured alone: rooms of 8, each
 // client serialising its character 10 times a second, pinging once a second
-// and making a remote call every 2 s. Figures: the server's share of a core,
-// its CPU time per client per second, and from these the clients one core
-// would serve (goal: 4,000 or more); and the server's share of a core with
-// nobody connected (goal: under 0.5%).
+// and making a remote call every 2 s. The server runs 1, 2 or 4 hosts, each
+// on a thread and a port of its own, the rooms spread over them. Figures:
+// the server process's share of a core, its CPU time per client per second,
+// and from these the clients one core serves (goal: 4,000 or more at every
+// load and thread count); with more threads, clients per core should hold,
+// so that 4 threads carry at least 3.5 times what one does
+// (threads_x_clients_per_core); and the share of a core with nobody
+// connected (goal: under 0.5%).
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <fmt/format.h>
@@ -25,6 +29,7 @@
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/NetworkView.hpp"
 #include "rooms/RoomClient.hpp"
+#include "rooms/RoomHostThread.hpp"
 #include "rooms/RoomServer.hpp"
 
 using namespace rooms;
@@ -70,11 +75,13 @@ bool PumpUntil(std::vector<GameClient>& clients, const std::function<bool()>& do
 }
 
 // The client process: connects, fills the rooms, then plays until killed.
-[[noreturn]] void RunClients(std::uint16_t port, int count) {
+// The rooms take turns over the hosts: room r on host r % hosts.
+[[noreturn]] void RunClients(const std::vector<std::uint16_t>& ports, int count) {
   std::vector<GameClient> clients(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     ClientDef cd;
     cd.userId = fmt::format("p{}", i);
+    const std::uint16_t port = ports[static_cast<std::size_t>(i / kRoomSize) % ports.size()];
     cd.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
     cd.connector = EnetClientTransport::Connector();
     cd.timeout = 60;
@@ -147,44 +154,78 @@ bool PumpUntil(std::vector<GameClient>& clients, const std::function<bool()>& do
   _exit(0);
 }
 
-// Serves for `seconds`, turn by turn as the server program does; returns
-// the process CPU time it took.
-double Serve(RoomServer& server, EnetServerTransport& socket, double seconds) {
-  const double t0 = ProcessSeconds();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    const auto turn = std::chrono::steady_clock::now();
-    server.Update();
-    socket.EndTurn(turn, server.WaitMilliseconds(), server.PeerCount() > 0);
+// The server process: its hosts serve on their own threads while this one
+// only waits and asks them for their counters.
+struct Hosts {
+  std::vector<std::unique_ptr<RoomHostThread>> hosts;
+  std::vector<std::uint16_t> ports;
+
+  bool Start(int count, std::size_t maxPeers) {
+    for (int k = 0; k < count; ++k) {
+      RoomHostDef def;
+      def.server.maxPeers = maxPeers;
+      def.bind = "127.0.0.1";
+      def.maxPerAddress = maxPeers;  // every client is on loopback
+      auto host = RoomHostThread::Start(def);
+      if (!host) return false;
+      ports.push_back(host->Port());
+      hosts.push_back(std::move(host));
+    }
+    return true;
   }
+  // The counters of all the hosts added up.
+  ServerStats Stats() {
+    ServerStats sum;
+    for (auto& h : hosts)
+      h->Call([&](RoomServer& s) {
+        const ServerStats& x = s.Stats();
+        sum.packetsIn += x.packetsIn;
+        sum.bytesIn += x.bytesIn;
+        sum.packetsOut += x.packetsOut;
+        sum.bytesOut += x.bytesOut;
+        sum.timeouts += x.timeouts;
+      });
+    return sum;
+  }
+  // Clients connected, and seated in rooms.
+  std::pair<std::size_t, std::size_t> Seated() {
+    std::size_t peers = 0, seated = 0;
+    for (auto& h : hosts)
+      h->Call([&](RoomServer& s) {
+        peers += s.PeerCount();
+        for (const auto& r : s.Rooms()) seated += r.activeActors.size();
+      });
+    return {peers, seated};
+  }
+};
+
+// The process CPU time of `seconds` of serving.
+double Serve(double seconds) {
+  const double t0 = ProcessSeconds();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   return ProcessSeconds() - t0;
 }
 
 void GameTraffic(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  auto transport = std::make_unique<EnetServerTransport>(0, 8000, "127.0.0.1", 8000);
-  if (!transport->Ok()) {
+  const int threads = static_cast<int>(state.range(1));
+  Hosts server;
+  if (!server.Start(threads, 8000)) {
     state.SkipWithError("cannot listen");
     return;
   }
-  EnetServerTransport& socket = *transport;
-  ServerDef sd;
-  sd.maxPeers = 8000;
-  RoomServer server(sd, std::move(transport));
   const double idleSeconds = 3.0;
-  const double idle = Serve(server, socket, idleSeconds) / idleSeconds;
+  const double idle = Serve(idleSeconds) / idleSeconds;
 
   const pid_t child = fork();
-  if (child == 0) RunClients(socket.Port(), count);
+  if (child == 0) RunClients(server.ports, count);
   const auto ready = [&] {
-    if (server.PeerCount() != static_cast<std::size_t>(count)) return false;
-    std::size_t seated = 0;
-    for (const auto& r : server.Rooms()) seated += r.activeActors.size();
-    return seated == static_cast<std::size_t>(count);
+    const auto [peers, seated] = server.Seated();
+    return peers == static_cast<std::size_t>(count) && seated == static_cast<std::size_t>(count);
   };
   bool ok = false;
   for (int i = 0; i < 240 && !ok; ++i) {
-    Serve(server, socket, 0.5);
+    Serve(0.5);
     ok = ready();
   }
   if (!ok) {
@@ -193,12 +234,12 @@ void GameTraffic(benchmark::State& state) {
     state.SkipWithError("clients did not all get into their rooms");
     return;
   }
-  Serve(server, socket, 2.0);  // views registered, traffic settled
+  Serve(2.0);  // views registered, traffic settled
   const ServerStats before = server.Stats();
   const std::uint64_t allocationsBefore = bench::Allocations();
   double busy = 0, wall = 0;
   for (auto _ : state) {
-    const double s = Serve(server, socket, 1.0);
+    const double s = Serve(1.0);
     busy += s;
     wall += 1.0;
     state.SetIterationTime(s);
@@ -208,11 +249,15 @@ void GameTraffic(benchmark::State& state) {
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   const double share = busy / wall;
+  const double perCore = share > 0 ? count / share : 0;
   state.counters["clients"] = count;
+  state.counters["threads"] = threads;
   state.counters["idle_core_share"] = idle;
   state.counters["server_core_share"] = share;
   state.counters["server_us_per_client_per_s"] = busy / wall / count * 1e6;
-  state.counters["clients_per_core"] = share > 0 ? count / share : 0;
+  state.counters["clients_per_core"] = perCore;
+  // What the hosts carry with each thread on a core of its own.
+  state.counters["threads_x_clients_per_core"] = perCore * threads;
   state.counters["packets_in_per_s"] = static_cast<double>(after.packetsIn - before.packetsIn) / wall;
   state.counters["packets_out_per_s"] = static_cast<double>(after.packetsOut - before.packetsOut) / wall;
   state.counters["bytes_in_per_packet"] = static_cast<double>(after.bytesIn - before.bytesIn) /
@@ -222,7 +267,12 @@ void GameTraffic(benchmark::State& state) {
   state.counters["allocations_per_packet_in"] =
       static_cast<double>(allocations) / static_cast<double>(after.packetsIn - before.packetsIn);
 }
-BENCHMARK(GameTraffic)->Arg(800)->Arg(2400)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(GameTraffic)
+    ->ArgsProduct({{800, 2400}, {1, 2, 4}})
+    ->ArgNames({"clients", "threads"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The bare baseline of the room server: an ENet host that relays what each
 // client sends to the others of its room of 8 and answers pings, with the
@@ -232,7 +282,7 @@ BENCHMARK(GameTraffic)->Arg(800)->Arg(2400)->UseManualTime()->Unit(benchmark::kM
 // take everything that came, flush. Like the server it sends a room's
 // snapshots as one packet per member at the send rate, calls at once.
 enum BareTag : std::uint8_t { kHello = 'H', kPing = 'P', kSnapshot = 'S', kCall = 'C' };
-constexpr std::size_t kBarePacketBytes = 52;  // GameTraffic's bytes_in_per_packet
+constexpr std::size_t kBarePacketBytes = 40;  // GameTraffic's bytes_in_per_packet
 
 ENetPacket* BarePacket(BareTag tag, std::size_t size, bool reliable) {
   ENetPacket* p = enet_packet_create(nullptr, size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);

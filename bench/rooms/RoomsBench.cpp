@@ -324,7 +324,8 @@ BENCHMARK(OverEnet)
 
 // The room server beside a bare ENet relay of the same client load.
 int main(int argc, char** argv) {
-  return benchsupport::RunWithBaselines(argc, argv,
-                                        {{"GameTraffic/800", "BareEnetRelay/800", "clients_per_core"},
-                                         {"GameTraffic/2400", "BareEnetRelay/2400", "clients_per_core"}});
+  return benchsupport::RunWithBaselines(
+      argc, argv,
+      {{"GameTraffic/clients:800/threads:1", "BareEnetRelay/800", "clients_per_core"},
+       {"GameTraffic/clients:2400/threads:1", "BareEnetRelay/2400", "clients_per_core"}});
 }

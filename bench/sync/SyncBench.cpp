@@ -38,6 +38,7 @@
 #include "rooms/RoomClient.hpp"
 #include "rooms/RoomServer.hpp"
 #include "rooms/Stream.hpp"
+#include "rooms/ValueCodec.hpp"
 
 using namespace orvane;
 
@@ -229,8 +230,10 @@ BENCHMARK(RoomTraffic)
     ->Unit(benchmark::kMillisecond);
 
 // The game's sync code alone, one owner and one copy of an animal, without a
-// room: the owner samples and writes its batches, the copy reads them,
-// moves its buffer on and interpolates. Steady state: no allocation.
+// room: the owner samples and writes its batches, the codec both ends of a
+// room use encodes them and reads them back into the copy's kept values,
+// the copy reads them, moves its buffer on and interpolates. Steady state:
+// no allocation.
 void SyncCodeAllocations(benchmark::State& state) {
   engine::World world;
   engine::World::Scope scope(world);
@@ -245,13 +248,20 @@ void SyncCodeAllocations(benchmark::State& state) {
   rooms::Stream out(true);
   rooms::Stream in(false);
   rooms::Value::Array values;
+  rooms::CustomTypes types;
+  network::NPCSnapshot::RegisterType(types, network::NPCSnapshot::kTypeCode);
+  std::vector<std::uint8_t> wire;
   auto frame = [&](int f) {
     owner->GetTransform().SetPosition({static_cast<float>(f) * 0.05f, 0, 0});
     world.Step(kDt);
     if (f % 6 != 0) return;
     out.Reset();
     owner->OnSerializeView(out, {});
-    values.assign(out.Values().begin(), out.Values().end());
+    wire.clear();
+    rooms::ByteWriter w(wire);
+    rooms::ValueCodec::WriteArray(w, out.Values(), &types);
+    rooms::ByteReader r(wire.data(), wire.size());
+    rooms::ValueCodec::ReadArray(r, values, &types, {});
     in.SetReadValues(std::move(values));
     copy->OnSerializeView(in, {});
     values = std::move(in.MutableValues());

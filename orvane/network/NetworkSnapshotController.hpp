@@ -136,10 +136,8 @@ class NetworkSnapshotController : public NetworkBehaviour, public ISnapshotContr
     }
     stream.Write(true);
     stream.Write(NetworkTime::ServerTime(GetWorld()));
-    rooms::Value::Array samples;
-    samples.reserve(queue_.Count());
-    while (!queue_.Empty()) samples.push_back(rooms::Value::Custom(T::kTypeCode, queue_.Pop()));
-    stream.Write(std::move(samples));
+    rooms::Value::Array& samples = stream.WriteArray();
+    while (!queue_.Empty()) stream.AppendCustom(samples, T::kTypeCode, queue_.Pop());
   }
 
   void Read(rooms::Stream& stream, const rooms::MessageInfo& info) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -67,6 +68,46 @@ class ByteReader {
     std::memcpy(&v, &bits, 8);
     return v;
   }
+  // A varint (see ByteWriter::Varint) of at most `maxBytes` bytes; a longer
+  // one, or one that ends early, fails the reader. A value written longer
+  // than it needs (a zero high byte) is refused too, so every number has
+  // one encoding.
+  std::uint64_t Varint(std::size_t maxBytes = 10) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < maxBytes; ++i) {
+      const std::uint8_t b = U8();
+      if (!ok_) return 0;
+      if (i == 9 && b > 1) break;
+      v |= static_cast<std::uint64_t>(b & 0x7F) << (7 * i);
+      if (!(b & 0x80)) {
+        if (i > 0 && b == 0) break;
+        return v;
+      }
+    }
+    ok_ = false;
+    return 0;
+  }
+  // A varint that must fit 32 bits.
+  std::uint32_t Varint32() {
+    const std::uint64_t v = Varint(5);
+    if (v > 0xFFFFFFFFull) {
+      ok_ = false;
+      return 0;
+    }
+    return static_cast<std::uint32_t>(v);
+  }
+  std::int64_t Zigzag() {
+    const std::uint64_t v = Varint();
+    return static_cast<std::int64_t>((v >> 1) ^ (~(v & 1) + 1));
+  }
+  std::int32_t Zigzag32() {
+    const std::int64_t v = Zigzag();
+    if (v < INT32_MIN || v > INT32_MAX) {
+      ok_ = false;
+      return 0;
+    }
+    return static_cast<std::int32_t>(v);
+  }
   // A span of n bytes, or null when they are not there.
   const std::uint8_t* Take(std::size_t n) {
     if (!Need(n)) return nullptr;
@@ -84,6 +125,17 @@ class ByteReader {
     }
     const std::uint8_t* p = Take(n);
     return p ? std::string_view(reinterpret_cast<const char*>(p), n) : std::string_view();
+  }
+  // A string behind a varint length, no longer than maxLength.
+  std::string_view Str(std::size_t maxLength) {
+    const std::uint64_t n = Varint();
+    if (!ok_ || n > maxLength) {
+      ok_ = false;
+      return {};
+    }
+    const std::uint8_t* p = Take(static_cast<std::size_t>(n));
+    return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n))
+             : std::string_view();
   }
 
  private:

@@ -14,4 +14,9 @@ std::optional<std::any> CustomTypes::Read(std::uint8_t code, ByteReader& in, std
   return e.read(in, length);
 }
 
+bool CustomTypes::ReadInto(std::uint8_t code, ByteReader& in, std::uint16_t length, std::any& object) const {
+  const Entry& e = entries_[code];
+  return e.used && e.readInto(in, length, object);
+}
+
 }  // namespace rooms

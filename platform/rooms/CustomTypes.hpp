@@ -41,10 +41,18 @@ class CustomTypes {
       writer(out, *t);
       return static_cast<long>(out.size() - before);
     };
-    e.read = [reader = std::move(reader)](ByteReader& in, std::uint16_t length) -> std::optional<std::any> {
+    e.read = [reader](ByteReader& in, std::uint16_t length) -> std::optional<std::any> {
       std::optional<T> t = reader(in, length);
       if (!t) return std::nullopt;
       return std::any(std::move(*t));
+    };
+    e.readInto = [reader = std::move(reader)](ByteReader& in, std::uint16_t length, std::any& object) {
+      T* kept = std::any_cast<T>(&object);
+      if (!kept) return false;
+      std::optional<T> t = reader(in, length);
+      if (!t) return false;
+      *kept = std::move(*t);
+      return true;
     };
     return true;
   }
@@ -64,6 +72,10 @@ class CustomTypes {
   // or the object is not of the registered type.
   long Write(std::uint8_t code, const std::any& object, std::vector<std::uint8_t>& out) const;
   std::optional<std::any> Read(std::uint8_t code, ByteReader& in, std::uint16_t length) const;
+  // Reads into an object already of the code's type, in place; false (the
+  // object then unspecified) when it is of another type or the bytes do not
+  // form an object.
+  bool ReadInto(std::uint8_t code, ByteReader& in, std::uint16_t length, std::any& object) const;
 
  private:
   struct Entry {
@@ -71,6 +83,7 @@ class CustomTypes {
     std::type_index type = std::type_index(typeid(void));
     std::function<long(std::vector<std::uint8_t>&, const std::any&)> write;
     std::function<std::optional<std::any>(ByteReader&, std::uint16_t)> read;
+    std::function<bool(ByteReader&, std::uint16_t, std::any&)> readInto;
   };
   std::array<Entry, 256> entries_;
 };

@@ -1,7 +1,6 @@
 #include "rooms/LoopbackNetwork.hpp"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 namespace rooms {
@@ -19,7 +18,10 @@ struct LoopbackNetwork::Link {
     std::vector<std::uint8_t> data;
   };
   struct Direction {
-    std::deque<Packet> inFlight;  // sorted by (at, order)
+    // Sorted by (at, order). A vector rather than a deque: a deque that a
+    // steady stream passes through allocates and frees a block every few
+    // packets, where a vector keeps its room.
+    std::vector<Packet> inFlight;
     std::uint32_t nextSeq = 1;
     std::uint32_t lastUnreliable = 0;
     double lastReliableAt = 0;
@@ -40,36 +42,91 @@ struct LoopbackNetwork::Listener {
   PeerId nextPeer = 1;
 };
 
-namespace {
-// Moves the packets of one direction that are due into `out`, applying
-// sequencing to unreliable ones.
-template <class Link, class Dir>
-void TakeDue(Link& link, Dir& dir, double now, bool cut, std::vector<typename Link::Packet>& out) {
-  while (!dir.inFlight.empty() && dir.inFlight.front().at <= now) {
-    auto p = std::move(dir.inFlight.front());
-    dir.inFlight.pop_front();
-    if (cut) continue;
-    if (p.control == kNone && p.channel == Channel::Unreliable) {
-      if (p.seq <= dir.lastUnreliable) continue;
-      dir.lastUnreliable = p.seq;
-    }
-    out.push_back(std::move(p));
+// Events waiting for Poll. Slots are reused, and a packet's buffer is
+// swapped through them into the caller's event, so the buffers circulate
+// between the network's pool, the links and the callers without a new one
+// for every packet.
+class LoopbackNetwork::EventQueue {
+ public:
+  bool Empty() const { return size_ == 0; }
+  TransportEvent& Push() {
+    const std::size_t at = head_ + size_++;
+    if (at == slots_.size()) slots_.emplace_back();
+    TransportEvent& e = slots_[at];
+    e.type = TransportEvent::Type::Received;
+    e.peer = 0;
+    e.channel = Channel::Reliable;
+    e.timedOut = false;
+    e.data.clear();
+    return e;
   }
-  (void)link;
+  bool Pop(TransportEvent& out) {
+    if (size_ == 0) return false;
+    TransportEvent& e = slots_[head_];
+    out.type = e.type;
+    out.peer = e.peer;
+    out.channel = e.channel;
+    out.timedOut = e.timedOut;
+    out.data.swap(e.data);
+    ++head_;
+    if (--size_ == 0) head_ = 0;
+    return true;
+  }
+
+ private:
+  std::vector<TransportEvent> slots_;
+  std::size_t head_ = 0;
+  std::size_t size_ = 0;
+};
+
+std::vector<std::uint8_t> LoopbackNetwork::TakeBuffer() {
+  if (spare_.empty()) return {};
+  std::vector<std::uint8_t> b = std::move(spare_.back());
+  spare_.pop_back();
+  return b;
 }
 
-bool PopFront(std::deque<TransportEvent>& events, TransportEvent& out) {
-  if (events.empty()) return false;
-  out = std::move(events.front());
-  events.pop_front();
-  return true;
+void LoopbackNetwork::GiveBack(std::vector<std::uint8_t>& buffer) {
+  if (buffer.capacity() == 0) return;
+  buffer.clear();
+  spare_.push_back(std::move(buffer));
+  buffer = {};
 }
 
+// Hands each packet of one direction that is due to `deliver`, applying
+// sequencing to unreliable ones; what is not delivered goes back to the
+// pool, and so does whatever buffer `deliver` leaves in the packet.
+template <class Deliver>
+void LoopbackNetwork::TakeDue(Link& link, bool toServer, Deliver&& deliver) {
+  Link::Direction& dir = toServer ? link.toServer : link.toClient;
+  const bool cut = IsCut(link.tag);
+  std::size_t due = 0;
+  for (; due < dir.inFlight.size() && dir.inFlight[due].at <= now_; ++due) {
+    Link::Packet& p = dir.inFlight[due];
+    bool wanted = !cut;
+    if (wanted && p.control == kNone && p.channel == Channel::Unreliable) {
+      if (p.seq <= dir.lastUnreliable)
+        wanted = false;
+      else
+        dir.lastUnreliable = p.seq;
+    }
+    if (wanted) deliver(p);
+    GiveBack(p.data);
+  }
+  if (due > 0)
+    dir.inFlight.erase(dir.inFlight.begin(), dir.inFlight.begin() + static_cast<std::ptrdiff_t>(due));
+}
+
+bool LoopbackNetwork::IsCut(const std::string& tag) const {
+  auto it = cutTags_.find(tag);
+  return it != cutTags_.end() && it->second;
+}
+
+namespace {
 // The event a due packet makes on the receiving side; a disconnect also
-// closes that side (`closed`).
+// closes that side (`closed`). The packet's bytes move into the event.
 template <class Packet>
-TransportEvent ToEvent(Packet& p, bool& closed) {
-  TransportEvent e;
+void ToEvent(Packet& p, bool& closed, TransportEvent& e) {
   if (p.control == kConnected) {
     e.type = TransportEvent::Type::Connected;
   } else if (p.control == kDisconnect) {
@@ -78,9 +135,8 @@ TransportEvent ToEvent(Packet& p, bool& closed) {
   } else {
     e.type = TransportEvent::Type::Received;
     e.channel = p.channel;
-    e.data = std::move(p.data);
+    e.data.swap(p.data);
   }
-  return e;
 }
 }  // namespace
 
@@ -97,8 +153,8 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
   }
 
   bool Poll(TransportEvent& out) override {
-    if (pending_.empty()) Gather();
-    return PopFront(pending_, out);
+    if (pending_.Empty()) Gather();
+    return pending_.Pop(out);
   }
   void Send(PeerId peer, Channel channel, const std::uint8_t* data, std::size_t size) override {
     Link* link = Find(peer);
@@ -110,10 +166,9 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
     if (!link || link->serverClosed) return;
     if (!link->clientClosed) net_.Control(*link, false, kDisconnect);
     link->serverClosed = true;
-    TransportEvent e;
+    TransportEvent& e = pending_.Push();
     e.type = TransportEvent::Type::Disconnected;
     e.peer = peer;
-    pending_.push_back(std::move(e));
   }
   double Now() const override { return net_.now_; }
 
@@ -124,17 +179,15 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
     return nullptr;
   }
   void Gather() {
-    std::vector<Link::Packet> due;
     for (auto& link : listener_->links) {
-      due.clear();
-      const bool cut = net_.cutTags_.count(link->tag) && net_.cutTags_[link->tag];
-      TakeDue(*link, link->toServer, net_.now_, cut, due);
-      for (auto& p : due) {
-        if (link->serverClosed) break;
-        TransportEvent e = ToEvent(p, link->serverClosed);
-        e.peer = link->peer;
-        pending_.push_back(std::move(e));
-      }
+      Link& l = *link;
+      net_.TakeDue(l, true, [&](Link::Packet& p) {
+        // Nothing after a disconnect reaches the server.
+        if (l.serverClosed) return;
+        TransportEvent& e = pending_.Push();
+        e.peer = l.peer;
+        ToEvent(p, l.serverClosed, e);
+      });
     }
     // Links closed on both sides and drained are finished.
     auto& links = listener_->links;
@@ -148,7 +201,7 @@ class LoopbackNetwork::ServerSide final : public ServerTransport {
 
   LoopbackNetwork& net_;
   std::shared_ptr<Listener> listener_;
-  std::deque<TransportEvent> pending_;
+  EventQueue pending_;
 };
 
 class LoopbackNetwork::ClientSide final : public ClientTransport {
@@ -161,8 +214,8 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
   }
 
   bool Poll(TransportEvent& out) override {
-    if (pending_.empty()) Gather();
-    return PopFront(pending_, out);
+    if (pending_.Empty()) Gather();
+    return pending_.Pop(out);
   }
   void Send(Channel channel, const std::uint8_t* data, std::size_t size) override {
     if (link_->clientClosed || link_->serverClosed || link_->refused) return;
@@ -172,9 +225,7 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
     if (link_->clientClosed) return;
     if (!link_->serverClosed && !link_->refused) net_.Control(*link_, true, kDisconnect);
     link_->clientClosed = true;
-    TransportEvent e;
-    e.type = TransportEvent::Type::Disconnected;
-    pending_.push_back(std::move(e));
+    pending_.Push().type = TransportEvent::Type::Disconnected;
   }
 
  private:
@@ -182,25 +233,22 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
     if (link_->refused) {
       if (!reportedRefusal_) {
         reportedRefusal_ = true;
-        TransportEvent e;
+        TransportEvent& e = pending_.Push();
         e.type = TransportEvent::Type::Disconnected;
         e.timedOut = true;
-        pending_.push_back(std::move(e));
       }
       return;
     }
-    std::vector<Link::Packet> due;
-    const bool cut = net_.cutTags_.count(link_->tag) && net_.cutTags_[link_->tag];
-    TakeDue(*link_, link_->toClient, net_.now_, cut, due);
-    for (auto& p : due) {
-      if (link_->clientClosed) break;
-      pending_.push_back(ToEvent(p, link_->clientClosed));
-    }
+    Link& l = *link_;
+    net_.TakeDue(l, false, [&](Link::Packet& p) {
+      if (l.clientClosed) return;
+      ToEvent(p, l.clientClosed, pending_.Push());
+    });
   }
 
   LoopbackNetwork& net_;
   std::shared_ptr<Link> link_;
-  std::deque<TransportEvent> pending_;
+  EventQueue pending_;
   bool reportedRefusal_ = false;
 };
 
@@ -260,7 +308,7 @@ void Insert(Dir& dir, Packet p) {
 void LoopbackNetwork::Transmit(Link& link, bool toServer, Channel channel, const std::uint8_t* data,
                                std::size_t size) {
   Link::Direction& dir = toServer ? link.toServer : link.toClient;
-  const bool cut = cutTags_.count(link.tag) && cutTags_[link.tag];
+  const bool cut = IsCut(link.tag);
   stats_.packets++;
   stats_.bytes += size;
   (toServer ? stats_.toServerBytes : stats_.toClientBytes) += size;
@@ -271,6 +319,7 @@ void LoopbackNetwork::Transmit(Link& link, bool toServer, Channel channel, const
   const FaultDef& f = FaultsFor(link.address);
   Link::Packet p;
   p.channel = channel;
+  p.data = TakeBuffer();
   p.data.assign(data, data + size);
   p.at = now_ + f.latency + (f.jitter > 0 ? Draw() * f.jitter : 0.0);
   if (channel == Channel::Reliable) {
@@ -283,11 +332,17 @@ void LoopbackNetwork::Transmit(Link& link, bool toServer, Channel channel, const
   p.seq = dir.nextSeq++;
   if (f.loss > 0 && Draw() < f.loss) {
     stats_.dropped++;
+    GiveBack(p.data);
     return;
   }
   if (f.reorder > 0 && Draw() < f.reorder) p.at += f.reorderDelay;
   if (f.duplicate > 0 && Draw() < f.duplicate) {
-    Link::Packet copy = p;
+    Link::Packet copy;
+    copy.at = p.at;
+    copy.channel = p.channel;
+    copy.seq = p.seq;
+    copy.data = TakeBuffer();
+    copy.data.assign(p.data.begin(), p.data.end());
     copy.order = nextOrder_++;
     Insert(dir, std::move(copy));
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "rooms/Transport.hpp"
 
@@ -63,6 +64,7 @@ class LoopbackNetwork {
 
   struct Link;
   struct Listener;
+  class EventQueue;
   class ServerSide;
   class ClientSide;
 
@@ -73,6 +75,14 @@ class LoopbackNetwork {
   // Queues a packet on one direction of a link, applying the faults.
   void Transmit(Link& link, bool toServer, Channel channel, const std::uint8_t* data, std::size_t size);
   void Control(Link& link, bool toServer, int control);
+  // Hands the due packets of one direction of a link to `deliver`.
+  template <class Deliver>
+  void TakeDue(Link& link, bool toServer, Deliver&& deliver);
+  bool IsCut(const std::string& tag) const;
+  // Packet buffers are pooled: a packet's bytes go into one that an earlier
+  // packet used, so steady traffic allocates nothing.
+  std::vector<std::uint8_t> TakeBuffer();
+  void GiveBack(std::vector<std::uint8_t>& buffer);
   double Draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
 
   double now_ = 0.0;
@@ -82,6 +92,7 @@ class LoopbackNetwork {
   std::map<std::string, std::shared_ptr<Listener>> listeners_;
   std::map<std::string, bool> cutTags_;
   std::uint64_t nextOrder_ = 0;
+  std::vector<std::vector<std::uint8_t>> spare_;
   Stats stats_;
 };
 

@@ -67,6 +67,21 @@ bool NetworkView::Rpc(std::string_view method, RpcTarget target, Value::Array ar
   return client_->Rpc(*this, method, target, args, options);
 }
 
+bool NetworkView::Rpc(std::string_view method, RpcTarget target, std::initializer_list<Value> args,
+                      const RpcOptions& options) {
+  if (!client_) {
+    logging::Warn("rooms", "remote call {} on a view without a client", method);
+    return false;
+  }
+  // Lent out for the call, as a handler run here may call again.
+  Value::Array list = std::move(argsScratch_);
+  list.assign(args.begin(), args.end());
+  const bool sent = client_->Rpc(*this, method, target, list, options);
+  list.clear();
+  argsScratch_ = std::move(list);
+  return sent;
+}
+
 bool NetworkView::Invoke(std::string_view method, const Value::Array& args, const MessageInfo& info) {
   auto it = rpcs_.find(method);
   if (it == rpcs_.end()) return false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,10 @@ class NetworkView {
   bool HasRpc(std::string_view method) const { return rpcs_.find(method) != rpcs_.end(); }
   // False (and a log line) when there is no room or the call could not be encoded.
   bool Rpc(std::string_view method, RpcTarget target, Value::Array args = {}, const RpcOptions& options = {});
+  // The same with the arguments listed in place; they go through an array
+  // the view keeps, so a call in a steady game allocates nothing for them.
+  bool Rpc(std::string_view method, RpcTarget target, std::initializer_list<Value> args,
+           const RpcOptions& options = {});
 
   void RequestOwnership();
   void TransferOwnership(int actor);
@@ -90,6 +95,7 @@ class NetworkView {
   ViewSynchronization sync_ = ViewSynchronization::Unreliable;
   std::vector<Serializable*> observed_;
   std::unordered_map<std::string, RpcHandler, Hash, std::equal_to<>> rpcs_;
+  Value::Array argsScratch_;
   // For UnreliableOnChange: the state last sent, and how it is sent again
   // while it stands (see RoomClient::SerializeViews).
   std::vector<std::uint8_t> lastSent_;

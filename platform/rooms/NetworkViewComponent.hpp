@@ -48,7 +48,9 @@ class NetworkViewComponent : public engine::Component {
   int viewId = 0;  // a scene view's fixed id; 0: the game hands one out
   int group = 0;
   OwnershipOption ownership = OwnershipOption::Fixed;
-  ViewSynchronization synchronization = ViewSynchronization::Unreliable;
+  // A game object's state that stands still is sent again only to cover a
+  // lost packet, not every turn: movement, health and the like.
+  ViewSynchronization synchronization = ViewSynchronization::UnreliableOnChange;
   // A view of this device's own making (the local player's character): when
   // switched on in a room without an id, it takes a free id of the local
   // player's range and the local player as its owner.

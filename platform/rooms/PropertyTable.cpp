@@ -6,21 +6,34 @@ PropertyTable::PropertyTable(std::initializer_list<Entry> entries) {
   for (const Entry& e : entries) Set(e.key, e.value);
 }
 
-PropertyTable& PropertyTable::Set(std::string_view key, Value value) {
+std::ptrdiff_t PropertyTable::IndexOf(std::string_view key) const {
+  if (entries_.size() < kIndexedFrom) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].key == key) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+  }
   auto it = index_.find(key);
-  if (it != index_.end()) {
-    entries_[it->second].value = std::move(value);
+  return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+}
+
+PropertyTable& PropertyTable::Set(std::string_view key, Value value) {
+  const std::ptrdiff_t at = IndexOf(key);
+  if (at >= 0) {
+    entries_[static_cast<std::size_t>(at)].value = std::move(value);
     return *this;
   }
-  index_.emplace(std::string(key), entries_.size());
   entries_.push_back(Entry{std::string(key), std::move(value)});
+  if (entries_.size() == kIndexedFrom)
+    Reindex();
+  else if (entries_.size() > kIndexedFrom)
+    index_.emplace(entries_.back().key, entries_.size() - 1);
   return *this;
 }
 
 bool PropertyTable::Erase(std::string_view key) {
-  auto it = index_.find(key);
-  if (it == index_.end()) return false;
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  const std::ptrdiff_t at = IndexOf(key);
+  if (at < 0) return false;
+  entries_.erase(entries_.begin() + at);
   Reindex();
   return true;
 }
@@ -31,8 +44,8 @@ void PropertyTable::Clear() {
 }
 
 const Value* PropertyTable::Find(std::string_view key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &entries_[it->second].value;
+  const std::ptrdiff_t at = IndexOf(key);
+  return at < 0 ? nullptr : &entries_[static_cast<std::size_t>(at)].value;
 }
 
 std::vector<std::string> PropertyTable::Keys() const {
@@ -53,6 +66,7 @@ void PropertyTable::Merge(const PropertyTable& other) {
 
 void PropertyTable::Reindex() {
   index_.clear();
+  if (entries_.size() < kIndexedFrom) return;
   for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
 }
 

@@ -11,7 +11,11 @@ namespace rooms {
 
 // A string-keyed table of values that keeps the order in which keys were
 // first added (notifications and lobby listings walk it in that order).
-// Lookups by key are hashed, so a table of a thousand keys stays cheap.
+// A small table is searched in order: most tables (a change of a property
+// or two, a player's few keys) are small, and a table that a message is
+// read into again and again then allocates nothing once its entries have
+// their room. Past kIndexedFrom keys lookups are hashed, so a table of a
+// thousand keys stays cheap.
 class PropertyTable {
  public:
   struct Entry {
@@ -53,9 +57,12 @@ class PropertyTable {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  static constexpr std::size_t kIndexedFrom = 16;
+  std::ptrdiff_t IndexOf(std::string_view key) const;
   void Reindex();
 
   std::vector<Entry> entries_;
+  // Empty while the table has fewer than kIndexedFrom keys.
   std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
 

@@ -8,19 +8,25 @@
 namespace rooms {
 
 // The messages between a client and a server. A packet is one or more
-// messages, each framed as  u8 kind, u16 length, length bytes of body ;
-// all multi-byte numbers big-endian, strings with a 16-bit length. The
+// messages, each framed as  u8 kind, varint length, length bytes of body ;
+// counts, lengths and whole numbers are varints (signed ones zigzagged, see
+// ByteWriter), other multi-byte numbers big-endian. The
 // message is the unit: a body that does not parse exactly (short, long, a
 // bad count or kind) drops that message alone, counted as malformed, and
 // the others of its packet are still applied; framing that breaks (a length
 // past the end) drops the rest of the packet from there.
 namespace protocol {
 
-constexpr std::uint16_t kVersion = 1;
+constexpr std::uint16_t kVersion = 2;
 constexpr std::size_t kMaxPacket = 60000;  // a batch is flushed before it grows past this
+// The largest body of one message.
+constexpr std::size_t kMaxBody = 0xFFFF;
+// The bytes of a message with a body of `body` bytes: its kind, its
+// length and the body.
+constexpr std::size_t FramedSize(std::size_t body) { return 1 + ByteWriter::VarintSize(body) + body; }
 // The largest packet either end ever sends: one message of the longest body
 // alone (a batch is cut before kMaxPacket). Transports refuse anything larger.
-constexpr std::size_t kMaxWirePacket = 3 + 0xFFFF;
+constexpr std::size_t kMaxWirePacket = FramedSize(kMaxBody);
 // Unreliable batches stay within one datagram: a lost fragment would lose
 // the whole batch, and a fragmented one is not sent unreliably at all.
 constexpr std::size_t kMaxUnreliablePacket = 1200;
@@ -89,17 +95,17 @@ class PacketBuilder {
   // Starts a message; returns where its length goes.
   std::size_t Begin(Msg kind) {
     w_.U8(static_cast<std::uint8_t>(kind));
-    return w_.Placeholder16();
+    return w_.PlaceholderVarint();
   }
   // Ends the message begun at `at`; false (and the message removed) when
-  // its body grew past 65535 bytes.
+  // its body grew past kMaxBody.
   bool End(std::size_t at) {
-    const std::size_t body = w_.Size() - at - 2;
-    if (body > 0xFFFF) {
+    const std::size_t body = w_.Size() - at - 1;
+    if (body > kMaxBody) {
       w_.Buffer().resize(at - 1);
       return false;
     }
-    w_.Patch16(at, static_cast<std::uint16_t>(body));
+    w_.PatchVarint(at, body);
     return true;
   }
   ByteWriter& W() { return w_; }
@@ -117,17 +123,20 @@ class PacketParser {
   bool Next(Msg& kind, ByteReader& body) {
     if (r_.AtEnd()) return false;
     const std::uint8_t k = r_.U8();
-    const std::uint16_t n = r_.U16();
-    const std::uint8_t* p = r_.Take(n);
+    const std::uint64_t n = r_.Varint(3);
+    if (n > kMaxBody) r_.Fail();
+    const std::uint8_t* p = r_.Take(static_cast<std::size_t>(n));
     if (!r_.Ok()) {
       broken_ = true;
       return false;
     }
     kind = static_cast<Msg>(k);
-    body = ByteReader(p, n);
+    body = ByteReader(p, static_cast<std::size_t>(n));
     return true;
   }
   bool Broken() const { return broken_; }
+  // Where the next message starts.
+  std::size_t Position() const { return r_.Position(); }
 
  private:
   ByteReader r_;

@@ -199,7 +199,15 @@ void RoomClient::Service() {
 }
 
 void RoomClient::PollTransport(double now) {
+  // The event's buffer is kept from call to call, so that a transport that
+  // hands its packets over by swapping buffers allocates none.
   TransportEvent e;
+  e.data.swap(eventBuffer_);
+  struct KeepBuffer {
+    TransportEvent& e;
+    std::vector<std::uint8_t>& kept;
+    ~KeepBuffer() { kept.swap(e.data); }
+  } keep{e, eventBuffer_};
   while (transport_ && transport_->Poll(e)) {
     switch (e.type) {
       case TransportEvent::Type::Connected: {
@@ -320,7 +328,7 @@ void RoomClient::KeepUnreliable(std::size_t start) {
     const std::size_t next = unreliableStarts_.size() > 1 ? unreliableStarts_[1] : buf.size();
     buf.erase(buf.begin() + static_cast<std::ptrdiff_t>(first),
               buf.begin() + static_cast<std::ptrdiff_t>(next));
-    unreliableStarts_.pop_front();
+    unreliableStarts_.erase(unreliableStarts_.begin());
     for (std::size_t& s : unreliableStarts_) s -= next - first;
     stats_.unreliableDropped++;
   }
@@ -346,8 +354,11 @@ void RoomClient::Flush() {
     const std::uint8_t* data = outReliable_.data();
     const std::size_t size = outReliable_.size();
     std::size_t begin = 0, end = 0;
-    while (end < size) {
-      const std::size_t next = end + 3 + (std::size_t{data[end + 1]} << 8 | data[end + 2]);
+    protocol::PacketParser messages(data, size);
+    Msg kind;
+    ByteReader body;
+    while (messages.Next(kind, body)) {
+      const std::size_t next = messages.Position();
       if (next - begin > protocol::kMaxPacket && end > begin) {
         SendPacket(Channel::Reliable, data + begin, end - begin);
         begin = end;

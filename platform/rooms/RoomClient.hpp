@@ -13,6 +13,7 @@
 #include "rooms/ClientListener.hpp"
 #include "rooms/ConnectionState.hpp"
 #include "rooms/CustomTypes.hpp"
+#include "rooms/LogBudget.hpp"
 #include "rooms/Protocol.hpp"
 #include "rooms/Regions.hpp"
 #include "rooms/Room.hpp"
@@ -245,6 +246,8 @@ class RoomClient {
 
   // Remote calls and raised events (RoomClientRelay.cpp).
   bool OnRpcCall(ByteReader& r);
+  // Runs every event handler registered when it starts.
+  void DispatchEvent(std::uint8_t code, const Value& content, int sender);
   bool OnEvent(ByteReader& r);
 
   // Views, their serialisation and ownership (RoomClientViews.cpp).
@@ -277,7 +280,9 @@ class RoomClient {
   std::uint64_t hookId_ = 0;
 
   std::vector<ClientListener*> listeners_;
+  std::vector<ClientListener*> notifyScratch_;  // see Notify
   std::vector<std::pair<int, EventHandler>> eventHandlers_;
+  std::vector<std::pair<int, EventHandler>> dispatchScratch_;  // see DispatchEvent
   int nextHandlerId_ = 1;
   std::vector<std::function<void()>> deferred_;
 
@@ -333,14 +338,31 @@ class RoomClient {
   msg::Codec codec_{def_.wire, &types_, def_.decodeLimits};
   std::vector<std::uint8_t> outReliable_;
   std::vector<std::uint8_t> outUnreliable_;
-  std::deque<std::size_t> unreliableStarts_;
+  std::vector<std::size_t> unreliableStarts_;  // where each unreliable message begins
   Stream writeStream_{true};
   Stream readStream_{false};
   std::vector<std::uint8_t> entryScratch_;
+  std::vector<std::uint8_t> eventBuffer_;    // PollTransport's, between calls
+  PropertyTable changesScratch_;             // property changes are read into it
+  Value::Array rpcArgsScratch_;              // and remote calls' arguments
+  Value eventContent_;                       // and events' contents
   std::vector<std::uint8_t> encodeScratch_;  // a value encoded before it goes into a message
   msg::SerializeData serializeIn_;           // kept so its list keeps its room
+  // One channel's view updates on their way into Serialize messages. The
+  // updates' bytes sit one after another in `bytes`; they are pointed at
+  // only when the message is written, as `bytes` may move while it grows.
+  // Kept from turn to turn, so that serialising allocates nothing.
+  struct ViewBatch {
+    Channel channel = Channel::Unreliable;
+    msg::SerializeViews message;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::size_t> sizes;
+    std::size_t body = 0;  // the message body so far
+  };
+  ViewBatch viewBatches_[2];  // reliable, unreliable
   ClientStats stats_;
-  std::bitset<256> malformedLogged_;  // message kinds already logged as unreadable
+  std::bitset<256> malformedLogged_;   // message kinds already logged as unreadable
+  LogBudget unknownViewLog_{5, 60.0};  // lines about calls for views that are not here
 };
 
 }  // namespace rooms

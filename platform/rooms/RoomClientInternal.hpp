@@ -25,10 +25,14 @@ struct RoomClient::Probe {
 
 template <class F>
 void RoomClient::Notify(F&& f) {
-  // A listener may add or remove listeners while it runs.
-  const std::vector<ClientListener*> copy = listeners_;
+  // A listener may add or remove listeners while it runs: the listeners as
+  // they stand now, in a kept list lent out for the turn.
+  std::vector<ClientListener*> copy = std::move(notifyScratch_);
+  copy = listeners_;
   for (ClientListener* l : copy)
     if (HasListener(l)) f(*l);
+  copy.clear();
+  notifyScratch_ = std::move(copy);
 }
 
 template <class M>

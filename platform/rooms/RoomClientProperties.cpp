@@ -45,9 +45,9 @@ bool RoomClient::SetRoomProperties(const PropertyTable& props, const PropertyTab
 bool RoomClient::SendPropsUpdate(const int* actor, const PropertyTable& props, const PropertyTable* expected,
                                  const char* operation) {
   msg::PropsUpdate u;
-  u.props = props;
+  u.props = wire::TableField::Of(props);
   u.hasExpected = expected != nullptr;
-  if (expected) u.expected = *expected;
+  if (expected) u.expected = wire::TableField::Of(*expected);
   const bool sent = actor ? Send(Channel::Reliable, msg::SetPlayerProps{*actor, std::move(u)})
                           : Send(Channel::Reliable, msg::SetRoomProps{std::move(u)});
   if (!sent) logging::Error(kTag, "{}: a value could not be encoded", operation);
@@ -84,24 +84,48 @@ void RoomClient::ClearLocalPlayerProperties() {
   localProps_.Clear();
 }
 
+namespace {
+// Lends a kept table to a message that is read into it and takes it back
+// afterwards, so that reading the changes allocates nothing once the table
+// has its room; a listener that reads another message meanwhile only gets
+// a table of its own.
+class LentTable {
+ public:
+  LentTable(PropertyTable& kept, wire::TableField& field) : kept_(kept), field_(field) {
+    field_.Own() = std::move(kept_);
+  }
+  ~LentTable() { kept_ = std::move(field_.Own()); }
+  LentTable(const LentTable&) = delete;
+  LentTable& operator=(const LentTable&) = delete;
+
+ private:
+  PropertyTable& kept_;
+  wire::TableField& field_;
+};
+}  // namespace
+
 bool RoomClient::OnRoomPropsChanged(ByteReader& r) {
   msg::RoomPropsChanged m;
+  LentTable lent(changesScratch_, m.changed);
   if (!Read(r, m)) return false;
   if (!room_) return true;
-  room_->properties.Merge(m.changed);
-  Notify([&](ClientListener& l) { l.OnRoomPropertiesChanged(m.changed); });
+  const PropertyTable& changed = m.changed.Get();
+  room_->properties.Merge(changed);
+  Notify([&](ClientListener& l) { l.OnRoomPropertiesChanged(changed); });
   return true;
 }
 
 bool RoomClient::OnPlayerPropsChanged(ByteReader& r) {
   msg::PlayerPropsChanged m;
+  LentTable lent(changesScratch_, m.changed);
   if (!Read(r, m)) return false;
   if (!room_) return true;
   Player* p = room_->FindPlayer(m.target);
   if (!p) return true;
-  p->properties.Merge(m.changed);
+  const PropertyTable& changed = m.changed.Get();
+  p->properties.Merge(changed);
   const Player& ref = *p;
-  Notify([&](ClientListener& l) { l.OnPlayerPropertiesChanged(ref, m.changed); });
+  Notify([&](ClientListener& l) { l.OnPlayerPropertiesChanged(ref, changed); });
   return true;
 }
 

@@ -61,10 +61,7 @@ bool RoomClient::RaiseEvent(std::uint8_t code, const Value& content, const Raise
                       (options.receivers == Receivers::Actors &&
                        std::find(options.targetActors.begin(), options.targetActors.end(), localActor_) !=
                            options.targetActors.end());
-    if (self) {
-      const auto handlers = eventHandlers_;
-      for (const auto& [id, fn] : handlers) fn(code, content, localActor_);
-    }
+    if (self) DispatchEvent(code, content, localActor_);
     return true;
   }
   if (options.targetActors.size() > def_.wire.maxEventTargets) return false;
@@ -104,14 +101,27 @@ bool RoomClient::OnRpcCall(ByteReader& r) {
   info.sentServerTime = m.sentTime;
   const std::int32_t viewId = m.view;
   const std::string_view method = m.method;
-  Value::Array args;
+  // The arguments are read into a kept array, handed back afterwards, so a
+  // call allocates nothing for them once the array has its room.
+  Value::Array args = std::move(rpcArgsScratch_);
+  struct GiveBack {
+    Value::Array& args;
+    Value::Array& kept;
+    ~GiveBack() { kept = std::move(args); }
+  } giveBack{args, rpcArgsScratch_};
   ByteReader body(m.args.data, m.args.size);
   if (!ValueCodec::ReadArray(body, args, &types_, def_.decodeLimits) || !body.AtEnd()) return false;
   if (!room_) return true;
   NetworkView* view = FindView(viewId);
   if (!view) {
     stats_.unknownViews++;
-    logging::Warn(kTag, "remote call {} for view {} that is not here: dropped", Printable{method}, viewId);
+    // Calls for a view that is gone (or not yet here) can come many a
+    // second; a few lines a minute say so, the count says how many.
+    if (unknownViewLog_.Allow(Now())) {
+      if (const std::uint64_t held = unknownViewLog_.TakeHeld())
+        logging::Warn(kTag, "{} more remote calls for views that are not here were dropped", held);
+      logging::Warn(kTag, "remote call {} for view {} that is not here: dropped", Printable{method}, viewId);
+    }
     return true;
   }
   info.view = view;
@@ -120,15 +130,31 @@ bool RoomClient::OnRpcCall(ByteReader& r) {
   return true;
 }
 
+void RoomClient::DispatchEvent(std::uint8_t code, const Value& content, int sender) {
+  // The handlers as they stand now (one may remove itself or another), in
+  // a kept list lent out for the turn, so an event allocates nothing for it.
+  std::vector<std::pair<int, EventHandler>> handlers = std::move(dispatchScratch_);
+  handlers = eventHandlers_;
+  for (const auto& [id, fn] : handlers) fn(code, content, sender);
+  handlers.clear();
+  dispatchScratch_ = std::move(handlers);
+}
+
 bool RoomClient::OnEvent(ByteReader& r) {
   msg::Event m;
   if (!Read(r, m)) return false;
-  Value content;
+  // Read over the content of the last event, lent out for the turn: an
+  // event of the same shape then allocates nothing.
+  Value content = std::move(eventContent_);
+  struct GiveBack {
+    Value& content;
+    Value& kept;
+    ~GiveBack() { kept = std::move(content); }
+  } giveBack{content, eventContent_};
   ByteReader body(m.content.data, m.content.size);
   if (!ValueCodec::Read(body, content, &types_, def_.decodeLimits) || !body.AtEnd()) return false;
   if (!room_) return true;
-  const auto handlers = eventHandlers_;
-  for (const auto& [id, fn] : handlers) fn(m.code, content, m.sender);
+  DispatchEvent(m.code, content, m.sender);
   return true;
 }
 

@@ -83,19 +83,11 @@ void RoomClient::OwnerOfLeavingPlayer(int actor, bool inactive) {
 }
 
 namespace {
-// One channel's view updates on their way into Serialize messages. The
-// updates' bytes sit one after another in `bytes`; they are pointed at only
-// when the message is written, as `bytes` may move while it grows.
-struct ViewBatch {
-  Channel channel;
-  msg::SerializeViews message;
-  std::vector<std::uint8_t> bytes;
-  std::vector<std::size_t> sizes;
-  std::size_t body = 0;  // the message body so far
-
-  static constexpr std::size_t kHeader = 8 + 2;  // sent time, count
-  static constexpr std::size_t kMaxBody = 0xF000;
-};
+constexpr std::size_t kBatchHeader = 8 + 3;  // sent time, count
+constexpr std::size_t kMaxBatchBody = 0xF000;
+// What an update adds to a batch at most, besides its values: the view,
+// the group and the values' length.
+constexpr std::size_t kUpdateHeader = 5 + 1 + 3;
 }  // namespace
 
 bool RoomClient::RepeatOnChange(NetworkView& view, const std::vector<std::uint8_t>& state) {
@@ -123,8 +115,14 @@ bool RoomClient::RepeatOnChange(NetworkView& view, const std::vector<std::uint8_
 void RoomClient::SerializeViews() {
   if (offline_) return;
   const double now = ServerTime();
-  ViewBatch batches[2] = {{Channel::Reliable, {}, {}, {}, ViewBatch::kHeader},
-                          {Channel::Unreliable, {}, {}, {}, ViewBatch::kHeader}};
+  ViewBatch* batches = viewBatches_;
+  for (int k = 0; k < 2; ++k) {
+    batches[k].channel = k == 0 ? Channel::Reliable : Channel::Unreliable;
+    batches[k].message.updates.clear();
+    batches[k].bytes.clear();
+    batches[k].sizes.clear();
+    batches[k].body = kBatchHeader;
+  }
   auto flush = [&](ViewBatch& b) {
     if (b.sizes.empty()) return;
     b.message.sentTime = now;
@@ -137,7 +135,7 @@ void RoomClient::SerializeViews() {
     b.message.updates.clear();
     b.bytes.clear();
     b.sizes.clear();
-    b.body = ViewBatch::kHeader;
+    b.body = kBatchHeader;
   };
   for (auto& [id, view] : views_) {
     if (view->sync_ == ViewSynchronization::Off || view->observed_.empty() || !view->IsMine()) continue;
@@ -159,11 +157,12 @@ void RoomClient::SerializeViews() {
       continue;
     const bool reliable = view->sync_ == ViewSynchronization::Reliable;
     ViewBatch& batch = reliable ? batches[0] : batches[1];
-    if (!batch.sizes.empty() && batch.body + entryScratch_.size() + 7 > ViewBatch::kMaxBody) flush(batch);
+    if (!batch.sizes.empty() && batch.body + entryScratch_.size() + kUpdateHeader > kMaxBatchBody)
+      flush(batch);
     batch.message.updates.push_back({id, view->group_, {}});
     batch.bytes.insert(batch.bytes.end(), entryScratch_.begin(), entryScratch_.end());
     batch.sizes.push_back(entryScratch_.size());
-    batch.body += 7 + entryScratch_.size();
+    batch.body += kUpdateHeader + entryScratch_.size();
   }
   flush(batches[1]);
   flush(batches[0]);

@@ -318,6 +318,8 @@ class RoomServer {
   std::vector<std::uint8_t> scratch2_;
   // Kept between messages so their lists keep their room.
   msg::RaiseEvent raiseIn_;
+  msg::SetRoomProps setRoomPropsIn_;
+  msg::SetPlayerProps setPlayerPropsIn_;
   msg::SerializeViews serializeIn_;
   msg::SerializeData serializeOut_;
   msg::SerializeData serializePicked_;

@@ -115,30 +115,31 @@ void RoomServer::UpdateLobbyProps(Room& room) {
 }
 
 bool RoomServer::OnSetRoomProps(Peer& peer, ByteReader& r) {
-  msg::SetRoomProps m;
+  msg::SetRoomProps& m = setRoomPropsIn_;
   if (!Read(r, m)) return false;
   Room* room = peer.room;
   if (!room) {
     SendOpFailed(peer, Msg::SetRoomProps, ErrorCode::kNotAllowedNow, "not in a room");
     return true;
   }
-  const PropertyTable& props = m.update.props;
+  const PropertyTable& props = m.update.props.Get();
   const PropsLimits limits{def_.maxRoomProperties, def_.maxRoomPropertyBytes, "too many room properties",
                            RoomStateBytes(*room)};
-  if (!MergeProps(peer, Msg::SetRoomProps, room->props, room->propsBytes, props, m.update.expected, limits))
+  if (!MergeProps(peer, Msg::SetRoomProps, room->props, room->propsBytes, props, m.update.expected.Get(),
+                  limits))
     return true;
   bool listed = false;
   for (const auto& e : props)
     listed |= std::find(room->lobbyKeys.begin(), room->lobbyKeys.end(), e.key) != room->lobbyKeys.end();
   if (listed) UpdateLobbyProps(*room);
   scratch_.clear();
-  if (msg::Write(scratch_, msg::RoomPropsChanged{peer.actor, props}, codec_))
+  if (msg::Write(scratch_, msg::RoomPropsChanged{peer.actor, wire::TableField::Of(props)}, codec_))
     SendToRoom(*room, Channel::Reliable, scratch_);
   return true;
 }
 
 bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
-  msg::SetPlayerProps m;
+  msg::SetPlayerProps& m = setPlayerPropsIn_;
   if (!Read(r, m)) return false;
   Room* room = peer.room;
   if (!room) {
@@ -161,12 +162,12 @@ bool RoomServer::OnSetPlayerProps(Peer& peer, ByteReader& r) {
   }
   const PropsLimits limits{def_.maxPlayerProperties, def_.maxPlayerPropertyBytes,
                            "too many player properties", RoomStateBytes(*room)};
-  const PropertyTable& props = m.update.props;
-  if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, m.update.expected,
+  const PropertyTable& props = m.update.props.Get();
+  if (!MergeProps(peer, Msg::SetPlayerProps, actor->props, actor->propsBytes, props, m.update.expected.Get(),
                   limits))
     return true;
   scratch_.clear();
-  if (msg::Write(scratch_, msg::PlayerPropsChanged{peer.actor, target, props}, codec_))
+  if (msg::Write(scratch_, msg::PlayerPropsChanged{peer.actor, target, wire::TableField::Of(props)}, codec_))
     SendToRoom(*room, Channel::Reliable, scratch_);
   return true;
 }

@@ -39,10 +39,6 @@ bool RoomServer::OnSerialize(Peer& peer, Channel channel, ByteReader& r) {
     out.updates.push_back(u);
   }
   if (!room || out.updates.empty()) return true;
-  // The header of a SerializeData: kind, length, sender, time and count.
-  constexpr std::size_t kHeader = 19;
-  std::size_t allBytes = kHeader;
-  for (const msg::ViewUpdate& u : out.updates) allBytes += u.WireSize();
   // Encoded once for the room; only a receiver that listens to fewer groups
   // gets a message of its own.
   std::vector<std::uint8_t>& whole = scratch2_;
@@ -54,14 +50,18 @@ bool RoomServer::OnSerialize(Peer& peer, Channel channel, ByteReader& r) {
     if (!p) continue;
     // Each receiver gets the updates of the groups it listens to; most
     // listen to all of them and get the message as it stands.
-    std::size_t bytes = kHeader;
+    std::size_t count = 0, bytes = 0;
     for (const msg::ViewUpdate& u : out.updates)
-      if (a.groups.test(u.group)) bytes += u.WireSize();
-    if (bytes == kHeader) continue;
-    if (bytes == allBytes) {
+      if (a.groups.test(u.group)) {
+        ++count;
+        bytes += u.WireSize();
+      }
+    if (count == 0) continue;
+    if (count == out.updates.size()) {
       SendBytes(*p, channel, whole.data(), whole.size());
       continue;
     }
+    bytes = out.FramedSize(count, bytes);
     std::vector<std::uint8_t>& batch = Out(*p, channel, bytes);
     msg::SerializeData& picked = serializePicked_;
     picked.sender = out.sender;

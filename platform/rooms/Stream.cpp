@@ -16,8 +16,35 @@ const Value& Stream::Read() {
 }
 
 void Stream::Reset() {
+  Recycle(values_);
   values_.clear();
   readPos_ = 0;
+}
+
+void Stream::Recycle(Value::Array& values) {
+  // Bounded by what one turn writes: a stream that once wrote much keeps
+  // no more than that.
+  constexpr std::size_t kMaxSpare = 256;
+  for (Value& v : values) {
+    if (auto* array = std::get_if<Value::Array>(&v.v_)) {
+      Recycle(*array);
+      array->clear();
+      if (spareArrays_.size() < kMaxSpare) spareArrays_.push_back(std::move(*array));
+    } else if (auto* custom = std::get_if<std::shared_ptr<const CustomValue>>(&v.v_)) {
+      if (*custom && custom->use_count() == 1 && spareCustoms_.size() < kMaxSpare)
+        spareCustoms_.push_back(std::move(*custom));
+    }
+  }
+}
+
+Value::Array& Stream::WriteArray() {
+  Value::Array array;
+  if (!spareArrays_.empty()) {
+    array = std::move(spareArrays_.back());
+    spareArrays_.pop_back();
+  }
+  values_.emplace_back(std::move(array));
+  return *std::get_if<Value::Array>(&values_.back().v_);
 }
 
 void Stream::SetReadValues(Value::Array values) {

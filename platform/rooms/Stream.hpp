@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "rooms/Value.hpp"
 
@@ -19,6 +21,29 @@ class Stream {
   bool IsReading() const { return !writing_; }
 
   void Write(Value v) { values_.push_back(std::move(v)); }
+  // Writing without allocating, for what is written every turn: an array
+  // written here (fill it before the next write) and the custom objects put
+  // into it with AppendCustom take the room of what earlier turns wrote,
+  // which Reset hands back when nothing else holds it.
+  Value::Array& WriteArray();
+  template <class T>
+  void AppendCustom(Value::Array& array, std::uint8_t code, const T& object) {
+    for (std::size_t i = spareCustoms_.size(); i-- > 0;) {
+      // Held by nobody else (Reset saw to it), so it may be written again.
+      auto* c = const_cast<CustomValue*>(spareCustoms_[i].get());
+      T* kept = std::any_cast<T>(&c->object);
+      if (!kept) continue;
+      *kept = object;
+      c->code = code;
+      c->bytes.clear();
+      Value v;
+      v.v_ = std::move(spareCustoms_[i]);
+      spareCustoms_.erase(spareCustoms_.begin() + static_cast<std::ptrdiff_t>(i));
+      array.push_back(std::move(v));
+      return;
+    }
+    array.push_back(Value::Custom(code, object));
+  }
   // The next value, or null past the end (a short stream never throws).
   const Value& Read();
   // The next value when it is exactly of kind T, else the fallback; the
@@ -43,8 +68,13 @@ class Stream {
 
  private:
   bool writing_;
+  // Keeps the arrays and custom objects of `values` that nobody else holds.
+  void Recycle(Value::Array& values);
+
   Value::Array values_;
   std::size_t readPos_ = 0;
+  std::vector<Value::Array> spareArrays_;
+  std::vector<std::shared_ptr<const CustomValue>> spareCustoms_;
   static const Value kNull;
 };
 

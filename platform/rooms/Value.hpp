@@ -117,6 +117,8 @@ class Value {
   std::string ToString() const;
 
  private:
+  friend class Stream;      // reuses the arrays and custom objects it wrote
+  friend class ValueCodec;  // reads into the arrays and custom objects a value holds
   // Order matches ValueKind.
   std::variant<std::monostate, bool, std::uint8_t, std::int16_t, std::int32_t, std::int64_t, float, double,
                std::string, Bytes, glm::vec2, glm::vec3, glm::quat, Array,

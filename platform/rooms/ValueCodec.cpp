@@ -1,5 +1,7 @@
 #include "rooms/ValueCodec.hpp"
 
+#include <climits>
+
 #include "log/Log.hpp"
 #include "rooms/Printable.hpp"
 #include "rooms/PropertyTable.hpp"
@@ -9,28 +11,33 @@ namespace {
 constexpr std::size_t kMax16 = 0xFFFF;
 constexpr std::uint8_t kKindCount = static_cast<std::uint8_t>(ValueKind::Custom) + 1;
 constexpr std::uint8_t kCustomTag = static_cast<std::uint8_t>(ValueKind::Custom);
+// A bool is its tag alone: the Bool kind's tag for false, this one for true.
+constexpr std::uint8_t kTrueTag = kKindCount;
+constexpr std::uint8_t kBoolTag = static_cast<std::uint8_t>(ValueKind::Bool);
 }  // namespace
 
 bool ValueCodec::Write(ByteWriter& w, const Value& v, const CustomTypes* types) {
   const ValueKind kind = v.Kind();
+  if (kind == ValueKind::Bool) {
+    w.U8(*v.As<bool>() ? kTrueTag : kBoolTag);
+    return true;
+  }
   w.U8(static_cast<std::uint8_t>(kind));
   switch (kind) {
     case ValueKind::Null:
-      return true;
     case ValueKind::Bool:
-      w.U8(*v.As<bool>() ? 1 : 0);
       return true;
     case ValueKind::Byte:
       w.U8(*v.As<std::uint8_t>());
       return true;
     case ValueKind::Short:
-      w.I16(*v.As<std::int16_t>());
+      w.Zigzag(*v.As<std::int16_t>());
       return true;
     case ValueKind::Int:
-      w.I32(*v.As<std::int32_t>());
+      w.Zigzag(*v.As<std::int32_t>());
       return true;
     case ValueKind::Long:
-      w.I64(*v.As<std::int64_t>());
+      w.Zigzag(*v.As<std::int64_t>());
       return true;
     case ValueKind::Float:
       w.F32(*v.As<float>());
@@ -41,13 +48,13 @@ bool ValueCodec::Write(ByteWriter& w, const Value& v, const CustomTypes* types) 
     case ValueKind::String: {
       const std::string& s = *v.As<std::string>();
       if (s.size() > kMax16) return false;
-      w.Str16(s);
+      w.Str(s);
       return true;
     }
     case ValueKind::Bytes: {
       const Bytes& b = *v.As<Bytes>();
       if (b.size() > 0xFFFFFFFFu) return false;
-      w.U32(static_cast<std::uint32_t>(b.size()));
+      w.Varint(b.size());
       w.Raw(b.data(), b.size());
       return true;
     }
@@ -81,15 +88,16 @@ bool ValueCodec::Write(ByteWriter& w, const Value& v, const CustomTypes* types) 
       w.U8(c.code);
       if (!c.object.has_value()) {
         if (c.bytes.size() > kMax16) return false;
-        w.U16(static_cast<std::uint16_t>(c.bytes.size()));
+        w.Varint(c.bytes.size());
         w.Raw(c.bytes.data(), c.bytes.size());
         return true;
       }
       if (!types) return false;
-      const std::size_t at = w.Placeholder16();
+      const std::size_t at = w.PlaceholderVarint();
       const long n = types->Write(c.code, c.object, w.Buffer());
-      if (n < 0 || static_cast<std::size_t>(n) > kMax16) return false;
-      w.Patch16(at, static_cast<std::uint16_t>(n));
+      if (n < 0 || static_cast<std::size_t>(n) > kMax16 || w.Size() - at - 1 != static_cast<std::size_t>(n))
+        return false;
+      w.PatchVarint(at, static_cast<std::size_t>(n));
       return true;
     }
   }
@@ -105,29 +113,37 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
                         std::uint32_t depth, std::uint32_t& elements) {
   if (++elements > limits.maxElements) return false;
   const std::uint8_t tag = r.U8();
-  if (!r.Ok() || tag >= kKindCount) return false;
+  if (!r.Ok() || tag > kTrueTag) return false;
+  if (tag == kTrueTag) {
+    out = Value(true);
+    return true;
+  }
   switch (static_cast<ValueKind>(tag)) {
     case ValueKind::Null:
       out = Value();
       return true;
-    case ValueKind::Bool: {
-      const std::uint8_t b = r.U8();
-      if (b > 1) return false;
-      out = Value(b == 1);
-      return r.Ok();
-    }
+    case ValueKind::Bool:
+      out = Value(false);
+      return true;
     case ValueKind::Byte:
       out = Value(r.U8());
       return r.Ok();
-    case ValueKind::Short:
-      out = Value(r.I16());
+    case ValueKind::Short: {
+      const std::int64_t v = r.Zigzag();
+      if (v < INT16_MIN || v > INT16_MAX) return false;
+      out = Value(static_cast<std::int16_t>(v));
       return r.Ok();
-    case ValueKind::Int:
-      out = Value(r.I32());
+    }
+    case ValueKind::Int: {
+      const std::int32_t v = r.Zigzag32();
+      out = Value(v);
       return r.Ok();
-    case ValueKind::Long:
-      out = Value(r.I64());
+    }
+    case ValueKind::Long: {
+      const std::int64_t v = r.Zigzag();
+      out = Value(v);
       return r.Ok();
+    }
     case ValueKind::Float:
       out = Value(r.F32());
       return r.Ok();
@@ -135,13 +151,17 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
       out = Value(r.F64());
       return r.Ok();
     case ValueKind::String: {
-      const std::string_view s = r.Str16(limits.maxStringLength);
+      const std::string_view s = r.Str(limits.maxStringLength);
       if (!r.Ok()) return false;
+      if (auto* kept = std::get_if<std::string>(&out.v_)) {
+        kept->assign(s);  // in the room of the string it replaces
+        return true;
+      }
       out = Value(std::string(s));
       return true;
     }
     case ValueKind::Bytes: {
-      const std::uint32_t n = r.U32();
+      const std::uint32_t n = r.Varint32();
       if (!r.Ok() || n > limits.maxBytesLength) return false;
       const std::uint8_t* p = r.Take(n);
       if (!r.Ok()) return false;
@@ -174,6 +194,10 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
     }
     case ValueKind::Array: {
       if (depth >= limits.maxDepth) return false;
+      // Into the array `out` holds, if it holds one: its room and that of
+      // its elements is used again.
+      if (auto* kept = std::get_if<Value::Array>(&out.v_))
+        return ReadArrayBody(r, *kept, types, limits, depth, elements);
       Value::Array a;
       if (!ReadArrayBody(r, a, types, limits, depth, elements)) return false;
       out = Value(std::move(a));
@@ -195,12 +219,21 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
 
 bool ValueCodec::ReadCustom(ByteReader& r, Value& out, const CustomTypes* types, bool& refused) {
   const std::uint8_t code = r.U8();
-  const std::uint16_t n = r.U16();
+  const std::uint32_t n = r.Varint32();
+  if (n > kMax16) return false;
   const std::uint8_t* p = r.Take(n);
   if (!r.Ok()) return false;
   if (types && types->Has(code)) {
     ByteReader sub(p, n);
-    std::optional<std::any> object = types->Read(code, sub, n);
+    // Into the object `out` holds when nobody else does and it is of the
+    // same code: a stream read every turn then allocates nothing.
+    if (auto* kept = std::get_if<std::shared_ptr<const CustomValue>>(&out.v_);
+        kept && *kept && kept->use_count() == 1 && (*kept)->code == code && (*kept)->object.has_value()) {
+      auto* c = const_cast<CustomValue*>(kept->get());
+      if (types->ReadInto(code, sub, static_cast<std::uint16_t>(n), c->object) && sub.Ok()) return true;
+      sub = ByteReader(p, n);
+    }
+    std::optional<std::any> object = types->Read(code, sub, static_cast<std::uint16_t>(n));
     refused = !object || !sub.Ok();
     if (!refused) out = Value::CustomAny(code, std::move(*object));
     return true;
@@ -212,11 +245,11 @@ bool ValueCodec::ReadCustom(ByteReader& r, Value& out, const CustomTypes* types,
 bool ValueCodec::ReadTableBody(ByteReader& r, PropertyTable& t, const CustomTypes* types,
                                const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements) {
   if (depth >= limits.maxDepth) return false;
-  const std::uint16_t n = r.U16();
-  // A key and a value take at least three bytes.
-  if (!r.Ok() || n > r.Remaining() / 3) return false;
-  for (std::uint16_t i = 0; i < n; ++i) {
-    const std::string_view key = r.Str16(limits.maxStringLength);
+  const std::uint32_t n = r.Varint32();
+  // A key and a value take at least two bytes.
+  if (!r.Ok() || n > kMax16 || n > r.Remaining() / 2) return false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::string_view key = r.Str(limits.maxStringLength);
     if (!r.Ok()) return false;
     Value v;
     if (r.Remaining() > 0 && *r.Cursor() == kCustomTag) {
@@ -242,22 +275,22 @@ bool ValueCodec::ReadTableBody(ByteReader& r, PropertyTable& t, const CustomType
 
 bool ValueCodec::ReadArrayBody(ByteReader& r, Value::Array& out, const CustomTypes* types,
                                const DecodeLimits& limits, std::uint32_t depth, std::uint32_t& elements) {
-  const std::uint16_t n = r.U16();
+  const std::uint32_t n = r.Varint32();
   // Each element takes at least one byte, so a count beyond what is left
   // is a lie; checking first keeps the reservation honest.
-  if (!r.Ok() || n > r.Remaining()) return false;
+  if (!r.Ok() || n > kMax16 || n > r.Remaining()) return false;
   out.resize(n);
-  for (std::uint16_t i = 0; i < n; ++i)
+  for (std::uint32_t i = 0; i < n; ++i)
     if (!ReadAt(r, out[i], types, limits, depth + 1, elements)) return false;
   return true;
 }
 
 bool ValueCodec::WriteTableBody(ByteWriter& w, const PropertyTable& t, const CustomTypes* types) {
   if (t.Size() > kMax16) return false;
-  w.U16(static_cast<std::uint16_t>(t.Size()));
+  w.Varint(t.Size());
   for (const auto& e : t) {
     if (e.key.size() > kMax16) return false;
-    w.Str16(e.key);
+    w.Str(e.key);
     if (!Write(w, e.value, types)) return false;
   }
   return true;
@@ -265,7 +298,7 @@ bool ValueCodec::WriteTableBody(ByteWriter& w, const PropertyTable& t, const Cus
 
 bool ValueCodec::WriteArrayBody(ByteWriter& w, const Value::Array& a, const CustomTypes* types) {
   if (a.size() > kMax16) return false;
-  w.U16(static_cast<std::uint16_t>(a.size()));
+  w.Varint(a.size());
   for (const Value& e : a)
     if (!Write(w, e, types)) return false;
   return true;
@@ -294,10 +327,12 @@ bool ValueCodec::WriteArray(ByteWriter& w, const Value::Array& a, const CustomTy
 
 bool ValueCodec::ReadArray(ByteReader& r, Value::Array& out, const CustomTypes* types,
                            const DecodeLimits& limits) {
-  out.clear();
   const std::uint8_t tag = r.U8();
-  if (!r.Ok()) return false;
-  if (tag == static_cast<std::uint8_t>(ValueKind::Null)) return true;
+  if (!r.Ok() || tag == static_cast<std::uint8_t>(ValueKind::Null)) {
+    out.clear();
+    return r.Ok();
+  }
+  // Over what `out` holds: elements read again take the room of the old.
   if (tag != static_cast<std::uint8_t>(ValueKind::Array)) return false;
   std::uint32_t elements = 1;
   return ReadArrayBody(r, out, types, limits, 0, elements);
@@ -312,29 +347,33 @@ bool ValueCodec::SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t
                         std::uint32_t& elements) {
   if (++elements > limits.maxElements) return false;
   const std::uint8_t tag = r.U8();
-  if (!r.Ok() || tag >= kKindCount) return false;
+  if (!r.Ok() || tag > kTrueTag) return false;
+  if (tag == kTrueTag) return true;
   switch (static_cast<ValueKind>(tag)) {
     case ValueKind::Null:
-      return true;
     case ValueKind::Bool:
-      return r.U8() <= 1 && r.Ok();
+      return true;
     case ValueKind::Byte:
       return r.Skip(1);
-    case ValueKind::Short:
-      return r.Skip(2);
+    case ValueKind::Short: {
+      const std::int64_t v = r.Zigzag();
+      return r.Ok() && v >= INT16_MIN && v <= INT16_MAX;
+    }
     case ValueKind::Int:
-      return r.Skip(4);
+      r.Zigzag32();
+      return r.Ok();
     case ValueKind::Long:
-      return r.Skip(8);
+      r.Zigzag();
+      return r.Ok();
     case ValueKind::Float:
       return r.Skip(4);
     case ValueKind::Double:
       return r.Skip(8);
     case ValueKind::String:
-      r.Str16(limits.maxStringLength);
+      r.Str(limits.maxStringLength);
       return r.Ok();
     case ValueKind::Bytes: {
-      const std::uint32_t n = r.U32();
+      const std::uint32_t n = r.Varint32();
       if (!r.Ok() || n > limits.maxBytesLength) return false;
       return r.Skip(n);
     }
@@ -346,26 +385,26 @@ bool ValueCodec::SkipAt(ByteReader& r, const DecodeLimits& limits, std::uint32_t
       return r.Skip(16);
     case ValueKind::Array: {
       if (depth >= limits.maxDepth) return false;
-      const std::uint16_t n = r.U16();
-      if (!r.Ok() || n > r.Remaining()) return false;
-      for (std::uint16_t i = 0; i < n; ++i)
+      const std::uint32_t n = r.Varint32();
+      if (!r.Ok() || n > kMax16 || n > r.Remaining()) return false;
+      for (std::uint32_t i = 0; i < n; ++i)
         if (!SkipAt(r, limits, depth + 1, elements)) return false;
       return true;
     }
     case ValueKind::Table: {
       if (depth >= limits.maxDepth) return false;
-      const std::uint16_t n = r.U16();
-      if (!r.Ok() || n > r.Remaining() / 3) return false;
-      for (std::uint16_t i = 0; i < n; ++i) {
-        r.Str16(limits.maxStringLength);
+      const std::uint32_t n = r.Varint32();
+      if (!r.Ok() || n > kMax16 || n > r.Remaining() / 2) return false;
+      for (std::uint32_t i = 0; i < n; ++i) {
+        r.Str(limits.maxStringLength);
         if (!r.Ok() || !SkipAt(r, limits, depth + 1, elements)) return false;
       }
       return true;
     }
     case ValueKind::Custom: {
       r.U8();
-      const std::uint16_t n = r.U16();
-      return r.Ok() && r.Skip(n);
+      const std::uint32_t n = r.Varint32();
+      return r.Ok() && n <= kMax16 && r.Skip(n);
     }
   }
   return false;

@@ -20,10 +20,13 @@ struct DecodeLimits {
 };
 
 // Writes and reads values in the wire format: a one-byte kind (the
-// ValueKind number) followed by the value, multi-byte numbers big-endian.
-//   string: u16 length + UTF-8    bytes: u32 length + bytes
-//   array:  u16 count + values    table: u16 count + (u16-length key, value)
-//   custom: u8 code + u16 length + the type's bytes
+// ValueKind number) followed by the value. Counts and lengths are varints,
+// whole numbers zigzagged varints (see ByteWriter), the others big-endian.
+//   bool:   the tag alone, Bool for false and 16 for true
+//   short, int, long: zigzag varint (a read past the kind's range fails)
+//   string: length + UTF-8        bytes: length + bytes
+//   array:  count + values        table: count + (length-prefixed key, value)
+//   custom: u8 code + length + the type's bytes
 class ValueCodec {
  public:
   // False when the value cannot be encoded (a string or array too long, a
@@ -36,7 +39,8 @@ class ValueCodec {
   static bool Skip(ByteReader& r, const DecodeLimits& limits);
   // A table written as a value of kind Table, without boxing it first.
   static bool WriteTable(ByteWriter& w, const PropertyTable& t, const CustomTypes* types);
-  // An array written as a value of kind Array, and read back into a vector.
+  // An array written as a value of kind Array, and read back into a vector
+  // (over what it held: a vector read into again and again keeps its room).
   static bool WriteArray(ByteWriter& w, const Value::Array& a, const CustomTypes* types);
   static bool ReadArray(ByteReader& r, Value::Array& out, const CustomTypes* types,
                         const DecodeLimits& limits);

@@ -5,6 +5,7 @@
 #include "rooms/PropertyTable.hpp"
 #include "rooms/Protocol.hpp"
 #include "rooms/messages/WireLimits.hpp"
+#include "rooms/messages/WireStream.hpp"
 
 namespace rooms::msg {
 
@@ -12,14 +13,14 @@ using protocol::Msg;
 
 // The changes, then optionally the values the sender expects to replace.
 struct PropsUpdate {
-  PropertyTable props;
+  wire::TableField props;
   bool hasExpected = false;
-  PropertyTable expected;
+  wire::TableField expected;
   template <class S>
   bool Serialize(S& s, const WireLimits&) {
     if (!s.Table(props) || !s.Bool(hasExpected)) return false;
     if (!hasExpected) {
-      if constexpr (S::kReading) expected.Clear();
+      if constexpr (S::kReading) expected.Own().Clear();
       return true;
     }
     return s.Table(expected);
@@ -48,7 +49,7 @@ struct SetPlayerProps {
 struct RoomPropsChanged {
   static constexpr Msg kKind = Msg::RoomPropsChanged;
   std::int32_t sender = 0;
-  PropertyTable changed;
+  wire::TableField changed;
   template <class S>
   bool Serialize(S& s, const WireLimits&) {
     return s.I32(sender) && s.Table(changed);
@@ -58,7 +59,7 @@ struct RoomPropsChanged {
 struct PlayerPropsChanged {
   static constexpr Msg kKind = Msg::PlayerPropsChanged;
   std::int32_t sender = 0, target = 0;
-  PropertyTable changed;
+  wire::TableField changed;
   template <class S>
   bool Serialize(S& s, const WireLimits&) {
     return s.I32(sender) && s.I32(target) && s.Table(changed);

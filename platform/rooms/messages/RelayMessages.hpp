@@ -36,7 +36,7 @@ struct RpcCall {
   wire::Encoded args;
   template <class S>
   bool Serialize(S& s, const WireLimits& lim) {
-    return s.I32(sender) && s.I32(view) && s.Str(method, lim.maxName) && s.F64(sentTime) &&
+    return s.I32(sender) && s.I32(view) && s.Str(method, lim.maxName) && s.Millis(sentTime) &&
            s.Value(args, wire::EncodedKind::ArrayOrNull);
   }
 };

@@ -18,10 +18,13 @@ struct ViewUpdate {
   wire::Encoded values;
   template <class S>
   bool Serialize(S& s, const WireLimits&) {
-    return s.I32(view) && s.U8(group) && s.Framed(values, wire::EncodedKind::Array);
+    return s.Id(view) && s.U8(group) && s.Framed(values, wire::EncodedKind::Array);
   }
   // The bytes it takes in a message.
-  std::size_t WireSize() const { return 7 + values.size; }
+  std::size_t WireSize() const {
+    return ByteWriter::VarintSize(static_cast<std::uint32_t>(view)) + 1 +
+           ByteWriter::VarintSize(values.size) + values.size;
+  }
 };
 
 // The owner's updates of its views, sent to the server.
@@ -31,7 +34,7 @@ struct SerializeViews {
   std::vector<ViewUpdate> updates;
   template <class S>
   bool Serialize(S& s, const WireLimits& lim) {
-    return s.F64(sentTime) && s.List(updates, 0xFFFF, [&](ViewUpdate& u) { return u.Serialize(s, lim); });
+    return s.Millis(sentTime) && s.List(updates, 0xFFFF, [&](ViewUpdate& u) { return u.Serialize(s, lim); });
   }
 };
 
@@ -41,9 +44,16 @@ struct SerializeData {
   std::int32_t sender = 0;
   double sentTime = 0;
   std::vector<ViewUpdate> updates;
+  // The bytes of the framed message with `count` of its updates, of
+  // `updateBytes` (their WireSize) in all.
+  std::size_t FramedSize(std::size_t count, std::size_t updateBytes) const {
+    return protocol::FramedSize(ByteWriter::ZigzagSize(sender) +
+                                ByteWriter::ZigzagSize(wire::TimeToMillis(sentTime)) +
+                                ByteWriter::VarintSize(count) + updateBytes);
+  }
   template <class S>
   bool Serialize(S& s, const WireLimits& lim) {
-    return s.I32(sender) && s.F64(sentTime) &&
+    return s.I32(sender) && s.Millis(sentTime) &&
            s.List(updates, 0xFFFF, [&](ViewUpdate& u) { return u.Serialize(s, lim); });
   }
 };

@@ -343,11 +343,14 @@ TEST(Connection, APongThatAnswersNoPingOfOursLeavesPingAndClockAlone) {
       if (kind == protocol::Msg::Hello) {
         reply(protocol::Msg::Welcome, e.peer, [](ByteWriter& w) {
           w.F64(1000);
-          w.Str16("fake");
-          w.Str16("a");
+          w.Str("fake");
+          w.Str("a");
         });
       } else if (kind == protocol::Msg::Ping) {
-        ByteReader r(e.data.data() + 3, e.data.size() - 3);
+        protocol::PacketParser parser(e.data.data(), e.data.size());
+        protocol::Msg ping;
+        ByteReader r;
+        ASSERT_TRUE(parser.Next(ping, r));
         const double sent = r.F64();
         // The first answer echoes a time from long before; the others are true.
         const double echo = pongs == 0 ? -1e300 : sent;

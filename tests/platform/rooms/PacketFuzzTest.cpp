@@ -93,14 +93,14 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
   };
   const Bytes hello = Message(Msg::Hello, [](ByteWriter& w) {
     w.U16(protocol::kVersion);
-    w.Str16("1.0");
-    w.Str16("");
-    w.Str16("fuzz");
+    w.Str("1.0");
+    w.Str("");
+    w.Str("fuzz");
   });
   const Bytes join = Message(Msg::JoinRoom, [&](ByteWriter& w) {
-    w.Str16("r");
+    w.Str("r");
     table(w);
-    w.Str16("");
+    w.Str("");
   });
   const std::vector<Bytes> seeds = {
       Message(Msg::SetRoomProps,
@@ -111,16 +111,16 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
               }),
       Message(Msg::SetPlayerProps,
               [&](ByteWriter& w) {
-                w.I32(1);
+                w.Zigzag(1);
                 table(w);
                 w.U8(0);
               }),
       Message(Msg::Rpc,
               [](ByteWriter& w) {
-                w.I32(1001);
-                w.Str16("Say");
+                w.Zigzag(1001);
+                w.Str("Say");
                 w.U8(3);
-                w.I32(0);
+                w.Zigzag(0);
                 w.U8(0);
                 w.U8(0);
                 ValueCodec::WriteArray(w, {Value("hi"), Value(std::int32_t{3})}, nullptr);
@@ -130,27 +130,27 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
                 w.U8(2);
                 w.U8(0);
                 w.U8(0);
-                w.U16(1);
-                w.I32(1);
+                w.Varint(1);
+                w.Zigzag(1);
                 ValueCodec::Write(w, Value(Bytes{1, 2, 3}), nullptr);
               }),
       Message(Msg::Serialize,
               [](ByteWriter& w) {
-                w.F64(1.0);
-                w.U16(1);
-                w.I32(3001);
+                w.Zigzag(1000);  // sent at 1 s
+                w.Varint(1);
+                w.Varint(3001);
                 w.U8(0);
                 Bytes body;
                 ByteWriter bw(body);
                 ValueCodec::WriteArray(bw, {Value(true), Value(2.0)}, nullptr);
-                w.U16(static_cast<std::uint16_t>(body.size()));
+                w.Varint(body.size());
                 w.Raw(body.data(), body.size());
               }),
       Message(Msg::JoinRandom,
               [&](ByteWriter& w) {
-                w.Str16("mainSqlLobby");
+                w.Str("mainSqlLobby");
                 w.U8(1);
-                w.Str16("(C0 = 1) AND ((C1 = 3) OR (C1 = -1))");
+                w.Str("(C0 = 1) AND ((C1 = 3) OR (C1 = -1))");
                 w.U8(0);
                 w.U8(1);
                 table(w);
@@ -158,16 +158,16 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
       Message(Msg::ChangeGroups,
               [](ByteWriter& w) {
                 w.U8(0);
-                w.U16(1);
+                w.Varint(1);
                 w.U8(3);
-                w.U16(2);
+                w.Varint(2);
                 w.U8(4);
                 w.U8(5);
               }),
       Message(Msg::SetViewOwner,
               [](ByteWriter& w) {
-                w.I32(1001);
-                w.I32(2);
+                w.Zigzag(1001);
+                w.Zigzag(2);
               }),
   };
 
@@ -262,7 +262,7 @@ TEST(PacketFuzz, EachMessageOfAPacketStandsAloneAndBrokenFramingDropsOnlyTheRest
   h.Step(3);
   auto set = [&](const char* key) {
     msg::SetRoomProps m;
-    m.update.props.Set(key, std::int32_t{1});
+    m.update.props.Own().Set(key, std::int32_t{1});
     Bytes b;
     msg::Write(b, m, codec);
     return b;

@@ -120,14 +120,14 @@ TEST(Protocol, EveryMessageReadsBackToTheSameBytesAndRefusesACutOrPaddedBody) {
   for (const Case& c : AllMessages()) {
     SCOPED_TRACE(c.name);
     const Bytes framed = c.write();
-    ASSERT_GE(framed.size(), 3u);
+    ASSERT_GE(framed.size(), 2u);
     protocol::PacketParser parser(framed.data(), framed.size());
     protocol::Msg kind;
     ByteReader body;
     ASSERT_TRUE(parser.Next(kind, body));
     const std::uint8_t* start = body.Cursor();
     const std::size_t size = body.Remaining();
-    ASSERT_EQ(size + 3, framed.size());
+    ASSERT_EQ(protocol::FramedSize(size), framed.size());
 
     Bytes again;
     ASSERT_TRUE(c.reread(start, size, again));
@@ -156,4 +156,56 @@ TEST(Protocol, AFieldOverItsSharedLimitIsNotWrittenAndLeavesThePacketAsItWas) {
   EXPECT_EQ(out, (Bytes{1, 2, 3}));
   // At the limit it goes.
   EXPECT_TRUE(msg::Write(out, msg::JoinRoom{std::string(kLimits.maxName, 'n'), {}, ""}, kCodec));
+}
+
+TEST(Protocol, LengthsGrowWithTheBodyAndABrokenLengthBreaksThePacket) {
+  // Bodies under 128 bytes frame with a one-byte length, longer ones with
+  // more; every one reads back whole, the messages after it too.
+  for (std::size_t textSize : {0u, 100u, 126u, 127u, 200u, 1000u}) {
+    SCOPED_TRACE(textSize);
+    Bytes out;
+    const msg::OpFailed failed{protocol::Msg::JoinRoom, -2, std::string(textSize, 't')};
+    ASSERT_TRUE(msg::Write(out, failed, kCodec));
+    ASSERT_TRUE(msg::Write(out, msg::MasterChanged{300}, kCodec));
+    const std::size_t body = 1 + 2 + ByteWriter::VarintSize(textSize) + textSize;
+    EXPECT_EQ(out.size(), protocol::FramedSize(body) + protocol::FramedSize(2));
+    protocol::PacketParser parser(out.data(), out.size());
+    protocol::Msg kind;
+    ByteReader r;
+    ASSERT_TRUE(parser.Next(kind, r));
+    msg::OpFailed back;
+    ASSERT_TRUE(msg::Read(r, back, kCodec));
+    EXPECT_EQ(back.message.size(), textSize);
+    ASSERT_TRUE(parser.Next(kind, r));
+    msg::MasterChanged master;
+    ASSERT_TRUE(msg::Read(r, master, kCodec));
+    EXPECT_EQ(master.actor, 300);
+    EXPECT_FALSE(parser.Next(kind, r));
+    EXPECT_FALSE(parser.Broken());
+  }
+  // A length past the end, one that never ends, or one past the largest body.
+  for (const Bytes& broken :
+       {Bytes{74, 5, 1}, Bytes{74, 0x80, 0x80, 0x80, 0x01}, Bytes{74, 0x80, 0x80, 0x04}}) {
+    protocol::PacketParser parser(broken.data(), broken.size());
+    protocol::Msg kind;
+    ByteReader r;
+    EXPECT_FALSE(parser.Next(kind, r));
+    EXPECT_TRUE(parser.Broken());
+  }
+}
+
+TEST(Protocol, AViewUpdateCostsItsValuesAndAFewBytes) {
+  // What a receiver of views pays besides the values themselves: a few bytes
+  // for the message, one to four for each update.
+  msg::SerializeData data{3, 1234.5, {{3001, 2, EncodedArray()}, {120, 0, EncodedArray()}}};
+  Bytes out;
+  ASSERT_TRUE(msg::Write(out, data, kCodec));
+  const std::size_t values = 2 * ArrayBytes().size();
+  EXPECT_LE(out.size(), values + 2 + 1 + 4 + 1 + 2 * (2 + 1 + 1));  // framing, sender, time, count
+  EXPECT_EQ(out.size(), data.FramedSize(2, data.updates[0].WireSize() + data.updates[1].WireSize()));
+  ByteReader r(out.data() + 2, out.size() - 2);
+  msg::SerializeData back;
+  ASSERT_TRUE(msg::Read(r, back, kCodec));
+  EXPECT_EQ(back.sentTime, 1234.5);  // to the millisecond
+  EXPECT_EQ(back.updates[1].view, 120);
 }

@@ -10,7 +10,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "RoomsHarness.hpp"
 #include "rooms/EnetClientTransport.hpp"
@@ -144,4 +148,110 @@ TEST(ServerProgram, RefusesAGameSnapshotNotInItsFormSoTheRoomStaysReadable) {
   client.Disconnect();
   EXPECT_EQ(server.Stop(), 0);
   EXPECT_NE(server.printed.find("custom values 1)"), std::string::npos) << server.printed;
+}
+
+namespace {
+// Starts the program with `args`; its standard output goes to `out`.
+pid_t StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args, int& out) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  out = pipeEnds[0];
+  return pid;
+}
+
+int ExitCode(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+}  // namespace
+
+TEST(ServerProgram, HostsOnThreadsKeepTheirOwnRoomsAndOneAddressMayHoldMoreWhenAllowed) {
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
+  // Nonsense counts are refused before anything listens.
+  const std::vector<std::vector<std::string>> refused = {
+      {"--hosts", "0"}, {"--hosts", "65"}, {"--hosts", "2x"}, {"--max-per-address", "0"}};
+  for (const auto& bad : refused) {
+    int out = -1;
+    const pid_t pid = StartProgram(program, bad, out);
+    ASSERT_GE(pid, 0);
+    EXPECT_EQ(ExitCode(pid), 2) << bad[0] << " " << bad[1];
+    close(out);
+  }
+  // Two free ports side by side for the region's two hosts.
+  std::uint16_t port = 0;
+  for (int attempt = 0; attempt < 20 && port == 0; ++attempt) {
+    EnetServerTransport first(0, 1, "127.0.0.1");
+    EnetServerTransport second(static_cast<std::uint16_t>(first.Port() + 1), 1, "127.0.0.1");
+    if (first.Ok() && second.Ok() && first.Port() < 65535) port = first.Port();
+  }
+  ASSERT_NE(port, 0);
+  constexpr int kClients = 70;  // past the default share of one address
+  int out = -1;
+  const pid_t pid = StartProgram(
+      program,
+      {"--bind", "127.0.0.1", "--port", std::to_string(port), "--hosts", "2", "--max-per-address", "80"},
+      out);
+  ASSERT_GE(pid, 0);
+  auto connect = [&](const std::string& user, std::uint16_t to) {
+    ClientDef def;
+    def.userId = user;
+    def.regions = {{"eu", fmt::format("127.0.0.1:{}", to)}};
+    def.connector = EnetClientTransport::Connector();
+    return std::make_unique<RoomClient>(def);
+  };
+  std::vector<std::unique_ptr<RoomClient>> clients;
+  for (int i = 0; i < kClients; ++i) clients.push_back(connect(fmt::format("u{}", i), port));
+  auto second = connect("second", static_cast<std::uint16_t>(port + 1));
+  auto pumpUntil = [&](const std::function<bool()>& done, double seconds = 15) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end && !done()) {
+      for (auto& c : clients) {
+        if (c->State() == ConnectionState::Disconnected) c->ConnectToRegion("eu", "1.0");
+        c->Service();
+      }
+      if (second->State() == ConnectionState::Disconnected) second->ConnectToRegion("eu", "1.0");
+      second->Service();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  };
+  EXPECT_TRUE(pumpUntil([&] {
+    for (auto& c : clients)
+      if (!c->IsConnectedAndReady()) return false;
+    return second->IsConnectedAndReady();
+  }));
+  // A room lives on the host it was made on: the other host does not know it.
+  clients[0]->CreateRoom("here", RoomOptions{});
+  ASSERT_TRUE(pumpUntil([&] { return clients[0]->InRoom(); }));
+  clients[1]->JoinRoom("here");
+  second->JoinRoom("here");
+  EXPECT_TRUE(pumpUntil([&] { return clients[1]->InRoom(); }));
+  pumpUntil([] { return false; }, 0.5);  // time for the second host's answer
+  EXPECT_FALSE(second->InRoom());
+  clients.clear();
+  second.reset();
+  kill(pid, SIGTERM);
+  EXPECT_EQ(ExitCode(pid), 0);
+  std::string printed;
+  char buf[4096];
+  for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
+  close(out);
+  EXPECT_NE(printed.find(fmt::format("region eu on UDP port {}", port)), std::string::npos) << printed;
+  EXPECT_NE(printed.find(fmt::format("region eu on UDP port {}", port + 1)), std::string::npos) << printed;
+  EXPECT_NE(printed.find("from a crowded address 0"), std::string::npos) << printed;
 }

@@ -1,6 +1,10 @@
 // The wire format of values and the lobby filter.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "rooms/LobbyFilter.hpp"
 #include "rooms/PropertyTable.hpp"
 #include "rooms/Stream.hpp"
@@ -21,7 +25,7 @@ bool Decode(const Bytes& b, Value& out, const CustomTypes* types = nullptr, Deco
 }
 }  // namespace
 
-TEST(Wire, EveryKindComesBackExactlyAndNumbersAreBigEndian) {
+TEST(Wire, EveryKindComesBackExactlyAndWholeNumbersAndLengthsAreShort) {
   PropertyTable t;
   t.Set("n", std::int32_t{1});
   const std::vector<Value> values = {Value(),
@@ -30,6 +34,10 @@ TEST(Wire, EveryKindComesBackExactlyAndNumbersAreBigEndian) {
                                      Value(std::int16_t{-2}),
                                      Value(std::int32_t{0x01020304}),
                                      Value(std::int64_t{-5}),
+                                     Value(std::numeric_limits<std::int64_t>::min()),
+                                     Value(std::numeric_limits<std::int32_t>::max()),
+                                     Value(std::numeric_limits<std::int16_t>::min()),
+                                     Value(false),
                                      Value(1.5f),
                                      Value(-2.25),
                                      Value("grüß"),
@@ -45,12 +53,20 @@ TEST(Wire, EveryKindComesBackExactlyAndNumbersAreBigEndian) {
     EXPECT_EQ(back, v) << v.ToString();
     EXPECT_EQ(back.Kind(), v.Kind());
   }
-  EXPECT_EQ(Encode(Value(std::int32_t{0x01020304})), (Bytes{4, 1, 2, 3, 4}));
-  EXPECT_EQ(Encode(Value(std::int16_t{0x0102})), (Bytes{3, 1, 2}));
-  EXPECT_EQ(Encode(Value("ab")), (Bytes{8, 0, 2, 'a', 'b'}));
+  // Whole numbers zigzagged: small magnitudes of either sign take a byte.
+  EXPECT_EQ(Encode(Value(std::int32_t{1})), (Bytes{4, 2}));
+  EXPECT_EQ(Encode(Value(std::int32_t{-1})), (Bytes{4, 1}));
+  EXPECT_EQ(Encode(Value(std::int32_t{300})), (Bytes{4, 0xD8, 0x04}));
+  EXPECT_EQ(Encode(Value(std::int16_t{-2})), (Bytes{3, 3}));
+  // A bool is its tag alone; a float stays big-endian.
+  EXPECT_EQ(Encode(Value(false)), (Bytes{1}));
+  EXPECT_EQ(Encode(Value(true)), (Bytes{16}));
+  EXPECT_EQ(Encode(Value(1.0f)), (Bytes{6, 0x3F, 0x80, 0, 0}));
+  EXPECT_EQ(Encode(Value("ab")), (Bytes{8, 2, 'a', 'b'}));
+  EXPECT_EQ(Encode(Value(Value::Array{Value(false)})), (Bytes{13, 1, 1}));
 }
 
-TEST(Wire, CustomTypesCarryA16BitLengthAndUnknownCodesStayBytes) {
+TEST(Wire, CustomTypesCarryTheirLengthAndUnknownCodesStayBytes) {
   CustomTypes types;
   struct Snap {
     std::uint8_t b[3];
@@ -69,7 +85,7 @@ TEST(Wire, CustomTypesCarryA16BitLengthAndUnknownCodesStayBytes) {
       }));
   EXPECT_FALSE(types.Register<int>(66, {}, {}));  // the code is taken
   const Bytes wire = Encode(types.Box(Snap{{7, 8, 9}}), &types);
-  EXPECT_EQ(wire, (Bytes{15, 66, 0, 3, 7, 8, 9}));
+  EXPECT_EQ(wire, (Bytes{15, 66, 3, 7, 8, 9}));
   Value back;
   ASSERT_TRUE(Decode(wire, back, &types));
   ASSERT_NE(back.AsCustomObject<Snap>(), nullptr);
@@ -80,20 +96,22 @@ TEST(Wire, CustomTypesCarryA16BitLengthAndUnknownCodesStayBytes) {
   EXPECT_EQ(Encode(back), wire);
   // A reader can never see past its own length: two bytes where three are read.
   Value bad;
-  EXPECT_FALSE(Decode(Bytes{15, 66, 0, 2, 7, 8, 9}, bad, &types));
+  EXPECT_FALSE(Decode(Bytes{15, 66, 2, 7, 8, 9}, bad, &types));
 }
 
 TEST(Wire, HostileCountsLengthsAndDepthsAreRefused) {
   Value v;
   const std::vector<Bytes> cases = {
-      {},                           // nothing
-      {99},                         // unknown kind
-      {1, 2},                       // a bool that is neither 0 nor 1
-      {4, 1, 2},                    // a truncated int
-      {8, 0xFF, 0xFF, 'a'},         // a string longer than what is left
-      {9, 0xFF, 0xFF, 0xFF, 0xFF},  // a 4 GB byte array
-      {13, 0xFF, 0xFF, 0},          // 65535 elements announced, one byte left
-      {14, 0, 1, 0, 1, 'k'},        // a table entry without a value
+      {},                                 // nothing
+      {99},                               // unknown kind
+      {4, 0x81},                          // a truncated int
+      {4, 0x80, 0x00},                    // an int written longer than it needs
+      {4, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  // an int past 32 bits
+      {3, 0x80, 0x80, 0x04},              // a short past 16 bits
+      {8, 0x7F, 'a'},                     // a string longer than what is left
+      {9, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},  // a 4 GB byte array
+      {13, 0xFF, 0xFF, 0x03, 0},          // 65535 elements announced, one byte left
+      {14, 1, 1, 'k'},                    // a table entry without a value
   };
   for (const Bytes& b : cases) {
     EXPECT_FALSE(Decode(b, v)) << b.size();
@@ -101,7 +119,7 @@ TEST(Wire, HostileCountsLengthsAndDepthsAreRefused) {
     EXPECT_FALSE(ValueCodec::Skip(r, DecodeLimits{}));
   }
   Bytes deep;
-  for (int i = 0; i < 20; ++i) deep.insert(deep.end(), {13, 0, 1});
+  for (int i = 0; i < 20; ++i) deep.insert(deep.end(), {13, 1});
   deep.push_back(0);
   EXPECT_FALSE(Decode(deep, v));
   DecodeLimits lim;
@@ -123,6 +141,124 @@ TEST(Wire, StreamsReadBackInOrderAndPastTheEndReadNull) {
   s.Reset();
   EXPECT_EQ(s.Count(), 0u);
   EXPECT_TRUE(s.IsWriting());
+}
+
+TEST(Wire, ATableFindsItsKeysInOrderWhetherSmallOrLargeAndThroughErasures) {
+  // Small tables are searched in order, large ones hashed: the same answers
+  // either side of the change and back.
+  PropertyTable t;
+  for (int n = 0; n < 40; ++n) {
+    t.Set("k" + std::to_string(n), std::int32_t{n});
+    for (int k = 0; k <= n; ++k) ASSERT_EQ(t.Get<std::int32_t>("k" + std::to_string(k), -1), k) << n;
+    EXPECT_FALSE(t.Contains("k" + std::to_string(n + 1)));
+  }
+  t.Set("k3", std::int32_t{-3});  // replacing keeps the place
+  EXPECT_EQ(t.Entries()[3].key, "k3");
+  EXPECT_EQ(t.Size(), 40u);
+  for (int n = 39; n >= 1; n -= 2) ASSERT_TRUE(t.Erase("k" + std::to_string(n)));
+  EXPECT_EQ(t.Size(), 20u);
+  for (int n = 0; n < 40; ++n) EXPECT_EQ(t.Contains("k" + std::to_string(n)), n % 2 == 0) << n;
+  EXPECT_EQ(t.Get<std::int32_t>("k3", 0), 0);
+  EXPECT_EQ(t.Get<std::int32_t>("k38", 0), 38);
+  for (int n = 0; n < 40; n += 4) ASSERT_TRUE(t.Erase("k" + std::to_string(n)));
+  EXPECT_EQ(t.Size(), 10u);
+  EXPECT_EQ(t.Entries().front().key, "k2");
+  EXPECT_EQ(t.Get<std::int32_t>("k2", 0), 2);
+  EXPECT_FALSE(t.Erase("k4"));
+  PropertyTable copy = t;
+  EXPECT_EQ(copy, t);
+  copy.Merge(PropertyTable{{"k2", Value()}, {"new", std::int32_t{1}}});
+  EXPECT_FALSE(copy.Contains("k2"));
+  EXPECT_EQ(copy.Entries().back().key, "new");
+}
+
+namespace {
+struct Sample {
+  std::int32_t n = 0;
+  double pad[4] = {};  // larger than any small-object room
+};
+void RegisterSample(CustomTypes& types) {
+  types.Register<Sample>(
+      70,
+      [](std::vector<std::uint8_t>& out, const Sample& s) -> std::uint16_t {
+        ByteWriter(out).I32(s.n);
+        return 4;
+      },
+      [](ByteReader& in, std::uint16_t) -> std::optional<Sample> {
+        Sample s;
+        s.n = in.I32();
+        if (!in.Ok()) return std::nullopt;
+        return s;
+      });
+}
+std::int32_t SampleAt(const Value& array, std::size_t i) {
+  return array.As<Value::Array>()->at(i).AsCustomObject<Sample>()->n;
+}
+}  // namespace
+
+TEST(Wire, WhatAStreamWroteLastTurnIsReusedOnlyWhenNothingElseHoldsIt) {
+  Stream s(true);
+  auto turn = [&](std::int32_t first) {
+    s.Reset();
+    s.Write(true);
+    Value::Array& samples = s.WriteArray();
+    s.AppendCustom(samples, 70, Sample{first});
+    s.AppendCustom(samples, 70, Sample{first + 1});
+  };
+  turn(1);
+  const CustomValue* before = s.Values()[1].As<Value::Array>()->at(0).AsCustom();
+  turn(3);
+  EXPECT_EQ(SampleAt(s.Values()[1], 0), 3);
+  EXPECT_EQ(SampleAt(s.Values()[1], 1), 4);
+  const Value::Array& array = *s.Values()[1].As<Value::Array>();
+  EXPECT_TRUE(array[0].AsCustom() == before || array[1].AsCustom() == before);  // taken again
+  // A copy kept by someone else keeps what it held.
+  const Value kept = s.Values()[1];
+  turn(5);
+  EXPECT_EQ(SampleAt(kept, 0), 3);
+  EXPECT_EQ(SampleAt(kept, 1), 4);
+  EXPECT_EQ(SampleAt(s.Values()[1], 0), 5);
+  EXPECT_EQ(s.Count(), 2u);
+}
+
+TEST(Wire, ReadingIntoKeptValuesReplacesThemButNeverWhatOthersHold) {
+  CustomTypes types;
+  RegisterSample(types);
+  auto encode = [&](std::int32_t first, std::size_t count) {
+    Value::Array a;
+    for (std::size_t i = 0; i < count; ++i)
+      a.push_back(types.Box(Sample{first + static_cast<std::int32_t>(i)}));
+    Bytes out;
+    ByteWriter w(out);
+    EXPECT_TRUE(ValueCodec::WriteArray(w, {Value(true), Value(std::move(a))}, &types));
+    return out;
+  };
+  Value::Array into;
+  auto read = [&](const Bytes& b) {
+    ByteReader r(b.data(), b.size());
+    return ValueCodec::ReadArray(r, into, &types, {}) && r.AtEnd();
+  };
+  ASSERT_TRUE(read(encode(1, 2)));
+  const Value held = into[1];
+  ASSERT_TRUE(read(encode(10, 3)));
+  ASSERT_EQ(into.size(), 2u);
+  EXPECT_EQ(into[1].As<Value::Array>()->size(), 3u);
+  EXPECT_EQ(SampleAt(into[1], 0), 10);
+  EXPECT_EQ(SampleAt(into[1], 2), 12);
+  EXPECT_EQ(SampleAt(held, 0), 1);
+  EXPECT_EQ(SampleAt(held, 1), 2);
+  // Fewer values, other kinds, and null: what was there goes.
+  ASSERT_TRUE(read(encode(20, 1)));
+  EXPECT_EQ(into[1].As<Value::Array>()->size(), 1u);
+  EXPECT_EQ(SampleAt(into[1], 0), 20);
+  Bytes other;
+  ByteWriter w(other);
+  ASSERT_TRUE(ValueCodec::WriteArray(w, {Value(std::int32_t{7})}, &types));
+  ASSERT_TRUE(read(other));
+  ASSERT_EQ(into.size(), 1u);
+  EXPECT_EQ(into[0].Get<std::int32_t>(0), 7);
+  ASSERT_TRUE(read(Bytes{0}));
+  EXPECT_TRUE(into.empty());
 }
 
 TEST(LobbyFilterTest, MatchesRoomsByTheirListedProperties) {

@@ -1,0 +1,63 @@
+#include "rooms/RoomHostThread.hpp"
+
+#include <chrono>
+
+#include "rooms/EnetServerTransport.hpp"
+
+namespace rooms {
+
+std::unique_ptr<RoomHostThread> RoomHostThread::Start(const RoomHostDef& def) {
+  auto transport =
+      std::make_unique<EnetServerTransport>(def.port, def.server.maxPeers, def.bind, def.maxPerAddress);
+  if (!transport->Ok()) return nullptr;
+  std::unique_ptr<RoomHostThread> host(new RoomHostThread());
+  host->socket_ = transport.get();
+  host->port_ = transport->Port();
+  host->server_ = std::make_unique<RoomServer>(def.server, std::move(transport));
+  host->thread_ = std::thread([h = host.get()] { h->Run(); });
+  return host;
+}
+
+RoomHostThread::~RoomHostThread() { Stop(); }
+
+void RoomHostThread::Stop() {
+  if (!thread_.joinable()) return;
+  stop_ = true;
+  thread_.join();
+  server_->Shutdown();
+}
+
+void RoomHostThread::Run() {
+  while (!stop_) {
+    const auto turn = std::chrono::steady_clock::now();
+    server_->Update();
+    if (callsWaiting_) RunCalls();
+    // Idle it sleeps on its socket, but wakes at least every 100 ms to see
+    // whether it should stop or has calls waiting.
+    socket_->EndTurn(turn, server_->WaitMilliseconds(), server_->PeerCount() > 0);
+  }
+  RunCalls();
+}
+
+void RoomHostThread::RunCalls() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto* fn : calls_) (*fn)(*server_);
+  callsRun_ += calls_.size();
+  calls_.clear();
+  callsWaiting_ = false;
+  done_.notify_all();
+}
+
+void RoomHostThread::Call(const std::function<void(RoomServer&)>& fn) {
+  if (!thread_.joinable() || stop_) {
+    fn(*server_);
+    return;
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  calls_.push_back(&fn);
+  const std::uint64_t ticket = callsRun_ + calls_.size();
+  callsWaiting_ = true;
+  done_.wait(lock, [&] { return callsRun_ >= ticket; });
+}
+
+}  // namespace rooms
