@@ -136,7 +136,9 @@ Outcome Run(std::string_view url, WebRequest::Method method, const std::vector<F
             const RequestDef& def, const WebSettings& settings, const std::atomic<bool>* aborted,
             const ActiveRegistry* registry = nullptr) {
   Outcome o;
-  if (method == WebRequest::Method::Get && ServeLocal(url, settings, o)) {
+  // A local site answers a form post with its file too, as a service whose
+  // answer does not depend on the form would.
+  if (ServeLocal(url, settings, o)) {
     if (aborted && aborted->load()) o = Outcome{0, {}, "aborted"};
     return o;
   }

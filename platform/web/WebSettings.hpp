@@ -9,8 +9,9 @@
 namespace web {
 
 // Addresses under `base` answered from the files of `folder` (below the
-// settings file's folder), as a web server would: this machine has no
-// internet, so content that the game fetches from the web ships this way.
+// settings file's folder), as a web server would, for downloads and form
+// posts alike: this machine has no internet, so content that the game
+// fetches from the web ships this way.
 struct LocalSite {
   std::string base;              // "https://host/path", without a trailing "/"
   std::filesystem::path folder;  // absolute once loaded

@@ -17,7 +17,7 @@ class GameplayConfig : public engine::Asset {
   void SetAutoAttackMode_Parsable(int value) { autoAttackMode = static_cast<AutoAttackMode>(value); }
 
   float respawnRegeneration = 50.0f;
-  AutoAttackMode autoAttackMode = AutoAttackMode::Continuous;
+  AutoAttackMode autoAttackMode = AutoAttackMode::SingleHit;
 
   // The members this carries in the cloud documents, in their order.
 

@@ -72,7 +72,8 @@ void StatsTabMediator::Refresh() {
   Set(movementSpeedView, [&](StatView& v) {
     v.SetValue(ProgressionFormulas::MovementSpeedForDisplay(GetStatValue("MovementSpeed")));
   });
-  Set(damageView, [&](StatView& v) { v.SetValue(GetStatValue("Damage")); });
+  // The player's economy names its damage row "Attack".
+  Set(damageView, [&](StatView& v) { v.SetValue(GetStatValue("Attack")); });
   Set(attackSpeedView, [&](StatView& v) {
     v.SetValue(ProgressionFormulas::AttackSpeedForDisplay(GetStatValue("AttackSpeed")));
   });

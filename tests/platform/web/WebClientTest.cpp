@@ -202,6 +202,11 @@ TEST_F(WebClientTest, LocalSiteAnswersFromItsFolderOnly) {
     EXPECT_EQ(r->Error(), c.error) << c.address;
     EXPECT_EQ(r->Text(), c.body) << c.address;
   }
+  // A form post to the site gets the file, as a download does.
+  auto posted = client.PostForm(base + "/doc.json", {{"postHash", "k"}});
+  StepUntilDone(*posted);
+  EXPECT_EQ(posted->Error(), "");
+  EXPECT_EQ(posted->Text(), R"({"a": 1})");
   // An address outside every base goes to the network as before.
   auto other = client.Download(server_.Url("/hello.txt"));
   StepUntilDone(*other);

@@ -103,7 +103,9 @@ TEST(StatsTab, ShowsTheDisplayNumbersAndRefreshesOnlyWhileShown) {
   StatView* level = view("Level");
   StatView* speed = view("Speed");
   StatView* attackSpeed = view("AttackSpeed");
+  StatView* damage = view("Damage");
   tab->levelView = engine::Ref<StatView>(level);
+  tab->damageView = engine::Ref<StatView>(damage);
   tab->movementSpeedView = engine::Ref<StatView>(speed);
   tab->attackSpeedView = engine::Ref<StatView>(attackSpeed);
   o->SetActive(true);
@@ -116,6 +118,8 @@ TEST(StatsTab, ShowsTheDisplayNumbersAndRefreshesOnlyWhileShown) {
   EXPECT_FLOAT_EQ(attackSpeed->Value(), 20 * attack * attack);
   EXPECT_EQ(level->Value(), player.Level());
   EXPECT_EQ(level->LabelText(), "Level: ");
+  ASSERT_GT(player.GetStatValue("Attack"), 0.0f) << "the shipped damage row";
+  EXPECT_FLOAT_EQ(damage->Value(), player.GetStatValue("Attack"));
 
   player.AddExperience(player.ExpForNextLevel());
   EXPECT_EQ(level->Value(), player.Level()) << "a level-up while shown";
