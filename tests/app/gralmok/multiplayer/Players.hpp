@@ -1,6 +1,9 @@
 #pragma once
 // What one client's world holds of the players: its own character and its
 // copies of the others', found as the game finds them. Call inside In(...).
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 
 #include "app/gralmok/ClientApp.hpp"
@@ -14,6 +17,14 @@
 #include "rooms/RoomClient.hpp"
 
 namespace gralmok::testing {
+
+// Positions travel rounded to the centimetre: a copy at rest stands within
+// half of one on each axis of its owner.
+inline float WireOffset(const glm::vec3& copy, const glm::vec3& owner) {
+  const glm::vec3 d = glm::abs(copy - owner);
+  return std::max({d.x, d.y, d.z});
+}
+constexpr float kHalfCentimetre = 0.0051f;
 
 inline int ActorOf(ClientApp& client) { return client.Rooms()->LocalActor(); }
 

@@ -6,6 +6,7 @@
 
 #include "GameClients.hpp"
 #include "Players.hpp"
+#include "engine/input/Input.hpp"
 #include "tests/app/gralmok/ChildProcess.hpp"
 #include "tests/app/gralmok/FreeUdpPort.hpp"
 
@@ -26,12 +27,14 @@ TEST(RoomServer, TwoPlayersOverUdpSeeEachOthersNameAndFollowEachOther) {
               "Bob");
     EXPECT_EQ(In(b, [&] { return SetupOf(CopyOf(ActorOf(a))) ? SetupOf(CopyOf(ActorOf(a)))->Name() : ""; }),
               "Ann");
-    const glm::vec3 to = In(a, [] { return Me()->GetTransform().Position(); }) + glm::vec3(3.0f, 0.0f, 2.0f);
-    In(a, [&] { Me()->GetTransform().SetPosition(to); });
+    In(a, [&] { engine::Input::Of(a.World()).SetAxis("Vertical", 1.0f); });
+    game.StepSeconds(1.0);
+    In(a, [&] { engine::Input::Of(a.World()).ClearAxis("Vertical"); });
     game.StepSeconds(1.5);
     const glm::vec3 owner = In(a, [] { return Me()->GetTransform().Position(); });
     const glm::vec3 copy = In(b, [&] { return CopyOf(ActorOf(a))->GetTransform().Position(); });
-    EXPECT_LT(glm::length(copy - owner), 0.005f);
+    std::printf("figure: over UDP the copy is off by %.5f m at most on an axis\n", WireOffset(copy, owner));
+    EXPECT_LE(WireOffset(copy, owner), kHalfCentimetre);
   }
   server.Terminate();
   server.Wait();

@@ -95,7 +95,8 @@ TEST(TwoPlayers, ACopyFollowsItsOwnerOverALossySlowLink) {
   std::printf("figure: walked %.3f m, copy off by %.5f m (%.5f, %.5f, %.5f)\n", glm::length(owner - start),
               glm::length(copy - owner), copy.x - owner.x, copy.y - owner.y, copy.z - owner.z);
   EXPECT_GT(glm::length(owner - start), 2.0f) << "A walked";
-  EXPECT_LT(glm::length(copy - owner), 0.005f) << "B's copy stands within 5 mm of A";
+  EXPECT_LE(WireOffset(copy, owner), kHalfCentimetre)
+      << "B's copy stands where A stands, to the wire's centimetre";
 }
 
 // Counts, on one phone, the casts of a copy's skills as they start there:
