@@ -113,7 +113,8 @@ class ClientApp::LastErrorSink final : public spdlog::sinks::base_sink<std::mute
   std::string last_;
 };
 
-ClientApp::ClientApp(const Options& options) : options_(options), world_(MakeWorldDef(options)) {}
+ClientApp::ClientApp(const Options& options, ClientHost host)
+    : options_(options), host_(std::move(host)), world_(MakeWorldDef(options)) {}
 
 ClientApp::~ClientApp() {
   if (errorSink_) logging::Logger::Current().RemoveSink(errorSinkId_);
@@ -203,6 +204,9 @@ void ClientApp::StartSession() {
   def.arena = options_.arena;
   def.autoplayBot = options_.autoplayBot;
   def.lastError = [sink = errorSink_] { return sink->Last(); };
+  if (!host_.nickname.empty()) def.nickname = host_.nickname;
+  def.typeSteps = host_.typeSteps;
+  def.roomDoings = host_.roomDoings;
   session_ = std::make_unique<SessionDriver>(world_, rooms_.get(), def);
   session_->Attach();
   sceneLoadedId_ = engine::Scenes::Of(world_).SceneLoaded().Add(
@@ -292,7 +296,10 @@ void ClientApp::StartBackend() {
 void ClientApp::StartRooms() {
   rooms::ClientDef def;
   std::string where;
-  if (options_.roomsAddress.empty()) {
+  if (host_.rooms) {
+    def = *host_.rooms;
+    where = "the host's";
+  } else if (options_.roomsAddress.empty()) {
     rooms::EmbeddedRoomsDef embedded;
     embedded.server.customTypes = orvane::network::NetworkCustomTypeForms::All();
     embeddedRooms_ = std::make_unique<rooms::EmbeddedRooms>(std::move(embedded));
@@ -315,6 +322,16 @@ void ClientApp::StartRooms() {
   roomsState_ = where + ", not connected";
 }
 
+void ClientApp::Frame() {
+  if (options_.VirtualClock())
+    world_.Step(1.0f / static_cast<float>(options_.frameRate));
+  else if (world_.ShouldRunFrames())
+    world_.Step();
+  if (!session_) return;
+  engine::World::Scope scope(world_);
+  session_->AfterFrame();
+}
+
 void ClientApp::Run(const std::atomic<bool>& stop) {
   auto checkStop = [&] {
     if (stop.load() && !world_.QuitRequested()) {
@@ -328,36 +345,32 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
   const auto frameLen =
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameDt));
   auto nextFrame = wallStart;
-  auto realFrame = [&] {
-    if (world_.ShouldRunFrames()) world_.Step();
+  auto paced = [&] {
+    if (options_.VirtualClock()) return;
     nextFrame += frameLen;
     std::this_thread::sleep_until(nextFrame);
   };
   if (session_) {
     while (!checkStop() && !session_->Finished()) {
-      if (options_.VirtualClock())
-        world_.Step(frameDt);
-      else
-        realFrame();
-      engine::World::Scope scope(world_);
-      session_->AfterFrame();
+      Frame();
+      paced();
     }
     // A session ends right after leaving the room, with that game's save
     // still on its way: let what was sent reach the backend (for at most a
     // few seconds) before the client shuts down and cancels it.
     for (int f = 0; f < 300 && backend_ && backend_->Outstanding() > 0 && !checkStop(); ++f) {
-      if (options_.VirtualClock())
-        world_.Step(frameDt);
-      else
-        realFrame();
+      Frame();
+      paced();
     }
   } else if (options_.frames >= 0) {
     for (long f = 0; f < options_.frames && !checkStop(); ++f) world_.Step(frameDt);
   } else {
     while (!checkStop() &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() <
-               options_.seconds)
-      realFrame();
+               options_.seconds) {
+      if (world_.ShouldRunFrames()) world_.Step();
+      paced();
+    }
   }
   wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }

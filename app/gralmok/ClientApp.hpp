@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ClientHost.hpp"
 #include "GameRoomSession.hpp"
 #include "Options.hpp"
 #include "SessionDriver.hpp"
@@ -29,7 +30,7 @@ class CloudStartWatcher;
 // started in the order the game needs them and stopped in reverse.
 class ClientApp {
  public:
-  explicit ClientApp(const Options& options);
+  explicit ClientApp(const Options& options, ClientHost host = {});
   ~ClientApp();
   ClientApp(const ClientApp&) = delete;
   ClientApp& operator=(const ClientApp&) = delete;
@@ -40,6 +41,14 @@ class ClientApp {
   // Runs frames as the options ask, until done, the world quits, or `stop`
   // (set from a signal handler) turns true; the quit then runs on this thread.
   void Run(const std::atomic<bool>& stop);
+  // One frame (on the virtual clock one frame's length) and the session's
+  // presses after it; Run is made of these, and a host of several clients
+  // calls it for each in turn.
+  void Frame();
+  engine::World& World() { return world_; }
+  rooms::RoomClient* Rooms() { return rooms_.get(); }
+  const SessionDriver* Session() const { return session_.get(); }
+  SessionDriver* Session() { return session_.get(); }
   void PrintSummary();
   // The program's exit status: 1 when a session did not complete.
   int ExitCode() const;
@@ -57,6 +66,7 @@ class ClientApp {
   class RoomsWatcher;
 
   Options options_;
+  ClientHost host_;
   engine::World world_;
   std::shared_ptr<baas::Service> embeddedBackend_;
   std::unique_ptr<baas::Client> backend_;

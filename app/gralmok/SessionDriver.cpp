@@ -35,7 +35,6 @@ constexpr const char* kMenuPrivacy = "Menu/Links/Privacy";
 constexpr const char* kCustomizationPlay = "Customization/PlayButton";
 constexpr const char* kNicknameField = "Customization/Nickname";
 constexpr const char* kNextType = "Customization/CharacterType/NextType";
-constexpr const char* kTypedName = "Driver Wolf";
 constexpr const char* kQuitButton = "GameplayHUD/HUDCanvas/QuitButton";
 // Frames between a scene's arrival and the press, so its components have started.
 constexpr int kPressDelayFrames = 2;
@@ -206,7 +205,7 @@ void SessionDriver::TypeName() {
   }
   // Key by key, as a player types, with a character the field drops.
   field->SetText("");
-  for (const char c : std::string_view(kTypedName)) field->AppendText(std::string(1, c));
+  for (const char c : std::string_view(def_.nickname)) field->AppendText(std::string(1, c));
   field->AppendText("!");
   field->EndEdit();
 }
@@ -226,29 +225,25 @@ void SessionDriver::PressModeChoice() {
   button->Press();
 }
 
-// One step a frame: the name, the next character type, Play, then Hunting
-// (or Arena) in the mode choice that Play opens.
+// One step a frame: the name, the next character type (as often as asked),
+// Play, then Hunting (or Arena) in the mode choice that Play opens.
 void SessionDriver::CustomisationStep() {
-  switch (customisationSteps_++) {
-    case 0:
-      TypeName();
-      break;
-    case 1:
-      Press(kNextType);
-      break;
-    case 2:
-      Press(kCustomizationPlay);
-      break;
-    default: {
-      PressModeChoice();
-      customisationSteps_ = -1;
-      const orvane::gralmok::PlayerSetup* setup =
-          orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetPlayerSetup();
-      std::printf("gralmok: [%.2f s] customised: name \"%s\", type %s, %s\n", Now(),
-                  setup ? setup->Name().c_str() : "?", setup ? setup->SelectedSkin().c_str() : "?",
-                  def_.arena ? "arena" : "hunting");
-      std::fflush(stdout);
-    }
+  const int step = customisationSteps_++;
+  if (step == 0) {
+    TypeName();
+  } else if (step <= def_.typeSteps) {
+    Press(kNextType);
+  } else if (step == def_.typeSteps + 1) {
+    Press(kCustomizationPlay);
+  } else {
+    PressModeChoice();
+    customisationSteps_ = -1;
+    const orvane::gralmok::PlayerSetup* setup =
+        orvane::gralmok::PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetPlayerSetup();
+    std::printf("gralmok: [%.2f s] customised: name \"%s\", type %s, %s\n", Now(),
+                setup ? setup->Name().c_str() : "?", setup ? setup->SelectedSkin().c_str() : "?",
+                def_.arena ? "arena" : "hunting");
+    std::fflush(stdout);
   }
 }
 
@@ -276,7 +271,7 @@ void SessionDriver::AfterFrame() {
     quitConfirmPending_ = false;
     ConfirmQuit();
   }
-  if (next_ > Stage::GameplayActive && next_ <= Stage::RoomLeft) {
+  if (def_.roomDoings && next_ > Stage::GameplayActive && next_ <= Stage::RoomLeft) {
     skillScreen_.AfterFrame(Now() - gameplaySince_);
     chat_.AfterFrame(Now() - gameplaySince_);
   }

@@ -28,10 +28,13 @@ namespace gralmok {
 class SessionDriver {
  public:
   struct Def {
-    double roomSeconds = 30.0;   // game time spent in the room
-    bool arena = false;          // the mode choice: arena, else hunting
-    double stageTimeout = 60.0;  // game time allowed between two stages
-    bool autoplayBot = true;     // the developer switch for the room: the bot plays
+    double roomSeconds = 30.0;             // game time spent in the room
+    bool arena = false;                    // the mode choice: arena, else hunting
+    double stageTimeout = 60.0;            // game time allowed between two stages
+    bool autoplayBot = true;               // the developer switch for the room: the bot plays
+    std::string nickname = "Driver Wolf";  // typed in customisation
+    int typeSteps = 1;                     // presses of the next-type button before Play
+    bool roomDoings = true;                // in the room: the skill screen visit and a chat line
     // The last error line of the log, named when a stage does not come.
     std::function<std::string()> lastError;
   };
@@ -68,6 +71,14 @@ class SessionDriver {
   void AfterFrame();
 
   bool Finished() const { return next_ == Stage::Done || failed_; }
+  // The stage the session waits for: RoomLeft while it plays in the room.
+  Stage NextStage() const { return next_; }
+  bool Failed() const { return failed_; }
+  bool SkillScreenDone() const { return skillScreen_.Done(); }
+  // Ends the stay in the room now, as its end does: the quit button and YES.
+  void LeaveRoomNow() {
+    if (gameplaySince_ >= 0.0) def_.roomSeconds = Now() - gameplaySince_;
+  }
   // Every stage reached; false also when the run was stopped before the end.
   bool Complete() const { return next_ == Stage::Done && !failed_; }
   void PrintSummary(double wallSeconds) const;

@@ -12,6 +12,18 @@ ENGINE_TYPE(NetworkHealthController);
 void NetworkHealthController::OnCreate() {
   NetworkBehaviour::OnCreate();
   health_ = engine::Ref<common::HealthController>(GetComponent<common::HealthController>());
+  if (common::HealthController* health = health_.Get())
+    health->Died.Add(this, &NetworkHealthController::OnDied);
+}
+
+void NetworkHealthController::OnDestroy() {
+  if (common::HealthController* health = health_.Get()) health->Died.RemoveOwner(this);
+  NetworkBehaviour::OnDestroy();
+}
+
+void NetworkHealthController::OnDied(common::HealthController*) {
+  diedAt_ = GetWorld().GetTime().time;
+  ownerReportedDeath_ = false;
 }
 
 void NetworkHealthController::OnSerializeView(rooms::Stream& stream, const rooms::MessageInfo& /*info*/) {
@@ -31,8 +43,12 @@ void NetworkHealthController::OnSerializeView(rooms::Stream& stream, const rooms
     return;
   }
   if (!health) return;
+  const float reported = Special::DecompressHealth(*currentValue);
+  const bool holdDead = !health->IsAlive() && reported > 0.0f && !ownerReportedDeath_ &&
+                        GetWorld().GetTime().time - diedAt_ < kDeathHoldSeconds;
   health->SetMaxHealth(Special::DecompressHealth(*maxValue));
-  health->SetCurrentHealth(Special::DecompressHealth(*currentValue));
+  if (!holdDead) health->SetCurrentHealth(reported);
+  if (reported <= 0.0f) ownerReportedDeath_ = true;
 }
 
 }  // namespace orvane::network

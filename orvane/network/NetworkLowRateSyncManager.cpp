@@ -1,6 +1,7 @@
 #include "orvane/network/NetworkLowRateSyncManager.hpp"
 
 #include "log/Log.hpp"
+#include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/network/INetworkSerializable.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -52,6 +53,14 @@ void NetworkLowRateSyncManager::OnEnable() {
   if (rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld()))
     eventHandler_ = client->AddEventHandler(
         [this](std::uint8_t code, const rooms::Value& content, int) { OnEvent(code, content); });
+  // Another player's character has just been made here: that player has
+  // come in, and what it learns only from this stream (the others' far
+  // positions, damage shares, owned animals' state) goes to it at once,
+  // not at the next period.
+  playerAddedId_ =
+      common::CharacterCaches::Instance()->OnPlayerCacheAdded.Add([this](common::CharacterCache* c) {
+        if (c && !c->IsMine()) sendSoon_ = true;
+      });
   StartRoutine(SendCor());
 }
 
@@ -59,6 +68,9 @@ void NetworkLowRateSyncManager::OnDisable() {
   if (rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld()); client && eventHandler_)
     client->RemoveEventHandler(eventHandler_);
   eventHandler_ = 0;
+  if (common::CharacterCaches::hasInstance())
+    common::CharacterCaches::Instance()->OnPlayerCacheAdded.Remove(playerAddedId_);
+  playerAddedId_ = 0;
   StopAllRoutines();
 }
 
@@ -67,7 +79,11 @@ engine::Routine NetworkLowRateSyncManager::SendCor() {
     const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
     const rooms::Room* room = client ? client->CurrentRoom() : nullptr;
     if (room && room->PlayerCount() > 1) Send();
-    co_await engine::WaitSeconds{syncPeriod};
+    sendSoon_ = false;
+    nextSend_ = GetWorld().GetTime().time + syncPeriod;
+    do {
+      co_await engine::WaitFrame{};
+    } while (!SendDue());
   }
 }
 

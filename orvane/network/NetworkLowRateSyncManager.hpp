@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Callbacks.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
@@ -15,7 +16,8 @@ namespace orvane::network {
 
 // Slow state (far players' positions, damage-share tables, owned animals'
 // state) travels once per sync period in one unreliable raised event that
-// carries every local contribution: [N, then per contribution: id, L, L
+// carries every local contribution (and once more at once when another
+// player's character appears, so a newcomer need not wait a period): [N, then per contribution: id, L, L
 // values]. Each contribution goes to the serialisable of the same id on the
 // receiving side. The scene's fixed serialisables take the ids 0, 1, ... in
 // list order; networked components register under their view ids, in the
@@ -55,6 +57,7 @@ class NetworkLowRateSyncManager : public common::SingletonBehaviour<NetworkLowRa
 
  private:
   engine::Routine SendCor();
+  bool SendDue() const { return sendSoon_ || GetWorld().GetTime().time >= nextSend_; }
   void OnEvent(std::uint8_t code, const rooms::Value& content);
 
   std::map<int, INetworkSerializable*> serializables_;
@@ -64,6 +67,10 @@ class NetworkLowRateSyncManager : public common::SingletonBehaviour<NetworkLowRa
   bool initialized_ = false;
   int nextId_ = 0;
   int eventHandler_ = 0;
+  engine::CallbackId playerAddedId_ = 0;
+  // Another player came in: the next send does not wait for the period.
+  bool sendSoon_ = false;
+  double nextSend_ = 0.0;
 
   ENGINE_FIELDS(NetworkLowRateSyncManager, syncPeriod, registeredBehaviours)
 };

@@ -39,8 +39,10 @@ std::vector<int> PlayerGroupManager::SubtractLists(const std::vector<int>* a, co
   return result;
 }
 
+// The first refresh comes at once: until it, a player who has just come in
+// receives group 0 only and so none of the others' view streams (their
+// health among them), however long the period.
 engine::Routine PlayerGroupManager::RefreshGroup() {
-  co_await engine::WaitSeconds{refreshPeriod};
   while (true) {
     Refresh();
     co_await engine::WaitSeconds{refreshPeriod};

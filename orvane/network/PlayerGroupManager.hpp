@@ -10,8 +10,9 @@
 namespace orvane::network {
 
 // Moves the local player's interest group and the groups it receives along
-// with its character, every refreshPeriod seconds: the player sends in the
-// group of its cell and receives the cells near it.
+// with its character, at once when the player is set and then every
+// refreshPeriod seconds: the player sends in the group of its cell and
+// receives the cells near it.
 class PlayerGroupManager : public common::SingletonBehaviour<PlayerGroupManager> {
  public:
   PlayerGroupManager() = default;
@@ -24,7 +25,7 @@ class PlayerGroupManager : public common::SingletonBehaviour<PlayerGroupManager>
   }
 
   common::CharacterCache* Player() const { return player.Get(); }
-  // Restarts the refreshing (and its first delay) for the character.
+  // Restarts the refreshing for the character, with a refresh at once.
   void SetPlayer(common::CharacterCache* character);
   int group() const { return group_; }
   const std::vector<int>& visibleGroups() const { return visibleGroups_; }

@@ -1,5 +1,8 @@
 #include "orvane/game/animals/NPCSpawnArea.hpp"
 
+#include <bit>
+
+#include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/nav/Navigation.hpp"
@@ -29,8 +32,9 @@ float NPCSpawnArea::GetRadius(SpawnAreaRadiusType type) const {
 
 glm::vec3 NPCSpawnArea::Center() const { return GetTransform().Position(); }
 
-glm::vec3 NPCSpawnArea::RandomPosition() const {
-  engine::Random& random = GetWorld().GetRandom();
+glm::vec3 NPCSpawnArea::RandomPosition() const { return RandomPosition(GetWorld().GetRandom()); }
+
+glm::vec3 NPCSpawnArea::RandomPosition(engine::Random& random) const {
   const engine::Navigation& nav = engine::Navigation::Of(GetWorld());
   const glm::vec3 center = Center();
   for (int i = 0; i < kTries; ++i) {
@@ -41,12 +45,29 @@ glm::vec3 NPCSpawnArea::RandomPosition() const {
   return center + glm::vec3(r.x, 0.0f, r.z);
 }
 
+std::uint64_t NPCSpawnArea::ScatterSeed(std::int32_t areaId, const VirtualNPCPack& pack) {
+  // FNV-1a over the id and the rolls' bits: the same bytes give the same
+  // seed on every phone, and a respawn (new rolls) lands elsewhere.
+  std::uint64_t seed = 0xcbf29ce484222325ull;
+  auto mix = [&seed](std::uint32_t word) {
+    for (int i = 0; i < 4; ++i) {
+      seed ^= (word >> (8 * i)) & 0xffu;
+      seed *= 0x100000001b3ull;
+    }
+  };
+  mix(static_cast<std::uint32_t>(areaId));
+  for (const VirtualNPCPtr& member : pack.Members())
+    mix(member ? std::bit_cast<std::uint32_t>(member->LevelRoll) : 0u);
+  return seed;
+}
+
 void NPCSpawnArea::SetPack(VirtualNPCPackPtr pack) {
   if (pack_) pack_->OnAllDead.Remove(allDeadId_);
   allDeadId_ = 0;
   pack_ = std::move(pack);
   if (!pack_) return;
-  for (const VirtualNPCPtr& member : pack_->Members()) member->Position = RandomPosition();
+  engine::Random scatter(ScatterSeed(id, *pack_));
+  for (const VirtualNPCPtr& member : pack_->Members()) member->Position = RandomPosition(scatter);
   allDeadId_ = pack_->OnAllDead.Add([this](VirtualNPCPack*) { OnPackDead.Invoke(this); });
 }
 

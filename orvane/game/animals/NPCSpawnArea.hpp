@@ -10,6 +10,10 @@
 #include "orvane/game/animals/SpawnAreaRadiusType.hpp"
 #include "orvane/game/animals/VirtualNPCPack.hpp"
 
+namespace engine {
+class Random;
+}
+
 namespace orvane::gralmok {
 
 // A circle on the ground where one pack of animals lives. The id is the
@@ -33,13 +37,19 @@ class NPCSpawnArea : public engine::Component {
   float GetRadius(SpawnAreaRadiusType type) const;
   glm::vec3 Center() const;
   // A point of the navigation mesh in the radius; after ten misses a point in
-  // the radius at the area's own height.
+  // the radius at the area's own height. Drawn from the world's generator,
+  // or from the one given.
   glm::vec3 RandomPosition() const;
+  glm::vec3 RandomPosition(engine::Random& random) const;
+  // The seed of a pack's scatter: the area's id and the members' level rolls,
+  // which every phone receives exactly with the pack's spawn record, so each
+  // places the same member at the same spot.
+  static std::uint64_t ScatterSeed(std::int32_t areaId, const VirtualNPCPack& pack);
 
   VirtualNPCPack* Pack() const { return pack_.get(); }
   const VirtualNPCPackPtr& SharedPack() const { return pack_; }
-  // Scatters the new pack's members over the area and listens for its end;
-  // null detaches the pack.
+  // Scatters the new pack's members over the area (from the pack's scatter
+  // seed) and listens for its end; null detaches the pack.
   void SetPack(VirtualNPCPackPtr pack);
 
   void OnCreate() override;

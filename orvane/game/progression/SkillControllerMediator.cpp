@@ -20,8 +20,10 @@ void SkillControllerMediator::OnStart() { SynchroniseSlots(); }
 PlayerRPGController* SkillControllerMediator::Controller() const {
   auto* cache = GetComponent<common::CharacterCache>();
   PlayerInfo* info = playerInfo_.Get();
-  // The local player's slots only: a remote character's come over the network.
-  if (!info || !cache || !cache->IsMe()) return nullptr;
+  // A remote player's model is its own, kept by the network from its owner's
+  // properties: its slots must follow it too, or casts of a skill its owner
+  // equipped later find no slot to replay in.
+  if (!info || !cache || !cache->IsPlayer()) return nullptr;
   return info->playerRPGController();
 }
 

@@ -9,8 +9,9 @@
 
 namespace orvane::gralmok {
 
-// Keeps the local player's slots from 1 on equal to the skills the player
-// chose and their levels; slot 0 (the basic attack) is left alone.
+// Keeps a player character's slots from 1 on equal to the skills its player
+// chose and their levels (a remote player's as its model receives them from
+// the room); slot 0 (the basic attack) is left alone.
 class SkillControllerMediator : public common::AbstractMediator<SkillController> {
  public:
   void OnCreate() override;

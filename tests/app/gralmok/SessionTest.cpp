@@ -2,9 +2,6 @@
 // customisation into a cooperative room and back, embedded and with two
 // clients on a room server of their own.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -12,6 +9,7 @@
 #include <string>
 
 #include "ChildProcess.hpp"
+#include "FreeUdpPort.hpp"
 
 namespace {
 
@@ -27,6 +25,7 @@ const char* const kStages[] = {"] first scene",
                                "] back in customisation: quit reason QuitButton"};
 
 using Process = programtest::ChildProcess;
+using programtest::FreeUdpPort;
 
 void ExpectEveryStage(const std::string& out) {
   std::size_t from = 0;
@@ -36,19 +35,6 @@ void ExpectEveryStage(const std::string& out) {
     if (at != std::string::npos) from = at;
   }
   EXPECT_NE(out.find("gralmok: session complete"), std::string::npos) << out;
-}
-
-// A UDP port nobody holds right now.
-int FreeUdpPort() {
-  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return ntohs(a.sin_port);
 }
 
 TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {

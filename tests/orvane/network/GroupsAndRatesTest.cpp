@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "orvane/network/NetworkDynamicRateManager.hpp"
@@ -60,6 +62,25 @@ TEST_F(GroupGridTest, AQualityLevelWithoutARangeTakesTheLastOne) {
   EXPECT_EQ(grid_->GetVisibleGroups({85, 0, 170}, true), (std::vector<int>{25, 26}));
   grid_->rangePerQuality.clear();
   EXPECT_EQ(grid_->GetVisibleGroups({85, 0, 170}, true).size(), 9u);
+}
+
+// A player who has just come in must be in its cell's group and receive the
+// cells near it from its first frame, not a refresh period later.
+TEST_F(GroupGridTest, ThePlayersGroupsAreSetOnTheFrameAfterItIsSet) {
+  engine::Object* o = engine::Object::Create("player");
+  o->GetTransform().SetPosition({85, 0, 170});
+  auto* player = o->AddComponent<common::CharacterCache>();
+  PlayerGroupManager* groups = PlayerGroupManager::Instance();
+  groups->refreshPeriod = 3.0f;
+  groups->SetPlayer(player);
+  world_.Step(0.02f);
+  EXPECT_EQ(groups->group(), 26);
+  EXPECT_EQ(groups->visibleGroups(), (std::vector<int>{25, 26}));
+  o->GetTransform().SetPosition({185, 0, 170});
+  world_.Step(1.0f);
+  EXPECT_EQ(groups->group(), 26) << "later moves wait for the period";
+  world_.Step(2.1f);
+  EXPECT_EQ(groups->group(), 27);
 }
 
 TEST(PlayerGroupManagerTest, SubtractListsTakesOneOccurrenceEach) {

@@ -160,6 +160,27 @@ TEST_F(NetworkSpawnTest, ALateJoinerSeesTheLivePacksAndNotTheDeadOnes) {
   EXPECT_FALSE(gralmok::NPCSpawnManager::Instance()->respawnEnabled());
 }
 
+// Nobody runs these animals yet: each phone places them itself, and every
+// phone must put the same member on the same spot.
+TEST_F(NetworkSpawnTest, EveryPhonePlacesEachMemberWhereTheMasterDid) {
+  Master(a_, sceneA_);
+  Join(b_, sceneB_);
+  Join(c_, sceneC_);
+  const std::vector<PackIds> spawned = Packs(*a_.world);
+  ASSERT_FALSE(spawned.empty());
+  for (const auto& [area, ids] : spawned) {
+    const gralmok::VirtualNPCPack* mine = PackIn(a_, area);
+    for (auto* phone : {&b_, &c_}) {
+      const gralmok::VirtualNPCPack* theirs = PackIn(*phone, area);
+      ASSERT_TRUE(mine && theirs) << "area " << area;
+      ASSERT_EQ(theirs->Members().size(), mine->Members().size());
+      for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(theirs->Members()[i]->Position, mine->Members()[i]->Position)
+            << "area " << area << ", member " << i;
+    }
+  }
+}
+
 TEST_F(NetworkSpawnTest, WhenTheMasterLeavesTheNextOneSpawnsTheMissingPackWithIdsNobodyHolds) {
   Master(a_, sceneA_);
   const std::vector<PackIds> spawned = Packs(*a_.world);

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "rooms/RoomClient.hpp"
+
+namespace gralmok {
+
+// What a host that runs several clients in one process (the multiplayer
+// tests) hands one of them in place of what the command line gives: a room
+// service of the host's and the player's choices in customisation.
+struct ClientHost {
+  std::optional<rooms::ClientDef> rooms;  // else the embedded service, or the --rooms server
+  std::string nickname;                   // typed in customisation; the driver's own when empty
+  int typeSteps = 1;                      // presses of the next-type button before Play
+  bool roomDoings = true;                 // in the room: the skill screen visit and a chat line
+};
+
+}  // namespace gralmok

@@ -1,0 +1,269 @@
+// Two players of the shipped game in one arena room: they see each other's
+// name and character type, follow each other's movement over a lossy, slow
+// link, replay each other's casts, and one defeats the other with the kill
+// credited once on both phones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "GameClients.hpp"
+#include "Players.hpp"
+#include "engine/input/Input.hpp"
+#include "orvane/common/core/Messenger.hpp"
+#include "orvane/game/fighting/Skill.hpp"
+#include "orvane/game/ui/ChooseModePopup.hpp"
+#include "orvane/game/ui/PopupCreator.hpp"
+#include "orvane/network/NetworkDataCompression.hpp"
+#include "orvane/network/ScoreProperty.hpp"
+#include "rooms/Room.hpp"
+
+namespace gralmok::testing {
+namespace {
+
+using orvane::common::CharacterCache;
+
+// A health as the other phones receive it.
+float AsSent(float health) {
+  using Special = orvane::network::NetworkDataCompression::Special;
+  return Special::DecompressHealth(Special::CompressHealth(health));
+}
+
+glm::vec3 PositionOf(CharacterCache* c) { return c ? c->GetTransform().Position() : glm::vec3(NAN); }
+
+// Puts A's character a little in front of B's, facing it.
+void StandBefore(ClientApp& a, ClientApp& b, float distance) {
+  const glm::vec3 target = In(b, [] { return PositionOf(Me()); });
+  In(a, [&] {
+    engine::Transform& t = Me()->GetTransform();
+    t.SetPosition(target + glm::vec3(0.0f, 0.0f, -distance));
+    t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  });
+}
+
+// One press of a skill key: down for one frame, then up.
+void PressSkillKey(GameClients& game, ClientApp& client, int slot) {
+  const engine::Key key = static_cast<engine::Key>(static_cast<int>(engine::Key::Alpha1) + slot);
+  In(client, [&] { engine::Input::Of(client.World()).SetKey(key, true); });
+  game.Frame();
+  game.Frame();
+  In(client, [&] { engine::Input::Of(client.World()).SetKey(key, false); });
+  game.Frame();
+}
+
+TEST(TwoPlayers, EachSeesTheOthersNameAndCharacterType) {
+  GameClients game;
+  ClientApp& a = game.Join("a", {.nickname = "Ann", .typeSteps = 1});
+  ClientApp& b = game.Join("b", {.nickname = "Bob", .typeSteps = 2});
+  game.StepSeconds(1.0);
+  const std::string aSkin = In(a, [] { return SetupOf(Me())->SelectedSkin(); });
+  const std::string bSkin = In(b, [] { return SetupOf(Me())->SelectedSkin(); });
+  EXPECT_NE(aSkin, bSkin) << "two presses of the next type choose another type than one";
+  In(a, [&] {
+    EXPECT_EQ(RemotePlayerCount(), 1);
+    const auto* bob = SetupOf(CopyOf(ActorOf(b)));
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->Name(), "Bob");
+    EXPECT_EQ(bob->SelectedSkin(), bSkin);
+  });
+  In(b, [&] {
+    EXPECT_EQ(RemotePlayerCount(), 1);
+    const auto* ann = SetupOf(CopyOf(ActorOf(a)));
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->Name(), "Ann");
+    EXPECT_EQ(ann->SelectedSkin(), aSkin);
+  });
+}
+
+// A walks with the keyboard's axes and stops; B's copy of A ends where A
+// stands, with one packet in ten lost and 100 ms on every link.
+TEST(TwoPlayers, ACopyFollowsItsOwnerOverALossySlowLink) {
+  GameClients game({.faults = {.latency = 0.05, .loss = 0.1}});
+  ClientApp& a = game.Join("a", {.nickname = "Ann"});
+  ClientApp& b = game.Join("b", {.nickname = "Bob"});
+  game.StepSeconds(1.0);
+  const glm::vec3 start = In(a, [] { return PositionOf(Me()); });
+  for (const auto& [axis, value] : {std::pair{"Vertical", 1.0f}, std::pair{"Horizontal", -1.0f}}) {
+    In(a, [&] { engine::Input::Of(a.World()).SetAxis(axis, value); });
+    game.StepSeconds(1.0);
+    In(a, [&] { engine::Input::Of(a.World()).ClearAxis(axis); });
+  }
+  game.StepSeconds(2.0);
+  const glm::vec3 owner = In(a, [] { return PositionOf(Me()); });
+  const glm::vec3 copy = In(b, [&] { return PositionOf(CopyOf(ActorOf(a))); });
+  std::printf("figure: walked %.3f m, copy off by %.5f m (%.5f, %.5f, %.5f)\n", glm::length(owner - start),
+              glm::length(copy - owner), copy.x - owner.x, copy.y - owner.y, copy.z - owner.z);
+  EXPECT_GT(glm::length(owner - start), 2.0f) << "A walked";
+  EXPECT_LE(WireOffset(copy, owner), kHalfCentimetre)
+      << "B's copy stands where A stands, to the wire's centimetre";
+}
+
+// Counts, on one phone, the casts of a copy's skills as they start there:
+// each replay gives its skill a new context.
+class CastWatch {
+ public:
+  void Look(orvane::gralmok::SkillController* copy) {
+    if (!copy) return;
+    for (int slot = 0; slot < copy->SlotCount(); ++slot) {
+      orvane::gralmok::Skill* s = copy->SkillAt(slot);
+      const void* context = s ? s->CurrentContext().get() : nullptr;
+      if (context && context != last_[slot]) ++seen_;
+      last_[slot] = context;
+    }
+  }
+  int Seen() const { return seen_; }
+
+ private:
+  std::map<int, const void*> last_;
+  int seen_ = 0;
+};
+
+// A buys and equips a second skill on the skill screen first.
+TEST(TwoPlayers, EveryCastOfAReplaysOnBsCopyWithTheSameSlots) {
+  GameClients game;
+  ClientApp& a = game.Join("a", {.nickname = "Ann", .roomDoings = true});
+  ClientApp& b = game.Join("b", {.nickname = "Bob"});
+  ASSERT_TRUE(game.StepUntil([&] { return a.Session()->SkillScreenDone(); }, 30.0));
+  game.StepSeconds(1.0);
+  StandBefore(a, b, 2.0f);
+  game.StepSeconds(0.5);
+
+  // The slots B's copy shows are those A has.
+  std::vector<std::string> slots = In(a, [] {
+    std::vector<std::string> ids;
+    auto* skills = SkillsOf(Me());
+    for (int i = 0; i < skills->SlotCount(); ++i)
+      ids.push_back(skills->SkillAt(i) ? skills->SkillAt(i)->SkillID() : std::string());
+    return ids;
+  });
+  ASSERT_FALSE(slots.empty());
+  ASSERT_FALSE(slots[0].empty()) << "a new player has its first skill";
+  In(b, [&] {
+    auto* copy = SkillsOf(CopyOf(ActorOf(a)));
+    ASSERT_TRUE(copy);
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+      EXPECT_EQ(copy->SkillAt(i) ? copy->SkillAt(i)->SkillID() : std::string(), slots[i]) << "slot " << i;
+  });
+
+  CastWatch watch;
+  auto look = [&] { In(b, [&] { watch.Look(SkillsOf(CopyOf(ActorOf(a)))); }); };
+  look();
+  const int before = watch.Seen();
+  int casts = 0;
+  for (int round = 0; round < 10; ++round) {
+    // Every equipped slot in turn.
+    int slot = round % static_cast<int>(slots.size());
+    while (slots[slot].empty()) slot = (slot + 1) % static_cast<int>(slots.size());
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+          look();
+          return In(a, [&] {
+            return SkillsOf(Me())->GetSkillCooldownLeft(slot) <= 0.0f && !SkillsOf(Me())->IsCasting();
+          });
+        },
+        20.0));
+    const std::int16_t use = In(a, [&] { return SkillsOf(Me())->SkillAt(slot)->NextUseNumber(); });
+    PressSkillKey(game, a, slot);
+    const bool cast = In(a, [&] { return SkillsOf(Me())->SkillAt(slot)->NextUseNumber() != use; });
+    EXPECT_TRUE(cast) << "round " << round << ": the key of slot " << slot << " cast " << slots[slot];
+    if (cast) ++casts;
+    for (int f = 0; f < 15; ++f) {
+      game.Frame();
+      look();
+    }
+  }
+  game.StepSeconds(0.5);
+  look();
+  std::printf("figure: %d casts of A, %d replayed on B's copy; slots %zu\n", casts, watch.Seen() - before,
+              slots.size());
+  EXPECT_EQ(casts, 10);
+  EXPECT_EQ(watch.Seen() - before, 10) << "casts of A replayed on B's copy of A";
+}
+
+TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
+  std::map<std::string, int> deaths;  // outlives the worlds that count into it
+  GameClients game;
+  ClientApp& a = game.Join("a", {.nickname = "Ann"});
+  ClientApp& b = game.Join("b", {.nickname = "Bob"});
+  game.StepSeconds(1.0);
+  const int bActor = ActorOf(b);
+  const int aActor = ActorOf(a);
+  for (auto [client, side] : {std::pair{&a, "a"}, std::pair{&b, "b"}})
+    In(*client, [&, side = std::string(side)] {
+      orvane::common::Messenger<CharacterCache*>::AddListener(
+          "OnCharacterDeath", [&deaths, side, bActor](CharacterCache* c) {
+            const auto* view = c ? c->GetComponent<rooms::NetworkViewComponent>() : nullptr;
+            if (view && view->OwnerActorNr() == bActor) ++deaths[side];
+          });
+    });
+
+  const float full = In(b, [] { return HealthOf(Me())->CurrentHealth(); });
+  ASSERT_GT(full, 0.0f);
+  int hits = 0;
+  for (int press = 0; press < 60 && deaths["b"] == 0; ++press) {
+    StandBefore(a, b, 1.5f);
+    PressSkillKey(game, a, 0);
+    game.StepSeconds(1.0);
+    const float own = In(b, [] { return HealthOf(Me())->CurrentHealth(); });
+    const float seen = In(a, [&] { return HealthOf(CopyOf(bActor))->CurrentHealth(); });
+    if (deaths["b"] == 0) {
+      EXPECT_EQ(seen, AsSent(own)) << "after press " << press;
+      if (own < full) ++hits;
+    }
+  }
+  game.StepSeconds(1.0);
+  std::printf("figure: %d hits; deaths of B on B %d, on A %d; score %d/%d; experience %d/%d\n", hits,
+              deaths["b"], deaths["a"], In(a, [] { return orvane::network::ScoreProperty::GetScore(Me()); }),
+              In(b, [&] { return orvane::network::ScoreProperty::GetScore(CopyOf(aActor)); }),
+              In(a, [] { return ProgressOf(Me())->ExpPoints(); }),
+              In(b, [&] { return ProgressOf(CopyOf(aActor))->ExpPoints(); }));
+  EXPECT_GT(hits, 0) << "A's skill hurt B";
+  EXPECT_EQ(deaths["b"], 1) << "B died once on its own phone";
+  EXPECT_EQ(deaths["a"], 1) << "and once on A's";
+  EXPECT_EQ(In(a, [] { return orvane::network::ScoreProperty::GetScore(Me()); }), 1);
+  EXPECT_EQ(In(b, [&] { return orvane::network::ScoreProperty::GetScore(CopyOf(aActor)); }), 1);
+  EXPECT_EQ(In(a, [] { return ProgressOf(Me())->ExpPoints(); }), 50);
+  EXPECT_EQ(In(b, [&] { return ProgressOf(CopyOf(aActor))->ExpPoints(); }), 50);
+}
+
+// B leaves by the quit button and plays again from customisation: both
+// phones see each other once more, B's old character gone for good.
+TEST(TwoPlayers, APlayerWhoLeavesAndComesBackIsSeenAgainOnce) {
+  GameClients game;
+  ClientApp& a = game.Join("a", {.nickname = "Ann"});
+  ClientApp& b = game.Join("b", {.nickname = "Bob", .typeSteps = 2});
+  game.StepSeconds(1.0);
+  ASSERT_TRUE(game.Quit(b));
+  game.StepSeconds(1.0);
+  EXPECT_EQ(In(a, [] { return RemotePlayerCount(); }), 0) << "B's character went with B";
+
+  In(b, [] { GameClients::Press("Customization/PlayButton"); });
+  game.Frame();
+  In(b, [] {
+    auto* popups = orvane::gralmok::PopupCreator::Instance();
+    auto* choice = dynamic_cast<orvane::gralmok::ChooseModePopup*>(
+        popups->GetPopupWithType(popups->PopupMap().ChooseMode()));
+    ASSERT_TRUE(choice && choice->isShown);
+    choice->arenaButton->Press();
+  });
+  ASSERT_TRUE(game.StepUntil(
+      [&] { return In(b, [] { return Me() != nullptr; }) && In(a, [] { return RemotePlayerCount() == 1; }); },
+      60.0));
+  game.StepSeconds(1.0);
+  EXPECT_EQ(a.Rooms()->CurrentRoom()->name, b.Rooms()->CurrentRoom()->name) << "the same room again";
+  In(a, [&] {
+    EXPECT_EQ(RemotePlayerCount(), 1);
+    const auto* bob = SetupOf(CopyOf(ActorOf(b)));
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->Name(), "Bob");
+  });
+  In(b, [&] {
+    EXPECT_EQ(RemotePlayerCount(), 1);
+    ASSERT_TRUE(SetupOf(CopyOf(ActorOf(a))));
+    EXPECT_EQ(SetupOf(CopyOf(ActorOf(a)))->Name(), "Ann");
+  });
+}
+
+}  // namespace
+}  // namespace gralmok::testing
