@@ -90,23 +90,31 @@ class Service {
   std::string MaintenanceFailure() const;
   bool Superseded(const Session& session);
 
-  std::string AuthenticateAnonymous(Context& ctx, const nlohmann::json& d);
-  std::string AuthenticateEmail(Context& ctx, const nlohmann::json& d);
-  std::string MergeEmailIdentity(Context& ctx, const nlohmann::json& d);
-  std::string AttachEmailIdentity(Context& ctx, const nlohmann::json& d);
-  std::string ResetEmailPassword(Context& ctx, const nlohmann::json& d);
-  std::string ResetEmailPasswordWithToken(Context& ctx, const nlohmann::json& d);
-  std::string UpdatePlayerName(Context& ctx, const nlohmann::json& d);
-  std::string Logout(Context& ctx);
-  std::string ListGlobalEntities(Context& ctx, const nlohmann::json& d);
+  // The operations, each with what it needs and whether it changes
+  // anything; every operation is named once, in the table behind FindOperation.
+  struct Operation;
+  static const Operation* FindOperation(std::string_view name);
+
+  // The handlers the table names, by concern.
+  std::string AuthenticateAnonymous(Context& ctx, const Message& m);
+  std::string AuthenticateEmail(Context& ctx, const Message& m);
+  std::string MergeEmailIdentity(Context& ctx, const Message& m);
+  std::string AttachEmailIdentity(Context& ctx, const Message& m);
+  std::string ResetEmailPassword(Context& ctx, const Message& m);
+  std::string ResetEmailPasswordWithToken(Context& ctx, const Message& m);
+  std::string UpdatePlayerName(Context& ctx, const Message& m);
+  std::string Logout(Context& ctx, const Message& m);
+  std::string ReadServerTime(Context& ctx, const Message& m);
+  std::string ListGlobalEntities(Context& ctx, const Message& m);
   std::string CreateGlobalEntity(Context& ctx, const Message& m);
   std::string UpdateGlobalEntity(Context& ctx, const Message& m);
-  std::string ReadSingletonEntity(Context& ctx, const nlohmann::json& d);
+  std::string ReadSingletonEntity(Context& ctx, const Message& m);
   std::string UpdateSingletonEntity(Context& ctx, const Message& m);
-  std::string ReadEntity(Context& ctx, const nlohmann::json& d);
+  std::string ReadEntity(Context& ctx, const Message& m);
   std::string UpdateEntity(Context& ctx, const Message& m);
-  std::string UpdateStatistics(Context& ctx, const nlohmann::json& d);
-  std::string ReadStatistics(Context& ctx);
+  std::string UpdateStatistics(Context& ctx, const Message& m);
+  std::string ReadStatistics(Context& ctx, const Message& m);
+  std::string ReadProducts(Context& ctx, const Message& m);
 
   // What a session start takes from the client, read before anything is
   // created so that a refusal leaves nothing behind.
