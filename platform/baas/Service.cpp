@@ -17,25 +17,25 @@ constexpr std::int64_t kSweepIntervalMs = 10 * 60 * 1000;
 // Every operation, named once: what it needs and which handler runs it.
 const Service::Operation* Service::FindOperation(std::string_view name) {
   static constexpr Operation kOperations[] = {
-      {op::kAuthenticateAnonymous, false, true, &Service::AuthenticateAnonymous},
-      {op::kAuthenticateEmail, false, true, &Service::AuthenticateEmail},
-      {op::kResetEmailPassword, false, true, &Service::ResetEmailPassword},
-      {op::kResetEmailPasswordWithToken, false, true, &Service::ResetEmailPasswordWithToken},
-      {op::kMergeEmailIdentity, true, true, &Service::MergeEmailIdentity},
-      {op::kAttachEmailIdentity, true, true, &Service::AttachEmailIdentity},
-      {op::kUpdatePlayerName, true, true, &Service::UpdatePlayerName},
-      {op::kLogout, true, true, &Service::Logout},
-      {op::kReadServerTime, true, false, &Service::ReadServerTime},
-      {op::kListGlobalEntitiesByIndexedId, true, false, &Service::ListGlobalEntities},
-      {op::kCreateGlobalEntity, true, true, &Service::CreateGlobalEntity},
-      {op::kUpdateGlobalEntity, true, true, &Service::UpdateGlobalEntity},
-      {op::kReadSingletonEntity, true, false, &Service::ReadSingletonEntity},
-      {op::kUpdateSingletonEntity, true, true, &Service::UpdateSingletonEntity},
-      {op::kReadEntity, true, false, &Service::ReadEntity},
-      {op::kUpdateEntity, true, true, &Service::UpdateEntity},
-      {op::kUpdateStatistics, true, true, &Service::UpdateStatistics},
-      {op::kReadStatistics, true, false, &Service::ReadStatistics},
-      {op::kReadProducts, true, false, &Service::ReadProducts},
+      {op::kAuthenticateAnonymous, false, Resend::Recorded, &Service::AuthenticateAnonymous},
+      {op::kAuthenticateEmail, false, Resend::Remembered, &Service::AuthenticateEmail},
+      {op::kResetEmailPassword, false, Resend::Remembered, &Service::ResetEmailPassword},
+      {op::kResetEmailPasswordWithToken, false, Resend::Remembered, &Service::ResetEmailPasswordWithToken},
+      {op::kMergeEmailIdentity, true, Resend::Remembered, &Service::MergeEmailIdentity},
+      {op::kAttachEmailIdentity, true, Resend::Remembered, &Service::AttachEmailIdentity},
+      {op::kUpdatePlayerName, true, Resend::Recorded, &Service::UpdatePlayerName},
+      {op::kLogout, true, Resend::Recorded, &Service::Logout},
+      {op::kReadServerTime, true, Resend::Rerun, &Service::ReadServerTime},
+      {op::kListGlobalEntitiesByIndexedId, true, Resend::Rerun, &Service::ListGlobalEntities},
+      {op::kCreateGlobalEntity, true, Resend::Recorded, &Service::CreateGlobalEntity},
+      {op::kUpdateGlobalEntity, true, Resend::Recorded, &Service::UpdateGlobalEntity},
+      {op::kReadSingletonEntity, true, Resend::Rerun, &Service::ReadSingletonEntity},
+      {op::kUpdateSingletonEntity, true, Resend::Recorded, &Service::UpdateSingletonEntity},
+      {op::kReadEntity, true, Resend::Rerun, &Service::ReadEntity},
+      {op::kUpdateEntity, true, Resend::Recorded, &Service::UpdateEntity},
+      {op::kUpdateStatistics, true, Resend::Recorded, &Service::UpdateStatistics},
+      {op::kReadStatistics, true, Resend::Rerun, &Service::ReadStatistics},
+      {op::kReadProducts, true, Resend::Rerun, &Service::ReadProducts},
   };
   for (const Operation& o : kOperations)
     if (o.name == name) return &o;
@@ -132,23 +132,7 @@ std::vector<std::string> Service::Handle(const Packet& packet, const std::string
     storage_->DeleteExpiredSessions(ctx.now);
   }
   if (!packet.sessionId.empty()) ctx.digest = Secrets::TokenDigest(packet.sessionId);
-  std::shared_ptr<PacketWindow> window;
-  if (!ctx.digest.empty() && packet.packetId != 0) {
-    std::vector<std::string> remembered;
-    if (!ClaimPacket(ctx.digest, packet, window, remembered)) return remembered;
-  }
-  std::vector<std::string> responses;
-  responses.reserve(packet.messages.size());
-  for (const Message& m : packet.messages) responses.push_back(DispatchGuarded(ctx, m));
-  if (!window) return responses;
-  // Only packets that change something need their answers kept (a resent
-  // read is simply read again).
-  const bool changes = std::any_of(packet.messages.begin(), packet.messages.end(), [](const Message& m) {
-    const Operation* o = FindOperation(m.operation);
-    return !o || o->changes;
-  });
-  FinishPacket(*window, packet.packetId, changes && ctx.newToken.empty(), responses);
-  return responses;
+  return RunPacket(ctx, packet);
 }
 
 std::string Service::DispatchGuarded(Context& ctx, const Message& m) {

@@ -92,6 +92,7 @@ class Service {
 
   // The operations, each with what it needs and whether it changes
   // anything; every operation is named once, in the table behind FindOperation.
+  enum class Resend : std::uint8_t;
   struct Operation;
   static const Operation* FindOperation(std::string_view name);
 
@@ -135,6 +136,8 @@ class Service {
   // copy of it was answered (waiting while one is in flight), or when the id
   // is older than the recent ones.
   struct PacketWindow;
+  // Runs the packet's messages once, however often it is sent.
+  std::vector<std::string> RunPacket(Context& ctx, const Packet& packet);
   bool ClaimPacket(const std::string& key, const Packet& packet, std::shared_ptr<PacketWindow>& window,
                    std::vector<std::string>& responses);
   void FinishPacket(PacketWindow& window, std::uint64_t packetId, bool keep,

@@ -23,12 +23,21 @@ struct Service::Context {
   std::string sessionFailure;  // why the packet's session is refused, once resolved
 };
 
+// What a copy of a packet sent again is answered with, in rising order of
+// demand: a packet is as its most demanding message.
+enum class Service::Resend : std::uint8_t {
+  Rerun,     // a read: it is simply run again
+  Recorded,  // a change: answered from the record the store keeps with the change
+  // A change whose run hashes a password or sends a mail: that slow work
+  // must not hold the store's writer, so its answer is remembered in memory.
+  Remembered,
+};
+
 struct Service::Operation {
   std::string_view name;
   // Runs only under a live session of the packet.
   bool needsSession = true;
-  // Changes what is stored, so that a resent copy is answered, not run again.
-  bool changes = false;
+  Resend resend = Resend::Rerun;
   std::string (Service::*run)(Context&, const Message&) = nullptr;
 };
 

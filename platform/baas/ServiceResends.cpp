@@ -1,4 +1,6 @@
-// Resent packets: the recent packets of each session and their answers.
+// Resent packets: the recent packets of each session and their answers,
+// recorded by the store together with the changes they answer, and
+// remembered in memory so that most copies are answered without the store.
 #include <algorithm>
 
 #include "baas/Service.hpp"
@@ -17,7 +19,69 @@ constexpr std::size_t kMaxAnsweredTotalBytes = 64u * 1024u * 1024u;
 // How many recent packet ids of a session are remembered; older ones are refused.
 constexpr std::uint64_t kPacketWindow = 32;
 
+std::vector<std::string> Refusals(std::size_t count, int reasonCode, std::string_view message) {
+  return std::vector<std::string>(count, Fail(reasonCode, message));
+}
+
+std::vector<std::string> OldPacketRefusals(std::size_t count) {
+  return Refusals(count, reason::kBadRequest, "packet id older than the session's recent packets");
+}
+
 }  // namespace
+
+std::vector<std::string> Service::RunPacket(Context& ctx, const Packet& packet) {
+  const auto runAll = [&](std::vector<std::string>& responses) {
+    responses.clear();
+    responses.reserve(packet.messages.size());
+    for (const Message& m : packet.messages) responses.push_back(DispatchGuarded(ctx, m));
+  };
+  std::vector<std::string> responses;
+  if (ctx.digest.empty() || packet.packetId == 0) {
+    runAll(responses);
+    return responses;
+  }
+  std::shared_ptr<PacketWindow> window;
+  if (!ClaimPacket(ctx.digest, packet, window, responses)) return responses;
+  // A packet is as its most demanding message: one change makes it a change.
+  Resend resend = Resend::Rerun;
+  for (const Message& m : packet.messages) {
+    const Operation* o = FindOperation(m.operation);
+    resend = std::max(resend, o ? o->resend : Resend::Recorded);
+  }
+  // Answers that opened a session are never given again (the session is new
+  // each time), and answers to changes are small: a large one runs again.
+  const auto keepable = [&](const std::vector<std::string>& answers) {
+    std::size_t bytes = 0;
+    for (const std::string& r : answers) bytes += r.size();
+    return ctx.newToken.empty() && bytes <= kMaxAnsweredBytes;
+  };
+  if (resend == Resend::Recorded) {
+    const PacketOutcome outcome = storage_->RunRecordedPacket(
+        ctx.digest, packet.packetId, kPacketWindow, responses, [&](std::vector<std::string>& answers) {
+          runAll(answers);
+          return keepable(answers);
+        });
+    switch (outcome) {
+      case PacketOutcome::Ran:
+        break;
+      case PacketOutcome::Answered:
+        if (responses.size() != packet.messages.size())
+          responses = Refusals(packet.messages.size(), reason::kBadRequest,
+                               "packet id already used by another packet of this session");
+        break;
+      case PacketOutcome::TooOld:
+        responses = OldPacketRefusals(packet.messages.size());
+        break;
+      case PacketOutcome::Failed:
+        responses = Refusals(packet.messages.size(), reason::kServerError, "storage failure");
+        break;
+    }
+  } else {
+    runAll(responses);
+  }
+  FinishPacket(*window, packet.packetId, resend != Resend::Rerun && keepable(responses), responses);
+  return responses;
+}
 
 struct Service::PacketWindow {
   struct Slot {
@@ -47,8 +111,7 @@ bool Service::ClaimPacket(const std::string& key, const Packet& packet, std::sha
   PacketWindow& w = *window;
   if (w.highest >= kPacketWindow && id <= w.highest - kPacketWindow) {
     window.reset();
-    responses.assign(packet.messages.size(),
-                     Fail(reason::kBadRequest, "packet id older than the session's recent packets"));
+    responses = OldPacketRefusals(packet.messages.size());
     return false;
   }
   for (;;) {
@@ -85,13 +148,10 @@ void Service::FinishPacket(PacketWindow& w, std::uint64_t packetId, bool keep,
     std::lock_guard lock(answeredMutex_);
     PacketWindow::Slot& slot = w.slots[packetId];
     slot.done = true;
-    std::size_t bytes = 0;
-    for (const std::string& r : responses) bytes += r.size();
-    // Answers to changes are small; a large one is run again instead.
-    slot.kept = keep && bytes <= kMaxAnsweredBytes;
-    if (slot.kept) {
+    slot.kept = keep;
+    if (keep) {
       slot.responses = responses;
-      slot.bytes = bytes;
+      for (const std::string& r : responses) slot.bytes += r.size();
       answeredBytes_ += slot.bytes;
     }
   }
