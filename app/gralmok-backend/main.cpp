@@ -26,7 +26,7 @@ struct Options {
   std::string db = "gralmok-backend.sqlite";
   std::string settings;
   std::string host = "127.0.0.1";
-  int threads = 2048;
+  int threads = 64;
   std::string mailDir;
   // The global entities to create where their indexed id is free.
   std::string seed = (engine::Resources::DefaultDataRoot() / "cloud" / "entities.json").string();
@@ -43,7 +43,7 @@ void Usage() {
       "                   adminPassword, sessionLifetimeSeconds, products, maintenance,\n"
       "                   maintenanceMessage, singleSessionPerProfile\n"
       "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
-      "  --threads N      most connections served at once (default 2048)\n"
+      "  --threads N      threads serving requests that have arrived (default 64)\n"
       "  --mail-dir DIR   drop folder of the mail relay for password reset mails\n"
       "                   (without it password resets are refused)\n"
       "  --seed FILE      list of global entities created at start where their indexed id\n"

@@ -397,7 +397,7 @@ void BM_HttpLatencyWithOpenConnections(benchmark::State& state) {
     s->dir = Shared().dir;
     s->service = Shared().service;
     s->server =
-        std::make_unique<baas::HttpServer>(s->service, baas::HttpServerDef{"127.0.0.1", 0, 4096, 30, 60});
+        std::make_unique<baas::HttpServer>(s->service, baas::HttpServerDef{"127.0.0.1", 0, 64, 30, 60});
     if (!s->server->Start(error)) std::fprintf(stderr, "bench: %s\n", error.c_str());
     return s;
   }();

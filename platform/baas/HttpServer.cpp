@@ -6,20 +6,61 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "baas/ConnectionThreads.hpp"
+#include "baas/ConnectionPoller.hpp"
 #include "log/Log.hpp"
 
 namespace baas {
 
+namespace {
+
+// The listening thread hands each accepted socket straight to the poller.
+struct RunAtOnce final : httplib::TaskQueue {
+  void enqueue(std::function<void()> task) override { task(); }
+  void shutdown() override {}
+};
+
+}  // namespace
+
 struct HttpServer::Impl {
-  httplib::Server server;
+  // The library parses and answers; the poller decides when a request has
+  // arrived and which thread serves it.
+  struct PolledServer final : httplib::Server {
+    ConnectionPoller* poller = nullptr;
+    bool process_and_close_socket(socket_t sock) override {
+      poller->Add(sock);
+      return true;
+    }
+    bool ServeOne(PolledConnection& c, std::chrono::milliseconds timeout, std::size_t budget) {
+      PolledStream stream(c, timeout, budget);
+      bool closed = false;
+      return process_request(stream, false, closed, nullptr) && !closed;
+    }
+  };
+  PolledServer server;
+  std::unique_ptr<ConnectionPoller> poller;
 };
 
 HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
     : service_(std::move(service)), def_(std::move(def)), impl_(std::make_unique<Impl>()) {
-  httplib::Server& s = impl_->server;
-  const int threads = std::max(1, def_.threads);
-  s.new_task_queue = [threads] { return new ConnectionThreads(static_cast<std::size_t>(threads)); };
+  Impl::PolledServer& s = impl_->server;
+  ConnectionPollerDef polling;
+  polling.workers = static_cast<std::size_t>(std::max(1, def_.threads));
+  polling.headerDeadline = std::chrono::seconds(std::max(1, def_.headerTimeoutSeconds));
+  polling.keepAlive = std::chrono::seconds(std::max(1, def_.keepAliveSeconds));
+  polling.readTimeout = std::chrono::seconds(std::max(1, def_.readTimeoutSeconds));
+  polling.maxBodyBytes = limit::kMaxRequestBytes;
+  const std::string late = FailureText(408, reason::kBadRequest, "request not received in time");
+  polling.timeoutAnswer =
+      "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json\r\nContent-Length: " +
+      std::to_string(late.size()) + "\r\nConnection: close\r\n\r\n" + late;
+  // Past its head a request may bring its body and the chunked framing of
+  // it, and no more.
+  const std::size_t budget = 2 * limit::kMaxRequestBytes + polling.maxHeadBytes;
+  const auto timeout = polling.readTimeout;
+  impl_->poller = std::make_unique<ConnectionPoller>(
+      polling, [&s, timeout, budget](PolledConnection& c) { return s.ServeOne(c, timeout, budget); });
+  s.poller = impl_->poller.get();
+  s.new_task_queue = [] { return new RunAtOnce; };
   s.set_payload_max_length(limit::kMaxRequestBytes);
   s.set_read_timeout(def_.readTimeoutSeconds, 0);
   s.set_write_timeout(def_.readTimeoutSeconds, 0);
@@ -121,6 +162,7 @@ bool HttpServer::Run(std::string& error) {
 void HttpServer::Stop() {
   impl_->server.stop();
   if (thread_.joinable()) thread_.join();
+  impl_->poller->Stop();
 }
 
 std::string HttpServer::Url() const { return "http://" + def_.host + ":" + std::to_string(port_); }

@@ -13,12 +13,16 @@ namespace baas {
 struct HttpServerDef {
   std::string host = "127.0.0.1";
   int port = 0;  // 0 picks a free port
-  // Most connections served at once, each on a thread of its own; more wait.
-  int threads = 2048;
-  // Longest wait for a piece of a request, and for a whole body.
+  // Threads that serve requests once they have arrived; waiting connections
+  // hold none of them, however many there are.
+  int threads = 64;
+  // Longest wait for a piece of a body of no stated length, and for a whole body.
   int readTimeoutSeconds = 10;
   // How long an idle kept-alive connection is held; Stop waits for it.
   int keepAliveSeconds = 2;
+  // Longest time from a request's first byte to the end of its headers (and
+  // of a body of stated length); a connection past it is answered 408 and closed.
+  int headerTimeoutSeconds = 10;
 };
 
 class HttpServer {

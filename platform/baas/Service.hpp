@@ -90,23 +90,32 @@ class Service {
   std::string MaintenanceFailure() const;
   bool Superseded(const Session& session);
 
-  std::string AuthenticateAnonymous(Context& ctx, const nlohmann::json& d);
-  std::string AuthenticateEmail(Context& ctx, const nlohmann::json& d);
-  std::string MergeEmailIdentity(Context& ctx, const nlohmann::json& d);
-  std::string AttachEmailIdentity(Context& ctx, const nlohmann::json& d);
-  std::string ResetEmailPassword(Context& ctx, const nlohmann::json& d);
-  std::string ResetEmailPasswordWithToken(Context& ctx, const nlohmann::json& d);
-  std::string UpdatePlayerName(Context& ctx, const nlohmann::json& d);
-  std::string Logout(Context& ctx);
-  std::string ListGlobalEntities(Context& ctx, const nlohmann::json& d);
+  // The operations, each with what it needs and whether it changes
+  // anything; every operation is named once, in the table behind FindOperation.
+  enum class Resend : std::uint8_t;
+  struct Operation;
+  static const Operation* FindOperation(std::string_view name);
+
+  // The handlers the table names, by concern.
+  std::string AuthenticateAnonymous(Context& ctx, const Message& m);
+  std::string AuthenticateEmail(Context& ctx, const Message& m);
+  std::string MergeEmailIdentity(Context& ctx, const Message& m);
+  std::string AttachEmailIdentity(Context& ctx, const Message& m);
+  std::string ResetEmailPassword(Context& ctx, const Message& m);
+  std::string ResetEmailPasswordWithToken(Context& ctx, const Message& m);
+  std::string UpdatePlayerName(Context& ctx, const Message& m);
+  std::string Logout(Context& ctx, const Message& m);
+  std::string ReadServerTime(Context& ctx, const Message& m);
+  std::string ListGlobalEntities(Context& ctx, const Message& m);
   std::string CreateGlobalEntity(Context& ctx, const Message& m);
   std::string UpdateGlobalEntity(Context& ctx, const Message& m);
-  std::string ReadSingletonEntity(Context& ctx, const nlohmann::json& d);
+  std::string ReadSingletonEntity(Context& ctx, const Message& m);
   std::string UpdateSingletonEntity(Context& ctx, const Message& m);
-  std::string ReadEntity(Context& ctx, const nlohmann::json& d);
+  std::string ReadEntity(Context& ctx, const Message& m);
   std::string UpdateEntity(Context& ctx, const Message& m);
-  std::string UpdateStatistics(Context& ctx, const nlohmann::json& d);
-  std::string ReadStatistics(Context& ctx);
+  std::string UpdateStatistics(Context& ctx, const Message& m);
+  std::string ReadStatistics(Context& ctx, const Message& m);
+  std::string ReadProducts(Context& ctx, const Message& m);
 
   // What a session start takes from the client, read before anything is
   // created so that a refusal leaves nothing behind.
@@ -127,6 +136,8 @@ class Service {
   // copy of it was answered (waiting while one is in flight), or when the id
   // is older than the recent ones.
   struct PacketWindow;
+  // Runs the packet's messages once, however often it is sent.
+  std::vector<std::string> RunPacket(Context& ctx, const Packet& packet);
   bool ClaimPacket(const std::string& key, const Packet& packet, std::shared_ptr<PacketWindow>& window,
                    std::vector<std::string>& responses);
   void FinishPacket(PacketWindow& window, std::uint64_t packetId, bool keep,

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
 #include <functional>
 #include <thread>
 
@@ -62,6 +64,11 @@ CREATE TABLE IF NOT EXISTS statistics(
   name TEXT NOT NULL,
   value INTEGER NOT NULL,
   PRIMARY KEY(profile_id, name));
+CREATE TABLE IF NOT EXISTS answered_packets(
+  session_hash TEXT NOT NULL,
+  packet_id INTEGER NOT NULL,
+  answers BLOB NOT NULL,
+  PRIMARY KEY(session_hash, packet_id));
 CREATE TABLE IF NOT EXISTS password_resets(
   email TEXT NOT NULL,
   token_hash TEXT NOT NULL,
@@ -164,12 +171,12 @@ SqliteStorage::~SqliteStorage() = default;
 // thread's own reader when it is free, else any free one, else it waits for its own.
 class SqliteStorage::ReadLease {
  public:
-  ReadLease(Connection& c, std::unique_lock<std::mutex> lock) : c_(c), lock_(std::move(lock)) {}
+  ReadLease(Connection& c, std::unique_lock<std::recursive_mutex> lock) : c_(c), lock_(std::move(lock)) {}
   Connection& operator*() const { return c_; }
 
  private:
   Connection& c_;
-  std::unique_lock<std::mutex> lock_;
+  std::unique_lock<std::recursive_mutex> lock_;
 };
 
 SqliteStorage::ReadLease SqliteStorage::Reader() {
@@ -257,14 +264,20 @@ StoreStatus SqliteStorage::Fail(const char* what) {
 }
 
 // BEGIN IMMEDIATE ... COMMIT on the writer, rolled back unless committed;
-// the three statements are prepared once, not parsed on every write.
+// within a recorded packet's transaction, a savepoint of it instead. The
+// statements are prepared once, not parsed on every write.
 class SqliteStorage::Transaction {
  public:
-  explicit Transaction(Connection& c) : commit_(Prepare(c, "COMMIT")), rollback_(Prepare(c, "ROLLBACK")) {
-    ok_ = Run(Prepare(c, "BEGIN IMMEDIATE")) && commit_ && rollback_;
+  explicit Transaction(Connection& c)
+      : nested_(sqlite3_get_autocommit(c.db) == 0),
+        commit_(Prepare(c, nested_ ? "RELEASE packet_part" : "COMMIT")),
+        rollback_(Prepare(c, nested_ ? "ROLLBACK TO packet_part" : "ROLLBACK")) {
+    ok_ = Run(Prepare(c, nested_ ? "SAVEPOINT packet_part" : "BEGIN IMMEDIATE")) && commit_ && rollback_;
   }
   ~Transaction() {
-    if (ok_ && !done_) Run(rollback_);
+    if (!ok_ || done_) return;
+    Run(rollback_);
+    if (nested_) Run(commit_);  // a savepoint rolled back to stays open until released
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -281,6 +294,7 @@ class SqliteStorage::Transaction {
     sqlite3_reset(st);
     return rc == SQLITE_DONE;
   }
+  bool nested_;
   sqlite3_stmt* commit_;
   sqlite3_stmt* rollback_;
   bool ok_ = false;
@@ -580,11 +594,19 @@ int SqliteStorage::DeleteSessionsOf(const std::string& profileId) {
 
 StoreStatus SqliteStorage::DeleteExpiredSessions(std::int64_t now) {
   std::lock_guard lock(writer_.mutex);
-  Statement st(Prepare("DELETE FROM sessions WHERE expires_at<=?"));
+  bool ok = false;
+  {
+    Statement st(Prepare("DELETE FROM sessions WHERE expires_at<=?"));
+    if (!st.Valid()) return StoreStatus::Error;
+    st.Bind(now);
+    ok = st.Step() == SQLITE_DONE;
+    ForgetSessions([&](const Session& s) { return s.expiresAt <= now; });
+  }
+  // The answers recorded for sessions that are gone, whatever ended them.
+  Statement st(
+      Prepare("DELETE FROM answered_packets WHERE session_hash NOT IN (SELECT token_hash FROM sessions)"));
   if (!st.Valid()) return StoreStatus::Error;
-  st.Bind(now);
-  const bool ok = st.Step() == SQLITE_DONE;
-  ForgetSessions([&](const Session& s) { return s.expiresAt <= now; });
+  ok = st.Step() == SQLITE_DONE && ok;
   return ok ? StoreStatus::Ok : Fail("delete sessions");
 }
 
@@ -839,6 +861,110 @@ bool SqliteStorage::ConsumePasswordReset(const std::string& email, const std::st
   if (!st.Valid()) return false;
   st.Bind(email).Bind(tokenHash).Bind(now);
   return st.Step() == SQLITE_DONE && sqlite3_changes(writer_.db) == 1;
+}
+
+// ---- recorded packets -----------------------------------------------------------
+
+namespace {
+// A packet's answers as one blob: each as its length in digits, a newline, then its bytes.
+std::string EncodeAnswers(const std::vector<std::string>& answers) {
+  std::string out;
+  for (const std::string& a : answers) {
+    out += std::to_string(a.size());
+    out += '\n';
+    out += a;
+  }
+  return out;
+}
+
+bool DecodeAnswers(std::string_view blob, std::vector<std::string>& out) {
+  out.clear();
+  while (!blob.empty()) {
+    const std::size_t newline = blob.find('\n');
+    std::size_t size = 0;
+    const auto [end, ec] = std::from_chars(blob.data(), blob.data() + std::min(newline, blob.size()), size);
+    if (newline == std::string_view::npos || ec != std::errc() || end != blob.data() + newline ||
+        size > blob.size() - newline - 1)
+      return false;
+    out.emplace_back(blob.substr(newline + 1, size));
+    blob.remove_prefix(newline + 1 + size);
+  }
+  return true;
+}
+}  // namespace
+
+PacketOutcome SqliteStorage::RunRecordedPacket(const std::string& sessionKey, std::uint64_t packetId,
+                                               std::uint64_t window, std::vector<std::string>& answers,
+                                               const std::function<bool(std::vector<std::string>&)>& run) {
+  std::lock_guard lock(writer_.mutex);
+  Transaction tx(writer_);
+  if (!tx.Began()) {
+    Fail("begin");
+    return PacketOutcome::Failed;
+  }
+  // Ids are unsigned 64-bit; SQLite keeps them in its signed integers, so
+  // they are compared here, not in SQL.
+  std::vector<std::uint64_t> recorded;
+  {
+    Statement st(Prepare("SELECT packet_id, answers FROM answered_packets WHERE session_hash=?"));
+    if (!st.Valid()) return PacketOutcome::Failed;
+    st.Bind(sessionKey);
+    int rc = SQLITE_ROW;
+    while ((rc = st.Step()) == SQLITE_ROW) {
+      const auto id = static_cast<std::uint64_t>(sqlite3_column_int64(st.Raw(), 0));
+      if (id == packetId) {
+        if (DecodeAnswers(Text(st.Raw(), 1), answers)) return PacketOutcome::Answered;
+        logging::Error(kTag, "a recorded packet's answers are unreadable; it runs again");
+      }
+      recorded.push_back(id);
+    }
+    if (rc != SQLITE_DONE) {
+      Fail("read answered packets");
+      return PacketOutcome::Failed;
+    }
+  }
+  std::uint64_t highest = 0;
+  for (const std::uint64_t id : recorded) highest = std::max(highest, id);
+  if (highest >= window && packetId <= highest - window) return PacketOutcome::TooOld;
+
+  // Should the packet's changes be rolled back, the sessions it opened or
+  // changed are not answered from memory either.
+  struct ForgetUnlessCommitted {
+    SqliteStorage& store;
+    bool committed = false;
+    ~ForgetUnlessCommitted() {
+      if (!committed) store.ForgetSessions([](const Session&) { return true; });
+    }
+  } guard{*this};
+  const bool record = run(answers);
+  if (record) {
+    Statement st(
+        Prepare("INSERT INTO answered_packets(session_hash, packet_id, answers) VALUES(?,?,?) "
+                "ON CONFLICT(session_hash, packet_id) DO UPDATE SET answers=excluded.answers"));
+    if (!st.Valid()) return PacketOutcome::Failed;
+    st.Bind(sessionKey).Bind(static_cast<std::int64_t>(packetId)).Bind(EncodeAnswers(answers));
+    if (st.Step() != SQLITE_DONE) {
+      Fail("record answers");
+      return PacketOutcome::Failed;
+    }
+    highest = std::max(highest, packetId);
+  }
+  for (const std::uint64_t id : recorded) {
+    if (highest < window || id > highest - window) continue;
+    Statement st(Prepare("DELETE FROM answered_packets WHERE session_hash=? AND packet_id=?"));
+    if (!st.Valid()) return PacketOutcome::Failed;
+    st.Bind(sessionKey).Bind(static_cast<std::int64_t>(id));
+    if (st.Step() != SQLITE_DONE) {
+      Fail("forget answered packets");
+      return PacketOutcome::Failed;
+    }
+  }
+  if (!tx.Commit()) {
+    Fail("commit");
+    return PacketOutcome::Failed;
+  }
+  guard.committed = true;
+  return PacketOutcome::Ran;
 }
 
 }  // namespace baas

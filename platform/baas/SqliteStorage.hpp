@@ -4,7 +4,9 @@
 // under a mutex; reads go to a pool of read-only connections, which WAL lets
 // run beside the writer and each other. Sessions are answered from memory
 // once read, so the check that opens nearly every request reads no file.
-// The store assumes it is the only writer of its file.
+// The store assumes it is the only writer of its file. A recorded packet
+// holds the writer for its whole run: its calls' transactions become
+// savepoints of the packet's, and its reads see its own writes.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -82,14 +84,20 @@ class SqliteStorage final : public Storage {
   bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
                             std::int64_t now) override;
 
+  PacketOutcome RunRecordedPacket(const std::string& sessionKey, std::uint64_t packetId, std::uint64_t window,
+                                  std::vector<std::string>& answers,
+                                  const std::function<bool(std::vector<std::string>&)>& run) override;
+
  private:
   class Statement;
   class Transaction;
-  // A connection and the statements prepared on it, used by one thread at a time.
+  // A connection and the statements prepared on it, used by one thread at a
+  // time. The writer's lock is taken again by the calls a recorded packet
+  // makes while it holds it.
   struct Connection {
     sqlite3* db = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements;  // keyed by the literal's address
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     ~Connection();
   };
   // A read connection held for one call.

@@ -4,6 +4,7 @@
 // call from several threads. Methods that change more than one row do so in
 // one transaction: all of it or none of it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,6 +84,14 @@ struct Mail {
   std::int64_t createdAt = 0;
 };
 
+// How a packet that changes something went (see Storage::RunRecordedPacket).
+enum class PacketOutcome : std::uint8_t {
+  Ran,       // run now; its answers recorded when the run asked for that
+  Answered,  // a copy of it ran before: `answers` are the recorded ones
+  TooOld,    // its id is older than the session's recent packets
+  Failed,    // the store failed; nothing of the run was kept
+};
+
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -147,6 +156,18 @@ class Storage {
   // True when the token is valid for that e-mail; it is used up either way.
   virtual bool ConsumePasswordReset(const std::string& email, const std::string& tokenHash,
                                     std::int64_t now) = 0;
+
+  // Resent packets. Runs packet `packetId` of a session (keyed by its token's
+  // digest) in one transaction with the record of its answers, so that the
+  // changes and the record are kept together or not at all, a restart
+  // included. A recorded copy is answered from the record and not run; so is
+  // an id at or below the session's highest recorded id less `window`. The
+  // run fills `answers` and returns whether they are to be recorded; the
+  // store's other methods called from it, on the same thread, join the
+  // packet's transaction. A session's records go with the session.
+  virtual PacketOutcome RunRecordedPacket(const std::string& sessionKey, std::uint64_t packetId,
+                                          std::uint64_t window, std::vector<std::string>& answers,
+                                          const std::function<bool(std::vector<std::string>&)>& run) = 0;
 };
 
 }  // namespace baas

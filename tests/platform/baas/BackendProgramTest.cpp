@@ -1,5 +1,7 @@
 // The gralmok-backend program: serves on the port it is given and stops
-// cleanly on SIGTERM, with what it stored kept.
+// cleanly on SIGTERM, with what it stored kept; killed, it keeps what it
+// answered.
+#include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,7 +68,21 @@ struct Program {
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // Ends it at once, as a crash or an out-of-memory kill would.
+  void Kill() {
+    kill(pid, SIGKILL);
+    std::fclose(out);
+    waitpid(pid, nullptr, 0);
+  }
 };
+
+// Posts one packet in the wire form; the response body.
+std::string Post(const std::string& url, const nlohmann::json& packet) {
+  httplib::Client c(url);
+  c.set_read_timeout(10, 0);
+  const auto res = c.Post(std::string(kDispatchPath), packet.dump(), "application/json");
+  return res ? res->body : std::string();
+}
 
 TEST(BackendProgram, ServesOnItsPortAndStopsCleanlyOnSigterm) {
   TempDir dir;
@@ -164,6 +180,50 @@ TEST(BackendProgram, CreatesListedGlobalEntitiesWhereTheirIdsAreFree) {
       << "an unreadable list stops the program";
   if (broken.out) std::fclose(broken.out);
   if (broken.pid > 0) waitpid(broken.pid, nullptr, 0);
+}
+
+TEST(BackendProgram, ChangesResentAfterAKillAndRestartAreAnsweredNotAppliedAgain) {
+  TempDir dir;
+  const std::string db = dir.File("program.sqlite");
+  Program program;
+  if (!program.Start(db)) GTEST_SKIP() << "gralmok-backend is not built next to the tests";
+  const nlohmann::json auth = {{"packetId", 1},
+                               {"messages",
+                                {{{"operation", "authenticate.anonymous"},
+                                  {"data", {{"appId", "gralmok"}, {"anonymousId", "killed"}}}}}}};
+  const nlohmann::json signedIn = nlohmann::json::parse(Post(program.url, auth), nullptr, false);
+  ASSERT_TRUE(signedIn.is_object()) << signedIn;
+  const std::string session = signedIn["responses"][0]["data"]["sessionId"];
+  const auto increment = [&](std::uint64_t id) {
+    return nlohmann::json{
+        {"sessionId", session},
+        {"packetId", id},
+        {"messages",
+         {{{"operation", "statistics.update"}, {"data", {{"statistics", {{"games", "INC#1"}}}}}}}}};
+  };
+  std::string answers[41];
+  for (std::uint64_t id = 2; id <= 40; ++id) answers[id] = Post(program.url, increment(id));
+  ASSERT_NE(answers[40].find("\"games\":39"), std::string::npos) << answers[40];
+  program.Kill();
+
+  Program restarted;
+  ASSERT_TRUE(restarted.Start(db));
+  // The last packet and a recent one, as a client that never heard their answers sends them again.
+  EXPECT_EQ(Post(restarted.url, increment(40)), answers[40]);
+  EXPECT_EQ(Post(restarted.url, increment(20)), answers[20]);
+  // One older than the recent ones is refused, not applied.
+  const nlohmann::json old = nlohmann::json::parse(Post(restarted.url, increment(3)), nullptr, false);
+  ASSERT_TRUE(old.is_object()) << old;
+  EXPECT_EQ(old["responses"][0].value("reason_code", 0), reason::kBadRequest) << old;
+  const nlohmann::json read = {
+      {"sessionId", session},
+      {"packetId", 41},
+      {"messages", {{{"operation", "statistics.read"}, {"data", nlohmann::json::object()}}}}};
+  const nlohmann::json stats = nlohmann::json::parse(Post(restarted.url, read), nullptr, false);
+  ASSERT_TRUE(stats.is_object()) << stats;
+  EXPECT_EQ(stats["responses"][0]["data"]["statistics"]["games"], 39) << stats;
+  std::string printed;
+  EXPECT_EQ(restarted.Stop(printed), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -299,6 +301,10 @@ class Socket {
   }
   ~Socket() { ::close(fd_); }
   bool Connected() const { return connected_; }
+  void SetSendTimeout(int seconds) {
+    timeval t{seconds, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
+  }
   bool Send(std::string_view data) {
     while (!data.empty()) {
       const ssize_t n = ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
@@ -320,33 +326,80 @@ class Socket {
   bool connected_ = false;
 };
 
-TEST_F(Hardening, ChunkedBodyIsRefusedAsSoonAsItPassesTheCap) {
+TEST_F(Hardening, ChunkedBodyIsRefusedAsSoonAsItPassesTheCapAndReadNoFurther) {
   Socket s(backend_->Port());
   ASSERT_TRUE(s.Connected());
-  ASSERT_TRUE(s.Send("POST /dispatch HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"));
-  const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
-  // Past the cap and still going: the answer must come without the end of the body.
-  for (std::size_t sent = 0; sent < limit::kMaxRequestBytes + 4 * 0x10000; sent += 0x10000)
-    if (!s.Send(chunk)) break;
-  EXPECT_EQ(s.Receive().rfind("HTTP/1.1 413", 0), 0u);
+  s.SetSendTimeout(5);
+  // One chunk of 800 MiB, sent on while the answer is awaited.
+  constexpr std::size_t kPiece = 1 << 20;
+  constexpr std::size_t kBody = 800 * kPiece;
+  std::ostringstream head;
+  head << "POST /dispatch HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+       << std::hex << kBody << "\r\n";
+  ASSERT_TRUE(s.Send(head.str()));
+  std::atomic<std::size_t> sent{0};
+  std::thread sender([&] {
+    const std::string piece(kPiece, 'a');
+    while (sent < kBody && s.Send(piece)) sent += kPiece;
+  });
+  const std::string answer = s.Receive();
+  sender.join();
+  EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 80);
+  // The cap, what the parser may read past it, and the sockets' buffers: not the whole body.
+  EXPECT_LT(sent.load(), 64 * kPiece) << "the server read on after refusing the body";
 }
 
-TEST_F(Hardening, IdleAndSlowConnectionsLeaveOtherPlayersServed) {
+TEST_F(Hardening, TricklingClientsHoldNoThreadAnOrdinaryRequestNeeds) {
+  // More connections than any thread count a server would run: a third
+  // idle, the others a request head that never ends, a byte now and then.
   std::vector<std::unique_ptr<Socket>> hogs;
-  for (int i = 0; i < 24; ++i) {
+  for (int i = 0; i < 2100; ++i) {
     hogs.push_back(std::make_unique<Socket>(backend_->Port()));
-    // Half idle, half trickling a request in.
-    if (i % 2) hogs.back()->Send("POST /dispatch HTTP/1.1\r\nHost: x\r\n");
+    ASSERT_TRUE(hogs.back()->Connected()) << i;
+    if (i % 3) hogs.back()->Send(i % 2 ? "POST /dispatch HTTP/1.1\r\nHost: x\r\n" : "P");
   }
-  httplib::Client c(backend_->Def().serviceUrl);
-  c.set_connection_timeout(2, 0);
-  c.set_read_timeout(2, 0);
-  const auto res =
-      c.Post(std::string(kDispatchPath),
-             Wire::Body("", 1, json::array({{{"operation", "time.read"}, {"data", json::object()}}})),
-             "application/json");
-  ASSERT_TRUE(res) << "no answer while other connections are open";
-  EXPECT_EQ(res->status, 200);
+  for (std::size_t i = 0; i < hogs.size(); ++i)
+    if (i % 3) hogs[i]->Send("X");
+  for (const bool keptAlive : {false, true}) {
+    httplib::Client c(backend_->Def().serviceUrl);
+    c.set_keep_alive(keptAlive);
+    c.set_connection_timeout(2, 0);
+    c.set_read_timeout(2, 0);
+    for (int i = 0; i < 3; ++i) {
+      const auto res =
+          c.Post(std::string(kDispatchPath),
+                 Wire::Body("", 1, json::array({{{"operation", "time.read"}, {"data", json::object()}}})),
+                 "application/json");
+      ASSERT_TRUE(res) << "no answer beside the trickling connections";
+      EXPECT_EQ(res->status, 200);
+    }
+  }
+}
+
+TEST_F(Hardening, RequestHeadNotInByItsDeadlineIsAnswered408AndClosed) {
+  HttpServerDef def;
+  def.headerTimeoutSeconds = 1;
+  HttpServer server(backend_->SharedService(), def);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+  Socket idle(server.Port());
+  Socket slow(server.Port());
+  ASSERT_TRUE(slow.Connected() && idle.Connected());
+  const auto start = std::chrono::steady_clock::now();
+  // A byte every 200 ms keeps every read short, but the head never ends in time.
+  std::string trickled = "POST /dispatch HTTP/1.1\r\nHost: x\r\nX-Pad: ";
+  bool open = true;
+  for (int i = 0; open && i < 25; ++i) {
+    open = slow.Send(std::string_view(&trickled[i % trickled.size()], 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  const std::string answer = slow.Receive();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+  EXPECT_LT(waited, std::chrono::seconds(4));
+  // One that sent nothing is closed without a word, and held no longer either.
+  EXPECT_EQ(idle.Receive(), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(Hardening, FailedSignInsAreLimitedPerAccountAndPerAddress) {

@@ -175,5 +175,55 @@ TEST(SqliteStorage, OutsideTextIsDataNeverSql) {
   EXPECT_TRUE(s->FindIdentity(IdentityKind::Email, "' OR '1'='1") == std::nullopt);
 }
 
+// A recorded packet's changes and its answers are kept together: a refused
+// write inside it undoes only itself, a failed run keeps nothing, and the
+// record outlives the store being opened again.
+TEST(SqliteStorage, RecordedPacketKeepsItsChangesWithItsAnswers) {
+  TempDir dir;
+  const std::string path = dir.File("s.sqlite");
+  std::vector<std::string> answers;
+  {
+    auto s = Open(path);
+    Entity save;
+    ASSERT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":1})", "{}", -1, 1, save),
+              StoreStatus::Ok);
+    const PacketOutcome ran =
+        s->RunRecordedPacket("session", 5, 32, answers, [&](std::vector<std::string>& a) {
+          std::map<std::string, std::int64_t> after;
+          Entity out;
+          a = {ToString(s->ApplyStatistics("p1", {{"games", "INC", 1}}, after)),
+               ToString(s->WriteSingletonEntity("p1", "playerSave", "unused", R"({"n":2})", "{}", 7, 2, out)),
+               s->ReadSingletonEntity("p1", "playerSave", 2)->dataText};
+          return true;
+        });
+    ASSERT_EQ(ran, PacketOutcome::Ran);
+    EXPECT_EQ(answers, (std::vector<std::string>{"ok", "version conflict", R"({"n":1})"}));
+    EXPECT_THROW(s->RunRecordedPacket("session", 6, 32, answers,
+                                      [&](std::vector<std::string>&) -> bool {
+                                        std::map<std::string, std::int64_t> after;
+                                        s->ApplyStatistics("p1", {{"games", "INC", 100}}, after);
+                                        throw std::runtime_error("fault in the run");
+                                      }),
+                 std::runtime_error);
+  }
+  auto s = Open(path);
+  EXPECT_EQ(s->ReadStatistics("p1")["games"], 1);
+  int runs = 0;
+  std::vector<std::string> again;
+  const auto run = [&](std::vector<std::string>& a) {
+    ++runs;
+    a = {"ran"};
+    return true;
+  };
+  EXPECT_EQ(s->RunRecordedPacket("session", 5, 32, again, run), PacketOutcome::Answered);
+  EXPECT_EQ(again, answers);
+  EXPECT_EQ(s->RunRecordedPacket("session", 6, 32, again, run), PacketOutcome::Ran)
+      << "the failed run left no record";
+  EXPECT_EQ(s->RunRecordedPacket("session", 40, 32, again, run), PacketOutcome::Ran);
+  EXPECT_EQ(s->RunRecordedPacket("session", 6, 32, again, run), PacketOutcome::TooOld);
+  EXPECT_EQ(s->RunRecordedPacket("other", 6, 32, again, run), PacketOutcome::Ran);
+  EXPECT_EQ(runs, 3);
+}
+
 }  // namespace
 }  // namespace baas::test
