@@ -16,6 +16,8 @@
 #include "engine/render/Camera.hpp"
 #include "orvane/common/characters/AIBehaviorMappings.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/labels/InGameLabelController.hpp"
+#include "orvane/common/labels/InGameLabelFactory.hpp"
 #include "orvane/game/animals/GralGameDifficultyProvider.hpp"
 #include "orvane/game/animals/GralSpecificCharacterDataProvider.hpp"
 #include "orvane/game/animals/IRoomSession.hpp"
@@ -53,12 +55,20 @@ struct NoRoom : IRoomSession {
 };
 
 // 300 spawn areas of three rabbits each (900 animals) on a navigation mesh,
-// culled at 40 m, and a player walking across them.
+// culled at 40 m, and a player walking across them. The game's scenes have
+// a label controller for the floating labels over characters; a world
+// without one (as here by default) is where each animal's label routine asks
+// every frame for a controller that is not there.
 class AnimalMap {
  public:
-  AnimalMap() : scope_(world_) {
+  explicit AnimalMap(bool withLabelController = false) : scope_(world_) {
     engine::ProjectSettings::Load(world_);
     IRoomSession::Install(&room_);
+    if (withLabelController) {
+      engine::Object* labels = engine::Object::Create("Labels");
+      labels->AddComponent<common::InGameLabelFactory>();
+      labels->AddComponent<common::InGameLabelController>();
+    }
     engine::Object* floor = engine::Object::Create("Floor");
     floor->GetTransform().SetPosition({kColumns * kSpacing * 0.5f, -0.5f, kRows * kSpacing * 0.5f});
     auto* box = floor->AddComponent<engine::BoxCollider>();
@@ -153,9 +163,10 @@ class AnimalMap {
 };
 
 // One frame of the whole animal side: activation five times a second,
-// state copies, and the active animals' trees and movement.
-void BM_AnimalsFrameWithThePlayerWalking(benchmark::State& state) {
-  AnimalMap map;
+// state copies, and the active animals' trees and movement (goal: under
+// 0.6 ms, with or without a label controller in the world).
+void BM_AnimalsFrameWithThePlayerWalking(benchmark::State& state, bool withLabelController) {
+  AnimalMap map(withLabelController);
   // A whole walk up and down first, so every instance the walk needs exists.
   for (int i = 0; i < static_cast<int>(kRoundTripSeconds / kFrame) + 60; ++i) map.Frame();
   std::uint64_t frames = 0;
@@ -170,7 +181,12 @@ void BM_AnimalsFrameWithThePlayerWalking(benchmark::State& state) {
   state.counters["active"] = static_cast<double>(activeSum) / static_cast<double>(frames);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
-BENCHMARK(BM_AnimalsFrameWithThePlayerWalking)->Unit(benchmark::kMillisecond)->MinTime(10.0);
+BENCHMARK_CAPTURE(BM_AnimalsFrameWithThePlayerWalking, without_label_controller, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(10.0);
+BENCHMARK_CAPTURE(BM_AnimalsFrameWithThePlayerWalking, with_label_controller, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(10.0);
 
 // One activation pass with the player standing among the animals.
 void BM_ActivationRefresh(benchmark::State& state) {

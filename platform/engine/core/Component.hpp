@@ -129,6 +129,7 @@ class Component : public Trackable {
   friend class ObjectRegistry;
   friend class RoutineScheduler;
   friend class ComponentType;
+  friend class ComponentIndex;
   friend void Destroy(Component*, float);
   friend void DestroyImmediate(Component*);
   friend Object* Instantiate(const Object&, Transform*);
@@ -142,6 +143,7 @@ class Component : public Trackable {
   const ComponentType* type_ = nullptr;
   std::int32_t listSlot_[3] = {-1, -1, -1};  // in the fixed, frame and late lists
   std::int32_t startSlot_ = -1;              // in the list waiting for OnStart
+  std::int32_t findSlot_[2] = {-1, -1};      // in its type's lists of the find index (active, all)
   std::uint32_t firstTask_ = kNone;          // running routines
   std::uint32_t firstInvoke_ = kNone;        // pending timed invocations
   std::uint8_t hooks_ = 0;

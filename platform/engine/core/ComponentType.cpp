@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -56,6 +57,11 @@ std::string detail::SimpleTypeName(const std::type_info& type) {
     if (depth == 0 && full[i] == ':' && full[i + 1] == ':') start = i + 2;
   }
   return full.substr(start);
+}
+
+std::uint32_t ComponentType::NextId() {
+  static std::atomic<std::uint32_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void ComponentType::RegisterName(ComponentType& t, std::string_view name) {

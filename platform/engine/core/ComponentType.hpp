@@ -66,6 +66,9 @@ class ComponentType {
 
   const std::string& Name() const { return name_; }
   std::type_index TypeIndex() const { return type_; }
+  // Dense and process-wide, in order of first use: an index for per-type
+  // tables.
+  std::uint32_t Id() const { return id_; }
   std::uint8_t Hooks() const { return hooks_; }
 
   // A new default-constructed instance (not attached), or nullptr when the
@@ -98,12 +101,14 @@ class ComponentType {
   void SetRemapper(Remapper r) { remapper_ = std::move(r); }
   const Remapper& GetRemapper() const { return remapper_; }
   // Used for every type that has no remapper of its own (the data layer's
-  // field reflection can serve all types at once). Set while the program starts.
+  // field reflection can serve all types at once). Set while the program
+  // starts.
   static void SetDefaultRemapper(Remapper r);
   static const Remapper& DefaultRemapper();
 
  private:
-  ComponentType(std::type_index t, std::uint8_t hooks) : type_(t), hooks_(hooks) {}
+  ComponentType(std::type_index t, std::uint8_t hooks) : type_(t), id_(NextId()), hooks_(hooks) {}
+  static std::uint32_t NextId();
   static void RegisterName(ComponentType& t, std::string_view name);
   template <class T>
   static std::uint8_t HooksOf();
@@ -115,6 +120,7 @@ class ComponentType {
 
   std::string name_;
   std::type_index type_;
+  std::uint32_t id_;
   std::uint8_t hooks_;
   bool registered_ = false;  // has a name in the registry
   Factory factory_ = nullptr;

@@ -135,7 +135,8 @@ void ListTree(const Object& original, std::size_t parent, std::vector<TreeNode>&
   for (std::size_t i = 0; i < ot.ChildCount(); ++i) ListTree(ot.Child(i)->GetObject(), self, out);
 }
 
-// Copies objects (not yet their components) depth first; the map learns each pair.
+// Copies objects (not yet their components) depth first; the map learns each
+// pair.
 Object* CopyObjects(ObjectRegistry& r, const Object& original, Transform* parent, CopyMap& map,
                     std::vector<std::pair<const Object*, Object*>>& pairs) {
   std::vector<TreeNode> tree;
@@ -171,7 +172,8 @@ Object* Instantiate(const Object& original, Transform* parent) {
   std::vector<Component*> copies;
   Object* root = nullptr;
   {
-    // Nothing of the copy hears OnCreate before the whole tree and all fields are in place.
+    // Nothing of the copy hears OnCreate before the whole tree and all fields
+    // are in place.
     ActivationBatch batch(r.GetWorld());
     root = CopyObjects(r, original, parent, map, pairs);
     if (!parent) {
@@ -213,6 +215,13 @@ void FindAllWithTag(std::string_view tag, std::vector<Object*>& out) {
 }
 
 const std::vector<Object*>& detail::AllObjects(World& world) { return world.Objects().Objects(); }
+Component* detail::FindFirstIndexed(World& world, const FindQuery& query, bool includeInactive) {
+  return world.Objects().FindFirst(query, includeInactive);
+}
+const std::vector<Component*>& detail::FindAllIndexed(World& world, const FindQuery& query,
+                                                      bool includeInactive) {
+  return world.Objects().FindAll(query, includeInactive);
+}
 World& detail::CurrentWorld() { return World::Get(); }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Arg.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/ComponentIndex.hpp"
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Trackable.hpp"
 #include "engine/core/Transform.hpp"
@@ -112,6 +113,7 @@ class Object : public Trackable {
 
  private:
   friend class ObjectRegistry;
+  friend class ComponentIndex;
   friend class Transform;
   friend class Component;
   friend void Destroy(Object*, float);
@@ -158,6 +160,12 @@ T* Instantiate(const T& originalComponent, Transform* parent = nullptr);
 
 // Look-ups in World::Current(). Only active objects are found by name and tag.
 // A name with '/' is a path from a root object ("/Root/Child" or "Root/Child").
+// By type: components of objects active in the hierarchy (enabled or not),
+// or of every object with includeInactive; a subtype or a class that
+// implements an interface T counts as a T. FindFirst gives the first a walk
+// of the world would meet (objects in creation order, then components in
+// their order); it costs the same whether it finds one or not, however many
+// objects the world has (see ComponentIndex). FindAll costs what it finds.
 Object* FindObject(std::string_view name);
 Object* FindWithTag(std::string_view tag);
 void FindAllWithTag(std::string_view tag, std::vector<Object*>& out);
@@ -170,6 +178,9 @@ namespace detail {
 // The world's objects in creation order; entries may be null (destroyed).
 const std::vector<Object*>& AllObjects(World& world);
 World& CurrentWorld();
+Component* FindFirstIndexed(World& world, const FindQuery& query, bool includeInactive);
+// Clears out first. The world's scratch list: valid until the next find.
+const std::vector<Component*>& FindAllIndexed(World& world, const FindQuery& query, bool includeInactive);
 template <class T>
 T* Cast(Component* c) {
   if constexpr (std::is_same_v<T, Component>) {
@@ -184,6 +195,21 @@ T* Cast(Component* c) {
     }
     return dynamic_cast<T*>(c);
   }
+}
+// A component already known to be a T, as a T: a plain downcast where the
+// language allows one.
+template <class T>
+T* AsFound(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T> && requires(Component * p) { static_cast<T*>(p); })
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);
+}
+std::uint32_t NextFindQueryId();
+template <class T>
+const FindQuery& QueryFor() {
+  static const FindQuery query{NextFindQueryId(), [](Component& c) { return Cast<T>(&c) != nullptr; }};
+  return query;
 }
 }  // namespace detail
 
@@ -278,21 +304,15 @@ T* Instantiate(const T& originalComponent, Transform* parent) {
 
 template <class T>
 T* FindFirst(bool includeInactive) {
-  for (Object* o : detail::AllObjects(detail::CurrentWorld())) {
-    if (!o || (!includeInactive && !o->ActiveInHierarchy())) continue;
-    if (T* t = o->GetComponent<T>()) return t;
-  }
-  return nullptr;
+  return detail::AsFound<T>(
+      detail::FindFirstIndexed(detail::CurrentWorld(), detail::QueryFor<T>(), includeInactive));
 }
 
 template <class T>
 void FindAll(std::vector<T*>& out, bool includeInactive) {
   out.clear();
-  for (Object* o : detail::AllObjects(detail::CurrentWorld())) {
-    if (!o || (!includeInactive && !o->ActiveInHierarchy())) continue;
-    for (std::size_t i = 0; i < o->ComponentCount(); ++i)
-      if (T* t = detail::Cast<T>(o->ComponentAt(i))) out.push_back(t);
-  }
+  for (Component* c : detail::FindAllIndexed(detail::CurrentWorld(), detail::QueryFor<T>(), includeInactive))
+    out.push_back(detail::AsFound<T>(c));
 }
 
 }  // namespace engine

@@ -128,6 +128,7 @@ Component* ObjectRegistry::Attach(Object& o, std::unique_ptr<Component> c, const
   p->type_ = &type;
   p->hooks_ = type.Hooks();
   o.components_.push_back(std::move(c));
+  index_.Add(*p, o.activeInHierarchy_);
   if (o.activeInHierarchy_) {
     const std::size_t from = scratch_.size();
     scratch_.push_back(p);
@@ -241,7 +242,10 @@ void ObjectRegistry::SetActive(Object& o, bool active) {
 void ObjectRegistry::Collect(Object& o, bool active) {
   if (o.activeInHierarchy_ == active) return;
   o.activeInHierarchy_ = active;
-  for (auto& c : o.components_) scratch_.push_back(c.get());
+  for (auto& c : o.components_) {
+    index_.SetObjectActive(*c, active);
+    scratch_.push_back(c.get());
+  }
   for (Transform* child : o.transform_.children_) {
     Object& co = child->GetObject();
     if (co.activeSelf_) Collect(co, active);
@@ -271,7 +275,10 @@ bool ObjectRegistry::Reparent(Transform& t, Transform* parent, bool keepWorldPos
   Object& o = *t.object_;
   if (o.destroying_ || (parent && parent->object_->destroying_)) {
     // A tree being torn down keeps its shape until it is gone.
-    logging::Warn(kTag, "'{}' cannot change parent while it or its new parent is being destroyed", o.Name());
+    logging::Warn(kTag,
+                  "'{}' cannot change parent while it or its new parent is "
+                  "being destroyed",
+                  o.Name());
     return false;
   }
   if (parent) {
@@ -514,6 +521,7 @@ void ObjectRegistry::DestroyObjectNow(Object& root) {
 }
 
 void ObjectRegistry::ReleaseObject(Object& o) {
+  for (auto& c : o.components_) index_.Remove(*c);
   o.MarkDestroyed();
   const std::size_t i = o.registryIndex_;
   deadObjects_.push_back(std::move(owned_[i]));
@@ -531,6 +539,7 @@ void ObjectRegistry::DestroyComponentNow(Component& c) {
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
   c.MarkDestroyed();
+  index_.Remove(c);
   auto& list = c.object_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == &c) {
@@ -667,6 +676,12 @@ Object* ObjectRegistry::FindObject(std::string_view name) const {
   for (Object* o : objects_)
     if (o && o->activeInHierarchy_ && o->name_ == name) return o;
   return nullptr;
+}
+
+const std::vector<Component*>& ObjectRegistry::FindAll(const FindQuery& query, bool includeInactive) {
+  found_.clear();
+  index_.All(query, includeInactive, found_);
+  return found_;
 }
 
 Object* ObjectRegistry::FindWithTag(std::string_view tag) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentIndex.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
@@ -34,6 +35,14 @@ class ObjectRegistry final : public World::FrameDriver {
   // of the frame.
   const std::vector<Object*>& Objects() const { return objects_; }
   std::size_t ObjectCount() const { return objects_.size() - objectHoles_; }
+
+  // By type through the world's ComponentIndex (engine::FindFirst<T> and
+  // FindAll<T> are the typed way in). FindAll's list is the registry's own,
+  // valid until the next FindAll.
+  Component* FindFirst(const FindQuery& query, bool includeInactive) {
+    return index_.First(query, includeInactive);
+  }
+  const std::vector<Component*>& FindAll(const FindQuery& query, bool includeInactive);
 
   Object* FindObject(std::string_view nameOrPath) const;
   Object* FindWithTag(std::string_view tag) const;
@@ -145,6 +154,8 @@ class ObjectRegistry final : public World::FrameDriver {
   std::vector<Component*> scratch_;  // components being switched on or off, in stack regions
   std::vector<Component*> batchQueue_;
   std::vector<Object*> objectScratch_;  // same, for objects
+  ComponentIndex index_;
+  std::vector<Component*> found_;  // FindAll's answer
   struct PendingObject {
     Ref<Object> target;
     double due;

@@ -7,7 +7,8 @@
 #include "engine/core/TransformRotation.hpp"
 #include "engine/core/World.hpp"
 
-namespace {
+// Named: in a unity build it shares a unit with other tests of the same helpers.
+namespace transform_rotation_test {
 
 using engine::Object;
 
@@ -84,4 +85,4 @@ TEST_F(RotationFixture, SetUpTurnsTheShortestWayAndKeepsTheLineOfSight) {
   EXPECT_EQ(o->GetTransform().Rotation(), before);
 }
 
-}  // namespace
+}  // namespace transform_rotation_test
