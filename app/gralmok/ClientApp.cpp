@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "CloudStartWatcher.hpp"
+#include "DeveloperToolsVisit.hpp"
 #include "baas/Client.hpp"
 #include "baas/ServiceSettings.hpp"
 #include "baas/StoredSettingsStore.hpp"
@@ -36,6 +37,7 @@
 #include "orvane/network/NetworkKillScores.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/network/connection/NetworkCustomTypeForms.hpp"
+#include "orvane/tools/controller/DevelopmentBuildOnly.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/EmbeddedRooms.hpp"
 #include "rooms/EnetClientTransport.hpp"
@@ -92,25 +94,48 @@ class ClientApp::RoomsWatcher final {
   std::string where_;
 };
 
-// Keeps the text of the last error line for a session's failure report.
+// Keeps the text of the last error line for a session's failure report, and
+// counts the warning and error lines the game wrote.
 class ClientApp::LastErrorSink final : public spdlog::sinks::base_sink<std::mutex> {
  public:
   std::string Last() {
     std::lock_guard lock(mutex_);
     return last_;
   }
+  std::string LastWarning() {
+    std::lock_guard lock(mutex_);
+    return lastWarning_;
+  }
+  int Warnings() {
+    std::lock_guard lock(mutex_);
+    return warnings_;
+  }
+  int Errors() {
+    std::lock_guard lock(mutex_);
+    return errors_;
+  }
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
-    if (msg.level < spdlog::level::err) return;
-    last_.assign(msg.logger_name.data(), msg.logger_name.size());
-    last_ += ": ";
-    last_.append(msg.payload.data(), msg.payload.size());
+    if (msg.level < spdlog::level::warn) return;
+    std::string line(msg.logger_name.data(), msg.logger_name.size());
+    line += ": ";
+    line.append(msg.payload.data(), msg.payload.size());
+    if (msg.level == spdlog::level::warn) {
+      ++warnings_;
+      lastWarning_ = std::move(line);
+    } else {
+      ++errors_;
+      last_ = std::move(line);
+    }
   }
   void flush_() override {}
 
  private:
   std::string last_;
+  std::string lastWarning_;
+  int warnings_ = 0;
+  int errors_ = 0;
 };
 
 ClientApp::ClientApp(const Options& options, ClientHost host)
@@ -144,6 +169,8 @@ bool ClientApp::Start() {
   engine::ui::RegisterComponents();
   orvane::gralmok::EnsureGameInputComponents();
   if (!options_.dataRoot.empty()) engine::Resources::Of(world_).SetDataRoot(options_.dataRoot);
+  // Before any scene: developer-only content is kept or dropped as it is made.
+  if (options_.development) orvane::tools::DevelopmentBuildOnly::SetDevelopmentBuild(true);
   // Layers and input axes before any scene names them.
   engine::ProjectSettings::Load(world_);
 
@@ -362,6 +389,15 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
       Frame();
       paced();
     }
+    if (options_.development && session_->Complete()) {
+      toolsVisit_ = std::make_unique<DeveloperToolsVisit>(world_);
+      while (!checkStop() && !toolsVisit_->Finished()) {
+        Frame();
+        engine::World::Scope scope(world_);
+        toolsVisit_->AfterFrame();
+        paced();
+      }
+    }
   } else if (options_.frames >= 0) {
     for (long f = 0; f < options_.frames && !checkStop(); ++f) world_.Step(frameDt);
   } else {
@@ -390,10 +426,21 @@ void ClientApp::PrintSummary() {
   if (session_) {
     engine::World::Scope scope(world_);
     session_->PrintSummary(wallSeconds_);
+    if (errorSink_) {
+      const std::string error = errorSink_->Last();
+      const std::string warning = errorSink_->LastWarning();
+      std::printf("gralmok: log: %d warnings, %d errors; last warning: %s; last error: %s\n", errorSink_->Warnings(),
+                  errorSink_->Errors(), warning.empty() ? "none" : warning.c_str(),
+                  error.empty() ? "none" : error.c_str());
+    }
+    if (toolsVisit_)
+      std::printf("gralmok: developer tools visit %s\n", toolsVisit_->Failed() ? "failed" : "complete");
   } else {
     std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
                 world_.Objects().ObjectCount(), CharacterCount());
   }
+  std::printf("gralmok: %s build%s\n", orvane::tools::DevelopmentBuildOnly::kDevelopmentBuildKind ? "development" : "release",
+              options_.development ? ", run as a development build" : "");
   std::printf("gralmok: settings %s (profile \"%s\")\n", settingsPath_.c_str(), options_.profile.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());
   {
@@ -409,5 +456,8 @@ void ClientApp::PrintSummary() {
 }  // namespace gralmok
 
 namespace gralmok {
-int ClientApp::ExitCode() const { return session_ && !session_->Complete() ? 1 : 0; }
+int ClientApp::ExitCode() const {
+  if (session_ && !session_->Complete()) return 1;
+  return toolsVisit_ && toolsVisit_->Failed() ? 1 : 0;
+}
 }  // namespace gralmok

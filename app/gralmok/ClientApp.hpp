@@ -25,6 +25,7 @@ class SettingsStore;
 namespace gralmok {
 
 class CloudStartWatcher;
+class DeveloperToolsVisit;
 
 // One running game client: its world and the services the world talks to,
 // started in the order the game needs them and stopped in reverse.
@@ -78,6 +79,7 @@ class ClientApp {
   std::unique_ptr<rooms::RoomClient> rooms_;
   std::unique_ptr<GameRoomSession> roomSession_;
   std::unique_ptr<SessionDriver> session_;
+  std::unique_ptr<DeveloperToolsVisit> toolsVisit_;
   class LastErrorSink;
   std::shared_ptr<LastErrorSink> errorSink_;
   std::uint64_t errorSinkId_ = 0;

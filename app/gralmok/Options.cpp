@@ -31,7 +31,9 @@ void PrintUsage() {
       "  --data DIR         content folder (default: the project's data/)\n"
       "  --backend URL      backend server (http://host:port); embedded when absent\n"
       "  --backend-db FILE  storage of the embedded backend\n"
-      "  --rooms HOST:PORT  room server; embedded when absent");
+      "  --rooms HOST:PORT  room server; embedded when absent\n"
+      "  --development      run as a development build: the developer tools stay, and a\n"
+      "                     session ends by opening the console and the cloud test screen");
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
@@ -56,6 +58,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
       o.inMemorySettings = true;
     } else if (args.Is("--arena")) {
       o.arena = true;
+    } else if (args.Is("--development")) {
+      o.development = true;
     } else if (args.Is("--seconds")) {
       if (!needValue()) return std::nullopt;
       if (!cli::ParseNumber(value, o.seconds) || o.seconds < 0) return bad();

@@ -26,6 +26,9 @@ struct Options {
   std::string roomsAddress;         // room server HOST:PORT; the embedded one when empty
   bool inMemorySettings = false;    // keep nothing on disk (tests, demos)
   bool arena = false;               // a session chooses arena, not hunting
+  // Runs as a development build whatever the build kind: developer-only
+  // content stays, and a session visits the console and the cloud test screen.
+  bool development = false;
 
   bool Session() const { return !singleScene; }
   // A session runs on the virtual clock at full speed with embedded

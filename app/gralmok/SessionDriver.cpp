@@ -9,9 +9,11 @@
 #include "engine/data/Scenes.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/core/Messenger.hpp"
+#include "orvane/common/localization/Localize.hpp"
 #include "orvane/game/config/QuitReason.hpp"
 #include "orvane/game/customization/CharacterTypeController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
@@ -230,6 +232,7 @@ void SessionDriver::PressModeChoice() {
 void SessionDriver::CustomisationStep() {
   const int step = customisationSteps_++;
   if (step == 0) {
+    PrintLabels("customisation");
     TypeName();
   } else if (step <= def_.typeSteps) {
     Press(kNextType);
@@ -253,6 +256,7 @@ void SessionDriver::AfterFrame() {
     const char* path = pendingPress_;
     pendingPress_ = nullptr;
     if (next_ == Stage::Customisation) {
+      PrintLabels("menu");
       AnswerRatingPrompt();
       Press(kMenuPrivacy);
     }
@@ -364,7 +368,40 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
     std::printf("gralmok: player level %d, %d experience points\n", player.Level(), player.ExpPoints());
   }
   skillScreen_.PrintSummary();
+  PrintLastGameRecord();
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
+}
+
+// The scene's translated labels as the player reads them, in the device's
+// language.
+void SessionDriver::PrintLabels(const char* where) const {
+  std::vector<orvane::common::Localize*> labels;
+  engine::FindAll<orvane::common::Localize>(labels);
+  std::string line;
+  for (const orvane::common::Localize* label : labels) {
+    const auto* text = label->GetComponent<engine::ui::Text>();
+    if (!text) continue;
+    line += (line.empty() ? "" : " | ") + label->Key() + " = " + text->DisplayedText();
+  }
+  std::printf("gralmok: [%.2f s] %s labels: %s\n", Now(), where, line.empty() ? "none" : line.c_str());
+  std::fflush(stdout);
+}
+
+// The record of the game just played, as the player save keeps it for the
+// stored settings and the backend.
+void SessionDriver::PrintLastGameRecord() const {
+  using orvane::gralmok::PlayerSaveManager;
+  orvane::gralmok::PlayerSaveHolder* save =
+      PlayerSaveManager::hasInstance() ? PlayerSaveManager::Instance()->SaveHolder() : nullptr;
+  orvane::gralmok::GameHistoryEntry* last = save ? save->LatestGamesHistory().LatestGame() : nullptr;
+  if (!last) {
+    std::printf("gralmok: last game in the save: none\n");
+    return;
+  }
+  std::printf("gralmok: last game in the save: %d of them; players %.2f on average, %d at most; duration %.2f s; "
+              "quit reason %s\n",
+              save->LatestGamesHistory().EntryCount(), last->AvgPlayersCount, last->MaxPlayersCount, last->Duration,
+              std::string(QuitReasonName(last->ReasonQuit)).c_str());
 }
 
 }  // namespace gralmok

@@ -105,6 +105,8 @@ class SessionDriver {
   void ConfirmQuit();
   // A rating prompt the menu shows, answered YES as a pleased player does.
   void AnswerRatingPrompt();
+  void PrintLabels(const char* where) const;
+  void PrintLastGameRecord() const;
   int AnimalCount() const;
   int RoomPlayers() const;
   double Now() const;

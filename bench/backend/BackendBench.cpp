@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "baas/Client.hpp"
-#include "baas/ConnectionThreads.hpp"
 #include "baas/HttpServer.hpp"
 #include "baas/HttpTransport.hpp"
 #include "baas/Service.hpp"
@@ -301,8 +300,8 @@ void BM_ServiceTimeReadBody(benchmark::State& state) {
 }
 BENCHMARK(BM_ServiceTimeReadBody)->Threads(1)->Threads(8)->UseRealTime()->MinTime(1.0);
 
-// The same HTTP library, threads and settings as the backend's server,
-// answering every request with the bytes of a session-checked time read:
+// The same HTTP library and settings as the backend's server, on the
+// library's own thread pool, answering every request with the bytes of a session-checked time read:
 // the floor under any request the service answers.
 struct BareServer {
   httplib::Server server;
@@ -322,7 +321,7 @@ BareServer& Bare() {
     int status = 0;
     b->reply = Shared().service->HandleBody(baas::EncodePacket(p), "127.0.0.1", status);
     httplib::Server& s = b->server;
-    s.new_task_queue = [] { return new baas::ConnectionThreads(16); };
+    s.new_task_queue = [] { return new httplib::ThreadPool(16); };
     s.set_read_timeout(10, 0);
     s.set_write_timeout(10, 0);
     s.set_keep_alive_max_count(100000);

@@ -21,9 +21,9 @@ void Failure(std::string_view prefix, const cloud::CloudResult& result) {
 
 }  // namespace
 
-#ifdef ORV_DEVELOPMENT
+// Known to every build: developer-only content that carries it is removed
+// by its DevelopmentBuildOnly unless the program runs as a development build.
 ENGINE_COMPONENT(CloudEditorConnector);
-#endif
 
 void CloudEditorConnector::OnEnable() {
   cloud::CloudDataWrapper::CloudActions& actions = cloud::CloudDataWrapper::Instance()->Actions();

@@ -14,9 +14,9 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-#ifdef ORV_DEVELOPMENT
+// Known to every build: developer-only content that carries it is removed
+// by its DevelopmentBuildOnly unless the program runs as a development build.
 ENGINE_COMPONENT(DataParserDebug);
-#endif
 
 gralmok::CloudDataParserGenerated* DataParserDebug::Parser(const char* operation) const {
   gralmok::CloudDataParserGenerated* parser = generated.Get();

@@ -276,8 +276,22 @@ std::shared_ptr<WebRequest> WebClient::Start(std::shared_ptr<WebRequest> request
     world_ = &world;
     hook_ = world.AddPhaseHook(engine::Phase::DeliverMessages, [this] { Deliver(); });
   }
-  EnsureWorkers();
   inFlight_.push_back(request);
+  // A local site's answer is a file read: made here, at once, and delivered
+  // with the frame's other answers. A clock that runs ahead of the wall (the
+  // virtual one) then never gives up on an answer still waiting for a worker.
+  {
+    std::lock_guard lock(mutex_);
+    Outcome local;
+    if (ServeLocal(request->url_, settings_, local)) {
+      request->pendingStatus_ = local.status;
+      request->pendingError_ = std::move(local.error);
+      request->pendingBody_ = std::move(local.body);
+      finished_.push_back(request);
+      return request;
+    }
+  }
+  EnsureWorkers();
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(request);

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "ChildProcess.hpp"
@@ -37,6 +38,30 @@ void ExpectEveryStage(const std::string& out) {
   EXPECT_NE(out.find("gralmok: session complete"), std::string::npos) << out;
 }
 
+// The text after `key` up to the end of its line, empty when absent.
+std::string LineAfter(const std::string& out, const std::string& key) {
+  const std::size_t at = out.find(key);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + key.size();
+  return out.substr(from, out.find('\n', from) - from);
+}
+
+// The game-history record the save kept of the game just played: its count
+// of records, players on average and at most, and its duration.
+struct LastGame {
+  int records = 0;
+  double avgPlayers = 0.0;
+  int maxPlayers = 0;
+  double duration = 0.0;
+};
+LastGame LastGameOf(const std::string& out) {
+  LastGame g;
+  const std::string line = LineAfter(out, "gralmok: last game in the save: ");
+  std::sscanf(line.c_str(), "%d of them; players %lf on average, %d at most; duration %lf s", &g.records,
+              &g.avgPlayers, &g.maxPlayers, &g.duration);
+  return g;
+}
+
 TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
   Process client("embedded", std::string(GRALMOK_BIN) + " --memory-settings --room-seconds 3");
   EXPECT_EQ(client.Wait(), 0) << client.Output();
@@ -45,6 +70,55 @@ TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
   EXPECT_NE(out.find("virtual clock"), std::string::npos) << out;
   EXPECT_NE(out.find("played by the bot"), std::string::npos) << out;
   EXPECT_NE(out.find("QuitButton and YES"), std::string::npos) << out;
+  // Nothing went wrong on the way that the game noticed.
+  EXPECT_EQ(LineAfter(out, "gralmok: log: "), "0 warnings, 0 errors; last warning: none; last error: none") << out;
+}
+
+// Two sessions on one data home: the second finds the first's game in the
+// stored save, and under a German locale the menu speaks German. The
+// second runs as a development build and ends at the developer console and
+// the cloud test screen.
+TEST(GralmokSession, ASecondSessionFindsTheFirstGameStoredAndSpeaksTheDevicesLanguage) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("gralmok-session-" + std::to_string(getpid()) + "-two");
+  std::filesystem::remove_all(home);
+  struct RemoveHome {
+    std::filesystem::path p;
+    ~RemoveHome() { std::filesystem::remove_all(p); }
+  } removeHome{home};
+
+  Process first(home, "LANG=en_GB.UTF-8 " + std::string(GRALMOK_BIN) + " --room-seconds 3", false);
+  ASSERT_EQ(first.Wait(), 0) << first.Output();
+  const std::string one = first.Output();
+  ExpectEveryStage(one);
+  EXPECT_NE(one.find("(profile \"session\")"), std::string::npos) << one;
+  const LastGame g1 = LastGameOf(one);
+  EXPECT_EQ(g1.records, 1) << one;
+  // One player from just after the start (the game starts before its
+  // player is made, so the first instant counts no one).
+  EXPECT_GE(g1.avgPlayers, 0.95) << one;
+  EXPECT_LE(g1.avgPlayers, 1.0) << one;
+  EXPECT_EQ(g1.maxPlayers, 1) << one;
+  // The stay in the room: from the player's spawn to the quit button and YES.
+  EXPECT_GE(g1.duration, 3.0) << one;
+  EXPECT_LE(g1.duration, 4.5) << one;
+  EXPECT_NE(LineAfter(one, "menu labels: ").find("Sound = Sound"), std::string::npos) << one;
+  EXPECT_NE(LineAfter(one, "customisation labels: ").find("Play = Play"), std::string::npos) << one;
+
+  Process second(home, "LANG=de_DE.UTF-8 " + std::string(GRALMOK_BIN) + " --room-seconds 3 --development", false);
+  ASSERT_EQ(second.Wait(), 0) << second.Output();
+  const std::string two = second.Output();
+  ExpectEveryStage(two);
+  EXPECT_EQ(LastGameOf(two).records, 2) << two;
+  const std::string labels = LineAfter(two, "menu labels: ") + " | " + LineAfter(two, "customisation labels: ");
+  for (const char* german : {"Log In = Anmelden", "Sound = Ton", "Music = Musik", "Account = Konto", "Play = Spielen"})
+    EXPECT_NE(labels.find(german), std::string::npos) << german << " in: " << labels;
+  EXPECT_NE(two.find("run as a development build"), std::string::npos) << two;
+  EXPECT_NE(two.find("developer console open: profile id \""), std::string::npos) << two;
+  EXPECT_NE(two.find("cloud test screen: status \"Initialized\""), std::string::npos) << two;
+  EXPECT_NE(two.find("cloud test screen: Connect pressed, connected"), std::string::npos) << two;
+  EXPECT_NE(two.find("developer tools visit complete"), std::string::npos) << two;
+  EXPECT_EQ(LineAfter(two, "gralmok: log: "), "0 warnings, 0 errors; last warning: none; last error: none") << two;
 }
 
 TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {
