@@ -803,6 +803,134 @@ class CloudDataParserGenerated : public common::ParserBase {
       writer.ObjectEnd();
       writer.ObjectEnd();
     }
+    if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest"))) {
+      ABtest& root = *object;
+      writer.MemberName("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest");
+      writer.ObjectStart();
+      writer.MemberName("Id");
+      common::parser_steps::WriteValue(writer, root.id);
+      writer.MemberName("IsEnabled");
+      common::parser_steps::WriteValue(writer, root.isEnabled);
+      writer.MemberName("Platforms");
+      writer.ArrayStart();
+      for (auto&& item1 : root.platforms) {
+        common::parser_steps::WriteValue(writer, item1);
+      }
+      writer.ArrayEnd();
+      writer.MemberName("AnalyticsDimension");
+      common::parser_steps::WriteValue(writer, root.analyticsDimension);
+      writer.MemberName("GameAnalyticsDimension");
+      common::parser_steps::WriteValue(writer, root.gameAnalyticsDimension);
+      writer.MemberName("DividesMultiplayerServers");
+      common::parser_steps::WriteValue(writer, root.dividesMultiplayerServers);
+      writer.MemberName("ForceVariantChange");
+      common::parser_steps::WriteValue(writer, root.forceVariantChange);
+      writer.MemberName("AllowLaterApplyIfConditionsChangeToTrue");
+      common::parser_steps::WriteValue(writer, root.allowLaterApplyIfConditionsChangeToTrue);
+      writer.MemberName("DisableWhenConditionsNoLongerTrue");
+      common::parser_steps::WriteValue(writer, root.disableWhenConditionsNoLongerTrue);
+      writer.MemberName("Variants");
+      writer.ArrayStart();
+      for (auto&& item1 : root.variants) {
+        writer.ObjectStart();
+        writer.MemberName("Name");
+        common::parser_steps::WriteValue(writer, item1.name);
+        writer.MemberName("ServerFilterName");
+        common::parser_steps::WriteValue(writer, item1.serverFilterName);
+        if (item1.range) {
+          writer.MemberName("Range");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.range).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.range).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.range).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.range).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.range).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (auto&& item3 : (*item1.range).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.range).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (auto&& item3 : (*item1.range).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
+        }
+        writer.ObjectEnd();
+      }
+      writer.ArrayEnd();
+      writer.MemberName("Conditions");
+      writer.ArrayStart();
+      for (auto&& item1 : root.conditions) {
+        writer.ObjectStart();
+        writer.MemberName("ConditionVariable");
+        common::parser_steps::WriteValue(writer, item1.conditionVariable);
+        if (item1.variableRange) {
+          writer.MemberName("VariableRange");
+          writer.ObjectStart();
+          writer.MemberName("HasMinimum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMinimum);
+          writer.MemberName("Min");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).min);
+          writer.MemberName("IsMinInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMinInclusive);
+          writer.MemberName("HasMaximum");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).hasMaximum);
+          writer.MemberName("Max");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).max);
+          writer.MemberName("IsMaxInclusive");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).isMaxInclusive);
+          writer.MemberName("TypeString");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).TypeString());
+          writer.MemberName("ExactNumbers");
+          writer.ArrayStart();
+          for (auto&& item3 : (*item1.variableRange).exactNumbers) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.MemberName("ModuloBase");
+          common::parser_steps::WriteValue(writer, (*item1.variableRange).moduloBase);
+          writer.MemberName("ModuloExcessParts");
+          writer.ArrayStart();
+          for (auto&& item3 : (*item1.variableRange).moduloExcessParts) {
+            common::parser_steps::WriteValue(writer, item3);
+          }
+          writer.ArrayEnd();
+          writer.ObjectEnd();
+        }
+        writer.ObjectEnd();
+      }
+      writer.ArrayEnd();
+      writer.MemberName("StartDate");
+      writer.ObjectStart();
+      writer.MemberName("MillisecondsSince1970");
+      common::parser_steps::WriteValue(writer, root.startDate.MillisecondsSince1970());
+      writer.MemberName("TimeZone");
+      common::parser_steps::WriteValue(writer, root.startDate.TimeZone());
+      writer.ObjectEnd();
+      writer.MemberName("EndDate");
+      writer.ObjectStart();
+      writer.MemberName("MillisecondsSince1970");
+      common::parser_steps::WriteValue(writer, root.endDate.MillisecondsSince1970());
+      writer.MemberName("TimeZone");
+      common::parser_steps::WriteValue(writer, root.endDate.TimeZone());
+      writer.ObjectEnd();
+      writer.ObjectEnd();
+    }
     writer.ObjectEnd();
     std::string text(writer.Text());
     writer.Clear();
@@ -2087,6 +2215,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest")) ReadABtest3(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest")) ReadABtest4(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1")) ReadABtest5(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1"), reader);
+    if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest")) ReadABtest6(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest"), reader);
     return reader.Result();
   }
 
@@ -2099,6 +2228,7 @@ class CloudDataParserGenerated : public common::ParserBase {
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest")) ReadABtest3(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AutoattackTest"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest")) ReadABtest4(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/AdsEnabledTest"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1")) ReadABtest5(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1"), reader);
+    if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest")) ReadABtest6(document.Find("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest"), reader);
     return reader.Result();
   }
 
@@ -3833,6 +3963,133 @@ class CloudDataParserGenerated : public common::ParserBase {
     reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1");
     std::optional<std::string> text;
     if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/LevellingSpeedTest1")); object && member && !member->IsNull()) {
+      if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
+      const text::Json* node0 = member;
+      ABtest& root = *object;
+      text = common::CloudDataJsonReader::ToObject(node0, {"Id"});
+      if (text) common::parser_steps::Assign(reader, "Id", std::move(*text), root.id);
+      text = common::CloudDataJsonReader::ToObject(node0, {"IsEnabled"});
+      if (text) common::parser_steps::Assign(reader, "IsEnabled", std::move(*text), root.isEnabled);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Platforms", list1)) {
+        std::decay_t<decltype(root.platforms)> items1;
+        if (common::parser_steps::PlainList(reader, "Platforms", list1, items1)) root.platforms = std::move(items1);
+      }
+      text = common::CloudDataJsonReader::ToObject(node0, {"AnalyticsDimension"});
+      if (text) common::parser_steps::Assign(reader, "AnalyticsDimension", std::move(*text), root.analyticsDimension);
+      text = common::CloudDataJsonReader::ToObject(node0, {"GameAnalyticsDimension"});
+      if (text) common::parser_steps::Assign(reader, "GameAnalyticsDimension", std::move(*text), root.gameAnalyticsDimension);
+      text = common::CloudDataJsonReader::ToObject(node0, {"DividesMultiplayerServers"});
+      if (text) common::parser_steps::Assign(reader, "DividesMultiplayerServers", std::move(*text), root.dividesMultiplayerServers);
+      text = common::CloudDataJsonReader::ToObject(node0, {"ForceVariantChange"});
+      if (text) common::parser_steps::Assign(reader, "ForceVariantChange", std::move(*text), root.forceVariantChange);
+      text = common::CloudDataJsonReader::ToObject(node0, {"AllowLaterApplyIfConditionsChangeToTrue"});
+      if (text) common::parser_steps::Assign(reader, "AllowLaterApplyIfConditionsChangeToTrue", std::move(*text), root.allowLaterApplyIfConditionsChangeToTrue);
+      text = common::CloudDataJsonReader::ToObject(node0, {"DisableWhenConditionsNoLongerTrue"});
+      if (text) common::parser_steps::Assign(reader, "DisableWhenConditionsNoLongerTrue", std::move(*text), root.disableWhenConditionsNoLongerTrue);
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Variants", list1)) {
+        std::decay_t<decltype(root.variants)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Variants", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"Name"});
+            if (text) common::parser_steps::Assign(reader, "Name", std::move(*text), item1.name);
+            text = common::CloudDataJsonReader::ToObject(node1, {"ServerFilterName"});
+            if (text) common::parser_steps::Assign(reader, "ServerFilterName", std::move(*text), item1.serverFilterName);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "Range", node2)) {
+              auto& record2 = item1.range.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
+              }
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
+              }
+            }
+            items1.push_back(std::move(item1));
+          }
+        }
+        if (reader.FormatErrors() == errors1) root.variants = std::move(items1);
+      }
+      if (const text::Json* list1 = nullptr; common::parser_steps::List(reader, node0, "Conditions", list1)) {
+        std::decay_t<decltype(root.conditions)> items1;
+        const int errors1 = reader.FormatErrors();
+        if (list1) {
+          for (const text::Json& element1 : list1->Elements()) {
+            if (!common::parser_steps::IsRecordElement(reader, "Conditions", element1)) break;
+            const text::Json* node1 = &element1;
+            std::decay_t<decltype(items1)>::value_type item1{};
+            text = common::CloudDataJsonReader::ToObject(node1, {"ConditionVariable"});
+            if (text) common::parser_steps::Assign(reader, "ConditionVariable", std::move(*text), item1.conditionVariable);
+            if (const text::Json* node2 = nullptr; common::parser_steps::Record(reader, node1, "VariableRange", node2)) {
+              auto& record2 = item1.variableRange.emplace();
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMinimum"});
+              if (text) common::parser_steps::Assign(reader, "HasMinimum", std::move(*text), record2.hasMinimum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Min"});
+              if (text) common::parser_steps::Assign(reader, "Min", std::move(*text), record2.min);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMinInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMinInclusive", std::move(*text), record2.isMinInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"HasMaximum"});
+              if (text) common::parser_steps::Assign(reader, "HasMaximum", std::move(*text), record2.hasMaximum);
+              text = common::CloudDataJsonReader::ToObject(node2, {"Max"});
+              if (text) common::parser_steps::Assign(reader, "Max", std::move(*text), record2.max);
+              text = common::CloudDataJsonReader::ToObject(node2, {"IsMaxInclusive"});
+              if (text) common::parser_steps::Assign(reader, "IsMaxInclusive", std::move(*text), record2.isMaxInclusive);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TypeString"});
+              if (text) common::parser_steps::AssignThrough(reader, "TypeString", std::move(*text), record2.TypeString(), [&](auto value) { return record2.SetTypeString(std::move(value)); });
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ExactNumbers", list3)) {
+                std::decay_t<decltype(record2.exactNumbers)> items3;
+                if (common::parser_steps::PlainList(reader, "ExactNumbers", list3, items3)) record2.exactNumbers = std::move(items3);
+              }
+              text = common::CloudDataJsonReader::ToObject(node2, {"ModuloBase"});
+              if (text) common::parser_steps::Assign(reader, "ModuloBase", std::move(*text), record2.moduloBase);
+              if (const text::Json* list3 = nullptr; common::parser_steps::List(reader, node2, "ModuloExcessParts", list3)) {
+                std::decay_t<decltype(record2.moduloExcessParts)> items3;
+                if (common::parser_steps::PlainList(reader, "ModuloExcessParts", list3, items3)) record2.moduloExcessParts = std::move(items3);
+              }
+            }
+            items1.push_back(std::move(item1));
+          }
+        }
+        if (reader.FormatErrors() == errors1) root.conditions = std::move(items1);
+      }
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "StartDate", node1)) {
+        text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.startDate.MillisecondsSince1970(), [&](auto value) { return root.startDate.SetMillisecondsSince1970(std::move(value)); });
+        text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.startDate.TimeZone(), [&](auto value) { return root.startDate.SetTimeZone(std::move(value)); });
+      }
+      if (const text::Json* node1 = nullptr; common::parser_steps::Record(reader, node0, "EndDate", node1)) {
+        text = common::CloudDataJsonReader::ToObject(node1, {"MillisecondsSince1970"});
+        if (text) common::parser_steps::AssignThrough(reader, "MillisecondsSince1970", std::move(*text), root.endDate.MillisecondsSince1970(), [&](auto value) { return root.endDate.SetMillisecondsSince1970(std::move(value)); });
+        text = common::CloudDataJsonReader::ToObject(node1, {"TimeZone"});
+        if (text) common::parser_steps::AssignThrough(reader, "TimeZone", std::move(*text), root.endDate.TimeZone(), [&](auto value) { return root.endDate.SetTimeZone(std::move(value)); });
+      }
+    }
+  }
+  void ReadABtest6(const text::Json* member, common::DocumentReader& reader) {
+    reader.BeginConfig("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest");
+    std::optional<std::string> text;
+    if (auto* object = dynamic_cast<ABtest*>(FindABTestObjectWithKey("Assets/CustomGameData/Resources/DataModule/Configs/ABTests/SaveOptimisationTest")); object && member && !member->IsNull()) {
       if (!member->IsObject()) return reader.FormatError("(all)", "a document part must be a JSON object");
       const text::Json* node0 = member;
       ABtest& root = *object;

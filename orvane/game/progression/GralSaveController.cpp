@@ -20,6 +20,10 @@ constexpr const char* kTag = "save";
 
 void GralSaveController::OnCreate() {
   if (!ISaveTriggerSources::Current()) ISaveTriggerSources::Install(&sources_);
+  // From creation, not from the first frame: the split tests are announced
+  // at the cloud start, which the services scene may ask for before this
+  // controller's first frame, and the decision is not announced again.
+  common::Messenger<>::AddListener(saveOptimisation, this, &GralSaveController::OnSaveOptimisation);
 }
 
 void GralSaveController::OnStart() { RegisterListeners(); }
@@ -41,7 +45,6 @@ void GralSaveController::RegisterListeners() {
   common::Messenger<>::AddListener("flowEvent_gameplayStarted", this, &GralSaveController::StartRegularSave);
   common::Messenger<QuitReason>::AddListener("flowEvent_gameplayFinished", this,
                                              &GralSaveController::GameplayFinished);
-  common::Messenger<>::AddListener(saveOptimisation, this, &GralSaveController::OnSaveOptimisation);
 }
 
 void GralSaveController::OnDestroy() {

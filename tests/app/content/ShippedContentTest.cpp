@@ -29,10 +29,13 @@
 #include "engine/ui/UiComponents.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/cloud/accounts/CredentialsFailedErrorHandler.hpp"
+#include "orvane/cloud/backend/CloudBackendPlayerState.hpp"
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
 #include "orvane/cloud/backend/CloudFeaturesPlug.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
+#include "orvane/cloud/splittests/ABTestSetupManager.hpp"
 #include "orvane/cloud/splittests/ABtest.hpp"
+#include "orvane/cloud/splittests/ABtestManager.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/HealthMediator.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -53,9 +56,11 @@
 #include "orvane/game/flow/NextSceneLoader.hpp"
 #include "orvane/game/flow/SingleSceneLoader.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
+#include "orvane/game/progression/GralSaveController.hpp"
 #include "orvane/game/progression/IRPGPurchasePopups.hpp"
 #include "orvane/game/progression/RPGPurchaseHelper.hpp"
 #include "orvane/game/splittests/NPCDamageTestProcessor.hpp"
+#include "orvane/game/splittests/SaveOptimisationTestProcessor.hpp"
 #include "orvane/game/startup/InitSceneLoader.hpp"
 #include "orvane/game/ui/MightGUIMediator.hpp"
 #include "orvane/game/ui/MightGUISpawner.hpp"
@@ -134,6 +139,9 @@ const Placement kPlacements[] = {
     {"RPGPurchaseHelper", "Services", nullptr, CountOf<gralmok::RPGPurchaseHelper>},
     {"RaterDisplayController", nullptr, "UI/HUD/SkillScreen", CountOf<gralmok::RaterDisplayController>},
     {"NPCDamageTestProcessor", nullptr, "Cloud/SplitTests", CountOf<gralmok::NPCDamageTestProcessor>},
+    {"SaveOptimisationTestProcessor", nullptr, "Cloud/SplitTests",
+     CountOf<gralmok::SaveOptimisationTestProcessor>},
+    {"GralSaveController", "Services", nullptr, CountOf<gralmok::GralSaveController>},
     {"NetworkCodesInit", "Services", nullptr, CountOf<network::NetworkCodesInit>},
 };
 
@@ -290,6 +298,40 @@ TEST_F(ShippedContentTest, TheAnimalDamageSplitTestScalesTheAnimalsDamage) {
   common::Messenger<cloud::ABtest*, std::string>::Broadcast("cloudEvent_processABTest", &test,
                                                             std::string("highNPCDamage"));
   EXPECT_FLOAT_EQ(npcs->NPCGlobalDamageMultiplier(), 2.5f) << "announced again, applied once";
+}
+
+// The services scene asks for the cloud start as soon as it is loaded, which
+// may be before the save controller's first frame; the split tests are
+// decided once per start.
+TEST_F(ShippedContentTest, AStartInTheOptimisedSaveHalfEndsFullSavingInTheServices) {
+  struct Case {
+    const char* name;
+    int framesBeforeStart;
+    int number;  // the player's split-test number
+    bool fullSaveMode;
+  } const cases[] = {
+      {"optimised, before the first frame", 0, 80, false},
+      {"optimised, after some frames", 3, 80, false},
+      {"control", 3, 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World world;
+    engine::World::Scope scope(world);
+    engine::ProjectSettings::Load(world);
+    world.Service<engine::StoredSettings>();
+    engine::Scenes::Of(world).Load("Services");
+    world.Step(0.0f);
+    ASSERT_TRUE(engine::Scenes::Of(world).FindByName("Services").IsLoaded());
+    for (int i = 0; i < c.framesBeforeStart; ++i) world.Step(1.0f / 30.0f);
+    cloud::ABtestManager* manager = engine::FindFirst<cloud::ABtestManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(gralmok::GralSaveController::hasInstance());
+    cloud::CloudBackendPlayerState::Instance()->abTestingId = c.number;
+    manager->processABtests(cloud::ABTestSetupManager::Instance()->AbTestSetup());
+    world.Step(1.0f / 30.0f);
+    EXPECT_EQ(gralmok::GralSaveController::Instance()->FullSaveMode(), c.fullSaveMode);
+  }
 }
 
 TEST_F(ShippedContentTest, TheSpawnBrushTiersShipWithTheAnimalTools) {

@@ -61,7 +61,8 @@ std::string SampleDocument() {
   return "{" + Test("SpeedTest1", variant, condition, "5.5") + "," + Test("LifeTest1", variant, "", "-3") +
          "," + Test("NPCDamageTest1", "", condition, "0") + "," +
          Test("AutoattackTest", variant, condition, "12.75") + "," + Test("AdsEnabledTest", "", "", "1") +
-         "," + Test("LevellingSpeedTest1", variant, condition, "-9.5") + "}";
+         "," + Test("LevellingSpeedTest1", variant, condition, "-9.5") + "," +
+         Test("SaveOptimisationTest", variant, "", "2") + "}";
 }
 
 // The shipped data holder's split tests and a parser on them.
@@ -197,7 +198,7 @@ TEST_F(ABTestConfigTest, ShippedDocumentIsTheExportOfTheShippedTests) {
   std::string document = text.str();
   while (!document.empty() && (document.back() == '\n' || document.back() == '\r')) document.pop_back();
   EXPECT_EQ(document, parser_->ExportABTestConfig());
-  EXPECT_EQ(common::CommonDataHolder::Instance()->GetABTests<ABtest>().size(), 6u);
+  EXPECT_EQ(common::CommonDataHolder::Instance()->GetABTests<ABtest>().size(), 7u);
   logging::Capture log;
   EXPECT_TRUE(parser_->ImportABTestConfig(std::string_view(document)).Ok());
   EXPECT_FALSE(log.Contains(logging::Level::Error, "was not found!"));

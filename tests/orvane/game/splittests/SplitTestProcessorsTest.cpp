@@ -19,6 +19,7 @@
 #include "orvane/game/splittests/AutoatackTestProcessor.hpp"
 #include "orvane/game/splittests/LevellingSpeedProcessor.hpp"
 #include "orvane/game/splittests/LifeTestProcessor.hpp"
+#include "orvane/game/splittests/SaveOptimisationTestProcessor.hpp"
 #include "orvane/game/splittests/SpeedTestProcessor.hpp"
 #include "orvane/game/splittests/Test1Processor.hpp"
 
@@ -245,6 +246,42 @@ TEST_F(SplitTestProcessorsTest, LevellingRoundsHalvesToEven) {
     levelling->ApplyVariant(c.variant);
     EXPECT_EQ(player_->XPBaseForPlayerKill(), c.expected) << c.variant << " applied twice";
   }
+}
+
+TEST_F(SplitTestProcessorsTest, OnlyTheOptimisedSaveVariantRaisesItsEvent) {
+  constexpr std::string_view kDefault = "splitTestEvent_saveOptimisation";
+  struct Case {
+    const char* variant;
+    const char* eventName;   // set on the processor, else its default
+    std::vector<int> heard;  // by the default event and by "renamedEvent"
+  } const cases[] = {
+      {"optimisedSave", nullptr, {1, 0}},
+      {"control", nullptr, {0, 0}},
+      {"none", nullptr, {0, 0}},
+      {"OptimisedSave", nullptr, {0, 0}},
+      {"optimisedSave", "renamedEvent", {0, 1}},
+  };
+  for (const Case& c : cases) {
+    auto* saving = Processor<SaveOptimisationTestProcessor>("SaveOptimisationTest");
+    if (c.eventName) saving->saveOptimisation = c.eventName;
+    std::vector<int> heard{0, 0};
+    const auto first = common::Messenger<>::AddListener(kDefault, [&] { ++heard[0]; }).id;
+    const auto second = common::Messenger<>::AddListener("renamedEvent", [&] { ++heard[1]; }).id;
+    Announce("SaveOptimisationTest", c.variant);
+    Announce("OtherTest", "optimisedSave");
+    EXPECT_EQ(heard, c.heard) << c.variant << " on " << saving->saveOptimisation;
+    common::Messenger<>::RemoveListener(kDefault, first);
+    common::Messenger<>::RemoveListener("renamedEvent", second);
+    engine::DestroyImmediate(&saving->GetObject());
+  }
+  EXPECT_EQ(SaveOptimisationTestProcessor().saveOptimisation, "splitTestEvent_saveOptimisation");
+
+  // Without a name the decision cannot reach the save: said, not raised.
+  auto* unnamed = Processor<SaveOptimisationTestProcessor>("SaveOptimisationTest");
+  unnamed->saveOptimisation.clear();
+  logging::Capture log;
+  Announce("SaveOptimisationTest", "optimisedSave");
+  EXPECT_TRUE(log.Contains(logging::Level::Error, "no event name set"));
 }
 
 }  // namespace

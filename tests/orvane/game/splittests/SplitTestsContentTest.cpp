@@ -19,10 +19,13 @@
 #include "orvane/game/adverts/AdsConfig.hpp"
 #include "orvane/game/animals/NPCGlobalConfig.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/progression/GralSaveController.hpp"
 #include "orvane/game/progression/PlayerConfig.hpp"
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 #include "orvane/game/progression/PlayerSaveHolder.hpp"
+#include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/splittests/GralCloudConditionChecker.hpp"
+#include "orvane/game/splittests/SaveOptimisationTestProcessor.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -83,13 +86,19 @@ TEST_F(SplitTestsContentTest, EveryShippedTestHasItsProcessorInTheServices) {
   std::map<std::string, int> byTest;
   for (const cloud::ABTestProcessor* p : processors) ++byTest[p->abTestID];
   const cloud::ABTestSetup& setup = cloud::ABTestSetupManager::Instance()->AbTestSetup();
-  ASSERT_EQ(setup.abtests.size(), 6u);
+  ASSERT_EQ(setup.abtests.size(), 7u);
   for (const cloud::ABtest* test : setup.abtests) {
     EXPECT_EQ(byTest[test->id], 1) << test->id;
     EXPECT_FALSE(test->variants.empty()) << test->id;
     EXPECT_FALSE(test->conditions.empty()) << test->id;
   }
-  EXPECT_EQ(byTest.size(), 6u);
+  EXPECT_EQ(byTest.size(), 7u);
+  std::vector<SaveOptimisationTestProcessor*> saving;
+  engine::FindAll(saving, false);
+  ASSERT_EQ(saving.size(), 1u);
+  EXPECT_EQ(saving[0]->abTestID, "SaveOptimisationTest");
+  EXPECT_EQ(saving[0]->saveOptimisation, GralSaveController().saveOptimisation)
+      << "the event the save controller listens to";
 }
 
 TEST_F(SplitTestsContentTest, AStartInFastSpeedScalesTheMovementRowOnce) {
@@ -99,7 +108,8 @@ TEST_F(SplitTestsContentTest, AStartInFastSpeedScalesTheMovementRowOnce) {
                              {"LifeTest1", "highLife"},
                              {"AutoattackTest", "OneTarget"},
                              {"AdsEnabledTest", "Disabled"},
-                             {"LevellingSpeedTest1", "High"}};  // the switched-off test has no record
+                             {"LevellingSpeedTest1", "High"},
+                             {"SaveOptimisationTest", "control"}};  // the switched-off test has no record
   EXPECT_EQ(Start(10), expected);
   const std::vector<float> fast = Movement();
   EXPECT_FLOAT_EQ(fast[0], movement_[0] * 1.3f);
@@ -122,6 +132,42 @@ TEST_F(SplitTestsContentTest, TheLastThirdPlaysAsShipped) {
   const Variants variants = Start(80);
   EXPECT_EQ(variants.at("SpeedTest1"), "none");
   EXPECT_EQ(Movement(), movement_);
+}
+
+// The second half saves less often; a player who has bought something keeps
+// full saving, and leaves the test at the next start after a purchase.
+TEST_F(SplitTestsContentTest, TheOptimisedSaveHalfTakesTheSaveControllerOutOfFullSaveMode) {
+  struct Case {
+    const char* name;
+    int number;
+    int purchases;
+    const char* variant;
+    bool fullSaveMode;
+  } const cases[] = {
+      {"first half", 10, 0, "control", true},
+      {"second half", 80, 0, "optimisedSave", false},
+      {"second half, a paying player", 80, 1, "none", true},
+  };
+  // Placed as the services scene places it, beside the save manager.
+  engine::Object* commerce = engine::Object::Create("Commerce");
+  commerce->AddComponent<PlayerSaveManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save_->PurchaseData().iapCount.SetValue(c.purchases);
+    save_->SetAppliedTests({});
+    auto* controller = commerce->AddComponent<GralSaveController>();  // a new run's
+    world_.Step(0.01f);
+    ASSERT_TRUE(controller->FullSaveMode());
+    EXPECT_EQ(Start(c.number).at("SaveOptimisationTest"), c.variant);
+    EXPECT_EQ(controller->FullSaveMode(), c.fullSaveMode);
+    if (!c.fullSaveMode) {
+      // A purchase: the next start ends the test, this run stays optimised.
+      save_->PurchaseData().iapCount.SetValue(1);
+      EXPECT_EQ(Start(c.number).at("SaveOptimisationTest"), "none");
+      EXPECT_FALSE(controller->FullSaveMode());
+    }
+    engine::DestroyImmediate(controller);
+  }
 }
 
 TEST_F(SplitTestsContentTest, ATestSwitchedOffLosesItsRecord) {
