@@ -429,8 +429,8 @@ void ClientApp::PrintSummary() {
     if (errorSink_) {
       const std::string error = errorSink_->Last();
       const std::string warning = errorSink_->LastWarning();
-      std::printf("gralmok: log: %d warnings, %d errors; last warning: %s; last error: %s\n", errorSink_->Warnings(),
-                  errorSink_->Errors(), warning.empty() ? "none" : warning.c_str(),
+      std::printf("gralmok: log: %d warnings, %d errors; last warning: %s; last error: %s\n",
+                  errorSink_->Warnings(), errorSink_->Errors(), warning.empty() ? "none" : warning.c_str(),
                   error.empty() ? "none" : error.c_str());
     }
     if (toolsVisit_)
@@ -439,7 +439,8 @@ void ClientApp::PrintSummary() {
     std::printf("gralmok: scene \"%s\", %zu objects, %zu characters\n", options_.scene.c_str(),
                 world_.Objects().ObjectCount(), CharacterCount());
   }
-  std::printf("gralmok: %s build%s\n", orvane::tools::DevelopmentBuildOnly::kDevelopmentBuildKind ? "development" : "release",
+  std::printf("gralmok: %s build%s\n",
+              orvane::tools::DevelopmentBuildOnly::kDevelopmentBuildKind ? "development" : "release",
               options_.development ? ", run as a development build" : "");
   std::printf("gralmok: settings %s (profile \"%s\")\n", settingsPath_.c_str(), options_.profile.c_str());
   std::printf("gralmok: backend %s\n", backendState_.c_str());

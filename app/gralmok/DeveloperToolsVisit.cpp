@@ -24,7 +24,9 @@ orvane::tools::DevConsole* FindConsole() {
 }
 
 std::string TextOf(const engine::ui::Text* text) { return text ? text->DisplayedText() : std::string("?"); }
-std::string TextOf(const engine::ui::InputField* field) { return field ? field->GetText() : std::string("?"); }
+std::string TextOf(const engine::ui::InputField* field) {
+  return field ? field->GetText() : std::string("?");
+}
 
 orvane::tools::MockConnectionController* FindCloudScreen() {
   return engine::FindFirst<orvane::tools::MockConnectionController>();
@@ -61,8 +63,8 @@ void DeveloperToolsVisit::AfterFrame() {
       orvane::tools::DevConsole* console = FindConsole();
       if (!console || !console->on) return Fail("the console did not open on its button");
       Print("developer console open: profile id \"" + TextOf(console->profileId.Get()) + "\", points " +
-            TextOf(console->pointsLabel.Get()) + ", gems " + TextOf(console->gemsLabel.Get()) + ", failed saves " +
-            TextOf(console->errorCnt.Get()));
+            TextOf(console->pointsLabel.Get()) + ", gems " + TextOf(console->gemsLabel.Get()) +
+            ", failed saves " + TextOf(console->errorCnt.Get()));
       step_ = Step::LoadCloudScreen;
       return;
     }

@@ -26,7 +26,15 @@ class DeveloperToolsVisit {
   bool Failed() const { return failed_; }
 
  private:
-  enum class Step { OpenConsole, ReadConsole, LoadCloudScreen, AwaitCloudScreen, PressConnect, AwaitConnect, Done };
+  enum class Step {
+    OpenConsole,
+    ReadConsole,
+    LoadCloudScreen,
+    AwaitCloudScreen,
+    PressConnect,
+    AwaitConnect,
+    Done
+  };
 
   void Fail(std::string why);
   void Print(const std::string& line) const;

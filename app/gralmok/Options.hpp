@@ -15,17 +15,17 @@ struct Options {
   // given.
   std::string profile = "default";
   static constexpr const char* kSessionProfile = "session";
-  std::string dataRoot;             // content folder; the built-in one when empty
-  std::string dataHome;             // the player's data folder; the usual one when empty
-  std::string scene = "Start";      // the scene of a single-scene run, by name in the build list
-  bool singleScene = false;         // --scene given: that scene alone, no session
-  double roomSeconds = 30.0;        // a session's stay in the room, in game time
-  bool autoplayBot = true;          // the room is played by the bot (--player: the plain character)
-  std::string backendUrl;           // backend server; the embedded one when empty
-  std::string backendDb;            // storage of the embedded backend
-  std::string roomsAddress;         // room server HOST:PORT; the embedded one when empty
-  bool inMemorySettings = false;    // keep nothing on disk (tests, demos)
-  bool arena = false;               // a session chooses arena, not hunting
+  std::string dataRoot;           // content folder; the built-in one when empty
+  std::string dataHome;           // the player's data folder; the usual one when empty
+  std::string scene = "Start";    // the scene of a single-scene run, by name in the build list
+  bool singleScene = false;       // --scene given: that scene alone, no session
+  double roomSeconds = 30.0;      // a session's stay in the room, in game time
+  bool autoplayBot = true;        // the room is played by the bot (--player: the plain character)
+  std::string backendUrl;         // backend server; the embedded one when empty
+  std::string backendDb;          // storage of the embedded backend
+  std::string roomsAddress;       // room server HOST:PORT; the embedded one when empty
+  bool inMemorySettings = false;  // keep nothing on disk (tests, demos)
+  bool arena = false;             // a session chooses arena, not hunting
   // Runs as a development build whatever the build kind: developer-only
   // content stays, and a session visits the console and the cloud test screen.
   bool development = false;

@@ -398,10 +398,11 @@ void SessionDriver::PrintLastGameRecord() const {
     std::printf("gralmok: last game in the save: none\n");
     return;
   }
-  std::printf("gralmok: last game in the save: %d of them; players %.2f on average, %d at most; duration %.2f s; "
-              "quit reason %s\n",
-              save->LatestGamesHistory().EntryCount(), last->AvgPlayersCount, last->MaxPlayersCount, last->Duration,
-              std::string(QuitReasonName(last->ReasonQuit)).c_str());
+  std::printf(
+      "gralmok: last game in the save: %d of them; players %.2f on average, %d at most; duration %.2f s; "
+      "quit reason %s\n",
+      save->LatestGamesHistory().EntryCount(), last->AvgPlayersCount, last->MaxPlayersCount, last->Duration,
+      std::string(QuitReasonName(last->ReasonQuit)).c_str());
 }
 
 }  // namespace gralmok

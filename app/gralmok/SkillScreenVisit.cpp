@@ -190,9 +190,10 @@ void SkillScreenVisit::PrintSummary() const {
               bought_.empty() ? "" : " (", bought_.empty() ? "" : (bought_ + ")").c_str(), c.attributesBought,
               c.gemsSpent);
   if (grantedExperience_ > 0)
-    std::printf("gralmok: experience granted by the skill visit: %ld points, levels %d to %d; the rest was earned "
-                "in the room\n",
-                grantedExperience_, grantedFrom_, grantedTo_);
+    std::printf(
+        "gralmok: experience granted by the skill visit: %ld points, levels %d to %d; the rest was earned "
+        "in the room\n",
+        grantedExperience_, grantedFrom_, grantedTo_);
   else
     std::printf("gralmok: experience granted by the skill visit: none; all of it was earned in the room\n");
 }

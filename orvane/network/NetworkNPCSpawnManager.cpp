@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "log/Log.hpp"
+#include "orvane/game/animals/IRoomSession.hpp"
 #include "orvane/game/animals/NPCSpawnArea.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
 #include "orvane/game/animals/NPCSpawnManager.hpp"
@@ -75,8 +76,12 @@ void NetworkNPCSpawnManager::OnFrame() {
   // Until the areas know their tiers there is nothing to respawn or fill;
   // the hand-over waits for them.
   if (!manager || !manager->Initialized()) return;
+  // In a room its master fills; out of one the game's room session decides,
+  // so an offline room (whose only phone is its master) fills its areas too.
   const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
-  const bool master = client && client->InRoom() && client->IsMasterClient();
+  const gralmok::IRoomSession* session = gralmok::IRoomSession::Current();
+  const bool master =
+      client && client->InRoom() ? client->IsMasterClient() : session && session->IsMasterClient();
   if (master == wasMaster_) return;
   wasMaster_ = master;
   manager->SetRespawnEnabled(master);

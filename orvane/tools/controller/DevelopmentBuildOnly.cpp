@@ -18,7 +18,9 @@ std::atomic<bool>& DevelopmentSwitch() {
 
 bool DevelopmentBuildOnly::DevelopmentBuild() { return DevelopmentSwitch().load(std::memory_order_relaxed); }
 
-void DevelopmentBuildOnly::SetDevelopmentBuild(bool on) { DevelopmentSwitch().store(on, std::memory_order_relaxed); }
+void DevelopmentBuildOnly::SetDevelopmentBuild(bool on) {
+  DevelopmentSwitch().store(on, std::memory_order_relaxed);
+}
 
 void DevelopmentBuildOnly::OnCreate() {
   if (DevelopmentBuild()) return;

@@ -71,7 +71,8 @@ TEST(GralmokSession, TheEmbeddedSessionPlaysEveryStage) {
   EXPECT_NE(out.find("played by the bot"), std::string::npos) << out;
   EXPECT_NE(out.find("QuitButton and YES"), std::string::npos) << out;
   // Nothing went wrong on the way that the game noticed.
-  EXPECT_EQ(LineAfter(out, "gralmok: log: "), "0 warnings, 0 errors; last warning: none; last error: none") << out;
+  EXPECT_EQ(LineAfter(out, "gralmok: log: "), "0 warnings, 0 errors; last warning: none; last error: none")
+      << out;
 }
 
 // Two sessions on one data home: the second finds the first's game in the
@@ -87,7 +88,7 @@ TEST(GralmokSession, ASecondSessionFindsTheFirstGameStoredAndSpeaksTheDevicesLan
     ~RemoveHome() { std::filesystem::remove_all(p); }
   } removeHome{home};
 
-  Process first(home, "LANG=en_GB.UTF-8 " + std::string(GRALMOK_BIN) + " --room-seconds 3", false);
+  Process first(home, "env LANG=en_GB.UTF-8 " + std::string(GRALMOK_BIN) + " --room-seconds 3", false);
   ASSERT_EQ(first.Wait(), 0) << first.Output();
   const std::string one = first.Output();
   ExpectEveryStage(one);
@@ -105,20 +106,24 @@ TEST(GralmokSession, ASecondSessionFindsTheFirstGameStoredAndSpeaksTheDevicesLan
   EXPECT_NE(LineAfter(one, "menu labels: ").find("Sound = Sound"), std::string::npos) << one;
   EXPECT_NE(LineAfter(one, "customisation labels: ").find("Play = Play"), std::string::npos) << one;
 
-  Process second(home, "LANG=de_DE.UTF-8 " + std::string(GRALMOK_BIN) + " --room-seconds 3 --development", false);
+  Process second(home, "env LANG=de_DE.UTF-8 " + std::string(GRALMOK_BIN) + " --room-seconds 3 --development",
+                 false);
   ASSERT_EQ(second.Wait(), 0) << second.Output();
   const std::string two = second.Output();
   ExpectEveryStage(two);
   EXPECT_EQ(LastGameOf(two).records, 2) << two;
-  const std::string labels = LineAfter(two, "menu labels: ") + " | " + LineAfter(two, "customisation labels: ");
-  for (const char* german : {"Log In = Anmelden", "Sound = Ton", "Music = Musik", "Account = Konto", "Play = Spielen"})
+  const std::string labels =
+      LineAfter(two, "menu labels: ") + " | " + LineAfter(two, "customisation labels: ");
+  for (const char* german :
+       {"Log In = Anmelden", "Sound = Ton", "Music = Musik", "Account = Konto", "Play = Spielen"})
     EXPECT_NE(labels.find(german), std::string::npos) << german << " in: " << labels;
   EXPECT_NE(two.find("run as a development build"), std::string::npos) << two;
   EXPECT_NE(two.find("developer console open: profile id \""), std::string::npos) << two;
   EXPECT_NE(two.find("cloud test screen: status \"Initialized\""), std::string::npos) << two;
   EXPECT_NE(two.find("cloud test screen: Connect pressed, connected"), std::string::npos) << two;
   EXPECT_NE(two.find("developer tools visit complete"), std::string::npos) << two;
-  EXPECT_EQ(LineAfter(two, "gralmok: log: "), "0 warnings, 0 errors; last warning: none; last error: none") << two;
+  EXPECT_EQ(LineAfter(two, "gralmok: log: "), "0 warnings, 0 errors; last warning: none; last error: none")
+      << two;
 }
 
 TEST(GralmokSession, TwoClientsOnARoomServerMeetInOneRoom) {

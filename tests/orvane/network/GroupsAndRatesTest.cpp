@@ -77,9 +77,14 @@ TEST_F(GroupGridTest, ThePlayersGroupsAreSetOnTheFrameAfterItIsSet) {
   EXPECT_EQ(groups->group(), 26);
   EXPECT_EQ(groups->visibleGroups(), (std::vector<int>{25, 26}));
   o->GetTransform().SetPosition({185, 0, 170});
-  world_.Step(1.0f);
+  // In frames: a step longer than the longest frame would not move the
+  // clock by all of it.
+  const auto run = [&](float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.02f) world_.Step(0.02f);
+  };
+  run(1.0f);
   EXPECT_EQ(groups->group(), 26) << "later moves wait for the period";
-  world_.Step(2.1f);
+  run(2.1f);
   EXPECT_EQ(groups->group(), 27);
 }
 

@@ -360,6 +360,9 @@ TEST_F(ArenaInputTest, TheAutomaticAttackKillsTheLockedWolf) {
   player_->GetTransform().SetPosition(at - glm::vec3(0.0f, 0.0f, 1.6f));
   player_->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   skills->attackRange = 1.0f;
+  // Continuous attack (a mode the configuration or a split test chooses;
+  // the shipped default lets go of the target after one hit).
+  skills->releaseTargetAfterCast = false;
   targets->SetTarget(wolf->GetComponent<common::CharacterCache>());
   for (int i = 0; i < 3000 && health->IsAlive(); ++i) {
     wolf->GetTransform().SetPosition(at);
