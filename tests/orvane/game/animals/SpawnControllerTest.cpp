@@ -100,10 +100,11 @@ TEST_F(SpawnControllerTest, EachDeathRespawnsAfterTheDelay) {
   health_->Damage(1e6f);  // again before the first respawn
   Steps(2.1f);
   EXPECT_TRUE(health_->IsAlive()) << "the first respawn";
+  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth() * 0.5f) << "with the respawn share";
   health_->Damage(10.0f);
   player_->GetTransform().SetPosition({50, 0, 50});
   Steps(1.0f);
-  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth()) << "the second respawn";
+  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth() * 0.9f) << "the second respawn adds the share";
   EXPECT_LE(FlatDistance(), 3.0f + 0.01f);
 }
 
