@@ -104,7 +104,8 @@ TEST_F(SpawnControllerTest, EachDeathRespawnsAfterTheDelay) {
   health_->Damage(10.0f);
   player_->GetTransform().SetPosition({50, 0, 50});
   Steps(1.0f);
-  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth() * 0.9f) << "the second respawn adds the share";
+  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth() * 0.9f)
+      << "the second respawn adds the share";
   EXPECT_LE(FlatDistance(), 3.0f + 0.01f);
 }
 
