@@ -132,6 +132,20 @@ TEST_F(SpawnControllerTest, OneStayActionPerStayForRegisteredPlayersOnly) {
   EXPECT_EQ(spawn_->StayActionCount(), 1u);
 }
 
+// A player gone from the game while it stayed never leaves the trigger: the
+// next contact of anyone ends its stay (the den's guard with it).
+TEST_F(SpawnControllerTest, AStayOfAPlayerGoneWithoutLeavingEndsAtTheNextContact) {
+  engine::Object* other = engine::Object::Create("Other");
+  engine::Collider& otherBody = *other->AddComponent<engine::CapsuleCollider>();
+  other->AddComponent<common::HealthController>();
+  spawn_->RegisterPlayer(other->AddComponent<common::CharacterCache>());
+  spawn_->OnTriggerStay(otherBody);
+  ASSERT_EQ(spawn_->StayActionCount(), 1u);
+  engine::DestroyImmediate(other);
+  spawn_->OnTriggerExit(*player_->GetComponent<engine::CapsuleCollider>());
+  EXPECT_EQ(spawn_->StayActionCount(), 0u);
+}
+
 TEST(ObjectSpawner, PutsItsTemplateUnderTheParentAtItsOwnPositionOrWarnsWithoutOne) {
   engine::World world;
   engine::World::Scope scope(world);
