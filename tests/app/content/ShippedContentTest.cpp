@@ -133,14 +133,18 @@ const Placement kPlacements[] = {
      CountOf<network::NetworkSnapshotSwitchCommand>},
     {"NetworkSnapshotSwitchCommand", nullptr, "Actions/NPCReturnToPool",
      CountOf<network::NetworkSnapshotSwitchCommand>},
+    // A trip through a portal is had once, and the camera lands with it.
     {"TeamPortalUseSwitchCommand", nullptr, "Actions/TeleportToPortal",
      CountOf<gralmok::TeamPortalUseSwitchCommand>},
     {"ChangeCameraTargetCommand", nullptr, "Actions/TeleportToPortal",
      CountOf<common::ChangeCameraTargetCommand>},
     {"ChangeCameraTargetCommand", nullptr, "Actions/SpawnPlayer", CountOf<common::ChangeCameraTargetCommand>},
+    // The dash holds its caster's stick and target search for its push.
     {"CheckForLockTargetSwitchCommand", nullptr, "Actions/DashCast",
      CountOf<gralmok::CheckForLockTargetSwitchCommand>},
     {"AxisInputSwitchCommand", nullptr, "Actions/DashCast", CountOf<common::AxisInputSwitchCommand>},
+    // A death takes away what a living character does; a spawn (players) or
+    // the return to the pool (animals) gives it back.
     {"AxisInputSwitchCommand", nullptr, "Actions/PlayerDeath", CountOf<common::AxisInputSwitchCommand>},
     {"RestorePartialHealthCommand", nullptr, "Actions/SpawnPlayer",
      CountOf<gralmok::RestorePartialHealthCommand>},
@@ -168,8 +172,10 @@ const Placement kPlacements[] = {
      CountOf<common::CharacterSoundsSwitchCommand>},
     {"ColliderSwitchCommand", nullptr, "Actions/NPCDeath", CountOf<common::ColliderSwitchCommand>},
     {"ColliderSwitchCommand", nullptr, "Actions/NPCReturnToPool", CountOf<common::ColliderSwitchCommand>},
+    // A den guards the players staying in it.
     {"LockTakingDamageModifierEffect", nullptr, "Modifiers/DenGuard",
      CountOf<common::LockTakingDamageModifierEffect>},
+    // An open portal hums; the arena is heard from its camera.
     {"SimpleSoundPlayer", nullptr, "Teams/TeamPortalRed", CountOf<common::SimpleSoundPlayer>},
     {"SimpleSoundPlayer", nullptr, "Teams/TeamPortalBlue", CountOf<common::SimpleSoundPlayer>},
     {"AudioListenerManager", "Arena", nullptr, CountOf<common::AudioListenerManager>},
