@@ -308,8 +308,9 @@ TEST_F(ShippedActionsTest, ADeadPlayerNeitherWalksNorCasts) {
   health->Damage(health->MaxHealth() * 2);
   ASSERT_FALSE(health->IsAlive());
   EXPECT_EQ(modifiers->ModifierCount(), 0u);
-  EXPECT_FALSE(player->GetCachedComponent<gralmok::SkillController>()->skillsEnabled)
-      << "not given back by the stun";
+  auto* skills = player->GetCachedComponent<gralmok::SkillController>();
+  EXPECT_FALSE(skills->skillsEnabled) << "not given back by the stun";
+  EXPECT_FALSE(skills->UseSkill(0));
   EXPECT_FALSE(player->GetCachedComponent<common::IMovementController>()->MovementEnabled());
   EXPECT_FALSE(player->GetCachedComponent<common::CharacterSounds>()->Enabled());
   EXPECT_FALSE(player->GetCachedComponent<gralmok::TargetController>()->checkEnabled);
