@@ -80,7 +80,17 @@ common::CharacterCache* SpawnController::CharacterOf(engine::Collider& collider)
   return collider.GetObject().GetComponent<common::CharacterCache>();
 }
 
+void SpawnController::ForgetDeparted() {
+  for (std::size_t i = stayActions_.size(); i-- > 0;) {
+    if (stayActions_[i].character.Get()) continue;
+    const common::ActionRun run = stayActions_[i].run;
+    stayActions_.erase(stayActions_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (run && common::ActionManager::hasInstance()) common::ActionManager::Instance()->StopAction(run);
+  }
+}
+
 void SpawnController::OnTriggerStay(engine::Collider& other) {
+  ForgetDeparted();
   common::CharacterCache* character = CharacterOf(other);
   if (!character || !IsRegistered(character)) return;
   // Once per stay, even after the action has ended by itself.
@@ -91,6 +101,7 @@ void SpawnController::OnTriggerStay(engine::Collider& other) {
 }
 
 void SpawnController::OnTriggerExit(engine::Collider& other) {
+  ForgetDeparted();
   common::CharacterCache* character = CharacterOf(other);
   if (!character) return;
   auto it = std::find_if(stayActions_.begin(), stayActions_.end(),

@@ -70,6 +70,9 @@ class SpawnController : public SpawnerObject, public engine::ContactHandler {
   engine::Routine SpawnAfter(float delay, engine::Ref<common::CharacterCache> character);
   common::ActionRun RunAction(const std::string& path, common::CharacterCache* character);
   static common::CharacterCache* CharacterOf(engine::Collider& collider);
+  // A character gone while it stayed sends no exit: its stay action, which
+  // may hold an effect until then, is stopped here.
+  void ForgetDeparted();
 
   std::vector<Registered> registeredPlayers_;
   std::vector<Staying> stayActions_;

@@ -36,8 +36,18 @@
 #include "orvane/cloud/splittests/ABTestSetupManager.hpp"
 #include "orvane/cloud/splittests/ABtest.hpp"
 #include "orvane/cloud/splittests/ABtestManager.hpp"
+#include "orvane/common/actions/AxisInputSwitchCommand.hpp"
+#include "orvane/common/actions/ChangeCameraTargetCommand.hpp"
+#include "orvane/common/actions/CharacterSoundsSwitchCommand.hpp"
+#include "orvane/common/actions/ClearModifiersCommand.hpp"
+#include "orvane/common/actions/ColliderSwitchCommand.hpp"
 #include "orvane/common/actions/HealthController.hpp"
 #include "orvane/common/actions/HealthMediator.hpp"
+#include "orvane/common/actions/LockTakingDamageModifierEffect.hpp"
+#include "orvane/common/actions/MovementSwitchCommand.hpp"
+#include "orvane/common/actions/SphereCastCommand.hpp"
+#include "orvane/common/audio/AudioListenerManager.hpp"
+#include "orvane/common/audio/SimpleSoundPlayer.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/localization/LocalizationController.hpp"
@@ -46,12 +56,16 @@
 #include "orvane/common/settings/CryptPrefs.hpp"
 #include "orvane/common/settings/PlayerDataProcessor.hpp"
 #include "orvane/game/analytics/RaterController.hpp"
+#include "orvane/game/animals/NPCActivatorSwitchCommand.hpp"
 #include "orvane/game/animals/NPCGlobalConfig.hpp"
 #include "orvane/game/animals/NPCSpawnBrushConfig.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/CheckForLockTargetSwitchCommand.hpp"
 #include "orvane/game/fighting/FollowController.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/fighting/LockTargetTypeInitializer.hpp"
+#include "orvane/game/fighting/RestorePartialHealthCommand.hpp"
+#include "orvane/game/fighting/SkillControllerSwitchCommand.hpp"
 #include "orvane/game/fighting/TargetController.hpp"
 #include "orvane/game/flow/NextSceneLoader.hpp"
 #include "orvane/game/flow/SingleSceneLoader.hpp"
@@ -62,52 +76,22 @@
 #include "orvane/game/splittests/NPCDamageTestProcessor.hpp"
 #include "orvane/game/splittests/SaveOptimisationTestProcessor.hpp"
 #include "orvane/game/startup/InitSceneLoader.hpp"
+#include "orvane/game/teams/TeamPortalUseSwitchCommand.hpp"
 #include "orvane/game/ui/MightGUIMediator.hpp"
 #include "orvane/game/ui/MightGUISpawner.hpp"
 #include "orvane/game/ui/StatsTabMediator.hpp"
+#include "orvane/network/NetworkSnapshotSwitchCommand.hpp"
 #include "orvane/network/ServerTimeDebug.hpp"
 #include "orvane/network/connection/NetworkCodesInit.hpp"
 #include "orvane/network/connection/NpcTypeCodeTable.hpp"
 #include "orvane/network/connection/SkillCodeTable.hpp"
+#include "tests/app/content/ShippedContentFixture.hpp"
 
 namespace {
 
 using namespace orvane;
-
-// A client world as the game's start makes it: the engine's component types,
-// the project's layers and axes, settings kept in memory.
-class ShippedContentTest : public ::testing::Test {
- protected:
-  ShippedContentTest() {
-    engine::RegisterAnimationComponents();
-    engine::RegisterAudioComponents();
-    engine::RegisterRenderComponents();
-    engine::ui::RegisterComponents();
-    gralmok::EnsureGameInputComponents();
-    engine::ProjectSettings::Load(world_);
-    world_.Service<engine::StoredSettings>();
-  }
-
-  void LoadScene(const std::string& name) {
-    engine::Scenes::Of(world_).Load(name);
-    world_.Step(0.0f);  // a single load happens at the end of a frame
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world_.Step(1.0f / 30.0f);
-  }
-  std::filesystem::path DataRoot() { return engine::Resources::Of(world_).DataRoot(); }
-
-  logging::Capture log_;
-  engine::World world_;
-  engine::World::Scope scope_{world_};
-};
-
-template <class T>
-int CountOf() {
-  std::vector<T*> all;
-  engine::FindAll(all, true);
-  return static_cast<int>(all.size());
-}
+using shipped_content::CountOf;
+using shipped_content::ShippedContentTest;
 
 // Where each component must be: a scene (loaded alone) or a template
 // (instantiated alone), as the game places it.
@@ -143,6 +127,66 @@ const Placement kPlacements[] = {
      CountOf<gralmok::SaveOptimisationTestProcessor>},
     {"GralSaveController", "Services", nullptr, CountOf<gralmok::GralSaveController>},
     {"NetworkCodesInit", "Services", nullptr, CountOf<network::NetworkCodesInit>},
+    // The howl's search around its caster and the frost spit's around its
+    // flying spit report each character once.
+    {"TargetInSphereCommand", nullptr, "Actions/HowlCast", CountOf<common::TargetInSphereCommand>},
+    {"TargetInSphereCommand", nullptr, "Actions/FrostSpitCast", CountOf<common::TargetInSphereCommand>},
+    // Every jump of a character pauses and resumes its snapshot stream; a
+    // pooled animal instance starts the next animal's stream afresh.
+    {"NetworkSnapshotSwitchCommand", nullptr, "Actions/TeleportToDen",
+     CountOf<network::NetworkSnapshotSwitchCommand>},
+    {"NetworkSnapshotSwitchCommand", nullptr, "Actions/TeleportToPortal",
+     CountOf<network::NetworkSnapshotSwitchCommand>},
+    {"NetworkSnapshotSwitchCommand", nullptr, "Actions/SpawnPlayer",
+     CountOf<network::NetworkSnapshotSwitchCommand>},
+    {"NetworkSnapshotSwitchCommand", nullptr, "Actions/NPCReturnToPool",
+     CountOf<network::NetworkSnapshotSwitchCommand>},
+    // A trip through a portal is had once, and the camera lands with it.
+    {"TeamPortalUseSwitchCommand", nullptr, "Actions/TeleportToPortal",
+     CountOf<gralmok::TeamPortalUseSwitchCommand>},
+    {"ChangeCameraTargetCommand", nullptr, "Actions/TeleportToPortal",
+     CountOf<common::ChangeCameraTargetCommand>},
+    {"ChangeCameraTargetCommand", nullptr, "Actions/SpawnPlayer", CountOf<common::ChangeCameraTargetCommand>},
+    // The dash holds its caster's stick and target search for its push.
+    {"CheckForLockTargetSwitchCommand", nullptr, "Actions/DashCast",
+     CountOf<gralmok::CheckForLockTargetSwitchCommand>},
+    {"AxisInputSwitchCommand", nullptr, "Actions/DashCast", CountOf<common::AxisInputSwitchCommand>},
+    // A death takes away what a living character does; a spawn (players) or
+    // the return to the pool (animals) gives it back.
+    {"AxisInputSwitchCommand", nullptr, "Actions/PlayerDeath", CountOf<common::AxisInputSwitchCommand>},
+    {"RestorePartialHealthCommand", nullptr, "Actions/SpawnPlayer",
+     CountOf<gralmok::RestorePartialHealthCommand>},
+    {"ClearModifiersCommand", nullptr, "Actions/SpawnPlayer", CountOf<common::ClearModifiersCommand>},
+    {"ClearModifiersCommand", nullptr, "Actions/NPCDeath", CountOf<common::ClearModifiersCommand>},
+    {"ClearModifiersCommand", nullptr, "Actions/PlayerDeath", CountOf<common::ClearModifiersCommand>},
+    {"SkillControllerSwitchCommand", nullptr, "Actions/PlayerDeath",
+     CountOf<gralmok::SkillControllerSwitchCommand>},
+    {"SkillControllerSwitchCommand", nullptr, "Actions/SpawnPlayer",
+     CountOf<gralmok::SkillControllerSwitchCommand>},
+    {"MovementSwitchCommand", nullptr, "Actions/PlayerDeath", CountOf<common::MovementSwitchCommand>},
+    {"MovementSwitchCommand", nullptr, "Actions/SpawnPlayer", CountOf<common::MovementSwitchCommand>},
+    {"CharacterSoundsSwitchCommand", nullptr, "Actions/PlayerDeath",
+     CountOf<common::CharacterSoundsSwitchCommand>},
+    {"CharacterSoundsSwitchCommand", nullptr, "Actions/SpawnPlayer",
+     CountOf<common::CharacterSoundsSwitchCommand>},
+    {"CheckForLockTargetSwitchCommand", nullptr, "Actions/PlayerDeath",
+     CountOf<gralmok::CheckForLockTargetSwitchCommand>},
+    {"NPCActivatorSwitchCommand", nullptr, "Actions/NPCDeath", CountOf<gralmok::NPCActivatorSwitchCommand>},
+    {"NPCActivatorSwitchCommand", nullptr, "Actions/NPCReturnToPool",
+     CountOf<gralmok::NPCActivatorSwitchCommand>},
+    {"CharacterSoundsSwitchCommand", nullptr, "Actions/NPCDeath",
+     CountOf<common::CharacterSoundsSwitchCommand>},
+    {"CharacterSoundsSwitchCommand", nullptr, "Actions/NPCReturnToPool",
+     CountOf<common::CharacterSoundsSwitchCommand>},
+    {"ColliderSwitchCommand", nullptr, "Actions/NPCDeath", CountOf<common::ColliderSwitchCommand>},
+    {"ColliderSwitchCommand", nullptr, "Actions/NPCReturnToPool", CountOf<common::ColliderSwitchCommand>},
+    // A den guards the players staying in it.
+    {"LockTakingDamageModifierEffect", nullptr, "Modifiers/DenGuard",
+     CountOf<common::LockTakingDamageModifierEffect>},
+    // An open portal hums; the arena is heard from its camera.
+    {"SimpleSoundPlayer", nullptr, "Teams/TeamPortalRed", CountOf<common::SimpleSoundPlayer>},
+    {"SimpleSoundPlayer", nullptr, "Teams/TeamPortalBlue", CountOf<common::SimpleSoundPlayer>},
+    {"AudioListenerManager", "Arena", nullptr, CountOf<common::AudioListenerManager>},
 };
 
 TEST_F(ShippedContentTest, EveryComponentIsPlacedWhereTheGameNeedsIt) {

@@ -198,6 +198,12 @@ TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
           });
     });
 
+  // Its den guards B: the fight is in the middle of the arena.
+  In(b, [] {
+    engine::Transform& t = Me()->GetTransform();
+    t.SetPosition({0.0f, t.Position().y, 0.0f});
+  });
+  game.StepSeconds(1.0);
   const float full = In(b, [] { return HealthOf(Me())->CurrentHealth(); });
   ASSERT_GT(full, 0.0f);
   int hits = 0;

@@ -100,10 +100,12 @@ TEST_F(SpawnControllerTest, EachDeathRespawnsAfterTheDelay) {
   health_->Damage(1e6f);  // again before the first respawn
   Steps(2.1f);
   EXPECT_TRUE(health_->IsAlive()) << "the first respawn";
+  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth() * 0.5f) << "with the respawn share";
   health_->Damage(10.0f);
   player_->GetTransform().SetPosition({50, 0, 50});
   Steps(1.0f);
-  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth()) << "the second respawn";
+  EXPECT_FLOAT_EQ(health_->CurrentHealth(), health_->MaxHealth() * 0.9f)
+      << "the second respawn adds the share";
   EXPECT_LE(FlatDistance(), 3.0f + 0.01f);
 }
 
@@ -128,6 +130,20 @@ TEST_F(SpawnControllerTest, OneStayActionPerStayForRegisteredPlayersOnly) {
   spawn_->RegisterPlayer(player_);
   spawn_->OnTriggerStay(body);
   EXPECT_EQ(spawn_->StayActionCount(), 1u);
+}
+
+// A player gone from the game while it stayed never leaves the trigger: the
+// next contact of anyone ends its stay (the den's guard with it).
+TEST_F(SpawnControllerTest, AStayOfAPlayerGoneWithoutLeavingEndsAtTheNextContact) {
+  engine::Object* other = engine::Object::Create("Other");
+  engine::Collider& otherBody = *other->AddComponent<engine::CapsuleCollider>();
+  other->AddComponent<common::HealthController>();
+  spawn_->RegisterPlayer(other->AddComponent<common::CharacterCache>());
+  spawn_->OnTriggerStay(otherBody);
+  ASSERT_EQ(spawn_->StayActionCount(), 1u);
+  engine::DestroyImmediate(other);
+  spawn_->OnTriggerExit(*player_->GetComponent<engine::CapsuleCollider>());
+  EXPECT_EQ(spawn_->StayActionCount(), 0u);
 }
 
 TEST(ObjectSpawner, PutsItsTemplateUnderTheParentAtItsOwnPositionOrWarnsWithoutOne) {
