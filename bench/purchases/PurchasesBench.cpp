@@ -21,6 +21,7 @@ using namespace orvane::gralmok;
 struct CountingCloud : IPurchaseCloud {
   void Save(bool, bool, float) override { ++saves; }
   void ForceSave(bool) override {}
+  bool StoreSaveOnDevice() override { return true; }
   void CancelSave(bool) override {}
   void StartRegularSave(float) override {}
   void StopRegularSave() override {}

@@ -67,7 +67,7 @@ void StoreClient::Purchase(std::string_view productId, PurchaseFn onDone) {
   if (const Transaction* owed = log_.FindUndelivered(productId)) {
     r.success = true;
     r.transactionId = owed->id;
-    r.message = "delivering an earlier payment";
+    r.message = "answering an earlier payment";
     recovered_.erase(std::remove(recovered_.begin(), recovered_.end(), owed->id), recovered_.end());
     // A hand-over to the recovered handler may already be queued: this purchase delivers it instead.
     std::erase_if(pending_, [&](const Pending& q) {
@@ -121,7 +121,7 @@ void StoreClient::HandOverRecovered() {
     Pending p;
     p.dueTime = Now();
     p.onPurchase = recoveredHandler_;
-    p.purchaseResult = {true, t->productId, t->id, PurchaseError::None, "delivering an earlier payment"};
+    p.purchaseResult = {true, t->productId, t->id, PurchaseError::None, "handing over an earlier payment"};
     Queue(std::move(p));
   }
 }
@@ -155,8 +155,15 @@ void StoreClient::Deliver() {
       purchaseOpen_ = false;
     if (!r.success) logging::Info("store", "purchase of '{}' failed: {}", r.productId, r.message);
     if (p.onPurchase) p.onPurchase(r);
-    if (r.success) log_.MarkDelivered(r.transactionId);
   }
+}
+
+bool StoreClient::FinishTransaction(std::string_view transactionId) {
+  if (!log_.Find(transactionId)) {
+    logging::Warn("store", "finishing the unknown transaction '{}' refused", transactionId);
+    return false;
+  }
+  return log_.MarkDelivered(transactionId);
 }
 
 }  // namespace store

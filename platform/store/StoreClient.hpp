@@ -3,6 +3,10 @@
 // the (simulated) store service and buys products by id; every answer is a
 // one-shot callback run on the main thread while the world delivers messages,
 // never inside the call that asked.
+//
+// A paid transaction stays owed until the game finishes it, which it does
+// once what the purchase grants is stored: a game that dies at any moment
+// before that is handed the transaction again at its next start.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -68,13 +72,19 @@ class StoreClient {
   // Buys one product; `onDone` runs exactly once: on success, failure,
   // cancellation, or when the store does not answer within the time-out. One
   // purchase at a time: a second one while the first is open fails (Busy).
-  // A product already paid for in an earlier run but never delivered is
-  // delivered again under its first transaction id instead of being charged.
+  // A product paid for but not finished yet is answered again under its
+  // first transaction id instead of being charged.
   void Purchase(std::string_view productId, PurchaseFn onDone);
   bool PurchaseOpen() const { return purchaseOpen_; }
 
-  // Undelivered paid transactions found on connecting, handed over once each
-  // (through the handler's result) when a handler is set.
+  // The game has stored what the transaction grants: the store counts it
+  // delivered, on disk before this returns, and never hands it over again.
+  // False (logged) for an unknown id or when the record could not be
+  // written; the transaction then stays owed.
+  bool FinishTransaction(std::string_view transactionId);
+
+  // Paid transactions not finished, found on connecting, handed over once
+  // each per run (through the handler's result) when a handler is set.
   void SetRecoveredPurchaseHandler(PurchaseFn handler);
 
   const Catalogue& GetCatalogue() const { return catalogue_; }

@@ -1,8 +1,9 @@
 #pragma once
 // The store's record of transactions, one JSON line per change in a file of
 // the user's data folder. A transaction is "approved" when the player is
-// charged and "delivered" once the game's result callback has run; a restart
-// finds undelivered ones and hands them over instead of charging again.
+// charged and "delivered" once the game has finished it (stored what it
+// grants); a restart finds undelivered ones and hands them over instead of
+// charging again.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -2076,6 +2076,8 @@ class CloudDataParserGenerated : public common::ParserBase {
         common::parser_steps::WriteValue(writer, item2.storeID);
         writer.MemberName("UniqueID");
         common::parser_steps::WriteValue(writer, item2.uniqueID);
+        writer.MemberName("TransactionID");
+        common::parser_steps::WriteValue(writer, item2.transactionID);
         writer.ObjectEnd();
       }
       writer.ArrayEnd();
@@ -4815,6 +4817,8 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.storeID);
               text = common::CloudDataJsonReader::ToObject(node2, {"UniqueID"});
               if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item2.uniqueID);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TransactionID"});
+              if (text) common::parser_steps::Assign(reader, "TransactionID", std::move(*text), item2.transactionID);
               // read block 10 end
               break;
             }
@@ -4863,6 +4867,8 @@ class CloudDataParserGenerated : public common::ParserBase {
               if (text) common::parser_steps::Assign(reader, "StoreID", std::move(*text), item2.storeID);
               text = common::CloudDataJsonReader::ToObject(node2, {"UniqueID"});
               if (text) common::parser_steps::Assign(reader, "UniqueID", std::move(*text), item2.uniqueID);
+              text = common::CloudDataJsonReader::ToObject(node2, {"TransactionID"});
+              if (text) common::parser_steps::Assign(reader, "TransactionID", std::move(*text), item2.transactionID);
               root.PurchaseData().purchaseHistory.push_back(std::move(item2));
             }
           }

@@ -12,21 +12,21 @@ namespace orvane::cloud {
 
 using common::CryptPrefs;
 
-void LocalPlayerDataController::SavePlayerData(common::ParserBase& parser) {
-  SaveJSONPlayerData(parser.ExportPlayerData());
+bool LocalPlayerDataController::SavePlayerData(common::ParserBase& parser) {
+  return SaveJSONPlayerData(parser.ExportPlayerData());
 }
 
-void LocalPlayerDataController::SaveJSONPlayerData(std::string_view text) {
+bool LocalPlayerDataController::SaveJSONPlayerData(std::string_view text) {
   if (InnerCloudStatus::DebugMode()) logging::Info("cloud", "LocalPlayerDataController.SaveJSONPlayerData");
   if (text.empty()) {
     logging::Error(
         "cloud",
         "LocalPlayerDataController.SaveJSONPlayerData: empty save text refused; the device copy is kept");
-    return;
+    return false;
   }
   CryptPrefs::SetString(PlayerSaveKey, text);
   // The copy is what survives a crash or a failed upload: never left in memory only.
-  CryptPrefs::Save();
+  return CryptPrefs::Save();
 }
 
 void LocalPlayerDataController::LoadPlayerData(common::ParserBase& parser) {

@@ -19,10 +19,11 @@ class LocalPlayerDataController : public engine::Component {
   static constexpr std::string_view PlayerSaveKey = "playerSave";
 
   // Writes the copy from the parser's export.
-  void SavePlayerData(common::ParserBase& parser);
-  // Replaces the copy with `text`, committed to storage at once. An empty
-  // text is no save document: it is refused and the copy kept.
-  void SaveJSONPlayerData(std::string_view text);
+  bool SavePlayerData(common::ParserBase& parser);
+  // Replaces the copy with `text`, committed to storage at once; true once
+  // it is on disk. An empty text is no save document: it is refused and the
+  // copy kept.
+  bool SaveJSONPlayerData(std::string_view text);
   // Hands the copy to the parser when there is one. A copy that cannot be
   // read is logged, not imported, and left in place.
   void LoadPlayerData(common::ParserBase& parser);

@@ -291,10 +291,12 @@ bool CloudClientController::importDeviceCopy() {
   return true;
 }
 
-void CloudClientController::writeDeviceCopy() {
+void CloudClientController::writeDeviceCopy() { StoreDeviceCopy(); }
+
+bool CloudClientController::StoreDeviceCopy() {
   LocalPlayerDataController* local = LocalSaveController();
   common::ParserBase* reader = Parser();
-  if (local && reader) local->SavePlayerData(*reader);
+  return local && reader && local->SavePlayerData(*reader);
 }
 
 void CloudClientController::clearRequestFlags() {

@@ -63,6 +63,9 @@ class CloudClientController : public common::SingletonBehaviour<CloudClientContr
   void CancelSave(bool notify);
   void StartRegularSave(float intervalSeconds);
   void StopRegularSave();
+  // Writes the device copy of the player save now, from the parser's export;
+  // true once it is on disk.
+  bool StoreDeviceCopy();
 
   // Global and split-test configuration count as off until the application restarts.
   void TempDisableCloudConfig();

@@ -55,6 +55,15 @@ void PurchaseCloud::Save(bool reconnect, bool batched, float delay) {
   Wrapper().Save(reconnect, batched, delay);
 }
 void PurchaseCloud::ForceSave(bool reconnect) { Wrapper().ForceSave(reconnect); }
+bool PurchaseCloud::StoreSaveOnDevice() {
+  CloudClientController* client = GetComponent<CloudClientController>();
+  if (!client && CloudClientController::hasInstance()) client = CloudClientController::Instance();
+  if (!client) {
+    logging::Error("cloud", "No cloud client to write the device copy of the save");
+    return false;
+  }
+  return client->StoreDeviceCopy();
+}
 void PurchaseCloud::CancelSave(bool notify) { Wrapper().CancelSave(notify); }
 void PurchaseCloud::StartRegularSave(float interval) { Wrapper().StartRegularSave(interval); }
 void PurchaseCloud::StopRegularSave() { Wrapper().StopRegularSave(); }

@@ -37,6 +37,7 @@ class PurchaseCloud : public engine::Component, public gralmok::IPurchaseCloud {
 
   void Save(bool reconnect, bool batched, float delay) override;
   void ForceSave(bool reconnect) override;
+  bool StoreSaveOnDevice() override;
   void CancelSave(bool notify) override;
   void StartRegularSave(float interval) override;
   void StopRegularSave() override;

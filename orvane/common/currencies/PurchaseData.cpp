@@ -12,7 +12,8 @@ void PurchaseData::RegisterPurchase(int priceInCents, const std::string& name, c
                                     const std::string& storeID, const std::string& location,
                                     const SerializedDateTime& dateInvoked,
                                     const SerializedDateTime& dateSucceeded, int gameplayTime,
-                                    const std::vector<Currency>& receivedCurrencies) {
+                                    const std::vector<Currency>& receivedCurrencies,
+                                    const std::string& transactionID) {
   iapCount.SetValue(iapCount.Value() + 1);
   iapValuesSum.SetValue(iapValuesSum.Value() + priceInCents);
   lastIapValue.SetValue(priceInCents);
@@ -20,7 +21,7 @@ void PurchaseData::RegisterPurchase(int priceInCents, const std::string& name, c
   lastIapTime = dateSucceeded;
   lastIapGameplayTime.SetValue(gameplayTime);
   purchaseHistory.emplace_back(priceInCents, name, inGameID, storeID, location, dateInvoked, dateSucceeded,
-                               gameplayTime, receivedCurrencies);
+                               gameplayTime, receivedCurrencies, transactionID);
   sortPurchaseHistory();
 }
 
@@ -49,9 +50,10 @@ SerializedDateTime PurchaseData::GetLastInapDateTime() const {
   return earliest ? earliest->dateInvoked : SerializedDateTime();
 }
 
-bool PurchaseData::HasPurchase(const std::string& uniqueID) const {
+bool PurchaseData::HasTransaction(const std::string& transactionID) const {
+  if (transactionID.empty()) return false;
   return std::any_of(purchaseHistory.begin(), purchaseHistory.end(),
-                     [&](const PurchaseHistoryEntry& e) { return e.uniqueID == uniqueID; });
+                     [&](const PurchaseHistoryEntry& e) { return e.transactionID == transactionID; });
 }
 
 }  // namespace orvane::common

@@ -15,16 +15,20 @@ namespace orvane::common {
 struct PurchaseData {
   PurchaseData() : lastIapTime(0, 0.0f) {}
 
+  // `transactionID`: the store's transaction of the purchase, kept in its
+  // history entry.
   void RegisterPurchase(int priceInCents, const std::string& name, const std::string& inGameID,
                         const std::string& storeID, const std::string& location,
                         const SerializedDateTime& dateInvoked, const SerializedDateTime& dateSucceeded,
-                        int gameplayTime, const std::vector<Currency>& receivedCurrencies);
+                        int gameplayTime, const std::vector<Currency>& receivedCurrencies,
+                        const std::string& transactionID = {});
   // By success time, ascending.
   void sortPurchaseHistory();
   // The earliest click time of the history (what analytics has always read).
   SerializedDateTime GetLastInapDateTime() const;
-  // Whether the history holds the purchase of that unique id.
-  bool HasPurchase(const std::string& uniqueID) const;
+  // Whether the history holds the purchase paid by that store transaction;
+  // never for an empty id.
+  bool HasTransaction(const std::string& transactionID) const;
 
   int IapCount() const { return iapCount.Value(); }
   int IapValuesSum() const { return iapValuesSum.Value(); }

@@ -7,7 +7,8 @@ ENGINE_TYPE(PurchaseHistoryEntry);
 PurchaseHistoryEntry::PurchaseHistoryEntry(int priceInCents, std::string name, std::string inGameID,
                                            std::string storeID, std::string location,
                                            SerializedDateTime dateInvoked, SerializedDateTime dateSucceeded,
-                                           int gameplayTime, std::vector<Currency> receivedCurrencies)
+                                           int gameplayTime, std::vector<Currency> receivedCurrencies,
+                                           std::string transactionID)
     : priceInCents(priceInCents),
       name(std::move(name)),
       inGameID(std::move(inGameID)),
@@ -17,7 +18,8 @@ PurchaseHistoryEntry::PurchaseHistoryEntry(int priceInCents, std::string name, s
       dateSucceeded(dateSucceeded),
       gameplayTime(gameplayTime),
       receivedCurrencies(std::move(receivedCurrencies)),
-      uniqueID(MakeUniqueID(this->storeID, dateInvoked)) {}
+      uniqueID(MakeUniqueID(this->storeID, dateInvoked)),
+      transactionID(std::move(transactionID)) {}
 
 std::string PurchaseHistoryEntry::MakeUniqueID(const std::string& storeID,
                                                const SerializedDateTime& dateInvoked) {

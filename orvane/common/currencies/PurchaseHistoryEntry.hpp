@@ -14,7 +14,8 @@ struct PurchaseHistoryEntry {
   PurchaseHistoryEntry() : dateInvoked(0, 0.0f), dateSucceeded(0, 0.0f) {}
   PurchaseHistoryEntry(int priceInCents, std::string name, std::string inGameID, std::string storeID,
                        std::string location, SerializedDateTime dateInvoked, SerializedDateTime dateSucceeded,
-                       int gameplayTime, std::vector<Currency> receivedCurrencies);
+                       int gameplayTime, std::vector<Currency> receivedCurrencies,
+                       std::string transactionID = {});
 
   // The store id followed by the click time's text: what tells one purchase
   // from another across saves.
@@ -30,6 +31,7 @@ struct PurchaseHistoryEntry {
   int GameplayTime() const { return gameplayTime; }
   const std::vector<Currency>& ReceivedCurrencies() const { return receivedCurrencies; }
   const std::string& UniqueID() const { return uniqueID; }
+  const std::string& TransactionID() const { return transactionID; }
 
   int priceInCents = 0;
   std::string name;
@@ -41,9 +43,13 @@ struct PurchaseHistoryEntry {
   int gameplayTime = 0;
   std::vector<Currency> receivedCurrencies;
   std::string uniqueID;
+  // The store's transaction that paid for it: what tells, after a crash,
+  // whether a payment the store hands over again was already granted.
+  // Empty in entries written before it was kept.
+  std::string transactionID;
 
   ENGINE_FIELDS(PurchaseHistoryEntry, priceInCents, name, inGameID, storeID, location, dateInvoked,
-                dateSucceeded, gameplayTime, receivedCurrencies, uniqueID)
+                dateSucceeded, gameplayTime, receivedCurrencies, uniqueID, transactionID)
 };
 
 }  // namespace orvane::common

@@ -10,18 +10,16 @@ constexpr const char* kEnabled = "IAPSaveEnabled";
 constexpr const char* kProduct = "IAPSaveCacheProduct";
 constexpr const char* kTransaction = "IAPSaveCacheTransactionID";
 constexpr const char* kAttempts = "IAPCacheSaveAttempts";
+// Written by earlier versions; cleared with the record.
 constexpr const char* kUniqueID = "IAPSaveCacheUniqueID";
 }  // namespace
 
 void IAPPrefsSaveCacheManager::SavePurchaseToSaveCache(const std::string& productID,
-                                                       const std::string& transactionID,
-                                                       const std::string& uniqueID) {
+                                                       const std::string& transactionID) {
   CryptPrefs::SetInt(kEnabled, 1);
   CryptPrefs::SetString(kProduct, productID);
   CryptPrefs::SetString(kTransaction, transactionID);
-  CryptPrefs::SetString(kUniqueID, uniqueID);
   CryptPrefs::SetInt(kAttempts, 0);
-  // The store counts the purchase delivered once its callback returns.
   CryptPrefs::Save();
 }
 
@@ -29,8 +27,7 @@ bool IAPPrefsSaveCacheManager::IsIAPStoredToSave() { return CryptPrefs::HasKey(k
 
 std::optional<IAPPrefsSaveCacheManager::Params> IAPPrefsSaveCacheManager::GetIAPSaveParams() {
   if (!CryptPrefs::HasKey(kEnabled) || CryptPrefs::GetInt(kEnabled) != 1) return std::nullopt;
-  return Params{CryptPrefs::GetString(kProduct), CryptPrefs::GetString(kTransaction),
-                CryptPrefs::GetString(kUniqueID)};
+  return Params{CryptPrefs::GetString(kProduct), CryptPrefs::GetString(kTransaction)};
 }
 
 int IAPPrefsSaveCacheManager::GetSaveAttempts() { return CryptPrefs::GetInt(kAttempts, 0); }

@@ -6,19 +6,17 @@ namespace orvane::common {
 
 // The pending purchase record in the encrypted settings: a purchase the
 // store accepted whose reward has not yet reached a finished backend save.
-// Its unique id (the history's) tells at start whether the loaded save
-// already holds it.
+// Its transaction id tells at start whether the loaded save already holds
+// it (the purchase history keeps the transaction of each entry).
 class IAPPrefsSaveCacheManager {
  public:
   struct Params {
     std::string productID;
     std::string transactionID;
-    std::string uniqueID;
   };
 
   // Writes the record and saves the settings at once.
-  static void SavePurchaseToSaveCache(const std::string& productID, const std::string& transactionID,
-                                      const std::string& uniqueID);
+  static void SavePurchaseToSaveCache(const std::string& productID, const std::string& transactionID);
   static bool IsIAPStoredToSave();
   static std::optional<Params> GetIAPSaveParams();
   static int GetSaveAttempts();

@@ -1,7 +1,6 @@
 #include "orvane/common/purchases/IAPWrapper.hpp"
 
 #include "log/Log.hpp"
-#include "orvane/common/currencies/PurchaseHistoryEntry.hpp"
 #include "orvane/common/purchases/IAPPrefsSaveCacheManager.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "store/StoreClient.hpp"
@@ -47,11 +46,9 @@ bool IAPWrapper::purchase(const IAPObject& product, const IAPStatisticsParams& s
   return true;
 }
 
-IAPResponse IAPWrapper::Accept(const store::PurchaseResult& result, const IAPStatisticsParams& statistics,
-                               const std::string& extendedParams) {
-  IAPPrefsSaveCacheManager::SavePurchaseToSaveCache(
-      result.productId, result.transactionId,
-      PurchaseHistoryEntry::MakeUniqueID(result.productId, statistics.purchaseClickedTime));
+IAPResponse IAPWrapper::MakeResponse(const store::PurchaseResult& result,
+                                     const IAPStatisticsParams& statistics,
+                                     const std::string& extendedParams) {
   return IAPResponse{FindProduct(result.productId), statistics, extendedParams, result.transactionId};
 }
 
@@ -59,7 +56,8 @@ void IAPWrapper::OnPurchaseFinished(const store::PurchaseResult& result) {
   OpenPurchase kept = open_ ? std::move(*open_) : OpenPurchase{};
   open_.reset();
   if (result.success) {
-    IAPResponse response = Accept(result, kept.statistics, kept.extendedParams);
+    IAPPrefsSaveCacheManager::SavePurchaseToSaveCache(result.productId, result.transactionId);
+    IAPResponse response = MakeResponse(result, kept.statistics, kept.extendedParams);
     if (!PurchaseSucceeded.Empty()) PurchaseSucceeded.Invoke(response);
     return;
   }
@@ -75,8 +73,24 @@ void IAPWrapper::OnRecovered(const store::PurchaseResult& result) {
   IAPStatisticsParams statistics;
   statistics.purchaseClickedTime = SerializedDateTime();
   statistics.source = "recovered";
-  IAPResponse response = Accept(result, statistics, {});
+  const IAPResponse response = MakeResponse(result, statistics, {});
+  if (PurchaseRecovered.Empty())
+    logging::Warn(kTag, "Nobody takes the earlier purchase '{}' this run; the store keeps it owed",
+                  result.transactionId);
   PurchaseRecovered.Invoke(response);
+}
+
+bool IAPWrapper::FinishTransaction(const std::string& transactionID) {
+  if (transactionID.empty()) return false;
+  store::StoreClient& client = store::StoreClient::Get();
+  if (const store::Transaction* t = client.Transactions().Find(transactionID); t && t->delivered) return true;
+  if (!client.FinishTransaction(transactionID)) {
+    logging::Error(kTag, "The store could not finish the transaction '{}'; it comes back at the next start",
+                   transactionID);
+    return false;
+  }
+  logging::Info(kTag, "Transaction '{}' finished: its grant is stored", transactionID);
+  return true;
 }
 
 CommonIAPConfig* IAPWrapper::GetCommonIAPConfig() {

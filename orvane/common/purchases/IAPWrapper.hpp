@@ -17,8 +17,9 @@ namespace orvane::common {
 // The game's one contact with the store: connects once, buys one product at
 // a time and turns the answers into the game's records. A successful answer
 // is written to the pending purchase record (and the settings saved) before
-// anyone hears of it, since the store counts the purchase delivered when its
-// callback returns.
+// anyone hears of it. The store keeps every paid transaction owed until the
+// game finishes it, once what it grants is stored; an owed one is handed
+// over again (PurchaseRecovered) at the next start.
 class IAPWrapper : public SingletonBehaviour<IAPWrapper> {
  public:
   IAPWrapper() = default;
@@ -34,6 +35,11 @@ class IAPWrapper : public SingletonBehaviour<IAPWrapper> {
   bool purchase(const IAPObject& product, const IAPStatisticsParams& statistics,
                 const std::string& extendedParams);
 
+  // Tells the store that what the transaction grants is stored: it is never
+  // handed over again. False (logged) when the store could not record it;
+  // it then comes back at the next start.
+  bool FinishTransaction(const std::string& transactionID);
+
   // Looked up in the data holder on first use; null (logged) without one.
   CommonIAPConfig* GetCommonIAPConfig();
 
@@ -43,8 +49,9 @@ class IAPWrapper : public SingletonBehaviour<IAPWrapper> {
 
   engine::Callbacks<const IAPResponse&> PurchaseSucceeded;
   engine::Callbacks<const IAPError&> PurchaseFailed;
-  // A payment of an earlier run that the store hands over only now; already
-  // in the pending record when this fires.
+  // A payment the store still owes the game (the game died before storing
+  // its grant), handed over on connecting. Its statistics are unknown: the
+  // click time is the default one.
   engine::Callbacks<const IAPResponse&> PurchaseRecovered;
 
  private:
@@ -55,8 +62,8 @@ class IAPWrapper : public SingletonBehaviour<IAPWrapper> {
   void OnConnected(const store::ConnectResult& result);
   void OnPurchaseFinished(const store::PurchaseResult& result);
   void OnRecovered(const store::PurchaseResult& result);
-  IAPResponse Accept(const store::PurchaseResult& result, const IAPStatisticsParams& statistics,
-                     const std::string& extendedParams);
+  IAPResponse MakeResponse(const store::PurchaseResult& result, const IAPStatisticsParams& statistics,
+                           const std::string& extendedParams);
   std::optional<IAPObject> FindProduct(const std::string& storeID);
 
   bool isInitializing_ = false;

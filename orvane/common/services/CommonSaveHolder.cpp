@@ -34,7 +34,9 @@ const DocumentFields<PurchaseHistoryEntry>& PurchaseHistoryEntryFields() {
           .String("StoreID", &E::storeID)
           .Via("storeID")
           .String("UniqueID", &E::uniqueID)
-          .Via("uniqueID");
+          .Via("uniqueID")
+          .String("TransactionID", &E::transactionID)
+          .Via("transactionID");
   return fields;
 }
 

@@ -89,7 +89,7 @@ float CryptPrefs::GetFloat(std::string_view key, float defaultValue) {
 bool CryptPrefs::HasKey(std::string_view key) { return PrefsStore::HasKey(Cipher().StoredKey(key)); }
 void CryptPrefs::DeleteKey(std::string_view key) { PrefsStore::DeleteKey(Cipher().StoredKey(key)); }
 void CryptPrefs::DeleteAll() { PrefsStore::DeleteAll(); }
-void CryptPrefs::Save() { PrefsStore::Save(); }
+bool CryptPrefs::Save() { return PrefsStore::Save(); }
 void CryptPrefs::SetSecret(std::string_view secret) { Cipher().SetSecret(secret); }
 std::string CryptPrefs::StoredKey(std::string_view key) { return Cipher().StoredKey(key); }
 

@@ -24,7 +24,8 @@ class CryptPrefs {
   static void DeleteKey(std::string_view key);
   // Every entry of the store, plain and enciphered.
   static void DeleteAll();
-  static void Save();
+  // Writes the store to disk now; false (logged) when it could not.
+  static bool Save();
 
   // The secret the keys derive from: a per-world setting, by default the
   // ORV_PREFS_SECRET environment variable when set, else the built-in one.

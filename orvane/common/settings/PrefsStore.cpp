@@ -24,10 +24,12 @@ void PrefsStore::SetFloat(std::string_view key, float value) { Store().SetFloat(
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 void PrefsStore::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PrefsStore::DeleteAll() { Store().DeleteAll(); }
-void PrefsStore::Save() {
+bool PrefsStore::Save() {
   if (const engine::StoredSettingsStatus status = Store().Save(); !status) {
     logging::Error("settings", "Stored settings could not be saved: {}", status.message);
+    return false;
   }
+  return true;
 }
 
 }  // namespace orvane::common

@@ -17,8 +17,9 @@ class PrefsStore {
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Writes the store to disk now.
-  static void Save();
+  // Writes the store to disk now; false (logged) when it could not, the
+  // changes then stay for the next save.
+  static bool Save();
 };
 
 }  // namespace orvane::common

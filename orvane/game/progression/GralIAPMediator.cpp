@@ -1,9 +1,10 @@
 #include "orvane/game/progression/GralIAPMediator.hpp"
 
+#include <algorithm>
+
 #include "log/Log.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/core/Seam.hpp"
-#include "orvane/common/currencies/PurchaseHistoryEntry.hpp"
 #include "orvane/common/purchases/IAPPrefsSaveCacheManager.hpp"
 #include "orvane/common/purchases/IAPWrapper.hpp"
 #include "orvane/game/progression/ExtendedIAPParams.hpp"
@@ -11,6 +12,7 @@
 #include "orvane/game/progression/IPurchaseReports.hpp"
 #include "orvane/game/progression/IPurchaseScreens.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
+#include "orvane/game/progression/PurchaseStatisticsCounter.hpp"
 #include "orvane/network/connection/NetworkFacade.hpp"
 
 namespace orvane::gralmok {
@@ -167,11 +169,47 @@ void GralIAPMediator::ProcessPurchaseSuccess() {
   if (screens) screens->ShowSimpleLoading("Saving purchase...");
   OnPurchaseSucceeded.Invoke();
   const common::IAPResponse response = *cachedIapResponse_;
-  GrantReward(response);
-  // Without a product there is nothing for the records to take.
-  if (response.iapObject) OnPurchaseRewarded.Invoke(response);
+  if (GrantAndStore(response)) OnPurchaseRewarded.Invoke(response);
   SubscribeSaveResults();
   if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) cloud->ForceSave(true);
+}
+
+bool GralIAPMediator::GrantAndStore(const common::IAPResponse& response) {
+  const std::string& transaction = response.transactionID;
+  std::erase_if(owed_, [&](const OwedPurchase& o) { return o.response.transactionID == transaction; });
+  common::PurchaseData* records = PurchaseStatisticsCounter::Records();
+  bool recorded = false;
+  if (records && records->HasTransaction(transaction)) {
+    logging::Info(kTag, "Purchase '{}' is in the save already: nothing is granted again", transaction);
+    showRewardOnSave_ = false;
+  } else {
+    GrantReward(response);
+    // Recorded in the same step, so that a save holding the reward holds
+    // the transaction that paid for it.
+    recorded =
+        records && PurchaseStatisticsCounter::RegisterRewardedPurchase(*records, response, BackendNow());
+  }
+  if (records && records->HasTransaction(transaction)) FinishOnceStored(transaction);
+  return recorded;
+}
+
+void GralIAPMediator::FinishOnceStored(const std::string& transactionID) {
+  IPurchaseCloud* cloud = IPurchaseCloud::Current();
+  if (!cloud || !cloud->StoreSaveOnDevice()) {
+    logging::Warn(kTag,
+                  "The save holding purchase '{}' is not stored yet: the store keeps it owed until a save "
+                  "carrying it succeeds",
+                  transactionID);
+    return;
+  }
+  common::IAPWrapper::Instance()->FinishTransaction(transactionID);
+}
+
+void GralIAPMediator::FinishStoredPurchase(const std::string& transactionID) {
+  common::PurchaseData* records = PurchaseStatisticsCounter::Records();
+  if (!records || !records->HasTransaction(transactionID)) return;
+  std::erase_if(owed_, [&](const OwedPurchase& o) { return o.response.transactionID == transactionID; });
+  common::IAPWrapper::Instance()->FinishTransaction(transactionID);
 }
 
 void GralIAPMediator::GrantReward(const common::IAPResponse& response) {
@@ -221,6 +259,8 @@ void GralIAPMediator::EndPurchase() {
   isIAPProcessing_ = false;
   cachedIapError_.reset();
   SetCachedIapResponse(std::nullopt);
+  // Another payment may be waiting its turn.
+  ProcessPendingPurchase();
 }
 
 void GralIAPMediator::OnSaveFailed(const cloud::CloudResult& result) {
@@ -249,38 +289,87 @@ void GralIAPMediator::ProcessPurchaseFailed() {
   screens->ShowCustomInfo(PurchasePopupType::CustomInfoPopupType, std::move(info));
 }
 
-void GralIAPMediator::OnPurchaseRecovered(const common::IAPResponse&) { ProcessPendingPurchase(); }
+void GralIAPMediator::OnPurchaseRecovered(const common::IAPResponse& response) {
+  const bool known = std::any_of(owed_.begin(), owed_.end(), [&](const OwedPurchase& o) {
+    return o.response.transactionID == response.transactionID;
+  });
+  if (!known) {
+    const std::string productID = response.iapObject ? response.iapObject->StoreID() : std::string();
+    owed_.push_back({productID, response});
+  }
+  if (!SaveLoaded()) logging::Info(kTag, "Earlier purchase '{}' waits for the save", response.transactionID);
+  ProcessPendingPurchase();
+}
+
+bool GralIAPMediator::SaveLoaded() const {
+  if (!saveLoaded_) {
+    IPurchaseCloud* cloud = IPurchaseCloud::Current();
+    if (!cloud || !cloud->HasConnectedOnStart()) return false;
+  }
+  return PlayerSaveManager::Instance()->SaveHolder() != nullptr;
+}
+
+void GralIAPMediator::OnSaveLoaded() {
+  saveLoaded_ = true;
+  ProcessPendingPurchase();
+}
 
 void GralIAPMediator::ProcessPendingPurchase() {
-  if (isIAPProcessing_) return;
+  if (isIAPProcessing_ || !SaveLoaded()) return;
+  common::PurchaseData& records = PlayerSaveManager::Instance()->SaveHolder()->PurchaseData();
+  // Granted before the game died, which then missed telling the store.
+  for (auto it = owed_.begin(); it != owed_.end();) {
+    if (!records.HasTransaction(it->response.transactionID)) {
+      ++it;
+      continue;
+    }
+    const std::string transaction = it->response.transactionID;
+    it = owed_.erase(it);
+    logging::Info(kTag, "Earlier purchase '{}' is in the save already: only finishing it", transaction);
+    FinishOnceStored(transaction);
+  }
   const std::optional<common::IAPPrefsSaveCacheManager::Params> pending =
       common::IAPPrefsSaveCacheManager::GetIAPSaveParams();
-  PlayerSaveHolder* save = PlayerSaveManager::Instance()->SaveHolder();
-  if (!pending || !save) return;
-  isIAPProcessing_ = true;
-  if (save->PurchaseData().HasPurchase(pending->uniqueID)) {
-    // Granted before; only the save that carries it is missing.
-    logging::Info(kTag, "Pending purchase '{}' is in the save already; saving it", pending->productID);
-    showRewardOnSave_ = false;
-    SubscribeSaveResults();
-    if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) cloud->ForceSave(true);
+  if (pending && !records.HasTransaction(pending->transactionID)) {
+    common::IAPResponse response;
+    if (common::CommonIAPConfig* config = common::IAPWrapper::Instance()->GetCommonIAPConfig())
+      response.iapObject = config->getIAPObjectByStoreID(pending->productID);
+    response.transactionID = pending->transactionID;
+    GrantPending(pending->productID, std::move(response));
     return;
   }
-  logging::Info(kTag, "Granting the pending purchase '{}' ({})", pending->productID, pending->transactionID);
-  common::IAPResponse response;
-  if (common::CommonIAPConfig* config = common::IAPWrapper::Instance()->GetCommonIAPConfig())
-    response.iapObject = config->getIAPObjectByStoreID(pending->productID);
-  response.transactionID = pending->transactionID;
+  if (!owed_.empty()) {
+    OwedPurchase owed = std::move(owed_.front());
+    owed_.pop_front();
+    GrantPending(owed.productID, std::move(owed.response));
+    return;
+  }
+  if (!pending) return;
+  // Granted before; only the save that carries it to the backend is missing.
+  logging::Info(kTag, "Pending purchase '{}' is in the save already; saving it", pending->productID);
+  isIAPProcessing_ = true;
+  showRewardOnSave_ = false;
+  SubscribeSaveResults();
+  if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) cloud->ForceSave(true);
+}
+
+void GralIAPMediator::GrantPending(const std::string& productID, common::IAPResponse response) {
+  logging::Info(kTag, "Granting the pending purchase '{}' ({})", productID, response.transactionID);
   response.statisticsParams.location = ActiveSceneName();
   response.statisticsParams.source = "recovered";
   response.statisticsParams.purchaseClickedTime = BackendNow();
-  // The history entry about to be made is the one a later start must find.
-  const int attempts = common::IAPPrefsSaveCacheManager::GetSaveAttempts();
-  common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache(
-      pending->productID, pending->transactionID,
-      common::PurchaseHistoryEntry::MakeUniqueID(pending->productID,
-                                                 response.statisticsParams.purchaseClickedTime));
+  if (IPurchaseReports* reports = IPurchaseReports::Current())
+    response.statisticsParams.gameplayTime = reports->GetStatistic("gameplayTime", "total", "total");
+  // The record names the purchase whose save must reach the backend; its
+  // attempts go on counting when it named this one already.
+  const std::optional<common::IAPPrefsSaveCacheManager::Params> pending =
+      common::IAPPrefsSaveCacheManager::GetIAPSaveParams();
+  const int attempts = pending && pending->transactionID == response.transactionID
+                           ? common::IAPPrefsSaveCacheManager::GetSaveAttempts()
+                           : 0;
+  common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache(productID, response.transactionID);
   common::IAPPrefsSaveCacheManager::SetSaveAttempts(attempts);
+  isIAPProcessing_ = true;
   showRewardOnSave_ = true;
   SetCachedIapResponse(std::move(response));
   ProcessPurchaseSuccess();

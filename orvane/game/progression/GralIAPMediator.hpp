@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,15 @@ class PlayerRPGController;
 // the customisation scene has loaded. While it runs, `IsIAPProcessing` holds
 // other saves and disturbances back.
 //
-// A paid purchase stays in the pending record until a save that carries it
-// succeeds; one found at start or resume is granted unless the save already
-// holds it in its history, so it is granted once, whatever was interrupted.
+// Granting is one step: the reward is added and the purchase recorded in the
+// save's purchase data with its store transaction, the save is stored on the
+// device, and only then is the store told to count the transaction
+// delivered. A payment the store still owes at the next start (the game died
+// before that step ended) is granted then, once the save is loaded, unless
+// the save already holds its transaction: then the store is only told. The
+// pending record stays until a backend save that carries the purchase
+// succeeds, and one found at start or resume is treated the same way, so a
+// paid purchase is granted once, whatever was interrupted.
 class GralIAPMediator : public common::SingletonBehaviour<GralIAPMediator> {
  public:
   GralIAPMediator() = default;
@@ -38,9 +45,17 @@ class GralIAPMediator : public common::SingletonBehaviour<GralIAPMediator> {
   void ProcessPurchaseResponse();
   void ProcessPurchaseSuccess();
   void ProcessPurchaseFailed();
-  // The pending record found outside a purchase (start, resume, a payment
-  // the store handed over late): granted when the save lacks it, then saved.
+  // What is owed outside a purchase, once the save is loaded (start, resume,
+  // the end of a purchase): the payments the store handed over and the
+  // pending record, each granted when the save lacks it, then saved.
   void ProcessPendingPurchase();
+  // A cloud start or resume has succeeded: the save is loaded, and what is
+  // owed can be granted into it.
+  void OnSaveLoaded();
+  // The save holding this purchase is stored (a backend save carrying it
+  // succeeded): the store may count the transaction delivered. Nothing
+  // happens unless the save's purchase data holds it.
+  void FinishStoredPurchase(const std::string& transactionID);
 
   bool IsIAPProcessing() const { return isIAPProcessing_; }
   const std::optional<common::IAPResponse>& CachedIapResponse() const { return cachedIapResponse_; }
@@ -63,7 +78,21 @@ class GralIAPMediator : public common::SingletonBehaviour<GralIAPMediator> {
   void UnsubscribeSaveResults();
   void OnSaveSucceeded();
   void OnSaveFailed(const cloud::CloudResult& result);
+  // A payment the store handed over, waiting for the save to be loaded.
+  struct OwedPurchase {
+    std::string productID;
+    common::IAPResponse response;
+  };
   void OnPurchaseRecovered(const common::IAPResponse& response);
+  // The save the purchases are granted into has been loaded.
+  bool SaveLoaded() const;
+  // Starts processing a purchase paid in an earlier run or before the save was loaded.
+  void GrantPending(const std::string& productID, common::IAPResponse response);
+  // Grants and records the purchase, stores the save and finishes the
+  // transaction; true when the purchase was recorded now (not already held).
+  bool GrantAndStore(const common::IAPResponse& response);
+  // Stores the save on the device; once it is there, finishes the transaction.
+  void FinishOnceStored(const std::string& transactionID);
   void GrantReward(const common::IAPResponse& response);
   void ShowRewardPopup(const common::IAPResponse& response);
 
@@ -72,8 +101,10 @@ class GralIAPMediator : public common::SingletonBehaviour<GralIAPMediator> {
   bool waitingForBillingResponse_ = false;
   bool waitingForCustomisationLoad_ = false;
   bool showRewardOnSave_ = true;
+  bool saveLoaded_ = false;
   std::optional<common::IAPError> cachedIapError_;
   std::optional<common::IAPResponse> cachedIapResponse_;
+  std::deque<OwedPurchase> owed_;
   PlayerRPGController* rpgController_ = nullptr;
   engine::CallbackId successId_ = 0, failedId_ = 0, recoveredId_ = 0, customisationId_ = 0;
   engine::CallbackId saveSuccessId_ = 0, saveErrorId_ = 0;

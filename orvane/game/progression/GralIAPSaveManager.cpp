@@ -56,6 +56,9 @@ void GralIAPSaveManager::OnForceSaveSuccess() {
   if (carries) {
     if (IPurchaseReports* reports = IPurchaseReports::Current())
       reports->ReportIAPSaveSuccess(IAPPrefsSaveCacheManager::GetSaveAttempts());
+    // The backend holds the purchase now, even if the device copy could not be written.
+    if (const auto record = IAPPrefsSaveCacheManager::GetIAPSaveParams())
+      GralIAPMediator::Instance()->FinishStoredPurchase(record->transactionID);
     IAPPrefsSaveCacheManager::ClearPurchaseToSave();
     return;
   }
@@ -64,11 +67,12 @@ void GralIAPSaveManager::OnForceSaveSuccess() {
 }
 
 void GralIAPSaveManager::OnStartOrResumeSuccess() {
-  if (!IAPPrefsSaveCacheManager::IsIAPStoredToSave()) return;
   GralIAPMediator* mediator = GralIAPMediator::Instance();
-  if (mediator->IsIAPProcessing()) return;  // its own save settles the record
-  logging::Warn("purchases", "A pending purchase was not saved yet; handing it to the purchase flow");
-  mediator->ProcessPendingPurchase();
+  // During a purchase its own save settles the record.
+  if (!mediator->IsIAPProcessing() && IAPPrefsSaveCacheManager::IsIAPStoredToSave())
+    logging::Warn("purchases", "A pending purchase was not saved yet; handing it to the purchase flow");
+  // Also lets the flow take the payments the store handed over before the save was loaded.
+  mediator->OnSaveLoaded();
 }
 
 void GralIAPSaveManager::OnForceSaveError(const cloud::CloudResult& result) {

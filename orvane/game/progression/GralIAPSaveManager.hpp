@@ -7,9 +7,12 @@
 namespace orvane::gralmok {
 
 // Watches the backend saves that must carry a purchase. The pending record
-// is cleared only by a successful save that began during a purchase; a
-// record met at start, at resume or by a save begun before the purchase is
-// handed to the purchase flow, which grants it when the save lacks it.
+// is cleared only by a successful save that began during a purchase (the
+// store is then told the purchase is stored, should the device copy have
+// failed); a record met at start, at resume or by a save begun before the
+// purchase is handed to the purchase flow, which grants it when the save
+// lacks it. A start or resume also lets the flow take the payments the
+// store handed over before the save was loaded.
 class GralIAPSaveManager : public common::SingletonBehaviour<GralIAPSaveManager> {
  public:
   GralIAPSaveManager() = default;

@@ -19,6 +19,10 @@ class IPurchaseCloud : public common::Seam<IPurchaseCloud> {
   // Queues an upload of the player save after `delay` seconds (see the backend layer).
   virtual void Save(bool flag, bool localFallback, float delay) = 0;
   virtual void ForceSave(bool flag) = 0;
+  // Writes the player save to the device now; true once it is on disk, where
+  // it survives the game's death and is the save of the next start unless
+  // the backend holds a later one.
+  virtual bool StoreSaveOnDevice() = 0;
   virtual void CancelSave(bool flag) = 0;
   virtual void StartRegularSave(float interval) = 0;
   virtual void StopRegularSave() = 0;

@@ -2,42 +2,21 @@
 
 #include "log/Log.hpp"
 #include "orvane/common/currencies/PriceInCents.hpp"
-#include "orvane/game/progression/GralIAPMediator.hpp"
-#include "orvane/game/progression/IPurchaseCloud.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 
 namespace orvane::gralmok {
-
-ENGINE_COMPONENT(PurchaseStatisticsCounter);
-
-void PurchaseStatisticsCounter::OnCreate() {
-  rewardedId_ = GralIAPMediator::Instance()->OnPurchaseRewarded.Add(
-      this, &PurchaseStatisticsCounter::OnPurchaseRewarded);
-}
-
-void PurchaseStatisticsCounter::OnDestroy() {
-  if (GralIAPMediator::hasInstance()) GralIAPMediator::Instance()->OnPurchaseRewarded.Remove(rewardedId_);
-}
 
 common::PurchaseData* PurchaseStatisticsCounter::Records() {
   PlayerSaveHolder* save = PlayerSaveManager::Instance()->SaveHolder();
   return save ? &save->PurchaseData() : nullptr;
 }
 
-void PurchaseStatisticsCounter::OnPurchaseRewarded(const common::IAPResponse& response) {
-  common::PurchaseData* data = Records();
-  if (!data) return;
-  IPurchaseCloud* cloud = IPurchaseCloud::Current();
-  RegisterRewardedPurchase(*data, response,
-                           cloud ? cloud->GetCurrentDateTime() : common::SerializedDateTime());
-}
-
-void PurchaseStatisticsCounter::RegisterRewardedPurchase(common::PurchaseData& data,
+bool PurchaseStatisticsCounter::RegisterRewardedPurchase(common::PurchaseData& data,
                                                          const common::IAPResponse& response,
                                                          const common::SerializedDateTime& succeeded) {
   if (!response.iapObject) {
     logging::Error("purchases", "A rewarded purchase without a product is not recorded");
-    return;
+    return false;
   }
   const common::IAPObject& product = *response.iapObject;
   const std::vector<common::Currency>& rewards = product.Rewards();
@@ -46,7 +25,8 @@ void PurchaseStatisticsCounter::RegisterRewardedPurchase(common::PurchaseData& d
   const common::IAPStatisticsParams& stats = response.statisticsParams;
   data.RegisterPurchase(common::PriceInCents(product.PriceInDollars()), product.DisplayName(),
                         product.GameID(), product.StoreID(), stats.location, stats.purchaseClickedTime,
-                        succeeded, stats.gameplayTime, rewards);
+                        succeeded, stats.gameplayTime, rewards, response.transactionID);
+  return true;
 }
 
 void PurchaseStatisticsCounter::CurrencyPackBoughtForRealMoney(common::PurchaseData& data,

@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Callbacks.hpp"
-#include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/common/currencies/PurchaseData.hpp"
 #include "orvane/common/purchases/IAPResponse.hpp"
 #include "orvane/game/progression/AttributeType.hpp"
@@ -11,23 +9,19 @@
 
 namespace orvane::gralmok {
 
-// Fills the purchase records of the common save: it records each rewarded
-// real-money purchase (money pools and history) itself; the spending
-// mediators of the analytics layer call ItemBought and
-// CurrencyPackBoughtForAnotherCurrency, which take from the pools.
-class PurchaseStatisticsCounter : public common::SingletonBehaviour<PurchaseStatisticsCounter> {
+// Fills the purchase records of the common save. The purchase flow records
+// each rewarded real-money purchase (money pools and history, with its store
+// transaction) in the same step as it grants the reward, so the two are
+// stored together; the spending mediators of the analytics layer call
+// ItemBought and CurrencyPackBoughtForAnotherCurrency, which take from the
+// pools.
+class PurchaseStatisticsCounter {
  public:
-  PurchaseStatisticsCounter() = default;
-  PurchaseStatisticsCounter(const PurchaseStatisticsCounter& o) : SingletonBehaviour(o) {}
-  PurchaseStatisticsCounter& operator=(const PurchaseStatisticsCounter&) { return *this; }
-
-  void OnCreate() override;
-  void OnDestroy() override;
-
-  // The records of the current player save; null (logged) without one.
+  // The records of the current player save; null without one.
   static common::PurchaseData* Records();
 
-  static void RegisterRewardedPurchase(common::PurchaseData& data, const common::IAPResponse& response,
+  // False (logged) for a response without a product: nothing is recorded.
+  static bool RegisterRewardedPurchase(common::PurchaseData& data, const common::IAPResponse& response,
                                        const common::SerializedDateTime& succeeded);
   static void CurrencyPackBoughtForRealMoney(common::PurchaseData& data, const common::Currency& currency,
                                              float dollars);
@@ -36,10 +30,6 @@ class PurchaseStatisticsCounter : public common::SingletonBehaviour<PurchaseStat
   static float CurrencyPackBoughtForAnotherCurrency(common::PurchaseData& data,
                                                     const common::Currency& result,
                                                     const common::Currency& paid);
-
- private:
-  void OnPurchaseRewarded(const common::IAPResponse& response);
-  engine::CallbackId rewardedId_ = 0;
 };
 
 }  // namespace orvane::gralmok

@@ -52,6 +52,7 @@
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/localization/LocalizationController.hpp"
 #include "orvane/common/localization/Localize.hpp"
+#include "orvane/common/purchases/IAPWrapper.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/common/settings/CryptPrefs.hpp"
 #include "orvane/common/settings/PlayerDataProcessor.hpp"
@@ -70,6 +71,8 @@
 #include "orvane/game/flow/NextSceneLoader.hpp"
 #include "orvane/game/flow/SingleSceneLoader.hpp"
 #include "orvane/game/input/GameInputComponents.hpp"
+#include "orvane/game/progression/GralIAPMediator.hpp"
+#include "orvane/game/progression/GralIAPSaveManager.hpp"
 #include "orvane/game/progression/GralSaveController.hpp"
 #include "orvane/game/progression/IRPGPurchasePopups.hpp"
 #include "orvane/game/progression/RPGPurchaseHelper.hpp"
@@ -276,6 +279,26 @@ TEST_F(ShippedContentTest, ThePurchasePopupsOutliveSceneLoads) {
   Frames(2);
   EXPECT_NE(gralmok::IRPGPurchasePopups::Current(), nullptr);
   EXPECT_EQ(CountOf<gralmok::RPGPurchaseHelper>(), 1);
+}
+
+// The purchase flow is in the services scene once, before the services that
+// ask for it, and outlives scene loads: a payment the store hands over at
+// start, or answers during a scene change, reaches the flow that grants it.
+TEST_F(ShippedContentTest, ThePurchaseFlowIsInTheServicesSceneOnceAndOutlivesSceneLoads) {
+  LoadScene("Services");
+  for (const char* scene : {"Services", "Menu"}) {
+    SCOPED_TRACE(scene);
+    if (std::string_view(scene) != "Services") {
+      engine::Scenes::Of(world_).Load(scene);
+      Frames(2);
+    }
+    EXPECT_EQ(CountOf<common::IAPWrapper>(), 1);
+    EXPECT_EQ(CountOf<gralmok::GralIAPMediator>(), 1);
+    EXPECT_EQ(CountOf<gralmok::GralIAPSaveManager>(), 1);
+    ASSERT_TRUE(common::IAPWrapper::hasInstance());
+    EXPECT_FALSE(common::IAPWrapper::Instance()->PurchaseRecovered.Empty())
+        << "the flow listens to the wrapper the store answers";
+  }
 }
 
 // The gameplay scene applies the configured automatic-attack mode to the

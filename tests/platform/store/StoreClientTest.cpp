@@ -87,6 +87,7 @@ TEST_F(StoreClientTest, EachPurchaseOutcomeAnswersOnceWithItsResult) {
     EXPECT_EQ(r.productId, kGems);
     EXPECT_EQ(r.transactionId.empty(), !c.success);
     EXPECT_FALSE(run.client->PurchaseOpen());
+    if (r.success) run.client->FinishTransaction(r.transactionId);
   }
   EXPECT_EQ(run.client->Transactions().All().size(), 1u);
 }
@@ -136,13 +137,17 @@ TEST_F(StoreClientTest, FailedConnectionCanBeRetried) {
   EXPECT_TRUE(run.client->IsConnected());
 }
 
-TEST_F(StoreClientTest, RestartAfterADeliveredPurchaseDoesNotDeliverItAgain) {
+TEST_F(StoreClientTest, RestartAfterAFinishedPurchaseDoesNotHandItOverAgain) {
   std::string firstId;
   {
     GameRun run(folder_);
     run.Connect();
     firstId = run.Buy(kGems).transactionId;
     ASSERT_FALSE(firstId.empty());
+    EXPECT_FALSE(run.client->Transactions().Find(firstId)->delivered) << "owed until the game finishes it";
+    EXPECT_TRUE(run.client->FinishTransaction(firstId));
+    EXPECT_TRUE(run.client->FinishTransaction(firstId)) << "finishing twice is harmless";
+    EXPECT_FALSE(run.client->FinishTransaction("SIM-99999999"));
   }
   GameRun run(folder_);
   int recovered = 0;
@@ -168,13 +173,14 @@ TEST_F(StoreClientTest, PaymentInterruptedBeforeDeliveryIsHandedOverOnceAfterRes
     paidId = run.client->Transactions().All()[0].id;
   }
   {
-    // Buying the same product again delivers the earlier payment, not a new charge.
+    // Buying the same product again answers the earlier payment, not a new charge.
     GameRun run(folder_);
     run.Connect();
     const PurchaseResult r = run.Buy(kGems);
     EXPECT_TRUE(r.success);
     EXPECT_EQ(r.transactionId, paidId);
     EXPECT_EQ(run.client->Transactions().All().size(), 1u);
+    run.client->FinishTransaction(r.transactionId);
   }
   GameRun run(folder_);
   int recovered = 0;
@@ -183,24 +189,37 @@ TEST_F(StoreClientTest, PaymentInterruptedBeforeDeliveryIsHandedOverOnceAfterRes
   EXPECT_EQ(recovered, 0);
 }
 
-TEST_F(StoreClientTest, RecoveredPurchaseGoesToTheHandlerOnce) {
+// The game dies after hearing of a payment but before storing what it
+// grants: the answer alone does not settle the transaction.
+TEST_F(StoreClientTest, AnAnsweredButUnfinishedPaymentIsHandedOverAtEveryStartUntilFinished) {
+  std::string paidId;
   {
     GameRun run(folder_);
     run.Connect();
-    run.client->Purchase(kGems, [](const PurchaseResult&) {});
-    run.Frames(1);
+    paidId = run.Buy(kGems).transactionId;
+    ASSERT_EQ(run.calls, 1);
   }
-  for (int restart = 0; restart < 2; ++restart) {
+  struct Start {
+    bool finish;        // the game stores the grant and finishes this time
+    std::size_t given;  // hand-overs it gets
+  };
+  for (const Start start : {Start{false, 1}, Start{true, 1}, Start{false, 0}}) {
     GameRun run(folder_);
     std::vector<PurchaseResult> recovered;
-    run.client->SetRecoveredPurchaseHandler([&](const PurchaseResult& r) { recovered.push_back(r); });
+    run.client->SetRecoveredPurchaseHandler([&](const PurchaseResult& r) {
+      recovered.push_back(r);
+      if (start.finish) run.client->FinishTransaction(r.transactionId);
+    });
     run.Connect();
     run.Frames(2);
-    ASSERT_EQ(recovered.size(), restart == 0 ? 1u : 0u);
-    if (restart == 0) {
+    ASSERT_EQ(recovered.size(), start.given);
+    if (start.given) {
       EXPECT_TRUE(recovered[0].success);
       EXPECT_EQ(recovered[0].productId, kGems);
+      EXPECT_EQ(recovered[0].transactionId, paidId);
     }
+    run.Frames(10);
+    EXPECT_EQ(recovered.size(), start.given) << "once per run";
   }
 }
 
@@ -229,7 +248,9 @@ TEST_F(StoreClientTest, CorruptTransactionLinesAreSkippedAndTheRestKept) {
   {
     GameRun run(folder_);
     run.Connect();
-    ASSERT_TRUE(run.Buy(kGems).success);
+    const PurchaseResult r = run.Buy(kGems);
+    ASSERT_TRUE(r.success);
+    ASSERT_TRUE(run.client->FinishTransaction(r.transactionId));
   }
   {
     std::ofstream out(folder_ / "transactions.jsonl", std::ios::app);
@@ -249,6 +270,7 @@ TEST_F(StoreClientTest, TornLastLineIsCutOffAndTheNextApprovalSurvivesAReload) {
     run.Connect();
     firstId = run.Buy(kGems).transactionId;
     ASSERT_FALSE(firstId.empty());
+    run.client->FinishTransaction(firstId);
   }
   {
     // A short write left half a line with no newline.
@@ -263,6 +285,7 @@ TEST_F(StoreClientTest, TornLastLineIsCutOffAndTheNextApprovalSurvivesAReload) {
     ASSERT_TRUE(r.success);
     secondId = r.transactionId;
     EXPECT_NE(secondId, firstId);
+    run.client->FinishTransaction(secondId);
   }
   GameRun run(folder_);
   ASSERT_EQ(run.client->Transactions().All().size(), 2u);

@@ -33,9 +33,10 @@ TEST(PurchaseData, RegisteringCountsSortsAndKeepsTheEntryFindable) {
   data.SetPurchaseCountAfterLastIap(4);
   const SerializedDateTime clicks[] = {{3000, 0}, {1000, 0}, {2000, 0}};
   const SerializedDateTime successes[] = {{3500, 0}, {1500, 0}, {2500, 0}};
+  const std::string transactions[] = {"SIM-1", "SIM-2", "SIM-3"};
   for (int i = 0; i < 3; ++i)
     data.RegisterPurchase(99 + i, "Pack", "gems1", "store.gems1", "Menu", clicks[i], successes[i], 10 * i,
-                          {Currency("gems", 100)});
+                          {Currency("gems", 100)}, transactions[i]);
   EXPECT_EQ(data.IapCount(), 3);
   EXPECT_EQ(data.IapValuesSum(), 99 + 100 + 101);
   EXPECT_EQ(data.LastIapValue(), 101);
@@ -48,8 +49,11 @@ TEST(PurchaseData, RegisteringCountsSortsAndKeepsTheEntryFindable) {
   EXPECT_EQ(data.GetLastInapDateTime(), clicks[1]) << "the earliest click, as it has always been read";
   const std::string id = PurchaseHistoryEntry::MakeUniqueID("store.gems1", clicks[2]);
   EXPECT_EQ(data.PurchaseHistory()[1].UniqueID(), id);
-  EXPECT_TRUE(data.HasPurchase(id));
-  EXPECT_FALSE(data.HasPurchase(PurchaseHistoryEntry::MakeUniqueID("store.gems1", {4000, 0})));
+  EXPECT_EQ(data.PurchaseHistory()[1].TransactionID(), "SIM-3");
+  EXPECT_TRUE(data.HasTransaction("SIM-3"));
+  EXPECT_FALSE(data.HasTransaction("SIM-4"));
+  data.RegisterPurchase(99, "Pack", "gems1", "store.gems1", "Menu", {5000, 0}, {5500, 0}, 0, {});
+  EXPECT_FALSE(data.HasTransaction("")) << "an entry without its transaction matches none";
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(GralAdsPlayerTest, NothingShowsWhileBuyingOrWhereTheRatingPromptHasTheSce
   EXPECT_EQ(Attempt(player), "nothing");
   player->isWillingToShowRater = false;
 
-  common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache("gems_small", "transaction-1", "unique-1");
-  GralIAPMediator::Instance()->ProcessPendingPurchase();
+  common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache("gems_small", "transaction-1");
+  GralIAPMediator::Instance()->OnSaveLoaded();  // the start has loaded the save
   ASSERT_TRUE(GralIAPMediator::Instance()->IsIAPProcessing());
   EXPECT_EQ(Attempt(player), "nothing");
 }

@@ -363,8 +363,8 @@ TEST_F(GralCloudErrorHandlerTest, AFailedPurchaseSaveRetriedFailsOnWithTheGenera
 
 TEST_F(GralCloudErrorHandlerTest, WhileAPurchaseSavesTheHandlerLeavesSavesToIt) {
   // A purchase found pending at start keeps the purchase flow busy until its save ends.
-  common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache("gems_small", "transaction-1", "unique-1");
-  GralIAPMediator::Instance()->ProcessPendingPurchase();
+  common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache("gems_small", "transaction-1");
+  GralIAPMediator::Instance()->OnSaveLoaded();  // the start has loaded the save
   ASSERT_TRUE(GralIAPMediator::Instance()->IsIAPProcessing());
   recorder_.Take();
 

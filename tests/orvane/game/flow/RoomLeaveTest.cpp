@@ -37,7 +37,7 @@ class FlowFixture : public CloudErrorFixture {
   static void RoomLeft() { network::NetworkCallbacks::Instance()->LeftRoom.Invoke(); }
   // A purchase found pending at start keeps the purchase flow busy.
   static void StartPurchase() {
-    common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache("gems_small", "transaction-1", "unique-1");
+    common::IAPPrefsSaveCacheManager::SavePurchaseToSaveCache("gems_small", "transaction-1");
     GralIAPMediator::Instance()->ProcessPendingPurchase();
     ASSERT_TRUE(GralIAPMediator::Instance()->IsIAPProcessing());
   }

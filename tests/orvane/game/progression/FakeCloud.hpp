@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct FakeCloud : IPurchaseCloud {
   void ForceSave(bool) override {
     ++forceSaves;
     OnForceSaveStarted.Invoke();
+  }
+  bool StoreSaveOnDevice() override {
+    ++deviceSaves;
+    if (onDeviceSave) onDeviceSave();
+    return deviceSaveSucceeds;
   }
   void CancelSave(bool) override { ++cancels; }
   void StartRegularSave(float interval) override { regularIntervals.push_back(interval); }
@@ -44,7 +50,9 @@ struct FakeCloud : IPurchaseCloud {
   }
 
   std::vector<SaveCall> saves;
-  int forceSaves = 0, cancels = 0, regularStops = 0, statisticsSent = 0;
+  int forceSaves = 0, deviceSaves = 0, cancels = 0, regularStops = 0, statisticsSent = 0;
+  bool deviceSaveSucceeds = true;
+  std::function<void()> onDeviceSave;  // as the device copy is written
   std::vector<float> regularIntervals;
   std::vector<cloud::CloudErrorSource> errorScenes;
   bool cloudSaveEnabled = true, connectedOnStart = true, inErrorScene = false;

@@ -23,7 +23,6 @@
 #include "orvane/game/progression/IPurchaseReports.hpp"
 #include "orvane/game/progression/IPurchaseScreens.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
-#include "orvane/game/progression/PurchaseStatisticsCounter.hpp"
 #include "orvane/game/ui/CustomInfoPopup.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/PurchaseScreens.hpp"
@@ -102,10 +101,13 @@ struct FakeReports : IPurchaseReports {
 
 // One run of the game with the simulated store on `folder` and the stored
 // settings in `folder`/prefs.db, so a second run finds what the first left.
+// `cloudStarted` false: the cloud start (and with it the save) is still to
+// come when the store connects; the test ends it with cloud.OnStartSuccess.
 class PurchaseRun {
  public:
   static constexpr const char* kSceneName = "Empty";
-  explicit PurchaseRun(const std::filesystem::path& folder) : scope_(world_) {
+  explicit PurchaseRun(const std::filesystem::path& folder, bool cloudStarted = true) : scope_(world_) {
+    cloud.connectedOnStart = cloudStarted;
     engine::StoredSettingsDef prefs;
     prefs.path = (folder / "prefs.db").string();
     world_.EmplaceService<engine::StoredSettings>(prefs);
@@ -122,7 +124,6 @@ class PurchaseRun {
     popups_ = engine::InstantiateTemplate("UI/PopupCreator");
     mediator = GralIAPMediator::Instance();
     saveManager = GralIAPSaveManager::Instance();
-    PurchaseStatisticsCounter::Instance();
     saveController = GralSaveController::Instance();
     common::IAPWrapper::Instance();
     Frames(3);  // started and connected
@@ -140,6 +141,12 @@ class PurchaseRun {
   GralIAPConfig& Config() { return GameConfigManager::Instance()->Get<GralIAPConfig>(); }
   common::PurchaseData& Records() { return PlayerSaveManager::Instance()->SaveHolder()->PurchaseData(); }
   static bool Pending() { return common::IAPPrefsSaveCacheManager::IsIAPStoredToSave(); }
+  // Whether the store counts the transaction delivered (it hands it over
+  // again at the next start until then).
+  bool Delivered(const std::string& transactionID) {
+    const store::Transaction* t = store_->Transactions().Find(transactionID);
+    return t && t->delivered;
+  }
   engine::World& World() { return world_; }
   store::StoreClient& Store() { return *store_; }
 

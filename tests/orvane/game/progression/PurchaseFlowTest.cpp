@@ -233,6 +233,87 @@ TEST(PurchaseFlow, APaymentTheStoreHandsOverLateIsGrantedOnce) {
   EXPECT_FALSE(PurchaseRun::Pending());
 }
 
+// The reward and its record are stored on the device before the store may
+// count the payment delivered; when the device copy cannot be written, the
+// store waits for the backend save that carries them.
+TEST(PurchaseFlow, TheStoreCountsThePaymentDeliveredOnlyOnceItsGrantIsStored) {
+  for (bool deviceSaveSucceeds : {true, false}) {
+    SCOPED_TRACE(deviceSaveSucceeds ? "device copy written" : "device copy failed");
+    PurchaseRun run(PurchaseTestFolder());
+    run.cloud.deviceSaveSucceeds = deviceSaveSucceeds;
+    const int gems = run.Gems();
+    std::string transaction;
+    run.mediator->OnPurchaseSucceeded.Add([&] {
+      transaction = run.mediator->CachedIapResponse()->transactionID;
+      EXPECT_FALSE(run.Delivered(transaction)) << "told before anything was granted";
+    });
+    bool storedWithItsRecordBeforeDelivery = false;
+    run.cloud.onDeviceSave = [&] {
+      storedWithItsRecordBeforeDelivery = run.Gems() == gems + 100 &&
+                                          run.Records().HasTransaction(transaction) &&
+                                          !run.Delivered(transaction);
+    };
+    run.mediator->Purchase(run.Config().Slot1(), "shop");
+    run.Frames(8);
+    ASSERT_FALSE(transaction.empty());
+    EXPECT_TRUE(storedWithItsRecordBeforeDelivery);
+    EXPECT_EQ(run.cloud.deviceSaves, 1);
+    EXPECT_EQ(run.Delivered(transaction), deviceSaveSucceeds);
+    ASSERT_EQ(run.Records().PurchaseHistory().size(), 1u);
+    EXPECT_EQ(run.Records().PurchaseHistory()[0].TransactionID(), transaction);
+    run.cloud.FinishSave(true);
+    EXPECT_TRUE(run.Delivered(transaction)) << "the backend holds it now";
+  }
+}
+
+// The game died after the payment and before the store heard that its
+// grant was stored: at the next start the store hands the payment over
+// while the cloud start is still loading the save. It waits for the save;
+// one that holds the payment's transaction gets nothing more and the store
+// is only told, one that lacks it gets the reward once.
+TEST(PurchaseFlow, APaymentHandedOverBeforeTheSaveLoadsIsGrantedOnlyWhenTheSaveLacksIt) {
+  for (bool saveHoldsIt : {true, false}) {
+    SCOPED_TRACE(saveHoldsIt ? "the stored save holds it" : "the stored save lacks it");
+    const std::filesystem::path folder = PurchaseTestFolder();
+    std::shared_ptr<PlayerSaveHolder> storedSave;
+    std::string transaction;
+    int gems = 0;
+    {
+      PurchaseRun first(folder);
+      gems = first.Gems();
+      if (!saveHoldsIt)
+        storedSave = std::make_shared<PlayerSaveHolder>(*PlayerSaveManager::Instance()->SaveHolder());
+      first.cloud.deviceSaveSucceeds = false;  // dies before the store is told
+      first.mediator->Purchase(first.Config().Slot1(), "shop");
+      first.Frames(8);
+      ASSERT_EQ(first.Gems(), gems + 100);
+      ASSERT_EQ(first.Records().PurchaseHistory().size(), 1u);
+      transaction = first.Records().PurchaseHistory()[0].TransactionID();
+      ASSERT_FALSE(first.Delivered(transaction));
+      if (saveHoldsIt)
+        storedSave = std::make_shared<PlayerSaveHolder>(*PlayerSaveManager::Instance()->SaveHolder());
+    }
+    {
+      PurchaseRun next(folder, false);
+      EXPECT_EQ(next.Records().IapCount(), 0) << "handed over, waiting for the save";
+      EXPECT_FALSE(next.Delivered(transaction));
+      common::CommonDataHolder::Instance()->RecreateSaveInstance();
+      *common::CommonDataHolder::Instance()->GetSave<PlayerSaveHolder>() = *storedSave;
+      next.cloud.connectedOnStart = true;
+      next.cloud.OnStartSuccess.Invoke();
+      EXPECT_EQ(next.Gems(), gems + 100);
+      EXPECT_EQ(next.Records().IapCount(), 1);
+      EXPECT_TRUE(next.Delivered(transaction));
+      EXPECT_EQ(next.cloud.forceSaves, 1) << "the save goes on to the backend";
+      next.cloud.FinishSave(true);
+      EXPECT_FALSE(PurchaseRun::Pending());
+    }
+    PurchaseRun third(folder);
+    EXPECT_TRUE(third.Delivered(transaction));
+    EXPECT_EQ(third.cloud.forceSaves, 0) << "nothing is owed any more";
+  }
+}
+
 struct SaveReportCase {
   bool startedBeforePurchase;
   bool success;
