@@ -24,6 +24,8 @@ struct Outage final : baas::Transport {
   bool Blocking() const override { return false; }
   baas::InProcessTransport inner;
   bool down = false;
+  // The next write of the player's save reaches the service, but its answer is lost.
+  bool loseNextWriteAnswer = false;
 };
 
 baas::ExchangeResult Outage::Exchange(const baas::Packet& packet, std::chrono::milliseconds timeout) {
@@ -32,7 +34,14 @@ baas::ExchangeResult Outage::Exchange(const baas::Packet& packet, std::chrono::m
     refused.error = "connection refused";
     return refused;
   }
-  return inner.Exchange(packet, timeout);
+  baas::ExchangeResult r = inner.Exchange(packet, timeout);
+  for (const baas::Message& m : packet.messages) {
+    if (!loseNextWriteAnswer || m.operation != baas::op::kUpdateSingletonEntity) continue;
+    loseNextWriteAnswer = false;
+    r = baas::ExchangeResult{};
+    r.error = "connection reset";
+  }
+  return r;
 }
 
 // Each export is a new state of the player: {"n":1}, {"n":2}, ...
@@ -375,6 +384,42 @@ TEST_F(SaveQueueTest, ABackgroundSaveThatFindsNoBackendIsTriedAgainWithBackOff) 
   Settle();
   EXPECT_EQ(reports_.size(), 1u) << "the background try went through";
   EXPECT_EQ(Uploaded(), R"({"n":)" + std::to_string(Uploads()) + "}");
+}
+
+// A write that landed without its answer reaching the device moved the
+// account's save on: the next try is not refused as another device's doing.
+TEST_F(SaveQueueTest, AWriteWhoseAnswerWasLostIsNotTakenForAnotherDevice) {
+  auto outage = std::make_shared<Outage>(service_);
+  NewClient(outage);
+  ASSERT_TRUE(Connect().Succeeded());
+  ASSERT_TRUE(Save("A"));
+  Settle();
+  parser_->exports = 1;
+
+  outage->loseNextWriteAnswer = true;
+  EXPECT_TRUE(Background());
+  Settle();
+  EXPECT_EQ(Uploaded(), R"({"n":2})") << "the write landed";
+  EXPECT_EQ(queue_->FailedBackgroundTries(), 1);
+  Advance(1.1);
+  Settle();
+  EXPECT_EQ(Uploaded(), R"({"n":3})");
+  EXPECT_EQ(queue_->FailedBackgroundTries(), 0);
+
+  // The same loss, but another device writes before the next try: that one is refused.
+  outage->loseNextWriteAnswer = true;
+  EXPECT_TRUE(Background());
+  Settle();
+  baas::Entity written;
+  ASSERT_EQ(service_->GetStorage().WriteSingletonEntity(client_->ProfileId(), "playerSave", "other-device",
+                                                        R"({"n":100})", "{}", -1, 0, written),
+            baas::StoreStatus::Ok);
+  Advance(1.1);
+  Settle();
+  EXPECT_EQ(Uploaded(), R"({"n":100})");
+  ASSERT_EQ(reports_.size(), 2u) << ::testing::PrintToString(reports_);
+  EXPECT_EQ(reports_[0], R"(A saved {"n":1})");
+  EXPECT_EQ(reports_[1].rfind("bus: ", 0), 0u) << reports_[1];
 }
 
 TEST_F(SaveQueueTest, RegularSaveIntervalMustBePositive) {
