@@ -92,6 +92,9 @@ SessionDriver::~SessionDriver() {
     auto& actions = orvane::cloud::CloudDataWrapper::Instance()->Actions();
     actions.OnStartSuccess.Remove(startSuccessId_);
     actions.OnStartError.Remove(startErrorId_);
+    actions.OnSaveError.Remove(saveErrorId_);
+    actions.OnForceSaveError.Remove(forceSaveErrorId_);
+    actions.OnResumeError.Remove(resumeErrorId_);
   }
 }
 
@@ -128,6 +131,16 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
     startSuccessId_ = actions.OnStartSuccess.Add([this] { OnCloudStartSucceeded(); });
     startErrorId_ = actions.OnStartError.Add(
         [this](const orvane::cloud::CloudResult& result) { OnCloudStartFailed(result.ToString()); });
+    // A failed save or resume is what a stuck session most likely waits on.
+    saveErrorId_ = actions.OnSaveError.Add([this](const orvane::cloud::CloudResult& result) {
+      NoteCloudError("cloud save", result.ToString());
+    });
+    forceSaveErrorId_ = actions.OnForceSaveError.Add([this](const orvane::cloud::CloudResult& result) {
+      NoteCloudError("cloud forced save", result.ToString());
+    });
+    resumeErrorId_ = actions.OnResumeError.Add([this](const orvane::cloud::CloudResult& result) {
+      NoteCloudError("cloud resume", result.ToString());
+    });
   } else if (name == kMenuScene) {
     Reach(Stage::Menu, "pressing " + std::string(kMenuPlay));
     pendingPress_ = kMenuPlay;
@@ -147,12 +160,24 @@ void SessionDriver::OnSceneLoaded(const std::string& name) {
   }
 }
 
+void SessionDriver::NoteCloudError(const char* what, const std::string& result) {
+  cloudError_ = std::string(what) + ": " + result;
+  logErrorAtCloudError_ = def_.lastError ? def_.lastError() : std::string();
+}
+
+std::string SessionDriver::LastError() const {
+  // Whichever came last: an error line logged after the cloud's report, or the report.
+  const std::string logged = def_.lastError ? def_.lastError() : std::string();
+  if (!logged.empty() && (cloudError_.empty() || logged != logErrorAtCloudError_)) return logged;
+  return cloudError_.empty() ? "none" : cloudError_;
+}
+
 void SessionDriver::OnCloudStartSucceeded() { Reach(Stage::CloudStart, "succeeded"); }
 
 void SessionDriver::OnCloudStartFailed(const std::string& error) {
   // The error handler takes the game to the menu once a retry succeeds; the
   // stage counts as reached so the session can go on from there.
-  cloudError_ = error;
+  NoteCloudError("cloud start", error);
   Reach(Stage::CloudStart, "failed, left to the error handler: " + error);
 }
 
@@ -295,8 +320,7 @@ void SessionDriver::AfterFrame() {
                std::to_string(static_cast<int>(allowed)) + " s of game time";
   }
   if (failed_) {
-    std::string lastError = def_.lastError ? def_.lastError() : std::string();
-    if (lastError.empty()) lastError = cloudError_.empty() ? "none" : "cloud start: " + cloudError_;
+    const std::string lastError = LastError();
     std::printf("gralmok: [%.2f s] session failed: %s; last error: %s\n", Now(), failure_.c_str(),
                 lastError.c_str());
     std::fflush(stdout);

@@ -110,6 +110,9 @@ class SessionDriver {
   int AnimalCount() const;
   int RoomPlayers() const;
   double Now() const;
+  void NoteCloudError(const char* what, const std::string& result);
+  // What the failure report names as the last error: "none" when nothing failed.
+  std::string LastError() const;
 
   engine::World& world_;
   const rooms::RoomClient* rooms_;
@@ -119,7 +122,10 @@ class SessionDriver {
   double lastStageTime_ = 0.0;
   bool failed_ = false;
   std::string failure_;
+  // The last failure the cloud layer reported, and the log's last error
+  // line when it came, to tell which of the two came last.
   std::string cloudError_;
+  std::string logErrorAtCloudError_;
   std::string roomName_;
   // A button to press on the frame after its scene has started.
   const char* pendingPress_ = nullptr;
@@ -139,6 +145,9 @@ class SessionDriver {
   engine::CallbackId leftId_ = 0;
   engine::CallbackId startSuccessId_ = 0;
   engine::CallbackId startErrorId_ = 0;
+  engine::CallbackId saveErrorId_ = 0;
+  engine::CallbackId forceSaveErrorId_ = 0;
+  engine::CallbackId resumeErrorId_ = 0;
 };
 
 }  // namespace gralmok

@@ -9,6 +9,7 @@
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/backend/LocalPlayerDataController.hpp"
+#include "orvane/cloud/backend/PlayerSaveVersion.hpp"
 #include "orvane/cloud/backend/SavedProgressFlag.hpp"
 #include "orvane/cloud/client/LaunchStatisticsHooks.hpp"
 #include "orvane/cloud/client/SaveCreationOrder.hpp"
@@ -235,6 +236,7 @@ void CloudClientController::onLoadError(const CloudResult& result) {
   if (noBackendSave && (willingToStart ? importDeviceCopy() : willingToResume)) {
     logging::Info("cloud",
                   "The backend has no readable player save: the device's progress is kept and uploaded");
+    PlayerSaveVersion::Store(PlayerSaveVersion::CurrentProfile(), PlayerSaveVersion::LastRead());
     return loadCloudData(abTests, global, false);
   }
   if (willingToStart) {
@@ -254,16 +256,29 @@ void CloudClientController::onLoadError(const CloudResult& result) {
 void CloudClientController::importPlayerSave(const text::Json& backendSave) {
   common::ParserBase* reader = Parser();
   if (!reader) return;
+  const std::string profile = PlayerSaveVersion::CurrentProfile();
+  const std::int64_t backendVersion = PlayerSaveVersion::LastRead();
   if (willingToLogin) {
     // Another player's save: into a fresh copy, or the guest's keyed lists
     // would keep their items inside the account.
     if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
       holder->RecreateSaveInstance();
+    PlayerSaveVersion::Store(profile, backendVersion);
     return LogImport("The account's player save", reader->ImportPlayerData(backendSave));
   }
   LocalPlayerDataController* local = LocalSaveController();
   const std::string deviceCopy = local ? local->StoredPlayerData() : std::string();
-  if (IsDeviceCopyLater(deviceCopy, backendSave)) {
+  // Whichever is kept, the save now grows from the account's version.
+  const std::int64_t grownFrom = PlayerSaveVersion::Stored(profile);
+  PlayerSaveVersion::Store(profile, backendVersion);
+  if (grownFrom != PlayerSaveVersion::kUnknown && backendVersion > grownFrom) {
+    // Another device saved since this one last did: its progress (a
+    // purchase, say) is the account's, whatever the device copy's date.
+    logging::Warn("cloud",
+                  "The account's player save (version {}) was written on another device since this "
+                  "device's save (version {}): the account's is taken",
+                  backendVersion, grownFrom);
+  } else if (IsDeviceCopyLater(deviceCopy, backendSave)) {
     logging::Info("cloud", "The device copy of the player save is later than the backend's: it is kept");
     // A resume keeps the save in memory, from which the device copy was written.
     if (willingToStart) LogImport("The device copy", reader->ImportPlayerData(std::string_view(deviceCopy)));

@@ -5,6 +5,7 @@
 #include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudConfig.hpp"
+#include "orvane/cloud/backend/PlayerSaveVersion.hpp"
 #include "orvane/common/core/JsonHelper.hpp"
 
 namespace orvane::cloud {
@@ -13,6 +14,7 @@ void CloudBackendPlayerDataReader::ReadPlayerData(ReadCallback onRead, ErrorCall
   auto [answered, failed] = request_.Begin(this, std::move(onRead), std::move(onError),
                                            &CloudBackendPlayerDataReader::OnSuccess_ReadPlayerEntity,
                                            &CloudBackendPlayerDataReader::OnError_ReadPlayerEntity);
+  PlayerSaveVersion::SetLastRead(PlayerSaveVersion::kUnknown);
   baas::Client* client = BackendClient::Current();
   if (!client) return request_.Fail(NoBackendClient());
   client->ReadPlayerEntity(CurrentCloudConfig().playerDataEntityName, std::move(answered), std::move(failed));
@@ -26,6 +28,9 @@ void CloudBackendPlayerDataReader::OnSuccess_ReadPlayerEntity(const std::string&
                    parsed.error->ToString());
     return FailParsing();
   }
+  // Noted before the document is looked at: with no readable save the
+  // device's copy is uploaded, as the first save or over the unreadable one.
+  PlayerSaveVersion::SetLastRead(PlayerSaveVersion::FromAnswer(parsed.value));
   using common::JsonHelper;
   const text::Json* data = parsed.value.Find("data");
   // A player without a save gets "data": null, which is no document either.

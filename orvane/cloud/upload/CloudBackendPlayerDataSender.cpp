@@ -2,14 +2,18 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
+#include "baas/Protocol.hpp"
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Ref.hpp"
+#include "log/Log.hpp"
 #include "orvane/cloud/accounts/CloudBackendConnect.hpp"
 #include "orvane/cloud/accounts/CurrentCloudConfig.hpp"
 #include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudConfig.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
+#include "orvane/cloud/backend/PlayerSaveVersion.hpp"
 
 namespace orvane::cloud {
 
@@ -53,13 +57,76 @@ void CloudBackendPlayerDataSender::Send(std::string text, SentCallback onSent, E
     return;
   }
   const CloudConfig& config = CurrentCloudConfig();
+  // Written only over the version this device's save grew from: a save that
+  // another device made since is not thrown away.
+  const std::string profile = client->ProfileId();
+  const std::int64_t version = PlayerSaveVersion::Stored(profile);
+  engine::Ref<CloudBackendPlayerDataSender> self(this);
   client->UpdatePlayerEntity(
-      config.playerDataEntityName, text, config.playerDataEntityACL, -1,
-      [sent = std::move(onSent)](const std::string&) {
+      config.playerDataEntityName, text, config.playerDataEntityACL, version,
+      [self, sent = onSent, profile](const std::string& response) {
+        const text::JsonParseResult parsed = text::Json::Parse(response);
+        PlayerSaveVersion::Store(
+            profile, parsed ? PlayerSaveVersion::FromAnswer(parsed.value) : PlayerSaveVersion::kUnknown);
+        if (CloudBackendPlayerDataSender* s = self.Get()) s->unanswered_.clear();
         if (sent) sent();
       },
-      [error = std::move(onSendError)](int /*status*/, int reasonCode, const std::string& errorText) {
+      [self, text, sent = onSent, error = onSendError, version](int /*status*/, int reasonCode,
+                                                                const std::string& errorText) {
+        CloudBackendPlayerDataSender* s = self.Get();
+        if (reasonCode == baas::reason::kVersionConflict) {
+          // The account was played on another device: what this one holds is
+          // older than what the account has, as when the other device holds
+          // the only session.
+          CloudResult refusal(CloudResult::CloudResultType::MultipleLogins, errorText, reasonCode);
+          if (s && !s->unanswered_.empty()) return s->CheckUnansweredWrite(text, sent, error, refusal);
+          logging::Warn("cloud",
+                        "CloudBackendPlayerDataSender: the account's player save has been written since "
+                        "version {}, on another device; this device's save is refused",
+                        version);
+          if (error) error(refusal);
+          return;
+        }
+        if (s && reasonCode == baas::reason::kNetworkTimeout) s->unanswered_ = text;
         if (error) error(CloudResult(errorText, reasonCode));
+      });
+}
+
+void CloudBackendPlayerDataSender::CheckUnansweredWrite(std::string text, SentCallback onSent,
+                                                        ErrorCallback onSendError, CloudResult refusal) {
+  const std::string unanswered = std::exchange(unanswered_, {});
+  baas::Client* client = BackendClient::Current();
+  if (!client) {
+    if (onSendError) onSendError(refusal);
+    return;
+  }
+  engine::Ref<CloudBackendPlayerDataSender> self(this);
+  const std::string profile = client->ProfileId();
+  client->ReadPlayerEntity(
+      CurrentCloudConfig().playerDataEntityName,
+      [self, unanswered, text = std::move(text), sent = onSent, error = onSendError, refusal,
+       profile](const std::string& response) {
+        const text::JsonParseResult account = text::Json::Parse(response);
+        const text::JsonParseResult mine = text::Json::Parse(unanswered);
+        const text::Json* entity = account ? account.value.Find("data") : nullptr;
+        const text::Json* document = entity && entity->IsObject() ? entity->Find("data") : nullptr;
+        CloudBackendPlayerDataSender* s = self.Get();
+        if (s && document && mine && *document == mine.value) {
+          const std::int64_t version = PlayerSaveVersion::FromAnswer(account.value);
+          logging::Info("cloud",
+                        "CloudBackendPlayerDataSender: the write that got no answer had landed (version "
+                        "{}); the save goes on over it",
+                        version);
+          PlayerSaveVersion::Store(profile, version);
+          return s->Send(text, sent, error);
+        }
+        logging::Warn("cloud",
+                      "CloudBackendPlayerDataSender: the account's player save was written on another "
+                      "device; this device's save is refused");
+        if (error) error(refusal);
+      },
+      [error = onSendError, refusal](int, int, const std::string&) {
+        if (error) error(refusal);
       });
 }
 

@@ -16,6 +16,12 @@ namespace orvane::cloud {
 // Each request's answer goes to that request's own callbacks: an answer that
 // arrives after a later request has started must not be reported as the
 // later one's outcome.
+//
+// A save is written only over the version of the account's save it grew
+// from (PlayerSaveVersion); one refused for its version is reported as the
+// account's use on another device (MultipleLogins), unless the refused
+// version is this device's own last write, which landed without its answer
+// reaching the device.
 class CloudBackendPlayerDataSender : public engine::Component {
  public:
   using SentCallback = std::function<void()>;
@@ -32,8 +38,16 @@ class CloudBackendPlayerDataSender : public engine::Component {
 
  private:
   void Send(std::string text, SentCallback onSent, ErrorCallback onSendError);
+  // After a refusal for the version: when the account's save is the write
+  // that got no answer, the save goes again over its version; otherwise the
+  // refusal is reported.
+  void CheckUnansweredWrite(std::string text, SentCallback onSent, ErrorCallback onSendError,
+                            CloudResult refusal);
 
   std::string saveText_;
+  // The document of the last write that got no answer, which may have
+  // landed all the same; empty when every write was answered.
+  std::string unanswered_;
 };
 
 }  // namespace orvane::cloud

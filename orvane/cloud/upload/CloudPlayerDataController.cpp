@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "baas/Protocol.hpp"
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -61,11 +62,13 @@ bool CloudPlayerDataController::Save(bool reconnect, float delaySeconds, Success
 }
 
 bool CloudPlayerDataController::ScheduleSave(Request request, float delaySeconds) {
-  if (delaySeconds != 0 || uploading_) {
+  const double now = Now();
+  const bool backingOff = !request.HasCallbacks() && nextTryTime_ > now;
+  if (delaySeconds != 0 || uploading_ || backingOff) {
     saveQueued_ = true;
     queued_ = std::move(request);
-    const double now = Now();
     if (queuedDueTime_ > now) queuedDueTime_ = now + delaySeconds;
+    if (backingOff && queuedDueTime_ < nextTryTime_) queuedDueTime_ = nextTryTime_;
     StartWaiting();
     return false;
   }
@@ -173,6 +176,8 @@ void CloudPlayerDataController::OnUploaded(unsigned upload, const Request& reque
   }
   if (request.onSuccess) request.onSuccess();
   uploading_ = false;
+  failedBackgroundTries_ = 0;
+  nextTryTime_ = 0;
   InnerCloudStatus::Instance()->SuccessfulSaveMade();
   RunQueuedIfDue(After::Success);
 }
@@ -186,11 +191,44 @@ void CloudPlayerDataController::OnUploadFailed(unsigned upload, const Request& r
   logging::Info("cloud", "CloudPlayerDataController.on_ErrorSave:type: {}response:{}  withCallback: {}",
                 CloudResult::TypeName(result.type), result.message, request.onError ? "True" : "False");
   uploading_ = false;
-  if (request.onError)
+  if (request.onError) {
     request.onError(result);
-  else
+  } else if (!RetryLater(request, result)) {
+    logging::Error(
+        "cloud", "CloudPlayerDataController: the background save failed{}: {}",
+        failedBackgroundTries_ > 0 ? fmt::format(" after {} tries", failedBackgroundTries_ + 1) : "",
+        result.ToString());
+    failedBackgroundTries_ = 0;
+    nextTryTime_ = 0;
     common::Messenger<CloudResult>::Broadcast(SavePlayerDataErrorEvent, result);
+  }
   RunQueuedIfDue(After::Error);
+}
+
+bool CloudPlayerDataController::WorthRetrying(const CloudResult& result) {
+  // No answer, no internet, or the service's own fault: another try may go
+  // through. A refusal (a bad request, another device's save, an expired
+  // session or save) would be refused again.
+  return result.type == CloudResult::CloudResultType::InternetConnection ||
+         result.code == baas::reason::kServerError;
+}
+
+bool CloudPlayerDataController::RetryLater(const Request& failed, const CloudResult& result) {
+  if (!WorthRetrying(result) || failedBackgroundTries_ >= BackgroundSaveRetries) return false;
+  const float delay = FirstRetryDelay * static_cast<float>(1 << failedBackgroundTries_);
+  ++failedBackgroundTries_;
+  nextTryTime_ = Now() + delay;
+  logging::Warn("cloud", "CloudPlayerDataController: the background save failed ({}); try {} of {} in {} s",
+                result.ToString(), failedBackgroundTries_, BackgroundSaveRetries, delay);
+  // A save with callbacks waiting goes first and takes the progress along.
+  if (IsBusy()) return true;
+  // The try uploads what the save holds then: a background save queued
+  // already (the next regular one, say) is the try, brought to its time.
+  if (!saveQueued_) queued_ = Request{{}, {}, failed.reconnect};
+  saveQueued_ = true;
+  queuedDueTime_ = nextTryTime_;
+  StartWaiting();
+  return true;
 }
 
 void CloudPlayerDataController::EnableRegularSave(float intervalSeconds) {

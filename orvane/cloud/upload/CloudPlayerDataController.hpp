@@ -26,6 +26,12 @@ class LocalPlayerDataController;
 // flight and the one waiting never share them, so a save is reported saved
 // only after its own upload. A save without callbacks (a background save)
 // that fails is announced on the bus as SavePlayerDataErrorEvent.
+//
+// A background save that fails for want of the backend (no answer, or a
+// fault of the service) is tried again, after 1, 2, 4, 8 and 16 seconds,
+// before its failure is announced: a short outage does not end the game.
+// Background saves requested meanwhile wait for the next try; a save with
+// callbacks goes at once, its caller waiting for the answer.
 class CloudPlayerDataController : public engine::Component {
  public:
   using SuccessCallback = std::function<void()>;
@@ -37,6 +43,8 @@ class CloudPlayerDataController : public engine::Component {
   static constexpr std::string_view CancelledMessage = "Save Has Been Cancelled";
   static constexpr float NoDueTime = std::numeric_limits<float>::max();
   static constexpr float DefaultRegularSaveInterval = 60.0f;
+  static constexpr int BackgroundSaveRetries = 5;
+  static constexpr float FirstRetryDelay = 1.0f;
 
   // Given by the cloud client; while missing, the scene's parser and the
   // local controller on this object are taken.
@@ -60,6 +68,8 @@ class CloudPlayerDataController : public engine::Component {
   // A save with callbacks is waiting.
   bool IsBusy() const;
   double QueuedDueTime() const { return queuedDueTime_; }
+  // Background failures since the last successful or announced one.
+  int FailedBackgroundTries() const { return failedBackgroundTries_; }
   bool IsRegularSaveEnabled() const { return regularSaveEnabled_; }
   float RegularSaveInterval() const { return regularSaveInterval_; }
 
@@ -84,6 +94,10 @@ class CloudPlayerDataController : public engine::Component {
   void RunQueuedIfDue(After after);
   void OnUploaded(unsigned upload, const Request& request);
   void OnUploadFailed(unsigned upload, const Request& request, const CloudResult& result);
+  // Queues the next try of a failed background save; false when its
+  // failure is to be announced (not the backend's absence, or no tries left).
+  bool RetryLater(const Request& failed, const CloudResult& result);
+  static bool WorthRetrying(const CloudResult& result);
   CloudBackendPlayerDataSender* Sender();
 
   // The save in flight keeps its callbacks in its own upload's handlers;
@@ -100,6 +114,9 @@ class CloudPlayerDataController : public engine::Component {
   engine::Ref<LocalPlayerDataController> localPlayerDataController_;
   engine::Ref<CloudBackendPlayerDataSender> sender_;
   engine::RoutineHandle waiting_;
+  int failedBackgroundTries_ = 0;
+  // Background saves wait until then while failed ones back off.
+  double nextTryTime_ = 0;
 };
 
 }  // namespace orvane::cloud

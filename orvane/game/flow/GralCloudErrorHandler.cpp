@@ -339,6 +339,12 @@ void GralCloudErrorHandler::onErrorHandlingSceneLoaded(Source source, const Clou
 
 void GralCloudErrorHandler::ShowError(Source source, const CloudResult* result) {
   using Kind = CloudErrorPopupKind;
+  // A save refused because the account is in use on another device (which
+  // saved since, or holds the only session) is refused again as it is: its
+  // retry signs in again and takes the account's save, over which a pending
+  // purchase is granted once more.
+  const bool save = source == Source::Save || source == Source::IAPSave;
+  if (save && result && result->type == Type::MultipleLogins) currentSource = Source::Resume;
   if (source == Source::IAPSave)
     return ShowRetryPopup(
         Kind::NoInternet,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AccountsFixture.hpp"
+#include "baas/InProcessTransport.hpp"
 #include "orvane/cloud/backend/LocalPlayerDataController.hpp"
 #include "orvane/cloud/upload/CloudBackendPlayerDataSender.hpp"
 #include "orvane/cloud/upload/CloudBackendPlayerStatisticsSender.hpp"
@@ -14,6 +15,34 @@
 
 namespace orvane::cloud::test {
 namespace {
+
+// The in-process service, out of reach while `down`: each exchange fails at
+// once, as a backend process that is not running refuses the connection.
+struct Outage final : baas::Transport {
+  explicit Outage(std::shared_ptr<baas::Service> s) : inner(s) {}
+  baas::ExchangeResult Exchange(const baas::Packet& packet, std::chrono::milliseconds timeout) override;
+  bool Blocking() const override { return false; }
+  baas::InProcessTransport inner;
+  bool down = false;
+  // The next write of the player's save reaches the service, but its answer is lost.
+  bool loseNextWriteAnswer = false;
+};
+
+baas::ExchangeResult Outage::Exchange(const baas::Packet& packet, std::chrono::milliseconds timeout) {
+  if (down) {
+    baas::ExchangeResult refused;
+    refused.error = "connection refused";
+    return refused;
+  }
+  baas::ExchangeResult r = inner.Exchange(packet, timeout);
+  for (const baas::Message& m : packet.messages) {
+    if (!loseNextWriteAnswer || m.operation != baas::op::kUpdateSingletonEntity) continue;
+    loseNextWriteAnswer = false;
+    r = baas::ExchangeResult{};
+    r.error = "connection reset";
+  }
+  return r;
+}
 
 // Each export is a new state of the player: {"n":1}, {"n":2}, ...
 struct CountingParser : common::ParserBase {
@@ -289,6 +318,108 @@ TEST_F(SaveQueueTest, RegularSavesGoOnAfterAFailedUpload) {
   Advance(10.5);
   Settle();
   EXPECT_EQ(Uploads(), 4) << "and keeps its interval";
+}
+
+// A background save that finds no backend is kept and tried again after 1,
+// 2, 4, 8 and 16 seconds; nothing is announced unless the last try fails too.
+TEST_F(SaveQueueTest, ABackgroundSaveThatFindsNoBackendIsTriedAgainWithBackOff) {
+  auto outage = std::make_shared<Outage>(service_);
+  NewClient(outage);
+  ASSERT_TRUE(Connect().Succeeded());
+  parser_->exports = 0;
+
+  // A short outage: the third try goes through.
+  outage->down = true;
+  EXPECT_TRUE(Background());
+  Settle();
+  EXPECT_EQ(queue_->FailedBackgroundTries(), 1);
+  EXPECT_EQ(DeviceCopy(), R"({"n":1})") << "the failed save is kept on the device";
+  Advance(1.1);
+  EXPECT_EQ(Uploads(), 2);
+  EXPECT_FALSE(Background()) << "requested while backing off: waits for the next try";
+  Advance(1.5);
+  EXPECT_EQ(Uploads(), 2);
+  outage->down = false;
+  Advance(0.6);
+  Settle();
+  EXPECT_EQ(Uploads(), 3);
+  EXPECT_EQ(Uploaded(), R"({"n":3})");
+  EXPECT_EQ(queue_->FailedBackgroundTries(), 0);
+  EXPECT_EQ(reports_, Reports{});
+
+  // A long one: after the fifth try the failure is announced, once.
+  Status().SuccessfulSaveMade();
+  outage->down = true;
+  parser_->exports = 0;
+  EXPECT_TRUE(Background());
+  double last = Now();
+  std::vector<double> tries;
+  for (int frame = 0; frame < 4000 && reports_.empty(); ++frame) {
+    const int before = Uploads();
+    Frames(1);
+    if (Uploads() > before) tries.push_back(Now());
+  }
+  Advance(20);
+  ASSERT_EQ(tries.size(), 5u);
+  const double gaps[] = {1, 2, 4, 8, 16};
+  for (std::size_t i = 0; i < tries.size(); ++i) {
+    EXPECT_NEAR(tries[i] - last, gaps[i], 0.05) << "try " << i + 1;
+    last = tries[i];
+  }
+  EXPECT_EQ(Uploads(), 6);
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_NE(reports_[0].find("connection refused"), std::string::npos) << reports_[0];
+  EXPECT_EQ(queue_->FailedBackgroundTries(), 0);
+
+  // A save with callbacks does not wait for a try: its caller hears at once.
+  reports_.clear();
+  EXPECT_TRUE(Background());
+  Settle();
+  EXPECT_TRUE(Save("A"));
+  Settle();
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].rfind("A failed", 0), 0u) << reports_[0];
+  outage->down = false;
+  Advance(2.5);
+  Settle();
+  EXPECT_EQ(reports_.size(), 1u) << "the background try went through";
+  EXPECT_EQ(Uploaded(), R"({"n":)" + std::to_string(Uploads()) + "}");
+}
+
+// A write that landed without its answer reaching the device moved the
+// account's save on: the next try is not refused as another device's doing.
+TEST_F(SaveQueueTest, AWriteWhoseAnswerWasLostIsNotTakenForAnotherDevice) {
+  auto outage = std::make_shared<Outage>(service_);
+  NewClient(outage);
+  ASSERT_TRUE(Connect().Succeeded());
+  ASSERT_TRUE(Save("A"));
+  Settle();
+  parser_->exports = 1;
+
+  outage->loseNextWriteAnswer = true;
+  EXPECT_TRUE(Background());
+  Settle();
+  EXPECT_EQ(Uploaded(), R"({"n":2})") << "the write landed";
+  EXPECT_EQ(queue_->FailedBackgroundTries(), 1);
+  Advance(1.1);
+  Settle();
+  EXPECT_EQ(Uploaded(), R"({"n":3})");
+  EXPECT_EQ(queue_->FailedBackgroundTries(), 0);
+
+  // The same loss, but another device writes before the next try: that one is refused.
+  outage->loseNextWriteAnswer = true;
+  EXPECT_TRUE(Background());
+  Settle();
+  baas::Entity written;
+  ASSERT_EQ(service_->GetStorage().WriteSingletonEntity(client_->ProfileId(), "playerSave", "other-device",
+                                                        R"({"n":100})", "{}", -1, 0, written),
+            baas::StoreStatus::Ok);
+  Advance(1.1);
+  Settle();
+  EXPECT_EQ(Uploaded(), R"({"n":100})");
+  ASSERT_EQ(reports_.size(), 2u) << ::testing::PrintToString(reports_);
+  EXPECT_EQ(reports_[0], R"(A saved {"n":1})");
+  EXPECT_EQ(reports_[1].rfind("bus: ", 0), 0u) << reports_[1];
 }
 
 TEST_F(SaveQueueTest, RegularSaveIntervalMustBePositive) {

@@ -57,6 +57,74 @@ struct Outcome {
   bool Succeeded() const { return successes == 1 && errors.empty(); }
 };
 
+// Steps `world` until `o` has reported, then some frames more so that a
+// second report would show.
+inline void StepUntilDone(engine::World& world, const Outcome& o, int frames = 3000) {
+  for (int i = 0; i < frames && !o.Done(); ++i) {
+    world.Step(0.01f);
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  for (int i = 0; i < 5; ++i) world.Step(0.01f);
+}
+
+// The game started in `world` (made current meanwhile): a new backend client
+// (on `url`, else the in-process service) and a new cloud layer, the save
+// in memory back to the template's.
+inline void StartGame(engine::World& world, const std::shared_ptr<baas::Service>& service,
+                      const std::string& url, std::unique_ptr<baas::Client>& client, engine::Object*& layer) {
+  engine::World::Scope scope(world);
+  baas::ClientDef def;
+  def.appVersion = engine::Application::Current().version;
+  def.serviceUrl = url;
+  def.packetTimeoutsSeconds = {2};
+  client = std::make_unique<baas::Client>(
+      &world, def, url.empty() ? service : nullptr,
+      std::make_shared<baas::StoredSettingsStore>(world.Service<engine::StoredSettings>()));
+  client->Initialize();
+  BackendClient::Install(client.get());
+  InnerCloudStatus::Instance()->SetState(AuthenticationState::Unauthenticated);
+  InnerCloudStatus::Instance()->SetHasConnectedOnStart(false);
+  common::CommonDataHolder::Instance()->RecreateSaveInstance();
+  layer = engine::InstantiateTemplate("Cloud/CloudLayer");
+  ASSERT_NE(layer, nullptr);
+  world.Step(0.01f);
+}
+
+// A counter of the current world's save that travels with it, to tell saves apart.
+inline std::int64_t& SaveMarker() {
+  return common::CommonSaveManager::Instance()->SaveHolder()->AppStatistics()["testMarker"].StatValue;
+}
+
+// The marker a save document holds, -1 when none.
+inline std::int64_t SavedMarker(const text::Json& save) {
+  const text::Json* list = save["PlayerSave"].Find("AppStatistics");
+  if (!list || !list->Find("Statistics")) return -1;
+  for (const text::Json& s : (*list)["Statistics"].Elements())
+    if (s["StatName"].AsString() == "testMarker") return std::stoll(s["StatValue"].AsString("-1"));
+  return -1;
+}
+
+// The player save the backend holds now for `client`'s player, null when none.
+inline text::Json ReadBackendSave(engine::World& world, baas::Client& client) {
+  engine::World::Scope scope(world);
+  std::optional<text::Json> save;
+  bool done = false;
+  client.ReadPlayerEntity(
+      CloudConfig().playerDataEntityName,
+      [&](const std::string& response) {
+        const text::JsonParseResult parsed = text::Json::Parse(response);
+        const text::Json* data = parsed.value.Find("data");
+        if (data && data->Find("data")) save = (*data)["data"];
+        done = true;
+      },
+      [&](int, int, const std::string&) { done = true; });
+  for (int i = 0; i < 3000 && !done; ++i) {
+    world.Step(0.01f);
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  return save ? *save : text::Json();
+}
+
 class ClientFixture : public ::testing::Test {
  protected:
   ClientFixture() { network::IInternetProbe::Install(&internet_); }
@@ -92,20 +160,7 @@ class ClientFixture : public ::testing::Test {
     BackendClient::Install(nullptr);
     if (client_) client_->Shutdown();
     client_.reset();
-    baas::ClientDef def;
-    def.appVersion = engine::Application::Current().version;
-    def.serviceUrl = url;
-    def.packetTimeoutsSeconds = {2};
-    client_ = std::make_unique<baas::Client>(&world_, def, url.empty() ? service_ : nullptr,
-                                             std::make_shared<baas::StoredSettingsStore>(Settings()));
-    client_->Initialize();
-    BackendClient::Install(client_.get());
-    InnerCloudStatus::Instance()->SetState(AuthenticationState::Unauthenticated);
-    InnerCloudStatus::Instance()->SetHasConnectedOnStart(false);
-    common::CommonDataHolder::Instance()->RecreateSaveInstance();
-    layer_ = engine::InstantiateTemplate("Cloud/CloudLayer");
-    ASSERT_NE(layer_, nullptr);
-    Frames(1);
+    StartGame(world_, service_, url, client_, layer_);
   }
   void DropLayer() {
     if (!layer_) return;
@@ -126,22 +181,13 @@ class ClientFixture : public ::testing::Test {
   CloudDataWrapper& Wrapper() { return *layer_->GetComponent<CloudDataWrapper>(); }
   CloudClientController& Client() { return *layer_->GetComponent<CloudClientController>(); }
   common::CommonSaveHolder& Save() { return *common::CommonSaveManager::Instance()->SaveHolder(); }
-  // A counter of the save that travels with it, to tell saves apart.
-  std::int64_t& Marker() { return Save().AppStatistics()["testMarker"].StatValue; }
+  std::int64_t& Marker() { return SaveMarker(); }
   std::string DeviceCopy() { return layer_->GetComponent<LocalPlayerDataController>()->StoredPlayerData(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world_.Step(0.01f);
   }
-  // Steps until `o` has reported, then some frames more so that a second
-  // report would show.
-  void Wait(const Outcome& o, int frames = 3000) {
-    for (int i = 0; i < frames && !o.Done(); ++i) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    Frames(5);
-  }
+  void Wait(const Outcome& o, int frames = 3000) { StepUntilDone(world_, o, frames); }
 
   // Subscribes `o` to a success and an error slot of the wrapper.
   template <class SuccessSlot, class ErrorSlot>
@@ -169,32 +215,8 @@ class ClientFixture : public ::testing::Test {
     return *o;
   }
 
-  // The player save the backend holds now, null when none.
-  text::Json BackendSave() {
-    std::optional<text::Json> save;
-    bool done = false;
-    client_->ReadPlayerEntity(
-        CloudConfig().playerDataEntityName,
-        [&](const std::string& response) {
-          const text::JsonParseResult parsed = text::Json::Parse(response);
-          const text::Json* data = parsed.value.Find("data");
-          if (data && data->Find("data")) save = (*data)["data"];
-          done = true;
-        },
-        [&](int, int, const std::string&) { done = true; });
-    for (int i = 0; i < 3000 && !done; ++i) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return save ? *save : text::Json();
-  }
-  static std::int64_t MarkerOf(const text::Json& save) {
-    const text::Json* list = save["PlayerSave"].Find("AppStatistics");
-    if (!list || !list->Find("Statistics")) return -1;
-    for (const text::Json& s : (*list)["Statistics"].Elements())
-      if (s["StatName"].AsString() == "testMarker") return std::stoll(s["StatValue"].AsString("-1"));
-    return -1;
-  }
+  text::Json BackendSave() { return ReadBackendSave(world_, *client_); }
+  static std::int64_t MarkerOf(const text::Json& save) { return SavedMarker(save); }
 
   engine::World world_;
   engine::World::Scope scope_{world_};

@@ -131,6 +131,30 @@ TEST_F(GralCloudErrorHandlerTest, RetryFollowsTheCurrentSource) {
   EXPECT_FALSE(cloud::CloudStatus::HasConnectedOnStart()) << "after a failed logout the start begins anew";
 }
 
+// Refused because another device saved since (or holds the session), a save
+// would be refused again as it is: Retry signs in again and loads the
+// account's save instead.
+TEST_F(GralCloudErrorHandlerTest, ASaveRefusedForAnotherDeviceIsRetriedThroughTheResume) {
+  const std::string purchase = RetryPopup(
+      Kind::NoInternet,
+      "There was an error saving your purchase.\nPlease check your internet connection and try again");
+  const std::pair<Source, std::string> cases[] = {
+      {Source::Save, RetryPopup(Kind::MultipleDevices, kMultiple)}, {Source::IAPSave, purchase}};
+  for (const auto& [source, popup] : cases) {
+    SCOPED_TRACE(cloud::CloudErrorSourceName(source));
+    cloud::CloudStatus::SetHasConnectedOnStart(true);
+    Status().SuccessfulSaveMade();
+    handler_->currentSource = source;
+    const CloudResult refused(Type::MultipleLogins, "", 40409);
+    handler_->ShowError(source, &refused);
+    EXPECT_EQ(recorder_.Take(), Calls{popup});
+    EXPECT_EQ(handler_->currentSource, Source::Resume);
+    ASSERT_TRUE(recorder_.ok);
+    recorder_.ok();
+    EXPECT_EQ(recorder_.Take(), (Calls{"loading", "loading", "resume"}));
+  }
+}
+
 TEST_F(GralCloudErrorHandlerTest, AStartErrorGoesThroughTheErrorSceneAndASuccessfulRetryLoadsTheMenu) {
   int adsReloaded = 0;
   handler_->inHouseAdsReload.Add([&] { ++adsReloaded; });
