@@ -107,6 +107,10 @@ struct Placement {
 
 const Placement kPlacements[] = {
     {"PlayerDataProcessor", nullptr, "Cloud/CloudLayer", CountOf<common::PlayerDataProcessor>},
+    // The cloud state lives with the layer that is kept across scene loads,
+    // not on an object made in whatever scene first asks for it.
+    {"InnerCloudStatus", nullptr, "Cloud/CloudLayer", CountOf<cloud::InnerCloudStatus>},
+    {"CloudBackendPlayerState", nullptr, "Cloud/CloudLayer", CountOf<cloud::CloudBackendPlayerState>},
     {"CloudFeaturesPlug", "Init", nullptr, CountOf<cloud::CloudFeaturesPlug>},
     {"NextSceneLoader", "Init", nullptr, CountOf<gralmok::NextSceneLoader>},
     {"InitSceneLoader", "Startup", nullptr, CountOf<gralmok::InitSceneLoader>},

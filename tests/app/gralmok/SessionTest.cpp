@@ -122,6 +122,9 @@ TEST(GralmokSession, ASecondSessionFindsTheFirstGameStoredAndSpeaksTheDevicesLan
   EXPECT_NE(two.find("cloud test screen: status \"Initialized\""), std::string::npos) << two;
   EXPECT_NE(two.find("cloud test screen: Connect pressed, connected"), std::string::npos) << two;
   EXPECT_NE(two.find("developer tools visit complete"), std::string::npos) << two;
+  // The cloud state outlived the scenes: the screen's second connection
+  // knows the profile the start signed in.
+  EXPECT_EQ(LineAfter(two, "gralmok: cloud online, profile ").rfind("none", 0), std::string::npos) << two;
   EXPECT_EQ(LineAfter(two, "gralmok: log: "), "0 warnings, 0 errors; last warning: none; last error: none")
       << two;
 }
