@@ -4,9 +4,12 @@
 // credited once on both phones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
 
 #include "GameClients.hpp"
 #include "Players.hpp"
@@ -181,6 +184,20 @@ TEST(TwoPlayers, EveryCastOfAReplaysOnBsCopyWithTheSameSlots) {
   EXPECT_EQ(watch.Seen() - before, 10) << "casts of A replayed on B's copy of A";
 }
 
+// Counts, per phone, the deaths of the character `actor` owns as that
+// phone's message bus reports them; `deaths` must outlive the worlds.
+void CountDeaths(std::map<std::string, int>& deaths, int actor,
+                 std::initializer_list<std::pair<ClientApp*, const char*>> phones) {
+  for (auto [client, side] : phones)
+    In(*client, [&deaths, actor, side = std::string(side)] {
+      orvane::common::Messenger<CharacterCache*>::AddListener(
+          "OnCharacterDeath", [&deaths, side, actor](CharacterCache* c) {
+            const auto* view = c ? c->GetComponent<rooms::NetworkViewComponent>() : nullptr;
+            if (view && view->OwnerActorNr() == actor) ++deaths[side];
+          });
+    });
+}
+
 TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
   std::map<std::string, int> deaths;  // outlives the worlds that count into it
   GameClients game;
@@ -189,14 +206,7 @@ TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
   game.StepSeconds(1.0);
   const int bActor = ActorOf(b);
   const int aActor = ActorOf(a);
-  for (auto [client, side] : {std::pair{&a, "a"}, std::pair{&b, "b"}})
-    In(*client, [&, side = std::string(side)] {
-      orvane::common::Messenger<CharacterCache*>::AddListener(
-          "OnCharacterDeath", [&deaths, side, bActor](CharacterCache* c) {
-            const auto* view = c ? c->GetComponent<rooms::NetworkViewComponent>() : nullptr;
-            if (view && view->OwnerActorNr() == bActor) ++deaths[side];
-          });
-    });
+  CountDeaths(deaths, bActor, {{&a, "a"}, {&b, "b"}});
 
   const float full = In(b, [] { return HealthOf(Me())->CurrentHealth(); });
   ASSERT_GT(full, 0.0f);
@@ -225,6 +235,55 @@ TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
   EXPECT_EQ(In(b, [&] { return orvane::network::ScoreProperty::GetScore(CopyOf(aActor)); }), 1);
   EXPECT_EQ(In(a, [] { return ProgressOf(Me())->ExpPoints(); }), 50);
   EXPECT_EQ(In(b, [&] { return ProgressOf(CopyOf(aActor))->ExpPoints(); }), 50);
+}
+
+// B cannot be hurt on its own phone (a protected character) and has a few
+// points of health left: A's hits, replayed on B's copy on A's phone, would
+// kill the copy there while B lives on. The copy must live as B does; once B
+// can be hurt again, the next blow kills B once on both phones.
+TEST(TwoPlayers, ACopyDiesOnlyWhenItsOwnerDies) {
+  std::map<std::string, int> deaths;  // outlives the worlds that count into it
+  GameClients game;
+  ClientApp& a = game.Join("a", {.nickname = "Ann"});
+  ClientApp& b = game.Join("b", {.nickname = "Bob"});
+  game.StepSeconds(1.0);
+  const int bActor = ActorOf(b);
+  CountDeaths(deaths, bActor, {{&a, "a"}, {&b, "b"}});
+  auto copyHealth = [&] { return In(a, [&] { return HealthOf(CopyOf(bActor))->CurrentHealth(); }); };
+
+  constexpr float kLeft = 3.0f;  // less than one hit of A's
+  In(b, [] { HealthOf(Me())->canTakeDamage = false; });
+  float lowest = kLeft;  // of B's copy on A, after each hit
+  for (int press = 0; press < 4; ++press) {
+    In(b, [] { HealthOf(Me())->SetCurrentHealth(kLeft); });
+    game.StepSeconds(1.5);
+    EXPECT_EQ(copyHealth(), AsSent(kLeft)) << "before press " << press;
+    StandBefore(a, b, 1.5f);
+    PressSkillKey(game, a, 0);
+    for (int f = 0; f < 30; ++f) {
+      game.Frame();
+      lowest = std::min(lowest, copyHealth());
+    }
+    EXPECT_EQ(copyHealth(), AsSent(In(b, [] { return HealthOf(Me())->CurrentHealth(); })))
+        << "after press " << press;
+  }
+  const std::map<std::string, int> whileProtected = deaths;
+
+  In(b, [] { HealthOf(Me())->canTakeDamage = true; });
+  for (int press = 0; press < 10 && deaths["b"] == 0; ++press) {
+    StandBefore(a, b, 1.5f);
+    PressSkillKey(game, a, 0);
+    game.StepSeconds(1.0);
+  }
+  game.StepSeconds(1.0);
+  std::printf("figure: protected B's copy down to %.2f on A; deaths of B while protected %d/%d, then %d/%d\n",
+              lowest, whileProtected.count("b") ? whileProtected.at("b") : 0,
+              whileProtected.count("a") ? whileProtected.at("a") : 0, deaths["b"], deaths["a"]);
+  EXPECT_LT(lowest, kLeft) << "A's hits landed on its copy of B";
+  EXPECT_EQ(whileProtected.count("b"), 0u) << "B did not die on its own phone";
+  EXPECT_EQ(whileProtected.count("a"), 0u) << "nor on A's";
+  EXPECT_EQ(deaths["b"], 1) << "B died once on its own phone";
+  EXPECT_EQ(deaths["a"], 1) << "and once on A's";
 }
 
 // B leaves by the quit button and plays again from customisation: both
