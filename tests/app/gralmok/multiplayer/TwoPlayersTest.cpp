@@ -149,10 +149,17 @@ TEST(TwoPlayers, EveryCastOfAReplaysOnBsCopyWithTheSameSlots) {
       EXPECT_EQ(copy->SkillAt(i) ? copy->SkillAt(i)->SkillID() : std::string(), slots[i]) << "slot " << i;
   });
 
-  CastWatch watch;
-  auto look = [&] { In(b, [&] { watch.Look(SkillsOf(CopyOf(ActorOf(a)))); }); };
+  // What A's own skills start and what B's copy of A starts: the copy
+  // casts nothing of its own (an attack it started by itself would hurt B
+  // for real on B's phone).
+  CastWatch onA, onB;
+  auto look = [&] {
+    In(a, [&] { onA.Look(SkillsOf(Me())); });
+    In(b, [&] { onB.Look(SkillsOf(CopyOf(ActorOf(a)))); });
+  };
   look();
-  const int before = watch.Seen();
+  const int beforeA = onA.Seen();
+  const int beforeB = onB.Seen();
   int casts = 0;
   for (int round = 0; round < 10; ++round) {
     // Every equipped slot in turn.
@@ -178,10 +185,12 @@ TEST(TwoPlayers, EveryCastOfAReplaysOnBsCopyWithTheSameSlots) {
   }
   game.StepSeconds(0.5);
   look();
-  std::printf("figure: %d casts of A, %d replayed on B's copy; slots %zu\n", casts, watch.Seen() - before,
-              slots.size());
+  std::printf("figure: %d presses of A cast, %d casts started on A, %d on B's copy; slots %zu\n", casts,
+              onA.Seen() - beforeA, onB.Seen() - beforeB, slots.size());
   EXPECT_EQ(casts, 10);
-  EXPECT_EQ(watch.Seen() - before, 10) << "casts of A replayed on B's copy of A";
+  EXPECT_GE(onA.Seen() - beforeA, casts) << "every cast pressed started on A";
+  EXPECT_EQ(onB.Seen() - beforeB, onA.Seen() - beforeA)
+      << "every cast of A, and nothing else, starts on B's copy of A";
 }
 
 // Counts, per phone, the deaths of the character `actor` owns as that
