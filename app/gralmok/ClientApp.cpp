@@ -297,6 +297,7 @@ void ClientApp::StartBackend() {
       backendState_ = "unavailable (" + error + ")";
       return;
     }
+    if (host_.abTestingId) serviceDef.abTestingId = [id = *host_.abTestingId] { return id; };
     // A fresh backend serves the shipped default documents.
     const std::filesystem::path seeds = engine::Resources::Of(world_).DataRoot() / "cloud" / "entities.json";
     if (!baas::ReadSeedEntities(seeds.string(), serviceDef.seedEntities, error))

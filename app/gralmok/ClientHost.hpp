@@ -14,6 +14,9 @@ struct ClientHost {
   std::string nickname;                   // typed in customisation; the driver's own when empty
   int typeSteps = 1;                      // presses of the next-type button before Play
   bool roomDoings = true;                 // in the room: the skill screen visit and a chat line
+  // The split-test number the embedded backend gives the new account (0 to
+  // 99); drawn at random when empty, so each run may play other variants.
+  std::optional<int> abTestingId;
 };
 
 }  // namespace gralmok

@@ -13,18 +13,6 @@ ENGINE_TYPE(NetworkHealthController);
 void NetworkHealthController::OnCreate() {
   NetworkBehaviour::OnCreate();
   health_ = engine::Ref<common::HealthController>(GetComponent<common::HealthController>());
-  if (common::HealthController* health = health_.Get())
-    health->Died.Add(this, &NetworkHealthController::OnDied);
-}
-
-void NetworkHealthController::OnDestroy() {
-  if (common::HealthController* health = health_.Get()) health->Died.RemoveOwner(this);
-  NetworkBehaviour::OnDestroy();
-}
-
-void NetworkHealthController::OnDied(common::HealthController*) {
-  diedAt_ = GetWorld().GetTime().time;
-  ownerReportedDeath_ = false;
 }
 
 void NetworkHealthController::OnSerializeView(rooms::Stream& stream, const rooms::MessageInfo& /*info*/) {
@@ -44,12 +32,8 @@ void NetworkHealthController::OnSerializeView(rooms::Stream& stream, const rooms
     return;
   }
   if (!health) return;
-  const float reported = Special::DecompressHealth(*currentValue);
-  const bool holdDead = !health->IsAlive() && reported > 0.0f && !ownerReportedDeath_ &&
-                        GetWorld().GetTime().time - diedAt_ < kDeathHoldSeconds;
   health->SetMaxHealth(Special::DecompressHealth(*maxValue));
-  if (!holdDead) health->SetCurrentHealth(reported);
-  if (reported <= 0.0f) ownerReportedDeath_ = true;
+  health->SetCurrentHealth(Special::DecompressHealth(*currentValue));
 }
 
 }  // namespace orvane::network

@@ -47,6 +47,10 @@ struct ServiceDef {
   nlohmann::json products = nlohmann::json::array();
   // Milliseconds since 1970 UTC; the system clock when empty.
   std::function<std::int64_t()> clock;
+  // The split-test number (0 to 99) of a new account; a uniform random draw
+  // when empty. A host that replays runs fixes it, so a player lands in the
+  // same variants every time.
+  std::function<int()> abTestingId;
   // Delivers a mail (a password reset code); the service keeps no copy, so
   // with none set the code reaches nobody and the reset is refused.
   std::function<bool(const Mail&)> sendMail;
@@ -143,6 +147,8 @@ class Service {
   void FinishPacket(PacketWindow& window, std::uint64_t packetId, bool keep,
                     const std::vector<std::string>& responses);
   std::string CheckClient(const nlohmann::json& d) const;
+  // A new account's split-test number, from the settings' source when set.
+  int NewAbTestingId() const;
   // Checks a password against its stored hash within the limits on failed
   // attempts; empty when it matches, else the failure to answer.
   std::string CheckPassword(const Context& ctx, const std::string& email, const std::string& password,

@@ -31,6 +31,14 @@ std::int64_t VersionNumber(std::string_view version) {
   return total;
 }
 
+int Service::NewAbTestingId() const {
+  if (!def_.abTestingId) return static_cast<int>(randombytes_uniform(100));
+  const int id = def_.abTestingId();
+  if (id >= 0 && id < 100) return id;
+  logging::Warn("baas", "a split-test number of {} is outside 0 to 99; a random one is drawn", id);
+  return static_cast<int>(randombytes_uniform(100));
+}
+
 std::string Service::CheckClient(const json& d) const {
   std::string appId;
   std::string version;
@@ -78,7 +86,7 @@ std::string Service::AuthenticateAnonymous(Context& ctx, const Message& m) {
   Profile p;
   p.profileId = NewId();
   p.createdAt = ctx.now;
-  p.abTestingId = randombytes_uniform(100);
+  p.abTestingId = NewAbTestingId();
   const StoreStatus st =
       storage_->CreateProfileWithIdentity(p, Identity{IdentityKind::Anonymous, anonymousId, p.profileId, {}});
   if (st == StoreStatus::Duplicate) {
@@ -122,7 +130,7 @@ std::string Service::AuthenticateEmail(Context& ctx, const Message& m) {
   p.profileId = NewId();
   p.createdAt = ctx.now;
   p.emailAddress = email;
-  p.abTestingId = randombytes_uniform(100);
+  p.abTestingId = NewAbTestingId();
   const StoreStatus st =
       storage_->CreateProfileWithIdentity(p, Identity{IdentityKind::Email, email, p.profileId, hash});
   if (st == StoreStatus::Duplicate)

@@ -80,50 +80,55 @@ struct Outcome {
   std::string error;
 };
 
+// The local site whose base covers `url`, if any.
+const LocalSite* LocalSiteOf(std::string_view url, const WebSettings& settings) {
+  for (const LocalSite& site : settings.localSites)
+    if (url.starts_with(site.base) && url.size() > site.base.size() + 1 && url[site.base.size()] == '/')
+      return &site;
+  return nullptr;
+}
+
 // Answers an address under a local site's base from its folder, as a web
 // server would: 404 for a missing file, and every part of the path must
 // name something inside its folder (no "..", no separators), so an address
 // never reaches a file outside the site. False when no site covers `url`.
 bool ServeLocal(std::string_view url, const WebSettings& settings, Outcome& o) {
-  for (const LocalSite& site : settings.localSites) {
-    if (!url.starts_with(site.base) || url.size() <= site.base.size() + 1 || url[site.base.size()] != '/')
-      continue;
-    std::string_view rest = url.substr(site.base.size() + 1);
-    rest = rest.substr(0, rest.find_first_of("?#"));
-    std::filesystem::path file = site.folder;
-    while (!rest.empty()) {
-      const std::size_t slash = rest.find('/');
-      const std::string_view part = rest.substr(0, slash);
-      if (!engine::Files::IsSafePart(part)) {
-        o.status = 400;
-        o.error = "HTTP error 400";
-        return true;
-      }
-      file /= std::string(part);
-      rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-    }
-    std::error_code ec;
-    const auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-    if (ec || !std::filesystem::is_regular_file(file, ec)) {
-      o.status = 404;
-      o.error = "HTTP error 404";
+  const LocalSite* site = LocalSiteOf(url, settings);
+  if (!site) return false;
+  std::string_view rest = url.substr(site->base.size() + 1);
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  std::filesystem::path file = site->folder;
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    if (!engine::Files::IsSafePart(part)) {
+      o.status = 400;
+      o.error = "HTTP error 400";
       return true;
     }
-    if (size > settings.maxResponseBytes) {
-      o.error = "response larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
-      return true;
-    }
-    engine::FileText read = engine::Files::ReadAll(file);
-    if (!read.Ok()) {
-      o.status = 500;
-      o.error = "HTTP error 500";
-      return true;
-    }
-    o.status = 200;
-    o.body = std::move(read.text);
+    file /= std::string(part);
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+  if (ec || !std::filesystem::is_regular_file(file, ec)) {
+    o.status = 404;
+    o.error = "HTTP error 404";
     return true;
   }
-  return false;
+  if (size > settings.maxResponseBytes) {
+    o.error = "response larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
+    return true;
+  }
+  engine::FileText read = engine::Files::ReadAll(file);
+  if (!read.Ok()) {
+    o.status = 500;
+    o.error = "HTTP error 500";
+    return true;
+  }
+  o.status = 200;
+  o.body = std::move(read.text);
+  return true;
 }
 
 // Lets another thread stop a transfer that is waiting on the network.
@@ -277,19 +282,12 @@ std::shared_ptr<WebRequest> WebClient::Start(std::shared_ptr<WebRequest> request
     hook_ = world.AddPhaseHook(engine::Phase::DeliverMessages, [this] { Deliver(); });
   }
   inFlight_.push_back(request);
-  // A local site's answer is a file read: made here, at once, and delivered
-  // with the frame's other answers. A clock that runs ahead of the wall (the
-  // virtual one) then never gives up on an answer still waiting for a worker.
-  {
-    std::lock_guard lock(mutex_);
-    Outcome local;
-    if (ServeLocal(request->url_, settings_, local)) {
-      request->pendingStatus_ = local.status;
-      request->pendingError_ = std::move(local.error);
-      request->pendingBody_ = std::move(local.body);
-      finished_.push_back(request);
-      return request;
-    }
+  // A local site is this device's own files: its answer needs no worker and
+  // comes with the next delivery, so the frame it lands on does not depend
+  // on how soon a thread gets to it.
+  if (LocalSiteOf(request->url_, settings_)) {
+    local_.push_back(request);
+    return request;
   }
   EnsureWorkers();
   {
@@ -351,6 +349,14 @@ void WebClient::Deliver() {
   {
     std::lock_guard lock(mutex_);
     done.swap(finished_);
+  }
+  // Those asked for by the callbacks below wait for the next delivery.
+  std::vector<std::shared_ptr<WebRequest>> local;
+  local.swap(local_);
+  for (auto& r : local) {
+    if (r->aborted_) continue;
+    Perform(*r, settings_);
+    done.push_back(std::move(r));
   }
   // Aborted requests complete at once, whether or not a worker has them.
   for (auto& r : inFlight_)

@@ -1,6 +1,8 @@
 #pragma once
 // The world's web facility: HTTP(S) requests with a time-out on worker
-// threads, results on the main thread, the internet reachability state, and
+// threads (a local site's answer is read on the main thread at the next
+// delivery, so it lands on the same frame every run), results on the main
+// thread, the internet reachability state, and
 // opening addresses in the store or browser (recorded, never launched: this
 // build has no browser to hand them to).
 #include <condition_variable>
@@ -84,6 +86,7 @@ class WebClient {
   engine::World::HookId hook_ = 0;
   std::vector<std::string> openedUrls_;
   std::vector<std::shared_ptr<WebRequest>> inFlight_;  // main thread only
+  std::vector<std::shared_ptr<WebRequest>> local_;     // main thread only: a local site answers these
 
   std::mutex mutex_;
   std::condition_variable wake_;

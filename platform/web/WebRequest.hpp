@@ -1,7 +1,8 @@
 #pragma once
-// One web request. The transfer runs on the web client's worker threads; the
-// result becomes visible on the main thread when the client delivers it at
-// the start of a frame, so polling IsDone() once per frame is deterministic.
+// One web request. The transfer runs on the web client's worker threads (a
+// local site's on the main thread); the result becomes visible on the main
+// thread when the client delivers it at the start of a frame, so polling
+// IsDone() once per frame is deterministic.
 #include <atomic>
 #include <cstdint>
 #include <functional>

@@ -68,6 +68,13 @@ bool DamageController::IsKillingBlow(const HealthController& health, float amoun
 void DamageController::DealDamage(CharacterCache* attacker, float amount) {
   HealthController* health = health_.Get();
   if (!health) return;
+  // Only the phone that owns a player decides that it dies. This phone's
+  // replay of a hit on another player's copy stops short of death, and the
+  // owner's health stream brings the death, once: a copy killed here would
+  // be brought back by a sample the owner sent before it took the hit (or by
+  // the owner not dying of it at all) and then die a second time.
+  if (CharacterCache* self = cache_.Get(); self && self->IsPlayer() && !self->IsMine())
+    amount = std::min(amount, std::max(0.0f, health->CurrentHealth() - kCopyHealthFloor));
   // A dead character cannot be hit again, so it earns nobody a share.
   if (attacker && attacker->IsPlayer() && health->IsAlive())
     RecordDamage(*attacker, amount, IsKillingBlow(*health, amount));

@@ -19,6 +19,8 @@ class DamageController : public common::AbstractMediator<common::HealthControlle
                          public common::IDamageDealersHolder {
  public:
   static constexpr float DamageDealerTimeout = 30.0f;
+  // What a hit leaves of another player's copy that it would have killed.
+  static constexpr float kCopyHealthFloor = 0.01f;
 
   DamageController() = default;
   DamageController(const DamageController& o) : AbstractMediator(o), damageTickPeriod(o.damageTickPeriod) {}
@@ -27,7 +29,8 @@ class DamageController : public common::AbstractMediator<common::HealthControlle
     return *this;
   }
 
-  // Records the hit when the attacker is a player, then damages.
+  // Records the hit when the attacker is a player, then damages; another
+  // player's copy is left alive for its owner to report the death.
   void DealDamage(common::CharacterCache* attacker, float amount);
   // Not started: whoever starts it (on its own component) also stops it. The
   // first tick lands at once, then one every damageTickPeriod; it never ends

@@ -102,6 +102,11 @@ void GralSkillController::OnFrame() {
   SkillController::OnFrame();
   if (queueExpiresAt_ >= 0.0 && GetWorld().GetTime().time >= queueExpiresAt_) ClearQueue();
   if (!attackCheckRunning_ || !targetController_ || !targetComponent_) return;
+  // Another phone's character casts only what its owner replays here: a
+  // replayed cast may lock a target on the copy, but the copy must not then
+  // attack by itself (on this phone its hits would be real).
+  CharacterCache* self = Cache();
+  if (!self || !self->IsMine()) return;
   CharacterCache* target = targetController_->LockedTarget();
   if (target && !useInProgress_ && TargetInReach(*target)) AttackStep();
 }

@@ -11,8 +11,10 @@ namespace orvane::gralmok {
 
 // The game's skill controller: while a target is locked it attacks whenever
 // the target is in range and in front, with the queued skill or the
-// automatic-attack slot; a press that cannot be served at once is queued
-// rather than refused, and without a lock the queue times out.
+// automatic-attack slot (only for a character this phone controls: another
+// phone's character casts what its owner replays); a press that cannot be
+// served at once is queued rather than refused, and without a lock the queue
+// times out.
 class GralSkillController : public SkillController {
  public:
   GralSkillController() = default;

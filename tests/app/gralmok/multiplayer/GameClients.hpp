@@ -46,6 +46,10 @@ struct PlayerDef {
   // The session's own doings in the room: the skill screen visit (levels
   // bought with gems, a second skill equipped) and a chat line.
   bool roomDoings = false;
+  // The backend's split-test number for the new account: outside every
+  // shipped test's variants, so the player plays the shipped settings (a
+  // random one would change health, speed and rewards from run to run).
+  int abTestingId = 99;
 };
 
 class GameClients {
@@ -87,6 +91,7 @@ class GameClients {
     host.nickname = player.nickname;
     host.typeSteps = player.typeSteps;
     host.roomDoings = player.roomDoings;
+    host.abTestingId = player.abTestingId;
     clients_.push_back(std::make_unique<ClientApp>(options, std::move(host)));
     ClientApp& client = *clients_.back();
     EXPECT_TRUE(client.Start());

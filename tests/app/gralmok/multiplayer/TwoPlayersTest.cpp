@@ -4,9 +4,12 @@
 // credited once on both phones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
 
 #include "GameClients.hpp"
 #include "Players.hpp"
@@ -146,10 +149,17 @@ TEST(TwoPlayers, EveryCastOfAReplaysOnBsCopyWithTheSameSlots) {
       EXPECT_EQ(copy->SkillAt(i) ? copy->SkillAt(i)->SkillID() : std::string(), slots[i]) << "slot " << i;
   });
 
-  CastWatch watch;
-  auto look = [&] { In(b, [&] { watch.Look(SkillsOf(CopyOf(ActorOf(a)))); }); };
+  // What A's own skills start and what B's copy of A starts: the copy
+  // casts nothing of its own (an attack it started by itself would hurt B
+  // for real on B's phone).
+  CastWatch onA, onB;
+  auto look = [&] {
+    In(a, [&] { onA.Look(SkillsOf(Me())); });
+    In(b, [&] { onB.Look(SkillsOf(CopyOf(ActorOf(a)))); });
+  };
   look();
-  const int before = watch.Seen();
+  const int beforeA = onA.Seen();
+  const int beforeB = onB.Seen();
   int casts = 0;
   for (int round = 0; round < 10; ++round) {
     // Every equipped slot in turn.
@@ -175,10 +185,26 @@ TEST(TwoPlayers, EveryCastOfAReplaysOnBsCopyWithTheSameSlots) {
   }
   game.StepSeconds(0.5);
   look();
-  std::printf("figure: %d casts of A, %d replayed on B's copy; slots %zu\n", casts, watch.Seen() - before,
-              slots.size());
+  std::printf("figure: %d presses of A cast, %d casts started on A, %d on B's copy; slots %zu\n", casts,
+              onA.Seen() - beforeA, onB.Seen() - beforeB, slots.size());
   EXPECT_EQ(casts, 10);
-  EXPECT_EQ(watch.Seen() - before, 10) << "casts of A replayed on B's copy of A";
+  EXPECT_GE(onA.Seen() - beforeA, casts) << "every cast pressed started on A";
+  EXPECT_EQ(onB.Seen() - beforeB, onA.Seen() - beforeA)
+      << "every cast of A, and nothing else, starts on B's copy of A";
+}
+
+// Counts, per phone, the deaths of the character `actor` owns as that
+// phone's message bus reports them; `deaths` must outlive the worlds.
+void CountDeaths(std::map<std::string, int>& deaths, int actor,
+                 std::initializer_list<std::pair<ClientApp*, const char*>> phones) {
+  for (auto [client, side] : phones)
+    In(*client, [&deaths, actor, side = std::string(side)] {
+      orvane::common::Messenger<CharacterCache*>::AddListener(
+          "OnCharacterDeath", [&deaths, side, actor](CharacterCache* c) {
+            const auto* view = c ? c->GetComponent<rooms::NetworkViewComponent>() : nullptr;
+            if (view && view->OwnerActorNr() == actor) ++deaths[side];
+          });
+    });
 }
 
 TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
@@ -189,14 +215,7 @@ TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
   game.StepSeconds(1.0);
   const int bActor = ActorOf(b);
   const int aActor = ActorOf(a);
-  for (auto [client, side] : {std::pair{&a, "a"}, std::pair{&b, "b"}})
-    In(*client, [&, side = std::string(side)] {
-      orvane::common::Messenger<CharacterCache*>::AddListener(
-          "OnCharacterDeath", [&deaths, side, bActor](CharacterCache* c) {
-            const auto* view = c ? c->GetComponent<rooms::NetworkViewComponent>() : nullptr;
-            if (view && view->OwnerActorNr() == bActor) ++deaths[side];
-          });
-    });
+  CountDeaths(deaths, bActor, {{&a, "a"}, {&b, "b"}});
 
   // Its den guards B: the fight is in the middle of the arena.
   In(b, [] {
@@ -231,6 +250,55 @@ TEST(TwoPlayers, ADefeatsBAndTheKillIsCreditedOnceOnBoth) {
   EXPECT_EQ(In(b, [&] { return orvane::network::ScoreProperty::GetScore(CopyOf(aActor)); }), 1);
   EXPECT_EQ(In(a, [] { return ProgressOf(Me())->ExpPoints(); }), 50);
   EXPECT_EQ(In(b, [&] { return ProgressOf(CopyOf(aActor))->ExpPoints(); }), 50);
+}
+
+// B cannot be hurt on its own phone (a protected character) and has a few
+// points of health left: A's hits, replayed on B's copy on A's phone, would
+// kill the copy there while B lives on. The copy must live as B does; once B
+// can be hurt again, the next blow kills B once on both phones.
+TEST(TwoPlayers, ACopyDiesOnlyWhenItsOwnerDies) {
+  std::map<std::string, int> deaths;  // outlives the worlds that count into it
+  GameClients game;
+  ClientApp& a = game.Join("a", {.nickname = "Ann"});
+  ClientApp& b = game.Join("b", {.nickname = "Bob"});
+  game.StepSeconds(1.0);
+  const int bActor = ActorOf(b);
+  CountDeaths(deaths, bActor, {{&a, "a"}, {&b, "b"}});
+  auto copyHealth = [&] { return In(a, [&] { return HealthOf(CopyOf(bActor))->CurrentHealth(); }); };
+
+  constexpr float kLeft = 3.0f;  // less than one hit of A's
+  In(b, [] { HealthOf(Me())->canTakeDamage = false; });
+  float lowest = kLeft;  // of B's copy on A, after each hit
+  for (int press = 0; press < 4; ++press) {
+    In(b, [] { HealthOf(Me())->SetCurrentHealth(kLeft); });
+    game.StepSeconds(1.5);
+    EXPECT_EQ(copyHealth(), AsSent(kLeft)) << "before press " << press;
+    StandBefore(a, b, 1.5f);
+    PressSkillKey(game, a, 0);
+    for (int f = 0; f < 30; ++f) {
+      game.Frame();
+      lowest = std::min(lowest, copyHealth());
+    }
+    EXPECT_EQ(copyHealth(), AsSent(In(b, [] { return HealthOf(Me())->CurrentHealth(); })))
+        << "after press " << press;
+  }
+  const std::map<std::string, int> whileProtected = deaths;
+
+  In(b, [] { HealthOf(Me())->canTakeDamage = true; });
+  for (int press = 0; press < 10 && deaths["b"] == 0; ++press) {
+    StandBefore(a, b, 1.5f);
+    PressSkillKey(game, a, 0);
+    game.StepSeconds(1.0);
+  }
+  game.StepSeconds(1.0);
+  std::printf("figure: protected B's copy down to %.2f on A; deaths of B while protected %d/%d, then %d/%d\n",
+              lowest, whileProtected.count("b") ? whileProtected.at("b") : 0,
+              whileProtected.count("a") ? whileProtected.at("a") : 0, deaths["b"], deaths["a"]);
+  EXPECT_LT(lowest, kLeft) << "A's hits landed on its copy of B";
+  EXPECT_EQ(whileProtected.count("b"), 0u) << "B did not die on its own phone";
+  EXPECT_EQ(whileProtected.count("a"), 0u) << "nor on A's";
+  EXPECT_EQ(deaths["b"], 1) << "B died once on its own phone";
+  EXPECT_EQ(deaths["a"], 1) << "and once on A's";
 }
 
 // B leaves by the quit button and plays again from customisation: both
