@@ -2,7 +2,6 @@
 // for its own profile only, read from the backend's answers, and never
 // trusted when the stored entry is damaged.
 #include "orvane/cloud/backend/PlayerSaveVersion.hpp"
-
 #include "orvane/common/settings/CryptPrefs.hpp"
 #include "tests/orvane/cloud/backend/CloudFixture.hpp"
 
