@@ -184,7 +184,7 @@ TEST(PhysicsQueries, SeveralSpheresFindWhatOneQueryPerSphereFinds) {
     std::vector<int> expectedCounts;
     for (const glm::vec4& s : c.spheres) {
       std::vector<BodyId> buffer(c.perSphere);
-      const int n = w.OverlapSphere(glm::vec3(s), s.w, buffer, c.mask, c.triggers);
+      const int n = w.OverlapSphere(glm::vec3(s), s.w, std::span<BodyId>(buffer), c.mask, c.triggers);
       expected.insert(expected.end(), buffer.begin(), buffer.begin() + n);
       expectedCounts.push_back(n);
     }
