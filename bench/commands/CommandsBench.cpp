@@ -224,6 +224,7 @@ void BM_ThousandCharactersRunningEffectCommandsUnderModifiers(benchmark::State& 
   // Five seconds to fill the pools and let every pooled particle system
   // reach its largest buffer (each grows its own on its first plays).
   for (int i = 0; i < 5 * kFramesPerSecond; ++i) field.Frame();
+  bench::TraceAllocationsFromEnv();
   const std::uint64_t before = bench::Allocations();
   std::uint64_t frames = 0;
   for (auto _ : state) {

@@ -145,6 +145,7 @@ void BM_TwoHundredCharactersFightingInPairs(benchmark::State& state) {
   for (int i = 0; i < 60 * 20; ++i) duels.Frame();
   std::uint64_t frames = 0;
   const std::size_t routinesBefore = duels.Routines();
+  bench::TraceAllocationsFromEnv();
   const std::uint64_t before = bench::Allocations();
   for (auto _ : state) {
     duels.Frame();

@@ -174,6 +174,9 @@ void AddSpawnAreas(int count) {
   // enough from a player to respawn in.
   spawns->minDistanceFromSpawn = 4.0f;
   spawns->InitializeAreas();
+  // The master filled the arena's areas on its first frame as master; the
+  // new ones it fills now, as it would any area it had not filled yet.
+  spawns->SpawnMissingPacks();
 }
 
 struct Phone {

@@ -63,9 +63,17 @@ const ActionParams* RegenerationBoostEffect::Context() const {
 float RegenerationBoostEffect::GetSkillParameter(std::string_view name) const {
   const ActionParams* context = Context();
   const SkillParameters* numbers = context ? context->GetSkillParameters() : nullptr;
-  float value = 0.0f;
-  if (numbers) numbers->TryGet(name, value);
-  return value;
+  if (!numbers) return 0.0f;
+  // A list's stamp names its content, whichever list holds it.
+  if (!numberKnown_ || numbers->Stamp() != numberStamp_ || name != numberName_) {
+    float value = 0.0f;
+    numbers->TryGet(name, value);
+    number_ = value;
+    numberStamp_ = numbers->Stamp();
+    numberName_.assign(name);
+    numberKnown_ = true;
+  }
+  return number_;
 }
 
 float RegenerationBoostEffect::GetSourceStat(std::string_view name) const {

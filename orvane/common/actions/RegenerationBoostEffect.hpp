@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,14 @@ class RegenerationBoostEffect : public ModifierEffect {
   // The context, read through the modifier that holds it (a re-added
   // modifier holds the newer one).
   const ActionParams* Context() const;
+
+  // The skill's number as last looked up, and what it was looked up in: the
+  // list's stamp and the name asked for. The list changes far less often
+  // than every frame.
+  mutable std::uint64_t numberStamp_ = 0;
+  mutable std::string numberName_;
+  mutable float number_ = 0.0f;
+  mutable bool numberKnown_ = false;
 
   engine::Ref<Modifier> modifier_;
   engine::Ref<CharacterCache> targetCache_;

@@ -1,10 +1,17 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 
+#include <atomic>
+
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/characters/CharacterComponents.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 
 namespace orvane::common {
+
+std::size_t CharacterCache::NextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 ENGINE_TYPE(CharacterCache);
 

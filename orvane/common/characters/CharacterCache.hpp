@@ -47,20 +47,24 @@ class CharacterCache : public engine::Component {
   std::vector<engine::Ref<engine::Renderer>> mRenderers;
 
  private:
-  // One address per asked type, compared instead of hashing a type's name:
-  // a character asks for a score of types, many of them every frame.
+  // A dense slot per asked type, given out on first use: a character asks
+  // for a score of types, many of them every frame, and a look-up is then one
+  // indexed read.
+  static std::size_t NextTypeSlot();
   template <class T>
-  static constexpr char kTypeKey = 0;
+  static std::size_t TypeSlot() {
+    static const std::size_t slot = NextTypeSlot();
+    return slot;
+  }
   struct Entry {
     engine::Ref<engine::Component> component;
     void* typed = nullptr;  // the component as the asked type (interfaces cross-cast)
+    bool searched = false;
   };
   engine::Routine AddCacheCor();
   void CollectRenderers();
 
-  // The keys apart from the entries, so a look-up walks a few cache lines.
-  std::vector<const void*> cacheKeys_;
-  std::vector<Entry> componentCache_;
+  std::vector<Entry> componentCache_;  // by TypeSlot
   engine::RoutineHandle registration_;
 
   ENGINE_FIELDS(CharacterCache, mRenderers)
@@ -68,27 +72,17 @@ class CharacterCache : public engine::Component {
 
 template <class T>
 T* CharacterCache::GetCachedComponent(bool refresh) {
-  const void* key = &kTypeKey<T>;
-  for (std::size_t i = 0; i < cacheKeys_.size(); ++i) {
-    if (cacheKeys_[i] != key) continue;
-    Entry& e = componentCache_[i];
-    if (!e.component.Get()) {
-      if (!refresh) return nullptr;
-      T* found = GetObject().GetComponent<T>();
-      e.component = found ? engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found)) : nullptr;
-      e.typed = found;
-      return found;
-    }
-    return static_cast<T*>(e.typed);
+  const std::size_t slot = TypeSlot<T>();
+  if (slot >= componentCache_.size()) componentCache_.resize(slot + 1);
+  Entry& e = componentCache_[slot];
+  if (e.searched) {
+    if (e.component.Get()) return static_cast<T*>(e.typed);
+    if (!refresh) return nullptr;
   }
   T* found = GetObject().GetComponent<T>();
-  Entry e;
-  if (found) {
-    e.component = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found));
-    e.typed = found;
-  }
-  cacheKeys_.push_back(key);
-  componentCache_.push_back(e);
+  e.component = found ? engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found)) : nullptr;
+  e.typed = found;
+  e.searched = true;
   return found;
 }
 

@@ -46,18 +46,16 @@ void OverlapCone::BuildSpheres() {
   // Built from the far end inward; kept from the apex outward.
   std::reverse(overlapSpheres_.begin(), overlapSpheres_.end());
   found_.reserve(overlapSpheres_.size() * 8);
+  placed_.reserve(overlapSpheres_.size());
 }
 
 const std::vector<engine::Collider*>& OverlapCone::Cast(const glm::vec3& position, const glm::vec3& direction,
                                                         engine::LayerMask layerMask) {
-  found_.clear();
   const glm::vec3 axis = movement_vectors::Normalized(direction);
-  const engine::Physics& physics = engine::Physics::Current();
-  std::array<engine::Collider*, kMaxPerSphere> sphereHits{};
-  for (const OverlapSphereParameters& s : overlapSpheres_) {
-    const int n = physics.OverlapSphere(position + axis * s.Offset, s.Radius, sphereHits, layerMask);
-    found_.insert(found_.end(), sphereHits.begin(), sphereHits.begin() + n);
-  }
+  placed_.clear();
+  for (const OverlapSphereParameters& s : overlapSpheres_)
+    placed_.emplace_back(position + axis * s.Offset, s.Radius);
+  engine::Physics::Current().OverlapSpheres(placed_, kMaxPerSphere, found_, layerMask);
   return found_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <vector>
 
 #include "engine/physics/PhysicsLayers.hpp"
@@ -49,6 +50,7 @@ class OverlapCone {
   float baseRadius_ = kMinBaseRadius;
   float precision_ = 0.0f;
   std::vector<OverlapSphereParameters> overlapSpheres_;
+  std::vector<glm::vec4> placed_;  // the spheres of the last cast: centre and radius
   std::vector<engine::Collider*> found_;
 };
 

@@ -64,6 +64,11 @@ std::uint32_t ComponentType::NextId() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+std::uint32_t ComponentType::NextCastSlot() {
+  static std::atomic<std::uint32_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void ComponentType::RegisterName(ComponentType& t, std::string_view name) {
   Names& names = Registry();
   std::lock_guard lock(names.mutex);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +84,24 @@ class ComponentType {
   // Copies the fields of one instance onto another of the same type.
   bool Assign(Component& to, const Component& from) const;
 
+  // Whether instances of this type are a T that only a dynamic_cast finds (a
+  // base class or an interface), as worked out on the first instance asked:
+  // the answer belongs to the type, so later asks cost a load, and a miss no
+  // walk of the class hierarchy. `slot` names T (CastSlot<T>); slots past the
+  // table are never remembered. Safe from several threads.
+  enum class CastAnswer : std::uint8_t { Unknown, No, Yes };
+  static constexpr std::uint32_t kCastSlots = 256;
+  static std::uint32_t NextCastSlot();
+  CastAnswer KnownCast(std::uint32_t slot) const {
+    return slot < kCastSlots ? static_cast<CastAnswer>(casts_[slot].load(std::memory_order_relaxed))
+                             : CastAnswer::Unknown;
+  }
+  void RememberCast(std::uint32_t slot, bool yes) const {
+    if (slot < kCastSlots)
+      casts_[slot].store(static_cast<std::uint8_t>(yes ? CastAnswer::Yes : CastAnswer::No),
+                         std::memory_order_relaxed);
+  }
+
   // Methods by name. A method takes no parameter or one that an Arg converts
   // to; one returning Routine is started as a routine.
   template <class T, class R, class... P>
@@ -129,9 +149,16 @@ class ComponentType {
   Remapper remapper_;
   std::unordered_map<std::string, MethodEntry, StringHash, std::equal_to<>> methods_;
   std::vector<const ComponentType*> bases_;
+  mutable std::array<std::atomic<std::uint8_t>, kCastSlots> casts_{};
 };
 
 namespace detail {
+// The cast-answer slot of T, given out on first use.
+template <class T>
+std::uint32_t CastSlot() {
+  static const std::uint32_t slot = ComponentType::NextCastSlot();
+  return slot;
+}
 std::string_view SimpleTypeName(std::string_view qualified);
 // The class name without namespaces or template arguments' qualification.
 std::string SimpleTypeName(const std::type_info& type);

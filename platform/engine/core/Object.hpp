@@ -193,7 +193,13 @@ T* Cast(Component* c) {
       // Nothing derives from a final type: the exact match was the only one.
       if constexpr (std::is_final_v<T>) return nullptr;
     }
-    return dynamic_cast<T*>(c);
+    const ComponentType& type = c->Type();
+    const std::uint32_t slot = CastSlot<T>();
+    const ComponentType::CastAnswer known = type.KnownCast(slot);
+    if (known == ComponentType::CastAnswer::No) return nullptr;
+    T* found = dynamic_cast<T*>(c);
+    if (known == ComponentType::CastAnswer::Unknown) type.RememberCast(slot, found != nullptr);
+    return found;
   }
 }
 // A component already known to be a T, as a T: a plain downcast where the
@@ -212,6 +218,14 @@ const FindQuery& QueryFor() {
   return query;
 }
 }  // namespace detail
+
+// c as a T (its own type, a base class or an interface it implements), or
+// null: the test GetComponent makes. A type that is no T costs a load once
+// the first instance of it was asked.
+template <class T>
+T* ComponentAs(Component* c) {
+  return detail::Cast<T>(c);
+}
 
 // ----------------------------------------------------------------------------
 

@@ -139,7 +139,7 @@ void CharacterController::OnMoverHit(const ControllerHit& h) {
   const Object& o = GetObject();
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     Component* c = o.ComponentAt(i);
-    if (auto* handler = dynamic_cast<ContactHandler*>(c); handler && c->IsActiveAndEnabled())
+    if (auto* handler = ComponentAs<ContactHandler>(c); handler && c->IsActiveAndEnabled())
       handler->OnControllerHit(hit);
   }
 }

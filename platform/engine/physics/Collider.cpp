@@ -21,31 +21,41 @@ Collider& Collider::operator=(const Collider& o) {
   return *this;
 }
 
+Collider::BodyLinks Collider::FindBodyLinks() const {
+  BodyLinks links;
+  const Object& o = GetObject();
+  // Only this collider: the common static case.
+  if (o.ComponentCount() > 1) links.own = GetComponent<Rigidbody>();
+  if (const Transform* parent = GetTransform().Parent())
+    links.above = parent->GetObject().GetComponentInParent<Rigidbody>();
+  return links;
+}
+
+Rigidbody* Collider::Attached(const BodyLinks& links) {
+  return links.own && links.own->IsActiveAndEnabled() ? links.own : nullptr;
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
-  if (GetObject().ComponentCount() <= 1) return nullptr;  // only this collider: the common static case
+  if (GetObject().ComponentCount() <= 1) return nullptr;
   if (Rigidbody* rb = GetComponent<Rigidbody>(); rb && rb->IsActiveAndEnabled()) return rb;
   return nullptr;
 }
 
-BodyKind Collider::WantedKind() const {
-  Rigidbody* rb = AttachedRigidbody();
-  if (rb) {
+BodyKind Collider::WantedKind(const BodyLinks& links) const {
+  if (Rigidbody* rb = Attached(links)) {
     if (rb->PrimaryCollider() == this) return rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
     return BodyKind::Kinematic;  // more colliders of the body follow it
   }
   // Under a moving body, a collider follows it and still reports contacts.
-  if (const Transform* parent = GetTransform().Parent()) {
-    Rigidbody* above = parent->GetObject().GetComponentInParent<Rigidbody>();
-    if (above && above->IsActiveAndEnabled()) return BodyKind::Kinematic;
-  }
+  if (links.above && links.above->IsActiveAndEnabled()) return BodyKind::Kinematic;
   return BodyKind::Static;
 }
 
-std::uint64_t Collider::WantedGroup() const {
+std::uint64_t Collider::WantedGroup(const BodyLinks& links) const {
   // One group per moving body: its object's colliders and its children's.
   const Object& o = GetObject();
-  if (!GetTransform().Parent() && o.ComponentCount() <= 1) return o.InstanceId();
-  const Rigidbody* owner = o.GetComponentInParent<Rigidbody>();
+  // A body on an inactive object is not its group's owner.
+  Rigidbody* owner = o.ActiveInHierarchy() && links.own ? links.own : links.above;
   return owner ? owner->GetObject().InstanceId() : o.InstanceId();
 }
 
@@ -54,15 +64,16 @@ void Collider::CreateBody() {
   BodyDef d;
   applied_ = Shape(t.LossyScale());
   d.shape = applied_;
-  d.kind = lastKind_ = WantedKind();
+  const BodyLinks links = FindBodyLinks();
+  d.kind = lastKind_ = WantedKind(links);
   d.position = lastPosition_ = t.Position();
   d.rotation = lastRotation_ = t.Rotation();
   d.layer = lastLayer_ = GetObject().Layer();
   d.trigger = lastTrigger_ = isTrigger;
   d.material = lastMaterial_ = material;
   d.user = key_;
-  d.group = lastGroup_ = WantedGroup();
-  if (Rigidbody* rb = AttachedRigidbody(); rb && rb->PrimaryCollider() == this) rb->Describe(d);
+  d.group = lastGroup_ = WantedGroup(links);
+  if (Rigidbody* rb = Attached(links); rb && rb->PrimaryCollider() == this) rb->Describe(d);
   body_ = physics_->Bodies().CreateBody(d);
 }
 
@@ -102,10 +113,11 @@ void Collider::Sync() {
   if (GetObject().Layer() != lastLayer_) w.SetLayer(body_, lastLayer_ = GetObject().Layer());
   if (material.friction != lastMaterial_.friction || material.bounciness != lastMaterial_.bounciness)
     w.SetMaterial(body_, lastMaterial_ = material);
-  const std::uint64_t group = WantedGroup();
+  const BodyLinks links = FindBodyLinks();
+  const std::uint64_t group = WantedGroup(links);
   if (group != lastGroup_) w.SetGroup(body_, lastGroup_ = group);
-  const BodyKind kind = WantedKind();
-  Rigidbody* rb = AttachedRigidbody();
+  const BodyKind kind = WantedKind(links);
+  Rigidbody* rb = Attached(links);
   const bool primary = rb && rb->PrimaryCollider() == this;
   if (primary) rb->Apply(w, body_, kind != lastKind_);
   if (kind != lastKind_) w.SetKind(body_, lastKind_ = kind);

@@ -56,8 +56,16 @@ class Collider : public Component {
   std::uint64_t key_ = 0;
 
  private:
-  BodyKind WantedKind() const;
-  std::uint64_t WantedGroup() const;
+  // The rigid bodies a collider's kind and group follow, found in one walk:
+  // its own object's (enabled or not) and the nearest one above it.
+  struct BodyLinks {
+    Rigidbody* own = nullptr;
+    Rigidbody* above = nullptr;
+  };
+  BodyLinks FindBodyLinks() const;
+  static Rigidbody* Attached(const BodyLinks& links);
+  BodyKind WantedKind(const BodyLinks& links) const;
+  std::uint64_t WantedGroup(const BodyLinks& links) const;
   void CreateBody();
 
   ShapeDef applied_;

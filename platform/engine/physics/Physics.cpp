@@ -93,7 +93,7 @@ void ForEachHandler(Object& o, const Collider& other, Fn&& fn) {
   for (std::size_t i = 0; self && peer && i < o.ComponentCount(); ++i) {
     Component* c = o.ComponentAt(i);
     if (!c || !c->IsActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<ContactHandler*>(c)) fn(*h);
+    if (auto* h = ComponentAs<ContactHandler>(c)) fn(*h);
   }
 }
 
@@ -221,6 +221,19 @@ int Physics::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<
   if (scratch_.size() < out.size()) scratch_.resize(out.size());
   const std::span<BodyId> ids(scratch_.data(), out.size());
   return ToColliders(*this, ids, bodies_.OverlapCapsule(p1, p2, radius, ids, mask, t), out);
+}
+
+void Physics::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere,
+                             std::vector<Collider*>& out, LayerMask mask, QueryTriggers t) const {
+  sphereCounts_.resize(spheres.size());
+  bodies_.OverlapSpheres(spheres, perSphere, overlapScratch_, sphereCounts_, mask, t);
+  out.clear();
+  std::size_t next = 0;
+  for (const int count : sphereCounts_) {
+    const std::size_t end = next + static_cast<std::size_t>(count);
+    for (; next < end; ++next)
+      if (Collider* c = ColliderOf(overlapScratch_[next])) out.push_back(c);
+  }
 }
 
 void Physics::OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& out, LayerMask mask,

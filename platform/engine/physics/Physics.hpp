@@ -76,6 +76,12 @@ class Physics {
                  LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
   int OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<Collider*> out,
                      LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
+  // The colliders of several spheres (centre, radius), sphere after sphere,
+  // at most perSphere of each, into out (cleared first): what one
+  // OverlapSphere per sphere into a buffer of perSphere would find, in one
+  // walk of the broadphase. Allocates nothing once the buffers have grown.
+  void OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere, std::vector<Collider*>& out,
+                      LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
   // Every collider found (the vector is cleared first).
   void OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& out, LayerMask mask = kAllLayers,
                      QueryTriggers t = QueryTriggers::UseGlobal) const;
@@ -110,6 +116,7 @@ class Physics {
   std::vector<std::uint32_t> freeEntries_;
   mutable std::vector<BodyId> scratch_;
   mutable std::vector<BodyId> overlapScratch_;
+  mutable std::vector<int> sphereCounts_;
   mutable std::vector<RaycastHit> rayScratch_;
   World* world_ = nullptr;
 };

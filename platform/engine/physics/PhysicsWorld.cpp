@@ -186,6 +186,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::vector<PairRecord> current, previous;
   std::vector<ContactEvent> events;
   mutable btAlignedObjectArray<const btDbvtNode*> nodeStack;
+  mutable std::vector<const btDbvtNode*> leafScratch;
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     world.setForceUpdateAllAabbs(false);
@@ -531,6 +532,20 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     broadphase.m_sets[0].collideTVNoStackAlloc(broadphase.m_sets[0].m_root, volume, nodeStack, collide);
     broadphase.m_sets[1].collideTVNoStackAlloc(broadphase.m_sets[1].m_root, volume, nodeStack, collide);
+  }
+
+  // The broadphase leaves whose bounds meet the box, in the order a walk of
+  // the trees meets them; a query with a smaller box meets a subset of them
+  // in the same order.
+  void LeavesIn(const btVector3& min, const btVector3& max, std::vector<const btDbvtNode*>& out) const {
+    struct Collect : btDbvt::ICollide {
+      std::vector<const btDbvtNode*>* leaves;
+      void Process(const btDbvtNode* n) override { leaves->push_back(n); }
+    } collect;
+    collect.leaves = &out;
+    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    broadphase.m_sets[0].collideTVNoStackAlloc(broadphase.m_sets[0].m_root, volume, nodeStack, collect);
+    broadphase.m_sets[1].collideTVNoStackAlloc(broadphase.m_sets[1].m_root, volume, nodeStack, collect);
   }
 
   // Nearest point of the body to p, in world space.
@@ -1167,6 +1182,59 @@ int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<BodyId
   return impl_->Overlap(c - ext, c + ext, out, mask, triggers, [&](const BodySlot& s) {
     return (impl_->Closest(s, c, radius) - c).length2() <= r2;
   });
+}
+
+void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere,
+                                  std::vector<BodyId>& out, std::span<int> counts, LayerMask mask,
+                                  QueryTriggers triggers) const {
+  out.clear();
+  if (spheres.empty()) return;
+  bool finite = true;
+  for (const glm::vec4& s : spheres) finite = finite && Finite(glm::vec3(s)) && std::isfinite(s.w);
+  if (!finite) {
+    // A broken sphere finds nothing alone; it must not spoil the box of all.
+    for (std::size_t i = 0; i < spheres.size(); ++i) {
+      const std::size_t from = out.size();
+      out.resize(from + perSphere);
+      const int n = OverlapSphere(glm::vec3(spheres[i]), spheres[i].w,
+                                  std::span<BodyId>(out.data() + from, perSphere), mask, triggers);
+      out.resize(from + static_cast<std::size_t>(n));
+      if (i < counts.size()) counts[i] = n;
+    }
+    return;
+  }
+  btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), max = -min;
+  for (const glm::vec4& s : spheres) {
+    if (!(s.w >= 0.0f)) continue;
+    const btVector3 c = V(glm::vec3(s)), ext(s.w, s.w, s.w);
+    min.setMin(c - ext);
+    max.setMax(c + ext);
+  }
+  std::vector<const btDbvtNode*>& leaves = impl_->leafScratch;
+  leaves.clear();
+  if (min.x() <= max.x()) impl_->LeavesIn(min, max, leaves);
+  const bool hitTriggers = impl_->HitTriggers(triggers);
+  for (std::size_t i = 0; i < spheres.size(); ++i) {
+    const float radius = spheres[i].w;
+    int count = 0;
+    if (radius >= 0.0f) {
+      const btVector3 c = V(glm::vec3(spheres[i]));
+      const btVector3 ext(radius, radius, radius);
+      const btDbvtVolume volume = btDbvtVolume::FromMM(c - ext, c + ext);
+      const btScalar r2 = radius * radius;
+      for (const btDbvtNode* n : leaves) {
+        if (static_cast<std::size_t>(count) >= perSphere) break;
+        if (!Intersect(n->volume, volume)) continue;
+        const auto* o =
+            static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(n->data)->m_clientObject);
+        if (!impl_->Accept(o, mask, hitTriggers, BodyId{})) continue;
+        if (!((impl_->Closest(impl_->Of(o), c, radius) - c).length2() <= r2)) continue;
+        out.push_back(impl_->IdOf(o));
+        ++count;
+      }
+    }
+    if (i < counts.size()) counts[i] = count;
+  }
 }
 
 void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<BodyId>& out, LayerMask mask,

@@ -167,6 +167,13 @@ class PhysicsWorld {
                  LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal) const;
   int OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::span<BodyId> out,
                      LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+  // Several spheres (centre, radius) at once: what one OverlapSphere per
+  // sphere into a buffer of perSphere would write, sphere after sphere, into
+  // out (cleared first), with counts[i] bodies for sphere i. One walk of the
+  // broadphase serves them all; it allocates nothing once out has grown.
+  void OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere, std::vector<BodyId>& out,
+                      std::span<int> counts, LayerMask mask = kAllLayers,
+                      QueryTriggers triggers = QueryTriggers::UseGlobal) const;
   // Convenience forms that fill a vector (cleared first).
   void OverlapSphere(glm::vec3 centre, float radius, std::vector<BodyId>& out, LayerMask mask = kAllLayers,
                      QueryTriggers triggers = QueryTriggers::UseGlobal) const;

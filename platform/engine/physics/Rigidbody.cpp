@@ -30,8 +30,9 @@ Rigidbody& Rigidbody::operator=(const Rigidbody& o) {
 Collider* Rigidbody::PrimaryCollider() const {
   const Object& o = GetObject();
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
-    auto* c = dynamic_cast<Collider*>(o.ComponentAt(i));
-    if (c && c->Enabled() && !dynamic_cast<CharacterController*>(c)) return c;
+    Component* c = o.ComponentAt(i);
+    auto* collider = ComponentAs<Collider>(c);
+    if (collider && collider->Enabled() && !ComponentAs<CharacterController>(c)) return collider;
   }
   return nullptr;
 }

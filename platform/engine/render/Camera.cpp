@@ -16,13 +16,15 @@ ENGINE_TYPE(Camera);
 Camera* Camera::Main() {
   World* w = World::Current();
   if (!w) return nullptr;
-  if (Object* first = w->Objects().FindWithTag(kMainCameraTag))
-    if (Camera* c = first->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) return c;
-  std::vector<Object*> tagged;
-  w->Objects().FindAllWithTag(kMainCameraTag, tagged);
-  for (Object* o : tagged) {
-    Camera* c = o->GetComponent<Camera>();
-    if (c && c->IsActiveAndEnabled()) return c;
+  // A world has a few cameras and many objects: the cameras of active
+  // objects, in the order a walk of the world meets them, are what is looked
+  // at, not every object's tag. The first object tagged for it whose own
+  // (first) camera is enabled wins.
+  for (Component* c : detail::FindAllIndexed(*w, detail::QueryFor<Camera>(), false)) {
+    const Object& o = c->GetObject();
+    if (!o.CompareTag(kMainCameraTag)) continue;
+    Camera* first = o.GetComponent<Camera>();
+    if (first == c && first->IsActiveAndEnabled()) return first;
   }
   return nullptr;
 }

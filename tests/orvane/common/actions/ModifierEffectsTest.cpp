@@ -109,6 +109,31 @@ TEST_F(ModifierEffectsTest, RegenerationRestoresItsRateOverTheFramesAndFollowsTh
   EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 20.0f);
   hero.modifiers->RemoveModifier(scaled, nullptr, false);
 
+  // The skill's numbers change in place (a skill refills its context for
+  // each use), or the modifier comes again with another context: the next
+  // frame's rate follows either.
+  auto numbers = std::make_shared<SkillParameters>();
+  numbers->Set("PerPoint", 5.0f);
+  ActionParamsPtr context = Params(healer, hero);
+  context->Set(ActionParams::SKILL_CONFIG_PARAMETERS, std::shared_ptr<const SkillParameters>(numbers));
+  hero.modifiers->AddModifier(scaled, nullptr, context, false);
+  RunFor(0.1f, 0.02f);
+  EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 20.0f);
+  numbers->Set("PerPoint", 1.5f);
+  RunFor(0.05f, 0.02f);
+  EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 6.0f) << "a number set in place";
+  numbers->Set("Other", 9.0f);
+  numbers->Set("PerPoint", 1.5f);
+  RunFor(0.05f, 0.02f);
+  EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 6.0f);
+  hero.modifiers->AddModifier(scaled, nullptr, Params(healer, hero, {{"PerPoint", 0.5f}}), false);
+  RunFor(0.05f, 0.02f);
+  EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 2.0f) << "a newer context";
+  scaledEffect->effectValuePerSecName = "Missing";
+  RunFor(0.05f, 0.02f);
+  EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 0.0f) << "another number asked for";
+  hero.modifiers->RemoveModifier(scaled, nullptr, false);
+
   // A rate of 0 damages by 0: nothing changes.
   hero.health->currentHealth = 40.0f;
   auto [zero, zeroEffect] = MakeModifier<RegenerationBoostEffect>("zero", [](RegenerationBoostEffect& e) {

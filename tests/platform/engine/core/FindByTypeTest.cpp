@@ -40,6 +40,12 @@ T* WalkFirst(bool includeInactive) {
   return nullptr;
 }
 template <class T>
+T* WalkFirstOn(const Object& o) {
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+    if (T* t = dynamic_cast<T*>(o.ComponentAt(i))) return t;
+  return nullptr;
+}
+template <class T>
 std::vector<T*> WalkAll(bool includeInactive) {
   std::vector<T*> out;
   for (Object* o : engine::detail::AllObjects(engine::World::Get())) {
@@ -255,6 +261,42 @@ void RunRandomHistory(engine::World& world, unsigned seed, int steps) {
 
 TEST_F(FindByTypeTest, RandomHistoriesOfAddRemoveEnableDestroyAndReparentAnswerLikeAWalk) {
   RunRandomHistory(world, 56u, 1500);
+}
+
+// A type's answer to "are you a T" is remembered after its first instance
+// was asked: every later ask, on any instance, in any order and from any
+// world, must still agree with a dynamic_cast.
+TEST(FindByTypeCasts, RememberedAnswersAgreeWithACastForEveryTypeAndInstance) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  Object* mixed = Object::Create("mixed");
+  mixed->AddComponent<Other>();
+  mixed->AddComponent<Rudder>();
+  mixed->AddComponent<Leaf>();
+  mixed->AddComponent<SteeringBase>();
+  mixed->AddComponent<Mid>();
+  Object* reversed = Object::Create("reversed");
+  reversed->AddComponent<Mid>();
+  reversed->AddComponent<SteeringBase>();
+  reversed->AddComponent<Leaf>();
+  reversed->AddComponent<Rudder>();
+  reversed->AddComponent<Other>();
+  for (int round = 0; round < 3; ++round) {
+    for (Object* o : {mixed, reversed}) {
+      EXPECT_EQ(o->GetComponent<Steer>(), WalkFirstOn<Steer>(*o)) << o->Name();
+      EXPECT_EQ(o->GetComponent<Base>(), WalkFirstOn<Base>(*o)) << o->Name();
+      EXPECT_EQ(o->GetComponent<Mid>(), WalkFirstOn<Mid>(*o)) << o->Name();
+      for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+        Component* c = o->ComponentAt(i);
+        EXPECT_EQ(engine::ComponentAs<Steer>(c), dynamic_cast<Steer*>(c)) << o->Name() << " " << i;
+        EXPECT_EQ(engine::ComponentAs<Base>(c), dynamic_cast<Base*>(c)) << o->Name() << " " << i;
+        EXPECT_EQ(engine::ComponentAs<Leaf>(c), dynamic_cast<Leaf*>(c)) << o->Name() << " " << i;
+      }
+    }
+  }
+  std::vector<Steer*> steering;
+  mixed->GetComponents<Steer>(steering);
+  EXPECT_EQ(steering.size(), 2u);
 }
 
 TEST(FindByTypeWorlds, EachWorldKeepsItsOwnIndex) {

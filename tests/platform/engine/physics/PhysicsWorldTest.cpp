@@ -135,6 +135,67 @@ TEST_F(QueryScene, OverlapsFillTheCallersBufferWithMaskAndTriggers) {
   EXPECT_EQ(w.OverlapSphere({0, 1, 5}, 0.1f, buffer, enemies, QueryTriggers::Ignore), 0) << "switched off";
 }
 
+// Many bodies of both kinds in a row and chains of spheres over them, as a
+// cone search casts: the one-walk form must find, sphere by sphere, what one
+// query per sphere finds, in the same order and with the same cap.
+TEST(PhysicsQueries, SeveralSpheresFindWhatOneQueryPerSphereFinds) {
+  PhysicsWorld w;
+  for (int i = 0; i < 40; ++i) {
+    const float x = static_cast<float>(i % 10) * 1.1f, z = static_cast<float>(i / 10) * 1.3f;
+    AddSphere(w, {x, 0.5f, z}, 0.4f, kEnemy + i % 2, i % 7 == 0,
+              i % 3 == 0 ? BodyKind::Kinematic : BodyKind::Static);
+    AddBox(w, {x + 0.5f, 0.5f, z + 0.6f}, {0.3f, 1.0f, 0.3f}, kProps);
+  }
+  w.Step(0.02f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<glm::vec4> spheres;
+    std::size_t perSphere;
+    LayerMask mask;
+    QueryTriggers triggers;
+  };
+  const Case cases[] = {
+      {"a cone's chain",
+       {{0.5f, 0.5f, 0.5f, 0.3f}, {1.5f, 0.5f, 1.0f, 0.7f}, {3.0f, 0.5f, 2.0f, 1.4f}},
+       64,
+       kAllLayers,
+       QueryTriggers::UseGlobal},
+      {"one layer, triggers off",
+       {{2, 0.5f, 2, 1.5f}, {6, 0.5f, 3, 2.5f}},
+       64,
+       1u << kEnemy,
+       QueryTriggers::Ignore},
+      {"capped per sphere", {{4, 0.5f, 2, 6.0f}, {1, 0.5f, 1, 3.0f}}, 3, kAllLayers, QueryTriggers::Collide},
+      {"a sphere that misses between two that hit",
+       {{0, 0.5f, 0, 1}, {50, 0, 50, 1}, {9, 0.5f, 3.9f, 1}},
+       64,
+       kAllLayers,
+       QueryTriggers::UseGlobal},
+      {"negative and broken radii find nothing",
+       {{1, 0.5f, 1, -1}, {2, 0.5f, 2, 2}, {2, 0.5f, 2, nan}, {nan, 0, 0, 1}},
+       64,
+       kAllLayers,
+       QueryTriggers::UseGlobal},
+      {"none", {}, 64, kAllLayers, QueryTriggers::UseGlobal},
+  };
+  for (const Case& c : cases) {
+    std::vector<BodyId> expected;
+    std::vector<int> expectedCounts;
+    for (const glm::vec4& s : c.spheres) {
+      std::vector<BodyId> buffer(c.perSphere);
+      const int n = w.OverlapSphere(glm::vec3(s), s.w, std::span<BodyId>(buffer), c.mask, c.triggers);
+      expected.insert(expected.end(), buffer.begin(), buffer.begin() + n);
+      expectedCounts.push_back(n);
+    }
+    std::vector<BodyId> found;
+    std::vector<int> counts(c.spheres.size(), -1);
+    w.OverlapSpheres(c.spheres, c.perSphere, found, counts, c.mask, c.triggers);
+    EXPECT_EQ(found, expected) << c.name;
+    EXPECT_EQ(counts, expectedCounts) << c.name;
+  }
+}
+
 TEST_F(QueryScene, PenetrationPushesTheFirstBodyOut) {
   BodyDef d;
   d.shape = ShapeDef::Sphere(1.0f);

@@ -48,6 +48,41 @@ TEST(Camera, WorldToScreenRoundTrip) {
   EXPECT_FALSE(cam->DrawsLayerAt(9, 1.0f));
 }
 
+// The main camera is the first object tagged for it, in creation order,
+// whose own camera (its first) is enabled; inactive objects, untagged
+// cameras and an object whose first camera is off do not count.
+TEST(Camera, MainIsTheFirstTaggedObjectWithItsCameraOn) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  EXPECT_EQ(engine::Camera::Main(), nullptr) << "no camera at all";
+  auto tagged = [](const char* name) {
+    engine::Object* o = engine::Object::Create(name);
+    o->SetTag(engine::Camera::kMainCameraTag);
+    return o;
+  };
+  engine::Object::Create("untagged")->AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), nullptr) << "an untagged camera is not the main one";
+
+  engine::Object* off = tagged("first camera off");
+  off->AddComponent<engine::Camera>()->SetEnabled(false);
+  off->AddComponent<engine::Camera>();
+  engine::Object* inactive = tagged("inactive");
+  inactive->AddComponent<engine::Camera>();
+  inactive->SetActive(false);
+  tagged("no camera");
+  EXPECT_EQ(engine::Camera::Main(), nullptr);
+
+  engine::Object* later = tagged("later");
+  auto* laterCamera = later->AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), laterCamera);
+  inactive->SetActive(true);
+  EXPECT_EQ(engine::Camera::Main(), inactive->GetComponent<engine::Camera>()) << "earlier in creation order";
+  off->GetComponent<engine::Camera>()->SetEnabled(true);
+  EXPECT_EQ(engine::Camera::Main(), off->GetComponent<engine::Camera>());
+  off->SetTag("Untagged");
+  EXPECT_EQ(engine::Camera::Main(), inactive->GetComponent<engine::Camera>()) << "the tag is read each time";
+}
+
 TEST(Renderer, OwnMaterialsLeaveTheSharedOneAlone) {
   engine::World world;
   engine::World::Scope scope(world);
