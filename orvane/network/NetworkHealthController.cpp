@@ -1,5 +1,6 @@
 #include "orvane/network/NetworkHealthController.hpp"
 
+#include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/network/NetworkDataCompression.hpp"
 #include "rooms/Stream.hpp"

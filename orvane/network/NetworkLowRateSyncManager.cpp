@@ -1,6 +1,7 @@
 #include "orvane/network/NetworkLowRateSyncManager.hpp"
 
 #include "log/Log.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/network/INetworkSerializable.hpp"
 #include "rooms/RoomClient.hpp"
