@@ -8,11 +8,13 @@
 #include <string>
 
 #include "bench/support/AllocationCounter.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/ui/Text.hpp"
 #include "orvane/common/audio/AudioComponents.hpp"
+#include "orvane/common/audio/SoundManager.hpp"
 #include "orvane/game/ui/ChatMediator.hpp"
 #include "orvane/game/ui/ChatView.hpp"
 
@@ -26,6 +28,12 @@ void BM_ChatLineThroughMediator(benchmark::State& state) {
   engine::World::Scope scope(world);
   engine::ProjectSettings::Load(world);  // the shipped word lists and sounds
   orvane::common::EnsureAudioComponents();
+  // The two interface sources the shipped scenes give the sound manager:
+  // without them every line logs that it has nowhere to play its sound.
+  orvane::common::SoundManager* sounds = orvane::common::SoundManager::Instance();
+  engine::Object* guiSounds = engine::Object::Create("GuiSounds");
+  sounds->guiSourceA = guiSounds->AddComponent<engine::AudioSource>();
+  sounds->guiSourceB = guiSounds->AddComponent<engine::AudioSource>();
   engine::Object* o = engine::Object::Create("Chat");
   o->SetActive(false);
   auto* view = o->AddComponent<ChatView>();

@@ -42,6 +42,7 @@ void InGameLabelReusable::ApplyStyle(const InGameLabelStyleData& style) {
     player->clip = style.AnimationClip;
   }
   rollAngle_ = GetWorld().GetRandom().Range(style.RandomAngleMin, style.RandomAngleMax);
+  ForgetFacing();  // a new roll
   offset_ = glm::vec3(style.BaseOffset.x, style.BaseOffset.y, 0.0f);
 }
 
@@ -49,6 +50,7 @@ void InGameLabelReusable::Show(std::string_view) {
   engine::Transform& own = TransformCache();
   own.SetLocalPosition({offset_.x, offset_.y, own.LocalPosition().z});
   GetObject().SetActive(true);
+  ForgetFacing();
   if (engine::AnimationPlayer* player = animation.Get()) player->Play();
   // Its first step runs now: the label faces the camera from its first frame.
   StartRoutine(updateRoutine_);
@@ -70,18 +72,35 @@ engine::Routine InGameLabelReusable::UpdateTransform() {
 void InGameLabelReusable::FaceCamera() {
   const engine::Transform* camera = cameraTransform_.Get();
   if (!camera) return;
-  const glm::vec3 c = camera->Position();
   engine::Transform& own = TransformCache();
-  const glm::vec3 p = own.Position();
-  const glm::quat facing = LookingAwayFrom(p, c);
+  engine::Transform* text = textTransform.Get();
+  if (text == &own) text = nullptr;
+  // Most frames neither the camera, the label nor its text moved: the last
+  // turn still holds. A text below the label watches the label too.
+  if (cameraWatch_.Unchanged(*camera) &&
+      (text ? textWatch_.Unchanged(*text) && (textWatch_.Holds(own) || ownWatch_.Unchanged(own))
+            : ownWatch_.Unchanged(own)))
+    return;
+  const glm::vec3 c = camera->Position();
+  const glm::quat facing = LookingAwayFrom(own.Position(), c);
   // Rolling about the line from the camera through the label leaves it where
   // it is, so the roll is one turn about its new forward axis, set together
   // with the facing.
   const glm::vec3 forward = facing * glm::vec3(0.0f, 0.0f, 1.0f);
   own.SetRotation(glm::angleAxis(glm::radians(rollAngle_), forward) * facing);
-  engine::Transform* text = textTransform.Get();
   // The text stays upright while the rest of the label carries the roll.
-  if (text && text != &own) text->SetRotation(LookingAwayFrom(text->Position(), c));
+  if (text) {
+    text->SetRotation(LookingAwayFrom(text->Position(), c));
+    textWatch_.Note(*text);
+  }
+  ownWatch_.Note(own);
+  cameraWatch_.Note(*camera);
+}
+
+void InGameLabelReusable::ForgetFacing() {
+  ownWatch_.Forget();
+  textWatch_.Forget();
+  cameraWatch_.Forget();
 }
 
 }  // namespace orvane::common

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationPlayer.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Transform.hpp"
@@ -15,7 +16,8 @@ namespace orvane::common {
 
 // One pooled floating label. Styled when taken, then shown at its target's
 // offset: it plays its clip (which moves, scales and fades it) and faces the
-// camera every frame, rolled by its style's random angle, until hidden. The
+// camera, rolled by its style's random angle, until hidden; it is turned
+// again only in frames where the camera, the label or its text moved. The
 // variants put the text in a world text or a canvas text.
 class InGameLabelReusable : public Reusable {
  public:
@@ -52,8 +54,15 @@ class InGameLabelReusable : public Reusable {
   engine::Routine UpdateTransform();
   void FaceCamera();
 
+  // The next turn is worked out whatever moved.
+  void ForgetFacing();
+
   engine::Ref<engine::Transform> cameraTransform_;
   engine::Routine updateRoutine_;
+  // The poses the last turn was worked out from.
+  engine::PoseWatch ownWatch_;
+  engine::PoseWatch textWatch_;
+  engine::PoseWatch cameraWatch_;
   float rollAngle_ = 0.0f;
   glm::vec3 offset_{0.0f};
   InGameLabelType type_ = InGameLabelType::DamageSelf;

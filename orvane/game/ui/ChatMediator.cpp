@@ -29,12 +29,27 @@ GameMode CurrentMode() {
 void ChatMediator::OnCreate() { engine::BadWordService::Of(GetWorld()); }
 
 std::string ChatMediator::FilterBadWords(std::string_view text) const {
-  return engine::BadWordService::Of(GetWorld()).Filter().ReplaceAll(text);
+  std::string out;
+  FilterBadWords(text, out);
+  return out;
+}
+
+void ChatMediator::FilterBadWords(std::string_view text, std::string& out) const {
+  engine::BadWordService::Of(GetWorld()).Filter().ReplaceAll(text, out);
 }
 
 std::string ChatMediator::PreparePlayerName(std::string_view name) {
-  if (text::Utf16UnitCount(name) <= 10) return std::string(name) + ": ";
-  return std::string(text::Utf8CutToUtf16Units(name, 7)) + "...: ";
+  std::string out;
+  AppendPlayerName(name, out);
+  return out;
+}
+
+void ChatMediator::AppendPlayerName(std::string_view name, std::string& out) {
+  if (text::Utf16UnitCount(name) <= 10) {
+    out.append(name).append(": ");
+    return;
+  }
+  out.append(text::Utf8CutToUtf16Units(name, 7)).append("...: ");
 }
 
 void ChatMediator::SendChatData(std::string_view playerName, std::string_view message, Team team) {
@@ -42,13 +57,19 @@ void ChatMediator::SendChatData(std::string_view playerName, std::string_view me
   const std::string* nameColor = &defaultNameColor;
   if (mode == GameMode::pvp && team == Team::red) nameColor = &redTeamColor;
   if (mode == GameMode::pvp && team == Team::blue) nameColor = &blueTeamColor;
-  if (ChatView* view = chat.Get())
+  if (ChatView* view = chat.Get()) {
     // What players typed is shown as typed: no markup of theirs restyles or
     // hides a line.
-    view->Addtext(engine::ui::RichText::Escape(PreparePlayerName(playerName)),
-                  common::ColorUtils::FromHex(engine::Color{}, *nameColor),
-                  engine::ui::RichText::Escape(FilterBadWords(message)),
+    scratch_.clear();
+    AppendPlayerName(playerName, scratch_);
+    name_.clear();
+    engine::ui::RichText::AppendEscaped(scratch_, name_);
+    FilterBadWords(message, scratch_);
+    message_.clear();
+    engine::ui::RichText::AppendEscaped(scratch_, message_);
+    view->Addtext(name_, common::ColorUtils::FromHex(engine::Color{}, *nameColor), message_,
                   common::ColorUtils::FromHex(engine::Color{}, messageColor), false);
+  }
   common::SoundManager::Instance()->playGUISound(common::GUISoundType::Button3);
 }
 

@@ -24,8 +24,12 @@ class ChatMediator : public common::SingletonBehaviour<ChatMediator>, public net
   void SendFeedData(std::string_view playerName, Team team, bool joined);
   // Through the world's shared filter (engine::BadWordService).
   std::string FilterBadWords(std::string_view text) const;
+  // The same into out (cleared first).
+  void FilterBadWords(std::string_view text, std::string& out) const;
   // Names past 10 text units keep 7 and end in "...: "; others end in ": ".
   static std::string PreparePlayerName(std::string_view name);
+  // The same, appended to out.
+  static void AppendPlayerName(std::string_view name, std::string& out);
 
   std::string redTeamColor = "f80707";
   std::string blueTeamColor = "00aeff";
@@ -33,6 +37,12 @@ class ChatMediator : public common::SingletonBehaviour<ChatMediator>, public net
   std::string messageColor = "fff8e3";
   std::string feedTextColor = "FFC300";
   engine::Ref<ChatView> chat;
+
+ private:
+  // A line is composed here: once these have grown, a line allocates nothing.
+  std::string scratch_;
+  std::string name_;
+  std::string message_;
 
   ENGINE_FIELDS(ChatMediator, redTeamColor, blueTeamColor, defaultNameColor, messageColor, feedTextColor,
                 chat)

@@ -41,17 +41,38 @@ void WorldSpaceGUI::OnFrame() {
   const engine::Object* cameraObject = cameraTransform.Get();
   if (hidden || !cameraObject) {
     inRange = false;
+    posed_ = false;
     ApplyFade();
     return;
   }
   const engine::Transform& camera = cameraObject->GetTransform();
-  const glm::vec3 d = GetTransform().Position() - camera.Position();
-  const float dist = glm::length(d);
-  inRange = dist < maxDistance && dist > kNearDistance;
+  engine::Transform& own = GetTransform();
+  // Most frames neither the panel nor the camera moved: the distance, and
+  // the turn and scale applied at it, still hold.
+  const bool moved = !panelWatch_.Unchanged(own) || !cameraWatch_.Unchanged(camera);
+  if (moved) {
+    fromCamera_ = own.Position() - camera.Position();
+    distance_ = glm::length(fromCamera_);
+  }
+  inRange = distance_ < maxDistance && distance_ > kNearDistance;
   ApplyFade();
-  if (!inRange) return;
-  FaceCamera(d, camera);
-  ApplyDistanceScale(dist);
+  bool posedNow = false;
+  if (!inRange) {
+    // Not turned while out of range: whatever moves meanwhile, it is posed
+    // again when it comes back.
+    posed_ = false;
+  } else if (moved || !posed_ || scale != posedScale_) {
+    FaceCamera(fromCamera_, camera);
+    ApplyDistanceScale(distance_);
+    posed_ = true;
+    posedScale_ = scale;
+    posedNow = true;
+  }
+  // Its own turn and scale count as moves: noted after them.
+  if (moved || posedNow) {
+    panelWatch_.Note(own);
+    cameraWatch_.Note(camera);
+  }
 }
 
 float WorldSpaceGUI::GetScaleForDistance(float dist) const { return std::sqrt(dist * 0.5f) * scale; }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -15,6 +16,8 @@ namespace orvane::gralmok {
 // main camera is neither too near nor too far and the owner has not hidden
 // it, turns it to face the camera and scales it with the distance, so that
 // its size on screen shrinks only slowly. A faded-out panel is not drawn.
+// The distance, turn and scale are worked out again only in frames where the
+// panel (or a parent) or the camera moved, or its scale was changed.
 class WorldSpaceGUI : public engine::Component {
  public:
   // Nearer than this the panel fades out (exclusive).
@@ -43,6 +46,14 @@ class WorldSpaceGUI : public engine::Component {
   engine::Ref<engine::ui::UIRoot> uiRoot;
   engine::Ref<engine::ui::CanvasGroup> fadeGroup;
   bool inRange = false;
+  // The poses the distance was measured from, and the turn and scale last
+  // applied (posed) at that distance.
+  engine::PoseWatch panelWatch_;
+  engine::PoseWatch cameraWatch_;
+  glm::vec3 fromCamera_{0.0f};
+  float distance_ = 0.0f;
+  float posedScale_ = 0.0f;
+  bool posed_ = false;
 
   ENGINE_FIELDS(WorldSpaceGUI, hidden, scale, maxDistance)
 };

@@ -302,6 +302,7 @@ bool ObjectRegistry::Reparent(Transform& t, Transform* parent, bool keepWorldPos
     siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
   }
   t.parent_ = parent;
+  ++t.version_;
   if (parent) {
     parent->children_.push_back(&t);
   } else {
@@ -514,6 +515,7 @@ void ObjectRegistry::DestroyObjectNow(Object& root) {
     auto& siblings = parent->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
     root.transform_.parent_ = nullptr;
+    ++root.transform_.version_;
   }
   for (std::size_t i = objFrom; i < objTo; ++i) ReleaseObject(*objectScratch_[i]);
   scratch_.resize(compFrom);

@@ -72,7 +72,10 @@ std::size_t Transform::SiblingIndex() const {
   return static_cast<std::size_t>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-void Transform::SetLocalRotation(const glm::quat& q) { localRotation_ = SafeNormalize(q); }
+void Transform::SetLocalRotation(const glm::quat& q) {
+  localRotation_ = SafeNormalize(q);
+  ++version_;
+}
 
 void Transform::SetSiblingIndex(std::size_t index) {
   if (!parent_) return;
@@ -100,6 +103,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
+  ++version_;
 }
 
 glm::quat Transform::Rotation() const {
@@ -109,6 +113,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& q) {
   const glm::quat n = SafeNormalize(q);
   localRotation_ = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n;
+  ++version_;
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -142,7 +147,10 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = FromEuler(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  localRotation_ = FromEuler(d);
+  ++version_;
+}
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(FromEuler(d)); }
 
@@ -176,10 +184,12 @@ void Transform::Translate(const glm::vec3& delta, bool inWorldSpace) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
   const glm::quat r = FromEuler(eulerDegrees);
-  if (inWorldSpace)
+  if (inWorldSpace) {
     SetRotation(r * Rotation());
-  else
+  } else {
     localRotation_ = glm::normalize(localRotation_ * r);
+    ++version_;
+  }
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -38,11 +39,17 @@ class Transform {
 
   // Local pose, relative to the parent.
   const glm::vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    ++version_;
+  }
   const glm::quat& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q);
   const glm::vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    ++version_;
+  }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -67,6 +74,11 @@ class Transform {
   void Translate(const glm::vec3& delta, bool inWorldSpace = false);
   void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
 
+  // Counts the writes of its local pose and its parent, same values or not:
+  // while neither it nor an ancestor's count moves, its world pose holds
+  // (see PoseWatch).
+  std::uint32_t Version() const { return version_; }
+
   glm::mat4 LocalMatrix() const;
   glm::mat4 LocalToWorld() const;
   glm::mat4 WorldToLocal() const;
@@ -88,6 +100,8 @@ class Transform {
 
   Object* object_;
   Transform* parent_ = nullptr;
+  // Beside the parent: a walk up the hierarchy reads both.
+  std::uint32_t version_ = 0;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

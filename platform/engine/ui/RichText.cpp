@@ -151,6 +151,11 @@ std::vector<RichText::Run> RichText::Parse(std::string_view s) {
 std::string RichText::Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendEscaped(text, out);
+  return out;
+}
+
+void RichText::AppendEscaped(std::string_view text, std::string& out) {
   for (const char c : text) {
     if (c == '<')
       out += "&lt;";
@@ -159,7 +164,6 @@ std::string RichText::Escape(std::string_view text) {
     else
       out.push_back(c);
   }
-  return out;
 }
 
 std::string RichText::Strip(std::string_view markup) {

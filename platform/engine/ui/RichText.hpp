@@ -27,6 +27,8 @@ class RichText {
   // Text a player typed, as markup that shows it exactly as typed: a "<b>"
   // in a chat line or name stays "<b>" on screen and styles nothing.
   static std::string Escape(std::string_view text);
+  // The same, appended to out: nothing allocated once out has grown.
+  static void AppendEscaped(std::string_view text, std::string& out);
   // "#ff8000", "#ff800080" or a colour name ("red", "white", ...).
   static std::optional<Color> ParseColor(std::string_view text);
 };

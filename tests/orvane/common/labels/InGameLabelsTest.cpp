@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <memory>
 #include <string>
@@ -171,6 +172,43 @@ TEST_F(InGameLabelsTest, TheRollTurnsTheLabelButAChildTextStaysUpright) {
       << "text on the label's own node rolls with it";
   controller_->ShowLabel("+4", InGameLabelType::Heal, head_, -1.0f);
   EXPECT_EQ(Shown("+4")[0]->RollAngle(), 0.0f);
+}
+
+// A shown label is turned only in frames where something moved: after each
+// kind of move it must face the camera again, rolled, its text upright.
+TEST_F(InGameLabelsTest, AShownLabelFacesTheCameraAgainAfterItsCharacterItsAnchorItsTextOrTheCameraMoved) {
+  UseStyles({Style(InGameLabelType::DamageSelf, kCanvasLabel, 1.0f, 15.0f)});
+  Start();
+  controller_->ShowLabel("-3", InGameLabelType::DamageSelf, head_, 60.0f);
+  auto* label = dynamic_cast<UITextInGameLabelReusable*>(Shown("-3").back());
+  ASSERT_NE(label, nullptr);
+  engine::Transform& character = head_->GetObject().GetTransform().Root();
+  engine::Transform& camera = engine::Camera::Main()->GetTransform();
+  const struct {
+    const char* move;
+    std::function<void()> apply;
+  } moves[] = {
+      {"nothing", [] {}},
+      {"the character stepped aside", [&] { character.SetPosition(glm::vec3(4, 0, 10)); }},
+      {"the character turned", [&] { character.SetEulerAngles(glm::vec3(0, 70, 0)); }},
+      {"the head it hangs from moved", [&] { head_->SetLocalPosition(glm::vec3(0.5f, 1.8f, 0)); }},
+      {"the camera moved", [&] { camera.SetPosition(glm::vec3(-3, 2, -1)); }},
+      {"the text was nudged", [&] { label->text->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0)); }},
+  };
+  for (const auto& m : moves) {
+    m.apply();
+    RunFor(kDt);
+    engine::Transform& own = label->GetTransform();
+    const glm::vec3 fromCamera = own.Position() - camera.Position();
+    EXPECT_LT(DegreesBetween(own.Forward(), fromCamera), 0.1f)
+        << "faces away from the camera after " << m.move;
+    EXPECT_NEAR(DegreesBetween(own.Up(), UprightUp(own)), std::abs(label->RollAngle()), 0.5f)
+        << "keeps its roll after " << m.move;
+    engine::Transform& text = label->text->GetTransform();
+    EXPECT_LT(DegreesBetween(text.Up(), UprightUp(text)), 0.5f) << "its text stays upright after " << m.move;
+    EXPECT_LT(DegreesBetween(text.Forward(), text.Position() - camera.Position()), 0.1f)
+        << "its text faces away from the camera after " << m.move;
+  }
 }
 
 TEST_F(InGameLabelsTest, ARecycledLabelCarriesNothingOfItsLastUse) {

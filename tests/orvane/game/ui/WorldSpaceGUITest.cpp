@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Object.hpp"
@@ -100,6 +101,56 @@ TEST_F(WorldSpaceGUITest, AHiddenPanelFadesOutAndKeepsItsLastTurnAndScale) {
   world_.Step(0.1f);
   EXPECT_TRUE(root_->IsOn());
   EXPECT_NEAR(glm::dot(Panel().Forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-5f);
+}
+
+// The panel is posed again only in frames where something moved: after each
+// kind of move it must face the camera, as upright as the camera, at the
+// world size of its new distance.
+TEST_F(WorldSpaceGUITest, ItIsPosedAgainAfterEveryKindOfMoveOfTheCharacterOrTheCamera) {
+  PlaceAt({0, 0, 8});
+  world_.Step(0.1f);
+  engine::Transform& character = character_->GetTransform();
+  engine::Transform& camera = camera_->GetTransform();
+  engine::Object* rig = engine::Object::Create("CameraRig");
+  const struct {
+    const char* move;
+    std::function<void()> apply;
+  } moves[] = {
+      {"nothing", [] {}},
+      {"the character turned", [&] { character.SetEulerAngles(glm::vec3(0, 90, 0)); }},
+      {"the character moved", [&] { character.SetPosition(glm::vec3(5, 0, 5)); }},
+      {"the character grew", [&] { character.SetLocalScale(glm::vec3(1.5f)); }},
+      {"the panel was nudged", [&] { Panel().SetLocalPosition(glm::vec3(0, 0.5f, 0)); }},
+      {"the camera moved", [&] { camera.SetPosition(glm::vec3(0, 2, -2)); }},
+      {"the camera rolled", [&] { camera.SetEulerAngles(glm::vec3(0, 0, 30)); }},
+      {"the camera's rig moved it",
+       [&] {
+         camera.SetParent(&rig->GetTransform());
+         rig->GetTransform().SetPosition(glm::vec3(-3, 0, 1));
+       }},
+      {"its scale setting changed", [&] { gui_->scale = 0.004f; }},
+      {"the character went out of range, then the range grew to it",
+       [&] {
+         character.SetPosition(glm::vec3(0, 0, 30));
+         world_.Step(0.1f);
+         ASSERT_FALSE(gui_->InRange());
+         gui_->maxDistance = 40.0f;
+       }},
+  };
+  for (const auto& m : moves) {
+    m.apply();
+    world_.Step(0.1f);
+    ASSERT_TRUE(gui_->InRange()) << m.move;
+    const glm::vec3 fromCamera = Panel().Position() - camera.Position();
+    const glm::vec3 along = glm::normalize(fromCamera);
+    EXPECT_NEAR(glm::dot(Panel().Forward(), along), 1.0f, 1e-5f)
+        << "faces away from the camera after " << m.move;
+    EXPECT_NEAR(glm::dot(Panel().Up(), camera.Up()),
+                glm::length(camera.Up() - glm::dot(camera.Up(), along) * along), 1e-4f)
+        << "as upright as the camera after " << m.move;
+    EXPECT_NEAR(Panel().LossyScale().x, gui_->GetScaleForDistance(glm::length(fromCamera)), 1e-6f)
+        << "sized for its distance after " << m.move;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/PoseWatch.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+
+// Named: in a unity build it shares a unit with other tests of the same helpers.
+namespace pose_watch_test {
+
+using engine::Object;
+using engine::PoseWatch;
+using engine::Transform;
+
+struct PoseWatchFixture : ::testing::Test {
+  engine::World world;
+  engine::World::Scope scope{world};
+  // root > middle > leaf, and a sibling of the leaf.
+  Transform& root = Object::Create("root")->GetTransform();
+  Transform& middle = Object::Create("middle", &root)->GetTransform();
+  Transform& leaf = Object::Create("leaf", &middle)->GetTransform();
+  Transform& sibling = Object::Create("sibling", &middle)->GetTransform();
+  Transform& elsewhere = Object::Create("elsewhere")->GetTransform();
+};
+
+TEST_F(PoseWatchFixture, EveryWriteToTheWatchedTransformOrAnAncestorCountsAsAMove) {
+  const struct {
+    const char* move;
+    std::function<void()> apply;
+  } moves[] = {
+      {"its local position", [&] { leaf.SetLocalPosition(glm::vec3(1, 0, 0)); }},
+      {"its local rotation", [&] { leaf.SetLocalRotation(glm::quat(0, 0, 1, 0)); }},
+      {"its local scale", [&] { leaf.SetLocalScale(glm::vec3(2, 2, 2)); }},
+      {"its local angles", [&] { leaf.SetLocalEulerAngles(glm::vec3(0, 30, 0)); }},
+      {"its world position", [&] { leaf.SetPosition(glm::vec3(0, 4, 0)); }},
+      {"its world rotation", [&] { leaf.SetEulerAngles(glm::vec3(10, 0, 0)); }},
+      {"a local turn", [&] { leaf.Rotate(glm::vec3(0, 5, 0)); }},
+      {"a world turn", [&] { leaf.Rotate(glm::vec3(0, 5, 0), true); }},
+      {"a step", [&] { leaf.Translate(glm::vec3(0, 0, 1)); }},
+      {"a look", [&] { leaf.LookAt(glm::vec3(5, 0, 5)); }},
+      {"the same position written again", [&] { leaf.SetLocalPosition(leaf.LocalPosition()); }},
+      {"its parent's position", [&] { middle.SetLocalPosition(glm::vec3(0, 1, 0)); }},
+      {"its grandparent's rotation", [&] { root.SetEulerAngles(glm::vec3(0, 90, 0)); }},
+      {"its grandparent's scale", [&] { root.SetLocalScale(glm::vec3(3, 1, 1)); }},
+      {"its parent moved to a new parent", [&] { middle.SetParent(&elsewhere); }},
+      {"a new parent, world pose kept", [&] { leaf.SetParent(&elsewhere); }},
+      {"a new parent, local pose kept", [&] { leaf.SetParent(&root, false); }},
+      {"taken out of the hierarchy", [&] { leaf.SetParent(nullptr); }},
+  };
+  for (const auto& m : moves) {
+    PoseWatch watch;
+    watch.Note(leaf);
+    ASSERT_TRUE(watch.Unchanged(leaf)) << m.move;
+    m.apply();
+    EXPECT_FALSE(watch.Unchanged(leaf)) << m.move;
+    watch.Note(leaf);
+    EXPECT_TRUE(watch.Unchanged(leaf)) << "noted again after " << m.move;
+  }
+}
+
+TEST_F(PoseWatchFixture, ReadsAndMovesOutsideItsLineLeaveItUnchanged) {
+  PoseWatch watch;
+  watch.Note(leaf);
+  (void)leaf.Position();
+  (void)leaf.Rotation();
+  (void)leaf.LocalToWorld();
+  sibling.SetLocalPosition(glm::vec3(7, 0, 0));
+  elsewhere.SetEulerAngles(glm::vec3(0, 45, 0));
+  Object::Create("new child", &leaf);
+  EXPECT_TRUE(watch.Unchanged(leaf));
+}
+
+TEST_F(PoseWatchFixture, AWatchNeverNotedForgottenOrAskedOfAnotherTransformAnswersMoved) {
+  PoseWatch watch;
+  EXPECT_FALSE(watch.Unchanged(leaf)) << "never noted";
+  watch.Note(leaf);
+  EXPECT_FALSE(watch.Unchanged(sibling)) << "another transform of the same parent";
+  EXPECT_FALSE(watch.Unchanged(middle)) << "its parent";
+  watch.Forget();
+  EXPECT_FALSE(watch.Unchanged(leaf)) << "forgotten";
+}
+
+TEST_F(PoseWatchFixture, ItHoldsTheNotedTransformAndItsAncestorsOnly) {
+  PoseWatch watch;
+  EXPECT_FALSE(watch.Holds(leaf)) << "never noted";
+  watch.Note(leaf);
+  EXPECT_TRUE(watch.Holds(leaf));
+  EXPECT_TRUE(watch.Holds(middle));
+  EXPECT_TRUE(watch.Holds(root));
+  EXPECT_FALSE(watch.Holds(sibling));
+  EXPECT_FALSE(watch.Holds(elsewhere));
+}
+
+TEST_F(PoseWatchFixture, AHierarchyDeeperThanTheWatchHoldsAlwaysCountsAsMoved) {
+  std::vector<Transform*> line{&root};
+  while (line.size() < PoseWatch::kMaxDepth)
+    line.push_back(&Object::Create("link", line.back())->GetTransform());
+  PoseWatch watch;
+  watch.Note(*line.back());
+  EXPECT_TRUE(watch.Unchanged(*line.back())) << "as deep as it holds";
+  Transform& deeper = Object::Create("one more", line.back())->GetTransform();
+  watch.Note(deeper);
+  EXPECT_FALSE(watch.Unchanged(deeper)) << "one deeper";
+}
+
+}  // namespace pose_watch_test
