@@ -40,6 +40,12 @@ void DeveloperToolsVisit::Print(const std::string& line) const {
   std::fflush(stdout);
 }
 
+void DeveloperToolsVisit::Enter(Step next) {
+  step_ = next;
+  since_ = Now();
+  frames_ = 0;
+}
+
 void DeveloperToolsVisit::Fail(std::string why) {
   failed_ = true;
   Print("developer tools visit failed: " + why);
@@ -54,8 +60,7 @@ void DeveloperToolsVisit::AfterFrame() {
       engine::ui::Button* button = console ? console->visibilityButton.Get() : nullptr;
       if (!button) return Fail("no developer console with a visibility button");
       button->Press();
-      step_ = Step::ReadConsole;
-      frames_ = 0;
+      Enter(Step::ReadConsole);
       return;
     }
     case Step::ReadConsole: {
@@ -70,9 +75,7 @@ void DeveloperToolsVisit::AfterFrame() {
     }
     case Step::LoadCloudScreen:
       engine::Scenes::Of(world_).Load(kCloudTestScene);
-      step_ = Step::AwaitCloudScreen;
-      since_ = Now();
-      frames_ = 0;
+      Enter(Step::AwaitCloudScreen);
       return;
     case Step::AwaitCloudScreen: {
       orvane::tools::MockConnectionController* screen = FindCloudScreen();
@@ -94,9 +97,7 @@ void DeveloperToolsVisit::AfterFrame() {
         return;
       }
       button->Press();
-      step_ = Step::AwaitConnect;
-      since_ = Now();
-      frames_ = 0;
+      Enter(Step::AwaitConnect);
       return;
     }
     case Step::AwaitConnect: {

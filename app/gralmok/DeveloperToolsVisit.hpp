@@ -36,6 +36,8 @@ class DeveloperToolsVisit {
     Done
   };
 
+  // Moves to the next step, whose waits count from now.
+  void Enter(Step next);
   void Fail(std::string why);
   void Print(const std::string& line) const;
   double Now() const;

@@ -176,7 +176,7 @@ void GralIAPMediator::ProcessPurchaseSuccess() {
 
 bool GralIAPMediator::GrantAndStore(const common::IAPResponse& response) {
   const std::string& transaction = response.transactionID;
-  std::erase_if(owed_, [&](const OwedPurchase& o) { return o.response.transactionID == transaction; });
+  ForgetOwed(transaction);
   common::PurchaseData* records = PurchaseStatisticsCounter::Records();
   bool recorded = false;
   if (records && records->HasTransaction(transaction)) {
@@ -208,7 +208,7 @@ void GralIAPMediator::FinishOnceStored(const std::string& transactionID) {
 void GralIAPMediator::FinishStoredPurchase(const std::string& transactionID) {
   common::PurchaseData* records = PurchaseStatisticsCounter::Records();
   if (!records || !records->HasTransaction(transactionID)) return;
-  std::erase_if(owed_, [&](const OwedPurchase& o) { return o.response.transactionID == transactionID; });
+  ForgetOwed(transactionID);
   common::IAPWrapper::Instance()->FinishTransaction(transactionID);
 }
 
@@ -287,6 +287,10 @@ void GralIAPMediator::ProcessPurchaseFailed() {
   info.closeVisible = false;
   info.okCloses = true;
   screens->ShowCustomInfo(PurchasePopupType::CustomInfoPopupType, std::move(info));
+}
+
+void GralIAPMediator::ForgetOwed(const std::string& transactionID) {
+  std::erase_if(owed_, [&](const OwedPurchase& o) { return o.response.transactionID == transactionID; });
 }
 
 void GralIAPMediator::OnPurchaseRecovered(const common::IAPResponse& response) {

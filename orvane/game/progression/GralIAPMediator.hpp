@@ -84,6 +84,8 @@ class GralIAPMediator : public common::SingletonBehaviour<GralIAPMediator> {
     common::IAPResponse response;
   };
   void OnPurchaseRecovered(const common::IAPResponse& response);
+  // Drops the owed payment of this transaction, if any.
+  void ForgetOwed(const std::string& transactionID);
   // The save the purchases are granted into has been loaded.
   bool SaveLoaded() const;
   // Starts processing a purchase paid in an earlier run or before the save was loaded.
