@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/data/StoredSettings.hpp"
 #include "log/Log.hpp"
 
 namespace engine {
@@ -9,8 +10,8 @@ namespace engine {
 Application::Application() {
   if (const char* p = std::getenv("ORV_USER_DATA"); p && *p)
     persistentDataPath_ = p;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    persistentDataPath_ = std::filesystem::path(home) / ".local" / "share" / "gralmok";
+  else if (const std::optional<std::string> home = StoredSettings::DataHome())
+    persistentDataPath_ = *home;
   else
     persistentDataPath_ = std::filesystem::temp_directory_path() / "gralmok";
 }

@@ -24,8 +24,10 @@ class Application {
   std::string productName = "Gralmok";
   RuntimePlatform platform = RuntimePlatform::Android;
 
-  // Where the app keeps its own files: ORV_USER_DATA when set, else a folder
-  // under the user's home (or the temporary folder without one).
+  // Where the app keeps its own files (downloaded pictures among them):
+  // ORV_USER_DATA when set, else the user's data folder of the stored
+  // settings, so that every run with its own data folder keeps its files
+  // there too (or the temporary folder when there is none).
   const std::filesystem::path& PersistentDataPath() const { return persistentDataPath_; }
   void SetPersistentDataPath(std::filesystem::path p) { persistentDataPath_ = std::move(p); }
 

@@ -159,6 +159,12 @@ class AnalyticsSession : public ::testing::Test {
     fs::remove_all(home_);
     fs::create_directories(home_);
     CopyContentForTheTest(home_ / "content");
+    // The advert's pictures as an earlier run on this device left them, so the
+    // first session's menu shows the advert (a fresh device fetches them in
+    // the menu and shows the advert only later).
+    fs::create_directories(home_ / "AdsGraphics");
+    fs::copy(home_ / "content" / "Web" / "InHouseAds" / "graphics" / "Wildlands",
+             home_ / "AdsGraphics" / "Wildlands", fs::copy_options::recursive);
   }
   void TearDown() override { fs::remove_all(home_); }
 
