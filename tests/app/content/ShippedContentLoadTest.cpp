@@ -11,53 +11,20 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
-#include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Scenes.hpp"
-#include "engine/data/StoredSettings.hpp"
 #include "engine/data/Template.hpp"
 #include "log/CaptureSink.hpp"
-#include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
-#include "orvane/common/services/CommonDataHolder.hpp"
-#include "orvane/tools/controller/DevelopmentBuildOnly.hpp"
+#include "tests/app/content/ClientWorld.hpp"
+#include "tests/app/content/DevelopmentBuildSwitch.hpp"
 #include "tests/app/content/ShippedContentFiles.hpp"
 #include "tests/app/content/ShippedContentFixture.hpp"
 
 namespace {
 
 using shipped_content::ShippedContentTest;
-using DevelopmentBuildOnly = orvane::tools::DevelopmentBuildOnly;
 
 // The developer content is shipped too: it is kept while a test runs.
-class DevelopmentContent {
- public:
-  DevelopmentContent() : was_(DevelopmentBuildOnly::DevelopmentBuild()) {
-    DevelopmentBuildOnly::SetDevelopmentBuild(true);
-  }
-  ~DevelopmentContent() { DevelopmentBuildOnly::SetDevelopmentBuild(was_); }
-  DevelopmentContent(const DevelopmentContent&) = delete;
-  DevelopmentContent& operator=(const DevelopmentContent&) = delete;
-
- private:
-  bool was_;
-};
-
-// A client world before its first scene: the project's layers and axes,
-// settings in memory, and, as the game without a backend, the cloud layer
-// set to start offline.
-struct ClientWorld {
-  ClientWorld() {
-    engine::ProjectSettings::Load(world);
-    world.Service<engine::StoredSettings>();
-    if (auto* features =
-            orvane::common::CommonDataHolder::Instance()->GetConfig<orvane::cloud::CloudFeaturesConfig>())
-      features->enableCloudConnect = false;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(1.0f / 30.0f);
-  }
-  engine::World world;
-  engine::World::Scope scope{world};
-};
+using DevelopmentContent = shipped_content::DevelopmentBuildSwitch;
 
 // Warnings and errors written since the capture was last cleared.
 std::vector<std::string> Complaints(logging::Capture& log) {
@@ -91,12 +58,12 @@ bool FromTheMissingServices(const logging::CapturedLine& line) {
 }
 
 TEST_F(ShippedContentTest, EveryShippedSceneLoadsWithoutAWarning) {
-  DevelopmentContent development;
+  DevelopmentContent development(true);
   const std::vector<std::string> scenes = shipped_content::SceneNames(DataRoot());
   int loaded = 0;
   for (const std::string& name : scenes) {
     SCOPED_TRACE(name);
-    ClientWorld client;
+    shipped_content::ClientWorld client;
     for (const std::string& before : RoadTo(name)) {
       engine::Scenes::Of(client.world).Load(before);
       client.Frames(3);
@@ -133,7 +100,7 @@ const std::map<std::string, std::string> kMadeInside = {
 // Each template as the game makes it: in a world past the services scene,
 // inside the template that holds it.
 TEST_F(ShippedContentTest, EveryShippedTemplateIsMadeWithoutAWarning) {
-  DevelopmentContent development;
+  DevelopmentContent development(true);
   std::set<std::string> placedByServices;
   for (const nlohmann::json& object : shipped_content::ReadDocument(DataRoot() / "Scenes" / "Services.json")
                                           .value("objects", nlohmann::json::array()))
@@ -143,7 +110,7 @@ TEST_F(ShippedContentTest, EveryShippedTemplateIsMadeWithoutAWarning) {
   int made = 0;
   for (const std::string& path : templates) {
     SCOPED_TRACE(path);
-    ClientWorld client;
+    shipped_content::ClientWorld client;
     engine::Scenes::Of(client.world).Load("Services");
     client.Frames(3);
     if (placedByServices.contains(path)) {

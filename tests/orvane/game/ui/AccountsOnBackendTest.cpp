@@ -282,8 +282,13 @@ TEST_F(AccountsOnBackend, APlayerCreatesLogsOutResetsAndLogsInByPressingButtons)
 // refused one brings the popup back through the start's error handling.
 TEST_F(AccountsOnBackend, TheLoginErrorPopupTellsWhyItsResetFailedAndRetriesTheStartWithTheTypedLogin) {
   Boot(true);
-  cloud::StoredLogin::SetStoredUsername("nobody@example.com");
-  cloud::StoredLogin::SetStoredPassword("whatever-1");
+  bool created = false;
+  cloud::CloudDataWrapper::Instance()->Actions().OnCreateEmailSuccess.Add([&] { created = true; });
+  cloud::CloudDataWrapper::Instance()->CreateEmail(kEmail, kPassword, kPassword);
+  ASSERT_TRUE(Until([&] { return created; }));
+  Settle();
+  // The stored login is refused at the next start.
+  cloud::StoredLogin::SetStoredPassword("changed-elsewhere");
   cloud::InnerCloudStatus::Instance()->SetUnathenticated();
   GlobalFlowController::Instance()->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
   LoginErrorPopup& login =
@@ -304,7 +309,7 @@ TEST_F(AccountsOnBackend, TheLoginErrorPopupTellsWhyItsResetFailedAndRetriesTheS
   Press(login.forgottenPassword->backButton);
   SignInOnErrorPanelController& again = *login.logIn;
   ASSERT_TRUE(Showing(again));
-  again.emailInput->SetText("nobody@example.com");
+  again.emailInput->SetText(kEmail);
   again.passwordInput->SetText("typed-2");
   Press(again.loginButton);
   EXPECT_FALSE(login.isShown);
