@@ -90,6 +90,17 @@ class AccountsOnBackend : public cloud::test::ClientFixture {
   FirstLoginPanelController& FirstLogin() {
     return *dynamic_cast<FirstLoginPanelController*>(Account().firstLogin.Get());
   }
+  // The stored login's password was changed elsewhere: the next start is
+  // refused and shows the login-error popup.
+  LoginErrorPopup& StartWithARefusedLogin() {
+    cloud::StoredLogin::SetStoredPassword("changed-elsewhere");
+    cloud::InnerCloudStatus::Instance()->SetUnathenticated();
+    GlobalFlowController::Instance()->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
+    auto& login =
+        *dynamic_cast<LoginErrorPopup*>(Popups().GetPopupWithType(Popups().PopupMap().LoginError()));
+    Until([&] { return login.isShown; });
+    return login;
+  }
   static bool Showing(const engine::Component& panel) { return panel.GetObject().ActiveInHierarchy(); }
   static void Press(const engine::Ref<engine::ui::Button>& button) {
     ASSERT_TRUE(button);
@@ -249,12 +260,8 @@ TEST_F(AccountsOnBackend, APlayerCreatesLogsOutResetsAndLogsInByPressingButtons)
   // The stored login is refused at the next start: the login-error popup
   // offers a reset, whose sent panel shows the address, and back keeps the
   // fields; going on as a guest comes back to the menu as a guest.
-  cloud::StoredLogin::SetStoredPassword("changed-elsewhere");
-  cloud::InnerCloudStatus::Instance()->SetUnathenticated();
-  GlobalFlowController::Instance()->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
-  LoginErrorPopup& login =
-      *dynamic_cast<LoginErrorPopup*>(Popups().GetPopupWithType(Popups().PopupMap().LoginError()));
-  ASSERT_TRUE(Until([&] { return login.isShown; }));
+  LoginErrorPopup& login = StartWithARefusedLogin();
+  ASSERT_TRUE(login.isShown);
   SignInOnErrorPanelController& again = *login.logIn;
   ASSERT_TRUE(Showing(again));
   EXPECT_EQ(again.emailInput->GetText(), kEmail);
@@ -287,13 +294,8 @@ TEST_F(AccountsOnBackend, TheLoginErrorPopupTellsWhyItsResetFailedAndRetriesTheS
   cloud::CloudDataWrapper::Instance()->CreateEmail(kEmail, kPassword, kPassword);
   ASSERT_TRUE(Until([&] { return created; }));
   Settle();
-  // The stored login is refused at the next start.
-  cloud::StoredLogin::SetStoredPassword("changed-elsewhere");
-  cloud::InnerCloudStatus::Instance()->SetUnathenticated();
-  GlobalFlowController::Instance()->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
-  LoginErrorPopup& login =
-      *dynamic_cast<LoginErrorPopup*>(Popups().GetPopupWithType(Popups().PopupMap().LoginError()));
-  ASSERT_TRUE(Until([&] { return login.isShown; }));
+  LoginErrorPopup& login = StartWithARefusedLogin();
+  ASSERT_TRUE(login.isShown);
   ASSERT_TRUE(login.GetComponent<cloud::CredentialsFailedErrorHandler>()) << "the shipped popup carries it";
 
   Press(login.restorePasswordButton);
