@@ -28,8 +28,8 @@ using shipped_content::DevelopmentBuildSwitch;
 using shipped_content::ShippedActionsTest;
 using shipped_content::ShippedContentTest;
 
-// The wizard's scene loads its own world next to it and works in it.
-TEST_F(ShippedContentTest, TheWizardSceneLoadsItsWorldAndMakesItActive) {
+// The wizard's scene loads its own world next to it and stays the active one.
+TEST_F(ShippedContentTest, TheWizardSceneLoadsItsWorldNextToIt) {
   DevelopmentBuildSwitch development(true);
   LoadScene("CharacterWizard");
   Frames(3);
@@ -37,7 +37,7 @@ TEST_F(ShippedContentTest, TheWizardSceneLoadsItsWorldAndMakesItActive) {
   auto* manager = engine::FindFirst<gralmok::CustomSceneManager>();
   EXPECT_EQ(gralmok::GameplaySceneManager::Instance(), manager) << "the scene's scene manager";
   EXPECT_TRUE(engine::Scenes::Of(world_).FindByName("EmptyWorld").IsLoaded());
-  EXPECT_EQ(engine::Scenes::Of(world_).Active().Name(), "EmptyWorld");
+  EXPECT_EQ(engine::Scenes::Of(world_).Active().Name(), "CharacterWizard");
   EXPECT_TRUE(manager->AreAllScenesLoaded());
 }
 
