@@ -17,6 +17,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 // Known to every build: developer-only content that carries it is removed
 // by its DevelopmentBuildOnly unless the program runs as a development build.
 ENGINE_COMPONENT(DataParserDebug);
+ENGINE_TYPE(DataParserDebug);
 
 gralmok::CloudDataParserGenerated* DataParserDebug::Parser(const char* operation) const {
   gralmok::CloudDataParserGenerated* parser = generated.Get();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/data/Fields.hpp"
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
 
 namespace orvane::tools {
@@ -41,6 +42,8 @@ class DataParserDebug : public engine::Component {
  private:
   // The parser, or null with an error line naming the operation.
   gralmok::CloudDataParserGenerated* Parser(const char* operation) const;
+
+  ENGINE_FIELDS(DataParserDebug, generated)
 };
 
 }  // namespace orvane::tools

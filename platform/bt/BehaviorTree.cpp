@@ -1,6 +1,7 @@
 #include "bt/BehaviorTree.hpp"
 
 #include "bt/TaskFields.hpp"
+#include "engine/core/Object.hpp"
 
 namespace bt {
 
@@ -17,6 +18,9 @@ BuildResult BehaviorTree::Build(std::shared_ptr<const TreeAsset> asset, const Ta
   tree->asset_ = asset;
   tree->owner_ = owner;
   tree->variables_.Declare(asset->Variables());
+  if (owner)
+    for (const Variable& v : asset->Variables())
+      if (v.ownerTransform) tree->variables_.SetTransform(v.name, &owner->GetTransform());
   const auto& defs = asset->Nodes();
   tree->nodes_.resize(defs.size());
   for (std::size_t i = 0; i < defs.size(); ++i) {

@@ -22,6 +22,9 @@ struct Variable {
   int intValue = 0;
   bool boolValue = false;
   TransformRef transformValue;
+  // A transform variable declared with the value "owner" holds the
+  // transform of the object that runs the tree.
+  bool ownerTransform = false;
 };
 
 class SharedVariables {

@@ -153,7 +153,9 @@ std::string TreeAsset::Read(const nlohmann::json& j, std::string_view sourceName
       for (const Variable& other : parsed.variables_)
         if (other.name == var.name) return where + ": variable '" + var.name + "' declared twice";
       if (auto value = v.find("value"); value != v.end()) {
-        const bool ok = (var.type == VariableType::Float && value->is_number()) ||
+        const bool owner = var.type == VariableType::Transform && value->is_string() && *value == "owner";
+        var.ownerTransform = owner;
+        const bool ok = owner || (var.type == VariableType::Float && value->is_number()) ||
                         (var.type == VariableType::Int && IntValue(*value, var.intValue)) ||
                         (var.type == VariableType::Bool && value->is_boolean());
         if (!ok) return where + ": variable '" + var.name + "' has a value of the wrong kind";

@@ -16,6 +16,8 @@
 // Inverter, Repeater ("count", "repeatForever", "endOnFailure") (decorators,
 // one "child"), and tasks by registered name ("task", optional "fields").
 // "abort" on a Sequence or Selector: None, Self, LowerPriority or Both.
+// A Transform variable with "value": "owner" holds the transform of the
+// object that runs the tree, so tasks can measure from it.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -51,12 +51,14 @@
 #include "orvane/network/ISnapshotController.hpp"
 #include "orvane/network/NetworkPlayerMovement.hpp"
 #include "orvane/network/NetworkSnapshotSwitchCommand.hpp"
+#include "tests/app/content/ShippedActionsFixture.hpp"
 #include "tests/app/content/ShippedContentFixture.hpp"
 
 namespace {
 
 using namespace orvane;
 using common::CharacterCache;
+using shipped_content::ShippedActionsTest;
 using shipped_content::ShippedContentTest;
 
 std::vector<engine::Component*> ComponentsOf(engine::Object& o) {
@@ -170,56 +172,6 @@ TEST_F(ShippedContentTest, TheWolfsLabelAnchorSitsOverItsHeadAndItsBodyIsTallEno
 }
 
 // --- actions run on shipped characters
-
-class ShippedActionsTest : public ShippedContentTest {
- protected:
-  ShippedActionsTest() {
-    engine::Object* floor = engine::Object::Create("Floor");
-    floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
-  }
-  static float FlatDistance(const engine::Transform& a, glm::vec3 b) {
-    return glm::length(glm::vec2(a.Position().x - b.x, a.Position().z - b.z));
-  }
-  CharacterCache* Player(glm::vec3 at = {0, 1.01f, 0}) {
-    engine::Object* o = common::CharacterFactory::CreateCharacter(
-        engine::Resources::Load<engine::Template>("Characters/Player").get(),
-        engine::Resources::Load<common::SpecificCharacterData>("Characters/PlayerData"));
-    if (!o) return nullptr;
-    o->GetTransform().SetPosition(at);
-    return o->GetComponent<CharacterCache>();
-  }
-  CharacterCache* Wolf(glm::vec3 at) {
-    engine::Object* o = common::CharacterFactory::CreateCharacter(
-        engine::Resources::Load<engine::Template>("Characters/NPCCore").get(),
-        engine::Resources::Load<gralmok::GralSpecificNPCData>("NPC/Generated/Specific/Data/Wolf"));
-    if (!o) return nullptr;
-    o->GetTransform().SetPosition(at);
-    return o->GetComponent<CharacterCache>();
-  }
-  common::ActionRun Run(const char* action, CharacterCache* source, CharacterCache* target,
-                        const char* skillData = nullptr) {
-    auto params = common::ActionParamsFactory::CreateActionParams(
-        &source->GetObject(), &target->GetObject(), source->GetCachedComponent<common::IStatsProvider>());
-    if (skillData)
-      gralmok::Skill::FillContext(*params, engine::Resources::Load<gralmok::SkillData>(skillData), 1,
-                                  std::make_shared<common::SkillParameters>());
-    auto* manager = common::ActionManager::Instance();
-    return manager->ExecuteAction(manager->GetTemplate(action), params);
-  }
-  // Commands of a shipped action in their order.
-  std::vector<common::Command*> Commands(const char* action) {
-    common::Action* a = common::ActionManager::Instance()->GetTemplate(action);
-    return a ? a->Commands() : std::vector<common::Command*>{};
-  }
-  static network::ISnapshotController* Snapshots(CharacterCache* c) {
-    return c->GetCachedComponent<network::ISnapshotController>();
-  }
-  static std::size_t Queued(CharacterCache* c) {
-    auto* movement = c->GetObject().GetComponent<network::NetworkPlayerMovement>();
-    return movement ? movement->QueuedCount() : 0;
-  }
-};
 
 // A switch undoes nothing when its action stops early, so a teleport pauses
 // the snapshots only at the jump itself: a teleport interrupted while it

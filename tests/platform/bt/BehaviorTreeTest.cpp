@@ -224,6 +224,26 @@ TEST_F(BehaviorTreeTest, SharedTransformsAreSetFromOutsideAndWrittenByTasks) {
   EXPECT_EQ(tree->Tick(), Status::Failure);
 }
 
+// A tree measures from the object it runs on through a variable that holds
+// that object's transform from the build on.
+TEST_F(BehaviorTreeTest, AnOwnerTransformVariableHoldsTheObjectThatRunsTheTree) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Object* wolf = engine::Object::Create("wolf");
+  const bt::TreeAssetResult asset = bt::TreeAsset::Parse(R"({
+    "variables": [{"name": "Self", "type": "Transform", "value": "owner"}, {"name": "Seen", "type": "Transform"}],
+    "root": {"task": "Test/CopyTransform", "fields": {"from": {"var": "Self"}, "to": {"var": "Seen"}}}
+  })");
+  ASSERT_TRUE(asset.error.empty()) << asset.error;
+  const bt::BuildResult owned = bt::BehaviorTree::Build(asset.asset, registry_, wolf);
+  ASSERT_NE(owned.tree, nullptr);
+  EXPECT_EQ(owned.tree->Tick(), Status::Success);
+  EXPECT_EQ(owned.tree->Variables().GetTransform("Seen"), &wolf->GetTransform());
+  const bt::BuildResult ownerless = bt::BehaviorTree::Build(asset.asset, registry_);
+  ASSERT_NE(ownerless.tree, nullptr);
+  EXPECT_EQ(ownerless.tree->Tick(), Status::Failure) << "no owner, nothing to measure from";
+}
+
 TEST_F(BehaviorTreeTest, MalformedAssetsAreRefusedWithAReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"not json", "not a JSON object"},
@@ -240,6 +260,10 @@ TEST_F(BehaviorTreeTest, MalformedAssetsAreRefusedWithAReason) {
       {R"({"variables": [{"name": "X", "type": "Int", "value": 4294967296}], "root": {"task": "a"}})",
        "wrong kind"},
       {R"({"variables": [{"name": "X", "type": "Vector"}], "root": {"task": "a"}})", "a variable needs"},
+      {R"({"variables": [{"name": "X", "type": "Float", "value": "owner"}], "root": {"task": "a"}})",
+       "wrong kind"},
+      {R"({"variables": [{"name": "X", "type": "Transform", "value": "self"}], "root": {"task": "a"}})",
+       "wrong kind"},
       {R"({"variables": [{"name": "X", "type": "Float"}, {"name": "X", "type": "Int"}], "root": {"task": "a"}})",
        "declared twice"},
   };

@@ -353,16 +353,22 @@ TEST_F(GoHomeTest, AStrayWithoutItsDenInReachWalksHome) {
     glm::vec3 at;
     bool refused;
     std::size_t requests;
+    bool portalOpen = false;
   } cases[] = {
       {"own den too far", Team::red, {40, 0, 0}, false, 0},
       {"only another team's den near", Team::blue, {26, 0, 0}, false, 0},
       {"the teleport refused", Team::red, {26, 0, 0}, true, 1},
+      // It stays to go through with its team rather than leave for the den.
+      {"its team's portal open", Team::red, {26, 0, 0}, false, 0, true},
   };
+  FakeTeamPortals portals;
+  ITeamPortals::Install(&portals);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     dens_.dens.clear();
     dens_.requests.clear();
     dens_.allowed = !c.refused;
+    portals.allowed = c.portalOpen;
     Den(c.denTeam, {20, 0, 0});
     animal_->GetTransform().SetPosition(c.at);
     auto tree = GoHome();
@@ -371,6 +377,7 @@ TEST_F(GoHomeTest, AStrayWithoutItsDenInReachWalksHome) {
     EXPECT_EQ(dens_.requests.size(), c.requests) << "a refusal is not asked again every tick";
     EXPECT_EQ(dens_.finished.Count() + dens_.interrupted.Count(), 0u);
   }
+  ITeamPortals::Install(nullptr);
 }
 
 TEST_F(GoHomeTest, AChaseEndsWhenTheAnimalLeavesItsHome) {

@@ -121,7 +121,7 @@ TEST_F(SkillDataTest, TheDisplayMapLoadsOnceTheListHasEntries) {
 TEST_F(SkillDataTest, SkillsAreFoundByIdInTheShippedDataTemplatesAndTrees) {
   logging::Capture capture;
   for (const char* id : {"BasicAttack", "Heal", "RangedBite", "Dash", "WolfBite", "Howl", "FrostSpit",
-                         "Regeneration", "StoneSkin"}) {
+                         "Regeneration", "StoneSkin", "Burn", "LifeStealBite"}) {
     EXPECT_NE(SkillConfigs::Current().GetSkillConfig(id), nullptr) << id;
     EXPECT_NE(SkillRepository::Instance()->GetSkillTemplateByID(id), nullptr) << id;
   }
@@ -134,10 +134,10 @@ TEST_F(SkillDataTest, SkillsAreFoundByIdInTheShippedDataTemplatesAndTrees) {
   const SkillTreeNode* heal = trees->FindSkillNode("Heal");
   ASSERT_NE(heal, nullptr);
   EXPECT_TRUE(heal->IsRoot());
-  EXPECT_EQ(trees->GetSkillNodes().size(), 7u);
+  EXPECT_EQ(trees->GetSkillNodes().size(), 9u);
   EXPECT_TRUE(trees->GetSkillNodes(-1).empty());
   EXPECT_TRUE(trees->GetSkillNodes(3).empty());
-  EXPECT_EQ(SkillConfigs::Current().SkillTreesConfig()->GetAllSkillsInTrees().size(), 7u);
+  EXPECT_EQ(SkillConfigs::Current().SkillTreesConfig()->GetAllSkillsInTrees().size(), 9u);
 }
 
 }  // namespace

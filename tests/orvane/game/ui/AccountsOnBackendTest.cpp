@@ -8,6 +8,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/data/Scenes.hpp"
 #include "engine/data/Template.hpp"
+#include "orvane/cloud/accounts/CredentialsFailedErrorHandler.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/StoredLogin.hpp"
 #include "orvane/game/flow/GameplayStatusManager.hpp"
@@ -88,6 +89,17 @@ class AccountsOnBackend : public cloud::test::ClientFixture {
   }
   FirstLoginPanelController& FirstLogin() {
     return *dynamic_cast<FirstLoginPanelController*>(Account().firstLogin.Get());
+  }
+  // The stored login's password was changed elsewhere: the next start is
+  // refused and shows the login-error popup.
+  LoginErrorPopup& StartWithARefusedLogin() {
+    cloud::StoredLogin::SetStoredPassword("changed-elsewhere");
+    cloud::InnerCloudStatus::Instance()->SetUnathenticated();
+    GlobalFlowController::Instance()->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
+    auto& login =
+        *dynamic_cast<LoginErrorPopup*>(Popups().GetPopupWithType(Popups().PopupMap().LoginError()));
+    Until([&] { return login.isShown; });
+    return login;
   }
   static bool Showing(const engine::Component& panel) { return panel.GetObject().ActiveInHierarchy(); }
   static void Press(const engine::Ref<engine::ui::Button>& button) {
@@ -248,12 +260,8 @@ TEST_F(AccountsOnBackend, APlayerCreatesLogsOutResetsAndLogsInByPressingButtons)
   // The stored login is refused at the next start: the login-error popup
   // offers a reset, whose sent panel shows the address, and back keeps the
   // fields; going on as a guest comes back to the menu as a guest.
-  cloud::StoredLogin::SetStoredPassword("changed-elsewhere");
-  cloud::InnerCloudStatus::Instance()->SetUnathenticated();
-  GlobalFlowController::Instance()->LoadErrorHandlingScene(cloud::CloudErrorSource::Start, nullptr);
-  LoginErrorPopup& login =
-      *dynamic_cast<LoginErrorPopup*>(Popups().GetPopupWithType(Popups().PopupMap().LoginError()));
-  ASSERT_TRUE(Until([&] { return login.isShown; }));
+  LoginErrorPopup& login = StartWithARefusedLogin();
+  ASSERT_TRUE(login.isShown);
   SignInOnErrorPanelController& again = *login.logIn;
   ASSERT_TRUE(Showing(again));
   EXPECT_EQ(again.emailInput->GetText(), kEmail);
@@ -273,6 +281,44 @@ TEST_F(AccountsOnBackend, APlayerCreatesLogsOutResetsAndLogsInByPressingButtons)
   EXPECT_FALSE(CloudStatus::IsEmailAuthenticated());
   EXPECT_EQ(MenuLabel(), "Log In");
   EXPECT_FALSE(log_.Contains("changed-elsewhere"));
+}
+
+// The login-error popup carries the credentials handler: a reset it asks for
+// that fails is told by the handler, and the popup stays for another try. Its
+// sign-in is the start's retry with the typed login, not an e-mail login: a
+// refused one brings the popup back through the start's error handling.
+TEST_F(AccountsOnBackend, TheLoginErrorPopupTellsWhyItsResetFailedAndRetriesTheStartWithTheTypedLogin) {
+  Boot(true);
+  bool created = false;
+  cloud::CloudDataWrapper::Instance()->Actions().OnCreateEmailSuccess.Add([&] { created = true; });
+  cloud::CloudDataWrapper::Instance()->CreateEmail(kEmail, kPassword, kPassword);
+  ASSERT_TRUE(Until([&] { return created; }));
+  Settle();
+  LoginErrorPopup& login = StartWithARefusedLogin();
+  ASSERT_TRUE(login.isShown);
+  ASSERT_TRUE(login.GetComponent<cloud::CredentialsFailedErrorHandler>()) << "the shipped popup carries it";
+
+  Press(login.restorePasswordButton);
+  ASSERT_TRUE(Showing(*login.forgottenPassword));
+  login.forgottenPassword->email->SetText("nobody@example.com");
+  Press(login.forgottenPassword->sendButton);
+  ASSERT_TRUE(Until([&] { return Info().isShown; }));
+  EXPECT_EQ(Info().descriptionField->text, "User does not exist.");
+  EXPECT_TRUE(login.isShown) << "kept for another try";
+  Press(Info().okButton);
+  Settle();
+
+  Press(login.forgottenPassword->backButton);
+  SignInOnErrorPanelController& again = *login.logIn;
+  ASSERT_TRUE(Showing(again));
+  again.emailInput->SetText(kEmail);
+  again.passwordInput->SetText("typed-2");
+  Press(again.loginButton);
+  EXPECT_FALSE(login.isShown);
+  ASSERT_TRUE(Until([&] { return login.isShown; })) << "the retried start is refused again";
+  EXPECT_EQ(cloud::StoredLogin::GetEmailPassword(), "typed-2") << "retried with the typed login";
+  EXPECT_FALSE(Info().isShown);
+  EXPECT_FALSE(log_.Contains("typed-2"));
 }
 
 }  // namespace
