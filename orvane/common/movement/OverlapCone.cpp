@@ -49,14 +49,24 @@ void OverlapCone::BuildSpheres() {
   placed_.reserve(overlapSpheres_.size());
 }
 
-const std::vector<engine::Collider*>& OverlapCone::Cast(const glm::vec3& position, const glm::vec3& direction,
-                                                        engine::LayerMask layerMask) {
+void OverlapCone::PlaceSpheres(const glm::vec3& position, const glm::vec3& direction) {
   const glm::vec3 axis = movement_vectors::Normalized(direction);
   placed_.clear();
   for (const OverlapSphereParameters& s : overlapSpheres_)
     placed_.emplace_back(position + axis * s.Offset, s.Radius);
+}
+
+const std::vector<engine::Collider*>& OverlapCone::Cast(const glm::vec3& position, const glm::vec3& direction,
+                                                        engine::LayerMask layerMask) {
+  PlaceSpheres(position, direction);
   engine::Physics::Current().OverlapSpheres(placed_, kMaxPerSphere, found_, layerMask);
   return found_;
+}
+
+bool OverlapCone::Finds(const glm::vec3& position, const glm::vec3& direction,
+                        const engine::Collider& collider, engine::LayerMask layerMask) {
+  PlaceSpheres(position, direction);
+  return engine::Physics::Current().SpheresFind(collider, placed_, kMaxPerSphere, layerMask);
 }
 
 void OverlapCone::DrawGizmos(const glm::vec3& position, const glm::vec3& direction) const {

@@ -33,6 +33,10 @@ class OverlapCone {
   // several spheres is listed once per sphere. Valid until the next cast.
   const std::vector<engine::Collider*>& Cast(const glm::vec3& position, const glm::vec3& direction,
                                              engine::LayerMask layerMask);
+  // Whether Cast with the same arguments would list the collider, testing
+  // only that one: how a held target is checked without a search.
+  bool Finds(const glm::vec3& position, const glm::vec3& direction, const engine::Collider& collider,
+             engine::LayerMask layerMask);
   // Development aid: the spheres as wire spheres.
   void DrawGizmos(const glm::vec3& position, const glm::vec3& direction) const;
 
@@ -44,6 +48,7 @@ class OverlapCone {
 
  private:
   void BuildSpheres();
+  void PlaceSpheres(const glm::vec3& position, const glm::vec3& direction);
 
   float length_ = 0.0f;
   float angle_ = 0.0f;

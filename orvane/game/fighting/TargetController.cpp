@@ -117,19 +117,29 @@ void TargetController::CheckTargetOnce() {
   const engine::Transform& t = GetTransform();
   const glm::vec3 tip = t.Position() + t.Forward() * coneCheckBaseOffset.z + t.Up() * coneCheckBaseOffset.y +
                         t.Right() * coneCheckBaseOffset.x;
-  const std::vector<engine::Collider*>& hits = cone_.Cast(tip, t.Forward(), targetLayerMask);
   common::CharacterCache* locked = lockedTarget_.Get();
   auto* lockedHealth = locked ? locked->GetCachedComponent<common::HealthController>() : nullptr;
   if (!locked || (lockedHealth && !lockedHealth->IsAlive())) {
+    const std::vector<engine::Collider*>& hits = cone_.Cast(tip, t.Forward(), targetLayerMask);
     // A lock on a destroyed character is released before the next one.
     if (!locked) ReleaseLock();
     if (common::CharacterCache* best = TargetScoring::PickBestTarget(t, hits, coneCheckLength))
       SetTarget(best);
     return;
   }
-  for (engine::Collider* hit : hits)
-    if (hit && hit->GetComponent<common::CharacterCache>() == locked) return;
-  RemoveTarget();
+  if (!ConeHolds(tip, t.Forward(), *locked)) RemoveTarget();
+}
+
+bool TargetController::ConeHolds(const glm::vec3& tip, const glm::vec3& forward,
+                                 const common::CharacterCache& locked) {
+  // A collider stands for the character whose cache its object gives first.
+  const engine::Object& o = locked.GetObject();
+  if (o.GetComponent<common::CharacterCache>() != &locked) return false;
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+    const auto* collider = engine::ComponentAs<engine::Collider>(o.ComponentAt(i));
+    if (collider && cone_.Finds(tip, forward, *collider, targetLayerMask)) return true;
+  }
+  return false;
 }
 
 engine::Routine TargetController::CheckForTarget() {

@@ -98,6 +98,8 @@ class TargetController : public engine::Component, public common::ITargetControl
   void HandleCacheRemoved(common::CharacterCache* cache);
   void HandleRevived(common::HealthController* health);
   void ReleaseLock();
+  // Whether a search from tip along forward would meet the locked character.
+  bool ConeHolds(const glm::vec3& tip, const glm::vec3& forward, const common::CharacterCache& locked);
   // Hears the registry's departures from the first lock on, for good: locks
   // come and go with every cone search, a subscription each time would not.
   void WatchRegistry();

@@ -104,7 +104,15 @@ void Collider::Sync() {
   if (!physics_ || !physics_->Bodies().Exists(body_)) return;
   PhysicsWorld& w = physics_->Bodies();
   Transform& t = GetTransform();
-  const ShapeDef shape = Shape(t.LossyScale());
+  // Most colliders stand still: their world pose is worked out again only
+  // after a write to it or to an ancestor's.
+  if (!poseWatch_.Unchanged(t)) {
+    worldScale_ = t.LossyScale();
+    worldPosition_ = t.Position();
+    worldRotation_ = t.Rotation();
+    poseWatch_.Note(t);
+  }
+  const ShapeDef shape = Shape(worldScale_);
   if (!(shape == applied_)) {
     w.SetShape(body_, shape);
     applied_ = shape;
@@ -121,12 +129,10 @@ void Collider::Sync() {
   const bool primary = rb && rb->PrimaryCollider() == this;
   if (primary) rb->Apply(w, body_, kind != lastKind_);
   if (kind != lastKind_) w.SetKind(body_, lastKind_ = kind);
-  const glm::vec3 p = t.Position();
-  const glm::quat q = t.Rotation();
-  if (p != lastPosition_ || q != lastRotation_) {
-    w.SetPose(body_, p, q);
-    lastPosition_ = p;
-    lastRotation_ = q;
+  if (worldPosition_ != lastPosition_ || worldRotation_ != lastRotation_) {
+    w.SetPose(body_, worldPosition_, worldRotation_);
+    lastPosition_ = worldPosition_;
+    lastRotation_ = worldRotation_;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/data/Fields.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
@@ -68,6 +69,12 @@ class Collider : public Component {
   std::uint64_t WantedGroup(const BodyLinks& links) const;
   void CreateBody();
 
+  // The transform's world pose as of the last sync, and what it was worked
+  // out from.
+  PoseWatch poseWatch_;
+  glm::vec3 worldScale_{1.0f};
+  glm::vec3 worldPosition_{0.0f};
+  glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   ShapeDef applied_;
   glm::vec3 lastPosition_{0.0f};
   glm::quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};

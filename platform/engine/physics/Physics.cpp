@@ -236,6 +236,13 @@ void Physics::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t per
   }
 }
 
+bool Physics::SpheresFind(const Collider& collider, std::span<const glm::vec4> spheres, std::size_t perSphere,
+                          LayerMask mask, QueryTriggers t) const {
+  // Only a registered collider's body is ever listed.
+  if (ColliderOf(collider.Body()) != &collider) return false;
+  return bodies_.SpheresFind(collider.Body(), spheres, perSphere, mask, t);
+}
+
 void Physics::OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& out, LayerMask mask,
                             QueryTriggers t) const {
   bodies_.OverlapSphere(centre, radius, overlapScratch_, mask, t);

@@ -82,6 +82,10 @@ class Physics {
   // walk of the broadphase. Allocates nothing once the buffers have grown.
   void OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere, std::vector<Collider*>& out,
                       LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
+  // Whether OverlapSpheres with the same arguments would list the collider,
+  // at the cost of testing that one collider.
+  bool SpheresFind(const Collider& collider, std::span<const glm::vec4> spheres, std::size_t perSphere,
+                   LayerMask mask = kAllLayers, QueryTriggers t = QueryTriggers::UseGlobal) const;
   // Every collider found (the vector is cleared first).
   void OverlapSphere(glm::vec3 centre, float radius, std::vector<Collider*>& out, LayerMask mask = kAllLayers,
                      QueryTriggers t = QueryTriggers::UseGlobal) const;

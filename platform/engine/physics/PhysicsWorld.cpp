@@ -1237,6 +1237,43 @@ void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_
   }
 }
 
+bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, std::size_t perSphere,
+                               LayerMask mask, QueryTriggers triggers) const {
+  const BodySlot* slot = impl_->Get(body);
+  if (!slot || !slot->rb || perSphere == 0) return false;
+  const btCollisionObject* self = slot->rb.get();
+  const bool hitTriggers = impl_->HitTriggers(triggers);
+  if (!impl_->Accept(self, mask, hitTriggers, BodyId{})) return false;
+  const auto* proxy = static_cast<const btDbvtProxy*>(self->getBroadphaseHandle());
+  if (!proxy || !proxy->leaf) return false;
+  const btDbvtNode* own = proxy->leaf;
+  for (const glm::vec4& sphere : spheres) {
+    const float radius = sphere.w;
+    if (!Finite(glm::vec3(sphere)) || !std::isfinite(radius) || !(radius >= 0.0f)) continue;
+    const btVector3 c = V(glm::vec3(sphere));
+    const btVector3 ext(radius, radius, radius);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(c - ext, c + ext);
+    const btScalar r2 = radius * radius;
+    if (!Intersect(own->volume, volume)) continue;
+    if (!((impl_->Closest(*slot, c, radius) - c).length2() <= r2)) continue;
+    // In this sphere; found unless the cap fills before the walk meets it.
+    std::vector<const btDbvtNode*>& leaves = impl_->leafScratch;
+    leaves.clear();
+    impl_->LeavesIn(c - ext, c + ext, leaves);
+    std::size_t before = 0;
+    for (const btDbvtNode* n : leaves) {
+      if (n == own) return true;
+      if (!Intersect(n->volume, volume)) continue;
+      const auto* o =
+          static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(n->data)->m_clientObject);
+      if (!impl_->Accept(o, mask, hitTriggers, BodyId{})) continue;
+      if (!((impl_->Closest(impl_->Of(o), c, radius) - c).length2() <= r2)) continue;
+      if (++before >= perSphere) break;
+    }
+  }
+  return false;
+}
+
 void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<BodyId>& out, LayerMask mask,
                                  QueryTriggers triggers) const {
   out.resize(std::max<std::size_t>(out.capacity(), 64));

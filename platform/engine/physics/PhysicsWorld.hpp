@@ -174,6 +174,12 @@ class PhysicsWorld {
   void OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere, std::vector<BodyId>& out,
                       std::span<int> counts, LayerMask mask = kAllLayers,
                       QueryTriggers triggers = QueryTriggers::UseGlobal) const;
+  // Whether OverlapSpheres with the same spheres, cap and filters would list
+  // the body: tests that one body against each sphere, and walks the
+  // broadphase only to keep the cap of a sphere that holds it. A sphere
+  // that is not finite finds nothing.
+  bool SpheresFind(BodyId body, std::span<const glm::vec4> spheres, std::size_t perSphere,
+                   LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::UseGlobal) const;
   // Convenience forms that fill a vector (cleared first).
   void OverlapSphere(glm::vec3 centre, float radius, std::vector<BodyId>& out, LayerMask mask = kAllLayers,
                      QueryTriggers triggers = QueryTriggers::UseGlobal) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/Physics.hpp"
@@ -83,6 +84,41 @@ TEST(OverlapCone, CastFindsWhatIsInFrontPerSphereAndOnlyOnItsLayers) {
   EXPECT_EQ(count(behind), 0);
   EXPECT_EQ(count(otherLayer), 0);
   EXPECT_EQ(found.size(), 3u);
+}
+
+// A crowd of more than a sphere's cap inside the cone: the test of one
+// collider agrees, collider by collider, with whether the cast lists it,
+// the cap included.
+TEST(OverlapCone, FindsWhatTheCastListsCapIncluded) {
+  MovementScene scene;
+  std::vector<engine::Collider*> crowd;
+  for (int i = 0; i < 3 * OverlapCone::kMaxPerSphere; ++i) {
+    auto* o = engine::Object::Create("c");
+    o->SetLayer(i % 5 == 0 ? kObstacleLayer : kCharacterLayer);
+    o->GetTransform().SetPosition(
+        {0.5f + static_cast<float>(i % 20) * 0.45f, 0, static_cast<float>(i / 20) * 0.4f - 2.0f});
+    crowd.push_back(o->AddComponent<engine::SphereCollider>());
+  }
+  crowd.back()->GetObject().SetActive(false);
+  engine::Physics::Current().SyncTransforms();
+
+  OverlapCone cone(10, 45, 0.6f, 0.5f);
+  const glm::vec3 tip{0, 0, 0}, axis{1, 0, 0.1f};
+  const std::vector<engine::Collider*> listed = cone.Cast(tip, axis, 1u << kCharacterLayer);
+  ASSERT_GT(listed.size(), static_cast<std::size_t>(OverlapCone::kMaxPerSphere)) << "the cap is reached";
+  int inCone = 0, capped = 0;
+  for (engine::Collider* c : crowd) {
+    const bool expected = std::find(listed.begin(), listed.end(), c) != listed.end();
+    EXPECT_EQ(cone.Finds(tip, axis, *c, 1u << kCharacterLayer), expected) << c->GetObject().InstanceId();
+    inCone += expected ? 1 : 0;
+    const glm::vec3 at = c->GetTransform().Position();
+    capped += !expected && c->GetObject().Layer() == kCharacterLayer && c->GetObject().ActiveSelf() &&
+                      at.x > 2.0f && at.x < 8.0f && std::abs(at.z) < 0.5f
+                  ? 1
+                  : 0;
+  }
+  EXPECT_GT(inCone, 0);
+  EXPECT_GT(capped, 0) << "some of the crowd in the cone are left out by the cap";
 }
 
 }  // namespace

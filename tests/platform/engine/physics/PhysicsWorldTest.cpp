@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -137,15 +138,19 @@ TEST_F(QueryScene, OverlapsFillTheCallersBufferWithMaskAndTriggers) {
 
 // Many bodies of both kinds in a row and chains of spheres over them, as a
 // cone search casts: the one-walk form must find, sphere by sphere, what one
-// query per sphere finds, in the same order and with the same cap.
+// query per sphere finds, in the same order and with the same cap; and the
+// test of one body must say of each body whether that search lists it.
 TEST(PhysicsQueries, SeveralSpheresFindWhatOneQueryPerSphereFinds) {
   PhysicsWorld w;
+  std::vector<BodyId> bodies;
   for (int i = 0; i < 40; ++i) {
     const float x = static_cast<float>(i % 10) * 1.1f, z = static_cast<float>(i / 10) * 1.3f;
-    AddSphere(w, {x, 0.5f, z}, 0.4f, kEnemy + i % 2, i % 7 == 0,
-              i % 3 == 0 ? BodyKind::Kinematic : BodyKind::Static);
-    AddBox(w, {x + 0.5f, 0.5f, z + 0.6f}, {0.3f, 1.0f, 0.3f}, kProps);
+    bodies.push_back(AddSphere(w, {x, 0.5f, z}, 0.4f, kEnemy + i % 2, i % 7 == 0,
+                               i % 3 == 0 ? BodyKind::Kinematic : BodyKind::Static));
+    bodies.push_back(AddBox(w, {x + 0.5f, 0.5f, z + 0.6f}, {0.3f, 1.0f, 0.3f}, kProps));
   }
+  w.SetEnabled(bodies[2], false);
+  w.DestroyBody(bodies[5]);
   w.Step(0.02f);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
@@ -167,6 +172,8 @@ TEST(PhysicsQueries, SeveralSpheresFindWhatOneQueryPerSphereFinds) {
        1u << kEnemy,
        QueryTriggers::Ignore},
       {"capped per sphere", {{4, 0.5f, 2, 6.0f}, {1, 0.5f, 1, 3.0f}}, 3, kAllLayers, QueryTriggers::Collide},
+      {"one each", {{0.5f, 0.5f, 0.5f, 1.0f}, {3, 0.5f, 1.5f, 2.0f}}, 1, kAllLayers, QueryTriggers::Collide},
+      {"none each", {{0.5f, 0.5f, 0.5f, 1.0f}}, 0, kAllLayers, QueryTriggers::Collide},
       {"a sphere that misses between two that hit",
        {{0, 0.5f, 0, 1}, {50, 0, 50, 1}, {9, 0.5f, 3.9f, 1}},
        64,
@@ -193,6 +200,11 @@ TEST(PhysicsQueries, SeveralSpheresFindWhatOneQueryPerSphereFinds) {
     w.OverlapSpheres(c.spheres, c.perSphere, found, counts, c.mask, c.triggers);
     EXPECT_EQ(found, expected) << c.name;
     EXPECT_EQ(counts, expectedCounts) << c.name;
+    for (const BodyId body : bodies) {
+      const bool listed = std::find(found.begin(), found.end(), body) != found.end();
+      EXPECT_EQ(w.SpheresFind(body, c.spheres, c.perSphere, c.mask, c.triggers), listed)
+          << c.name << ", body " << body.index;
+    }
   }
 }
 
