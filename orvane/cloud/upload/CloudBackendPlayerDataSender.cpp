@@ -56,11 +56,53 @@ void CloudBackendPlayerDataSender::Send(std::string text, SentCallback onSent, E
       onSendError(CloudResult(CloudResult::CloudResultType::Orvane, "no backend client is installed", 0));
     return;
   }
-  const CloudConfig& config = CurrentCloudConfig();
   // Written only over the version this device's save grew from: a save that
   // another device made since is not thrown away.
+  const std::int64_t version = PlayerSaveVersion::Stored(client->ProfileId());
+  if (version == PlayerSaveVersion::kUnknown)
+    return WriteOverWhatTheAccountHas(std::move(text), std::move(onSent), std::move(onSendError));
+  Write(std::move(text), version, std::move(onSent), std::move(onSendError));
+}
+
+void CloudBackendPlayerDataSender::WriteOverWhatTheAccountHas(std::string text, SentCallback onSent,
+                                                              ErrorCallback onSendError) {
+  baas::Client* client = BackendClient::Current();
+  engine::Ref<CloudBackendPlayerDataSender> self(this);
   const std::string profile = client->ProfileId();
-  const std::int64_t version = PlayerSaveVersion::Stored(profile);
+  client->ReadPlayerEntity(
+      CurrentCloudConfig().playerDataEntityName,
+      [self, text = std::move(text), sent = onSent, error = onSendError,
+       profile](const std::string& response) {
+        const text::JsonParseResult account = text::Json::Parse(response);
+        const std::int64_t held =
+            account ? PlayerSaveVersion::FromAnswer(account.value) : PlayerSaveVersion::kUnknown;
+        CloudBackendPlayerDataSender* s = self.Get();
+        if (s && held == PlayerSaveVersion::kNoSave) {
+          PlayerSaveVersion::Store(profile, held);
+          return s->Write(text, held, sent, error);
+        }
+        // This save did not grow from the account's: the account's is
+        // loaded (the refusal's error flow takes it) before anything is
+        // written over it.
+        logging::Warn("cloud",
+                      "CloudBackendPlayerDataSender: this device knows no version of the account's player "
+                      "save, and the account holds one (version {}); this device's save is refused",
+                      held);
+        if (error)
+          error(CloudResult(CloudResult::CloudResultType::MultipleLogins,
+                            "the account holds a player save this device has not loaded",
+                            baas::reason::kVersionConflict));
+      },
+      [error = onSendError](int, int reasonCode, const std::string& errorText) {
+        if (error) error(CloudResult(errorText, reasonCode));
+      });
+}
+
+void CloudBackendPlayerDataSender::Write(std::string text, std::int64_t version, SentCallback onSent,
+                                         ErrorCallback onSendError) {
+  baas::Client* client = BackendClient::Current();
+  const CloudConfig& config = CurrentCloudConfig();
+  const std::string profile = client->ProfileId();
   engine::Ref<CloudBackendPlayerDataSender> self(this);
   client->UpdatePlayerEntity(
       config.playerDataEntityName, text, config.playerDataEntityACL, version,
