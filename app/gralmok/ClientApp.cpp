@@ -391,9 +391,14 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
       paced();
     }
     // A session ends right after leaving the room, with that game's save
-    // still on its way: let what was sent reach the backend (for at most a
-    // few seconds) before the client shuts down and cancels it.
-    for (int f = 0; f < 300 && backend_ && backend_->Outstanding() > 0 && !checkStop(); ++f) {
+    // still on its way: let it reach the backend (for at most a few
+    // seconds) before the client shuts down and cancels it.
+    const auto saveOnItsWay = [this] {
+      engine::World::Scope scope(world_);
+      return backend_ &&
+             (backend_->Outstanding() > 0 || CloudStartWatcher::LatestProgress().waitingForBackend);
+    };
+    for (int f = 0; f < 300 && saveOnItsWay() && !checkStop(); ++f) {
       Frame();
       paced();
     }

@@ -42,18 +42,19 @@ std::string CloudStartWatcher::SplitTests() {
 
 CloudStartWatcher::SavedProgress CloudStartWatcher::LatestProgress() {
   if (!orvane::cloud::CloudStatus::IsCloudSaveEnabled())
-    return {false, "kept on the device (played offline)"};
+    return {.where = "kept on the device (played offline)"};
   orvane::cloud::CloudClientController* client = orvane::cloud::CloudClientController::hasInstance()
                                                      ? orvane::cloud::CloudClientController::Instance()
                                                      : nullptr;
   const orvane::cloud::CloudPlayerDataController* queue = client ? client->CloudSaveController() : nullptr;
-  if (!queue) return {false, "kept on the device (no save queue)"};
-  if (queue->BackendHoldsLatestSave()) return {true, "on the backend"};
+  if (!queue) return {.where = "kept on the device (no save queue)"};
+  if (queue->BackendHoldsLatestSave()) return {.onBackend = true, .where = "on the backend"};
   const int failed = queue->FailedBackgroundTries();
-  return {false, failed > 0
-                     ? fmt::format("kept on the device, waiting for the backend ({} failed tries of {})",
-                                   failed, orvane::cloud::CloudPlayerDataController::BackgroundSaveRetries)
-                     : std::string("kept on the device, waiting for the backend")};
+  return {.waitingForBackend = true,
+          .where = failed > 0
+                       ? fmt::format("kept on the device, waiting for the backend ({} failed tries of {})",
+                                     failed, orvane::cloud::CloudPlayerDataController::BackgroundSaveRetries)
+                       : std::string("kept on the device, waiting for the backend")};
 }
 
 CloudStartWatcher::CloudStartWatcher() {

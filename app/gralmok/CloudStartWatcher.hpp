@@ -25,6 +25,8 @@ class CloudStartWatcher final {
   // on the device (offline, or waiting for the backend to take its save).
   struct SavedProgress {
     bool onBackend = false;
+    // Its save is on its way to the backend (queued, uploading or tried again later).
+    bool waitingForBackend = false;
     std::string where;
   };
   static SavedProgress LatestProgress();

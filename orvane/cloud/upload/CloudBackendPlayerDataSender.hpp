@@ -39,12 +39,19 @@ class CloudBackendPlayerDataSender : public engine::Component {
   const std::string& SaveText() const { return saveText_; }
 
  private:
+  // The player's save entity: its type and access rules.
+  struct Entity {
+    std::string type;
+    std::string acl;
+  };
   void Send(std::string text, SentCallback onSent, ErrorCallback onSendError);
   // Without a known version: reads what the account holds first, writes
   // the first save of an account without one, and refuses (as a stale
   // write is) over a save this device has not loaded.
-  void WriteOverWhatTheAccountHas(std::string text, SentCallback onSent, ErrorCallback onSendError);
-  void Write(std::string text, std::int64_t version, SentCallback onSent, ErrorCallback onSendError);
+  void WriteOverWhatTheAccountHas(Entity entity, std::string text, SentCallback onSent,
+                                  ErrorCallback onSendError);
+  void Write(const Entity& entity, std::string text, std::int64_t version, SentCallback onSent,
+             ErrorCallback onSendError);
   // After a refusal for the version: when the account's save is the write
   // that got no answer, the save goes again over its version; otherwise the
   // refusal is reported.
