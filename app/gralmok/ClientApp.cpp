@@ -285,24 +285,31 @@ void ClientApp::InitializeSceneCharacters() {
   }
 }
 
+std::shared_ptr<baas::Service> ClientApp::OpenEmbeddedBackend(const std::string& db,
+                                                              std::optional<int> abTestingId,
+                                                              std::string& error) {
+  baas::ServiceDef serviceDef;
+  if (!baas::ReadServiceSettings("", serviceDef, error)) return nullptr;
+  if (abTestingId) serviceDef.abTestingId = [id = *abTestingId] { return id; };
+  // A fresh backend serves the shipped default documents.
+  const std::filesystem::path seeds =
+      engine::Resources::Of(engine::World::Get()).DataRoot() / "cloud" / "entities.json";
+  std::string seedError;
+  if (!baas::ReadSeedEntities(seeds.string(), serviceDef.seedEntities, seedError))
+    logging::Error(kTag, "no default backend documents: {}", seedError);
+  return baas::OpenEmbeddedService(serviceDef, db, error);
+}
+
 void ClientApp::StartBackend() {
   baas::ClientDef def;
   // The version the backend checks is the one the entity ids carry.
   def.appVersion = engine::Application::Current().version;
-  if (options_.backendUrl.empty()) {
-    baas::ServiceDef serviceDef;
+  if (host_.backend) {
+    embeddedBackend_ = host_.backend;
+    backendState_ = "the host's";
+  } else if (options_.backendUrl.empty()) {
     std::string error;
-    if (!baas::ReadServiceSettings("", serviceDef, error)) {
-      logging::Error(kTag, "embedded backend unavailable: {}", error);
-      backendState_ = "unavailable (" + error + ")";
-      return;
-    }
-    if (host_.abTestingId) serviceDef.abTestingId = [id = *host_.abTestingId] { return id; };
-    // A fresh backend serves the shipped default documents.
-    const std::filesystem::path seeds = engine::Resources::Of(world_).DataRoot() / "cloud" / "entities.json";
-    if (!baas::ReadSeedEntities(seeds.string(), serviceDef.seedEntities, error))
-      logging::Error(kTag, "no default backend documents: {}", error);
-    if (!(embeddedBackend_ = baas::OpenEmbeddedService(serviceDef, EmbeddedBackendDb(options_), error))) {
+    if (!(embeddedBackend_ = OpenEmbeddedBackend(EmbeddedBackendDb(options_), host_.abTestingId, error))) {
       logging::Error(kTag, "embedded backend unavailable: {}", error);
       backendState_ = "unavailable (" + error + ")";
       return;
@@ -384,9 +391,14 @@ void ClientApp::Run(const std::atomic<bool>& stop) {
       paced();
     }
     // A session ends right after leaving the room, with that game's save
-    // still on its way: let what was sent reach the backend (for at most a
-    // few seconds) before the client shuts down and cancels it.
-    for (int f = 0; f < 300 && backend_ && backend_->Outstanding() > 0 && !checkStop(); ++f) {
+    // still on its way: let it reach the backend (for at most a few
+    // seconds) before the client shuts down and cancels it.
+    const auto saveOnItsWay = [this] {
+      engine::World::Scope scope(world_);
+      return backend_ &&
+             (backend_->Outstanding() > 0 || CloudStartWatcher::LatestProgress().waitingForBackend);
+    };
+    for (int f = 0; f < 300 && saveOnItsWay() && !checkStop(); ++f) {
       Frame();
       paced();
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ClientHost.hpp"
@@ -51,6 +52,12 @@ class ClientApp {
   const SessionDriver* Session() const { return session_.get(); }
   SessionDriver* Session() { return session_.get(); }
   void PrintSummary();
+  // The backend a client embeds, on the storage `db` (a file, or ":memory:"),
+  // serving the shipped default documents to a fresh account. In a world's
+  // scope; null (with `error`) when it cannot open.
+  static std::shared_ptr<baas::Service> OpenEmbeddedBackend(const std::string& db,
+                                                            std::optional<int> abTestingId,
+                                                            std::string& error);
   // The program's exit status: 1 when a session did not complete.
   int ExitCode() const;
 

@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "rooms/RoomClient.hpp"
+
+namespace baas {
+class Service;
+}
 
 namespace gralmok {
 
@@ -17,6 +22,9 @@ struct ClientHost {
   // The split-test number the embedded backend gives the new account (0 to
   // 99); drawn at random when empty, so each run may play other variants.
   std::optional<int> abTestingId;
+  // An embedded backend of the host's, which several of its clients share
+  // (one account played on two devices); else each opens its own.
+  std::shared_ptr<baas::Service> backend;
 };
 
 }  // namespace gralmok

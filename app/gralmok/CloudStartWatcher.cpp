@@ -9,7 +9,9 @@
 #include "orvane/cloud/backend/CloudFeaturesConfig.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
+#include "orvane/cloud/client/CloudClientController.hpp"
 #include "orvane/cloud/client/CloudDataWrapper.hpp"
+#include "orvane/cloud/upload/CloudPlayerDataController.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/common/settings/CommonSaveManager.hpp"
 
@@ -36,6 +38,23 @@ std::string CloudStartWatcher::SplitTests() {
   for (const orvane::common::AppliedABTest& test : holder->AppliedTests().AppliedTests)
     line += (line.empty() ? "" : " ") + test.Id + "=" + test.AppliedVariant;
   return line;
+}
+
+CloudStartWatcher::SavedProgress CloudStartWatcher::LatestProgress() {
+  if (!orvane::cloud::CloudStatus::IsCloudSaveEnabled())
+    return {.where = "kept on the device (played offline)"};
+  orvane::cloud::CloudClientController* client = orvane::cloud::CloudClientController::hasInstance()
+                                                     ? orvane::cloud::CloudClientController::Instance()
+                                                     : nullptr;
+  const orvane::cloud::CloudPlayerDataController* queue = client ? client->CloudSaveController() : nullptr;
+  if (!queue) return {.where = "kept on the device (no save queue)"};
+  if (queue->BackendHoldsLatestSave()) return {.onBackend = true, .where = "on the backend"};
+  const int failed = queue->FailedBackgroundTries();
+  return {.waitingForBackend = true,
+          .where = failed > 0
+                       ? fmt::format("kept on the device, waiting for the backend ({} failed tries of {})",
+                                     failed, orvane::cloud::CloudPlayerDataController::BackgroundSaveRetries)
+                       : std::string("kept on the device, waiting for the backend")};
 }
 
 CloudStartWatcher::CloudStartWatcher() {

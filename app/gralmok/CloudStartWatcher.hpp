@@ -21,6 +21,15 @@ class CloudStartWatcher final {
   std::string Summary() const;
   // Each applied split test as id=variant, in the save's order; "none".
   static std::string SplitTests();
+  // Where the progress last asked to be saved is: on the backend, or kept
+  // on the device (offline, or waiting for the backend to take its save).
+  struct SavedProgress {
+    bool onBackend = false;
+    // Its save is on its way to the backend (queued, uploading or tried again later).
+    bool waitingForBackend = false;
+    std::string where;
+  };
+  static SavedProgress LatestProgress();
 
  private:
   void OnStartSuccess();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "CloudStartWatcher.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Scenes.hpp"
@@ -172,7 +173,12 @@ std::string SessionDriver::LastError() const {
   return cloudError_.empty() ? "none" : cloudError_;
 }
 
-void SessionDriver::OnCloudStartSucceeded() { Reach(Stage::CloudStart, "succeeded"); }
+void SessionDriver::OnCloudStartSucceeded() {
+  Reach(Stage::CloudStart, "succeeded");
+  // The save is loaded: what is bought with its gems from here on, by
+  // whoever plays, is in the summary.
+  skillScreen_.CountPurchases();
+}
 
 void SessionDriver::OnCloudStartFailed(const std::string& error) {
   // The error handler takes the game to the menu once a retry succeeds; the
@@ -380,7 +386,11 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
     std::snprintf(item, sizeof item, "%s%s %.2f s", stages.empty() ? "" : ", ", StageName(r.stage), r.time);
     stages += item;
   }
-  std::printf("gralmok: session %s; stages: %s\n", Complete() ? "complete" : "incomplete", stages.c_str());
+  // A complete session whose last save has not reached the backend says so
+  // on the same line: the progress is on this device only for now.
+  const CloudStartWatcher::SavedProgress progress = CloudStartWatcher::LatestProgress();
+  std::printf("gralmok: session %s%s; stages: %s\n", Complete() ? "complete" : "incomplete",
+              progress.onBackend ? "" : ", its progress not on the backend yet", stages.c_str());
   const auto reason = orvane::gralmok::GlobalFlowController::hasInstance()
                           ? orvane::gralmok::GlobalFlowController::Instance()->LastReasonQuit()
                           : orvane::gralmok::QuitReason::Pause;
@@ -393,6 +403,7 @@ void SessionDriver::PrintSummary(double wallSeconds) const {
   }
   skillScreen_.PrintSummary();
   PrintLastGameRecord();
+  std::printf("gralmok: last game's progress: %s\n", progress.where.c_str());
   std::printf("gralmok: game time %.2f s, wall %.2f s\n", Now(), wallSeconds);
 }
 

@@ -35,7 +35,7 @@ void SkillScreenVisit::Print(const std::string& line) const {
   std::fflush(stdout);
 }
 
-void SkillScreenVisit::Count() {
+void SkillScreenVisit::CountPurchases() {
   if (counts_) return;
   counts_ = std::make_shared<Counts>();
   PlayerRPGController& rpg = Player();
@@ -84,7 +84,7 @@ void SkillScreenVisit::AfterFrame(double inRoomSeconds) {
   if (step_ == Step::Done) return;
   if (step_ == Step::Wait) {
     if (inRoomSeconds < kStartAfterSeconds) return;
-    Count();
+    CountPurchases();
     step_ = Step::OpenTree;
   }
   if (framesToNext_ > 0 && --framesToNext_ > 0) return;
@@ -186,9 +186,10 @@ void SkillScreenVisit::AfterFrame(double inRoomSeconds) {
 void SkillScreenVisit::PrintSummary() const {
   const Counts none;
   const Counts& c = counts_ ? *counts_ : none;
-  std::printf("gralmok: skills bought %d%s%s; attributes bought %d; gems spent %d\n", c.skillsBought,
+  std::printf("gralmok: skills bought %d%s%s; attributes bought %d; gems spent %d, %d left\n", c.skillsBought,
               bought_.empty() ? "" : " (", bought_.empty() ? "" : (bought_ + ")").c_str(), c.attributesBought,
-              c.gemsSpent);
+              c.gemsSpent,
+              orvane::gralmok::PlayerSaveManager::hasInstance() ? Player().GetCurrencyValue("gems") : 0);
   if (grantedExperience_ > 0)
     std::printf(
         "gralmok: experience granted by the skill visit: %ld points, levels %d to %d; the rest was earned "

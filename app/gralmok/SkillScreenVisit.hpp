@@ -14,14 +14,18 @@ namespace gralmok {
 // first empty skill slot (which opens the skill tree), gains levels until
 // their gems pay for the cheapest skill on offer, selects it, buys and
 // equips it through the detailed popup and closes the tabs, one
-// step a few frames apart. It counts
-// the skills and attributes bought and the gems spent for the summary.
+// step a few frames apart. For the summary it counts the skills and
+// attributes the player buys and the gems spent on them, by the visit or
+// anything else (the autoplay bot's automatic upgrades spend every gem as
+// soon as it plays).
 class SkillScreenVisit {
  public:
   // Once a frame in the room; `inRoomSeconds` since gameplay began.
   void AfterFrame(double inRoomSeconds);
   bool Done() const { return step_ == Step::Done; }
   void PrintSummary() const;
+  // From now on the player's purchases of skills and attributes are counted.
+  void CountPurchases();
 
  private:
   enum class Step { Wait, OpenTree, LevelUp, Select, Buy, Close, Done };
@@ -30,7 +34,6 @@ class SkillScreenVisit {
   static std::pair<orvane::gralmok::SkillNodeButton*, int> CheapestOffer();
   // The display's tab group (not the skill screen's own).
   static orvane::gralmok::TabGroup* DisplayTabs();
-  void Count();
 
   Step step_ = Step::Wait;
   int framesToNext_ = 0;

@@ -95,8 +95,9 @@ class Client {
   void UpdateGlobalEntity(const std::string& entityId, std::int64_t version, const std::string& dataJson,
                           SuccessCallback ok, FailureCallback fail);
   void ReadPlayerEntity(const std::string& entityType, SuccessCallback ok, FailureCallback fail);
-  // Creates the player's entity of that type or replaces it; version -1
-  // writes whatever the stored version.
+  // Creates the player's entity of that type (version 0 or -1) or replaces
+  // the one of `version`; any other version, -1 included, is refused
+  // (kVersionConflict) once the entity exists.
   void UpdatePlayerEntity(const std::string& entityType, const std::string& dataJson,
                           const std::string& aclJson, std::int64_t version, SuccessCallback ok,
                           FailureCallback fail);

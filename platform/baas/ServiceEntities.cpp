@@ -232,13 +232,9 @@ std::string Service::UpdateSingletonEntity(Context& ctx, const Message& m) {
   }
   const std::string& dataText = *data;
   Entity out;
-  StoreStatus st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText, aclText,
-                                                  version, ctx.now, out);
-  if (st == StoreStatus::Duplicate) {
-    // A concurrent first write won the race; this one now updates it.
-    st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText, aclText, version,
-                                        ctx.now, out);
-  }
+  const StoreStatus st = storage_->WriteSingletonEntity(ctx.session->profileId, type, NewId(), dataText,
+                                                        aclText, version, ctx.now, out);
+  // A concurrent first write that won the race makes this one stale.
   if (st != StoreStatus::Ok) return StoreFailure(st == StoreStatus::Duplicate ? StoreStatus::Conflict : st);
   return EntitySuccessText(out, false);
 }

@@ -766,7 +766,9 @@ StoreStatus SqliteStorage::WriteSingletonEntity(const std::string& ownerId, cons
     if (IsConstraint(rc)) return StoreStatus::Duplicate;
     if (rc != SQLITE_DONE) return Fail("insert entity");
   } else {
-    if (expectedVersion != -1 && expectedVersion != version) return StoreStatus::Conflict;
+    // A writer that knows no version (-1) has not seen this entity: writing
+    // would throw away what another device stored, as a stale version would.
+    if (expectedVersion != version) return StoreStatus::Conflict;
     Statement st(Prepare(
         "UPDATE entities SET data=?, acl=?, version=version+1, updated_at=?, expires_at=0, time_to_live=0 "
         "WHERE entity_id=? AND version=?"));

@@ -137,7 +137,8 @@ class Storage {
   virtual std::optional<Entity> ReadSingletonEntity(const std::string& ownerId, const std::string& entityType,
                                                     std::int64_t now) = 0;
   // Creates the owner's entity of that type or replaces its data and access
-  // rules, under the same version rule; a missing entity takes version -1 or 0.
+  // rules. A missing entity takes version -1 or 0; an existing one only the
+  // version it holds (-1, "none known", is refused like a stale version).
   // `out` is the entity afterwards without its document (the writer holds it).
   virtual StoreStatus WriteSingletonEntity(const std::string& ownerId, const std::string& entityType,
                                            const std::string& newEntityId, const std::string& dataText,

@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <system_error>
 
 #include "log/Log.hpp"
@@ -139,6 +141,15 @@ std::string TransactionLog::NextId() {
   const std::size_t n = static_cast<std::size_t>(end - digits);
   if (n < 8) id.append(8 - n, '0');
   id.append(digits, n);
+  // The count alone repeats on every device of the account (each starts at
+  // 1), and the game matches transactions across devices through the save:
+  // the store's order id is unique everywhere, as a random part makes it.
+  std::random_device random;
+  const std::uint64_t unique = (std::uint64_t{random()} << 32) | random();
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(unique));
+  id += '.';
+  id += hex;
   return id;
 }
 

@@ -34,7 +34,8 @@ class TransactionLog {
   const Transaction* Find(std::string_view transactionId) const;
   const Transaction* FindUndelivered(std::string_view productId) const;
   const std::vector<Transaction>& All() const { return transactions_; }
-  // An id not used by any recorded transaction, also across restarts.
+  // An id not used by any recorded transaction, also across restarts, and
+  // unique across devices: "SIM-<count>.<random>".
   std::string NextId();
   const std::filesystem::path& File() const { return file_; }
 

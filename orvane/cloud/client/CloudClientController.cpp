@@ -1,11 +1,13 @@
 #include "orvane/cloud/client/CloudClientController.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
 #include "orvane/cloud/accounts/CloudBackendConnect.hpp"
+#include "orvane/cloud/backend/BackendClient.hpp"
 #include "orvane/cloud/backend/CloudStatus.hpp"
 #include "orvane/cloud/backend/InnerCloudStatus.hpp"
 #include "orvane/cloud/backend/LocalPlayerDataController.hpp"
@@ -113,8 +115,19 @@ void CloudClientController::processOnlineStart(bool fresh) {
   // With cloud save off the backend's save is never written, so any copy it
   // holds is stale: the device copy is the player's progress.
   if (!fresh && !cloudSave) importDeviceCopy();
+  // A device without progress of its own that is signed in to an account
+  // it keeps no save version of (its settings lost the progress marker,
+  // say) has not seen that account's save: it loads it before its first
+  // save could be written over it.
+  loadingUnseenAccount = fresh && cloudSave && AccountSaveUnseen();
   loadCloudData(Status().IsCloudABTestConfigEnabled(), Status().IsCloudGlobalConfigEnabled(),
-                !fresh && cloudSave);
+                cloudSave && (!fresh || loadingUnseenAccount));
+}
+
+bool CloudClientController::AccountSaveUnseen() {
+  const baas::Client* client = BackendClient::Current();
+  const std::string profile = client ? client->GetStoredProfileId() : std::string();
+  return !profile.empty() && PlayerSaveVersion::Stored(profile) == PlayerSaveVersion::kUnknown;
 }
 
 void CloudClientController::processOfflineStart(bool fresh) {
@@ -233,7 +246,8 @@ void CloudClientController::onLoadError(const CloudResult& result) {
   // written from it), so nothing is imported.
   const bool noBackendSave =
       playerSave && !willingToLogin && result.type == CloudResult::CloudResultType::PlayerDataLoadFailed;
-  if (noBackendSave && (willingToStart ? importDeviceCopy() : willingToResume)) {
+  const bool unseenAccount = std::exchange(loadingUnseenAccount, false);
+  if (noBackendSave && (willingToStart ? importDeviceCopy() || unseenAccount : willingToResume)) {
     logging::Info("cloud",
                   "The backend has no readable player save: the device's progress is kept and uploaded");
     PlayerSaveVersion::Store(PlayerSaveVersion::CurrentProfile(), PlayerSaveVersion::LastRead());
@@ -369,7 +383,7 @@ void CloudClientController::SubscribeToABTestsParsed(SuccessCallback onParsed) {
 void CloudClientController::saveSequence(Sequence sequence) {
   engine::Ref<CloudClientController> self(this);
   saveData(
-      true, true, 0.0f,
+      {.reconnect = true},
       [self, sequence] {
         if (CloudClientController* c = self.Get()) c->onSequenceSaved(sequence);
       },
@@ -417,17 +431,15 @@ void CloudClientController::onSequenceSaveError(Sequence sequence, const CloudRe
 }
 
 void CloudClientController::ForceSave(bool reconnect, SuccessCallback onSuccess, ErrorCallback onError) {
-  saveData(reconnect, true, 0.0f, std::move(onSuccess), std::move(onError));
+  saveData({.reconnect = reconnect}, std::move(onSuccess), std::move(onError));
 }
 
-void CloudClientController::Save(bool reconnect, bool batched, float delaySeconds) {
-  saveData(reconnect, batched, delaySeconds, {}, {});
-}
+void CloudClientController::Save(const common::PlayerSaveRequest& request) { saveData(request, {}, {}); }
 
 // The callbacks travel with this save alone; a save without them reports a
 // failure on the bus and nothing else.
-void CloudClientController::saveData(bool reconnect, bool batched, float delaySeconds,
-                                     SuccessCallback onSuccess, ErrorCallback onError) {
+void CloudClientController::saveData(const common::PlayerSaveRequest& request, SuccessCallback onSuccess,
+                                     ErrorCallback onError) {
   if (!Status().IsCloudSaveEnabled()) {
     writeDeviceCopy();
     if (onSuccess) onSuccess();
@@ -444,8 +456,9 @@ void CloudClientController::saveData(bool reconnect, bool batched, float delaySe
     if (!onSuccess) onSuccess = [] {};
     if (!onError) onError = [](const CloudResult&) {};
   }
-  const bool startedNow = cloudSave->Save(reconnect, delaySeconds, std::move(onSuccess), std::move(onError));
-  if (!batched) {
+  const bool startedNow =
+      cloudSave->Save(request.reconnect, request.delaySeconds, std::move(onSuccess), std::move(onError));
+  if (request.sending == common::PlayerSaveRequest::Sending::AtOnce) {
     if (CloudController* controller = GetCloudController())
       if (CloudBackendConnect* connect = controller->CloudConnect()) connect->EndMessageAndForceSend();
   } else if (!startedNow) {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.hpp"
 #include "orvane/cloud/client/ClientCallbacks.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
+#include "orvane/common/services/PlayerSaveRequest.hpp"
 #include "text/Json.hpp"
 
 namespace orvane::common {
@@ -56,8 +57,8 @@ class CloudClientController : public common::SingletonBehaviour<CloudClientContr
   // A save with its own callbacks: they hear of this save's upload only.
   void ForceSave(bool reconnect, SuccessCallback onSuccess, ErrorCallback onError);
   // A background save: a failure is announced on the bus
-  // ("cloudEvent_savePlayerDataError"). Not `batched` sends at once.
-  void Save(bool reconnect, bool batched, float delaySeconds);
+  // ("cloudEvent_savePlayerDataError").
+  void Save(const common::PlayerSaveRequest& request);
   // Stops the regular save and drops the queued save (`notify`: its error
   // callback hears of the cancellation). The upload in flight goes on.
   void CancelSave(bool notify);
@@ -95,6 +96,8 @@ class CloudClientController : public common::SingletonBehaviour<CloudClientContr
 
   void processOnlineStart(bool fresh);
   void processOfflineStart(bool fresh);
+  // Signed in to a stored profile whose save version this device keeps none of.
+  static bool AccountSaveUnseen();
   void processOnlineResume();
   void processOfflineResume();
   void loadCloudData(bool abTests, bool globalConfig, bool playerSave);
@@ -106,8 +109,7 @@ class CloudClientController : public common::SingletonBehaviour<CloudClientContr
   void completeDataSequence();
   void parseABTests();
   void NotifyABTestsParsed();
-  void saveData(bool reconnect, bool batched, float delaySeconds, SuccessCallback onSuccess,
-                ErrorCallback onError);
+  void saveData(const common::PlayerSaveRequest& request, SuccessCallback onSuccess, ErrorCallback onError);
   void saveSequence(Sequence sequence);
   void onSequenceSaved(Sequence sequence);
   void onSequenceSaveError(Sequence sequence, const CloudResult& result);
@@ -127,6 +129,8 @@ class CloudClientController : public common::SingletonBehaviour<CloudClientContr
 
   ClientCallbacks callbacks;
   bool willingToStart = false;
+  // This start loads the account's save though the device holds no progress.
+  bool loadingUnseenAccount = false;
   bool willingToResume = false;
   bool willingToLogin = false;
   bool loadAllDataOnLogin = false;

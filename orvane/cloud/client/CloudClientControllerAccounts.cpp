@@ -90,7 +90,7 @@ void CloudClientController::CreateEmail(const std::string& user, const std::stri
         c->willingToCreate = false;
         InnerCloudStatus::Instance()->SetEmailAuthenticated();
         InvokeSlot(c->callbacks.createSuccess);
-        c->saveData(false, true, 0.0f, {}, {});
+        c->Save({});
       },
       [self](const CloudResult& result) {
         CloudClientController* c = self.Get();

@@ -70,9 +70,7 @@ void CloudDataWrapper::ForceSave(bool reconnect) {
   actions_.OnForceSaveStarted.Invoke();
   Client().ForceSave(reconnect, ORV_RAISE(OnForceSaveSuccess), ORV_RAISE(OnForceSaveError));
 }
-void CloudDataWrapper::Save(bool reconnect, bool batched, float delaySeconds) {
-  Client().Save(reconnect, batched, delaySeconds);
-}
+void CloudDataWrapper::Save(const common::PlayerSaveRequest& request) { Client().Save(request); }
 void CloudDataWrapper::CancelSave(bool notify) { Client().CancelSave(notify); }
 void CloudDataWrapper::StartRegularSave(float intervalSeconds) { Client().StartRegularSave(intervalSeconds); }
 void CloudDataWrapper::StopRegularSave() { Client().StopRegularSave(); }

@@ -7,6 +7,7 @@
 #include "orvane/cloud/accounts/ICloudErrorRetries.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/common/result/CloudResult.hpp"
+#include "orvane/common/services/PlayerSaveRequest.hpp"
 
 namespace orvane::cloud {
 
@@ -63,7 +64,7 @@ class CloudDataWrapper : public common::SingletonBehaviour<CloudDataWrapper>, pu
   void AdminLogin(const std::string& user, const std::string& password);
   // Raises OnForceSaveStarted first.
   void ForceSave(bool reconnect) override;
-  void Save(bool reconnect, bool batched, float delaySeconds);
+  void Save(const common::PlayerSaveRequest& request);
   void CancelSave(bool notify) override;
   void StartRegularSave(float intervalSeconds);
   void StopRegularSave();

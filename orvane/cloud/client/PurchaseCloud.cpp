@@ -51,9 +51,7 @@ void PurchaseCloud::Unrelay() {
   a.OnStartSuccess.Remove(relayIds_[4]);
 }
 
-void PurchaseCloud::Save(bool reconnect, bool batched, float delay) {
-  Wrapper().Save(reconnect, batched, delay);
-}
+void PurchaseCloud::Save(const common::PlayerSaveRequest& request) { Wrapper().Save(request); }
 void PurchaseCloud::ForceSave(bool reconnect) { Wrapper().ForceSave(reconnect); }
 bool PurchaseCloud::StoreSaveOnDevice() {
   CloudClientController* client = GetComponent<CloudClientController>();

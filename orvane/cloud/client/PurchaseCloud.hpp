@@ -35,7 +35,7 @@ class PurchaseCloud : public engine::Component, public gralmok::IPurchaseCloud {
   // The running totals, level and purchase counts sent by SendPlayerStatistics.
   void SetStatisticsSource(StatisticsSource source) { statisticsSource_ = std::move(source); }
 
-  void Save(bool reconnect, bool batched, float delay) override;
+  void Save(const common::PlayerSaveRequest& request) override;
   void ForceSave(bool reconnect) override;
   bool StoreSaveOnDevice() override;
   void CancelSave(bool notify) override;

@@ -16,6 +16,15 @@
 #include "orvane/cloud/backend/PlayerSaveVersion.hpp"
 
 namespace orvane::cloud {
+namespace {
+// The backend client, or null after telling `onError` there is none.
+baas::Client* InstalledClient(const CloudBackendPlayerDataSender::ErrorCallback& onError) {
+  baas::Client* client = BackendClient::Current();
+  if (!client && onError)
+    onError(CloudResult(CloudResult::CloudResultType::Orvane, "no backend client is installed", 0));
+  return client;
+}
+}  // namespace
 
 void CloudBackendPlayerDataSender::SendPlayerSave(std::string saveText, SentCallback onSent,
                                                   ErrorCallback onSendError, bool reconnect) {
@@ -50,20 +59,65 @@ void CloudBackendPlayerDataSender::SendPlayerSave(std::string saveText, SentCall
 }
 
 void CloudBackendPlayerDataSender::Send(std::string text, SentCallback onSent, ErrorCallback onSendError) {
-  baas::Client* client = BackendClient::Current();
-  if (!client) {
-    if (onSendError)
-      onSendError(CloudResult(CloudResult::CloudResultType::Orvane, "no backend client is installed", 0));
-    return;
-  }
-  const CloudConfig& config = CurrentCloudConfig();
+  baas::Client* client = InstalledClient(onSendError);
+  if (!client) return;
   // Written only over the version this device's save grew from: a save that
   // another device made since is not thrown away.
+  // The entity as configured when the save was asked for.
+  const CloudConfig& config = CurrentCloudConfig();
+  Entity entity{config.playerDataEntityName, config.playerDataEntityACL};
+  const std::int64_t version = PlayerSaveVersion::Stored(client->ProfileId());
+  if (version == PlayerSaveVersion::kUnknown)
+    return WriteOverWhatTheAccountHas(std::move(entity), std::move(text), std::move(onSent),
+                                      std::move(onSendError));
+  Write(entity, std::move(text), version, std::move(onSent), std::move(onSendError));
+}
+
+void CloudBackendPlayerDataSender::WriteOverWhatTheAccountHas(Entity entity, std::string text,
+                                                              SentCallback onSent,
+                                                              ErrorCallback onSendError) {
+  baas::Client* client = BackendClient::Current();
+  engine::Ref<CloudBackendPlayerDataSender> self(this);
   const std::string profile = client->ProfileId();
-  const std::int64_t version = PlayerSaveVersion::Stored(profile);
+  const std::string type = entity.type;
+  client->ReadPlayerEntity(
+      type,
+      [self, entity = std::move(entity), text = std::move(text), sent = onSent, error = onSendError,
+       profile](const std::string& response) {
+        const text::JsonParseResult account = text::Json::Parse(response);
+        const std::int64_t held =
+            account ? PlayerSaveVersion::FromAnswer(account.value) : PlayerSaveVersion::kUnknown;
+        CloudBackendPlayerDataSender* s = self.Get();
+        if (!s) return;
+        if (held == PlayerSaveVersion::kNoSave) {
+          PlayerSaveVersion::Store(profile, held);
+          return s->Write(entity, text, held, sent, error);
+        }
+        // This save did not grow from the account's: the account's is
+        // loaded (the refusal's error flow takes it) before anything is
+        // written over it.
+        logging::Warn("cloud",
+                      "CloudBackendPlayerDataSender: this device knows no version of the account's player "
+                      "save, and the account holds one (version {}); this device's save is refused",
+                      held);
+        if (error)
+          error(CloudResult(CloudResult::CloudResultType::MultipleLogins,
+                            "the account holds a player save this device has not loaded",
+                            baas::reason::kVersionConflict));
+      },
+      [error = onSendError](int, int reasonCode, const std::string& errorText) {
+        if (error) error(CloudResult(errorText, reasonCode));
+      });
+}
+
+void CloudBackendPlayerDataSender::Write(const Entity& entity, std::string text, std::int64_t version,
+                                         SentCallback onSent, ErrorCallback onSendError) {
+  baas::Client* client = InstalledClient(onSendError);
+  if (!client) return;
+  const std::string profile = client->ProfileId();
   engine::Ref<CloudBackendPlayerDataSender> self(this);
   client->UpdatePlayerEntity(
-      config.playerDataEntityName, text, config.playerDataEntityACL, version,
+      entity.type, text, entity.acl, version,
       [self, sent = onSent, profile](const std::string& response) {
         const text::JsonParseResult parsed = text::Json::Parse(response);
         PlayerSaveVersion::Store(

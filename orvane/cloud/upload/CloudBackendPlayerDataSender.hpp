@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ namespace orvane::cloud {
 // from (PlayerSaveVersion); one refused for its version is reported as the
 // account's use on another device (MultipleLogins), unless the refused
 // version is this device's own last write, which landed without its answer
-// reaching the device.
+// reaching the device. A device that knows no version writes only the
+// account's first save.
 class CloudBackendPlayerDataSender : public engine::Component {
  public:
   using SentCallback = std::function<void()>;
@@ -37,7 +39,19 @@ class CloudBackendPlayerDataSender : public engine::Component {
   const std::string& SaveText() const { return saveText_; }
 
  private:
+  // The player's save entity: its type and access rules.
+  struct Entity {
+    std::string type;
+    std::string acl;
+  };
   void Send(std::string text, SentCallback onSent, ErrorCallback onSendError);
+  // Without a known version: reads what the account holds first, writes
+  // the first save of an account without one, and refuses (as a stale
+  // write is) over a save this device has not loaded.
+  void WriteOverWhatTheAccountHas(Entity entity, std::string text, SentCallback onSent,
+                                  ErrorCallback onSendError);
+  void Write(const Entity& entity, std::string text, std::int64_t version, SentCallback onSent,
+             ErrorCallback onSendError);
   // After a refusal for the version: when the account's save is the write
   // that got no answer, the save goes again over its version; otherwise the
   // refusal is reported.

@@ -1,5 +1,6 @@
 #include "orvane/cloud/upload/CloudPlayerDataController.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ bool CloudPlayerDataController::IsBusy() const { return saveQueued_ && queued_.H
 
 bool CloudPlayerDataController::Save(bool reconnect, float delaySeconds, SuccessCallback onSuccess,
                                      ErrorCallback onError) {
+  ++requests_;
   const bool withCallbacks = onSuccess && onError;
   Request request{std::move(onSuccess), std::move(onError), reconnect};
   if (!withCallbacks) {
@@ -150,8 +152,8 @@ void CloudPlayerDataController::StartUpload(Request request) {
     engine::Ref<CloudPlayerDataController> self(this);
     sender->SendPlayerSave(
         text,
-        [self, upload, shared] {
-          if (CloudPlayerDataController* s = self.Get()) s->OnUploaded(upload, *shared);
+        [self, upload, shared, requests = requests_] {
+          if (CloudPlayerDataController* s = self.Get()) s->OnUploaded(upload, requests, *shared);
         },
         [self, upload, shared](const CloudResult& result) {
           if (CloudPlayerDataController* s = self.Get()) s->OnUploadFailed(upload, *shared, result);
@@ -169,11 +171,13 @@ void CloudPlayerDataController::StartUpload(Request request) {
     logging::Error("cloud", "LocalPlayerDataController not found !");
 }
 
-void CloudPlayerDataController::OnUploaded(unsigned upload, const Request& request) {
+void CloudPlayerDataController::OnUploaded(unsigned upload, std::uint64_t requestsAtStart,
+                                           const Request& request) {
   if (upload != upload_) {
     logging::Warn("cloud", "CloudPlayerDataController: answer of a replaced upload ignored");
     return;
   }
+  acknowledgedRequest_ = std::max(acknowledgedRequest_, requestsAtStart);
   if (request.onSuccess) request.onSuccess();
   uploading_ = false;
   failedBackgroundTries_ = 0;

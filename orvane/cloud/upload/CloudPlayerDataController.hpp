@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -70,6 +71,10 @@ class CloudPlayerDataController : public engine::Component {
   double QueuedDueTime() const { return queuedDueTime_; }
   // Background failures since the last successful or announced one.
   int FailedBackgroundTries() const { return failedBackgroundTries_; }
+  // Whether the backend has acknowledged an upload begun after the latest
+  // save request, so that it holds the progress asked to be saved; until
+  // then that progress is on the device copy only.
+  bool BackendHoldsLatestSave() const { return acknowledgedRequest_ == requests_; }
   bool IsRegularSaveEnabled() const { return regularSaveEnabled_; }
   float RegularSaveInterval() const { return regularSaveInterval_; }
 
@@ -92,7 +97,7 @@ class CloudPlayerDataController : public engine::Component {
   // The queued save becomes the current one (not yet uploading).
   Request PromoteQueued();
   void RunQueuedIfDue(After after);
-  void OnUploaded(unsigned upload, const Request& request);
+  void OnUploaded(unsigned upload, std::uint64_t requestsAtStart, const Request& request);
   void OnUploadFailed(unsigned upload, const Request& request, const CloudResult& result);
   // Queues the next try of a failed background save; false when its
   // failure is to be announced (not the backend's absence, or no tries left).
@@ -115,6 +120,9 @@ class CloudPlayerDataController : public engine::Component {
   engine::Ref<CloudBackendPlayerDataSender> sender_;
   engine::RoutineHandle waiting_;
   int failedBackgroundTries_ = 0;
+  // Save requests so far, and the count when the latest acknowledged upload began.
+  std::uint64_t requests_ = 0;
+  std::uint64_t acknowledgedRequest_ = 0;
   // Background saves wait until then while failed ones back off.
   double nextTryTime_ = 0;
 };

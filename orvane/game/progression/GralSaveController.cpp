@@ -84,7 +84,8 @@ void GralSaveController::SaveIfPossible(bool localFallback, float delay) {
   if (GralIAPMediator::hasInstance() && GralIAPMediator::Instance()->IsIAPProcessing()) return;
   IPurchaseCloud* cloud = IPurchaseCloud::Current();
   if (!cloud) return;
-  cloud->Save(false, localFallback, delay);
+  using Sending = common::PlayerSaveRequest::Sending;
+  cloud->Save({.sending = localFallback ? Sending::WithTheBatch : Sending::AtOnce, .delaySeconds = delay});
   SendStatisticsIfDue();
 }
 

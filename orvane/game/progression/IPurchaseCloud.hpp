@@ -6,6 +6,7 @@
 #include "orvane/common/core/Seam.hpp"
 #include "orvane/common/result/CloudErrorSource.hpp"
 #include "orvane/common/result/CloudResult.hpp"
+#include "orvane/common/services/PlayerSaveRequest.hpp"
 #include "orvane/common/values/SerializedDateTime.hpp"
 
 namespace orvane::gralmok {
@@ -16,8 +17,8 @@ class IPurchaseCloud : public common::Seam<IPurchaseCloud> {
  public:
   virtual ~IPurchaseCloud() = default;
 
-  // Queues an upload of the player save after `delay` seconds (see the backend layer).
-  virtual void Save(bool flag, bool localFallback, float delay) = 0;
+  // Queues an upload of the player save as `request` asks (see the backend layer).
+  virtual void Save(const common::PlayerSaveRequest& request) = 0;
   virtual void ForceSave(bool flag) = 0;
   // Writes the player save to the device now; true once it is on disk, where
   // it survives the game's death and is the save of the next start unless

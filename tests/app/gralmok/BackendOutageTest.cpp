@@ -1,6 +1,8 @@
 // A session of the game over a backend process that goes away while the
 // player is in the room: a short outage is ridden out by trying the failed
-// saves again, a lasting one ends the room and the failure report names it.
+// saves again, a lasting one ends the room and the failure report names it,
+// and one that outlasts the session leaves the progress on the device, as
+// the summary says.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -71,6 +73,23 @@ TEST_F(BackendOutage, AFewSecondsWithoutTheBackendDoNotEndTheRoom) {
   EXPECT_NE(out.find("gralmok: session complete"), std::string::npos) << out;
   EXPECT_NE(out.find("try 1 of 5 in 1 s"), std::string::npos) << out;
   EXPECT_EQ(Count(out, "the background save failed after"), 0u) << out;
+  EXPECT_NE(out.find("gralmok: last game's progress: on the backend"), std::string::npos) << out;
+}
+
+TEST_F(BackendOutage, ASessionThatEndsWhileItsSaveIsRetriedSaysTheProgressIsOnTheDevice) {
+  // The room ends while the backend is still away: the session completes,
+  // its last save waiting for a later try, and the summary says so.
+  auto session = StartSession("ends-in-outage", 8);
+  KillInTheRoomUntilASaveFails(*session);
+  EXPECT_EQ(session->Wait(), 0) << session->Output();
+  const std::string out = session->Output();
+  EXPECT_NE(out.find("] back in customisation: quit reason QuitButton"), std::string::npos) << out;
+  EXPECT_NE(out.find("gralmok: session complete, its progress not on the backend yet;"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("gralmok: last game's progress: kept on the device, waiting for the backend"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("gralmok: last game's progress: on the backend"), std::string::npos) << out;
 }
 
 TEST_F(BackendOutage, ABackendThatStaysAwayEndsTheRoomAndIsNamedInTheReport) {

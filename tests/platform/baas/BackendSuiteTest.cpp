@@ -295,9 +295,21 @@ TEST_P(BackendSuite, EntityVersionConflictIsRefused) {
   EXPECT_EQ(stale.status, 409);
   EXPECT_EQ(stale.reasonCode, reason::kVersionConflict);
   EXPECT_EQ(p->ReadSave().Data()["data"]["n"], "2");
-  Outcome any = p->WriteSave(R"({"n":"3"})", -1);
-  ASSERT_TRUE(any.ok);
-  EXPECT_EQ(any.Data()["version"], 3);
+  // A writer that knows no version has not seen the save there: it is
+  // refused as a stale one is, and only an account without a save takes it.
+  Outcome unknown = p->WriteSave(R"({"n":"unknown"})", -1);
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_EQ(unknown.status, 409);
+  EXPECT_EQ(unknown.reasonCode, reason::kVersionConflict);
+  EXPECT_EQ(p->ReadSave().Data()["data"]["n"], "2");
+  Outcome v3 = p->WriteSave(R"({"n":"3"})", 2);
+  ASSERT_TRUE(v3.ok);
+  EXPECT_EQ(v3.Data()["version"], 3);
+  auto fresh = backend_->NewPlayer();
+  ASSERT_TRUE(fresh->Anonymous().ok);
+  Outcome first = fresh->WriteSave(R"({"n":"first"})", -1);
+  ASSERT_TRUE(first.ok) << first.text;
+  EXPECT_EQ(first.Data()["version"], 1);
 
   auto admin = Admin();
   Outcome g = admin->Run([&](auto ok, auto fail) {

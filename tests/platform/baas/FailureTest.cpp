@@ -71,7 +71,7 @@ TEST(BackendKilled, HttpServerKilledMidWriteKeepsTheLastCommittedEntity) {
   ASSERT_TRUE(p.WriteSave(R"({"level":"1"})").ok);
 
   auto out = std::make_shared<Outcome>();
-  p.C().UpdatePlayerEntity("playerSave", R"({"level":"2"})", "{}", -1, Player::Ok(out), Player::Fail(out));
+  p.C().UpdatePlayerEntity("playerSave", R"({"level":"2"})", "{}", 1, Player::Ok(out), Player::Fail(out));
   p.C().SendQueued();
   char c = 0;
   ASSERT_EQ(read(inWrite[0], &c, 1), 1);  // the server is inside the transaction now
@@ -102,7 +102,7 @@ TEST(BackendKilled, InProcessServiceStoppedKeepsTheLastCommittedEntity) {
     profile = p->C().ProfileId();
     ASSERT_TRUE(p->WriteSave(R"({"level":"1"})").ok);
     auto out = std::make_shared<Outcome>();
-    p->C().UpdatePlayerEntity("playerSave", R"({"level":"2"})", "{}", -1, Player::Ok(out), Player::Fail(out));
+    p->C().UpdatePlayerEntity("playerSave", R"({"level":"2"})", "{}", 1, Player::Ok(out), Player::Fail(out));
     backend.Stop();
     p->Wait(*out);
     EXPECT_EQ(out->calls, 1);

@@ -40,6 +40,11 @@ TEST(SqliteStorage, ConcurrentWritesOfOneVersionLetExactlyOneThrough) {
   EXPECT_EQ(ok.load(), 1);
   EXPECT_EQ(conflicts.load(), 7);
   EXPECT_EQ(s->ReadSingletonEntity("p1", "playerSave", 3)->version, 2);
+  // A writer that knows no version has seen none of them.
+  Entity unknown;
+  EXPECT_EQ(s->WriteSingletonEntity("p1", "playerSave", "unused", "{}", "{}", -1, 4, unknown),
+            StoreStatus::Conflict);
+  EXPECT_EQ(s->ReadSingletonEntity("p1", "playerSave", 5)->version, 2);
 }
 
 // A save is replaced without its old document being read; the answer leaves
@@ -131,8 +136,7 @@ TEST(SqliteStorage, ReadsRunBesideAnOpenWrite) {
   ASSERT_EQ(s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":0})", "{}", -1, 1, e), StoreStatus::Ok);
   ASSERT_EQ(s->CreateSession(Session{"t1", "p1", false, 1, 1000}), StoreStatus::Ok);
   hold = true;
-  std::thread writer(
-      [&] { s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":1})", "{}", -1, 2, e); });
+  std::thread writer([&] { s->WriteSingletonEntity("p1", "playerSave", "e1", R"({"n":1})", "{}", 1, 2, e); });
   inWrite.get_future().wait();
   const auto during = s->ReadSingletonEntity("p1", "playerSave", 3);
   const auto session = s->FindSession("t1");

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "store/StoreClient.hpp"
 
@@ -294,6 +296,24 @@ TEST_F(StoreClientTest, TornLastLineIsCutOffAndTheNextApprovalSurvivesAReload) {
   run.Connect();
   const PurchaseResult third = run.Buy(kGems);
   EXPECT_NE(third.transactionId, secondId);  // the id is not handed out again
+}
+
+// The game matches a transaction against the save's purchase history, which
+// every device of the account shares: two devices' first payments must not
+// read as one.
+TEST_F(StoreClientTest, TransactionIdsDifferAcrossDevicesAndRestarts) {
+  std::set<std::string> ids;
+  for (const char* device : {"phone", "tablet"}) {
+    for (int start = 0; start < 2; ++start) {
+      GameRun run(folder_ / device);
+      run.Connect();
+      const PurchaseResult r = run.Buy(kGems);
+      ASSERT_TRUE(r.success);
+      EXPECT_TRUE(ids.insert(r.transactionId).second) << r.transactionId << " handed out twice";
+      run.client->FinishTransaction(r.transactionId);
+    }
+  }
+  EXPECT_EQ(ids.size(), 4u);
 }
 
 TEST(StoreCatalogue, ShippedCatalogueAndSettingsLoad) {

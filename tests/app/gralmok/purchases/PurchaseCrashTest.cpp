@@ -20,14 +20,13 @@
 #include <string>
 
 #include "../ProgramOutput.hpp"
+#include "Phone.hpp"
 #include "app/gralmok/ClientApp.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/StoredSettings.hpp"
 #include "orvane/common/purchases/IAPResponse.hpp"
 #include "orvane/common/purchases/IAPWrapper.hpp"
 #include "orvane/common/settings/CryptPrefs.hpp"
-#include "orvane/game/config/GameConfigManager.hpp"
-#include "orvane/game/progression/GralIAPConfig.hpp"
 #include "orvane/game/progression/GralIAPMediator.hpp"
 #include "orvane/game/progression/IPurchaseCloud.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
@@ -39,79 +38,19 @@ namespace fs = std::filesystem;
 using orvane::gralmok::GralIAPMediator;
 using orvane::gralmok::PlayerSaveManager;
 
-constexpr int kFrameRate = 30;
-constexpr int kPackGems = 100;  // the first shop slot's reward
+using phone::Gems;
+using phone::In;
+using phone::kFrameRate;
+using phone::kPackGems;
+using phone::MenuReached;
+using phone::PhoneHome;
+using phone::PhoneOptions;
+using phone::QuietPlayer;
+using phone::Records;
+using phone::ShopOpen;
+using phone::StepSeconds;
+using phone::StepUntil;
 constexpr const char* kProfile = "default";
-
-// A phone as the program runs it: settings on disk, embedded services. The
-// session goes on past the menu into a room; the player there neither
-// fights nor levels up, so no gems come from anywhere but the purchase.
-Options PhoneOptions() {
-  Options o;
-  o.profile = kProfile;
-  o.frameRate = kFrameRate;
-  o.roomSeconds = 1e9;
-  o.autoplayBot = false;
-  return o;
-}
-ClientHost QuietPlayer() {
-  ClientHost host;
-  host.roomDoings = false;
-  return host;
-}
-
-// The phone's data folder, its files kept from one start to the next.
-class PhoneHome {
- public:
-  explicit PhoneHome(const std::string& name)
-      : path_(fs::temp_directory_path() / ("gralmok-purchase-" + std::to_string(getpid()) + "-" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    setenv("ORV_DATA_HOME", path_.c_str(), 1);
-  }
-  ~PhoneHome() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-template <class F>
-auto In(ClientApp& app, F&& f) {
-  engine::World::Scope scope(app.World());
-  return f();
-}
-
-bool StepUntil(ClientApp& app, const std::function<bool()>& done, double seconds) {
-  for (double t = 0.0; t < seconds; t += 1.0 / kFrameRate) {
-    app.Frame();
-    if (done()) return true;
-  }
-  return false;
-}
-void StepSeconds(ClientApp& app, double seconds) {
-  const auto never = [] { return false; };
-  StepUntil(app, never, seconds);
-}
-bool MenuReached(const ClientApp& app) {
-  const SessionDriver* s = app.Session();
-  return s && !s->Failed() && s->NextStage() > SessionDriver::Stage::Menu;
-}
-// Past the menu with the store connected: the shop can sell.
-bool ShopOpen(ClientApp& app) {
-  return MenuReached(app) && In(app, [] {
-           return orvane::common::IAPWrapper::hasInstance() &&
-                  orvane::common::IAPWrapper::Instance()->IsInitialized();
-         });
-}
-
-int Gems() { return PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetCurrencyValue("gems"); }
-orvane::common::PurchaseData& Records() {
-  return PlayerSaveManager::Instance()->SaveHolder()->PurchaseData();
-}
 
 // Where the game is when its process dies.
 enum class Moment {
@@ -161,9 +100,7 @@ void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.name; }
       case Moment::AfterFrames:
         break;
     }
-    const auto& config =
-        orvane::gralmok::GameConfigManager::Instance()->Get<orvane::gralmok::GralIAPConfig>();
-    mediator->Purchase(config.Slot1(), "shop");
+    phone::BuyFirstPack();
   });
   if (c.moment == Moment::AfterFrames) {
     for (int f = 0; f < c.frames; ++f) app.Frame();

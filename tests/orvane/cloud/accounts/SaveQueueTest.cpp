@@ -411,8 +411,10 @@ TEST_F(SaveQueueTest, AWriteWhoseAnswerWasLostIsNotTakenForAnotherDevice) {
   EXPECT_TRUE(Background());
   Settle();
   baas::Entity written;
+  const auto held = service_->GetStorage().ReadSingletonEntity(client_->ProfileId(), "playerSave", 0);
+  ASSERT_TRUE(held);
   ASSERT_EQ(service_->GetStorage().WriteSingletonEntity(client_->ProfileId(), "playerSave", "other-device",
-                                                        R"({"n":100})", "{}", -1, 0, written),
+                                                        R"({"n":100})", "{}", held->version, 0, written),
             baas::StoreStatus::Ok);
   Advance(1.1);
   Settle();

@@ -6,6 +6,7 @@
 
 #include "baas/Protocol.hpp"
 #include "baas/StoredSettingsStore.hpp"
+#include "orvane/cloud/backend/PlayerSaveVersion.hpp"
 #include "orvane/common/services/SaveCreationClock.hpp"
 #include "tests/orvane/cloud/client/ClientFixture.hpp"
 #include "tests/orvane/game/flow/CloudErrorFixture.hpp"
@@ -106,11 +107,12 @@ class TwoDevices : public ClientFixture {
     }
   }
   // The same account on `to`, a device that has played on it before: its
-  // device ids copied, as a restore of the device would.
-  static void SameAccount(Device& from, Device& to) {
+  // device ids copied, as a restore of the device would. Without
+  // `progressMarker` the restore lost the marker of progress kept on it.
+  static void SameAccount(Device& from, Device& to, bool progressMarker = true) {
     {
       engine::World::Scope scope(to.world);
-      SavedProgressFlag::Store(true);
+      SavedProgressFlag::Store(progressMarker);
     }
     baas::StoredSettingsStore a(from.world.Service<engine::StoredSettings>());
     baas::StoredSettingsStore b(to.world.Service<engine::StoredSettings>());
@@ -202,6 +204,34 @@ TEST_F(TwoDevices, AfterTheRefusalTheOlderDevicesNextRunTakesTheAccountsSave) {
   phone_.StartGameOn(service_);
   ASSERT_TRUE(phone_.Start().Succeeded());
   EXPECT_EQ(phone_.Marker(), 101);
+}
+
+// A device that keeps no version of the account's save has not seen it, and
+// never writes over it: it loads it at its start, and a save made while it
+// knows none is refused as a stale one is.
+TEST_F(TwoDevices, ADeviceThatKnowsNoVersionOfTheAccountsSaveLoadsItAndNeverWritesOverIt) {
+  tablet_.StartGameOn(service_);
+  ASSERT_TRUE(tablet_.Start().Succeeded());
+  tablet_.SetMarker(100);
+  ASSERT_TRUE(tablet_.ForceSave().Succeeded());
+
+  SameAccount(tablet_, phone_, false);
+  phone_.StartGameOn(service_);
+  ASSERT_TRUE(phone_.Start().Succeeded());
+  EXPECT_EQ(phone_.Marker(), 100) << "the start took the account's save";
+  EXPECT_EQ(phone_.BackendMarker(), 100);
+
+  // Its version forgotten, the phone's next save is refused.
+  {
+    engine::World::Scope scope(phone_.world);
+    PlayerSaveVersion::Store(PlayerSaveVersion::CurrentProfile(), PlayerSaveVersion::kUnknown);
+  }
+  phone_.SetMarker(7);
+  const Outcome unknown = phone_.ForceSave();
+  ASSERT_EQ(unknown.errors.size(), 1u);
+  EXPECT_EQ(unknown.errors[0].type, CloudResult::CloudResultType::MultipleLogins)
+      << unknown.errors[0].ToString();
+  EXPECT_EQ(phone_.BackendMarker(), 100) << "the account's save is kept";
 }
 
 }  // namespace

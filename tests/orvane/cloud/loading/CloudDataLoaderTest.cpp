@@ -234,8 +234,9 @@ TEST_F(CloudDataLoaderTest, AReplacedLoadsLateAnswersAreDropped) {
   auto replaced = std::make_shared<Loaded>();
   loader_->CloudLoadConfigAndPlayerData(Ok(replaced), Err(replaced), true);
   WaitHeld();  // the first load's reads are out
+  // Over the first save, version 1.
   client_->UpdatePlayerEntity(config_->playerDataEntityName, R"({"profile":"after"})",
-                              config_->playerDataEntityACL, -1, {}, {});
+                              config_->playerDataEntityACL, 1, {}, {});
   auto current = std::make_shared<Loaded>();
   loader_->CloudLoadPlayerData(Ok(current), Err(current));
   gate_->Open();

@@ -11,11 +11,7 @@ namespace orvane::gralmok {
 // The backend as the purchase code sees it: saves are recorded, and a test
 // ends a force save when it likes.
 struct FakeCloud : IPurchaseCloud {
-  struct SaveCall {
-    bool localFallback;
-    float delay;
-  };
-  void Save(bool, bool localFallback, float delay) override { saves.push_back({localFallback, delay}); }
+  void Save(const common::PlayerSaveRequest& request) override { saves.push_back(request); }
   void ForceSave(bool) override {
     ++forceSaves;
     OnForceSaveStarted.Invoke();
@@ -49,7 +45,7 @@ struct FakeCloud : IPurchaseCloud {
     OnSaveError.Invoke(result);
   }
 
-  std::vector<SaveCall> saves;
+  std::vector<common::PlayerSaveRequest> saves;
   int forceSaves = 0, deviceSaves = 0, cancels = 0, regularStops = 0, statisticsSent = 0;
   bool deviceSaveSucceeds = true;
   std::function<void()> onDeviceSave;  // as the device copy is written

@@ -56,7 +56,7 @@ TEST(SaveTriggers, WhatAsksForASaveAndWithWhichDelay) {
     c.act(run);
     run.Frames(1);  // the end of a game saves at the end of its frame
     std::vector<float> delays;
-    for (const FakeCloud::SaveCall& s : run.cloud.saves) delays.push_back(s.delay);
+    for (const common::PlayerSaveRequest& s : run.cloud.saves) delays.push_back(s.delaySeconds);
     EXPECT_EQ(delays, c.delays);
   }
 }
