@@ -106,27 +106,23 @@ bool PolledStream::Flush() {
 }
 
 void PolledStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-  if (c_.remotePort < 0) {
-    sockaddr_storage a{};
-    socklen_t len = sizeof a;
-    c_.remotePort = 0;
-    if (::getpeername(c_.socket, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-      Address(a, c_.remoteIp, c_.remotePort);
-  }
-  ip = c_.remoteIp;
-  port = c_.remotePort;
+  CachedAddress(::getpeername, c_.remoteIp, c_.remotePort, ip, port);
 }
 
 void PolledStream::get_local_ip_and_port(std::string& ip, int& port) const {
-  if (c_.localPort < 0) {
+  CachedAddress(::getsockname, c_.localIp, c_.localPort, ip, port);
+}
+
+void PolledStream::CachedAddress(int (*lookUp)(int, sockaddr*, socklen_t*), std::string& cachedIp,
+                                 int& cachedPort, std::string& ip, int& port) const {
+  if (cachedPort < 0) {
     sockaddr_storage a{};
     socklen_t len = sizeof a;
-    c_.localPort = 0;
-    if (::getsockname(c_.socket, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-      Address(a, c_.localIp, c_.localPort);
+    cachedPort = 0;
+    if (lookUp(c_.socket, reinterpret_cast<sockaddr*>(&a), &len) == 0) Address(a, cachedIp, cachedPort);
   }
-  ip = c_.localIp;
-  port = c_.localPort;
+  ip = cachedIp;
+  port = cachedPort;
 }
 
 // ---- the workers --------------------------------------------------------------------
@@ -177,7 +173,10 @@ void ConnectionPoller::Add(int socket) {
   epoll_event ev{};
   ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
   ev.data.ptr = c;
-  ::epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &ev);
+  if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &ev) != 0) {
+    logging::Warn("baas", "cannot watch a connection: {}", std::strerror(errno));
+    Close(c);
+  }
 }
 
 ConnectionPoller::Read ConnectionPoller::ReadArrived(PolledConnection& c) {
@@ -301,7 +300,10 @@ void ConnectionPoller::Rearm(PolledConnection* c) {
   epoll_event ev{};
   ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
   ev.data.ptr = c;
-  ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c->socket, &ev);
+  if (::epoll_ctl(epoll_, EPOLL_CTL_MOD, c->socket, &ev) != 0) {
+    logging::Warn("baas", "cannot watch a connection again: {}", std::strerror(errno));
+    Close(c);
+  }
 }
 
 void ConnectionPoller::Close(PolledConnection* c) {

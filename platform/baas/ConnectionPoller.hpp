@@ -9,6 +9,7 @@
 // deadlines; one refused before it is read whole is answered, and its
 // connection closed without reading any more of it.
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -91,6 +92,9 @@ class PolledStream final : public httplib::Stream {
   bool Flush();
 
  private:
+  // An address of the connection, looked up on the first request that asks.
+  void CachedAddress(int (*lookUp)(int, sockaddr*, socklen_t*), std::string& cachedIp, int& cachedPort,
+                     std::string& ip, int& port) const;
   PolledConnection& c_;
   std::chrono::milliseconds timeout_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <system_error>
 
 namespace baas {
 
@@ -20,13 +22,6 @@ std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
-}
-
-int HexDigit(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -131,15 +126,13 @@ RequestFraming::Verdict RequestFraming::ReadChunkSize(std::string_view data) {
     return data.size() - at_ > kMaxChunkLine ? Fail(Verdict::Malformed) : Verdict::Partial;
   }
   const std::string_view line = data.substr(at_, eol - at_);
+  // Hex digits alone: no sign, prefix or space, which readers take differently.
   std::size_t size = 0;
-  std::size_t digits = 0;
-  for (; digits < line.size(); ++digits) {
-    const int d = HexDigit(line[digits]);
-    if (d < 0) break;
-    size = size * 16 + static_cast<std::size_t>(d);
-    if (bodyBytes_ + size > maxBody_) return Fail(Verdict::TooLarge);
-  }
-  if (digits == 0 || (digits < line.size() && line[digits] != ';') || line.size() > kMaxChunkLine)
+  const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
+  const std::size_t digits = static_cast<std::size_t>(stop - line.data());
+  if (error == std::errc::result_out_of_range || (error == std::errc() && size > maxBody_ - bodyBytes_))
+    return Fail(Verdict::TooLarge);
+  if (error != std::errc() || (digits < line.size() && line[digits] != ';') || line.size() > kMaxChunkLine)
     return Fail(Verdict::Malformed);
   at_ = eol + 2;
   // The framing of many tiny chunks is bounded as the data is.

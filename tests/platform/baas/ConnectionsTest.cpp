@@ -108,6 +108,23 @@ int ConnectionsAllowed(int wanted) {
   return static_cast<int>(std::min<rlim_t>(static_cast<rlim_t>(wanted), room));
 }
 
+// Time reads on a new connection each, and on one kept alive, are each
+// answered within 2 s (a worker held by a trickling client for its 5 s
+// deadline would miss that).
+void ExpectOrdinaryRequestsAnswered(const std::string& url, const std::string& beside) {
+  for (const bool keptAlive : {false, true}) {
+    httplib::Client c(url);
+    c.set_keep_alive(keptAlive);
+    c.set_connection_timeout(2, 0);
+    c.set_read_timeout(2, 0);
+    for (int i = 0; i < 3; ++i) {
+      const auto res = c.Post(std::string(kDispatchPath), TimeRead(), "application/json");
+      ASSERT_TRUE(res) << "no answer beside " << beside;
+      EXPECT_EQ(res->status, 200);
+    }
+  }
+}
+
 class Connections : public ::testing::Test {
  protected:
   TempDir dir_;
@@ -251,17 +268,7 @@ TEST_F(Connections, TricklingClientsHoldNoThreadAnOrdinaryRequestNeeds) {
   }
   for (std::size_t i = 0; i < hogs.size(); ++i)
     if (i % 3) hogs[i]->Send("X");
-  for (const bool keptAlive : {false, true}) {
-    httplib::Client c(backend_->Def().serviceUrl);
-    c.set_keep_alive(keptAlive);
-    c.set_connection_timeout(2, 0);
-    c.set_read_timeout(2, 0);
-    for (int i = 0; i < 3; ++i) {
-      const auto res = c.Post(std::string(kDispatchPath), TimeRead(), "application/json");
-      ASSERT_TRUE(res) << "no answer beside the trickling connections";
-      EXPECT_EQ(res->status, 200);
-    }
-  }
+  ExpectOrdinaryRequestsAnswered(backend_->Def().serviceUrl, "the trickling connections");
 }
 
 TEST_F(Connections, TricklingBodiesHoldNoWorkerAnOrdinaryRequestNeeds) {
@@ -276,17 +283,7 @@ TEST_F(Connections, TricklingBodiesHoldNoWorkerAnOrdinaryRequestNeeds) {
     hogs.back()->Send("POST /dispatch HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n");
   }
   for (auto& hog : hogs) hog->Send("1\r\n\"\r\n");
-  for (const bool keptAlive : {false, true}) {
-    httplib::Client c(backend_->Def().serviceUrl);
-    c.set_keep_alive(keptAlive);
-    c.set_connection_timeout(2, 0);
-    c.set_read_timeout(2, 0);
-    for (int i = 0; i < 3; ++i) {
-      const auto res = c.Post(std::string(kDispatchPath), TimeRead(), "application/json");
-      ASSERT_TRUE(res) << "no answer beside " << count << " trickling bodies";
-      EXPECT_EQ(res->status, 200);
-    }
-  }
+  ExpectOrdinaryRequestsAnswered(backend_->Def().serviceUrl, std::to_string(count) + " trickling bodies");
 }
 
 TEST_F(Connections, RequestNotInByItsDeadlinesIsAnswered408AndClosed) {
