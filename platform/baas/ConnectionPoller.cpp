@@ -236,6 +236,12 @@ void ConnectionPoller::Handle(PolledConnection* c) {
         if (!c->inBody && c->framing.InBody()) {
           c->inBody = true;
           SetDeadline(*c, def_.bodyDeadline);
+          // A client that waits to hear it before it sends the body would
+          // otherwise wait its own time out first.
+          if (c->framing.ExpectsContinue()) {
+            constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+            ::send(c->socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+          }
         }
         break;
       }

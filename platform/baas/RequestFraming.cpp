@@ -101,6 +101,8 @@ RequestFraming::Verdict RequestFraming::ReadHead(std::string_view data) {
         return Fail(Verdict::Malformed);
       length = 0;
       for (char d : value) length = length * 10 + static_cast<std::size_t>(d - '0');
+    } else if (SameName(name, "expect")) {
+      expectsContinue_ = SameName(value, "100-continue");
     } else if (SameName(name, "transfer-encoding")) {
       ++codings;
       chunked = SameName(value, "chunked");

@@ -30,6 +30,8 @@ class RequestFraming {
   std::size_t End() const { return at_; }
   // True once the head has arrived and a body is being waited for.
   bool InBody() const { return phase_ != Phase::Head && phase_ != Phase::Done; }
+  // The head asks to hear "100 Continue" before the body is sent.
+  bool ExpectsContinue() const { return expectsContinue_; }
   // Starts on the next request.
   void Reset() { *this = RequestFraming(maxHead_, maxBody_); }
 
@@ -49,6 +51,7 @@ class RequestFraming {
   std::size_t remaining_ = 0;  // of a body of stated length, or of the current chunk
   std::size_t bodyBytes_ = 0;  // of chunk data so far
   std::size_t headEnd_ = 0;
+  bool expectsContinue_ = false;
   Verdict failed_ = Verdict::Partial;
 };
 

@@ -40,6 +40,7 @@ class Socket {
   }
   ~Socket() { ::close(fd_); }
   bool Connected() const { return connected_; }
+  int Fd() const { return fd_; }
   void SetSendTimeout(int seconds) {
     timeval t{seconds, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
@@ -255,6 +256,24 @@ TEST_F(Connections, FramingTwoReadersCouldTakeApartIsRefusedAndTheConnectionClos
     EXPECT_TRUE(s.Closed());
     EXPECT_EQ(Clock::now() - start < std::chrono::milliseconds(500), c.closed);
   }
+}
+
+TEST_F(Connections, ClientWaitingToSendItsBodyHearsContinueAtOnce) {
+  Socket s(backend_->Port());
+  ASSERT_TRUE(s.Connected());
+  const std::string body = TimeRead();
+  ASSERT_TRUE(s.Send("POST /dispatch HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: " +
+                     std::to_string(body.size()) + "\r\n\r\n"));
+  char buf[64] = {};
+  const auto start = Clock::now();
+  const ssize_t n = ::recv(s.Fd(), buf, sizeof buf - 1, 0);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(std::string(buf, static_cast<std::size_t>(n)).rfind("HTTP/1.1 100 Continue\r\n\r\n", 0), 0u);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  ASSERT_TRUE(s.Send(body));
+  const std::vector<std::string> statuses = Statuses(s.Receive());
+  ASSERT_FALSE(statuses.empty());
+  EXPECT_EQ(statuses.back(), "200");
 }
 
 TEST_F(Connections, TricklingClientsHoldNoThreadAnOrdinaryRequestNeeds) {
