@@ -2,8 +2,8 @@
 // on loopback with 8 clients in parallel (goal: 5,000 requests per second),
 // and through the client and the in-process service (goal: under 100 us per
 // request). Then one operation at a time over HTTP with 8 connections, and
-// the latency of a request while 1,000 idle or 200 slow-sending connections
-// are open (goal: within 10 ms, and as without them). The session-checked
+// the latency of a request while 1,000 idle, 200 slow-sending heads or
+// 2,000 slow-sending bodies are open (goal: within 10 ms, and as without them). The session-checked
 // time read is measured beside a bare server of the same HTTP library,
 // threads and reply bytes (goal: at least 0.8 of its requests per second,
 // a cost ratio of at most 1.25), and the service's own work for it without
@@ -371,7 +371,7 @@ BENCHMARK_CAPTURE(BM_HttpOperation, anonymous_sign_in, Operation::AnonymousSignI
     ->MinTime(2.0);
 
 // A connection that the benchmark holds open: idle after one request, or
-// trickling a request in a byte at a time.
+// trickling a request head, or a chunked body, in a byte at a time.
 int OpenConnection(int port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
@@ -385,11 +385,13 @@ int OpenConnection(int port) {
   return fd;
 }
 
-// Latency of a time read while `idle` kept-alive and `slow` slow-sending
-// connections are open, on a server that keeps idle connections a minute.
+// Latency of a time read while `idle` kept-alive, `slow` slow-sending head
+// and `bodies` slow-sending body connections are open, on a server of the
+// default 64 workers that keeps idle connections a minute.
 void BM_HttpLatencyWithOpenConnections(benchmark::State& state) {
   const int idle = static_cast<int>(state.range(0));
   const int slow = static_cast<int>(state.range(1));
+  const int bodies = static_cast<int>(state.range(2));
   static Backend* server = [] {
     auto* s = new Backend;
     std::string error;
@@ -416,11 +418,21 @@ void BM_HttpLatencyWithOpenConnections(benchmark::State& state) {
     const int fd = OpenConnection(port);
     if (fd >= 0) trickling.push_back(fd);
   }
+  std::vector<int> trickledBodies;
+  const std::string bodyHead = "POST /dispatch HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (int i = 0; i < bodies; ++i) {
+    const int fd = OpenConnection(port);
+    if (fd < 0) continue;
+    ::send(fd, bodyHead.data(), bodyHead.size(), MSG_NOSIGNAL);
+    trickledBodies.push_back(fd);
+  }
   std::atomic<bool> stop{false};
   std::thread trickle([&] {
     const std::string slowRequest = "POST /dispatch HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(4096, 'p');
+    const std::string chunk = "1\r\na\r\n";
     for (std::size_t at = 0; !stop && at < slowRequest.size(); ++at) {
       for (int fd : trickling) ::send(fd, slowRequest.data() + at, 1, MSG_NOSIGNAL);
+      for (int fd : trickledBodies) ::send(fd, chunk.data() + at % chunk.size(), 1, MSG_NOSIGNAL);
       for (int i = 0; i < 10 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   });
@@ -442,15 +454,18 @@ void BM_HttpLatencyWithOpenConnections(benchmark::State& state) {
   trickle.join();
   for (int fd : open) ::close(fd);
   for (int fd : trickling) ::close(fd);
+  for (int fd : trickledBodies) ::close(fd);
   state.counters["open_idle"] = static_cast<double>(open.size());
   state.counters["open_slow"] = static_cast<double>(trickling.size());
+  state.counters["open_slow_bodies"] = static_cast<double>(trickledBodies.size());
   state.counters["worst_ms"] = worstMs;
   state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_HttpLatencyWithOpenConnections)
-    ->Args({0, 0})
-    ->Args({1000, 0})
-    ->Args({0, 200})
+    ->Args({0, 0, 0})
+    ->Args({1000, 0, 0})
+    ->Args({0, 200, 0})
+    ->Args({0, 0, 2000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

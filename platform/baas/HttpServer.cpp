@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 
 #include "baas/ConnectionPoller.hpp"
 #include "log/Log.hpp"
@@ -19,6 +20,14 @@ struct RunAtOnce final : httplib::TaskQueue {
   void shutdown() override {}
 };
 
+// A whole answer, in the service's form, after which the connection is closed.
+std::string ClosingAnswer(int status, std::string_view statusText, int reasonCode, std::string_view message) {
+  const std::string body = FailureText(status, reasonCode, message);
+  return "HTTP/1.1 " + std::to_string(status) + " " + std::string(statusText) +
+         "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
 }  // namespace
 
 struct HttpServer::Impl {
@@ -30,8 +39,7 @@ struct HttpServer::Impl {
       poller->Add(sock);
       return true;
     }
-    bool ServeOne(PolledConnection& c, std::chrono::milliseconds timeout, std::size_t budget) {
-      PolledStream stream(c, timeout, budget);
+    bool ServeOne(PolledStream& stream) {
       bool closed = false;
       return process_request(stream, false, closed, nullptr) && !closed;
     }
@@ -45,20 +53,21 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
   Impl::PolledServer& s = impl_->server;
   ConnectionPollerDef polling;
   polling.workers = static_cast<std::size_t>(std::max(1, def_.threads));
-  polling.headerDeadline = std::chrono::seconds(std::max(1, def_.headerTimeoutSeconds));
+  polling.headDeadline = std::chrono::seconds(std::max(1, def_.headerTimeoutSeconds));
+  polling.bodyDeadline = std::chrono::seconds(std::max(1, def_.readTimeoutSeconds));
   polling.keepAlive = std::chrono::seconds(std::max(1, def_.keepAliveSeconds));
-  polling.readTimeout = std::chrono::seconds(std::max(1, def_.readTimeoutSeconds));
+  polling.writeTimeout = std::chrono::seconds(std::max(1, def_.readTimeoutSeconds));
   polling.maxBodyBytes = limit::kMaxRequestBytes;
-  const std::string late = FailureText(408, reason::kBadRequest, "request not received in time");
-  polling.timeoutAnswer =
-      "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json\r\nContent-Length: " +
-      std::to_string(late.size()) + "\r\nConnection: close\r\n\r\n" + late;
-  // Past its head a request may bring its body and the chunked framing of
-  // it, and no more.
-  const std::size_t budget = 2 * limit::kMaxRequestBytes + polling.maxHeadBytes;
-  const auto timeout = polling.readTimeout;
-  impl_->poller = std::make_unique<ConnectionPoller>(
-      polling, [&s, timeout, budget](PolledConnection& c) { return s.ServeOne(c, timeout, budget); });
+  polling.refusals.late =
+      ClosingAnswer(408, "Request Timeout", reason::kBadRequest, "request not received in time");
+  polling.refusals.tooLarge =
+      ClosingAnswer(413, "Payload Too Large", reason::kRequestTooLarge, "request too large");
+  polling.refusals.malformed =
+      ClosingAnswer(400, "Bad Request", reason::kBadRequest, "request framing not understood");
+  polling.refusals.headTooLong =
+      ClosingAnswer(431, "Request Header Fields Too Large", reason::kBadRequest, "request head too long");
+  impl_->poller =
+      std::make_unique<ConnectionPoller>(polling, [&s](PolledStream& stream) { return s.ServeOne(stream); });
   s.poller = impl_->poller.get();
   s.new_task_queue = [] { return new RunAtOnce; };
   s.set_payload_max_length(limit::kMaxRequestBytes);
@@ -73,42 +82,34 @@ HttpServer::HttpServer(std::shared_ptr<Service> service, HttpServerDef def)
     if (listenSocket_ < 0) listenSocket_ = sock;  // the first socket made is the listening one
   });
   Service* svc = service_.get();
-  const auto bodyDeadline = std::chrono::seconds(std::max(1, def_.readTimeoutSeconds));
-  s.Post(std::string(kDispatchPath), [svc, bodyDeadline](const httplib::Request& req, httplib::Response& res,
-                                                         const httplib::ContentReader& read) {
-    // The body is taken piece by piece so that one past the cap (chunked
-    // bodies carry no length) or one trickling in is refused as it arrives.
-    std::string body;
-    body.reserve(1024);  // a packet without a document fits, in one allocation
-    bool tooLarge = false;
-    const auto deadline = std::chrono::steady_clock::now() + bodyDeadline;
-    const bool whole = read([&](const char* data, std::size_t size) {
-      if (body.size() + size > limit::kMaxRequestBytes) {
-        tooLarge = true;
-        return false;
-      }
-      body.append(data, size);
-      return std::chrono::steady_clock::now() < deadline;
-    });
-    if (!whole) {
-      // A stated length past the cap is refused by the library before any of it is read.
-      tooLarge = tooLarge || res.status == 413 ||
-                 std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) >
-                     limit::kMaxRequestBytes;
-      const int status = tooLarge ? 413 : 408;
-      res.status = status;
-      res.set_header("Connection", "close");
-      res.set_content(FailureText(status, tooLarge ? reason::kRequestTooLarge : reason::kBadRequest,
-                                  tooLarge ? "request too large" : "request not received in time"),
-                      "application/json");
-      return;
-    }
-    int httpStatus = 200;
-    // Moved in rather than set_content's copy: answers carry 20 KB saves.
-    res.body = svc->HandleBody(body, req.remote_addr, httpStatus);
-    res.set_header("Content-Type", "application/json");
-    res.status = httpStatus;
-  });
+  s.Post(std::string(kDispatchPath),
+         [svc](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+           // The body has arrived whole and within the cap by the time the request
+           // is served (the poller refuses it otherwise); the cap is kept here too.
+           std::string body;
+           body.reserve(1024);  // a packet without a document fits, in one allocation
+           bool tooLarge = false;
+           const bool whole = read([&](const char* data, std::size_t size) {
+             tooLarge = body.size() + size > limit::kMaxRequestBytes;
+             if (!tooLarge) body.append(data, size);
+             return !tooLarge;
+           });
+           if (!whole) {
+             // The connection is closed after this: the rest of the body is never read as requests.
+             const int status = tooLarge ? 413 : 400;
+             res.status = status;
+             res.set_header("Connection", "close");
+             res.set_content(FailureText(status, tooLarge ? reason::kRequestTooLarge : reason::kBadRequest,
+                                         tooLarge ? "request too large" : "request body not understood"),
+                             "application/json");
+             return;
+           }
+           int httpStatus = 200;
+           // Moved in rather than set_content's copy: answers carry 20 KB saves.
+           res.body = svc->HandleBody(body, req.remote_addr, httpStatus);
+           res.set_header("Content-Type", "application/json");
+           res.status = httpStatus;
+         });
   s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty()) return;  // the service's own failure answer
     // Oversized bodies and unknown paths still get an answer in the service's form.

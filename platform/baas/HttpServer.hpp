@@ -13,15 +13,16 @@ namespace baas {
 struct HttpServerDef {
   std::string host = "127.0.0.1";
   int port = 0;  // 0 picks a free port
-  // Threads that serve requests once they have arrived; waiting connections
-  // hold none of them, however many there are.
+  // Threads that serve requests once they have arrived whole, body and all;
+  // waiting connections hold none of them, however many there are.
   int threads = 64;
-  // Longest wait for a piece of a body of no stated length, and for a whole body.
+  // Longest time from the end of a request's head to the end of its body,
+  // and longest wait for the client to take a piece of an answer.
   int readTimeoutSeconds = 10;
   // How long an idle kept-alive connection is held; Stop waits for it.
   int keepAliveSeconds = 2;
-  // Longest time from a request's first byte to the end of its headers (and
-  // of a body of stated length); a connection past it is answered 408 and closed.
+  // Longest time from a request's first byte to the end of its headers. A
+  // request past either deadline is answered 408 and its connection closed.
   int headerTimeoutSeconds = 10;
 };
 

@@ -1,11 +1,7 @@
 // The backend as an attacker or a crowd of players meets it, over HTTP on
 // loopback: copies of a packet, stale rights and sessions, fields of the
 // wrong kind or range, and what the database keeps.
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,49 +11,12 @@
 #include <vector>
 
 #include "BackendFixture.hpp"
+#include "Wire.hpp"
 
 namespace baas::test {
 namespace {
 
 using nlohmann::json;
-
-// A player speaking the wire form directly.
-struct Wire {
-  std::unique_ptr<Backend>& backend;  // follows a restart of the backend
-  std::string session;
-  std::uint64_t nextId = 1;
-
-  static std::string Body(const std::string& session, std::uint64_t id, const json& messages) {
-    return json{{"sessionId", session}, {"packetId", id}, {"messages", messages}}.dump();
-  }
-  // The responses of a packet; an empty array when the packet as a whole was refused.
-  json Send(const json& messages) { return SendAs(nextId++, messages); }
-  json SendAs(std::uint64_t id, const json& messages) {
-    const auto [status, body] = backend->Raw(Body(session, id, messages));
-    const json j = json::parse(body, nullptr, false);
-    EXPECT_EQ(status, 200) << body;
-    return j.is_object() && j.contains("responses") ? j["responses"] : json::array();
-  }
-  json One(const std::string& operation, const json& data) {
-    const json r = Send(json::array({{{"operation", operation}, {"data", data}}}));
-    return r.empty() ? json() : r[0];
-  }
-  // Signs in and keeps the session; the response of the sign-in.
-  json SignIn(const std::string& operation, json data) {
-    data["appId"] = "gralmok";
-    const json r = One(operation, data);
-    if (r.value("status", 0) == 200) session = r["data"]["sessionId"];
-    return r;
-  }
-  json Anonymous(const std::string& id) { return SignIn("authenticate.anonymous", {{"anonymousId", id}}); }
-  json Email(const std::string& email, const std::string& password, bool create = true) {
-    return SignIn("authenticate.email", {{"email", email}, {"password", password}, {"forceCreate", create}});
-  }
-  std::int64_t Statistic(const std::string& name) {
-    const json r = One("statistics.read", json::object());
-    return r["data"]["statistics"].value(name, std::int64_t{0});
-  }
-};
 
 int StatusOf(const json& r) { return r.is_object() ? r.value("status", 0) : 0; }
 int ReasonOf(const json& r) { return r.is_object() ? r.value("reason_code", 0) : 0; }
@@ -285,121 +244,6 @@ TEST_F(Hardening, ResetCodesAreNotKeptInClear) {
     all << in.rdbuf();
     EXPECT_EQ(all.str().find(code), std::string::npos) << entry.path();
   }
-}
-
-// A raw connection to the server, for what a well-behaved client never sends.
-class Socket {
- public:
-  explicit Socket(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    timeval t{5, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
-  }
-  ~Socket() { ::close(fd_); }
-  bool Connected() const { return connected_; }
-  void SetSendTimeout(int seconds) {
-    timeval t{seconds, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
-  }
-  bool Send(std::string_view data) {
-    while (!data.empty()) {
-      const ssize_t n = ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
-      if (n <= 0) return false;
-      data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-  }
-  // What arrives until the server closes or is silent for 5 s.
-  std::string Receive() {
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::recv(fd_, buf, sizeof buf, 0)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    return out;
-  }
-
- private:
-  int fd_;
-  bool connected_ = false;
-};
-
-TEST_F(Hardening, ChunkedBodyIsRefusedAsSoonAsItPassesTheCapAndReadNoFurther) {
-  Socket s(backend_->Port());
-  ASSERT_TRUE(s.Connected());
-  s.SetSendTimeout(5);
-  // One chunk of 800 MiB, sent on while the answer is awaited.
-  constexpr std::size_t kPiece = 1 << 20;
-  constexpr std::size_t kBody = 800 * kPiece;
-  std::ostringstream head;
-  head << "POST /dispatch HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
-       << std::hex << kBody << "\r\n";
-  ASSERT_TRUE(s.Send(head.str()));
-  std::atomic<std::size_t> sent{0};
-  std::thread sender([&] {
-    const std::string piece(kPiece, 'a');
-    while (sent < kBody && s.Send(piece)) sent += kPiece;
-  });
-  const std::string answer = s.Receive();
-  sender.join();
-  EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 80);
-  // The cap, what the parser may read past it, and the sockets' buffers: not the whole body.
-  EXPECT_LT(sent.load(), 64 * kPiece) << "the server read on after refusing the body";
-}
-
-TEST_F(Hardening, TricklingClientsHoldNoThreadAnOrdinaryRequestNeeds) {
-  // More connections than any thread count a server would run: a third
-  // idle, the others a request head that never ends, a byte now and then.
-  std::vector<std::unique_ptr<Socket>> hogs;
-  for (int i = 0; i < 2100; ++i) {
-    hogs.push_back(std::make_unique<Socket>(backend_->Port()));
-    ASSERT_TRUE(hogs.back()->Connected()) << i;
-    if (i % 3) hogs.back()->Send(i % 2 ? "POST /dispatch HTTP/1.1\r\nHost: x\r\n" : "P");
-  }
-  for (std::size_t i = 0; i < hogs.size(); ++i)
-    if (i % 3) hogs[i]->Send("X");
-  for (const bool keptAlive : {false, true}) {
-    httplib::Client c(backend_->Def().serviceUrl);
-    c.set_keep_alive(keptAlive);
-    c.set_connection_timeout(2, 0);
-    c.set_read_timeout(2, 0);
-    for (int i = 0; i < 3; ++i) {
-      const auto res =
-          c.Post(std::string(kDispatchPath),
-                 Wire::Body("", 1, json::array({{{"operation", "time.read"}, {"data", json::object()}}})),
-                 "application/json");
-      ASSERT_TRUE(res) << "no answer beside the trickling connections";
-      EXPECT_EQ(res->status, 200);
-    }
-  }
-}
-
-TEST_F(Hardening, RequestHeadNotInByItsDeadlineIsAnswered408AndClosed) {
-  HttpServerDef def;
-  def.headerTimeoutSeconds = 1;
-  HttpServer server(backend_->SharedService(), def);
-  std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
-  Socket idle(server.Port());
-  Socket slow(server.Port());
-  ASSERT_TRUE(slow.Connected() && idle.Connected());
-  const auto start = std::chrono::steady_clock::now();
-  // A byte every 200 ms keeps every read short, but the head never ends in time.
-  std::string trickled = "POST /dispatch HTTP/1.1\r\nHost: x\r\nX-Pad: ";
-  bool open = true;
-  for (int i = 0; open && i < 25; ++i) {
-    open = slow.Send(std::string_view(&trickled[i % trickled.size()], 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  const std::string answer = slow.Receive();
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
-  EXPECT_LT(waited, std::chrono::seconds(4));
-  // One that sent nothing is closed without a word, and held no longer either.
-  EXPECT_EQ(idle.Receive(), "");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(Hardening, FailedSignInsAreLimitedPerAccountAndPerAddress) {
