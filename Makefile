@@ -10,7 +10,7 @@ deps:
 
 # The game and its two services only; `make bench` builds the rest.
 release: deps
-	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORV_UNITY=4
 	cmake --build build/release -j $(JOBS) --target gralmok gralmok-rooms gralmok-backend
 
 run: release
