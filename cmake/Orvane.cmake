@@ -69,8 +69,10 @@ endfunction()
 # framework), and every target of that kind reuses its result. A unit compiled
 # with settings that the result does not match fails loudly (-Winvalid-pch is
 # an error), never silently slower. GCC only: clang checks the command line's
-# macros more strictly than per-target settings allow.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORV_FUZZ)
+# macros more strictly than per-target settings allow. Off by default under
+# ccache, which caches no unit that uses a precompiled header unless told to
+# be sloppy about it, and reuses more than a precompiled header would.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORV_FUZZ AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(ORV_PCH_DEFAULT ON)
 else()
   set(ORV_PCH_DEFAULT OFF)
