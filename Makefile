@@ -8,9 +8,10 @@ CMAKE_GEN := -G Ninja
 deps:
 	@scripts/install-deps
 
-# The game and its two services only; `make bench` builds the rest.
+# The game and its two services only; `make bench` builds the rest. Library
+# files compile four to a unit, as in the test build.
 release: deps
-	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORV_UNITY=4
 	cmake --build build/release -j $(JOBS) --target gralmok gralmok-rooms gralmok-backend
 
 run: release

@@ -13,11 +13,21 @@ endif()
 add_library(orv_options INTERFACE)
 target_compile_options(orv_options INTERFACE ${ORV_WARNINGS})
 target_include_directories(orv_options INTERFACE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR})
+# The vector maths' settings and the formatting library's belong to every
+# file, not only to those that name them: the precompiled headers below hold
+# both, and a file compiled with other settings could not use them.
 target_compile_definitions(orv_options INTERFACE
   ORV_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-  $<$<NOT:$<CONFIG:Release>>:ORV_DEVELOPMENT=1>)
+  $<$<NOT:$<CONFIG:Release>>:ORV_DEVELOPMENT=1>
+  GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+target_link_libraries(orv_options INTERFACE fmt::fmt)
+# With the sanitizers, our libraries compile at -O1 so the suite runs fast;
+# the programs' own files (tests, benchmarks, mains) at -O0: they hold little
+# of the running time, and optimising their many small functions would be
+# most of the build's time.
 if(ORV_SANITIZE)
-  target_compile_options(orv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
+  target_compile_options(orv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    $<IF:$<BOOL:$<TARGET_PROPERTY:ORV_PROGRAM_CODE>>,-O0,-O1>)
   target_link_options(orv_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(ORV_FUZZ)
@@ -51,6 +61,59 @@ function(orv_group_sources target)
   endif()
 endfunction()
 
+# Precompiled headers: the standard library, JSON, formatting and vector
+# maths headers and our own most-included ones are parsed once per build
+# instead of once per unit, and the test framework's for the tests. One host
+# target precompiles them for each kind of code (library objects are
+# position-independent when shared, programs are not; tests add the test
+# framework), and every target of that kind reuses its result. A unit compiled
+# with settings that the result does not match fails loudly (-Winvalid-pch is
+# an error), never silently slower. GCC only: clang checks the command line's
+# macros more strictly than per-target settings allow. Off by default under
+# ccache, which caches no unit that uses a precompiled header unless told to
+# be sloppy about it, and reuses more than a precompiled header would.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ORV_FUZZ AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(ORV_PCH_DEFAULT ON)
+else()
+  set(ORV_PCH_DEFAULT OFF)
+endif()
+option(ORV_PCH "Precompile the most-included headers once for all targets" ${ORV_PCH_DEFAULT})
+
+set(ORV_PCH_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
+  <functional> <limits> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <thread>
+  <tuple> <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector>
+  <fmt/format.h> <nlohmann/json.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/geometric.hpp>
+  <glm/gtc/quaternion.hpp>
+  <log/Log.hpp> <engine/core/Object.hpp> <engine/core/World.hpp> <engine/data/Fields.hpp>)
+set(ORV_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+
+if(ORV_PCH)
+  set(pch_source ${CMAKE_BINARY_DIR}/orv_pch.cpp)
+  file(CONFIGURE OUTPUT ${pch_source} CONTENT "// Hosts the precompiled headers of its target.\n")
+  foreach(kind library program test)
+    add_library(orv_pch_${kind} OBJECT ${pch_source})
+    target_link_libraries(orv_pch_${kind} PRIVATE orv_options nlohmann_json::nlohmann_json glm::glm)
+    target_precompile_headers(orv_pch_${kind} PRIVATE ${ORV_PCH_HEADERS})
+  endforeach()
+  set_target_properties(orv_pch_library PROPERTIES POSITION_INDEPENDENT_CODE ${ORV_SHARED})
+  set_target_properties(orv_pch_program orv_pch_test PROPERTIES ORV_PROGRAM_CODE ON)
+  target_link_libraries(orv_pch_test PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(orv_pch_test PRIVATE ${ORV_PCH_TEST_HEADERS})
+endif()
+
+# orv_compile_as(target kind) : the target's units start from the
+# precompiled headers of its kind (library, program or test), and compile
+# with the settings of that kind.
+function(orv_compile_as target kind)
+  if(NOT kind STREQUAL "library")
+    set_target_properties(${target} PROPERTIES ORV_PROGRAM_CODE ON)
+  endif()
+  if(ORV_PCH)
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM orv_pch_${kind})
+  endif()
+endfunction()
+
 # orv_library(NAME name [DEPS targets...]) : library of this folder.
 function(orv_library)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
@@ -58,6 +121,7 @@ function(orv_library)
   if(srcs)
     add_library(${A_NAME} ${ORV_LIBRARY_KIND} ${srcs})
     orv_group_sources(${A_NAME})
+    orv_compile_as(${A_NAME} library)
     target_link_libraries(${A_NAME} PUBLIC orv_options ${A_DEPS})
     set_property(GLOBAL APPEND PROPERTY ORV_STATIC_LIBRARIES ${A_NAME})
   else()
@@ -73,6 +137,7 @@ function(orv_test)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${A_NAME} ${srcs})
   orv_group_sources(${A_NAME})
+  orv_compile_as(${A_NAME} test)
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES ${A_NAME})
   target_link_libraries(${A_NAME} PRIVATE orv_options ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${A_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
@@ -84,6 +149,7 @@ function(orv_bench)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${A_NAME} ${srcs})
+  orv_compile_as(bench_${A_NAME} program)
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES bench_${A_NAME})
   target_link_libraries(bench_${A_NAME} PRIVATE orv_options ${A_DEPS} benchmark::benchmark)
 endfunction()
@@ -107,6 +173,7 @@ function(orv_fuzz)
   else()
     set(exe replay_${A_NAME})
     add_executable(${exe} ${srcs} ${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
+    orv_compile_as(${exe} program)
     add_test(NAME fuzz.${A_NAME} COMMAND ${exe} ${CMAKE_CURRENT_SOURCE_DIR}/corpus ${CMAKE_CURRENT_SOURCE_DIR}/reproducers)
     set_tests_properties(fuzz.${A_NAME} PROPERTIES TIMEOUT 120
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
@@ -120,6 +187,7 @@ function(orv_program)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${A_NAME} ${srcs})
+  orv_compile_as(${A_NAME} program)
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES ${A_NAME})
   target_link_libraries(${A_NAME} PRIVATE orv_options ${A_DEPS})
 endfunction()

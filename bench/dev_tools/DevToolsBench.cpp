@@ -2,19 +2,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "bench/support/AllocationCounter.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/currencies/PurchaseHistoryEntry.hpp"
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
+#include "orvane/game/progression/PlayerSaveHolder.hpp"
 #include "orvane/tools/ShippedParserGeneration.hpp"
 #include "tests/orvane/tools/DocumentVariants.hpp"
 #include "tests/orvane/tools/FixtureDataParser.hpp"
-#include "tests/orvane/tools/GeneratedShippedParser.hpp"
 #include "tests/orvane/tools/ParserFixtures.hpp"
+#include "tests/orvane/tools/shipped_parser/GeneratedShippedParser.hpp"
 #include "text/Json.hpp"
 #include "text/JsonWriter.hpp"
 
@@ -146,31 +149,31 @@ struct ShippedSave {
                         .purchaseHistory;
     orvane::common::PurchaseHistoryEntry entry =
         history.empty() ? orvane::common::PurchaseHistoryEntry() : history[0];
-    for (int i = 0; generated.ExportPlayerData().size() < 30000; ++i) {
+    for (int i = 0; generated->ExportPlayerData().size() < 30000; ++i) {
       entry.uniqueID = "bench" + std::to_string(i);
       history.push_back(entry);
     }
-    document = generated.ExportPlayerData();
+    document = generated->ExportPlayerData();
   }
   engine::World world;
   engine::World::Scope scope{world};
   orvane::gralmok::CloudDataParserGenerated* game =
       engine::Object::Create("parser")->AddComponent<orvane::gralmok::CloudDataParserGenerated>();
-  orvane::gralmok::GeneratedShippedParser generated;
+  std::unique_ptr<orvane::common::ParserBase> generated = orvane::gralmok::MakeGeneratedShippedParser();
   std::string document;
 };
 
 // Goal: under 40 us per export of the save, allocating only the returned text.
 void BM_ShippedGeneratedSaveExport(benchmark::State& state) {
   ShippedSave save;
-  TimeExports(state, [&] { return save.generated.ExportPlayerData(); });
+  TimeExports(state, [&] { return save.generated->ExportPlayerData(); });
 }
 BENCHMARK(BM_ShippedGeneratedSaveExport)->Unit(benchmark::kMicrosecond);
 
 // Goal: under 150 us per import of the save into the held one (every element merges).
 void BM_ShippedGeneratedSaveImport(benchmark::State& state) {
   ShippedSave save;
-  TimeImports(state, [&] { return save.generated.ImportPlayerData(std::string_view(save.document)).Ok(); });
+  TimeImports(state, [&] { return save.generated->ImportPlayerData(std::string_view(save.document)).Ok(); });
 }
 BENCHMARK(BM_ShippedGeneratedSaveImport)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,7 @@
 #include "orvane/common/services/CommonDataHolder.hpp"
 #include "orvane/game/config/CloudDataParserGenerated.hpp"
 #include "tests/orvane/tools/DocumentVariants.hpp"
-#include "tests/orvane/tools/GeneratedShippedParser.hpp"
+#include "tests/orvane/tools/shipped_parser/GeneratedShippedParser.hpp"
 
 namespace orvane::gralmok {
 namespace {
@@ -64,12 +64,12 @@ Outcome Read(Document kind, const std::string& text, bool generated) {
   engine::World::Scope scope(world);
   logging::Capture quiet;
   auto* game = engine::Object::Create("parser")->AddComponent<CloudDataParserGenerated>();
-  GeneratedShippedParser generatedParser;
+  const auto generatedParser = MakeGeneratedShippedParser();
   Outcome outcome;
-  outcome.ok = Import(generated ? static_cast<common::ParserBase&>(generatedParser) : *game, kind, text).Ok();
+  outcome.ok = Import(generated ? *generatedParser : *game, kind, text).Ok();
   // The game's writer stamps the save's creation time, so it writes first.
   outcome.byGameWriter = Export(*game, kind);
-  outcome.byGeneratedWriter = Export(generatedParser, kind);
+  outcome.byGeneratedWriter = Export(*generatedParser, kind);
   return outcome;
 }
 

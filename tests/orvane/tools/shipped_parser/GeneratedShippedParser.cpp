@@ -1,8 +1,9 @@
-#pragma once
 // The checked-in generated parser of the shipped documents as
 // `GeneratedShippedParser`: the generated class bears the game parser's
 // name, so under another one here both sit in one program. Everything it
 // includes comes first, so the new name reaches only its own text.
+#include "tests/orvane/tools/shipped_parser/GeneratedShippedParser.hpp"
+
 #include "engine/core/Component.hpp"
 #include "engine/data/Asset.hpp"
 #include "log/Log.hpp"
@@ -21,3 +22,11 @@
 #define CloudDataParserGenerated GeneratedShippedParser
 #include "data/cloud/generated/CloudDataParserGenerated.hpp"
 #undef CloudDataParserGenerated
+
+namespace orvane::gralmok {
+
+std::unique_ptr<common::ParserBase> MakeGeneratedShippedParser() {
+  return std::make_unique<GeneratedShippedParser>();
+}
+
+}  // namespace orvane::gralmok
