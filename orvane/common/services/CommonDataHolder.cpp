@@ -45,6 +45,7 @@ void CommonDataHolder::CopyEntries(const std::vector<ScriptableData>& authored,
 void CommonDataHolder::RecreateSaveInstance() {
   saveInstance.Destroy();
   saveInstance = save.Clone();
+  if (!OnSaveInstanceRecreated.Empty()) OnSaveInstanceRecreated.Invoke();
 }
 
 void CommonDataHolder::SetSave(std::shared_ptr<engine::Asset> object, std::string key) {
