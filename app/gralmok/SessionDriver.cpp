@@ -310,6 +310,7 @@ void SessionDriver::AfterFrame() {
                 kQuitButton);
     std::fflush(stdout);
     chat_.PrintShownLines();
+    PrintShownTexts("gameplay");
     Press(kQuitButton);
     quitConfirmPending_ = !failed_;
   }
@@ -345,6 +346,7 @@ void SessionDriver::ConfirmQuit() {
     failure_ = "the quit button asked no question";
     return;
   }
+  PrintShownTexts("quit question");
   yes->Press();
 }
 
@@ -408,6 +410,21 @@ void SessionDriver::PrintLabels(const char* where) const {
     line += (line.empty() ? "" : " | ") + label->Key() + " = " + text->DisplayedText();
   }
   std::printf("gralmok: [%.2f s] %s labels: %s\n", Now(), where, line.empty() ? "none" : line.c_str());
+  std::fflush(stdout);
+}
+
+void SessionDriver::PrintShownTexts(const char* where) const {
+  std::vector<engine::ui::Text*> texts;
+  engine::FindAll(texts);
+  std::string line;
+  for (const engine::ui::Text* text : texts) {
+    if (!text->IsActiveAndEnabled()) continue;
+    std::string shown = text->DisplayedText();
+    for (char& c : shown)
+      if (c == '\n') c = ' ';  // one line of output per screen
+    if (!shown.empty()) line += (line.empty() ? "" : " | ") + shown;
+  }
+  std::printf("gralmok: [%.2f s] %s texts: %s\n", Now(), where, line.empty() ? "none" : line.c_str());
   std::fflush(stdout);
 }
 
