@@ -21,7 +21,8 @@ constexpr const char* kSpawnerTag = "ui";
 void DummyCharacterSpawner::OnCreate() {
   anchor = &GetTransform();
   const CustomizationCharacterDataHolder* data =
-      dataHolder.Get() ? dataHolder.Get() : GameConfigManager::Instance()->Find<CustomizationCharacterDataHolder>();
+      dataHolder.Get() ? dataHolder.Get()
+                       : GameConfigManager::Instance()->Find<CustomizationCharacterDataHolder>();
   if (!data) {
     logging::Error(kSpawnerTag, "DummyCharacterSpawner: no customisation character data; nothing to show");
     return;

@@ -36,7 +36,8 @@ void PlayerSaveManager::Bind() {
     holder->OnSaveInstanceRecreated.RemoveOwner(this);
     holder->OnSaveInstanceRecreated.Add(this, &PlayerSaveManager::Bind);
   }
-  if (!fetched) logging::Error("progression", "PlayerSaveManager: the data holder has no PlayerSaveHolder save");
+  if (!fetched)
+    logging::Error("progression", "PlayerSaveManager: the data holder has no PlayerSaveHolder save");
   // The controller moves to the new record before the old one may go.
   if (fetched)
     mainPlayer_.Initialize(&fetched->GetPlayerProgress(), &fetched->GetPlayerSetup(),

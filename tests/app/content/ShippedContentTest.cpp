@@ -483,7 +483,8 @@ TEST_F(ShippedContentTest, EveryLabelIsLocalisedInEveryShippedLanguage) {
   ASSERT_GT(keys.size(), 30u);
   // And the texts the code writes: the quit question and its answers, the
   // might line, the level captions.
-  for (const char* written : {"Quit question", "Quit yes", "Quit no", "Might line", "LVL", "Level", "Max Level!"})
+  for (const char* written :
+       {"Quit question", "Quit yes", "Quit no", "Might line", "LVL", "Level", "Max Level!"})
     keys.insert(written);
   for (const char* language : {"English", "German", "French", "Spanish"}) {
     common::LocalizationController::SetLanguage(language);

@@ -132,9 +132,9 @@ TEST(GralmokSession, ASecondSessionFindsTheFirstGameStoredAndSpeaksTheDevicesLan
       start = bar + 3;
     }
     for (const std::string& text : shown) {
-      for (const char* english : {"Are you sure you want to quit?", "YES", "NO", "Yes", "No", "LVL", "Cancel",
-                                  "Retry", "Reconnect", "Rate", "Later", "Unlock", "Upgrade", "Gems received",
-                                  "Points received"})
+      for (const char* english :
+           {"Are you sure you want to quit?", "YES", "NO", "Yes", "No", "LVL", "Cancel", "Retry", "Reconnect",
+            "Rate", "Later", "Unlock", "Upgrade", "Gems received", "Points received"})
         EXPECT_NE(text, english) << where << line;
       EXPECT_NE(text.rfind("Might: ", 0), 0u) << where << line;
       EXPECT_NE(text.rfind("LVL ", 0), 0u) << where << line;

@@ -94,8 +94,7 @@ TEST_F(SizeAndSoundContentTest, TheShippedPlayerStandsOnTheFloor) {
   const auto* body = player->GetCachedComponent<engine::CharacterController>();
   ASSERT_NE(body, nullptr);
   const float scale = player->GetTransform().LocalScale().y;
-  const float bottom =
-      player->GetTransform().Position().y + (body->center.y - body->height * 0.5f) * scale;
+  const float bottom = player->GetTransform().Position().y + (body->center.y - body->height * 0.5f) * scale;
   EXPECT_NEAR(bottom, 0.0f, body->skinWidth) << "the root stands at " << player->GetTransform().Position().y;
 }
 

@@ -71,7 +71,8 @@ TEST_F(GameConfigManagerTest, TheFirstOfTwoEqualIdentifiersWins) {
   player->Initialize();
   player->configInstances.emplace_back(engine::Resources::Copy(*common), "again");
   GameConfigManager* configs = GameConfigManager::Instance();
-  EXPECT_EQ(std::count_if(SkillConfigs::Current().HeldSkillData().begin(), SkillConfigs::Current().HeldSkillData().end(),
+  EXPECT_EQ(std::count_if(SkillConfigs::Current().HeldSkillData().begin(),
+                          SkillConfigs::Current().HeldSkillData().end(),
                           [&](SkillData* s) { return s->SkillID() == common->SkillID(); }),
             2);
 
