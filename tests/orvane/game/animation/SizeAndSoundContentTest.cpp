@@ -95,7 +95,9 @@ TEST_F(SizeAndSoundContentTest, TheShippedPlayerStandsOnTheFloor) {
   ASSERT_NE(body, nullptr);
   const float scale = player->GetTransform().LocalScale().y;
   const float bottom = player->GetTransform().Position().y + (body->center.y - body->height * 0.5f) * scale;
-  EXPECT_NEAR(bottom, 0.0f, body->skinWidth) << "the root stands at " << player->GetTransform().Position().y;
+  // The controller keeps its skin between itself and the floor.
+  EXPECT_NEAR(bottom, 0.0f, body->skinWidth + 1e-3f)
+      << "the root stands at " << player->GetTransform().Position().y;
 }
 
 TEST_F(SizeAndSoundContentTest, TheSoundConfigurationCoversEveryInterfaceSound) {

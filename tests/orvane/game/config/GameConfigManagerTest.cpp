@@ -65,12 +65,11 @@ TEST_F(GameConfigManagerTest, HandsOutTheHoldersCopiesOnceTaken) {
 }
 
 TEST_F(GameConfigManagerTest, TheFirstOfTwoEqualIdentifiersWins) {
-  // A skill in both holders is listed twice; the data holder's copy is found.
+  // A skill in both holders is listed twice, the data holder's first.
   SkillData* common = Holder().GetConfigs<SkillData>().front();
   common::PlayerSkillDataHolder* player = common::PlayerSkillDataHolder::Instance();
   player->Initialize();
   player->configInstances.emplace_back(engine::Resources::Copy(*common), "again");
-  GameConfigManager* configs = GameConfigManager::Instance();
   EXPECT_EQ(std::count_if(SkillConfigs::Current().HeldSkillData().begin(),
                           SkillConfigs::Current().HeldSkillData().end(),
                           [&](SkillData* s) { return s->SkillID() == common->SkillID(); }),
