@@ -24,6 +24,7 @@
 #include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/tools/controller/DeveloperToolsController.hpp"
+#include "orvane/tools/controller/DevelopmentBuildOnly.hpp"
 #include "rooms/Room.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -418,7 +419,9 @@ void SessionDriver::PrintShownTexts(const char* where) const {
   engine::FindAll(texts);
   std::string line;
   for (const engine::ui::Text* text : texts) {
-    if (!text->IsActiveAndEnabled()) continue;
+    // The developer tools of a development build speak English.
+    if (!text->IsActiveAndEnabled() || text->GetComponentInParent<orvane::tools::DevelopmentBuildOnly>(true))
+      continue;
     std::string shown = text->DisplayedText();
     for (char& c : shown)
       if (c == '\n') c = ' ';  // one line of output per screen

@@ -277,7 +277,7 @@ TEST_F(GeneratorFiles, AFailedRunWritesNothing) {
 // The full parser file: the look-ups by object key come first in the class,
 // then the default save, the exports and the imports, then the reader lines;
 // its entry lines and its parse failure read as the game's reader writes them.
-TEST(ParserFileWrite, TheFullParserKeepsItsOrderOfPartsAndTheReadersLogTexts) {
+TEST(FullParserFile, KeepsItsOrderOfPartsAndTheReadersLogTexts) {
   const Lines text = CloudParserDataFileWrite::FullParserText(
       "CloudDataParserGenerated", {}, {"    // ab write"}, {"    // config write"}, {"    // save write"},
       {"    // ab read"}, {"    // config read"}, {"    // save read"}, {"  // reader lines"});
