@@ -12,8 +12,9 @@ void CommonDataHolder::Initialize() {
   ClearInstances();
   CopyEntries(configs, configInstances, parsableConfigInstances);
   CopyEntries(abTests, abTestsInstances, parsableABTestIntances);
-  RecreateSaveInstance();
+  // Set first: whoever re-binds to the new save copy looks it up from here.
   initialized = true;
+  RecreateSaveInstance();
 }
 
 void CommonDataHolder::ClearInstances() {

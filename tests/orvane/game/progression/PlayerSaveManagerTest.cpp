@@ -94,6 +94,23 @@ TEST(PlayerSaveManager, ComponentsThatKeptTheControllerWorkOnTheNextAccountsReco
   EXPECT_EQ(manager->SaveHolder(), account.get());
 }
 
+// A set-up that changes the save template makes the copies again on the next
+// lookup; the bound controller follows the new copy (and the lookup inside
+// its re-binding does not start the copies over).
+TEST(PlayerSaveManager, ANewSaveTemplateAtSetUpRebindsOnce) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  PlayerSaveManager* manager = PlayerSaveManager::Instance();
+  PlayerRPGController& controller = manager->GetMainPlayerRPGController();
+  common::CommonDataHolder* data = common::CommonDataHolder::Instance();
+  const common::ScriptableData copy = data->save.Clone();
+  data->SetSave(copy.SharedAsset(), copy.objectKey);
+  const std::shared_ptr<PlayerSaveHolder> fresh = data->GetSave<PlayerSaveHolder>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(manager->SaveHolder(), fresh.get());
+  EXPECT_EQ(controller.GetPlayerProgress(), &fresh->GetPlayerProgress());
+}
+
 TEST(PlayerProgressRecords, ReadsClampAndEntriesAreCreatedOnce) {
   ExperienceStorage xp;
   EXPECT_EQ(xp.ExperienceLevel(), 1);
