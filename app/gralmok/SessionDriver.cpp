@@ -25,6 +25,7 @@
 #include "orvane/game/ui/QueryPopup.hpp"
 #include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "orvane/tools/controller/DeveloperToolsController.hpp"
+#include "orvane/tools/controller/DevelopmentBuildOnly.hpp"
 #include "rooms/Room.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -316,6 +317,7 @@ void SessionDriver::AfterFrame() {
                 kQuitButton);
     std::fflush(stdout);
     chat_.PrintShownLines();
+    PrintShownTexts("gameplay");
     Press(kQuitButton);
     quitConfirmPending_ = !failed_;
   }
@@ -351,6 +353,7 @@ void SessionDriver::ConfirmQuit() {
     failure_ = "the quit button asked no question";
     return;
   }
+  PrintShownTexts("quit question");
   yes->Press();
 }
 
@@ -419,6 +422,23 @@ void SessionDriver::PrintLabels(const char* where) const {
     line += (line.empty() ? "" : " | ") + label->Key() + " = " + text->DisplayedText();
   }
   std::printf("gralmok: [%.2f s] %s labels: %s\n", Now(), where, line.empty() ? "none" : line.c_str());
+  std::fflush(stdout);
+}
+
+void SessionDriver::PrintShownTexts(const char* where) const {
+  std::vector<engine::ui::Text*> texts;
+  engine::FindAll(texts);
+  std::string line;
+  for (const engine::ui::Text* text : texts) {
+    // The developer tools of a development build speak English.
+    if (!text->IsActiveAndEnabled() || text->GetComponentInParent<orvane::tools::DevelopmentBuildOnly>(true))
+      continue;
+    std::string shown = text->DisplayedText();
+    for (char& c : shown)
+      if (c == '\n') c = ' ';  // one line of output per screen
+    if (!shown.empty()) line += (line.empty() ? "" : " | ") + shown;
+  }
+  std::printf("gralmok: [%.2f s] %s texts: %s\n", Now(), where, line.empty() ? "none" : line.c_str());
   std::fflush(stdout);
 }
 

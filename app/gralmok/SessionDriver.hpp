@@ -106,6 +106,8 @@ class SessionDriver {
   // A rating prompt the menu shows, answered YES as a pleased player does.
   void AnswerRatingPrompt();
   void PrintLabels(const char* where) const;
+  // Every text on screen, as the player reads it (the developer tools aside).
+  void PrintShownTexts(const char* where) const;
   void PrintLastGameRecord() const;
   int AnimalCount() const;
   int RoomPlayers() const;

@@ -203,11 +203,14 @@ bool CloudDataParserGenerator::Section(const std::vector<Entry>& entries, Docume
   write_ = Out{&writerLines_, 2};
   write_.Add("writer.ObjectStart();");
   Out call{&dispatch, 2};
-  if (kind == DocumentKind::config)
+  if (kind == DocumentKind::config) {
+    // A missing tree reads nothing, quietly; another kind of value is reported.
+    call.Add("if (document.IsNull()) return reader.Result();");
     call.Add(
         "if (!document.IsObject()) return common::parser_steps::NotAnObject(\"The global configuration is "
         "not a "
         "JSON object; nothing changed\");");
+  }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     ResetObject();
     const Entry& entry = entries[i];

@@ -70,26 +70,29 @@ void Export(Lines& out, const std::string& signature, const std::string& logLine
   out.push_back("");
 }
 
-// The text form parses first; text that is no JSON changes nothing.
+// The text form parses first; text that is no JSON is logged with the text
+// and changes nothing.
 void ParseStep(Lines& out) {
   Add(out, {
                "    text::JsonParseResult parsed = text::Json::Parse(documentText);",
                "    if (!parsed.Ok()) {",
-               "      logging::Error(\"cloud\", \"The document is no JSON: {}\", documentText);",
+               "      logging::Error(\"cloud\", \"Invalid json: {}\", documentText);",
                "      common::DocumentReadResult failed;",
                "      failed.parsed = false;",
-               "      failed.firstError = \"The document is no JSON; nothing changed\";",
+               "      failed.firstError = \"Invalid json: \" + parsed.error->ToString();",
                "      return failed;",
                "    }",
                "    const text::Json& document = parsed.value;",
            });
 }
 
-void Import(Lines& out, const std::string& name, const std::string& what, const Lines& objectLines,
-            const std::string& overrides) {
+// `textWhat` and `treeWhat` name the document in the two forms' entry lines
+// (the split-test document is "ABTESTS" in the one and "ABTEST" in the other).
+void Import(Lines& out, const std::string& name, const std::string& textWhat, const std::string& treeWhat,
+            const Lines& objectLines, const std::string& overrides) {
   out.push_back("  common::DocumentReadResult " + name + "(std::string_view documentText)" + overrides +
                 " {");
-  out.push_back("    logging::Info(\"cloud\", \" READ " + what + " [With Mapper] \");");
+  out.push_back("    logging::Info(\"cloud\", \" READ " + textWhat + " [With Mapper] \");");
   ParseStep(out);
   out.push_back("    common::DocumentReader reader;");
   Add(out, objectLines);
@@ -97,7 +100,7 @@ void Import(Lines& out, const std::string& name, const std::string& what, const 
   out.push_back("  }");
   out.push_back("");
   out.push_back("  common::DocumentReadResult " + name + "(const text::Json& document)" + overrides + " {");
-  out.push_back("    logging::Info(\"cloud\", \" READ " + what + " [Without Mapper] \");");
+  out.push_back("    logging::Info(\"cloud\", \" READ " + treeWhat + " [Without Mapper] \");");
   out.push_back("    common::DocumentReader reader;");
   Add(out, objectLines);
   out.push_back("    return reader.Result();");
@@ -166,20 +169,10 @@ Lines CloudParserDataFileWrite::FullParserText(const std::string& className, con
                                                const Lines& readerLines) {
   Lines out;
   Header(out, includes, true);
+  // The class opening, then the private look-ups by object key, then the
+  // default save, the exports and the imports.
   Add(out, {
                "class " + className + " : public common::ParserBase {",
-               " public:",
-               "  void CreateDefaultPlayerSave() override { defaultPlayerSaveJson = ExportPlayerData(); }",
-               "  void RestoreDefaultPlayerSave() override { ImportPlayerData(defaultPlayerSaveJson); }",
-               "",
-           });
-  Export(out, "std::string ExportABTestConfig() override", " WRITE ABTEST ", abTestWriteLines);
-  Export(out, "std::string ExportGlobalConfig() override", " WRITE CONFIG ", configWriteLines);
-  Export(out, "std::string ExportPlayerData() override", " WRITE SAVE ", saveWriteLines);
-  Import(out, "ImportABTestConfig", "ABTEST", abTestObjectLines, " override");
-  Import(out, "ImportGlobalConfig", "CONFIG", configObjectLines, " override");
-  Import(out, "ImportPlayerData", "SAVE", saveObjectLines, " override");
-  Add(out, {
                " private:",
                "  // The first held entry of the key, or null.",
                "  static engine::Asset* FindByKey(const std::vector<common::ScriptableData>& entries, "
@@ -201,7 +194,18 @@ Lines CloudParserDataFileWrite::FullParserText(const std::string& className, con
                "    return holder ? holder->GetSave().Asset() : nullptr;",
                "  }",
                "",
+               " public:",
+               "  void CreateDefaultPlayerSave() override { defaultPlayerSaveJson = ExportPlayerData(); }",
+               "  void RestoreDefaultPlayerSave() override { ImportPlayerData(defaultPlayerSaveJson); }",
+               "",
            });
+  Export(out, "std::string ExportABTestConfig() override", " WRITE ABTESTS ", abTestWriteLines);
+  Export(out, "std::string ExportGlobalConfig() override", " WRITE CONFIG ", configWriteLines);
+  Export(out, "std::string ExportPlayerData() override", " WRITE SAVE ", saveWriteLines);
+  Import(out, "ImportABTestConfig", "ABTESTS", "ABTEST", abTestObjectLines, " override");
+  Import(out, "ImportGlobalConfig", "CONFIG", "CONFIG", configObjectLines, " override");
+  Import(out, "ImportPlayerData", "SAVE", "SAVE", saveObjectLines, " override");
+  out.push_back(" private:");
   Tail(out, readerLines);
   return out;
 }
@@ -240,7 +244,7 @@ Lines CloudParserDataFileWrite::CustomParserText(const std::string& className, c
                "  }",
                "",
            });
-  Import(out, "ImportCustomData", "CUSTOM DATA", objectLines, "");
+  Import(out, "ImportCustomData", "CUSTOM DATA", "CUSTOM DATA", objectLines, "");
   out.push_back(" private:");
   Tail(out, readerLines);
   return out;

@@ -26,12 +26,32 @@
 namespace orvane::gralmok {
 
 class CloudDataParserGenerated : public common::ParserBase {
+ private:
+  // The first held entry of the key, or null.
+  static engine::Asset* FindByKey(const std::vector<common::ScriptableData>& entries, std::string_view key) {
+    for (const common::ScriptableData& entry : entries)
+      if (entry.objectKey == key) return entry.Asset();
+    return nullptr;
+  }
+  static engine::Asset* FindABTestObjectWithKey(std::string_view key) {
+    common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
+    return holder ? FindByKey(holder->GetABTests(true), key) : nullptr;
+  }
+  static engine::Asset* FindConfigObjectWithKey(std::string_view key) {
+    common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
+    return holder ? FindByKey(holder->GetConfigs(true), key) : nullptr;
+  }
+  static engine::Asset* SaveObject() {
+    common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
+    return holder ? holder->GetSave().Asset() : nullptr;
+  }
+
  public:
   void CreateDefaultPlayerSave() override { defaultPlayerSaveJson = ExportPlayerData(); }
   void RestoreDefaultPlayerSave() override { ImportPlayerData(defaultPlayerSaveJson); }
 
   std::string ExportABTestConfig() override {
-    logging::Info("cloud", " WRITE ABTEST ");
+    logging::Info("cloud", " WRITE ABTESTS ");
     text::JsonWriter& writer = writer_;
     writer.Clear();
     writer.ObjectStart();
@@ -2200,13 +2220,13 @@ class CloudDataParserGenerated : public common::ParserBase {
   }
 
   common::DocumentReadResult ImportABTestConfig(std::string_view documentText) override {
-    logging::Info("cloud", " READ ABTEST [With Mapper] ");
+    logging::Info("cloud", " READ ABTESTS [With Mapper] ");
     text::JsonParseResult parsed = text::Json::Parse(documentText);
     if (!parsed.Ok()) {
-      logging::Error("cloud", "The document is no JSON: {}", documentText);
+      logging::Error("cloud", "Invalid json: {}", documentText);
       common::DocumentReadResult failed;
       failed.parsed = false;
-      failed.firstError = "The document is no JSON; nothing changed";
+      failed.firstError = "Invalid json: " + parsed.error->ToString();
       return failed;
     }
     const text::Json& document = parsed.value;
@@ -2238,14 +2258,15 @@ class CloudDataParserGenerated : public common::ParserBase {
     logging::Info("cloud", " READ CONFIG [With Mapper] ");
     text::JsonParseResult parsed = text::Json::Parse(documentText);
     if (!parsed.Ok()) {
-      logging::Error("cloud", "The document is no JSON: {}", documentText);
+      logging::Error("cloud", "Invalid json: {}", documentText);
       common::DocumentReadResult failed;
       failed.parsed = false;
-      failed.firstError = "The document is no JSON; nothing changed";
+      failed.firstError = "Invalid json: " + parsed.error->ToString();
       return failed;
     }
     const text::Json& document = parsed.value;
     common::DocumentReader reader;
+    if (document.IsNull()) return reader.Result();
     if (!document.IsObject()) return common::parser_steps::NotAnObject("The global configuration is not a JSON object; nothing changed");
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup")) ReadRoomDifficultySetup0(document.Find("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/NPCGlobalConfig")) ReadNPCGlobalConfig1(document.Find("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig"), reader);
@@ -2270,6 +2291,7 @@ class CloudDataParserGenerated : public common::ParserBase {
   common::DocumentReadResult ImportGlobalConfig(const text::Json& document) override {
     logging::Info("cloud", " READ CONFIG [Without Mapper] ");
     common::DocumentReader reader;
+    if (document.IsNull()) return reader.Result();
     if (!document.IsObject()) return common::parser_steps::NotAnObject("The global configuration is not a JSON object; nothing changed");
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup")) ReadRoomDifficultySetup0(document.Find("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup"), reader);
     if (common::JsonHelper::JsonDataContainsKey(&document, "Assets/CustomGameData/Resources/Configs/NPCGlobalConfig")) ReadNPCGlobalConfig1(document.Find("Assets/CustomGameData/Resources/Configs/NPCGlobalConfig"), reader);
@@ -2295,10 +2317,10 @@ class CloudDataParserGenerated : public common::ParserBase {
     logging::Info("cloud", " READ SAVE [With Mapper] ");
     text::JsonParseResult parsed = text::Json::Parse(documentText);
     if (!parsed.Ok()) {
-      logging::Error("cloud", "The document is no JSON: {}", documentText);
+      logging::Error("cloud", "Invalid json: {}", documentText);
       common::DocumentReadResult failed;
       failed.parsed = false;
-      failed.firstError = "The document is no JSON; nothing changed";
+      failed.firstError = "Invalid json: " + parsed.error->ToString();
       return failed;
     }
     const text::Json& document = parsed.value;
@@ -2315,25 +2337,6 @@ class CloudDataParserGenerated : public common::ParserBase {
   }
 
  private:
-  // The first held entry of the key, or null.
-  static engine::Asset* FindByKey(const std::vector<common::ScriptableData>& entries, std::string_view key) {
-    for (const common::ScriptableData& entry : entries)
-      if (entry.objectKey == key) return entry.Asset();
-    return nullptr;
-  }
-  static engine::Asset* FindABTestObjectWithKey(std::string_view key) {
-    common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
-    return holder ? FindByKey(holder->GetABTests(true), key) : nullptr;
-  }
-  static engine::Asset* FindConfigObjectWithKey(std::string_view key) {
-    common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
-    return holder ? FindByKey(holder->GetConfigs(true), key) : nullptr;
-  }
-  static engine::Asset* SaveObject() {
-    common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
-    return holder ? holder->GetSave().Asset() : nullptr;
-  }
-
   void ReadRoomDifficultySetup0(const text::Json* member, common::DocumentReader& reader) {
     reader.BeginConfig("Assets/CustomGameData/Resources/Configs/RoomDifficulty/RoomDifficultySetup");
     std::optional<std::string> text;

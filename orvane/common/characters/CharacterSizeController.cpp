@@ -6,7 +6,6 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
-#include "engine/physics/CharacterController.hpp"
 #include "engine/render/Projector.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/AdjustToSlopes.hpp"
@@ -81,16 +80,11 @@ void CharacterSizeController::ApplyScale(float scale) { GetTransform().SetLocalS
 
 void CharacterSizeController::SetCapsule(float radius, float height, const glm::vec3& center) {
   CharacterCache* cache = Cache();
-  if (!cache) return;
-  if (auto* controller = cache->GetCachedComponent<engine::CharacterController>()) {
-    controller->radius = radius;
-    controller->height = height;
-    controller->center = center;
-  } else if (auto* capsule = cache->GetCachedComponent<engine::CapsuleCollider>()) {
-    capsule->radius = radius;
-    capsule->height = height;
-    capsule->center = center;
-  }
+  auto* capsule = cache ? cache->GetCachedComponent<engine::CapsuleCollider>() : nullptr;
+  if (!capsule) return;
+  capsule->radius = radius;
+  capsule->height = height;
+  capsule->center = center;
 }
 
 void CharacterSizeController::ApplyCollider(float radius, float height, const glm::vec3& center, float) {

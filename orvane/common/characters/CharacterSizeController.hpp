@@ -47,8 +47,10 @@ class CharacterSizeController : public engine::Component {
   void ApplyMeasurements(float colliderHeight);
   void NotifySizeInitialized();
   CharacterCache* Cache() const { return cache_.Get(); }
-  // Radius, height and centre of the character's body capsule: its character
-  // controller when it moves by one, else its capsule collider.
+  // Radius, height and centre of the character's capsule collider. A
+  // character controller keeps the sizes its template gives it: the
+  // measurements' centre (half the collider's height) would lift the
+  // controller's feet off the ground.
   void SetCapsule(float radius, float height, const glm::vec3& center);
 
   std::shared_ptr<SpecificCharacterData> characterData;

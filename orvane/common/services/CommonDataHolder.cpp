@@ -12,8 +12,9 @@ void CommonDataHolder::Initialize() {
   ClearInstances();
   CopyEntries(configs, configInstances, parsableConfigInstances);
   CopyEntries(abTests, abTestsInstances, parsableABTestIntances);
-  RecreateSaveInstance();
+  // Set first: whoever re-binds to the new save copy looks it up from here.
   initialized = true;
+  RecreateSaveInstance();
 }
 
 void CommonDataHolder::ClearInstances() {
@@ -45,6 +46,7 @@ void CommonDataHolder::CopyEntries(const std::vector<ScriptableData>& authored,
 void CommonDataHolder::RecreateSaveInstance() {
   saveInstance.Destroy();
   saveInstance = save.Clone();
+  if (!OnSaveInstanceRecreated.Empty()) OnSaveInstanceRecreated.Invoke();
 }
 
 void CommonDataHolder::SetSave(std::shared_ptr<engine::Asset> object, std::string key) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callbacks.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/core/ScriptableData.hpp"
 #include "orvane/common/core/SingletonDataAsset.hpp"
@@ -65,8 +66,12 @@ class CommonDataHolder : public SingletonDataAsset<CommonDataHolder> {
     return std::dynamic_pointer_cast<T>(saveInstance.SharedAsset());
   }
   // Destroys the save copy and makes a fresh one from the template (after a
-  // logout, so the next player starts from the template's values).
+  // logout, so the next player starts from the template's values), then
+  // raises OnSaveInstanceRecreated.
   void RecreateSaveInstance();
+  // Raised once the new save copy is in place: whoever is bound to the old
+  // one re-binds here.
+  engine::Callbacks<> OnSaveInstanceRecreated;
   // Set-up only: sets the save template, and the copies are made again on
   // the next lookup. Once the world has run a frame it logs an error and
   // changes nothing.

@@ -102,8 +102,9 @@ void GralGameDifficultyProvider::Initialize() {
 
 // Types go one at a time from the tier that has lost the smallest share of
 // its types so far, counting the removal about to be made, so every tier
-// keeps about the same share. Only tiers that still have types are chosen,
-// so the limit is always reached.
+// keeps about the same share. A tier whose share would reach the whole is
+// never chosen; when none is left to choose, tier 0 takes the turn, losing a
+// type only while it has one, so the limit may stay unreached.
 void GralGameDifficultyProvider::TrimToTypesLimit() {
   if (!difficulty_) return;
   std::array<int, kTiers> count{};
@@ -115,21 +116,22 @@ void GralGameDifficultyProvider::TrimToTypesLimit() {
   }
   engine::Random& random = engine::World::Get().GetRandom();
   for (int excess = total - difficulty_->typesLimit; excess > 0; --excess) {
-    int best = -1;
-    float bestValue = std::numeric_limits<float>::infinity();
+    int best = 0;
+    float bestValue = 1.0f;
     for (int i = 0; i < kTiers; ++i) {
-      if (npcsByTier_[i].empty()) continue;
+      // An empty tier divides by zero: +infinity, never chosen.
       const float candidate = removed[i] + 1.0f / static_cast<float>(count[i]);
       if (candidate < bestValue) {
         best = i;
         bestValue = candidate;
       }
     }
-    if (best < 0) return;
     std::vector<std::string>& tier = npcsByTier_[best];
-    // The last type of a list goes only when it is the only one.
-    const int index = random.Range(0, static_cast<int>(tier.size()) - 1);
-    tier.erase(tier.begin() + index);
+    if (!tier.empty()) {
+      // The last type of a list goes only when it is the only one.
+      const int index = random.Range(0, static_cast<int>(tier.size()) - 1);
+      tier.erase(tier.begin() + index);
+    }
     removed[best] += 1.0f / static_cast<float>(count[best]);
   }
 }

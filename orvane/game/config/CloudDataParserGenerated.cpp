@@ -25,6 +25,8 @@ common::DocumentReadResult CloudDataParserGenerated::ImportGlobalConfig(const te
 
 common::DocumentReadResult CloudDataParserGenerated::ImportMembers(const text::Json& document) {
   common::DocumentReader reader;
+  // A missing or empty tree has no members: it reads nothing, quietly.
+  if (document.IsNull()) return reader.Result();
   if (!document.IsObject()) {
     reader.Result().parsed = false;
     reader.Result().firstError = "The global configuration is not a JSON object; nothing changed";

@@ -21,7 +21,8 @@ constexpr const char* kSpawnerTag = "ui";
 void DummyCharacterSpawner::OnCreate() {
   anchor = &GetTransform();
   const CustomizationCharacterDataHolder* data =
-      dataHolder.Get() ? dataHolder.Get() : GameConfigManager::Instance()->CustomizationCharacterDataHolder();
+      dataHolder.Get() ? dataHolder.Get()
+                       : GameConfigManager::Instance()->Find<CustomizationCharacterDataHolder>();
   if (!data) {
     logging::Error(kSpawnerTag, "DummyCharacterSpawner: no customisation character data; nothing to show");
     return;
@@ -58,7 +59,7 @@ void DummyCharacterSpawner::Spawn(const CustomizationCharacterDataHolder& data) 
   }
   // A saved skin without a configuration keeps the template's texture.
   const std::string skin = PlayerTypes::SelectedSkin();
-  const PlayerConfig* config = GameConfigManager::Instance()->GetPlayerConfig(skin);
+  const PlayerConfig* config = PlayerDataHolder::GetPlayerConfig(skin);
   if (!config) {
     logging::Warn(kSpawnerTag, "DummyCharacterSpawner: no player configuration for the skin '{}'", skin);
     return;

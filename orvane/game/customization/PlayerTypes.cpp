@@ -1,13 +1,12 @@
 #include "orvane/game/customization/PlayerTypes.hpp"
 
-#include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/progression/PlayerConfig.hpp"
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 
 namespace orvane::gralmok {
 
-std::vector<PlayerConfig>* PlayerTypes::Configs() { return GameConfigManager::Instance()->PlayerConfigs(); }
+std::vector<PlayerConfig>* PlayerTypes::Configs() { return PlayerDataHolder::PlayerConfigs(); }
 
 PlayerSetup* PlayerTypes::MainSetup() {
   return PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetPlayerSetup();

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
+#include "orvane/common/services/CommonDataHolder.hpp"
+#include "orvane/common/services/PlayerSkillDataHolder.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
 
 namespace orvane::gralmok {
@@ -29,12 +31,24 @@ SkillGlobalConfig& SkillConfigs::GetSkillGlobalConfig() {
 
 const SkillParametersData* SkillConfigs::GetSkillParametersData() {
   if (parameters_) return parameters_.get();
-  return GameConfigManager::Instance()->SkillParametersData();
+  return GameConfigManager::Instance()->Find<SkillParametersData>();
 }
 
 SkillTreesDataHolder* SkillConfigs::SkillTreesConfig() {
   if (trees_) return trees_.get();
-  return GameConfigManager::Instance()->SkillTreesConfig();
+  return GameConfigManager::Instance()->Find<SkillTreesDataHolder>();
+}
+
+const std::vector<SkillData*>& SkillConfigs::HeldSkillData() {
+  if (heldBuilt_) return held_;
+  heldBuilt_ = true;
+  if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
+    held_ = holder->GetConfigs<SkillData>();
+  if (common::PlayerSkillDataHolder* player = common::PlayerSkillDataHolder::Instance())
+    for (SkillData* skill : player->GetConfigs<SkillData>()) held_.push_back(skill);
+  if (SkillTreesDataHolder* trees = GameConfigManager::Instance()->Find<SkillTreesDataHolder>())
+    if (SkillData* basic = trees->basicAttack.Get()) held_.push_back(basic);
+  return held_;
 }
 
 void SkillConfigs::SetSkillData(std::vector<std::shared_ptr<SkillData>> data) {

@@ -29,6 +29,10 @@ class SkillConfigs {
   SkillGlobalConfig& GetSkillGlobalConfig();
   const SkillParametersData* GetSkillParametersData();
   SkillTreesDataHolder* SkillTreesConfig();
+  // Every skill's data that the data holders list: the data holder's, then
+  // the player skill holder's, then the skill trees' basic attack. Built on
+  // first use; the network codes of skills are indices into it.
+  const std::vector<SkillData*>& HeldSkillData();
 
   void SetSkillData(std::vector<std::shared_ptr<SkillData>> data);
   void SetSkillGlobalConfig(std::shared_ptr<SkillGlobalConfig> c) { global_ = std::move(c); }
@@ -41,6 +45,8 @@ class SkillConfigs {
   std::shared_ptr<SkillGlobalConfig> global_;
   std::shared_ptr<SkillParametersData> parameters_;
   std::shared_ptr<SkillTreesDataHolder> trees_;
+  std::vector<SkillData*> held_;
+  bool heldBuilt_ = false;
 };
 
 }  // namespace orvane::gralmok

@@ -23,7 +23,7 @@ std::vector<GameplaySceneData>* ScenesOf(GameplaySceneConfig* config) {
 }  // namespace
 
 void GameplaySceneManager::OnCreate() {
-  scenesConfig = GameConfigManager::Instance()->GameplayScenesGlobalConf();
+  scenesConfig = GameConfigManager::Instance()->Find<GameplayScenesGlobalConfig>();
   if (!scenesConfig) return;
   RefreshLoadedFlags(ScenesOf(scenesConfig->PvEGameplaySceneConfig()));
   RefreshLoadedFlags(ScenesOf(scenesConfig->PvPGameplaySceneConfig()));

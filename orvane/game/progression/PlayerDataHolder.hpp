@@ -22,6 +22,10 @@ class PlayerDataHolder : public engine::Asset {
       if (config.characterType == skin) return &config;
     return nullptr;
   }
+  // The configuration's holder's list, or null without a holder.
+  static std::vector<PlayerConfig>* PlayerConfigs();
+  // Its first character of that type (exact comparison), or null.
+  static PlayerConfig* GetPlayerConfig(std::string_view characterType);
 
   engine::AssetRef<engine::Template> mainCharacterTemplate;
   engine::AssetRef<engine::Template> dummyCharacterTemplate;

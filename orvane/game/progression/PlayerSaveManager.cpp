@@ -19,32 +19,37 @@ void PlayerSaveManager::OnDestroy() {
   if (IMainPlayerProgress::Current() == this) IMainPlayerProgress::Install(nullptr);
 }
 
+bool PlayerSaveManager::IsCurrent(const PlayerSaveHolder* save) {
+  common::CommonDataHolder* holder = common::CommonDataHolder::Instance();
+  return save && holder && holder->GetSave().Asset() == save;
+}
+
 PlayerSaveHolder* PlayerSaveManager::SaveHolder() {
-  if (std::shared_ptr<PlayerSaveHolder> cached = saveHolder_.lock()) return cached.get();
-  std::shared_ptr<PlayerSaveHolder> fetched;
-  if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance())
-    fetched = holder->GetSave<PlayerSaveHolder>();
-  if (!fetched) {
-    logging::Error("progression", "PlayerSaveManager: the data holder has no PlayerSaveHolder save");
-    return nullptr;
-  }
-  saveHolder_ = fetched;
-  saveHolderRefetched_ = true;
-  return fetched.get();
+  if (!IsCurrent(save_.get())) Bind();
+  return save_.get();
 }
 
 void PlayerSaveManager::Bind() {
-  PlayerSaveHolder* save = SaveHolder();
-  if (save)
-    mainPlayer_.Initialize(&save->GetPlayerProgress(), &save->GetPlayerSetup(), &save->GetCurrencyStorage());
+  std::shared_ptr<PlayerSaveHolder> fetched;
+  if (common::CommonDataHolder* holder = common::CommonDataHolder::Instance()) {
+    fetched = holder->GetSave<PlayerSaveHolder>();
+    holder->OnSaveInstanceRecreated.RemoveOwner(this);
+    holder->OnSaveInstanceRecreated.Add(this, &PlayerSaveManager::Bind);
+  }
+  if (!fetched)
+    logging::Error("progression", "PlayerSaveManager: the data holder has no PlayerSaveHolder save");
+  // The controller moves to the new record before the old one may go.
+  if (fetched)
+    mainPlayer_.Initialize(&fetched->GetPlayerProgress(), &fetched->GetPlayerSetup(),
+                           &fetched->GetCurrencyStorage());
   else
     mainPlayer_.Initialize(nullptr, nullptr, nullptr);
+  save_ = std::move(fetched);
   bound_ = true;
-  saveHolderRefetched_ = false;
 }
 
 PlayerRPGController& PlayerSaveManager::GetMainPlayerRPGController() {
-  if (!bound_ || saveHolderRefetched_ || saveHolder_.expired()) Bind();
+  if (!bound_ || !IsCurrent(save_.get())) Bind();
   return mainPlayer_;
 }
 

@@ -10,9 +10,11 @@
 namespace orvane::gralmok {
 
 // How the game reaches the player save and the local player's controller.
-// The save is kept weakly: when the data holder recreates it, the next
-// request fetches the new one and binds the same controller to it, so
-// listeners of the controller stay subscribed.
+// Components keep the controller across frames, and it points into the save
+// record: the record it is bound to is kept alive here, and when the data
+// holder replaces the record (a log-out, a log-in to another account) the
+// same controller is bound to the new one at once, so listeners of the
+// controller stay subscribed and nobody reads a freed record.
 class PlayerSaveManager : public common::SingletonBehaviour<PlayerSaveManager>,
                           public network::IMainPlayerLevel,
                           public IMainPlayerProgress {
@@ -32,12 +34,14 @@ class PlayerSaveManager : public common::SingletonBehaviour<PlayerSaveManager>,
   void OnDestroy() override;
 
  private:
+  // Binds the controller to the data holder's current save record.
   void Bind();
+  // Whether `save` is still the data holder's record.
+  static bool IsCurrent(const PlayerSaveHolder* save);
 
-  std::weak_ptr<PlayerSaveHolder> saveHolder_;
+  std::shared_ptr<PlayerSaveHolder> save_;  // the record the controller points into
   PlayerRPGController mainPlayer_;
   bool bound_ = false;
-  bool saveHolderRefetched_ = true;
 };
 
 }  // namespace orvane::gralmok

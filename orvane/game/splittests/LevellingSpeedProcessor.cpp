@@ -27,7 +27,7 @@ void LevellingSpeedProcessor::ApplyVariant(const std::string& variant) {
     logging::Warn("cloud",
                   "LevellingSpeedProcessor: no PlayerGlobalConfig loaded; kills by players unchanged");
   }
-  if (gralmok::NPCGlobalConfig* npc = configs->NPCGlobalConfig()) {
+  if (gralmok::NPCGlobalConfig* npc = configs->Find<gralmok::NPCGlobalConfig>()) {
     loaded_.Scale(npc->xpKillMultiplier, m);
     loaded_.Scale(npc->xpFoodMultiplier, m);
   } else {

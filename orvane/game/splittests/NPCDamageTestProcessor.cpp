@@ -10,7 +10,7 @@ namespace orvane::gralmok {
 void NPCDamageTestProcessor::ApplyVariant(const std::string& variant) {
   logging::Debug("cloud", "NPCDamageTestProcessor variant applied: {}", variant);
   const float factor = variant == "highNPCDamage" ? 2.5f : variant == "lowNPCDamage" ? 0.4f : 1.0f;
-  NPCGlobalConfig* config = GameConfigManager::Instance()->NPCGlobalConfig();
+  NPCGlobalConfig* config = GameConfigManager::Instance()->Find<NPCGlobalConfig>();
   if (!config) {
     logging::Error("cloud", "NPCDamageTestProcessor: no NPCGlobalConfig to scale");
     return;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "log/Log.hpp"
-#include "orvane/game/config/GameConfigManager.hpp"
 #include "orvane/game/progression/PlayerConfig.hpp"
 #include "orvane/game/progression/PlayerDataHolder.hpp"
 
@@ -22,7 +21,7 @@ PlayerStatConfig* FindRow(PlayerConfig& config, std::string_view statName) {
 
 bool PlayerStatRows::ForEach(std::string_view statName, std::string_view processor,
                              const std::function<void(PlayerStatConfig&)>& change) {
-  std::vector<PlayerConfig>* configs = GameConfigManager::Instance()->PlayerConfigs();
+  std::vector<PlayerConfig>* configs = PlayerDataHolder::PlayerConfigs();
   if (configs == nullptr || configs->empty()) return false;
   for (std::size_t i = 0; i < configs->size(); ++i) {
     PlayerConfig& config = (*configs)[i];

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/localization/LocalizationController.hpp"
 #include "orvane/game/flow/GlobalFlowController.hpp"
 #include "orvane/game/ui/PopupCreator.hpp"
 #include "orvane/game/ui/QueryPopup.hpp"
@@ -41,7 +42,11 @@ QueryPopup* BackButtonController::ShowQuitQuery() {
     logging::Warn("flow", "BackButtonController: no query popup to ask whether to quit");
     return nullptr;
   }
-  query->FillParameters(true, true, "Are you sure you want to quit?", "YES", "NO", true);
+  // The English rows read "Are you sure you want to quit?", "YES" and "NO".
+  using common::LocalizationController;
+  query->FillParameters(true, true, LocalizationController::GetLocalizedString("Quit question"),
+                        LocalizationController::GetLocalizedString("Quit yes"),
+                        LocalizationController::GetLocalizedString("Quit no"), true);
   const engine::Ref<BackButtonController> self(this);
   query->SetOnNoClickedCustomMethod(Then(query->OnNoClickedCustomMethod(), [self] {
     if (BackButtonController* back = self.Get()) back->OnQuitCancelled();

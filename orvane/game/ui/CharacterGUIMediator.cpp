@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/data/DeviceCulture.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/localization/LocalizationController.hpp"
 
 namespace orvane::gralmok {
 
@@ -19,7 +20,9 @@ common::CharacterCache* CharacterGUIMediator::Cache() {
 }
 
 std::string CharacterGUIMediator::MightLine(float might) {
-  return "Might: " + engine::DeviceCulture::Current().numbers.FormatGeneral(might);
+  // "Might: " in English.
+  return common::LocalizationController::GetLocalizedString("Might line") +
+         engine::DeviceCulture::Current().numbers.FormatGeneral(might);
 }
 
 void CharacterGUIMediator::OnCreate() {

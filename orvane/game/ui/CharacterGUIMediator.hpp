@@ -28,7 +28,7 @@ class CharacterGUIMediator : public engine::Component {
   common::CharacterCache* Cache();
   // Whole health points: a living character with under one point shows 1.
   void RefreshHealth();
-  // "Might: " and the value in its general form (123.5, 100).
+  // The localised "Might: " and the value in its general form (123.5, 100).
   static std::string MightLine(float might);
 
   engine::Ref<common::CharacterCache> characterCache;

@@ -11,8 +11,12 @@
 namespace orvane::gralmok {
 namespace {
 
+// A translation may end in a blank for captions that run into a number
+// ("Level " of the progress caption); before the colon it would show.
 std::string Label(std::string_view key) {
-  return common::LocalizationController::GetLocalizedString(key) + ": ";
+  std::string label = common::LocalizationController::GetLocalizedString(key);
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  return label + ": ";
 }
 
 template <class View, class F>

@@ -2,9 +2,8 @@
 
 #include "log/Log.hpp"
 #include "orvane/common/core/Seam.hpp"
-#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
-#include "orvane/game/fighting/SkillTreesDataHolder.hpp"
 #include "orvane/network/connection/NetworkCodeSources.hpp"
 #include "orvane/network/connection/NpcTypeCodeTable.hpp"
 #include "orvane/network/connection/SkillCodeTable.hpp"
@@ -17,9 +16,8 @@ void NetworkCodesInit::OnCreate() {
   // No entry is filtered, sorted or de-duplicated: a code is a list index,
   // and every peer must arrive at the same one.
   std::vector<std::string> skillIds;
-  if (gralmok::GameConfigManager* configs = gralmok::GameConfigManager::Instance())
-    for (const gralmok::SkillData* skill : configs->SkillConfigs())
-      if (skill) skillIds.push_back(skill->SkillID());
+  for (const gralmok::SkillData* skill : gralmok::SkillConfigs::Current().HeldSkillData())
+    if (skill) skillIds.push_back(skill->SkillID());
   INpcTypeSource* npcs = common::Seam<INpcTypeSource>::Current();
   if (skillIds.empty())
     logging::Warn("network", "NetworkCodesInit: no skill configuration; skill codes stay empty");

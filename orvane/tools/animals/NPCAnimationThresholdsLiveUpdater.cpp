@@ -13,7 +13,7 @@ ENGINE_TYPE(NPCAnimationThresholdsLiveUpdater);
 namespace {
 
 std::shared_ptr<GralSpecificNPCData> ConfiguredType(std::string_view type) {
-  SpecificNPCDataHolder* holder = GameConfigManager::Instance()->SpecificNPCDataHolder();
+  SpecificNPCDataHolder* holder = GameConfigManager::Instance()->Find<SpecificNPCDataHolder>();
   std::shared_ptr<GralSpecificNPCData> data = holder ? holder->GetNpcData(type) : nullptr;
   if (!data) logging::Warn("npc-updaters", "the configuration knows no animal type \"{}\"", type);
   return data;

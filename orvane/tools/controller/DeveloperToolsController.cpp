@@ -11,7 +11,7 @@
 #include "orvane/common/application/EnvironmentEventsLauncher.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/services/PlayerSkillDataHolder.hpp"
-#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
 #include "orvane/game/fighting/SkillTreesDataHolder.hpp"
 
@@ -164,7 +164,7 @@ namespace {
 // Each skill's cooldown parameter, in the skill list's order.
 template <class F>
 void ForEachCooldown(F&& f) {
-  for (gralmok::SkillData* skill : gralmok::GameConfigManager::Instance()->SkillConfigs()) {
+  for (gralmok::SkillData* skill : gralmok::SkillConfigs::Current().HeldSkillData()) {
     if (!skill) continue;
     for (gralmok::SkillParameterData& p : skill->SkillParameters())
       if (p.ParameterName() == DeveloperToolsController::kCooldownParameter) {

@@ -125,7 +125,7 @@ const Placement kPlacements[] = {
     {"HealthMediator", nullptr, "Characters/NPCCore", CountOf<common::HealthMediator>},
     {"FollowController", nullptr, "Characters/Player", CountOf<gralmok::FollowController>},
     {"MightGUISpawner", nullptr, "Characters/Player", CountOf<gralmok::MightGUISpawner>},
-    {"MightGUIMediator", nullptr, "UI/Overhead/PlayerCanvas", CountOf<gralmok::MightGUIMediator>},
+    {"MightGUIMediator", nullptr, "UI/Overhead/MightView", CountOf<gralmok::MightGUIMediator>},
     {"StatsTabMediator", nullptr, "UI/HUD/GameplayHUD", CountOf<gralmok::StatsTabMediator>},
     {"RPGPurchaseHelper", "Services", nullptr, CountOf<gralmok::RPGPurchaseHelper>},
     {"RaterDisplayController", nullptr, "UI/HUD/SkillScreen", CountOf<gralmok::RaterDisplayController>},
@@ -358,7 +358,7 @@ TEST_F(ShippedContentTest, ADyingPlayerDropsItsLockedTarget) {
 
 TEST_F(ShippedContentTest, TheAnimalDamageSplitTestScalesTheAnimalsDamage) {
   ASSERT_NE(engine::InstantiateTemplate("Cloud/SplitTests"), nullptr);
-  gralmok::NPCGlobalConfig* npcs = gralmok::GameConfigManager::Instance()->NPCGlobalConfig();
+  gralmok::NPCGlobalConfig* npcs = gralmok::GameConfigManager::Instance()->Find<gralmok::NPCGlobalConfig>();
   ASSERT_NE(npcs, nullptr);
   npcs->SetNPCGlobalDamageMultiplier(1.0f);
   cloud::ABtest test;
@@ -417,16 +417,17 @@ TEST_F(ShippedContentTest, TheSpawnBrushTiersShipWithTheAnimalTools) {
 }
 
 // Labels of the shipped content: a caption with a letter (one-letter
-// keyboard keys aside) outside the developer tools. In a scene every caption
-// shows as written; in a template a text that its components refer to (it
-// has an id) is filled by their code, the others show as written.
+// keyboard keys aside) outside the developer tools. Every caption can show
+// as written, a text that components refer to (it has an id) too: their
+// code fills it only on some paths, and until then the player reads the
+// caption.
 struct Label {
   std::string where;
   std::string caption;
   bool localised = false;
 };
 
-void CollectLabels(const nlohmann::json& object, const std::string& where, bool inScene, bool developer,
+void CollectLabels(const nlohmann::json& object, const std::string& where, bool developer,
                    std::vector<Label>& labels, std::set<std::string>& keys) {
   if (!object.is_object()) return;
   const std::string name = object.value("name", object.value("template", std::string("?")));
@@ -444,7 +445,7 @@ void CollectLabels(const nlohmann::json& object, const std::string& where, bool 
     const std::string type = c.value("type", "");
     const nlohmann::json fields = c.contains("fields") ? c["fields"] : nlohmann::json::object();
     std::string caption;
-    if (type == "Text" && (inScene || !c.contains("id"))) caption = fields.value("text", "");
+    if (type == "Text") caption = fields.value("text", "");
     if (type == "StatView" && fields.value("label", false)) caption = fields.value("labelText", "");
     if (developer || caption.size() < 2 ||
         std::none_of(caption.begin(), caption.end(), [](unsigned char ch) { return std::isalpha(ch) != 0; }))
@@ -453,7 +454,7 @@ void CollectLabels(const nlohmann::json& object, const std::string& where, bool 
   }
   if (object.contains("children"))
     for (const nlohmann::json& child : object["children"])
-      CollectLabels(child, where + "/" + name, inScene, developer, labels, keys);
+      CollectLabels(child, where + "/" + name, developer, labels, keys);
 }
 
 TEST_F(ShippedContentTest, EveryLabelIsLocalisedInEveryShippedLanguage) {
@@ -469,9 +470,9 @@ TEST_F(ShippedContentTest, EveryLabelIsLocalisedInEveryShippedLanguage) {
     if (document.is_discarded() || !document.is_object()) continue;
     if (inScene) {
       for (const nlohmann::json& object : document.value("objects", nlohmann::json::array()))
-        CollectLabels(object, relative, true, false, labels, keys);
+        CollectLabels(object, relative, false, labels, keys);
     } else if (document.value("$type", "") == "Template") {
-      CollectLabels(document, relative, false, relative.starts_with("Resources/Developer/"), labels, keys);
+      CollectLabels(document, relative, relative.starts_with("Resources/Developer/"), labels, keys);
     }
   }
   ASSERT_GT(labels.size(), 40u);
@@ -480,6 +481,11 @@ TEST_F(ShippedContentTest, EveryLabelIsLocalisedInEveryShippedLanguage) {
 
   keys.erase("");
   ASSERT_GT(keys.size(), 30u);
+  // And the texts the code writes: the quit question and its answers, the
+  // might line, the level captions.
+  for (const char* written :
+       {"Quit question", "Quit yes", "Quit no", "Might line", "LVL", "Level", "Max Level!"})
+    keys.insert(written);
   for (const char* language : {"English", "German", "French", "Spanish"}) {
     common::LocalizationController::SetLanguage(language);
     ASSERT_EQ(common::LocalizationController::Language(), language) << "a column of the table";

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.hpp"
 #include "FreeUdpPort.hpp"
@@ -117,6 +119,32 @@ TEST(GralmokSession, ASecondSessionFindsTheFirstGameStoredAndSpeaksTheDevicesLan
   for (const char* german :
        {"Log In = Anmelden", "Sound = Ton", "Music = Musik", "Account = Konto", "Play = Spielen"})
     EXPECT_NE(labels.find(german), std::string::npos) << german << " in: " << labels;
+  // What the player read in the room and at the quit question is German:
+  // none of the English texts of the popups and of the code is on screen.
+  for (const char* where : {"gameplay texts: ", "quit question texts: "}) {
+    const std::string line = LineAfter(two, where);
+    ASSERT_FALSE(line.empty()) << where << " in: " << two;
+    std::vector<std::string> shown;
+    for (std::size_t start = 0; start <= line.size();) {
+      const std::size_t bar = line.find(" | ", start);
+      shown.push_back(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 3;
+    }
+    for (const std::string& text : shown) {
+      for (const char* english :
+           {"Are you sure you want to quit?", "YES", "NO", "Yes", "No", "LVL", "Cancel", "Retry", "Reconnect",
+            "Rate", "Later", "Unlock", "Upgrade", "Gems received", "Points received"})
+        EXPECT_NE(text, english) << where << line;
+      EXPECT_NE(text.rfind("Might: ", 0), 0u) << where << line;
+      EXPECT_NE(text.rfind("LVL ", 0), 0u) << where << line;
+      // The progress caption carries the blank of its translation.
+      for (std::size_t at = text.find("Stufe"); at != std::string::npos; at = text.find("Stufe", at + 1))
+        EXPECT_FALSE(at + 5 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 5])))
+            << where << line;
+    }
+  }
+  EXPECT_NE(LineAfter(two, "quit question texts: ").find("JA"), std::string::npos) << two;
   EXPECT_NE(two.find("run as a development build"), std::string::npos) << two;
   EXPECT_NE(two.find("developer console open: profile id \""), std::string::npos) << two;
   EXPECT_NE(two.find("cloud test screen: status \"Initialized\""), std::string::npos) << two;

@@ -274,6 +274,41 @@ TEST_F(GeneratorFiles, AFailedRunWritesNothing) {
   EXPECT_EQ(engine::Files::ReadAll(Parser()).text, good);
 }
 
+// The full parser file: the look-ups by object key come first in the class,
+// then the default save, the exports and the imports, then the reader lines;
+// its entry lines and its parse failure read as the game's reader writes them.
+TEST(FullParserFile, KeepsItsOrderOfPartsAndTheReadersLogTexts) {
+  const Lines text = CloudParserDataFileWrite::FullParserText(
+      "CloudDataParserGenerated", {}, {"    // ab write"}, {"    // config write"}, {"    // save write"},
+      {"    // ab read"}, {"    // config read"}, {"    // save read"}, {"  // reader lines"});
+  const long lookups = Find(text, "static engine::Asset* FindABTestObjectWithKey");
+  const long configLookup = Find(text, "static engine::Asset* FindConfigObjectWithKey");
+  const long defaults = Find(text, "void CreateDefaultPlayerSave()");
+  const long exportAB = Find(text, "std::string ExportABTestConfig()");
+  const long exportSave = Find(text, "std::string ExportPlayerData()");
+  const long importAB = Find(text, "ImportABTestConfig(std::string_view");
+  const long importSave = Find(text, "ImportPlayerData(const text::Json&");
+  const long reader = Find(text, "// reader lines");
+  ASSERT_GT(Find(text, "class CloudDataParserGenerated : public common::ParserBase {"), 0);
+  EXPECT_LT(Find(text, "class CloudDataParserGenerated"), lookups);
+  EXPECT_LT(lookups, configLookup);
+  EXPECT_LT(configLookup, defaults);
+  EXPECT_LT(defaults, exportAB);
+  EXPECT_LT(exportAB, exportSave);
+  EXPECT_LT(exportSave, importAB);
+  EXPECT_LT(importAB, importSave);
+  EXPECT_LT(importSave, reader);
+
+  for (const char* line : {"logging::Info(\"cloud\", \" WRITE ABTESTS \");",
+                           "logging::Info(\"cloud\", \" READ ABTESTS [With Mapper] \");",
+                           "logging::Info(\"cloud\", \" READ ABTEST [Without Mapper] \");",
+                           "logging::Info(\"cloud\", \" READ CONFIG [Without Mapper] \");",
+                           "logging::Error(\"cloud\", \"Invalid json: {}\", documentText);"})
+    EXPECT_GE(Find(text, line), 0) << line;
+  EXPECT_EQ(Find(text, " WRITE ABTEST \""), -1);
+  EXPECT_EQ(Find(text, "no JSON"), -1);
+}
+
 TEST_F(GeneratorFiles, FilesAreNamedAfterTheirParsers) {
   generator_.GameSave = {"PlayerSave", "Holder"};
   generator_.ReadFields();

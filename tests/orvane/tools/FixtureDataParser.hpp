@@ -175,10 +175,10 @@ class FixtureDataParser : public engine::Component {
     logging::Info("cloud", " READ CUSTOM DATA [With Mapper] ");
     text::JsonParseResult parsed = text::Json::Parse(documentText);
     if (!parsed.Ok()) {
-      logging::Error("cloud", "The document is no JSON: {}", documentText);
+      logging::Error("cloud", "Invalid json: {}", documentText);
       common::DocumentReadResult failed;
       failed.parsed = false;
-      failed.firstError = "The document is no JSON; nothing changed";
+      failed.firstError = "Invalid json: " + parsed.error->ToString();
       return failed;
     }
     const text::Json& document = parsed.value;

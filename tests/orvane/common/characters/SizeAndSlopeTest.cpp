@@ -8,6 +8,7 @@
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/render/Projector.hpp"
 #include "log/CaptureSink.hpp"
@@ -32,7 +33,8 @@ class SizeTest : public ::testing::Test {
   }
   struct Character {
     engine::Object* root = nullptr;
-    engine::CharacterController* capsule = nullptr;
+    engine::CapsuleCollider* capsule = nullptr;
+    engine::CharacterController* controller = nullptr;
     AdjustToSlopes* slopes = nullptr;
     quality::LODGroup* lod = nullptr;
     engine::Projector* projector = nullptr;
@@ -45,7 +47,8 @@ class SizeTest : public ::testing::Test {
     c.root->SetActive(false);
     c.root->AddComponent<CharacterCache>();
     c.initializer = c.root->AddComponent<CharacterInitializer>();
-    c.capsule = c.root->AddComponent<engine::CharacterController>();
+    c.capsule = c.root->AddComponent<engine::CapsuleCollider>();
+    c.controller = c.root->AddComponent<engine::CharacterController>();
     c.slopes = c.root->AddComponent<AdjustToSlopes>();
     for (const char* name : {"ProbeFront", "ProbeCentre", "ProbeBack"})
       c.slopes->probes.emplace_back(&engine::Object::Create(name, &c.root->GetTransform())->GetTransform());
@@ -88,6 +91,10 @@ TEST_F(SizeTest, ScaleOneSizesEveryPart) {
   EXPECT_FLOAT_EQ(c.capsule->radius, 0.5f);
   EXPECT_FLOAT_EQ(c.capsule->height, 2.7f);
   EXPECT_NEAR(glm::distance(c.capsule->center, glm::vec3(0.0f, 0.85f, 0.0f)), 0.0f, 1e-5f);
+  // The controller that moves the character keeps its feet where its
+  // template put them.
+  EXPECT_FLOAT_EQ(c.controller->height, engine::CharacterController().height);
+  EXPECT_EQ(c.controller->center, engine::CharacterController().center);
   EXPECT_NEAR(glm::distance(c.initializer->ModelRoot()->LocalPosition(), glm::vec3(0, 0, -0.2f)), 0.0f,
               1e-5f);
   EXPECT_FLOAT_EQ(c.slopes->probeLength, 0.55f);

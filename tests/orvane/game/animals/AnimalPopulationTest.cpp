@@ -68,7 +68,7 @@ TEST_F(AnimalPopulationTest, ALevelChangeOfAPlayerMovesTheBase) {
   EXPECT_FLOAT_EQ(levels->AveragePlayerLevel(), 20.0f);
 }
 
-TEST_F(AnimalPopulationTest, TrimKeepsTheTypesLimitTakingFromTheLeastCutTier) {
+TEST_F(AnimalPopulationTest, TrimTakesFromTheLeastCutTierAndNeverAWholeTier) {
   struct Case {
     std::array<int, 4> counts;
     int limit;
@@ -76,8 +76,12 @@ TEST_F(AnimalPopulationTest, TrimKeepsTheTypesLimitTakingFromTheLeastCutTier) {
   };
   const Case cases[] = {
       {{2, 3, 0, 1}, 4, {1, 2, 0, 1}},
-      {{0, 0, 0, 2}, 0, {0, 0, 0, 0}},  // the limit is honoured to the last type
-      {{1, 1, 1, 1}, 2, {0, 0, 1, 1}},  // one-type tiers can go
+      // The second removal finds no tier below a whole share: tier 0 takes
+      // the turn with nothing to give, and one type of tier 3 stays.
+      {{0, 0, 0, 2}, 0, {0, 0, 0, 1}},
+      // No one-type tier qualifies; tier 0 takes the turns and alone empties.
+      {{1, 1, 1, 1}, 2, {0, 1, 1, 1}},
+      {{4, 2, 0, 0}, 2, {1, 1, 0, 0}},
       {{1, 2, 3, 4}, 20, {1, 2, 3, 4}},
   };
   GralGameDifficultyProvider* p = Provider();

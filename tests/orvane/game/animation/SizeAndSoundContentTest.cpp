@@ -8,6 +8,7 @@
 #include "engine/data/Resources.hpp"
 #include "engine/data/StoredSettings.hpp"
 #include "engine/data/Template.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/audio/SoundManager.hpp"
@@ -52,7 +53,8 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
 
   ASSERT_NE(player->GetCachedComponent<GralCharacterSizeController>(), nullptr);
   const auto* body = player->GetCachedComponent<engine::CharacterController>();
-  EXPECT_FLOAT_EQ(body->height, 2.0f * 0.5f + 1.7f) << "the game's collider is at least 1.7 tall";
+  EXPECT_FLOAT_EQ(body->height, 2.0f) << "the player's controller keeps its template's size";
+  EXPECT_FLOAT_EQ(body->center.y, 1.0f);
   const engine::Transform* canvas =
       player->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::UICanvas);
   ASSERT_NE(canvas, nullptr);
@@ -79,6 +81,23 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
   for (const char* p :
        {"HorizontalVelocity", "AngularSpeed", "IsGrounded", "DeathVariant", "IsAlive", "ForceDeath"})
     EXPECT_TRUE(animator->HasParameter(p)) << p;
+}
+
+TEST_F(SizeAndSoundContentTest, TheShippedPlayerStandsOnTheFloor) {
+  engine::Object* floor = engine::Object::Create("Floor");
+  floor->AddComponent<engine::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
+  floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+  common::CharacterCache* player = Build("Player");
+  ASSERT_NE(player, nullptr);
+  player->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+  for (int i = 0; i < 100; ++i) world_.Step(0.02f);
+  const auto* body = player->GetCachedComponent<engine::CharacterController>();
+  ASSERT_NE(body, nullptr);
+  const float scale = player->GetTransform().LocalScale().y;
+  const float bottom = player->GetTransform().Position().y + (body->center.y - body->height * 0.5f) * scale;
+  // The controller keeps its skin between itself and the floor.
+  EXPECT_NEAR(bottom, 0.0f, body->skinWidth + 1e-3f)
+      << "the root stands at " << player->GetTransform().Position().y;
 }
 
 TEST_F(SizeAndSoundContentTest, TheSoundConfigurationCoversEveryInterfaceSound) {

@@ -13,6 +13,7 @@
 #include "orvane/game/animals/SpecificNPCDataHolder.hpp"
 #include "orvane/game/config/FrameworkVersionConfig.hpp"
 #include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
 #include "orvane/game/fighting/SkillGlobalConfig.hpp"
 #include "orvane/game/fighting/SkillParametersData.hpp"
@@ -41,60 +42,60 @@ class GameConfigManagerTest : public ::testing::Test {
 TEST_F(GameConfigManagerTest, HandsOutTheHoldersCopiesOnceTaken) {
   GameConfigManager* configs = GameConfigManager::Instance();
   EXPECT_EQ(configs->GameplayConfig(), Holder().GetConfig<GameplayConfig>());
-  EXPECT_EQ(configs->EconomyConfig(), Holder().GetConfig<EconomyConfig>());
-  EXPECT_EQ(configs->NPCGlobalConfig(), Holder().GetConfig<NPCGlobalConfig>());
-  EXPECT_EQ(configs->SkillGlobalConfig(), Holder().GetConfig<SkillGlobalConfig>());
-  EXPECT_EQ(configs->SkillParametersData(), Holder().GetConfig<SkillParametersData>());
-  EXPECT_EQ(configs->SpecificNPCDataHolder(), Holder().GetConfig<SpecificNPCDataHolder>());
-  EXPECT_EQ(configs->GameplayStatisticsConfig(), Holder().GetConfig<GralStatsConfig>());
+  EXPECT_EQ(configs->Find<EconomyConfig>(), Holder().GetConfig<EconomyConfig>());
+  EXPECT_EQ(configs->Find<NPCGlobalConfig>(), Holder().GetConfig<NPCGlobalConfig>());
+  EXPECT_EQ(configs->Find<SkillGlobalConfig>(), Holder().GetConfig<SkillGlobalConfig>());
+  EXPECT_EQ(configs->Find<SkillParametersData>(), Holder().GetConfig<SkillParametersData>());
+  EXPECT_EQ(configs->Find<SpecificNPCDataHolder>(), Holder().GetConfig<SpecificNPCDataHolder>());
+  EXPECT_EQ(configs->Find<GralStatsConfig>(), Holder().GetConfig<GralStatsConfig>());
   ASSERT_NE(configs->GameplayConfig(), nullptr);
   EXPECT_EQ(&configs->Get<GameplayConfig>(), configs->GameplayConfig());
   EXPECT_FALSE(log_.Contains(logging::Level::Error, "GameConfigManager"));
 
   // Every skill: the holder's, the player skill holder's, the basic attack last.
-  const std::vector<SkillData*>& skills = configs->SkillConfigs();
+  const std::vector<SkillData*>& skills = SkillConfigs::Current().HeldSkillData();
   ASSERT_GE(skills.size(), 3u);
   EXPECT_EQ(skills.front(), Holder().GetConfigs<SkillData>().front());
-  EXPECT_EQ(skills.back(), configs->SkillTreesConfig()->basicAttack.Get());
+  EXPECT_EQ(skills.back(), configs->Find<SkillTreesDataHolder>()->basicAttack.Get());
   EXPECT_EQ(skills.size(), Holder().GetConfigs<SkillData>().size() +
                                common::PlayerSkillDataHolder::Instance()->GetConfigs<SkillData>().size() + 1);
-  EXPECT_EQ(configs->GetSkillConfig("BasicAttack"), skills.back());
-  EXPECT_EQ(configs->GetSkillConfig("basicattack"), nullptr) << "exact comparison";
-  EXPECT_EQ(&configs->SkillConfigs(), &skills) << "built once";
+  EXPECT_EQ(&SkillConfigs::Current().HeldSkillData(), &skills) << "built once";
 
   EXPECT_EQ(FrameworkVersionConfig::Instance()->VersionParts(), (std::array<int, 4>{1, 2, 3, 0}));
 }
 
 TEST_F(GameConfigManagerTest, TheFirstOfTwoEqualIdentifiersWins) {
-  // A skill in both holders is listed twice; the data holder's copy is found.
+  // A skill in both holders is listed twice, the data holder's first.
   SkillData* common = Holder().GetConfigs<SkillData>().front();
   common::PlayerSkillDataHolder* player = common::PlayerSkillDataHolder::Instance();
   player->Initialize();
   player->configInstances.emplace_back(engine::Resources::Copy(*common), "again");
-  GameConfigManager* configs = GameConfigManager::Instance();
-  EXPECT_EQ(std::count_if(configs->SkillConfigs().begin(), configs->SkillConfigs().end(),
+  EXPECT_EQ(std::count_if(SkillConfigs::Current().HeldSkillData().begin(),
+                          SkillConfigs::Current().HeldSkillData().end(),
                           [&](SkillData* s) { return s->SkillID() == common->SkillID(); }),
             2);
-  EXPECT_EQ(configs->GetSkillConfig(common->SkillID()), common);
 
-  std::vector<PlayerConfig>* players = configs->PlayerConfigs();
+  std::vector<PlayerConfig>* players = PlayerDataHolder::PlayerConfigs();
   ASSERT_NE(players, nullptr);
   ASSERT_FALSE(players->empty());
   players->push_back(players->front());
-  EXPECT_EQ(configs->GetPlayerConfig(players->front().CharacterType()), &players->front());
-  EXPECT_EQ(configs->GetPlayerConfig("NoSuchSkin"), nullptr);
+  EXPECT_EQ(PlayerDataHolder::GetPlayerConfig(players->front().CharacterType()), &players->front());
+  EXPECT_EQ(PlayerDataHolder::GetPlayerConfig("NoSuchSkin"), nullptr);
 }
 
 TEST_F(GameConfigManagerTest, MissingHoldersAreLoggedAndLeftAbsent) {
   RemoveFromHolder<PlayerDataHolder>();
   RemoveFromHolder<SkillTreesDataHolder>();
   GameConfigManager* configs = GameConfigManager::Instance();
-  EXPECT_EQ(configs->PlayerDataHolder(), nullptr);
-  EXPECT_EQ(configs->PlayerConfigs(), nullptr);
-  EXPECT_EQ(configs->GetPlayerConfig("BasicSkin"), nullptr);
-  EXPECT_EQ(configs->SkillTreesConfig(), nullptr);
-  EXPECT_EQ(configs->GetSkillConfig("BasicAttack"), nullptr) << "no trees, no basic attack";
-  EXPECT_FALSE(configs->SkillConfigs().empty());
+  EXPECT_EQ(configs->Find<PlayerDataHolder>(), nullptr);
+  EXPECT_EQ(PlayerDataHolder::PlayerConfigs(), nullptr);
+  EXPECT_EQ(PlayerDataHolder::GetPlayerConfig("BasicSkin"), nullptr);
+  EXPECT_EQ(configs->Find<SkillTreesDataHolder>(), nullptr);
+  EXPECT_TRUE(std::none_of(SkillConfigs::Current().HeldSkillData().begin(),
+                           SkillConfigs::Current().HeldSkillData().end(),
+                           [](SkillData* s) { return s->SkillID() == "BasicAttack"; }))
+      << "no trees, no basic attack";
+  EXPECT_FALSE(SkillConfigs::Current().HeldSkillData().empty());
   EXPECT_EQ(log_.Count(logging::Level::Error, "the data holder has no PlayerDataHolder"), 1u);
   EXPECT_EQ(log_.Count(logging::Level::Error, "the data holder has no SkillTreesDataHolder"), 1u);
 }

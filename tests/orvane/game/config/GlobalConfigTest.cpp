@@ -96,6 +96,15 @@ TEST_F(GlobalConfigTest, DocumentsThatChangeNothing) {
     else
       EXPECT_EQ(log.Count(logging::Level::Error, c.errorLine), 1u);
   }
+
+  // A missing tree given to the tree entry reads nothing and writes only the
+  // entry line.
+  logging::Capture log;
+  EXPECT_TRUE(parser_->ImportGlobalConfig(text::Json()).Ok());
+  EXPECT_EQ(parser_->ExportGlobalConfig(), before);
+  EXPECT_TRUE(log.Contains(logging::Level::Info, " READ CONFIG [Without Mapper] "));
+  EXPECT_EQ(log.Count(logging::Level::Error, ""), 0u);
+  EXPECT_EQ(log.Count(logging::Level::Warn, ""), 0u);
 }
 
 TEST_F(GlobalConfigTest, OnlyTheMembersPresentChangeTheirConfigs) {

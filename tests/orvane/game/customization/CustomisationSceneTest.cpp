@@ -247,7 +247,7 @@ TEST(CustomizationSceneContentTest, ANewPlayerSeesTheBasicSkinAndCanStepToTheOth
   ASSERT_NE(spawner, nullptr);
   ASSERT_NE(spawner->GetDummyRenderer(), nullptr);
   ASSERT_NE(spawner->platform.Get(), nullptr);
-  const PlayerConfig* basic = GameConfigManager::Instance()->GetPlayerConfig("BasicSkin");
+  const PlayerConfig* basic = PlayerDataHolder::GetPlayerConfig("BasicSkin");
   ASSERT_NE(basic, nullptr);
   auto painted = [&] {
     const engine::Material* m = spawner->GetDummyRenderer()->SharedMaterial();
@@ -262,7 +262,7 @@ TEST(CustomizationSceneContentTest, ANewPlayerSeesTheBasicSkinAndCanStepToTheOth
   types->nextButton->Press();
   const PlayerSetup* setup = PlayerSaveManager::Instance()->GetMainPlayerRPGController().GetPlayerSetup();
   EXPECT_EQ(setup->SelectedSkin(), types->types[1]);
-  EXPECT_EQ(painted(), GameConfigManager::Instance()->GetPlayerConfig(types->types[1])->Texture());
+  EXPECT_EQ(painted(), PlayerDataHolder::GetPlayerConfig(types->types[1])->Texture());
 
   auto* nick = engine::FindFirst<NicknameController>();
   ASSERT_NE(nick, nullptr);

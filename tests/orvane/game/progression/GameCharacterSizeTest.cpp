@@ -3,7 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Resources.hpp"
-#include "engine/physics/CharacterController.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/HandleController.hpp"
@@ -26,7 +26,7 @@ TEST(GameCharacterSize, ColliderReachAndLabelAnchorFollowTheMeasurements) {
     o->SetActive(false);
     o->AddComponent<common::CharacterCache>();
     auto* initializer = o->AddComponent<common::CharacterInitializer>();
-    auto* body = o->AddComponent<engine::CharacterController>();
+    auto* body = o->AddComponent<engine::CapsuleCollider>();
     auto* handles = o->AddComponent<common::HandleController>();
     engine::Object* canvas = engine::Object::Create("UICanvas", &o->GetTransform());
     handles->AddHandle(common::HandleType::UICanvas);

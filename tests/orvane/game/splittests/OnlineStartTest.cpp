@@ -49,8 +49,7 @@ class OnlineStartTest : public cloud::test::ClientFixture {
   }
   // The first character type's movement row: base, gain, cap.
   std::vector<float> Movement() {
-    const PlayerStatConfig* row =
-        GameConfigManager::Instance()->PlayerConfigs()->front().FindStatConfig("MovementSpeed");
+    const PlayerStatConfig* row = PlayerDataHolder::PlayerConfigs()->front().FindStatConfig("MovementSpeed");
     return row ? std::vector<float>{row->BaseValue(), row->ValuePerLevel(), row->ValueCap()}
                : std::vector<float>{};
   }

@@ -60,7 +60,7 @@ class SplitTestsContentTest : public ::testing::Test {
   }
   // The first character type's movement base, gain and cap.
   std::vector<float> Movement() {
-    PlayerConfig& first = GameConfigManager::Instance()->PlayerConfigs()->front();
+    PlayerConfig& first = PlayerDataHolder::PlayerConfigs()->front();
     const PlayerStatConfig* row = first.FindStatConfig("MovementSpeed");
     return row ? std::vector<float>{row->BaseValue(), row->ValuePerLevel(), row->ValueCap()}
                : std::vector<float>{};

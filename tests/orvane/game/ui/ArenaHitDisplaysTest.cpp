@@ -13,10 +13,12 @@
 #include "orvane/common/labels/InGameLabelController.hpp"
 #include "orvane/common/labels/InGameLabelFactory.hpp"
 #include "orvane/game/fighting/DamageController.hpp"
+#include "orvane/game/progression/MightController.hpp"
 #include "orvane/game/progression/MightProvider.hpp"
 #include "orvane/game/progression/PlayerInfo.hpp"
 #include "orvane/game/progression/PlayerSaveManager.hpp"
 #include "orvane/game/ui/CharacterInGameLabelController.hpp"
+#include "orvane/game/ui/MightGUIMediator.hpp"
 #include "orvane/game/ui/PlayerGUIMediator.hpp"
 #include "orvane/game/ui/PlayerHUDMediator.hpp"
 #include "orvane/game/ui/PlayerHUDView.hpp"
@@ -45,6 +47,7 @@ class ArenaHitDisplaysTest : public ::testing::Test {
     for (TestClient* phone : phones_) {
       engine::World::Scope scope(*phone->world);
       engine::ui::RegisterComponents();
+      MightController::Instance()->showMight = true;  // the might lines show
       engine::Object* camera = engine::Object::Create("Camera");
       camera->SetTag(engine::Camera::kMainCameraTag);
       camera->AddComponent<engine::Camera>();
@@ -104,6 +107,30 @@ class ArenaHitDisplaysTest : public ::testing::Test {
   TestClient* phones_[2] = {&ann_, &bob_};
   std::map<std::pair<TestClient*, TestClient*>, common::CharacterCache*> copies_;
 };
+
+// The shipped overhead canvas carries one might line: another phone shows
+// her might once, and her own canvas, stripped, shows none.
+TEST_F(ArenaHitDisplaysTest, AnotherPlayersMightShowsOnOneLineAndTheOwnCanvasNone) {
+  for (TestClient* phone : phones_) {
+    engine::World::Scope scope(*phone->world);
+    Copy(*phone, ann_)->GetCachedComponent<MightProvider>()->OnMightChange.Invoke(152.5f);
+  }
+  h_.StepSeconds(0.1);
+  auto linesOf = [&](TestClient& phone) {
+    engine::World::Scope scope(*phone.world);
+    std::vector<engine::ui::Text*> texts;
+    Copy(phone, ann_)->GetObject().GetComponentsInChildren<engine::ui::Text>(texts, true);
+    std::vector<std::string> lines;
+    for (const engine::ui::Text* t : texts)
+      if (t->text.find("152.5") != std::string::npos) lines.push_back(t->text);
+    std::vector<MightGUIMediator*> views;
+    Copy(phone, ann_)->GetObject().GetComponentsInChildren<MightGUIMediator>(views, true);
+    EXPECT_TRUE(views.empty()) << "no second might view";
+    return lines;
+  };
+  EXPECT_EQ(linesOf(bob_), std::vector<std::string>{"Might: 152.5"});
+  EXPECT_TRUE(linesOf(ann_).empty());
+}
 
 TEST_F(ArenaHitDisplaysTest, AHitShowsOnTheVictimsDisplayAndOnItsBarOnTheOtherPhone) {
   ASSERT_EQ(OverheadBar(ann_, ann_), nullptr) << "her own canvas was stripped";

@@ -11,7 +11,7 @@
 #include "orvane/common/application/EnvironmentEventsLauncher.hpp"
 #include "orvane/common/core/Messenger.hpp"
 #include "orvane/common/services/PlayerSkillDataHolder.hpp"
-#include "orvane/game/config/GameConfigManager.hpp"
+#include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillData.hpp"
 #include "orvane/game/fighting/SkillTreesDataHolder.hpp"
 #include "orvane/tools/controller/DeveloperToolsController.hpp"
@@ -152,7 +152,7 @@ TEST_F(DeveloperToolsControllerTest, NormalCooldownsComeBackOnlyFromShortCooldow
   DeveloperToolsController* tools = MakeTools(false);
   gralmok::SkillData* skill = nullptr;
   gralmok::SkillParameterData* cooldown = nullptr;
-  for (gralmok::SkillData* s : gralmok::GameConfigManager::Instance()->SkillConfigs())
+  for (gralmok::SkillData* s : gralmok::SkillConfigs::Current().HeldSkillData())
     for (gralmok::SkillParameterData& p : s->SkillParameters())
       if (!cooldown && p.ParameterName() == "Cooldown") {
         skill = s;
@@ -178,7 +178,7 @@ TEST_F(DeveloperToolsControllerTest, NormalCooldownsComeBackOnlyFromShortCooldow
 TEST_F(DeveloperToolsControllerTest, ShortCooldownsAreATenthAndComeBackWhole) {
   DeveloperToolsController* tools = MakeTools(false);
   std::vector<std::pair<gralmok::SkillParameterData*, float>> cooldowns;
-  for (gralmok::SkillData* s : gralmok::GameConfigManager::Instance()->SkillConfigs())
+  for (gralmok::SkillData* s : gralmok::SkillConfigs::Current().HeldSkillData())
     if (auto* p = const_cast<gralmok::SkillParameterData*>(s->FindParameter("Cooldown")))
       cooldowns.emplace_back(p, p->BaseValue());
   ASSERT_FALSE(cooldowns.empty());
