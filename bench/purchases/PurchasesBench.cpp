@@ -19,7 +19,7 @@ using namespace orvane::gralmok;
 
 // A backend that only counts what it is asked.
 struct CountingCloud : IPurchaseCloud {
-  void Save(bool, bool, float) override { ++saves; }
+  void Save(const common::PlayerSaveRequest&) override { ++saves; }
   void ForceSave(bool) override {}
   bool StoreSaveOnDevice() override { return true; }
   void CancelSave(bool) override {}
