@@ -53,8 +53,9 @@ int EnetServerTransport::CountRefusedConnect(ENetHost* host, ENetEvent*) {
 }
 
 EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUsers,
-                                         const std::string& bindHost, std::size_t maxPerAddress)
-    : start_(std::chrono::steady_clock::now()) {
+                                         const std::string& bindHost, std::size_t maxPerAddress,
+                                         std::shared_ptr<AddressShares> shares)
+    : start_(std::chrono::steady_clock::now()), shares_(std::move(shares)) {
   if (!enetlib::Acquire()) return;
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
@@ -87,7 +88,10 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
 
 EnetServerTransport::~EnetServerTransport() {
   if (!host_) return;
-  for (auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+  for (auto& [id, peer] : peers_) {
+    if (shares_) shares_->Give(peer->address.host);
+    enet_peer_disconnect_now(peer, 0);
+  }
   enet_host_flush(host_);
   enet_host_destroy(host_);
   enetlib::Release();
@@ -103,6 +107,13 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
   while (enet_host_service(host_, &ev, 0) > 0) {
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT: {
+        // The address's share over all the server's hosts; ENet's own
+        // count is of this host alone.
+        if (shares_ && !shares_->Take(ev.peer->address.host)) {
+          refused_.crowdedAddress++;
+          enet_peer_disconnect_now(ev.peer, 0);
+          continue;
+        }
         const PeerId id = nextId_++;
         ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
         // The room layer paces its own traffic (send rates, the unreliable
@@ -128,7 +139,9 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
       case ENET_EVENT_TYPE_DISCONNECT: {
         const PeerId id = IdOf(ev.peer);
         ev.peer->data = nullptr;
-        if (!peers_.erase(id)) continue;
+        auto it = peers_.find(id);
+        if (it == peers_.end()) continue;
+        Forget(it);
         out = TransportEvent{};
         out.type = TransportEvent::Type::Disconnected;
         out.peer = id;
@@ -166,7 +179,17 @@ void EnetServerTransport::Disconnect(PeerId peer) {
   enet_peer_disconnect_later(it->second, enetlib::kGoodbye);
   // The server forgets the peer now; ENet finishes the goodbye on its own.
   it->second->data = nullptr;
+  Forget(it);
+}
+
+void EnetServerTransport::Forget(std::unordered_map<PeerId, ENetPeer*>::iterator it) {
+  if (shares_) shares_->Give(it->second->address.host);
   peers_.erase(it);
+}
+
+std::uint32_t EnetServerTransport::AddressOf(PeerId peer) const {
+  auto it = peers_.find(peer);
+  return it == peers_.end() ? 0 : it->second->address.host;
 }
 
 double EnetServerTransport::Now() const {

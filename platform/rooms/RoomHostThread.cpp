@@ -7,8 +7,8 @@
 namespace rooms {
 
 std::unique_ptr<RoomHostThread> RoomHostThread::Start(const RoomHostDef& def) {
-  auto transport =
-      std::make_unique<EnetServerTransport>(def.port, def.server.maxPeers, def.bind, def.maxPerAddress);
+  auto transport = std::make_unique<EnetServerTransport>(def.port, def.server.maxPeers, def.bind,
+                                                         def.maxPerAddress, def.addressShares);
   if (!transport->Ok()) return nullptr;
   std::unique_ptr<RoomHostThread> host(new RoomHostThread());
   host->socket_ = transport.get();

@@ -98,6 +98,7 @@ struct RoomServer::Room {
 
 struct RoomServer::RandomJoin {
   PeerId peer = 0;
+  std::uint32_t address = 0;  // the peer's (ServerTransport::AddressOf)
   std::string lobbyKey;
   LobbyFilter filter;
   int expectedMaxPlayers = 0;
