@@ -51,6 +51,15 @@ class EnetServerTransport final : public ServerTransport {
  private:
   // Sees every datagram before ENet: counts the connects ENet will turn away.
   static int CountRefusedConnect(_ENetHost* host, _ENetEvent* event);
+  // ENet walks its whole array of connection slots on every service and
+  // flush, used or not, so a host made for thousands would spend most of a
+  // turn on empty slots however few are connected (and a server of several
+  // hosts that many times over). The slots ENet is shown are kept to a
+  // window over the used ones at the front (ENet fills the first free slot):
+  // it grows the moment a connect finds no free slot in it, and shrinks
+  // once its upper part has long been empty.
+  void GrowWindow();
+  void ShrinkWindow();
   // The server forgets a peer: its address's share is given back.
   void Forget(std::unordered_map<PeerId, _ENetPeer*>::iterator it);
 
@@ -63,6 +72,8 @@ class EnetServerTransport final : public ServerTransport {
   bool waitingEvent_ = false;
   Refusals refused_;
   std::shared_ptr<AddressShares> shares_;
+  std::size_t allocatedSlots_ = 0;  // what the host was made with; host_->peerCount is the window
+  double lastShrink_ = 0;
 };
 
 }  // namespace rooms

@@ -381,6 +381,10 @@ std::vector<std::uint8_t>& RoomServer::Out(Peer& peer, Channel channel, std::siz
     stats_.bytesOut += out.size();
     out.clear();
   }
+  if (!peer.toFlush) {
+    peer.toFlush = true;
+    toFlush_.push_back(peer.id);
+  }
   return out;
 }
 
@@ -402,7 +406,10 @@ void RoomServer::SendToRoom(Room& room, Channel channel, const std::vector<std::
 }
 
 void RoomServer::FlushAll() {
-  for (auto& [id, p] : peers_) {
+  for (PeerId id : toFlush_) {
+    Peer* p = FindPeer(id);
+    if (!p) continue;  // gone since
+    p->toFlush = false;
     for (Channel c : {Channel::Reliable, Channel::Unreliable}) {
       std::vector<std::uint8_t>& out = c == Channel::Reliable ? p->outReliable : p->outUnreliable;
       if (out.empty()) continue;
@@ -412,6 +419,7 @@ void RoomServer::FlushAll() {
       out.clear();
     }
   }
+  toFlush_.clear();
   transport_->Flush();
 }
 

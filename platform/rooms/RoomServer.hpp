@@ -330,6 +330,9 @@ class RoomServer {
   std::map<std::string, std::unique_ptr<Room>> rooms_;     // by version + '\n' + name
   std::map<std::string, std::unique_ptr<Lobby>> lobbies_;  // by version + '\n' + lobby name
   TransportEvent event_;                                   // its buffer kept from packet to packet
+  // The peers with batches to send at the end of the turn: a turn touches
+  // only them, not every peer connected.
+  std::vector<PeerId> toFlush_;
   std::vector<std::uint8_t> scratch_;
   std::vector<std::uint8_t> scratch2_;
   // Kept between messages so their lists keep their room.

@@ -38,6 +38,7 @@ struct RoomServer::Peer {
   std::size_t keptBytes = 0;  // and their player properties
   std::vector<std::uint8_t> outReliable;
   std::vector<std::uint8_t> outUnreliable;
+  bool toFlush = false;  // listed in the server's toFlush_
 };
 
 struct RoomServer::Actor {

@@ -179,6 +179,19 @@ int ExitCode(pid_t pid) {
   return WEXITSTATUS(status);
 }
 
+std::filesystem::path RoomsProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
+}
+
+// Everything the program printed until it closed its output.
+std::string ReadToEnd(int out) {
+  std::string printed;
+  char buf[4096];
+  for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
+  close(out);
+  return printed;
+}
+
 // Kills the program should a test stop early, so that none outlives it.
 struct KillOnExit {
   pid_t& pid;
@@ -241,8 +254,7 @@ bool ConnectReady(ProgramClient& c, double seconds = 10) {
 }  // namespace
 
 TEST(ServerProgram, HostsOnThreadsKeepTheirOwnRoomsAndOneAddressMayHoldMoreWhenAllowed) {
-  const std::filesystem::path program =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
+  const std::filesystem::path program = RoomsProgram();
   if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
   // Nonsense counts are refused before anything listens.
   const std::vector<std::vector<std::string>> refused = {
@@ -303,18 +315,14 @@ TEST(ServerProgram, HostsOnThreadsKeepTheirOwnRoomsAndOneAddressMayHoldMoreWhenA
   second.reset();
   kill(pid, SIGTERM);
   EXPECT_EQ(ExitCode(pid), 0);
-  std::string printed;
-  char buf[4096];
-  for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
-  close(out);
+  const std::string printed = ReadToEnd(out);
   EXPECT_NE(printed.find(fmt::format("region eu on UDP port {}", port)), std::string::npos) << printed;
   EXPECT_NE(printed.find(fmt::format("region eu on UDP port {}", port + 1)), std::string::npos) << printed;
   EXPECT_NE(printed.find("from a crowded address 0"), std::string::npos) << printed;
 }
 
 TEST(ServerProgram, OneUserIdAndOneAddressesShareHoldForAllHostsTogether) {
-  const std::filesystem::path program =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
+  const std::filesystem::path program = RoomsProgram();
   if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
   const std::uint16_t port = TwoFreePorts();
   ASSERT_NE(port, 0);
@@ -348,17 +356,13 @@ TEST(ServerProgram, OneUserIdAndOneAddressesShareHoldForAllHostsTogether) {
   for (ProgramClient* c : {&first, &u1, &u2}) EXPECT_TRUE((*c)->IsConnectedAndReady());
   kill(pid, SIGTERM);
   EXPECT_EQ(ExitCode(std::exchange(pid, -1)), 0);
-  std::string printed;
-  char buf[4096];
-  for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
-  close(out);
+  const std::string printed = ReadToEnd(out);
   EXPECT_NE(printed.find("user ids 1"), std::string::npos) << printed;
   EXPECT_NE(printed.find("from a crowded address 1"), std::string::npos) << printed;
 }
 
 TEST(ServerProgram, AnHonestRandomJoinWaitsForItsRoomBesideThreeHundredPeersAskingInALobbyOfTheirOwn) {
-  const std::filesystem::path program =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
+  const std::filesystem::path program = RoomsProgram();
   if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
   const std::uint16_t port = TwoFreePorts();
   ASSERT_NE(port, 0);
