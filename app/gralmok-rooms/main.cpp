@@ -54,7 +54,7 @@ void Usage() {
       "  --hosts N       serve each region with N hosts, each on a thread and a port of its own,\n"
       "                  counting up from the region's port; a room lives on one host (default 1)\n"
       "  --max-per-address N\n"
-      "                  connections one address may hold on a host (default 64; raise it for a\n"
+      "                  connections one address may hold, over all hosts (default 64; raise it for a\n"
       "                  load test from one machine)");
 }
 
@@ -150,6 +150,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<rooms::RoomHostThread> host;
   };
   std::vector<Running> servers;
+  // One rule for the whole process, whatever host a connection comes in
+  // on: a user id is connected once, an address holds its share.
+  auto users = std::make_shared<rooms::ConnectedUsers>();
+  auto addresses = std::make_shared<rooms::AddressShares>(static_cast<std::size_t>(opt.maxPerAddress));
   for (const auto& r : opt.regions) {
     for (long k = 0; k < opt.hosts; ++k) {
       rooms::RoomHostDef def;
@@ -157,6 +161,8 @@ int main(int argc, char** argv) {
       def.server.maxPeers = static_cast<std::size_t>(opt.maxPeers);
       def.server.maxRooms = static_cast<std::size_t>(opt.maxRooms);
       def.server.customTypes = orvane::network::NetworkCustomTypeForms::All();
+      def.server.connectedUsers = users;
+      def.addressShares = addresses;
       def.port = static_cast<std::uint16_t>(r.port + k);
       def.bind = opt.bind;
       def.maxPerAddress = static_cast<std::size_t>(opt.maxPerAddress);

@@ -11,6 +11,7 @@
 namespace rooms {
 namespace {
 constexpr const char* kTag = "rooms";
+constexpr std::size_t kMinWindow = 64;  // slots shown to ENet however few are used
 PeerId IdOf(ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 // The transport whose host this thread is servicing, for the intercept.
 thread_local EnetServerTransport* tServicing = nullptr;
@@ -35,6 +36,15 @@ int EnetServerTransport::CountRefusedConnect(ENetHost* host, ENetEvent*) {
   ENetProtocolConnect connect;
   std::memcpy(&connect, data + header, sizeof connect);
   if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return 0;
+  // A connect that finds the window full makes it larger first, so that
+  // ENet finds the slot it needs.
+  while (self->host_->peerCount < self->allocatedSlots_) {
+    bool full = true;
+    for (ENetPeer* p = host->peers; p < host->peers + host->peerCount && full; ++p)
+      full = p->state != ENET_PEER_STATE_DISCONNECTED;
+    if (!full) break;
+    self->GrowWindow();
+  }
   bool freeSlot = false;
   std::size_t fromAddress = 0;
   for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p) {
@@ -53,8 +63,9 @@ int EnetServerTransport::CountRefusedConnect(ENetHost* host, ENetEvent*) {
 }
 
 EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUsers,
-                                         const std::string& bindHost, std::size_t maxPerAddress)
-    : start_(std::chrono::steady_clock::now()) {
+                                         const std::string& bindHost, std::size_t maxPerAddress,
+                                         std::shared_ptr<AddressShares> shares)
+    : start_(std::chrono::steady_clock::now()), shares_(std::move(shares)) {
   if (!enetlib::Acquire()) return;
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
@@ -77,6 +88,8 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
   // One address cannot take every connection.
   host_->duplicatePeers = std::max<std::size_t>(1, maxPerAddress);
   host_->intercept = &EnetServerTransport::CountRefusedConnect;
+  allocatedSlots_ = host_->peerCount;
+  host_->peerCount = std::min(allocatedSlots_, kMinWindow);
   // Many peers' datagrams arrive between two services; room to queue them
   // (the kernel caps this at its own maximum).
   enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
@@ -87,7 +100,11 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
 
 EnetServerTransport::~EnetServerTransport() {
   if (!host_) return;
-  for (auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+  host_->peerCount = allocatedSlots_;  // every slot reset and freed
+  for (auto& [id, peer] : peers_) {
+    if (shares_) shares_->Give(peer->address.host);
+    enet_peer_disconnect_now(peer, 0);
+  }
   enet_host_flush(host_);
   enet_host_destroy(host_);
   enetlib::Release();
@@ -103,6 +120,13 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
   while (enet_host_service(host_, &ev, 0) > 0) {
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT: {
+        // The address's share over all the server's hosts; ENet's own
+        // count is of this host alone.
+        if (shares_ && !shares_->Take(ev.peer->address.host)) {
+          refused_.crowdedAddress++;
+          enet_peer_disconnect_now(ev.peer, 0);
+          continue;
+        }
         const PeerId id = nextId_++;
         ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
         // The room layer paces its own traffic (send rates, the unreliable
@@ -128,7 +152,9 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
       case ENET_EVENT_TYPE_DISCONNECT: {
         const PeerId id = IdOf(ev.peer);
         ev.peer->data = nullptr;
-        if (!peers_.erase(id)) continue;
+        auto it = peers_.find(id);
+        if (it == peers_.end()) continue;
+        Forget(it);
         out = TransportEvent{};
         out.type = TransportEvent::Type::Disconnected;
         out.peer = id;
@@ -157,6 +183,10 @@ void EnetServerTransport::Flush() {
     lastCapped_ = now;
     for (auto& [id, peer] : peers_) enetlib::CapResendTimeouts(peer);
   }
+  if (now - lastShrink_ >= 1.0) {
+    lastShrink_ = now;
+    ShrinkWindow();
+  }
   enet_host_flush(host_);
 }
 
@@ -166,7 +196,33 @@ void EnetServerTransport::Disconnect(PeerId peer) {
   enet_peer_disconnect_later(it->second, enetlib::kGoodbye);
   // The server forgets the peer now; ENet finishes the goodbye on its own.
   it->second->data = nullptr;
+  Forget(it);
+}
+
+void EnetServerTransport::GrowWindow() { host_->peerCount = std::min(allocatedSlots_, host_->peerCount * 2); }
+
+void EnetServerTransport::ShrinkWindow() {
+  // Only past the last slot in use (in any state but free: a slot still
+  // saying goodbye counts), and only by half at a time once three quarters
+  // are free, so that a window near its use does not flap.
+  std::size_t used = 0;
+  for (std::size_t i = host_->peerCount; i > 0; --i)
+    if (host_->peers[i - 1].state != ENET_PEER_STATE_DISCONNECTED) {
+      used = i;
+      break;
+    }
+  if (host_->peerCount > kMinWindow && used <= host_->peerCount / 4)
+    host_->peerCount = std::max(kMinWindow, host_->peerCount / 2);
+}
+
+void EnetServerTransport::Forget(std::unordered_map<PeerId, ENetPeer*>::iterator it) {
+  if (shares_) shares_->Give(it->second->address.host);
   peers_.erase(it);
+}
+
+std::uint32_t EnetServerTransport::AddressOf(PeerId peer) const {
+  auto it = peers_.find(peer);
+  return it == peers_.end() ? 0 : it->second->address.host;
 }
 
 double EnetServerTransport::Now() const {

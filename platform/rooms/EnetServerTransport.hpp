@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "rooms/AddressShares.hpp"
 #include "rooms/Transport.hpp"
 
 struct _ENetHost;
@@ -19,10 +20,12 @@ class EnetServerTransport final : public ServerTransport {
  public:
   // Listens on the port (0: any free port; see Port()) with connections
   // for `maxUsers` (ConnectionSlots), at most `maxPerAddress` from one
-  // address. Check Ok().
+  // address. With `shares`, an address's connections to every transport
+  // that holds them count together. Check Ok().
   explicit EnetServerTransport(std::uint16_t port, std::size_t maxUsers = 4000,
                                const std::string& bindHost = "",
-                               std::size_t maxPerAddress = kDefaultPerAddress);
+                               std::size_t maxPerAddress = kDefaultPerAddress,
+                               std::shared_ptr<AddressShares> shares = nullptr);
   static constexpr std::size_t kDefaultPerAddress = 64;
   ~EnetServerTransport() override;
 
@@ -35,6 +38,7 @@ class EnetServerTransport final : public ServerTransport {
   void Disconnect(PeerId peer) override;
   double Now() const override;
   Refusals Refused() const override { return refused_; }
+  std::uint32_t AddressOf(PeerId peer) const override;
   // Waits up to `milliseconds` for traffic; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
   // Ends a server loop's turn that began at `turnStart`. Busy, the turn
@@ -47,6 +51,17 @@ class EnetServerTransport final : public ServerTransport {
  private:
   // Sees every datagram before ENet: counts the connects ENet will turn away.
   static int CountRefusedConnect(_ENetHost* host, _ENetEvent* event);
+  // ENet walks its whole array of connection slots on every service and
+  // flush, used or not, so a host made for thousands would spend most of a
+  // turn on empty slots however few are connected (and a server of several
+  // hosts that many times over). The slots ENet is shown are kept to a
+  // window over the used ones at the front (ENet fills the first free slot):
+  // it grows the moment a connect finds no free slot in it, and shrinks
+  // once its upper part has long been empty.
+  void GrowWindow();
+  void ShrinkWindow();
+  // The server forgets a peer: its address's share is given back.
+  void Forget(std::unordered_map<PeerId, _ENetPeer*>::iterator it);
 
   _ENetHost* host_ = nullptr;
   std::uint16_t port_ = 0;
@@ -56,6 +71,9 @@ class EnetServerTransport final : public ServerTransport {
   std::chrono::steady_clock::time_point start_;
   bool waitingEvent_ = false;
   Refusals refused_;
+  std::shared_ptr<AddressShares> shares_;
+  std::size_t allocatedSlots_ = 0;  // what the host was made with; host_->peerCount is the window
+  double lastShrink_ = 0;
 };
 
 }  // namespace rooms

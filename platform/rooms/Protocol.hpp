@@ -17,7 +17,7 @@ namespace rooms {
 // past the end) drops the rest of the packet from there.
 namespace protocol {
 
-constexpr std::uint16_t kVersion = 2;
+constexpr std::uint16_t kVersion = 3;
 constexpr std::size_t kMaxPacket = 60000;  // a batch is flushed before it grows past this
 // The largest body of one message.
 constexpr std::size_t kMaxBody = 0xFFFF;

@@ -214,7 +214,8 @@ void RoomClient::PollTransport(double now) {
         state_ = ConnectionState::Connected;
         everConnected_ = true;
         lastHeard_ = now;
-        Send(Channel::Reliable, msg::Hello{protocol::kVersion, version_, def_.userId, def_.nickname});
+        Send(Channel::Reliable,
+             msg::Hello{protocol::kVersion, version_, def_.userId, def_.nickname, resumeKey_});
         Flush();
         Notify([](ClientListener& l) { l.OnConnectedToService(); });
         break;

@@ -298,6 +298,9 @@ class RoomClient {
   std::string region_;
   std::string version_;
   std::string userId_;
+  // Given with the last welcome: a reconnect shows it to take over its
+  // stale connection, which the server may not have noticed is gone.
+  std::string resumeKey_;
   std::uint32_t enabledRegions_ = Regions::kAllEnabled;
   bool offline_ = false;
   bool queueRunning_ = true;

@@ -236,6 +236,7 @@ bool RoomClient::OnWelcome(ByteReader& r) {
   msg::Welcome m;
   if (!Read(r, m)) return false;
   userId_ = std::move(m.userId);
+  resumeKey_ = std::move(m.resumeKey);
   state_ = ConnectionState::Initialising;
   awaitingFirstPong_ = true;
   timeSamples_.clear();

@@ -1,5 +1,7 @@
 #include "rooms/RoomHostThread.hpp"
 
+#include <pthread.h>
+
 #include <chrono>
 
 #include "rooms/EnetServerTransport.hpp"
@@ -7,8 +9,8 @@
 namespace rooms {
 
 std::unique_ptr<RoomHostThread> RoomHostThread::Start(const RoomHostDef& def) {
-  auto transport =
-      std::make_unique<EnetServerTransport>(def.port, def.server.maxPeers, def.bind, def.maxPerAddress);
+  auto transport = std::make_unique<EnetServerTransport>(def.port, def.server.maxPeers, def.bind,
+                                                         def.maxPerAddress, def.addressShares);
   if (!transport->Ok()) return nullptr;
   std::unique_ptr<RoomHostThread> host(new RoomHostThread());
   host->socket_ = transport.get();
@@ -28,6 +30,9 @@ void RoomHostThread::Stop() {
 }
 
 void RoomHostThread::Run() {
+  // Named so that an operator (top -H) or a profile tells the hosts apart
+  // from the process's other threads.
+  pthread_setname_np(pthread_self(), "rooms-host");
   while (!stop_) {
     const auto turn = std::chrono::steady_clock::now();
     server_->Update();

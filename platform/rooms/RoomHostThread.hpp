@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "rooms/AddressShares.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace rooms {
@@ -22,13 +23,17 @@ struct RoomHostDef {
   std::uint16_t port = 0;  // 0: any free port (see Port())
   std::string bind;        // empty: every address
   std::size_t maxPerAddress = 64;
+  // Shared by the hosts of one server so that the cap above holds for all
+  // of them together; none: for this host alone.
+  std::shared_ptr<AddressShares> addressShares;
 };
 
 // One room server on a UDP socket of its own, served by a thread of its
 // own. A process serves a region on several cores by running several
 // hosts: each is a server with its own rooms, lobbies and peers, so nothing
-// of a room is ever touched by two threads; the hosts share nothing but
-// the process.
+// of a room is ever touched by two threads. What they share is the rules
+// of the whole server: the connected user ids (ServerDef::connectedUsers)
+// and the connections per address (RoomHostDef::addressShares).
 class RoomHostThread {
  public:
   // Null when the socket cannot be opened.

@@ -22,7 +22,11 @@ std::uint64_t SeedOf(const ServerDef& def) {
 }  // namespace
 
 RoomServer::RoomServer(ServerDef def, std::unique_ptr<ServerTransport> transport)
-    : def_(std::move(def)), transport_(std::move(transport)), rng_(SeedOf(def_)) {
+    : def_(std::move(def)),
+      transport_(std::move(transport)),
+      rng_(SeedOf(def_)),
+      users_(def_.connectedUsers ? def_.connectedUsers : std::make_shared<ConnectedUsers>()),
+      host_(users_->AddHost()) {
   customSizes_.fill(-1);
   for (const CustomTypeForm& f : def_.customTypes) customSizes_[f.code] = f.size;
   logging::Info(serverdetail::kTag, "room server for region {} started", def_.region);
@@ -64,6 +68,12 @@ void RoomServer::Update() {
         if (Peer* p = FindPeer(e.peer)) OnPacket(*p, e.channel, e.data);
         break;
     }
+  }
+  if (users_->StaleGeneration() != staleSeen_) {
+    staleSeen_ = users_->StaleGeneration();
+    staleScratch_.clear();
+    users_->TakeStale(host_, staleScratch_);
+    for (PeerId id : staleScratch_) DropStale(id);
   }
   // Housekeeping ten times a second is plenty and keeps a busy loop cheap.
   if (now - lastHousekeeping_ >= 0.1) {
@@ -119,7 +129,7 @@ void RoomServer::OnDisconnected(PeerId id, bool timedOut) {
   if (timedOut) stats_.timeouts++;
   if (p.room) LeaveRoom(p, true);
   LeaveLobby(p);
-  if (p.hello) userIds_.erase(p.userId);
+  if (p.hello) users_->Release(p.userId, {host_, id});
   peers_.erase(it);
 }
 
@@ -287,24 +297,39 @@ bool RoomServer::OnHello(Peer& peer, ByteReader& r) {
   }
   // Ids are not authenticated, so two rules keep one player from taking
   // another's place: the guest ids are the server's to hand out, and an id
-  // already connected is not given to a second connection.
-  if (m.userId.empty()) {
-    m.userId = NewGuestId();
-  } else if (m.userId.starts_with(serverdetail::kGuestIdPrefix) || userIds_.count(m.userId)) {
+  // already connected is not given to a second connection, unless that one
+  // proves to be the first come back (by the key the first was welcomed
+  // with): a lost link is then taken over at once, not after its time-out.
+  const bool guest = m.userId.empty();
+  if (!guest && m.userId.starts_with(serverdetail::kGuestIdPrefix)) {
     CountRefusal(&RefusedRequests::userId);
-    const bool guest = m.userId.starts_with(serverdetail::kGuestIdPrefix);
-    LogRefusal("peer {} refused: user id {} {}", peer.id, Printable{m.userId},
-               guest ? "is of the server's guest ids" : "is connected already");
-    DropPeer(peer, DisconnectCause::InvalidAuthentication,
-             guest ? "guest ids are handed out by the server" : "this user id is connected already");
+    LogRefusal("peer {} refused: user id {} is of the server's guest ids", peer.id, Printable{m.userId});
+    DropPeer(peer, DisconnectCause::InvalidAuthentication, "guest ids are handed out by the server");
     return true;
   }
-  userIds_.insert(m.userId);
+  // A guest coming back is known by its key alone.
+  if (guest) m.userId = users_->IdOfKey(m.resumeKey);
+  if (m.userId.empty()) m.userId = NewGuestId();
+  const std::string key = NewToken();
+  ConnectedUsers::Holder stale;
+  ConnectedUsers::Claim claim = users_->Take(m.userId, {host_, peer.id}, key, m.resumeKey, &stale);
+  // Two hosts may draw one guest id at once; the one that loses draws again.
+  while (guest && claim == ConnectedUsers::Claim::Taken) {
+    m.userId = NewGuestId();
+    claim = users_->Take(m.userId, {host_, peer.id}, key, {}, &stale);
+  }
+  if (claim == ConnectedUsers::Claim::Taken) {
+    CountRefusal(&RefusedRequests::userId);
+    LogRefusal("peer {} refused: user id {} is connected already", peer.id, Printable{m.userId});
+    DropPeer(peer, DisconnectCause::InvalidAuthentication, "this user id is connected already");
+    return true;
+  }
+  if (claim == ConnectedUsers::Claim::Resumed && stale.host == host_) DropStale(stale.peer);
   peer.hello = true;
   peer.version = std::move(m.gameVersion);
   peer.userId = std::move(m.userId);
   peer.nickname = std::move(m.nickname);
-  Send(peer, Channel::Reliable, msg::Welcome{ServerTime(), def_.region, peer.userId});
+  Send(peer, Channel::Reliable, msg::Welcome{ServerTime(), def_.region, peer.userId, key});
   return true;
 }
 
@@ -312,8 +337,17 @@ std::string RoomServer::NewGuestId() {
   std::string id;
   do {
     id = fmt::format("{}{:012x}", serverdetail::kGuestIdPrefix, rng_() & 0xFFFFFFFFFFFFull);
-  } while (userIds_.count(id));
+  } while (users_->Contains(id));
   return id;
+}
+
+void RoomServer::DropStale(PeerId id) {
+  Peer* p = FindPeer(id);
+  if (!p) return;
+  stats_.staleReplaced++;
+  logging::Info(serverdetail::kTag, "peer {} ({}) replaced by its player's new connection", id,
+                Printable{p->userId});
+  DropPeer(*p, DisconnectCause::DisconnectByServer, "replaced by a new connection of the same player");
 }
 
 bool RoomServer::OnPing(Peer& peer, Channel channel, ByteReader& r) {
@@ -347,6 +381,10 @@ std::vector<std::uint8_t>& RoomServer::Out(Peer& peer, Channel channel, std::siz
     stats_.bytesOut += out.size();
     out.clear();
   }
+  if (!peer.toFlush) {
+    peer.toFlush = true;
+    toFlush_.push_back(peer.id);
+  }
   return out;
 }
 
@@ -368,7 +406,10 @@ void RoomServer::SendToRoom(Room& room, Channel channel, const std::vector<std::
 }
 
 void RoomServer::FlushAll() {
-  for (auto& [id, p] : peers_) {
+  for (PeerId id : toFlush_) {
+    Peer* p = FindPeer(id);
+    if (!p) continue;  // gone since
+    p->toFlush = false;
     for (Channel c : {Channel::Reliable, Channel::Unreliable}) {
       std::vector<std::uint8_t>& out = c == Channel::Reliable ? p->outReliable : p->outUnreliable;
       if (out.empty()) continue;
@@ -378,6 +419,7 @@ void RoomServer::FlushAll() {
       out.clear();
     }
   }
+  toFlush_.clear();
   transport_->Flush();
 }
 
@@ -392,13 +434,14 @@ std::string RoomServer::StatsLine() const {
       "foreign view updates {}, seats not kept {}, random joins cut short {}, random joins that waited {}, "
       "idle rooms closed {}; "
       "requests past a limit {}; connections refused {}, from a crowded address {}, without a free slot {}; "
-      "peers cut {}, timed out {}",
+      "peers cut {}, timed out {}, replaced by their reconnect {}",
       def_.region, peers_.size(), rooms_.size(), lobbies_.size(), s.packetsIn, s.bytesIn, s.packetsOut,
       s.bytesOut, s.malformed, s.rateLimited, s.rateLimitedBytes, s.refused, s.refusedBy.outsideRoom,
       s.refusedBy.notViewOwner, s.refusedBy.viewOwnerChange, s.refusedBy.othersProperties,
       s.refusedBy.rejoinToken, s.refusedBy.userId, s.refusedBy.customValue, s.serializeDropped,
       s.seatsNotKept, s.joinSearchesCut, s.joinsWaited, s.dormantClosed, s.limitsRefused,
-      s.connectionsRefused, transport.crowdedAddress, transport.noFreeSlot, s.peersDropped, s.timeouts);
+      s.connectionsRefused, transport.crowdedAddress, transport.noFreeSlot, s.peersDropped, s.timeouts,
+      s.staleReplaced);
 }
 
 std::vector<RoomServer::RoomSnapshot> RoomServer::Rooms() const {

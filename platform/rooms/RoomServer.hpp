@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "rooms/ConnectedUsers.hpp"
 #include "rooms/CustomTypeForm.hpp"
 #include "rooms/DisconnectCause.hpp"
 #include "rooms/LogBudget.hpp"
@@ -77,7 +77,10 @@ struct ServerDef {
   // in one room instead of each making their own. 0: never wait.
   double joinRandomWait = 6.0;
   // Random joins waiting at once; past this one answers at once. Each is
-  // searched again whenever rooms change, so they are kept few.
+  // searched again whenever rooms change, so they are kept few. The places
+  // are shared by the lobbies (a version is part of a lobby) and by the
+  // addresses: one that holds more than another takes no more once they are
+  // all taken, but gives up its newest to the other's join.
   std::size_t maxWaitingJoins = 256;
   DecodeLimits decodeLimits;
   // The custom wire types the game registers, by the form of their bytes: a
@@ -85,6 +88,9 @@ struct ServerDef {
   // arrives, so no player can make a room's state unreadable to the others.
   // Codes not listed pass as they are.
   std::vector<CustomTypeForm> customTypes;
+  // The user ids connected over all the hosts of one server, so that an id
+  // is one connection whichever host it came in on. None: the server's own.
+  std::shared_ptr<ConnectedUsers> connectedUsers;
 };
 
 // Requests the server refused, by why.
@@ -116,6 +122,7 @@ struct ServerStats {
   std::uint64_t joinsWaited = 0;         // random joins that waited for a room on its way
   std::uint64_t dormantClosed = 0;       // rooms with nobody active closed to make room
   std::uint64_t connectionsRefused = 0;  // no slot, the concurrent-user limit, another protocol
+  std::uint64_t staleReplaced = 0;       // connections taken over by their own player's reconnect
   std::uint64_t limitsRefused = 0;       // requests past a cap: rooms, properties, state size
 };
 
@@ -192,6 +199,9 @@ class RoomServer {
   void CountRefusal(std::uint64_t RefusedRequests::*cause);
   // A fresh "guest-" id no connected peer holds.
   std::string NewGuestId();
+  // Closes a connection whose player has come back on another one; its
+  // seat is kept for the return as if the link had gone silent.
+  void DropStale(PeerId id);
   // A warning an outsider caused, within the refusal log budget.
   template <class... A>
   void LogRefusal(fmt::format_string<A...> f, A&&... args);
@@ -217,6 +227,9 @@ class RoomServer {
   // Whether a room that would fit the join is on its way.
   bool RoomOnItsWay(const Peer& peer, const RandomJoin& join) const;
   void AnswerNoMatch(Peer& peer, const std::string& lobbyKey);
+  // Whether the join may wait: a free place, or one taken back from the
+  // lobby or address that holds more than the join's own.
+  bool MakeWaitingPlace(const RandomJoin& join);
   // Takes in, or answers, the random joins that wait; with `searchAgain`
   // false only their deadlines are looked at.
   void ServeWaitingJoins(bool searchAgain);
@@ -308,12 +321,18 @@ class RoomServer {
   std::unique_ptr<ServerTransport> transport_;
   std::mt19937_64 rng_;
   std::unordered_map<PeerId, std::unique_ptr<Peer>> peers_;
-  std::unordered_set<std::string> userIds_;  // of the peers past their handshake
+  std::shared_ptr<ConnectedUsers> users_;  // of the peers past their handshake
+  std::size_t host_ = 0;                   // this server's number among users_'s hosts
+  std::uint64_t staleSeen_ = 0;            // users_'s stale generation last looked at
+  std::vector<PeerId> staleScratch_;
   // By code: the exact byte count of a registered custom type; -1 for none.
   std::array<int, 256> customSizes_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;     // by version + '\n' + name
   std::map<std::string, std::unique_ptr<Lobby>> lobbies_;  // by version + '\n' + lobby name
   TransportEvent event_;                                   // its buffer kept from packet to packet
+  // The peers with batches to send at the end of the turn: a turn touches
+  // only them, not every peer connected.
+  std::vector<PeerId> toFlush_;
   std::vector<std::uint8_t> scratch_;
   std::vector<std::uint8_t> scratch2_;
   // Kept between messages so their lists keep their room.

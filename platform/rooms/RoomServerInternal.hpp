@@ -38,6 +38,7 @@ struct RoomServer::Peer {
   std::size_t keptBytes = 0;  // and their player properties
   std::vector<std::uint8_t> outReliable;
   std::vector<std::uint8_t> outUnreliable;
+  bool toFlush = false;  // listed in the server's toFlush_
 };
 
 struct RoomServer::Actor {
@@ -98,6 +99,7 @@ struct RoomServer::Room {
 
 struct RoomServer::RandomJoin {
   PeerId peer = 0;
+  std::uint32_t address = 0;  // the peer's (ServerTransport::AddressOf)
   std::string lobbyKey;
   LobbyFilter filter;
   int expectedMaxPlayers = 0;

@@ -1,6 +1,8 @@
 // Lobbies, the room lists they send, and random matchmaking.
 #include <algorithm>
 #include <random>
+#include <string_view>
+#include <unordered_map>
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
@@ -13,7 +15,6 @@ namespace rooms {
 
 using protocol::Msg;
 using serverdetail::Key;
-using serverdetail::kTag;
 
 RoomServer::Lobby& RoomServer::LobbyFor(const std::string& version, const std::string& name,
                                         protocol::LobbyType type) {
@@ -89,11 +90,11 @@ bool RoomServer::OnJoinRandom(Peer& peer, ByteReader& r) {
   const std::string lobbyKey = Key(peer.version, m.lobby.empty() ? std::string("default") : m.lobby);
   // A second random join from the same peer replaces the one that waits.
   std::erase_if(waitingJoins_, [&](const auto& w) { return w->peer == peer.id; });
-  auto join = std::make_unique<RandomJoin>(RandomJoin{peer.id, lobbyKey, std::move(*filter),
-                                                      m.expectedMaxPlayers, m.mode, std::move(m.playerProps),
-                                                      transport_->Now() + def_.joinRandomWait});
+  auto join = std::make_unique<RandomJoin>(
+      RandomJoin{peer.id, transport_->AddressOf(peer.id), lobbyKey, std::move(*filter), m.expectedMaxPlayers,
+                 m.mode, std::move(m.playerProps), transport_->Now() + def_.joinRandomWait});
   if (TryRandomJoin(peer, *join)) return true;
-  if (waitingJoins_.size() < def_.maxWaitingJoins && RoomOnItsWay(peer, *join)) {
+  if (RoomOnItsWay(peer, *join) && MakeWaitingPlace(*join)) {
     stats_.joinsWaited++;
     waitingJoins_.push_back(std::move(join));
     return true;
@@ -176,6 +177,40 @@ void RoomServer::AnswerNoMatch(Peer& peer, const std::string& lobbyKey) {
                 [&](const NoMatchTold& t) { return t.peer == peer.id || now - t.at > def_.joinRandomWait; });
   if (def_.joinRandomWait > 0) noMatchTold_.push_back({peer.id, lobbyKey, now});
   SendOpFailed(peer, Msg::JoinRandom, ErrorCode::kNoMatchFound, "No match found");
+}
+
+bool RoomServer::MakeWaitingPlace(const RandomJoin& join) {
+  if (waitingJoins_.size() < def_.maxWaitingJoins) return true;
+  if (waitingJoins_.empty()) return false;
+  // Who holds the places, by lobby and by address (at most a few hundred).
+  std::unordered_map<std::string_view, std::size_t> byLobby;
+  std::unordered_map<std::uint32_t, std::size_t> byAddress;
+  for (const auto& w : waitingJoins_) {
+    ++byLobby[w->lobbyKey];
+    ++byAddress[w->address];
+  }
+  // The newest join of the share that holds the most gives way, when that
+  // share is larger than the newcomer's would be with the place.
+  const auto giveWay = [&](const auto& shares, const auto& own, const auto& ofShare) {
+    auto most = std::max_element(shares.begin(), shares.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto mine = shares.find(own);
+    const std::size_t held = mine == shares.end() ? 0 : mine->second;
+    if (most->second <= held + 1) return false;
+    const auto key = most->first;
+    for (auto it = waitingJoins_.end(); it != waitingJoins_.begin();) {
+      --it;
+      if (ofShare(**it) != key) continue;
+      const std::unique_ptr<RandomJoin> out = std::move(*it);
+      waitingJoins_.erase(it);
+      if (Peer* p = FindPeer(out->peer)) AnswerNoMatch(*p, out->lobbyKey);
+      return true;
+    }
+    return false;
+  };
+  return giveWay(byLobby, std::string_view(join.lobbyKey),
+                 [](const RandomJoin& w) { return std::string_view(w.lobbyKey); }) ||
+         giveWay(byAddress, join.address, [](const RandomJoin& w) { return w.address; });
 }
 
 void RoomServer::ServeWaitingJoins(bool searchAgain) {

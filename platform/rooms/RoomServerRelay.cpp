@@ -21,16 +21,16 @@ bool RoomServer::OnRpc(Peer& peer, ByteReader& r) {
     CountRefusal(&RefusedRequests::outsideRoom);
     return true;
   }
-  // A player's view speaks for that player: the others may only address its
-  // owner (handing it a share of a kill, say), never call on its behalf to
-  // the room. Room objects are everyone's: any member may move them, and
-  // the game hands them over through room state, so a new owner's first
-  // calls may come before the hand-over does and must not be lost.
+  // A view speaks for its owner: the others may only address the owner
+  // (handing it a share of a kill, say), never call on its behalf to the
+  // room. That holds for room objects once a player has taken one; a room
+  // object nobody holds is everyone's. A new owner tells the server before
+  // it makes its first calls (on the same ordered channel), so its calls
+  // are checked against the hand-over they follow.
   const int owner = ViewOwner(*room, m.view);
   const bool toOwner = (m.target == protocol::RpcTarget::Player && m.targetActor == owner) ||
                        (m.target == protocol::RpcTarget::MasterClient && room->master == owner);
-  const bool roomObject = m.view < protocol::kViewIdsPerActor;
-  if (owner > 0 && owner != peer.actor && !toOwner && !roomObject) {
+  if (owner > 0 && owner != peer.actor && !toOwner) {
     CountRefusal(&RefusedRequests::notViewOwner);
     LogRefusal("actor {} may not call {} on view {} of actor {}: refused", peer.actor, Printable{m.method},
                m.view, owner);

@@ -117,6 +117,11 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     SendOpFailed(peer, op, ErrorCode::kInvalidOperation, "this user is already in the room");
     return;
   }
+  // A rejoin token names its own kept seat whatever id its holder has now:
+  // a guest whose link was lost comes back under a new one.
+  if (!actor && !token.empty())
+    for (Actor& a : room.actors)
+      if (!a.active && a.token == token) actor = &a;
   if (actor && actor->token != token) {
     // The user id alone is anybody's to claim; only the connection that was
     // in the room holds the token.
@@ -131,6 +136,7 @@ void RoomServer::EnterRoom(Peer& peer, Room& room, PropertyTable playerProps, bo
     ReleaseSeat(*actor);
     actor->active = true;
     actor->peer = peer.id;
+    actor->userId = peer.userId;
     actor->nickname = peer.nickname;
     actor->groups.reset();
     actor->groups.set(0);

@@ -46,6 +46,9 @@ class ServerTransport {
     std::uint64_t noFreeSlot = 0;      // every connection slot taken
   };
   virtual Refusals Refused() const { return {}; }
+  // The address a peer came from (an IPv4 address as a number), for shares
+  // per address; 0 where the transport has none.
+  virtual std::uint32_t AddressOf(PeerId) const { return 0; }
 };
 
 // A client's side: one server. It starts connecting when made and reports

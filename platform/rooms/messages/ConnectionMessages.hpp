@@ -15,10 +15,13 @@ struct Hello {
   static constexpr Msg kKind = Msg::Hello;
   std::uint16_t protocolVersion = protocol::kVersion;
   std::string gameVersion, userId, nickname;
+  // The key of the connection this one comes back after (empty: none): a
+  // connection that proves it so takes over its stale self's place.
+  std::string resumeKey;
   template <class S>
   bool Serialize(S& s, const WireLimits& lim) {
     return s.U16(protocolVersion) && s.Str(gameVersion, lim.maxName) && s.Str(userId, lim.maxName) &&
-           s.Str(nickname, lim.maxName);
+           s.Str(nickname, lim.maxName) && s.Str(resumeKey, lim.maxName);
   }
 };
 
@@ -43,9 +46,11 @@ struct Welcome {
   static constexpr Msg kKind = Msg::Welcome;
   double serverTime = 0;
   std::string region, userId;
+  std::string resumeKey;  // this connection's, for a Hello that comes back after it
   template <class S>
   bool Serialize(S& s, const WireLimits& lim) {
-    return s.F64(serverTime) && s.Str(region, lim.maxName) && s.Str(userId, lim.maxName);
+    return s.F64(serverTime) && s.Str(region, lim.maxName) && s.Str(userId, lim.maxName) &&
+           s.Str(resumeKey, lim.maxName);
   }
 };
 

@@ -159,6 +159,58 @@ TEST(Connection, ARejoinGetsBackTheActorNumberAndProperties) {
   EXPECT_FALSE(b->LocalPlayer()->properties.Contains("T"));
 }
 
+TEST(Connection, APlayerWhoseLinkVanishedTakesBackItsOwnSeatInAFullRoom) {
+  const struct {
+    const char* what;
+    bool guest;
+    bool serverNoticed;  // the server timed the lost connection out before the return
+  } cases[] = {
+      {"a guest back under a new id", true, true},
+      {"a guest back before the server noticed", true, false},
+      {"a user back before the server noticed", false, false},
+      {"a user back after the server noticed", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    TestClient& a = h.AddClient("a");
+    ClientDef def;
+    def.userId = c.guest ? "" : "p";
+    def.timeout = 2;  // the client gives up well before the server does
+    TestClient& p = h.Add("p", def);
+    for (auto* x : {&a, &p}) ASSERT_TRUE(h.Connect(*x));
+    RoomOptions two;
+    two.maxPlayers = 2;
+    a->CreateRoom("pair", two);
+    ASSERT_TRUE(h.StepUntil([&] { return a->InRoom(); }));
+    p->JoinRoom("pair");
+    ASSERT_TRUE(h.StepUntil([&] { return p->InRoom() && a->CurrentRoom()->PlayerCount() == 2; }));
+    const std::string firstId = p->UserId();
+
+    h.Net().Cut("p");
+    ASSERT_TRUE(h.StepUntil([&] { return p->State() == ConnectionState::Disconnected; }, 5));
+    if (c.serverNoticed) {
+      ASSERT_TRUE(h.StepUntil([&] { return !a.rec.left.empty(); }, 12));
+    }
+    h.Net().Cut("p", false);
+    ASSERT_TRUE(h.Connect(p));
+    if (!c.guest) {
+      EXPECT_EQ(p->UserId(), "p");
+    } else if (!c.serverNoticed) {
+      EXPECT_EQ(p->UserId(), firstId);  // its own id back, by its key
+    }
+    ASSERT_TRUE(p->RejoinRoom("pair"));
+    ASSERT_TRUE(h.StepUntil([&] { return p->InRoom() || p.rec.Has("JoinRoomFailed"); }));
+    EXPECT_FALSE(p.rec.Has("JoinRoomFailed"));
+    EXPECT_EQ(p->LocalActor(), 2);
+    h.Step(5);
+    EXPECT_EQ(a.rec.left, std::vector<int>{2});
+    EXPECT_EQ(a.rec.entered, (std::vector<int>{2, 2}));
+    EXPECT_EQ(h.Server().Stats().staleReplaced, c.serverNoticed ? 0u : 1u);
+    EXPECT_EQ(h.Server().PeerCount(), 2u);
+  }
+}
+
 TEST(Connection, HeldMessagesWaitAndComeInTheirOrder) {
   Harness h;
   TestClient& a = h.AddClient("a");
@@ -345,6 +397,7 @@ TEST(Connection, APongThatAnswersNoPingOfOursLeavesPingAndClockAlone) {
           w.F64(1000);
           w.Str("fake");
           w.Str("a");
+          w.Str("");
         });
       } else if (kind == protocol::Msg::Ping) {
         protocol::PacketParser parser(e.data.data(), e.data.size());

@@ -173,19 +173,30 @@ TEST(Messages, OnAPlayersViewOthersMayOnlyCallItsOwner) {
   EXPECT_EQ(view.calls[2], (std::vector<std::string>{"1:owner", "2:new owner"}));
 }
 
-TEST(Messages, ARoomObjectsNewOwnerIsHeardBeforeTheServerHearsOfTheHandOver) {
+TEST(Messages, ARoomObjectSpeaksOnlyForItsCurrentOwnerWhoseCallsFollowTheirHandOver) {
   Room3 r;
-  SharedView view(r, 101, 2);  // an animal b looks after
+  SharedView view(r, 8, 0);  // an animal nobody holds yet
+  view.views[1]->Rpc("Say", RpcTarget::Others, {Value("anyone")});
   r.h.Step(20);
-  // The room's state gives it to c, whose first call may leave before the
-  // hand-over reaches the server.
-  view.views[2]->Rpc("Say", RpcTarget::Others, {Value("new owner")});
+  // The master takes it; from then on b may not speak for it to the room.
+  for (auto& v : view.views) v->SetOwner(1);
+  r.h.Step(20);
+  view.views[1]->Rpc("Say", RpcTarget::Others, {Value("UseSkillRPC")});
+  view.views[0]->Rpc("Say", RpcTarget::Others, {Value("master")});
+  r.h.Step(20);
+  EXPECT_EQ(view.calls[2], (std::vector<std::string>{"2:anyone", "1:master"}));
+  EXPECT_EQ(r.h.Server().Stats().refusedBy.notViewOwner, 1u);
+
+  // The room's state gives it to c, whose calls leave right behind its
+  // hand-over, before the server has answered it.
   for (auto& v : view.views) v->SetOwner(3);
+  view.views[2]->Rpc("Say", RpcTarget::Others, {Value("new owner")});
   view.views[2]->Rpc("Say", RpcTarget::Others, {Value("again")});
   r.h.Step(20);
   for (std::size_t i : {0u, 1u})
-    EXPECT_EQ(view.calls[i], (std::vector<std::string>{"3:new owner", "3:again"}));
-  EXPECT_EQ(r.h.Server().Stats().refused, 0u);
+    EXPECT_EQ(std::vector<std::string>(view.calls[i].end() - 2, view.calls[i].end()),
+              (std::vector<std::string>{"3:new owner", "3:again"}));
+  EXPECT_EQ(r.h.Server().Stats().refused, 1u);
 }
 
 TEST(Messages, TheOwnerSerialisesAtTheRateAndOthersRead) {

@@ -96,6 +96,7 @@ TEST(PacketFuzz, TheServerDropsCountsAndCutsMalformedPeersAndKeepsServing) {
     w.Str("1.0");
     w.Str("");
     w.Str("fuzz");
+    w.Str("");
   });
   const Bytes join = Message(Msg::JoinRoom, [&](ByteWriter& w) {
     w.Str("r");

@@ -161,6 +161,66 @@ TEST(RoomFlow, PlayersWhoLookTogetherWithNoRoomYetMeetInTheFirstOnesRoom) {
   EXPECT_EQ(h.Server().Stats().joinsWaited, 3u);
 }
 
+TEST(RoomFlow, WaitersOfOneLobbyCannotTakeTheWaitingPlacesOfAnother) {
+  ServerDef server;
+  server.maxWaitingJoins = 8;
+  Harness h({"eu"}, 7, server);
+  // More than the places, asking again and again in a lobby of their own
+  // where nobody ever makes a room.
+  std::vector<TestClient*> spam;
+  for (int i = 0; i < 12; ++i) spam.push_back(&h.AddClient(fmt::format("s{}", i)));
+  std::vector<TestClient*> players;
+  for (int i = 0; i < 4; ++i) players.push_back(&h.AddClient(fmt::format("p{}", i)));
+  for (auto* c : spam) ASSERT_TRUE(h.Connect(*c));
+  for (auto* c : players) ASSERT_TRUE(h.Connect(*c));
+  const JoinRandomDef spamJoin{LobbyRef{"spam", LobbyType::Sql}, "", 0, Matchmaking::FillRoom};
+  std::vector<std::size_t> spamTold(spam.size(), 0);
+  const auto askAgain = [&] {
+    for (std::size_t i = 0; i < spam.size(); ++i) {
+      const std::size_t told = static_cast<std::size_t>(spam[i]->rec.Count("RandomJoinFailed"));
+      if (told == spamTold[i]) continue;
+      spamTold[i] = told;
+      (*spam[i])->JoinRandomRoom(spamJoin);
+    }
+  };
+  for (auto* c : spam) (*c)->JoinRandomRoom(spamJoin);
+  for (int f = 0; f < 60; ++f) {
+    askAgain();
+    h.Step();
+  }
+  // Four players look a second apart; the first makes the room, which takes
+  // 2.5 s to open, and the others wait for it.
+  const JoinRandomDef join{kLobby, "(C0 = 1)", 0, Matchmaking::Serial};
+  TestClient* maker = nullptr;
+  double openAt = -1;
+  std::vector<bool> made(players.size(), false);
+  for (int f = 0; f < 60 * 12; ++f) {
+    const double t = f * Harness::kDt;
+    if (f % 60 == 0 && f / 60 < 4) (*players[static_cast<std::size_t>(f / 60)])->JoinRandomRoom(join);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      if (made[i] || !players[i]->rec.Has("RandomJoinFailed")) continue;
+      made[i] = true;  // told there is none: makes one, as the game does
+      (*players[i])->CreateRoom("", GameRoom(1, 3, false), kLobby);
+      if (!maker) {
+        maker = players[i];
+        openAt = t + 2.5;
+      }
+    }
+    if (maker && openAt >= 0 && t >= openAt && (*maker)->InRoom()) {
+      (*maker)->SetRoomOpen(true);
+      openAt = -1;
+    }
+    askAgain();
+    h.Step();
+  }
+  ASSERT_NE(maker, nullptr);
+  for (auto* c : players) {
+    ASSERT_TRUE(c->client->InRoom());
+    EXPECT_EQ(c->client->CurrentRoom()->name, (*maker)->CurrentRoom()->name);
+  }
+  EXPECT_EQ(h.Server().RoomCount(), 1u);
+}
+
 TEST(RoomFlow, EightClientsFillOneRoomAndAnUnmatchedFilterMakesAnother) {
   Harness h;
   std::vector<TestClient*> cs;

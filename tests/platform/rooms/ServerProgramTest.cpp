@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "RoomsHarness.hpp"
@@ -176,11 +178,83 @@ int ExitCode(pid_t pid) {
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
+
+std::filesystem::path RoomsProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
+}
+
+// Everything the program printed until it closed its output.
+std::string ReadToEnd(int out) {
+  std::string printed;
+  char buf[4096];
+  for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
+  close(out);
+  return printed;
+}
+
+// Kills the program should a test stop early, so that none outlives it.
+struct KillOnExit {
+  pid_t& pid;
+  ~KillOnExit() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+};
+
+// The first of two free loopback ports side by side, for a region's two
+// hosts; 0 when none were found.
+std::uint16_t TwoFreePorts() {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    EnetServerTransport first(0, 1, "127.0.0.1");
+    EnetServerTransport second(static_cast<std::uint16_t>(first.Port() + 1), 1, "127.0.0.1");
+    if (first.Ok() && second.Ok() && first.Port() < 65535) return first.Port();
+  }
+  return 0;
+}
+
+// A client of the program's host on `port`, with a recorder of what it hears.
+struct ProgramClient {
+  roomstest::Recorder rec;
+  std::unique_ptr<RoomClient> client;
+  ProgramClient(std::uint16_t port, const std::string& userId) {
+    ClientDef def;
+    def.userId = userId;
+    def.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
+    def.connector = EnetClientTransport::Connector();
+    client = std::make_unique<RoomClient>(def);
+    client->AddListener(&rec);
+  }
+  RoomClient* operator->() { return client.get(); }
+};
+
+// Services the clients every few milliseconds until `done`, for at most
+// `seconds`; `each` runs before every round.
+bool Pump(std::vector<ProgramClient*> clients, const std::function<bool()>& done, double seconds,
+          const std::function<void()>& each = {}) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    if (each) each();
+    for (ProgramClient* c : clients) c->client->Service();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
+// Connects the client (again while the program starts listening) until it
+// is ready; false after `seconds`.
+bool ConnectReady(ProgramClient& c, double seconds = 10) {
+  return Pump(
+      {&c}, [&] { return c->IsConnectedAndReady(); }, seconds,
+      [&] {
+        if (c->State() == ConnectionState::Disconnected) c->ConnectToRegion("eu", "1.0");
+      });
+}
 }  // namespace
 
 TEST(ServerProgram, HostsOnThreadsKeepTheirOwnRoomsAndOneAddressMayHoldMoreWhenAllowed) {
-  const std::filesystem::path program =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gralmok-rooms";
+  const std::filesystem::path program = RoomsProgram();
   if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
   // Nonsense counts are refused before anything listens.
   const std::vector<std::vector<std::string>> refused = {
@@ -192,13 +266,7 @@ TEST(ServerProgram, HostsOnThreadsKeepTheirOwnRoomsAndOneAddressMayHoldMoreWhenA
     EXPECT_EQ(ExitCode(pid), 2) << bad[0] << " " << bad[1];
     close(out);
   }
-  // Two free ports side by side for the region's two hosts.
-  std::uint16_t port = 0;
-  for (int attempt = 0; attempt < 20 && port == 0; ++attempt) {
-    EnetServerTransport first(0, 1, "127.0.0.1");
-    EnetServerTransport second(static_cast<std::uint16_t>(first.Port() + 1), 1, "127.0.0.1");
-    if (first.Ok() && second.Ok() && first.Port() < 65535) port = first.Port();
-  }
+  const std::uint16_t port = TwoFreePorts();
   ASSERT_NE(port, 0);
   constexpr int kClients = 70;  // past the default share of one address
   int out = -1;
@@ -247,11 +315,126 @@ TEST(ServerProgram, HostsOnThreadsKeepTheirOwnRoomsAndOneAddressMayHoldMoreWhenA
   second.reset();
   kill(pid, SIGTERM);
   EXPECT_EQ(ExitCode(pid), 0);
-  std::string printed;
-  char buf[4096];
-  for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
-  close(out);
+  const std::string printed = ReadToEnd(out);
   EXPECT_NE(printed.find(fmt::format("region eu on UDP port {}", port)), std::string::npos) << printed;
   EXPECT_NE(printed.find(fmt::format("region eu on UDP port {}", port + 1)), std::string::npos) << printed;
   EXPECT_NE(printed.find("from a crowded address 0"), std::string::npos) << printed;
+}
+
+TEST(ServerProgram, OneUserIdAndOneAddressesShareHoldForAllHostsTogether) {
+  const std::filesystem::path program = RoomsProgram();
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
+  const std::uint16_t port = TwoFreePorts();
+  ASSERT_NE(port, 0);
+  const auto second = static_cast<std::uint16_t>(port + 1);
+  int out = -1;
+  pid_t pid = StartProgram(
+      program,
+      {"--bind", "127.0.0.1", "--port", std::to_string(port), "--hosts", "2", "--max-per-address", "3"}, out);
+  ASSERT_GE(pid, 0);
+  KillOnExit guard{pid};
+  ProgramClient first(port, "same");
+  ASSERT_TRUE(ConnectReady(first));
+  // Connected on one host, the id is not welcomed on the other.
+  ProgramClient twin(second, "same");
+  twin->ConnectToRegion("eu", "1.0");
+  EXPECT_TRUE(Pump(
+      {&first, &twin}, [&] { return twin.rec.Has("Disconnected"); }, 10));
+  EXPECT_FALSE(twin.rec.Has("ConnectedToMaster"));
+  ASSERT_FALSE(twin.rec.causes.empty());
+  EXPECT_EQ(twin.rec.causes.back(), DisconnectCause::InvalidAuthentication);
+  // Three connections from this address over both hosts, and no fourth.
+  ProgramClient u1(port, "u1");
+  ProgramClient u2(second, "u2");
+  ASSERT_TRUE(ConnectReady(u1));
+  ASSERT_TRUE(ConnectReady(u2));
+  ProgramClient u3(second, "u3");
+  u3->ConnectToRegion("eu", "1.0");
+  Pump(
+      {&first, &u1, &u2, &u3}, [&] { return u3->State() == ConnectionState::Disconnected; }, 10);
+  EXPECT_FALSE(u3.rec.Has("ConnectedToMaster"));
+  for (ProgramClient* c : {&first, &u1, &u2}) EXPECT_TRUE((*c)->IsConnectedAndReady());
+  kill(pid, SIGTERM);
+  EXPECT_EQ(ExitCode(std::exchange(pid, -1)), 0);
+  const std::string printed = ReadToEnd(out);
+  EXPECT_NE(printed.find("user ids 1"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("from a crowded address 1"), std::string::npos) << printed;
+}
+
+TEST(ServerProgram, AnHonestRandomJoinWaitsForItsRoomBesideThreeHundredPeersAskingInALobbyOfTheirOwn) {
+  const std::filesystem::path program = RoomsProgram();
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "gralmok-rooms is not built next to the tests";
+  const std::uint16_t port = TwoFreePorts();
+  ASSERT_NE(port, 0);
+  int out = -1;
+  pid_t pid = StartProgram(
+      program, {"--bind", "127.0.0.1", "--port", std::to_string(port), "--max-per-address", "400"}, out);
+  ASSERT_GE(pid, 0);
+  KillOnExit guard{pid};
+  constexpr int kAskers = 300;  // more than the server's waiting places
+  std::vector<std::unique_ptr<ProgramClient>> askers;
+  std::vector<ProgramClient*> all;
+  for (int i = 0; i < kAskers; ++i) {
+    askers.push_back(std::make_unique<ProgramClient>(port, fmt::format("s{}", i)));
+    all.push_back(askers.back().get());
+  }
+  ProgramClient maker(port, "maker");
+  ProgramClient joiner(port, "joiner");
+  ASSERT_TRUE(ConnectReady(maker));
+  ASSERT_TRUE(ConnectReady(joiner));
+  all.push_back(&maker);
+  all.push_back(&joiner);
+  // Each asker asks in its own lobby again as soon as it is told no, at
+  // most every 50 ms; none ever makes a room.
+  const JoinRandomDef spam{LobbyRef{"spam", LobbyType::Sql}, "", 0, Matchmaking::FillRoom};
+  std::vector<int> told(kAskers, -1);
+  auto lastAsk = std::chrono::steady_clock::now();
+  const auto ask = [&] {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastAsk < std::chrono::milliseconds(50)) return;
+    lastAsk = now;
+    for (int i = 0; i < kAskers; ++i) {
+      ProgramClient& c = *askers[static_cast<std::size_t>(i)];
+      if (c->State() == ConnectionState::Disconnected) c->ConnectToRegion("eu", "1.0");
+      const int failed = c.rec.Count("RandomJoinFailed");
+      if (!c->IsConnectedAndReady() || failed == told[static_cast<std::size_t>(i)]) continue;
+      told[static_cast<std::size_t>(i)] = failed;
+      c->JoinRandomRoom(spam);
+    }
+  };
+  ASSERT_TRUE(Pump(
+      all,
+      [&] {
+        return std::all_of(askers.begin(), askers.end(),
+                           [](const auto& c) { return (*c)->IsConnectedAndReady(); });
+      },
+      60, ask));
+  Pump(
+      all, [] { return false; }, 2, ask);
+
+  // The maker is told there is no room, makes one that opens a second later;
+  // the joiner asks meanwhile and waits for it instead of being told no.
+  const JoinRandomDef game{LobbyRef{"game", LobbyType::Sql}, "", 0, Matchmaking::FillRoom};
+  maker->JoinRandomRoom(game);
+  ASSERT_TRUE(Pump(
+      all, [&] { return maker.rec.Has("RandomJoinFailed"); }, 10, ask));
+  RoomOptions closed;
+  closed.isOpen = false;
+  closed.isVisible = true;
+  maker->CreateRoom("", closed, game.lobby);
+  ASSERT_TRUE(Pump(
+      all, [&] { return maker->InRoom(); }, 10, ask));
+  joiner->JoinRandomRoom(game);
+  Pump(
+      all, [] { return false; }, 1, ask);
+  EXPECT_FALSE(joiner.rec.Has("RandomJoinFailed"));
+  maker->SetRoomOpen(true);
+  EXPECT_TRUE(Pump(
+      all, [&] { return joiner->InRoom() || joiner.rec.Has("RandomJoinFailed"); }, 10, ask));
+  ASSERT_TRUE(joiner->InRoom());
+  EXPECT_EQ(joiner->CurrentRoom()->name, maker->CurrentRoom()->name);
+  askers.clear();
+  kill(pid, SIGTERM);
+  EXPECT_EQ(ExitCode(std::exchange(pid, -1)), 0);
+  close(out);
 }
