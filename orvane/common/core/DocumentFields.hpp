@@ -32,6 +32,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -198,28 +199,27 @@ class DocumentKey {
     out.clear();
     for (const KeyPart& part : parts_) {
       if (&part != &parts_.front()) out.push_back(kSeparator);
-      // A key of its own JSON type is taken where it stands, with no copy;
-      // anything else goes the long way, with its log lines.
-      const text::Json* at = &element;
-      for (std::string_view name : part.path) at = at && at->IsObject() ? at->Find(name) : nullptr;
-      if (at && !part.number && at->IsString()) {
-        out += at->StringView();
-        continue;
-      }
-      if (at && part.number && at->IsInteger()) {
-        AppendNumber(out, at->AsLong());
-        continue;
-      }
-      const std::optional<std::string> text = CloudDataJsonReader::ToObject(&element, part.path);
-      if (!part.number) {
-        if (text) out += *text;
-        continue;
-      }
-      const std::optional<std::int64_t> number = text ? text::NumberText::ParseLong(*text) : std::nullopt;
-      if (!number) return false;
-      AppendNumber(out, *number);
+      if (!AppendPart(element, part, part.path, out)) return false;
     }
     return true;
+  }
+  // Whether reading the element's own members may give its record another
+  // key than its "Key" names: some part's own member (the field the part
+  // is made of, outside "Key") is there with another text. A key derived
+  // from its field always counts as one.
+  bool MayRename(const text::Json& element) const {
+    std::string own;
+    std::string named;
+    for (const KeyPart& part : parts_) {
+      const std::span<const std::string_view> field(part.path.data() + 1, part.path.size() - 1);
+      if (!Walk(element, field)) continue;
+      own.clear();
+      named.clear();
+      const bool ownRead = AppendPart(element, part, field, own);
+      const bool namedRead = AppendPart(element, part, part.path, named);
+      if (ownRead != namedRead || own != named) return true;
+    }
+    return false;
   }
   void RecordKey(const R& record, std::string& out) const {
     out.clear();
@@ -290,6 +290,36 @@ class DocumentKey {
     part.path.insert(part.path.end(), path.begin(), path.end());
     for (std::string_view name : part.path) part.quoted.emplace_back(name);
     return part;
+  }
+  static const text::Json* Walk(const text::Json& element, std::span<const std::string_view> path) {
+    const text::Json* at = &element;
+    for (std::string_view name : path) at = at && at->IsObject() ? at->Find(name) : nullptr;
+    return at;
+  }
+  // Appends the part as it stands at `path` of the element; false when a
+  // number part is missing or does not convert.
+  static bool AppendPart(const text::Json& element, const KeyPart& part,
+                         std::span<const std::string_view> path, std::string& out) {
+    // A key of its own JSON type is taken where it stands, with no copy;
+    // anything else goes the long way, with its log lines.
+    const text::Json* at = Walk(element, path);
+    if (at && !part.number && at->IsString()) {
+      out += at->StringView();
+      return true;
+    }
+    if (at && part.number && at->IsInteger()) {
+      AppendNumber(out, at->AsLong());
+      return true;
+    }
+    const std::optional<std::string> text = CloudDataJsonReader::ToObject(&element, path);
+    if (!part.number) {
+      if (text) out += *text;
+      return true;
+    }
+    const std::optional<std::int64_t> number = text ? text::NumberText::ParseLong(*text) : std::nullopt;
+    if (!number) return false;
+    AppendNumber(out, *number);
+    return true;
   }
   static void AppendNumber(std::string& out, std::int64_t number) {
     char digits[24];
@@ -530,6 +560,11 @@ class KeyedListField final : public DocumentField<T> {
 // records the document lacks stay. The first record of each key is found
 // through an index built on the first element, so a long list reads in
 // linear time.
+//
+// An element's own key member may disagree with its "Key". It then renames
+// the record its "Key" names (or makes a new one), unless the key it gives
+// itself is one the list has already: that record is the one it updates,
+// so a list never gains a second record of a key by reading.
 template <class T, class R, class Access>
 class MergedListField final : public DocumentField<T> {
  public:
@@ -560,15 +595,17 @@ class MergedListField final : public DocumentField<T> {
       }
       const auto found = named ? firstOfKey.find(key) : firstOfKey.end();
       const std::size_t at = found != firstOfKey.end() ? found->second : records.size();
+      if (at < records.size() && key_.MayRename(element)) {
+        ReadRenaming(records, at, element, key, firstOfKey, reader);
+        continue;
+      }
       if (at == records.size()) records.emplace_back();
       fields_.Read(records[at], &element, reader);
-      if (!indexed) continue;
-      // The element's own key member may give the record another key.
+      if (!indexed || found != firstOfKey.end()) continue;
       key_.RecordKey(records[at], after);
-      if (found == firstOfKey.end()) {
-        firstOfKey.try_emplace(after, at);
-      } else if (after != key) {
-        Index(records, firstOfKey);
+      if (const auto [other, added] = firstOfKey.try_emplace(after, at); !added) {
+        records.pop_back();
+        UpdateOther(records[other->second], element, key, after);
       }
     }
   }
@@ -580,6 +617,30 @@ class MergedListField final : public DocumentField<T> {
   }
 
  private:
+  // An element whose own members may give the record its "Key" names
+  // another key: read into a copy first, so that the key it ends with
+  // decides which record takes it.
+  void ReadRenaming(std::vector<R>& records, std::size_t at, const text::Json& element,
+                    const std::string& key, std::unordered_map<std::string, std::size_t>& firstOfKey,
+                    DocumentReader& reader) const {
+    R read = records[at];
+    fields_.Read(read, &element, reader);
+    std::string after;
+    key_.RecordKey(read, after);
+    if (const auto other = firstOfKey.find(after); other != firstOfKey.end() && other->second != at) {
+      UpdateOther(records[other->second], element, key, after);
+      return;
+    }
+    records[at] = std::move(read);
+    if (after != key) Index(records, firstOfKey);
+  }
+  // The element read already once (its errors logged and counted then)
+  // gives itself the key of a record the list has: that record takes it.
+  void UpdateOther(R& record, const text::Json& element, std::string_view key, std::string_view own) const {
+    DocumentReader::LogKeyConflict(this->Name(), key, own);
+    DocumentReader again;
+    fields_.Read(record, &element, again);
+  }
   void Index(const std::vector<R>& records, std::unordered_map<std::string, std::size_t>& firstOfKey) const {
     firstOfKey.clear();
     std::string key;
