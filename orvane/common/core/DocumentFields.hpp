@@ -203,24 +203,6 @@ class DocumentKey {
     }
     return true;
   }
-  // Whether reading the element's own members may give its record another
-  // key than its "Key" names: some part's own member (the field the part
-  // is made of, outside "Key") is there with another text. A key derived
-  // from its field always counts as one.
-  bool MayRename(const text::Json& element) const {
-    std::string own;
-    std::string named;
-    for (const KeyPart& part : parts_) {
-      const std::span<const std::string_view> field(part.path.data() + 1, part.path.size() - 1);
-      if (!Walk(element, field)) continue;
-      own.clear();
-      named.clear();
-      const bool ownRead = AppendPart(element, part, field, own);
-      const bool namedRead = AppendPart(element, part, part.path, named);
-      if (ownRead != namedRead || own != named) return true;
-    }
-    return false;
-  }
   void RecordKey(const R& record, std::string& out) const {
     out.clear();
     for (const KeyPart& part : parts_) {
@@ -578,6 +560,7 @@ class MergedListField final : public DocumentField<T> {
     bool indexed = false;
     std::string key;
     std::string after;
+    R kept;  // the record as it was before the element, kept in one place for all
     for (const text::Json& element : member->Elements()) {
       if (!element.IsObject()) {
         reader.FormatError(this->Name(), "a list element must be a JSON object");
@@ -595,13 +578,13 @@ class MergedListField final : public DocumentField<T> {
       }
       const auto found = named ? firstOfKey.find(key) : firstOfKey.end();
       const std::size_t at = found != firstOfKey.end() ? found->second : records.size();
-      if (at < records.size() && key_.MayRename(element)) {
-        ReadRenaming(records, at, element, key, firstOfKey, reader);
+      if (at < records.size()) {
+        ReadKnown(records, at, element, key, firstOfKey, kept, reader);
         continue;
       }
-      if (at == records.size()) records.emplace_back();
+      records.emplace_back();
       fields_.Read(records[at], &element, reader);
-      if (!indexed || found != firstOfKey.end()) continue;
+      if (!indexed) continue;
       key_.RecordKey(records[at], after);
       if (const auto [other, added] = firstOfKey.try_emplace(after, at); !added) {
         records.pop_back();
@@ -617,22 +600,24 @@ class MergedListField final : public DocumentField<T> {
   }
 
  private:
-  // An element whose own members may give the record its "Key" names
-  // another key: read into a copy first, so that the key it ends with
-  // decides which record takes it.
-  void ReadRenaming(std::vector<R>& records, std::size_t at, const text::Json& element,
-                    const std::string& key, std::unordered_map<std::string, std::size_t>& firstOfKey,
-                    DocumentReader& reader) const {
-    R read = records[at];
-    fields_.Read(read, &element, reader);
+  // The element updates the record its "Key" names, whose key it may move
+  // (by its own key member, or a field the key is made of) onto another
+  // record's: then the record stays as it was and the other one takes the
+  // element.
+  void ReadKnown(std::vector<R>& records, std::size_t at, const text::Json& element, const std::string& key,
+                 std::unordered_map<std::string, std::size_t>& firstOfKey, R& kept,
+                 DocumentReader& reader) const {
+    kept = records[at];
+    fields_.Read(records[at], &element, reader);
     std::string after;
-    key_.RecordKey(read, after);
+    key_.RecordKey(records[at], after);
+    if (after == key) return;
     if (const auto other = firstOfKey.find(after); other != firstOfKey.end() && other->second != at) {
+      std::swap(records[at], kept);
       UpdateOther(records[other->second], element, key, after);
       return;
     }
-    records[at] = std::move(read);
-    if (after != key) Index(records, firstOfKey);
+    Index(records, firstOfKey);
   }
   // The element read already once (its errors logged and counted then)
   // gives itself the key of a record the list has: that record takes it.
