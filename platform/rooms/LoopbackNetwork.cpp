@@ -305,6 +305,10 @@ void Insert(Dir& dir, Packet p) {
 }
 }  // namespace
 
+namespace {
+constexpr int kMaxResends = 16;
+}  // namespace
+
 void LoopbackNetwork::Transmit(Link& link, bool toServer, Channel channel, const std::uint8_t* data,
                                std::size_t size) {
   Link::Direction& dir = toServer ? link.toServer : link.toClient;
@@ -323,6 +327,11 @@ void LoopbackNetwork::Transmit(Link& link, bool toServer, Channel channel, const
   p.data.assign(data, data + size);
   p.at = now_ + f.latency + (f.jitter > 0 ? Draw() * f.jitter : 0.0);
   if (channel == Channel::Reliable) {
+    if (f.reliableLoss > 0) {
+      const double resend = std::clamp(4.0 * f.latency, 0.2, 2.0);
+      // At most as many tries as the transport makes before it gives the link up.
+      for (int lost = 0; lost < kMaxResends && Draw() < f.reliableLoss; ++lost) p.at += resend;
+    }
     p.at = std::max(p.at, dir.lastReliableAt);
     dir.lastReliableAt = p.at;
     p.order = nextOrder_++;

@@ -15,6 +15,10 @@ namespace rooms {
 // (reliable traffic keeps its order); loss, duplication and reordering only
 // to unreliable traffic, which then behaves as a sequenced channel does: a
 // packet older than one already delivered is dropped.
+//
+// Reliable loss is a lost try of a reliable packet, as the UDP transport
+// meets it: each lost try costs one resend interval (its cap, twice the
+// round trip within 0.2 to 2 s), and the reliable packets behind it wait.
 struct FaultDef {
   double latency = 0.0;        // one way, seconds
   double jitter = 0.0;         // extra delay drawn from [0, jitter)
@@ -22,6 +26,7 @@ struct FaultDef {
   double duplicate = 0.0;      // probability
   double reorder = 0.0;        // probability that a packet is held back
   double reorderDelay = 0.05;  // by this long
+  double reliableLoss = 0.0;   // probability that one try of a reliable packet is lost
 };
 
 // An in-process network: servers listen on names ("eu"), clients connect to

@@ -32,6 +32,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -198,26 +199,7 @@ class DocumentKey {
     out.clear();
     for (const KeyPart& part : parts_) {
       if (&part != &parts_.front()) out.push_back(kSeparator);
-      // A key of its own JSON type is taken where it stands, with no copy;
-      // anything else goes the long way, with its log lines.
-      const text::Json* at = &element;
-      for (std::string_view name : part.path) at = at && at->IsObject() ? at->Find(name) : nullptr;
-      if (at && !part.number && at->IsString()) {
-        out += at->StringView();
-        continue;
-      }
-      if (at && part.number && at->IsInteger()) {
-        AppendNumber(out, at->AsLong());
-        continue;
-      }
-      const std::optional<std::string> text = CloudDataJsonReader::ToObject(&element, part.path);
-      if (!part.number) {
-        if (text) out += *text;
-        continue;
-      }
-      const std::optional<std::int64_t> number = text ? text::NumberText::ParseLong(*text) : std::nullopt;
-      if (!number) return false;
-      AppendNumber(out, *number);
+      if (!AppendPart(element, part, part.path, out)) return false;
     }
     return true;
   }
@@ -290,6 +272,36 @@ class DocumentKey {
     part.path.insert(part.path.end(), path.begin(), path.end());
     for (std::string_view name : part.path) part.quoted.emplace_back(name);
     return part;
+  }
+  static const text::Json* Walk(const text::Json& element, std::span<const std::string_view> path) {
+    const text::Json* at = &element;
+    for (std::string_view name : path) at = at && at->IsObject() ? at->Find(name) : nullptr;
+    return at;
+  }
+  // Appends the part as it stands at `path` of the element; false when a
+  // number part is missing or does not convert.
+  static bool AppendPart(const text::Json& element, const KeyPart& part,
+                         std::span<const std::string_view> path, std::string& out) {
+    // A key of its own JSON type is taken where it stands, with no copy;
+    // anything else goes the long way, with its log lines.
+    const text::Json* at = Walk(element, path);
+    if (at && !part.number && at->IsString()) {
+      out += at->StringView();
+      return true;
+    }
+    if (at && part.number && at->IsInteger()) {
+      AppendNumber(out, at->AsLong());
+      return true;
+    }
+    const std::optional<std::string> text = CloudDataJsonReader::ToObject(&element, path);
+    if (!part.number) {
+      if (text) out += *text;
+      return true;
+    }
+    const std::optional<std::int64_t> number = text ? text::NumberText::ParseLong(*text) : std::nullopt;
+    if (!number) return false;
+    AppendNumber(out, *number);
+    return true;
   }
   static void AppendNumber(std::string& out, std::int64_t number) {
     char digits[24];
@@ -530,6 +542,11 @@ class KeyedListField final : public DocumentField<T> {
 // records the document lacks stay. The first record of each key is found
 // through an index built on the first element, so a long list reads in
 // linear time.
+//
+// An element's own key member may disagree with its "Key". It then renames
+// the record its "Key" names (or makes a new one), unless the key it gives
+// itself is one the list has already: that record is the one it updates,
+// so a list never gains a second record of a key by reading.
 template <class T, class R, class Access>
 class MergedListField final : public DocumentField<T> {
  public:
@@ -543,6 +560,7 @@ class MergedListField final : public DocumentField<T> {
     bool indexed = false;
     std::string key;
     std::string after;
+    R kept;  // the record as it was before the element, kept in one place for all
     for (const text::Json& element : member->Elements()) {
       if (!element.IsObject()) {
         reader.FormatError(this->Name(), "a list element must be a JSON object");
@@ -560,15 +578,17 @@ class MergedListField final : public DocumentField<T> {
       }
       const auto found = named ? firstOfKey.find(key) : firstOfKey.end();
       const std::size_t at = found != firstOfKey.end() ? found->second : records.size();
-      if (at == records.size()) records.emplace_back();
+      if (at < records.size()) {
+        ReadKnown(records, at, element, key, firstOfKey, kept, reader);
+        continue;
+      }
+      records.emplace_back();
       fields_.Read(records[at], &element, reader);
       if (!indexed) continue;
-      // The element's own key member may give the record another key.
       key_.RecordKey(records[at], after);
-      if (found == firstOfKey.end()) {
-        firstOfKey.try_emplace(after, at);
-      } else if (after != key) {
-        Index(records, firstOfKey);
+      if (const auto [other, added] = firstOfKey.try_emplace(after, at); !added) {
+        records.pop_back();
+        UpdateOther(records[other->second], element, key, after);
       }
     }
   }
@@ -580,6 +600,32 @@ class MergedListField final : public DocumentField<T> {
   }
 
  private:
+  // The element updates the record its "Key" names, whose key it may move
+  // (by its own key member, or a field the key is made of) onto another
+  // record's: then the record stays as it was and the other one takes the
+  // element.
+  void ReadKnown(std::vector<R>& records, std::size_t at, const text::Json& element, const std::string& key,
+                 std::unordered_map<std::string, std::size_t>& firstOfKey, R& kept,
+                 DocumentReader& reader) const {
+    kept = records[at];
+    fields_.Read(records[at], &element, reader);
+    std::string after;
+    key_.RecordKey(records[at], after);
+    if (after == key) return;
+    if (const auto other = firstOfKey.find(after); other != firstOfKey.end() && other->second != at) {
+      std::swap(records[at], kept);
+      UpdateOther(records[other->second], element, key, after);
+      return;
+    }
+    Index(records, firstOfKey);
+  }
+  // The element read already once (its errors logged and counted then)
+  // gives itself the key of a record the list has: that record takes it.
+  void UpdateOther(R& record, const text::Json& element, std::string_view key, std::string_view own) const {
+    DocumentReader::LogKeyConflict(this->Name(), key, own);
+    DocumentReader again;
+    fields_.Read(record, &element, again);
+  }
   void Index(const std::vector<R>& records, std::unordered_map<std::string, std::size_t>& firstOfKey) const {
     firstOfKey.clear();
     std::string key;

@@ -1,5 +1,7 @@
 #include "orvane/common/core/DocumentReader.hpp"
 
+#include <algorithm>
+
 #include "log/Log.hpp"
 #include "orvane/common/core/CloudDataJsonReader.hpp"
 #include "text/NumberText.hpp"
@@ -77,6 +79,18 @@ void DocumentReader::LogMissing(std::string_view field) {
                  "Field: [{}] was not found! Ensure that you want to delete this field. If not check if you "
                  "haven't rearranged class structure",
                  field);
+}
+
+void DocumentReader::LogKeyConflict(std::string_view field, std::string_view key, std::string_view own) {
+  auto printable = [](std::string_view k) {
+    std::string out(k);
+    std::replace(out.begin(), out.end(), '\x1f', '/');
+    return out;
+  };
+  logging::Warn("cloud",
+                "{}: an element's \"Key\" names \"{}\" but its own members name \"{}\", a key the list has "
+                "already; that record is updated",
+                field, printable(key), printable(own));
 }
 
 }  // namespace orvane::common

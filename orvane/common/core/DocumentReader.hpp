@@ -75,6 +75,10 @@ class DocumentReader {
   void FormatError(std::string_view field, std::string_view problem);
   // The line of a list or record member that the document lacks.
   static void LogMissing(std::string_view field);
+  // The line of a keyed list's element whose "Key" names one record and
+  // whose own members name another that the list has (keys as the list
+  // forms them, their parts split by the unit separator).
+  static void LogKeyConflict(std::string_view field, std::string_view key, std::string_view own);
 
   int FormatErrors() const { return result_.formatErrors; }
   DocumentReadResult& Result() { return result_; }

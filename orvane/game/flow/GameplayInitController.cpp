@@ -1,5 +1,7 @@
 #include "orvane/game/flow/GameplayInitController.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "log/Log.hpp"
@@ -31,6 +33,14 @@ void GameplayInitController::OnEnable() {
   GameplaySceneManager::Instance()->onScenesLoaded.Add(this, &GameplayInitController::OnGameplayScenesLoaded);
   network::NetworkCallbacks::Instance()->PlayerConnected.Add(this,
                                                              &GameplayInitController::OnPlayerConnected);
+  if (rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld())) {
+    RemoveRequestHandler();
+    requestHandlerId_ = client->AddEventHandler([self = engine::Ref<GameplayInitController>(this)](
+                                                    std::uint8_t code, const rooms::Value&, int sender) {
+      GameplayInitController* c = self.Get();
+      if (c && code == InitEventHandler::kInitRequestEventCode) c->OnInitRequest(sender);
+    });
+  }
 }
 
 void GameplayInitController::OnDisable() {
@@ -41,6 +51,7 @@ void GameplayInitController::OnDisable() {
   // A handler left behind would take a late event and switch delivery off
   // with nobody left to switch it on again.
   RemoveInitEventHandler();
+  RemoveRequestHandler();
 }
 
 void GameplayInitController::OnStart() {
@@ -65,6 +76,10 @@ engine::Routine GameplayInitController::WaitForInitEvent() {
   }
   network::NetworkFacade::SetMessageQueueRunning(true);
   co_await engine::WaitSeconds{waitingForInitEventTime};
+  for (int request = 1; request <= initEventRequests; ++request) {
+    RequestInitEvent(request);
+    co_await engine::WaitSeconds{waitingForInitEventTime};
+  }
   network::NetworkCallbacks* callbacks = network::NetworkCallbacks::Instance();
   RemoveInitEventHandler();
   if (!callbacks->InitMessageFailed.Empty()) {
@@ -72,7 +87,7 @@ engine::Routine GameplayInitController::WaitForInitEvent() {
   } else {
     logging::Warn(kTag,
                   "No init event from the master client in {} s and nobody handles it; leaving the room",
-                  waitingForInitEventTime);
+                  waitingForInitEventTime * static_cast<float>(1 + std::max(initEventRequests, 0)));
     network::NetworkFacade::LeaveRoom();
   }
 }
@@ -104,6 +119,7 @@ engine::Routine GameplayInitController::InitializeGameplay() {
     players->InitializeMyPlayer();
   else
     logging::Error(kTag, "GameplayInitController: the gameplay scene has no player initialiser");
+  playing_ = true;
   common::Messenger<>::Broadcast("GameplayInitialized");
 }
 
@@ -117,6 +133,34 @@ void GameplayInitController::OpenRoom() {
 void GameplayInitController::OnPlayerConnected(const rooms::Player& player) {
   const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
   if (client && client->IsMasterClient()) InitEventHandler::Instance()->Send(player);
+}
+
+void GameplayInitController::RequestInitEvent(int request) {
+  logging::Warn(kTag, "No init event from the master client after {} s; asking it again ({} of {})",
+                waitingForInitEventTime * static_cast<float>(request), request, initEventRequests);
+  InitEventHandler::Instance()->Request();
+}
+
+// Answered only by a master that plays: one still starting (the old master
+// gone while it waited) has no world yet to tell of.
+void GameplayInitController::OnInitRequest(int senderId) {
+  const rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  if (!playing_ || !client || !client->IsMasterClient()) return;
+  const rooms::Player* player = client->FindPlayer(senderId);
+  if (!player || senderId == client->LocalActor()) return;
+  const double now = client->Now();
+  const auto [at, first] = answeredAt_.try_emplace(senderId, now);
+  if (!first && now - at->second < waitingForInitEventTime) return;
+  at->second = now;
+  logging::Info(kTag, "The init event asked for again by: {}", senderId);
+  InitEventHandler::Instance()->Send(*player);
+}
+
+void GameplayInitController::RemoveRequestHandler() {
+  if (requestHandlerId_ == 0) return;
+  if (rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld()))
+    client->RemoveEventHandler(requestHandlerId_);
+  requestHandlerId_ = 0;
 }
 
 void GameplayInitController::RemoveInitEventHandler() {

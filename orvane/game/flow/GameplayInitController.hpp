@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Routine.hpp"
@@ -21,17 +22,23 @@ namespace orvane::gralmok {
 //   T + 2 frames + 1 s   the room opened to joiners
 //
 // While enabled, the master client answers every player who connects with
-// the init event. No event within waitingForInitEventTime raises
-// InitMessageFailed, whose listener leaves the room; with no listener the
-// controller leaves the room itself, so the player is never left behind the
-// loading screen.
+// the init event, and once it plays, every player who asks for it again.
+// A joiner that has no event after waitingForInitEventTime asks the master
+// again (an event lost with a master who left, or one held up behind the
+// resends of a lossy link), up to initEventRequests times, each followed by
+// another wait. Only after the last wait does it raise InitMessageFailed,
+// whose listener leaves the room; with no listener the controller leaves the
+// room itself, so the player is never left behind the loading screen.
 class GameplayInitController : public engine::Component {
  public:
   GameplayInitController() = default;
   GameplayInitController(const GameplayInitController& o)
-      : Component(o), waitingForInitEventTime(o.waitingForInitEventTime) {}
+      : Component(o),
+        waitingForInitEventTime(o.waitingForInitEventTime),
+        initEventRequests(o.initEventRequests) {}
   GameplayInitController& operator=(const GameplayInitController& o) {
     waitingForInitEventTime = o.waitingForInitEventTime;
+    initEventRequests = o.initEventRequests;
     return *this;
   }
 
@@ -50,16 +57,25 @@ class GameplayInitController : public engine::Component {
 
   bool WaitingForInitEvent() const { return initEventHandlerId_ != 0; }
 
-  float waitingForInitEventTime = 3.0f;  // seconds of game time
+  float waitingForInitEventTime = 3.0f;  // seconds of game time, per wait
+  int initEventRequests = 2;             // times a joiner asks the master again
   std::optional<rooms::Value> pendingInitEvent;
 
-  ENGINE_FIELDS(GameplayInitController, waitingForInitEventTime)
+  ENGINE_FIELDS(GameplayInitController, waitingForInitEventTime, initEventRequests)
 
  private:
   void OnPlayerConnected(const rooms::Player& player);
+  void RequestInitEvent(int request);
+  void OnInitRequest(int senderId);
   void RemoveInitEventHandler();
+  void RemoveRequestHandler();
 
   int initEventHandlerId_ = 0;
+  int requestHandlerId_ = 0;
+  bool playing_ = false;  // the local player is made: what an init event tells is here
+  // When each asking player was last answered: a player asking again and
+  // again gets one event per wait, not one per request.
+  std::unordered_map<int, double> answeredAt_;
 };
 
 }  // namespace orvane::gralmok

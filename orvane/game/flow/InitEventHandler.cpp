@@ -140,6 +140,15 @@ void InitEventHandler::Send(const rooms::Player& player) {
     logging::Error(kInitTag, "InitEventHandler: the init event to {} could not be sent", player.actorNumber);
 }
 
+void InitEventHandler::Request() {
+  rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
+  if (!client) return;
+  rooms::RaiseOptions options;
+  options.receivers = rooms::Receivers::MasterClient;
+  if (!client->RaiseEvent(kInitRequestEventCode, rooms::Value(), options, true))
+    logging::Error(kInitTag, "InitEventHandler: the request for the init event could not be sent");
+}
+
 bool InitEventHandler::Parse(std::span<const std::uint8_t> data) {
   playerCount_ = 0;
   packCount_ = 0;

@@ -27,11 +27,16 @@ class GralGameDifficultyProvider;
 // add up, or whose records do not fill their sections exactly, is dropped
 // whole with one log line before anything is applied.
 //
+// A joiner that waited for it in vain asks again with raised event 4
+// (reliable, to the master client, no content); the master answers with
+// another init event to that player.
+//
 // Records are kept between events, so building and reading one allocates
 // nothing but the payload once the storage has grown.
 class InitEventHandler : public common::SingletonBehaviour<InitEventHandler> {
  public:
   static constexpr std::uint8_t kInitEventCode = 0;
+  static constexpr std::uint8_t kInitRequestEventCode = 4;
   static constexpr std::size_t kMaxSectionBytes = 32767;
 
   InitEventHandler() = default;
@@ -40,6 +45,8 @@ class InitEventHandler : public common::SingletonBehaviour<InitEventHandler> {
 
   // Builds the event and raises it to that player only (master client).
   void Send(const rooms::Player& player);
+  // Asks the room's master client for the init event again (joiner).
+  void Request();
   // Byte arrays go to Process(bytes); any other content is ignored.
   void Process(const rooms::Value& content);
   // Parses, then applies: the master's difficulty state, every player

@@ -149,7 +149,11 @@ void RoomConnector::OnConnectionFail(rooms::DisconnectCause) {
 
 void RoomConnector::OnInitMessageFailed() {
   logging::Warn(kTag, "Haven't received init message from master client. Locking room & leaving...");
-  SetLocked(true);
+  // Locked for this phone only, so that it never reopens the room as a
+  // master in the moment before it leaves. The room itself stays open: the
+  // start failed on this phone, and the players inside and those on their
+  // way keep playing there.
+  locked_ = true;
   leaveRoomReason_ = LeaveRoomReason::Error;
   StartRoutine(LeaveRoomAfter(kLeaveAfterInitFailure));
   request_.Disarm(Now());

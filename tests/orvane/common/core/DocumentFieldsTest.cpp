@@ -283,6 +283,14 @@ TEST(DocumentFields, AKeyedListMergesByKey) {
        {{"a", 1}, {"z", 9}, {"a", 3}},
        {1, 2},
        0},
+      // an own key member naming a record the list has: that first record takes the element
+      {R"([{"Key":{"Name":"b"},"Name":"a","Value":"9"},{"Key":{"Name":"q"},"Name":"b","Value":"7"}])",
+       "[]",
+       {{"a", 9}, {"b", 7}, {"a", 3}},
+       {1, 2},
+       0},
+      // a derived number key moved onto one the list has updates that record
+      {"[]", R"([{"Key":{"At":10},"At":"2"}])", {{"a", 1}, {"b", 2}, {"a", 3}}, {1, 2}, 0},
       // a missing text key names the record with an empty key: none here, so it appends
       {R"([{"Value":"4"},{"Value":"5"}])", "[]", {{"a", 1}, {"b", 2}, {"a", 3}, {"", 5}}, {1, 2}, 0},
       // a number key matches by value, and reading its field moves it

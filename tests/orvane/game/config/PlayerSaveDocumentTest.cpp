@@ -184,6 +184,44 @@ TEST_F(PlayerSaveDocumentTest, GamesMatchByTheirStartInLocalMilliseconds) {
   EXPECT_EQ(games.size(), 3u);
 }
 
+// A statistic whose "Key" and "StatName" disagree: the list never ends with
+// two records of one name, and the text it exports reads back unchanged.
+TEST_F(PlayerSaveDocumentTest, AStatisticWhoseKeyIsNotItsNameNeverDuplicatesOne) {
+  struct Case {
+    const char* elements;
+    std::vector<std::pair<std::string, std::int64_t>> statistics;
+  };
+  // The list starts as a:1, b:2.
+  const std::vector<Case> cases = {
+      // a new key whose name is one the list has: that record is updated
+      {R"([{"Key": {"StatName": "q"}, "StatName": "b", "StatValue": "7"}])", {{"a", 1}, {"b", 7}}},
+      // a record renamed to a name the list has: that one is updated, the first stays
+      {R"([{"Key": {"StatName": "b"}, "StatName": "a", "StatValue": "9"}])", {{"a", 9}, {"b", 2}}},
+      // renamed to a free name, then the new name found again
+      {R"([{"Key": {"StatName": "b"}, "StatName": "z", "StatValue": "5"},
+           {"Key": {"StatName": "z"}, "StatValue": "6"}])",
+       {{"a", 1}, {"z", 6}}},
+      // two new keys giving themselves one name land on one record
+      {R"([{"Key": {"StatName": "p"}, "StatName": "n", "StatValue": "3"},
+           {"Key": {"StatName": "q"}, "StatName": "n", "StatValue": "4"}])",
+       {{"a", 1}, {"b", 2}, {"n", 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.elements);
+    EmptySave();
+    Save().AppStatistics().Statistics = {{"a", 1}, {"b", 2}};
+    EXPECT_TRUE(Import(fmt::format(R"({{"AppStatistics": {{"Statistics": {}}}}})", c.elements)).Ok());
+    std::vector<std::pair<std::string, std::int64_t>> got;
+    for (const common::Statistic& s : Save().AppStatistics().Statistics)
+      got.emplace_back(s.StatName, s.StatValue);
+    EXPECT_EQ(got, c.statistics);
+    const std::string exported = parser_->ExportPlayerData();
+    EXPECT_TRUE(parser_->ImportPlayerData(std::string_view(exported)).Ok());
+    EXPECT_EQ(WithoutCreationTime(parser_->ExportPlayerData()), WithoutCreationTime(exported))
+        << "export(import(x)) is stable";
+  }
+}
+
 TEST_F(PlayerSaveDocumentTest, MoneyPoolsAreKeyedByTheirFirstCurrency) {
   EmptySave();
   std::vector<common::RealMoneyPool>& pools = Save().PurchaseData().RealMoneyStorage().MoneyPools();

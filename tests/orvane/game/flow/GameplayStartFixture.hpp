@@ -28,6 +28,7 @@ inline void UseOneSceneWorld(const std::string& scene) {
 
 struct GameplayStartDef {
   float waitingForInitEventTime = 3.0f;
+  int initEventRequests = 2;
   std::string worldScene = "EmptyWorld";  // a world with nothing in it
 };
 
@@ -37,7 +38,9 @@ inline GameplayInitController* CreateGameplayStart(const GameplayStartDef& def =
   o->SetActive(false);
   o->AddComponent<GameplaySceneManager>();
   o->AddComponent<GameplayInitializer>();
-  o->AddComponent<GameplayInitController>()->waitingForInitEventTime = def.waitingForInitEventTime;
+  auto* start = o->AddComponent<GameplayInitController>();
+  start->waitingForInitEventTime = def.waitingForInitEventTime;
+  start->initEventRequests = def.initEventRequests;
   o->AddComponent<InitEventHandler>();
   o->SetActive(true);
   return o->GetComponent<GameplayInitController>();

@@ -11,6 +11,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/data/ProjectSettings.hpp"
 #include "engine/data/Scenes.hpp"
+#include "log/CaptureSink.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/common/core/Messenger.hpp"
@@ -177,6 +178,14 @@ class GameplayStartTest : public ::testing::Test {
       return 0;
     });
   }
+  // A joiner that gives up after its first wait, asking the master nothing.
+  void AsksNoMore(Phone& p) {
+    ASSERT_TRUE(StepUntil([&] { return p.waitStarted.has_value(); }));
+    p.In([] {
+      engine::FindFirst<GameplayInitController>()->initEventRequests = 0;
+      return 0;
+    });
+  }
   static bool WorldLoaded(Phone& p) {
     return p.In([] { return engine::Scenes::Current().FindByName("Arena").IsLoaded(); });
   }
@@ -244,9 +253,29 @@ TEST_F(GameplayStartTest, AnInitEventTwoPointNineSecondsIntoTheWaitIsTaken) {
   EXPECT_EQ(PlayersByOwner(b_).size(), 2u);
 }
 
+// The master never raised the event (it came before the master played, or
+// an old master left with it): asked again, the master answers.
+TEST_F(GameplayStartTest, AJoinerWithoutTheInitEventAsksTheMasterAgainAndPlays) {
+  SilentMaster();
+  logging::Capture log;
+  EnterGameplay(b_, "Bob");
+  int failed = 0;
+  b_.In([&] { return network::NetworkCallbacks::Instance()->InitMessageFailed.Add([&] { ++failed; }); });
+  ASSERT_TRUE(StepUntil([&] { return Playing(b_); }, 5.0));
+  EXPECT_NEAR((*b_.seen.started - *b_.waitStarted) * kFrame, 3.0f, 0.5f) << "asked after the first wait";
+  EXPECT_EQ(log.Count("No init event from the master client after 3 s; asking it again (1 of 2)"), 1u);
+  EXPECT_EQ(log.Count(fmt::format("The init event asked for again by: {}", b_.client->client->LocalActor())),
+            1u);
+  Step(static_cast<int>(7.0f / kFrame));
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(b_.client->client->InRoom());
+  EXPECT_EQ(PlayersByOwner(b_).size(), 2u);
+}
+
 TEST_F(GameplayStartTest, NoInitEventInTimeRaisesInitMessageFailedOnceAndLoadsNothing) {
   SilentMaster();
   EnterGameplay(b_, "Bob");
+  AsksNoMore(b_);
   int failed = 0;
   b_.In([&] { return network::NetworkCallbacks::Instance()->InitMessageFailed.Add([&] { ++failed; }); });
   ASSERT_TRUE(StepUntil([&] { return failed > 0; }, 4.0));
@@ -262,6 +291,7 @@ TEST_F(GameplayStartTest, NoInitEventInTimeRaisesInitMessageFailedOnceAndLoadsNo
 TEST_F(GameplayStartTest, ATimedOutPhoneThatNobodyHandlesLeavesTheRoomItself) {
   SilentMaster();
   EnterGameplay(b_, "Bob");
+  AsksNoMore(b_);
   ASSERT_TRUE(StepUntil([&] { return !b_.client->client->InRoom(); }, 5.0));
   EXPECT_GE((b_.frame - *b_.waitStarted) * kFrame, 3.0f);
   EXPECT_FALSE(WorldLoaded(b_));

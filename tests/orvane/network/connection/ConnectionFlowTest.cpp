@@ -192,13 +192,17 @@ TEST(ConnectionFlow, FocusLossInARoomDisconnectsAndReconnects) {
   EXPECT_TRUE(a.Rooms().IsReconnectPossible());
 }
 
-TEST(ConnectionFlow, AMasterWithoutTheInitialisationEventGetsTheRoomLockedAndLeft) {
+// The phone that gave up leaves with its own flag locked; the room stays
+// open to the players inside and the next one to come.
+TEST(ConnectionFlow, APhoneWithoutTheInitialisationEventLeavesAndTheRoomStaysOpen) {
   ConnectionHarness h;
   GameClient& a = h.AddClient("a");
   GameClient& b = h.AddClient("b");
+  GameClient& c = h.AddClient("c");
   a.sendsInitEvent = false;
   b.initEventTime = 1.0f;
-  ASSERT_TRUE(h.StepUntil([&] { return Ready(a) && Ready(b); }));
+  b.initEventRequests = 0;
+  ASSERT_TRUE(h.StepUntil([&] { return Ready(a) && Ready(b) && Ready(c); }));
   Play(a);
   ASSERT_TRUE(h.StepUntil([&] { return Open(a); }));
   Play(b);
@@ -207,10 +211,15 @@ TEST(ConnectionFlow, AMasterWithoutTheInitialisationEventGetsTheRoomLockedAndLef
   EXPECT_TRUE(InRoom(b));
   EXPECT_TRUE(b.Rooms().Locked());
   EXPECT_EQ(b.Rooms().leaveRoomReason(), LeaveRoomReason::Error);
+  EXPECT_TRUE(b->CurrentRoom()->isOpen) << "the room is not closed for the others";
   h.StepSeconds(0.5);
   EXPECT_FALSE(InRoom(b));
   EXPECT_EQ(b.Rooms().leaveRoomReason(), LeaveRoomReason::Error);
-  EXPECT_FALSE(a->CurrentRoom()->isOpen);
+  h.StepSeconds(1.0);
+  EXPECT_TRUE(a->CurrentRoom()->isOpen);
+  Play(c);
+  ASSERT_TRUE(h.StepUntil([&] { return InRoom(c); }));
+  EXPECT_EQ(c->CurrentRoom()->name, a->CurrentRoom()->name) << "the next player comes into the same room";
 }
 
 TEST(ConnectionFlow, TheNewMasterReopensAClosedRoomUnlessItIsLocked) {

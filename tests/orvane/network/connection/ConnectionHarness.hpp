@@ -38,6 +38,7 @@ struct GameClient {
   bool gameplayStart = true;   // put the gameplay start into the loaded gameplay scene
   bool sendsInitEvent = true;  // as master, answers newcomers with the init event
   float initEventTime = 10.0f;
+  int initEventRequests = 2;  // times it asks a silent master again
 
   rooms::RoomClient* operator->() { return client.get(); }
   template <class F>
@@ -185,8 +186,9 @@ class ConnectionHarness {
     if (engine::FindFirst<orvane::gralmok::GameplayInitController>()) return;
     if (engine::FindFirst<orvane::network::ConnectToRoomController>())
       return;  // the gameplay scene is not in yet
-    auto* start = orvane::gralmok::testing::CreateGameplayStart({.waitingForInitEventTime = c.initEventTime});
-    // A master that never answers a newcomer.
+    auto* start = orvane::gralmok::testing::CreateGameplayStart(
+        {.waitingForInitEventTime = c.initEventTime, .initEventRequests = c.initEventRequests});
+    // A master that never answers a newcomer (unless it asks again).
     if (!c.sendsInitEvent) orvane::network::NetworkCallbacks::Instance()->PlayerConnected.RemoveOwner(start);
   }
 
