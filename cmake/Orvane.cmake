@@ -2,9 +2,12 @@
 # folder itself (not of sub-folders, which are targets of their own).
 
 # -Wno-restrict: GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 and above.
+# -Wno-stringop-overflow -Wno-array-bounds (optimised builds): likewise false reports on the
+# inlined copies of std::string appends and swaps, which grouped files inline
+# more of.
 set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND ORV_WARNINGS -Wno-restrict)
+  list(APPEND ORV_WARNINGS -Wno-restrict $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-array-bounds>)
 endif()
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)

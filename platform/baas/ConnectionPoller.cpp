@@ -217,7 +217,11 @@ bool ConnectionPoller::ServeRequest(PolledConnection& c) {
   // Whatever the client sent along after the request is the start of its next one.
   std::memmove(c.buffer.data(), c.buffer.data() + c.end, c.filled - c.end);
   c.filled -= c.end;
-  if (c.filled == 0 && c.buffer.size() > kKeptBuffer) std::string().swap(c.buffer);
+  // A buffer grown by one large request is given back once it is empty.
+  if (c.filled == 0 && c.buffer.size() > kKeptBuffer) {
+    c.buffer.clear();
+    c.buffer.shrink_to_fit();
+  }
   c.framing.Reset();
   c.inBody = false;
   SetDeadline(c, c.filled > 0 ? def_.headDeadline : def_.keepAlive);
