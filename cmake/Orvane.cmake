@@ -28,8 +28,16 @@ target_link_libraries(orv_options INTERFACE fmt::fmt)
 # the programs' own files (tests, benchmarks, mains) at -O0: they hold little
 # of the running time, and optimising their many small functions would be
 # most of the build's time.
+#
+# The undefined-behaviour checks leave out null, alignment and pointer
+# overflow: a check and a static record at nearly every member access, which
+# were a third of the build's compile time and most of each library's
+# relocated data (paged in by every one of the suite's processes at start).
+# The address checks still stop at any null or wild access with its stack; a
+# misaligned access is no fault on the machines we run on.
 if(ORV_SANITIZE)
   target_compile_options(orv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    -fno-sanitize=null,alignment,pointer-overflow
     $<IF:$<BOOL:$<TARGET_PROPERTY:ORV_PROGRAM_CODE>>,-O0,-O1>)
   target_link_options(orv_options INTERFACE -fsanitize=address,undefined)
 endif()
@@ -133,18 +141,26 @@ function(orv_library)
   endif()
 endfunction()
 
-# orv_test(NAME name [DEPS targets...]) : one GoogleTest program of this folder,
-# its cases discovered by ctest so they run in parallel.
+# orv_test(NAME name [DEPS targets...] [COST seconds]) : one GoogleTest program
+# of this folder, its cases discovered by ctest so they run in parallel. COST,
+# about what one case takes, starts programs of long cases first on a fresh
+# clone (ctest has no timings of its own yet), so none of them is left to run
+# alone at the end.
 function(orv_test)
-  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;COST" "DEPS" ${ARGN})
+  if(NOT A_COST)
+    set(A_COST 0)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${A_NAME} ${srcs})
   orv_group_sources(${A_NAME})
   orv_compile_as(${A_NAME} test)
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES ${A_NAME})
   target_link_libraries(${A_NAME} PRIVATE orv_options ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${A_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  # Cases are listed as each program is linked, beside the rest of the build,
+  # rather than one program after another when the suite starts.
+  gtest_discover_tests(${A_NAME} DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1" COST ${A_COST})
 endfunction()
 
 # orv_bench(NAME name [DEPS targets...]) : a Google Benchmark program, bench_<name>.

@@ -187,6 +187,20 @@ ComponentType& ComponentType::Of() {
   static ComponentType* type = [] {
     auto* t = new ComponentType(std::type_index(typeid(T)), HooksOf<T>());
     t->name_ = detail::SimpleTypeName(typeid(T));  // until registered under a name
+    IndexType(*t);
+    return t;
+  }();
+  return *type;
+}
+
+template <class T>
+ComponentType& ComponentType::Described() {
+  // Every instance of T was made by AddComponent<T>, by name (registered) or
+  // as a copy of one of those, all of which pass here first: the copy and
+  // assignment code of T is generated where T is registered or added, not in
+  // every file that looks one up.
+  static ComponentType* type = [] {
+    ComponentType* t = &Of<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       t->factory_ = []() -> Component* {
         Component* c = new T();
@@ -203,7 +217,6 @@ ComponentType& ComponentType::Of() {
       t->assigner_ = [](Component& to, const Component& from) {
         static_cast<T&>(to) = static_cast<const T&>(from);
       };
-    IndexType(*t);
     return t;
   }();
   return *type;
@@ -211,7 +224,7 @@ ComponentType& ComponentType::Of() {
 
 template <class T>
 bool ComponentType::Register(std::string_view name) {
-  RegisterName(Of<T>(), name);
+  RegisterName(Described<T>(), name);
   return true;
 }
 

@@ -53,9 +53,14 @@ class ComponentType {
   ComponentType(const ComponentType&) = delete;
   ComponentType& operator=(const ComponentType&) = delete;
 
-  // The description of T (made on first use).
+  // The description of T (made on first use). Whether it can make and copy
+  // instances is filled in by Described<T>, which registering or adding a T
+  // calls.
   template <class T>
   static ComponentType& Of();
+  // The description of T, able to make, copy and assign instances.
+  template <class T>
+  static ComponentType& Described();
   // Registers T under a name (the simple class name by default), with a
   // factory and copier. Returns true so it can initialise a static.
   template <class T>

@@ -233,7 +233,7 @@ template <class T, class... A>
 T* Object::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   return static_cast<T*>(
-      Attach(std::unique_ptr<Component>(new T(std::forward<A>(args)...)), ComponentType::Of<T>()));
+      Attach(std::unique_ptr<Component>(new T(std::forward<A>(args)...)), ComponentType::Described<T>()));
 }
 
 template <class T>

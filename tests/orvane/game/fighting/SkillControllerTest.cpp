@@ -156,7 +156,7 @@ TEST_F(SkillControllerTest, UseNumbersRunTo32766ThenStartAgainAtZero) {
   s->ActionExecuted.Add([&](Skill*, const common::ActionParamsPtr&, std::int16_t n) { last = n; });
   for (int i = 0; i < 32767; ++i) {
     s->UseSkill(*me);
-    if (i % 1000 == 0) Frame();
+    Frame();  // lets casts end, as a player's would between uses
   }
   EXPECT_EQ(last, 32766);
   EXPECT_EQ(s->NextUseNumber(), 0);
