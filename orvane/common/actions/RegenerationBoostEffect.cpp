@@ -101,8 +101,9 @@ void RegenerationBoostEffect::FollowStats(IStatsProvider* provider) {
   if (statsComponent_.Get()) statsProvider_->OnChange().Remove(statsSubscription_);
   statsProvider_ = provider;
   statsComponent_ = dynamic_cast<engine::Component*>(provider);
-  statsSubscription_ =
-      statsComponent_.Get() ? provider->OnChange().Add(this, &RegenerationBoostEffect::HandleStatsChanged) : 0;
+  statsSubscription_ = statsComponent_.Get()
+                           ? provider->OnChange().Add(this, &RegenerationBoostEffect::HandleStatsChanged)
+                           : 0;
   statKnown_ = false;
 }
 

@@ -6,8 +6,8 @@
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/HandleController.hpp"
-#include "orvane/common/core/VectorPool.hpp"
 #include "orvane/common/core/TypeNames.hpp"
+#include "orvane/common/core/VectorPool.hpp"
 
 namespace orvane::gralmok {
 

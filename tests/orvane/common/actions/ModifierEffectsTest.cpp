@@ -174,14 +174,20 @@ TEST_F(ModifierEffectsTest, RegenerationFollowsEveryChangeOfTheSourcesStatTheFra
   const Step steps[] = {
       {"the base stat", [&] { healer.base->SetStat("Healing", 3.0f); }, 6.0f},
       {"a modifier on the source",
-       [&] { healer.modifiers->AddModifier(boost, nullptr, Params(healer, healer, {{"Boost", 0.5f}}), false); },
+       [&] {
+         healer.modifiers->AddModifier(boost, nullptr, Params(healer, healer, {{"Boost", 0.5f}}), false);
+       },
        9.0f},
       {"the modifier off again", [&] { healer.modifiers->RemoveModifier(boost, nullptr, false); }, 6.0f},
       {"another source",
-       [&] { hero.modifiers->AddModifier(regen, nullptr, Params(other, hero, {{"PerPoint", 2.0f}}), false); },
+       [&] {
+         hero.modifiers->AddModifier(regen, nullptr, Params(other, hero, {{"PerPoint", 2.0f}}), false);
+       },
        14.0f},
       {"the first source again",
-       [&] { hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false); },
+       [&] {
+         hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false);
+       },
        6.0f},
       {"the base stat gone",
        [&] {
