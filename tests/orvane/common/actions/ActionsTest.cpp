@@ -247,23 +247,18 @@ TEST_F(ActionsTest, ATargetCommandStartsEveryRunWithNothingSeen) {
   ASSERT_EQ(second.Get(), instance);
   RunFor(0.3f);
   EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear"}));
-  // A second instance at the same time, seeing nothing, holds lists of its
-  // own and loses nothing it never saw.
-  events.clear();
-  const ActionRun third = start(none);
-  ASSERT_NE(third.Get(), instance);
-  RunFor(0.3f);
-  manager->StopAction(third);
-  EXPECT_TRUE(events.empty());
-  // The second run's lists go back holding two; a run on the other instance
-  // that sees nothing after them loses nothing.
-  manager->StopAction(second);
-  events.clear();
-  const ActionRun fourth = start(none);
-  ASSERT_NE(fourth.Get(), instance);
-  RunFor(0.3f);
-  manager->StopAction(fourth);
-  EXPECT_TRUE(events.empty());
+  // Another instance, seeing nothing, loses nothing it never saw: while the
+  // second run holds its lists, and after they went back holding two.
+  for (const bool afterTheSecond : {false, true}) {
+    SCOPED_TRACE(afterTheSecond ? "after the second run" : "beside the second run");
+    if (afterTheSecond) manager->StopAction(second);
+    events.clear();
+    const ActionRun other = start(none);
+    ASSERT_NE(other.Get(), instance);
+    RunFor(0.3f);
+    manager->StopAction(other);
+    EXPECT_TRUE(events.empty());
+  }
 }
 
 // Pooled instances come out again at the same address: a handle kept from an
