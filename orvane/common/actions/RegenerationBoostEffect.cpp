@@ -27,12 +27,14 @@ void RegenerationBoostEffect::OnAdd(const CharacterStats&, CharacterStats&, cons
     return;
   }
   StopRoutine(regenerationRoutine_);
+  statKnown_ = false;
   regenerationRoutine_ = StartRoutine(ModifyHealth());
 }
 
 void RegenerationBoostEffect::OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) {
   StopRoutine(regenerationRoutine_);
   regenerationRoutine_ = {};
+  FollowStats(nullptr);
 }
 
 engine::Routine RegenerationBoostEffect::ModifyHealth() {
@@ -45,9 +47,13 @@ engine::Routine RegenerationBoostEffect::ModifyHealth() {
 void RegenerationBoostEffect::ApplyRegeneration() {
   HealthController* health = healthController_.Get();
   if (!health) return;
-  currentPerSecond_ = useParameters
-                          ? GetSkillParameter(effectValuePerSecName) * GetSourceStat(effectBaseParameter)
-                          : regenerationPerSecond;
+  if (useParameters) {
+    const ActionParams* context = Context();
+    currentPerSecond_ =
+        GetSkillParameter(context, effectValuePerSecName) * GetSourceStat(context, effectBaseParameter);
+  } else {
+    currentPerSecond_ = regenerationPerSecond;
+  }
   const float amount = currentPerSecond_ * GetWorld().GetTime().deltaTime;
   if (currentPerSecond_ > 0.0f)
     health->Restore(amount);
@@ -60,8 +66,7 @@ const ActionParams* RegenerationBoostEffect::Context() const {
   return modifier ? modifier->actionParams.get() : nullptr;
 }
 
-float RegenerationBoostEffect::GetSkillParameter(std::string_view name) const {
-  const ActionParams* context = Context();
+float RegenerationBoostEffect::GetSkillParameter(const ActionParams* context, std::string_view name) const {
   const SkillParameters* numbers = context ? context->GetSkillParameters() : nullptr;
   if (!numbers) return 0.0f;
   // A list's stamp names its content, whichever list holds it.
@@ -76,13 +81,30 @@ float RegenerationBoostEffect::GetSkillParameter(std::string_view name) const {
   return number_;
 }
 
-float RegenerationBoostEffect::GetSourceStat(std::string_view name) const {
-  const ActionParams* context = Context();
+float RegenerationBoostEffect::GetSourceStat(const ActionParams* context, std::string_view name) {
   CharacterCache* source = context ? context->SourceCache() : nullptr;
   IStatsProvider* provider = source ? source->GetCachedComponent<IStatsProvider>() : nullptr;
+  // The provider listened to is the same only while it lives: a new one may
+  // take a destroyed one's address.
+  if (provider != statsProvider_ || (provider && !statsComponent_.Get())) FollowStats(provider);
+  if (statKnown_ && name == statName_) return stat_;
   CharacterStats* stats = provider ? provider->GetStats() : nullptr;
   const StatData* stat = stats ? stats->GetStat(name) : nullptr;
-  return stat ? FloatTruncation::TruncateDecimals(stat->Value(), 4) : 0.0f;
+  stat_ = stat ? FloatTruncation::TruncateDecimals(stat->Value(), 4) : 0.0f;
+  statName_.assign(name);
+  // Kept only while a change would be heard.
+  statKnown_ = !provider || statsComponent_.Get();
+  return stat_;
+}
+
+void RegenerationBoostEffect::FollowStats(IStatsProvider* provider) {
+  if (statsComponent_.Get()) statsProvider_->OnChange().Remove(statsSubscription_);
+  statsProvider_ = provider;
+  statsComponent_ = dynamic_cast<engine::Component*>(provider);
+  statsSubscription_ = statsComponent_.Get()
+                           ? provider->OnChange().Add(this, &RegenerationBoostEffect::HandleStatsChanged)
+                           : 0;
+  statKnown_ = false;
 }
 
 }  // namespace orvane::common

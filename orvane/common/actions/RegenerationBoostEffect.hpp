@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Callbacks.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "orvane/common/actions/HealthController.hpp"
@@ -10,11 +11,12 @@
 
 namespace orvane::common {
 
+class IStatsProvider;
 class Modifier;
 
 // Changes the target's health every frame while its modifier is on: a rate
-// from the skill's number times a stat of the source (read anew each frame,
-// so the caster's stats steer it), or a fixed rate. A negative rate drains.
+// from the skill's number times a stat of the source (so the caster's stats
+// steer it from the next frame on), or a fixed rate. A negative rate drains.
 class RegenerationBoostEffect : public ModifierEffect {
  public:
   RegenerationBoostEffect() = default;
@@ -42,8 +44,12 @@ class RegenerationBoostEffect : public ModifierEffect {
  private:
   engine::Routine ModifyHealth();
   void ApplyRegeneration();
-  float GetSkillParameter(std::string_view name) const;
-  float GetSourceStat(std::string_view name) const;
+  float GetSkillParameter(const ActionParams* context, std::string_view name) const;
+  float GetSourceStat(const ActionParams* context, std::string_view name);
+  // Listens to the stats of `provider` (null: to none) in place of the
+  // ones listened to before.
+  void FollowStats(IStatsProvider* provider);
+  void HandleStatsChanged(IStatsProvider*) { statKnown_ = false; }
 
   // The context, read through the modifier that holds it (a re-added
   // modifier holds the newer one).
@@ -56,6 +62,16 @@ class RegenerationBoostEffect : public ModifierEffect {
   mutable std::string numberName_;
   mutable float number_ = 0.0f;
   mutable bool numberKnown_ = false;
+
+  // The source's stat as last read, and whose stats it was read from: read
+  // again only once that provider announces a change, another provider
+  // gives the source's stats, or another stat is asked for.
+  IStatsProvider* statsProvider_ = nullptr;
+  engine::Ref<engine::Component> statsComponent_;  // the same, while it lives
+  engine::CallbackId statsSubscription_ = 0;
+  std::string statName_;
+  float stat_ = 0.0f;
+  bool statKnown_ = false;
 
   engine::Ref<Modifier> modifier_;
   engine::Ref<CharacterCache> targetCache_;

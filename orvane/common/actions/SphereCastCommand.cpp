@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "orvane/common/core/VectorPool.hpp"
 
 namespace orvane::common {
 
@@ -53,10 +54,13 @@ void SphereCastCommand::FindTargets() { Search(allowAddingMultipleTimes); }
 void SphereCastCommand::Search(bool ignorePrevious) {
   const float radius = Radius();
   if (!origin_.Get() || !Params() || radius <= 0.0f) return;
-  engine::Physics::Current().OverlapSphere(Centre(), radius, hits_, layerMask,
+  // A report may start another action whose first check searches at once,
+  // so each search holds a buffer of its own.
+  VectorPool<engine::Collider*>::Lent hits;
+  engine::Physics::Current().OverlapSphere(Centre(), radius, hits.Items(), layerMask,
                                            engine::QueryTriggers::Collide);
   engine::Object* source = Params()->GetSource();
-  for (engine::Collider* c : hits_) {
+  for (engine::Collider* c : hits.Items()) {
     engine::Object* object = &c->GetObject();
     if (object == source && !allowSelfTarget) continue;
     ReportTarget(object, ignorePrevious);

@@ -1,14 +1,9 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/data/LayerSet.hpp"
 #include "orvane/common/actions/TargetCommand.hpp"
-
-namespace engine {
-class Collider;
-}
 
 namespace orvane::common {
 
@@ -47,7 +42,6 @@ class SphereCastCommand : public TargetCommand {
   float ResolveDuration(const ActionParams& params, const std::string& name) const;
 
   engine::Ref<engine::Transform> origin_;
-  std::vector<engine::Collider*> hits_;  // reused from check to check
 
   ENGINE_FIELDS_WITH_BASE(SphereCastCommand, TargetCommand, durationParamName, duration,
                           diameterParameterName, diameterScale, handle, layerMask, allowSelfTarget,

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/World.hpp"
+#include "orvane/common/core/VectorPool.hpp"
 
 namespace orvane::common {
 
@@ -12,6 +13,12 @@ ENGINE_TYPE(TargetCommand);
 void TargetCommand::OnInitialize() { checkRoutine_ = CheckForTargets(); }
 
 void TargetCommand::OnExecute(const ActionParamsPtr& params) {
+  // Executed again before its reset, it goes on with the lists it holds.
+  if (!actionParams_) {
+    auto& lists = VectorPool<Seen>::Current();
+    lists.Lend(previousTargets_);
+    lists.Lend(currentTargets_);
+  }
   actionParams_ = params;
   if (checkRoutine_.Valid()) StartRoutine(checkRoutine_);
 }
@@ -20,7 +27,9 @@ void TargetCommand::OnStopAndReset() {
   if (checkRoutine_.Valid()) StopRoutine(checkRoutine_);
   currentTargets_.clear();
   if (actionParams_) FinishCheck();
-  previousTargets_.clear();
+  auto& lists = VectorPool<Seen>::Current();
+  lists.GiveBack(previousTargets_);
+  lists.GiveBack(currentTargets_);
   actionParams_.reset();
 }
 

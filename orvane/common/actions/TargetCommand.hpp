@@ -59,6 +59,9 @@ class TargetCommand : public Command {
   static bool Contains(const std::vector<Seen>& set, engine::Object* o);
   engine::Routine CheckForTargets();
 
+  // Lent from the world's pool while an execution runs and given back at
+  // its reset, so a pooled instance starts every run with nothing seen and
+  // a steady cast grows no list.
   std::vector<Seen> previousTargets_;
   std::vector<Seen> currentTargets_;
   ActionParamsPtr actionParams_;

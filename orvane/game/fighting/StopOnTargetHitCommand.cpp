@@ -7,6 +7,7 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/HandleController.hpp"
 #include "orvane/common/core/TypeNames.hpp"
+#include "orvane/common/core/VectorPool.hpp"
 
 namespace orvane::gralmok {
 
@@ -58,9 +59,11 @@ void StopOnTargetHitCommand::FindTargets() {
   const engine::Transform* origin = origin_.Get();
   common::CharacterCache* source = source_.Get();
   if (!origin || !source) return;
-  engine::Physics::Current().OverlapSphere(Centre(), sphereRadius, hits_, layerMask);
+  // Each search holds a buffer of its own: a report may start a search.
+  common::VectorPool<engine::Collider*>::Lent hits;
+  engine::Physics::Current().OverlapSphere(Centre(), sphereRadius, hits.Items(), layerMask);
   bool hit = false;
-  for (engine::Collider* c : hits_) {
+  for (engine::Collider* c : hits.Items()) {
     engine::Object* object = &c->GetObject();
     if (object == &source->GetObject()) continue;
     ReportTarget(object, false);

@@ -1,15 +1,10 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/data/LayerSet.hpp"
 #include "orvane/common/actions/TargetCommand.hpp"
 #include "orvane/game/fighting/SetVelocityCommand.hpp"
-
-namespace engine {
-class Collider;
-}
 
 namespace orvane::gralmok {
 
@@ -45,7 +40,6 @@ class StopOnTargetHitCommand : public common::TargetCommand {
 
   engine::Ref<engine::Transform> origin_;
   engine::Ref<common::CharacterCache> source_;
-  std::vector<engine::Collider*> hits_;  // reused from check to check
 
   ENGINE_FIELDS_WITH_BASE(StopOnTargetHitCommand, TargetCommand, velocityCommand, handle, hitCheckOffset,
                           layerMask, sphereRadius)

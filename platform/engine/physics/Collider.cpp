@@ -23,9 +23,16 @@ Collider& Collider::operator=(const Collider& o) {
 
 Collider::BodyLinks Collider::FindBodyLinks() const {
   BodyLinks links;
-  const Object& o = GetObject();
-  // Only this collider: the common static case.
-  if (o.ComponentCount() > 1) links.own = GetComponent<Rigidbody>();
+  // Walking a character's score of components at every step was most of a
+  // standing collider's sync: the object's body is looked for again only
+  // after a rigid body came onto the object or the one found was destroyed.
+  if (!ownBodyKnown_ || ownBody_.Expired()) {
+    const Object& o = GetObject();
+    // Only this collider: the common static case.
+    ownBody_ = o.ComponentCount() > 1 ? GetComponent<Rigidbody>() : nullptr;
+    ownBodyKnown_ = true;
+  }
+  links.own = ownBody_.Get();
   if (const Transform* parent = GetTransform().Parent())
     links.above = parent->GetObject().GetComponentInParent<Rigidbody>();
   return links;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/PoseWatch.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
@@ -68,6 +69,10 @@ class Collider : public Component {
   BodyKind WantedKind(const BodyLinks& links) const;
   std::uint64_t WantedGroup(const BodyLinks& links) const;
   void CreateBody();
+  // A rigid body came onto the object: the one found before may not be its
+  // first any more.
+  friend class Rigidbody;
+  void ForgetOwnBody() { ownBodyKnown_ = false; }
 
   // The transform's world pose as of the last sync, and what it was worked
   // out from.
@@ -83,6 +88,10 @@ class Collider : public Component {
   bool lastTrigger_ = false;
   BodyKind lastKind_ = BodyKind::Static;
   PhysicsMaterial lastMaterial_;
+  // The object's own rigid body as last looked for (a destroyed one reads
+  // as gone, and it is looked for again).
+  mutable Ref<Rigidbody> ownBody_;
+  mutable bool ownBodyKnown_ = false;
 };
 
 }  // namespace engine

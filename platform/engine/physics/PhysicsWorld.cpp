@@ -185,13 +185,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::size_t aliveCount = 0;
   std::vector<PairRecord> current, previous;
   std::vector<ContactEvent> events;
-  mutable btAlignedObjectArray<const btDbvtNode*> nodeStack;
+  mutable std::vector<const btDbvtNode*> nodeStack;  // its size is the walk's room
   mutable std::vector<const btDbvtNode*> leafScratch;
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     world.setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
-    nodeStack.reserve(256);
+    nodeStack.resize(256);
   }
 
   ~Impl() override {
@@ -519,37 +519,59 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     std::swap(current, previous);
   }
 
+  // Calls fn with every broadphase leaf whose bounds meet the box, the
+  // moving bodies' tree first: the walk Bullet's own tree query makes, in
+  // its order (the second child before the first), over a stack whose
+  // pushes inline, as the walk is the inner loop of every query. A walk
+  // must not start another from its callback.
+  template <class Fn>
+  void WalkLeaves(const btVector3& min, const btVector3& max, Fn&& fn) const {
+    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    for (const btDbvt& tree : broadphase.m_sets) {
+      if (!tree.m_root) continue;
+      std::size_t top = 0;
+      nodeStack[top++] = tree.m_root;
+      while (top > 0) {
+        const btDbvtNode* n = nodeStack[--top];
+        if (!Intersect(n->volume, volume)) continue;
+        if (n->isinternal()) {
+          // Room for both children; the storage only ever grows.
+          if (top + 2 > nodeStack.size()) nodeStack.resize(2 * nodeStack.size());
+          nodeStack[top++] = n->childs[0];
+          nodeStack[top++] = n->childs[1];
+        } else {
+          fn(n);
+        }
+      }
+    }
+  }
+
   template <class Fn>
   void ForEachCandidate(const btVector3& min, const btVector3& max, Fn&& fn) const {
-    struct Collide : btDbvt::ICollide {
-      Fn* f;
-      void Process(const btDbvtNode* n) override {
-        auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
-        (*f)(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-      }
-    } collide;
-    collide.f = &fn;
-    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-    broadphase.m_sets[0].collideTVNoStackAlloc(broadphase.m_sets[0].m_root, volume, nodeStack, collide);
-    broadphase.m_sets[1].collideTVNoStackAlloc(broadphase.m_sets[1].m_root, volume, nodeStack, collide);
+    WalkLeaves(min, max, [&](const btDbvtNode* n) {
+      auto* proxy = static_cast<btBroadphaseProxy*>(n->data);
+      fn(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    });
   }
 
   // The broadphase leaves whose bounds meet the box, in the order a walk of
   // the trees meets them; a query with a smaller box meets a subset of them
   // in the same order.
   void LeavesIn(const btVector3& min, const btVector3& max, std::vector<const btDbvtNode*>& out) const {
-    struct Collect : btDbvt::ICollide {
-      std::vector<const btDbvtNode*>* leaves;
-      void Process(const btDbvtNode* n) override { leaves->push_back(n); }
-    } collect;
-    collect.leaves = &out;
-    const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-    broadphase.m_sets[0].collideTVNoStackAlloc(broadphase.m_sets[0].m_root, volume, nodeStack, collect);
-    broadphase.m_sets[1].collideTVNoStackAlloc(broadphase.m_sets[1].m_root, volume, nodeStack, collect);
+    WalkLeaves(min, max, [&](const btDbvtNode* n) { out.push_back(n); });
   }
 
   // Nearest point of the body to p, in world space.
   btVector3 Closest(const BodySlot& s, const btVector3& p, btScalar searchRadius) const {
+    // A sphere turns with its body but looks the same: only its centre is
+    // needed, not the whole pose (the query that asks most, of bodies that
+    // are mostly spheres).
+    if (s.def.shape.kind == ShapeKind::Sphere) {
+      const btVector3 centre = s.rb->getWorldTransform() * s.offset.getOrigin();
+      const btVector3 off = p - centre;
+      const btScalar r = std::abs(s.def.shape.radius);
+      return off.length2() > r * r ? centre + off.normalized() * r : p;
+    }
     const btTransform t = s.CoreTransform();
     const btVector3 local = t.invXform(p);
     const ShapeDef& d = s.def.shape;

@@ -53,6 +53,14 @@ void Rigidbody::Apply(PhysicsWorld& world, BodyId body, bool force) {
   if (force || constraints != appliedConstraints_) world.SetFreeze(body, appliedConstraints_ = constraints);
 }
 
+void Rigidbody::OnCreate() {
+  // The object's colliders keep the body they found; there may be a new
+  // first one now.
+  const Object& o = GetObject();
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* collider = ComponentAs<Collider>(o.ComponentAt(i))) collider->ForgetOwnBody();
+}
+
 void Rigidbody::OnEnable() {
   if (Collider* c = PrimaryCollider()) c->Sync();
 }

@@ -58,6 +58,7 @@ class Rigidbody final : public Component {
   void Describe(BodyDef& def) const;
   void Apply(PhysicsWorld& world, BodyId body, bool force);
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,55 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "found wolf",
                                               "lost bear", "lost wolf"}));
   EXPECT_EQ(instance->Params()->TargetCount(wolf), 0);
+}
+
+// Target commands borrow their lists of what they saw from one pool: a run
+// on a reused instance, and a run on another instance that gets the lists an
+// earlier run gave back, start with nothing seen.
+TEST_F(ActionsTest, ATargetCommandStartsEveryRunWithNothingSeen) {
+  Action* tmpl = MakeTemplate();
+  tmpl->GetObject().AddComponent<ListTargetCommand>()->resetUponDurationExpired = false;
+  engine::Object* wolf = engine::Object::Create("wolf");
+  engine::Object* bear = engine::Object::Create("bear");
+  std::vector<engine::Object*> both{wolf, bear};
+  std::vector<engine::Object*> none;
+  std::vector<std::string> events;
+  ActionManager* manager = ActionManager::Instance();
+  std::vector<Action*> hooked;
+  auto start = [&](std::vector<engine::Object*>& seen) {
+    return manager->ExecuteAction(tmpl, Params(), true, [&](Action& a) {
+      a.GetObject().GetComponent<ListTargetCommand>()->seen = &seen;
+      if (std::find(hooked.begin(), hooked.end(), &a) != hooked.end()) return;
+      hooked.push_back(&a);
+      a.OnTargetFound.Add([&](engine::Object* o, Action*) { events.push_back("found " + o->Name()); });
+      a.OnTargetLost.Add([&](engine::Object* o, Action*) { events.push_back("lost " + o->Name()); });
+    });
+  };
+
+  const ActionRun first = start(both);
+  Action* instance = first.Get();
+  RunFor(0.3f);
+  manager->StopAction(first);
+  EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "lost bear"}));
+
+  // The same instance again, seeing the same two: both are found anew.
+  events.clear();
+  const ActionRun second = start(both);
+  ASSERT_EQ(second.Get(), instance);
+  RunFor(0.3f);
+  EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear"}));
+  // Another instance, seeing nothing, loses nothing it never saw: while the
+  // second run holds its lists, and after they went back holding two.
+  for (const bool afterTheSecond : {false, true}) {
+    SCOPED_TRACE(afterTheSecond ? "after the second run" : "beside the second run");
+    if (afterTheSecond) manager->StopAction(second);
+    events.clear();
+    const ActionRun other = start(none);
+    ASSERT_NE(other.Get(), instance);
+    RunFor(0.3f);
+    manager->StopAction(other);
+    EXPECT_TRUE(events.empty());
+  }
 }
 
 // Pooled instances come out again at the same address: a handle kept from an

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,69 @@ TEST_F(ModifierEffectsTest, RegenerationRestoresItsRateOverTheFramesAndFollowsTh
   hero.modifiers->AddModifier(zero, nullptr, Params(healer, hero, {{"Nothing", 0.0f}}), false);
   RunFor(0.5f, 0.02f);
   EXPECT_FLOAT_EQ(hero.health->CurrentHealth(), 40.0f);
+}
+
+// The source's stat is read once per change, never a frame late: whatever
+// changes it (its base stats, a modifier coming or going, the modifier
+// coming again from another source), the very next frame's rate follows.
+TEST_F(ModifierEffectsTest, RegenerationFollowsEveryChangeOfTheSourcesStatTheFrameAfter) {
+  Character healer = MakeCharacter("healer");
+  Character other = MakeCharacter("other", {6.0f, 0.0f, 0.0f});
+  other.base->SetStat("Healing", 7.0f);
+  Character hero = MakeCharacter("hero", {3.0f, 0.0f, 0.0f});
+  hero.health->currentHealth = 10.0f;
+  auto [regen, effect] = MakeModifier<RegenerationBoostEffect>("regen", [](RegenerationBoostEffect& e) {
+    e.effectValuePerSecName = "PerPoint";
+    e.effectBaseParameter = "Healing";
+  });
+  hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false);
+  world_.Step(0.02f);
+  ASSERT_FLOAT_EQ(effect->CurrentPerSecond(), 4.0f);
+  world_.Step(0.02f);
+  ASSERT_FLOAT_EQ(effect->CurrentPerSecond(), 4.0f);
+
+  Modifier* boost = Stats("Healing", "Boost");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float expected;
+  };
+  const Step steps[] = {
+      {"the base stat", [&] { healer.base->SetStat("Healing", 3.0f); }, 6.0f},
+      {"a modifier on the source",
+       [&] {
+         healer.modifiers->AddModifier(boost, nullptr, Params(healer, healer, {{"Boost", 0.5f}}), false);
+       },
+       9.0f},
+      {"the modifier off again", [&] { healer.modifiers->RemoveModifier(boost, nullptr, false); }, 6.0f},
+      {"another source",
+       [&] {
+         hero.modifiers->AddModifier(regen, nullptr, Params(other, hero, {{"PerPoint", 2.0f}}), false);
+       },
+       14.0f},
+      {"the first source again",
+       [&] {
+         hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false);
+       },
+       6.0f},
+      {"the base stat gone",
+       [&] {
+         healer.base->stats.stats.clear();
+         healer.modifiers->Recalculate();
+       },
+       0.0f},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    world_.Step(0.02f);
+    EXPECT_FLOAT_EQ(effect->CurrentPerSecond(), s.expected) << s.what;
+  }
+  // Off, it hears no more; on again, it reads the stat as it is then.
+  hero.modifiers->RemoveModifier(regen, nullptr, false);
+  healer.base->SetStat("Healing", 5.0f);
+  hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false);
+  world_.Step(0.02f);
+  EXPECT_FLOAT_EQ(effect->CurrentPerSecond(), 10.0f);
 }
 
 TEST_F(ModifierEffectsTest, RegenerationWithoutTheTargetsCacheOrHealthLogsAndDoesNothing) {

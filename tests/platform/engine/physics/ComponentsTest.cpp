@@ -125,6 +125,38 @@ TEST_F(PhysicsObjects, RigidBodyFallsAndBothSidesGetTheContact) {
   EXPECT_GT(ball->GetTransform().Position().z, 0.1f);
 }
 
+// A collider keeps the rigid body it found on its object: a body that comes
+// later (onto a switched-on object, or onto one switched on afterwards)
+// makes it fall, and once that body is destroyed it stands again.
+TEST_F(PhysicsObjects, AStandingColliderFollowsARigidBodyThatComesAndGoesLater) {
+  Floor();
+  for (const bool comesWhileOff : {false, true}) {
+    SCOPED_TRACE(comesWhileOff ? "added while switched off" : "added while on");
+    Object* ball = Object::Create("ball");
+    ball->GetTransform().SetPosition({comesWhileOff ? 4.0f : 0.0f, 3, 0});
+    ball->AddComponent<HookLog>();
+    ball->AddComponent<SphereCollider>()->radius = 0.5f;
+    ball->AddComponent<HookLog>();
+    Run(10);
+    EXPECT_FLOAT_EQ(ball->GetTransform().Position().y, 3.0f) << "no body: it stands";
+    if (comesWhileOff) ball->SetActive(false);
+    auto* body = ball->AddComponent<Rigidbody>();
+    if (comesWhileOff) {
+      Run(5);
+      ball->SetActive(true);
+    }
+    Run(100);
+    EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.05f) << "it fell onto the floor";
+    ball->GetTransform().SetPosition({comesWhileOff ? 4.0f : 0.0f, 3, 0});
+    Destroy(body);
+    Run(1);  // the body goes at the end of the frame
+    const float standing = ball->GetTransform().Position().y;
+    EXPECT_GT(standing, 2.9f);
+    Run(30);
+    EXPECT_FLOAT_EQ(ball->GetTransform().Position().y, standing) << "its body gone, it stands again";
+  }
+}
+
 // Destroys its own object, at once, on its first collision.
 class SelfDestroyer : public Component, public ContactHandler {
  public:

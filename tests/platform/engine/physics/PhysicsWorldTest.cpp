@@ -249,6 +249,30 @@ TEST_F(QueryScene, BoundsAndClosestPoint) {
   EXPECT_NEAR(s.z, 4.5f, 1e-4f);
 }
 
+// A sphere off its body's origin, the body turned a quarter about y: the
+// centre turns with the body (from +x to -z), the sphere looks the same.
+TEST(PhysicsQueries, AnOffCentreSphereOnATurnedBodyIsFoundWhereItsCentreTurnedTo) {
+  PhysicsWorld w;
+  BodyDef d;
+  d.shape = ShapeDef::Sphere(0.5f, {2, 0, 0});
+  d.position = {10, 1, 10};
+  d.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  const BodyId ball = w.CreateBody(d);
+  w.Step(0.02f);
+  BodyId buffer[4];
+  const glm::vec3 centre{10, 1, 8};
+  EXPECT_EQ(w.OverlapSphere(centre, 0.1f, buffer, kAllLayers), 1) << "at the turned centre";
+  EXPECT_EQ(w.OverlapSphere({12, 1, 10}, 0.1f, buffer, kAllLayers), 0) << "where the centre was unturned";
+  EXPECT_EQ(w.OverlapSphere(centre + glm::vec3(0, 0.65f, 0), 0.1f, buffer, kAllLayers), 0) << "just above";
+  EXPECT_EQ(w.OverlapSphere(centre + glm::vec3(0, 0.55f, 0), 0.1f, buffer, kAllLayers), 1) << "touching";
+  const glm::vec3 onTop = w.ClosestPoint(ball, centre + glm::vec3(0, 3, 0));
+  EXPECT_NEAR(onTop.x, 10.0f, 1e-4f);
+  EXPECT_NEAR(onTop.y, 1.5f, 1e-4f);
+  EXPECT_NEAR(onTop.z, 8.0f, 1e-4f);
+  const glm::vec3 inside = centre + glm::vec3(0.1f, 0.2f, 0);
+  EXPECT_NEAR(glm::length(w.ClosestPoint(ball, inside) - inside), 0.0f, 1e-4f) << "a point inside is its own";
+}
+
 TEST(PhysicsLayerMatrix, IgnoredLayersPassThroughEachOther) {
   PhysicsWorld w;
   AddBox(w, {0, -0.5f, 0}, {20, 1, 20}, 1);
