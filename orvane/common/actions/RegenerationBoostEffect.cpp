@@ -35,6 +35,13 @@ void RegenerationBoostEffect::OnRemove(const CharacterStats&, CharacterStats&, c
   regenerationRoutine_ = {};
 }
 
+void RegenerationBoostEffect::OnRecycle() {
+  modifier_ = nullptr;
+  targetCache_ = nullptr;
+  healthController_ = nullptr;
+  currentPerSecond_ = 0.0f;
+}
+
 engine::Routine RegenerationBoostEffect::ModifyHealth() {
   for (;;) {
     ApplyRegeneration();
