@@ -921,6 +921,7 @@ void PhysicsWorld::SetGroup(BodyId id, std::uint64_t group) {
   BodySlot* s = impl_->Get(id);
   if (!s || s->def.group == group) return;
   s->def.group = group;
+  impl_->Touch(*s);  // also out of the world: its own remembered casts read it
   if (s->inWorld) {  // pairs are filtered when they form
     impl_->Remove(*s);
     impl_->Insert(*s);
