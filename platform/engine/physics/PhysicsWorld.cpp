@@ -38,12 +38,24 @@ struct SweepMemo {
   std::optional<RaycastHit> result;
 };
 
+// The same for the last push out of overlaps asked for a body.
+struct PushMemo {
+  bool known = false;
+  ShapeDef shape;
+  btTransform at;
+  LayerMask mask = 0;
+  std::uint64_t selfStamp = 0;
+  std::vector<std::pair<const btCollisionObject*, std::uint64_t>> candidates;
+  btVector3 total{0, 0, 0};
+};
+
 struct BodySlot {
   std::uint32_t generation = 0;
   // Changes with everything a query reads of the body (pose, shape, layer,
   // group, trigger, being in the world); never repeats within a world.
   std::uint64_t stamp = 0;
   SweepMemo memo;
+  PushMemo pushMemo;
   bool alive = false;
   BodyDef def;
   bool inWorld = false;
@@ -1468,12 +1480,31 @@ glm::vec3 PhysicsWorld::ShapeDepenetration(const ShapeDef& shape, glm::vec3 posi
       bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
   btVector3 min, max;
   q.shape->getAabb(t, min, max);
-  btVector3 total(0, 0, 0);
+  auto& candidates = impl_->sweepScratch;
+  candidates.clear();
   impl_->ForEachCandidate(min, max, [&](const btCollisionObject* o) {
-    if (!impl_->Accept(o, mask, false, ignore)) return;
+    if (impl_->Accept(o, mask, false, ignore)) candidates.emplace_back(o, impl_->Of(o).stamp);
+  });
+  // Remembered like a cast made for a body (see Impl::Sweep).
+  BodySlot* self = shape.kind != ShapeKind::Mesh ? impl_->Get(ignore) : nullptr;
+  PushMemo* memo = self ? &self->pushMemo : nullptr;
+  if (memo && memo->known && memo->selfStamp == self->stamp && memo->at == t && memo->mask == mask &&
+      memo->shape == shape && memo->candidates == candidates)
+    return G(memo->total);
+  btVector3 total(0, 0, 0);
+  for (const auto& [o, stamp] : candidates) {
     btVector3 push;
     if (impl_->Push(impl_->Of(o), q.shape, t, push)) total += push;
-  });
+  }
+  if (memo) {
+    memo->known = true;
+    memo->shape = shape;
+    memo->at = t;
+    memo->mask = mask;
+    memo->selfStamp = self->stamp;
+    memo->candidates.assign(candidates.begin(), candidates.end());
+    memo->total = total;
+  }
   return G(total);
 }
 

@@ -217,6 +217,36 @@ TEST(PhysicsQueries, ARememberedCastSeesEveryChangeInItsWay) {
   EXPECT_TRUE(metTheBall);
 }
 
+// The push out of overlaps asked for a body is remembered the same way.
+TEST(PhysicsQueries, ARememberedPushOutSeesEveryChangeAroundIt) {
+  PhysicsWorld w;
+  AddBox(w, {0, -0.5f, 0}, {40, 1, 40}, kGround);
+  const BodyId mover = AddBox(w, {15, 1, 15}, {1, 2, 1}, kProps, false, BodyKind::Kinematic);
+  const ShapeDef capsule = ShapeDef::Capsule(0.4f, 1.8f);
+  auto push = [&](const char* step) {
+    const glm::vec3 at{0.0f, 0.85f, 0.0f};  // its foot 5 cm into the floor
+    const glm::vec3 remembered = w.ShapeDepenetration(capsule, at, glm::quat(1, 0, 0, 0), kAllLayers, mover);
+    const glm::vec3 fresh = w.ShapeDepenetration(capsule, at, glm::quat(1, 0, 0, 0), kAllLayers, BodyId{});
+    EXPECT_EQ(remembered, fresh) << step;
+    return remembered;
+  };
+  const glm::vec3 fromTheFloor = push("the floor");
+  EXPECT_GT(fromTheFloor.y, 0.0f);
+  EXPECT_EQ(push("asked again"), fromTheFloor);
+  const BodyId wall = AddBox(w, {0.5f, 1, 0}, {0.4f, 2, 2}, kProps);
+  EXPECT_NE(push("a wall made into it"), fromTheFloor);
+  w.SetPose(wall, {5, 1, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(push("the wall moved away"), fromTheFloor);
+  w.SetPose(wall, {0.5f, 1, 0}, glm::quat(1, 0, 0, 0));
+  w.SetEnabled(wall, false);
+  EXPECT_EQ(push("the wall switched off"), fromTheFloor);
+  w.SetEnabled(wall, true);
+  w.SetShape(wall, ShapeDef::Box({0.2f, 2, 2}));
+  push("the wall made thinner");
+  w.DestroyBody(wall);
+  EXPECT_EQ(push("the wall destroyed"), fromTheFloor);
+}
+
 TEST(PhysicsQueries, SeveralSpheresFindWhatOneQueryPerSphereFinds) {
   PhysicsWorld w;
   std::vector<BodyId> bodies;
