@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -65,6 +66,9 @@ BENCHMARK(BM_DealDamageOnAnExistingRecord);
 constexpr int kPairs = 100;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBurnSlot = 2;
+// A burn is tried every four seconds, but its cooldown is six: each character
+// burns once in eight seconds, and the fight's burns repeat every 480 frames.
+constexpr int kCycleFrames = 480;
 
 // 200 shipped players in pairs, 20 m apart on one floor, each facing its
 // opponent 1.6 m away: each finds the other with its cone search, and the
@@ -99,6 +103,18 @@ class Duels {
       if ((frame_ + static_cast<int>(i) * 7) % 240 == 0) f.skills->UseSkill(kBurnSlot);
     }
     world_.Step(kFrame);
+  }
+
+  // Steps one cycle on (untimed) and gives the fewest routines that ran at
+  // the end of any of its frames: what runs all the time, without the burns,
+  // timers and casts that come and go.
+  std::size_t FewestRoutinesOverACycle() {
+    std::size_t fewest = Routines();
+    for (int i = 0; i < kCycleFrames; ++i) {
+      Frame();
+      fewest = std::min(fewest, Routines());
+    }
+    return fewest;
   }
 
   std::size_t Routines() { return world_.Objects().Scheduler().RunningCount(); }
@@ -142,9 +158,9 @@ class Duels {
 void BM_TwoHundredCharactersFightingInPairs(benchmark::State& state) {
   Duels duels;
   // Long enough for every context, record and modifier pool to have grown.
-  for (int i = 0; i < 60 * 20; ++i) duels.Frame();
+  for (int i = 0; i < 2 * kCycleFrames; ++i) duels.Frame();
+  const std::size_t routinesBefore = duels.FewestRoutinesOverACycle();
   std::uint64_t frames = 0;
-  const std::size_t routinesBefore = duels.Routines();
   bench::TraceAllocationsFromEnv();
   const std::uint64_t before = bench::Allocations();
   for (auto _ : state) {
@@ -152,9 +168,12 @@ void BM_TwoHundredCharactersFightingInPairs(benchmark::State& state) {
     ++frames;
   }
   const std::uint64_t allocations = bench::Allocations() - before;
-  // Running routines gained over the measured frames: 0 in a steady fight.
+  // Routines that never end, gained over the measured frames: 0 in a steady
+  // fight. The running count swings by a thousand within a cycle (every
+  // burn, its timer, its damage ticks and every cast come and go), so what is
+  // compared is the floor of a cycle before and of one after.
   state.counters["routines_gained"] =
-      static_cast<double>(duels.Routines()) - static_cast<double>(routinesBefore);
+      static_cast<double>(duels.FewestRoutinesOverACycle()) - static_cast<double>(routinesBefore);
   state.counters["locked"] = static_cast<double>(duels.LockedCount());
   state.counters["records"] = static_cast<double>(duels.Records());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

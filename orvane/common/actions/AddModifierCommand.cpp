@@ -4,6 +4,7 @@
 #include "log/Log.hpp"
 #include "orvane/common/actions/Modifier.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/ModifierPool.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 
 namespace orvane::common {
@@ -11,31 +12,41 @@ namespace orvane::common {
 ENGINE_COMPONENT(AddModifierCommand);
 ENGINE_TYPE(AddModifierCommand);
 
+Modifier* AddModifierCommand::ModifierInstance() const {
+  Modifier* modifier = modifierInstance_.Get();
+  return modifier && modifier->Use() == modifierUse_ ? modifier : nullptr;
+}
+
 void AddModifierCommand::CreateModifierInstance() {
-  const engine::Template* tmpl = modifierTemplate.Get();
+  const std::shared_ptr<engine::Template> tmpl = modifierTemplate.Shared();
   if (!tmpl) return;
-  engine::Object* built = engine::Instantiate(*tmpl, mTransform);
-  Modifier* modifier = built ? built->GetComponent<Modifier>() : nullptr;
+  ModifierPool& pool = ModifierPool::Of(GetWorld());
+  // A copy made earlier and never put on anyone goes back first: left under
+  // the command, such copies would pile up run after run.
+  if (Modifier* unused = ModifierInstance(); unused && !instanceAdded_) pool.Recycle(*unused);
+  Modifier* modifier = pool.Take(tmpl, mTransform);
   if (!modifier) {
     logging::Error("modifiers", "The modifier template '{}' carries no Modifier.", modifierTemplate.Path());
-    if (built) engine::DestroyImmediate(built);
     return;
   }
-  built->SetActive(false);
   modifierInstance_ = modifier;
+  modifierUse_ = modifier->Use();
+  instanceAdded_ = false;
 }
 
 void AddModifierCommand::OnExecute(const ActionParamsPtr& params) {
-  if (!modifierInstance_) CreateModifierInstance();
+  if (!ModifierInstance()) CreateModifierInstance();
   CharacterCache* character = forceSelfModifier ? params->SourceCache() : params->TargetCache();
   ModifierController* controller = ModifierController::Of(character);
-  if (!controller || !modifierInstance_) return;
+  Modifier* modifier = ModifierInstance();
+  if (!controller || !modifier) return;
   modifierController_ = controller;
-  controller->AddModifier(modifierInstance_.Get(), mTransform, params, destroyOnRemove);
+  instanceAdded_ = true;
+  controller->AddModifier(modifier, mTransform, params, destroyOnRemove);
 }
 
 void AddModifierCommand::OnStopAndReset() {
-  Modifier* modifier = modifierInstance_.Get();
+  Modifier* modifier = ModifierInstance();
   ModifierController* controller = modifierController_.Get();
   if (!modifier || !controller) return;
   if (!modifier->AutoRemove()) controller->RemoveModifier(modifier, mTransform, destroyOnRemove);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Ref.hpp"
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Template.hpp"
@@ -12,6 +14,8 @@ class ModifierController;
 // Puts a modifier, copied from its template, on the target's character (or
 // the caster's) for the run. A copy made ahead waits inactive under the
 // command; the reset forgets it, so every later run puts a new copy on.
+// Copies come from the world's modifier pool, and a copy destroyed on
+// removal goes back to it.
 class AddModifierCommand : public Command {
  public:
   AddModifierCommand() = default;
@@ -29,7 +33,9 @@ class AddModifierCommand : public Command {
   bool destroyOnRemove = true;
   bool forceSelfModifier = false;
 
-  Modifier* ModifierInstance() const { return modifierInstance_.Get(); }
+  // The copy of the current run; null once it was destroyed, or taken back
+  // by its pool (it may be another run's copy by now).
+  Modifier* ModifierInstance() const;
 
  protected:
   void OnInitialize() override { CreateModifierInstance(); }
@@ -40,6 +46,8 @@ class AddModifierCommand : public Command {
   void CreateModifierInstance();
 
   engine::Ref<Modifier> modifierInstance_;
+  std::uint32_t modifierUse_ = 0;  // the use of the copy that modifierInstance_ is
+  bool instanceAdded_ = false;     // it was put on a character
   engine::Ref<ModifierController> modifierController_;
 
   ENGINE_FIELDS_WITH_BASE(AddModifierCommand, Command, modifierTemplate, destroyOnRemove, forceSelfModifier)

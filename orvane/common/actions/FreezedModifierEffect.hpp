@@ -16,6 +16,7 @@ class FreezedModifierEffect : public ModifierEffect {
   void OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) override {
     if (StatsController* controller = statsController_.Get()) controller->RemoveFreezeEffect(this);
   }
+  void OnRecycle() override { statsController_ = nullptr; }
 
  private:
   engine::Ref<StatsController> statsController_;

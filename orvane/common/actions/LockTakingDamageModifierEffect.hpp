@@ -16,6 +16,7 @@ class LockTakingDamageModifierEffect : public ModifierEffect {
   void OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) override {
     if (HealthController* health = healthController_.Get()) health->canTakeDamage = true;
   }
+  void OnRecycle() override { healthController_ = nullptr; }
 
  private:
   engine::Ref<HealthController> healthController_;

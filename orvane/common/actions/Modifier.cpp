@@ -18,6 +18,12 @@ const std::vector<ModifierEffect*>& Modifier::Effects() {
   return effects_;
 }
 
+void Modifier::ForgetStay() {
+  for (ModifierEffect* e : Effects()) e->Recycle();
+  actionParams.reset();
+  if (++use_ == 0) use_ = 1;
+}
+
 float Modifier::Duration() const {
   if (!actionParams) return 0.0f;
   const SkillParameters* parameters = actionParams->GetSkillParameters();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,14 @@
 #include "orvane/common/actions/ActionParams.hpp"
 #include "orvane/common/characters/CharacterStats.hpp"
 
+namespace engine {
+class Template;
+}
+
 namespace orvane::common {
 
 class ModifierEffect;
+class ModifierPool;
 
 // A timed state put on a character: an object of its own with one Modifier
 // and the effects that make it up.
@@ -37,14 +43,25 @@ class Modifier : public engine::Component {
 
   void OnCreate() override;
 
+  // Changes each time a pool takes the copy back, so that a holder from an
+  // earlier use can tell that the copy has moved on (it would read as
+  // destroyed, had it not been pooled).
+  std::uint32_t Use() const { return use_; }
+
   std::string id;
   bool autoRemove = true;
   std::string durationParameterName;
   ActionParamsPtr actionParams;
 
  private:
+  friend class ModifierPool;
   const std::vector<ModifierEffect*>& Effects();
+  // Ends a pooled copy's use: its effects and context drop what the stay left.
+  void ForgetStay();
+
   std::vector<ModifierEffect*> effects_;
+  const engine::Template* pooledFrom_ = nullptr;  // set by the pool that built it
+  std::uint32_t use_ = 1;
 
   ENGINE_FIELDS(Modifier, id, autoRemove, durationParameterName)
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/actions/Modifier.hpp"
+#include "orvane/common/actions/ModifierPool.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
 
 namespace orvane::common {
@@ -128,9 +129,10 @@ void ModifierController::RemoveModifier(Modifier* modifier, engine::Transform* p
   const CharacterStats* baseStats = base && base->GetStats() ? base->GetStats() : &emptyStats_;
   modifier->OnRemove(*baseStats, stats_);
   modifier->GetObject().SetActive(false);
-  if (destroy)
-    engine::DestroyImmediate(&modifier->GetObject());
-  else
+  // A pooled copy goes back to its pool rather than away.
+  if (destroy) {
+    if (!ModifierPool::Of(GetWorld()).Recycle(*modifier)) engine::DestroyImmediate(&modifier->GetObject());
+  } else
     modifier->GetTransform().SetParent(parentAfterRemoval, false);
   Recalculate();
 }

@@ -22,6 +22,11 @@ class ModifierEffect : public engine::Component {
     if (Passes(params)) OnRefresh(baseStats, modifiedStats, params);
   }
 
+  // Its modifier's copy goes back to its pool: drops what the last stay left
+  // (targets, rates, handles), so that the next stay starts as a new copy
+  // would. Not gated: the stay is over.
+  void Recycle() { OnRecycle(); }
+
   // Act only when the context's target is controlled here; a context without
   // a target passes.
   bool onlyIfTargetIsMine = true;
@@ -30,6 +35,8 @@ class ModifierEffect : public engine::Component {
   virtual void OnAdd(const CharacterStats&, CharacterStats&, const ActionParams*) {}
   virtual void OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) {}
   virtual void OnRefresh(const CharacterStats&, CharacterStats&, const ActionParams*) {}
+  // Effects that keep something of a stay past OnRemove clear it here.
+  virtual void OnRecycle() {}
 
  private:
   bool Passes(const ActionParams* params) const {

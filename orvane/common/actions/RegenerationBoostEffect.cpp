@@ -37,6 +37,13 @@ void RegenerationBoostEffect::OnRemove(const CharacterStats&, CharacterStats&, c
   FollowStats(nullptr);
 }
 
+void RegenerationBoostEffect::OnRecycle() {
+  modifier_ = nullptr;
+  targetCache_ = nullptr;
+  healthController_ = nullptr;
+  currentPerSecond_ = 0.0f;
+}
+
 engine::Routine RegenerationBoostEffect::ModifyHealth() {
   for (;;) {
     ApplyRegeneration();

@@ -40,6 +40,7 @@ class RegenerationBoostEffect : public ModifierEffect {
  protected:
   void OnAdd(const CharacterStats&, CharacterStats&, const ActionParams* params) override;
   void OnRemove(const CharacterStats&, CharacterStats&, const ActionParams*) override;
+  void OnRecycle() override;
 
  private:
   engine::Routine ModifyHealth();

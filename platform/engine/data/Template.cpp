@@ -8,6 +8,7 @@ namespace engine {
 
 bool Template::FillAsset(Template& t, const nlohmann::json& in, ReadContext& ctx) {
   t.root_ = TemplateNode{};
+  ++t.revision_;
   return TemplateNode::Parse(in, t.root_, ctx);
 }
 

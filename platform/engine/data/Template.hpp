@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -22,12 +23,19 @@ class Template : public Asset {
   static bool FillAsset(Template& t, const nlohmann::json& in, ReadContext& ctx);
 
   const TemplateNode& Root() const { return root_; }
-  TemplateNode& Root() { return root_; }
+  // Writable access counts as a change: holders of copies built earlier
+  // (pools) compare Revision() to tell that their copies are out of date.
+  TemplateNode& Root() {
+    ++revision_;
+    return root_;
+  }
+  std::uint64_t Revision() const { return revision_; }
   // Objects an instance builds, nested templates included.
   std::size_t ObjectCount() const;
 
  private:
   TemplateNode root_;
+  std::uint64_t revision_ = 0;
 };
 
 // Builds a new object tree from the template, under `parent` (none: at the

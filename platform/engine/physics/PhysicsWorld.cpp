@@ -20,8 +20,42 @@ constexpr float kMaxQueryDistance = 1.0e5f;
 // Manifold points closer than this count as touching.
 constexpr float kTouchDistance = 0.01f;
 
+// The last shape cast made on behalf of a body (a character's own moves): its
+// question, the bodies it could meet with their stamps, and its answer. The
+// same cast through the same unchanged bodies has the same answer, so a
+// character standing on the ground does not cast again every frame.
+struct SweepMemo {
+  bool known = false;
+  ShapeDef shape;
+  btTransform from;
+  glm::vec3 dir{0.0f};
+  float dist = 0.0f;
+  LayerMask mask = 0;
+  bool hitTriggers = false;
+  bool skipStartOverlaps = false;
+  std::uint64_t selfStamp = 0;
+  std::vector<std::pair<const btCollisionObject*, std::uint64_t>> candidates;
+  std::optional<RaycastHit> result;
+};
+
+// The same for the last push out of overlaps asked for a body.
+struct PushMemo {
+  bool known = false;
+  ShapeDef shape;
+  btTransform at;
+  LayerMask mask = 0;
+  std::uint64_t selfStamp = 0;
+  std::vector<std::pair<const btCollisionObject*, std::uint64_t>> candidates;
+  btVector3 total{0, 0, 0};
+};
+
 struct BodySlot {
   std::uint32_t generation = 0;
+  // Changes with everything a query reads of the body (pose, shape, layer,
+  // group, trigger, being in the world); never repeats within a world.
+  std::uint64_t stamp = 0;
+  SweepMemo memo;
+  PushMemo pushMemo;
   bool alive = false;
   BodyDef def;
   bool inWorld = false;
@@ -187,6 +221,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::vector<ContactEvent> events;
   mutable std::vector<const btDbvtNode*> nodeStack;  // its size is the walk's room
   mutable std::vector<const btDbvtNode*> leafScratch;
+  mutable std::vector<std::pair<const btCollisionObject*, std::uint64_t>> sweepScratch;
+  std::vector<std::uint32_t> awakeScratch;
+  std::uint64_t lastStamp = 0;
+
+  void Touch(BodySlot& s) { s.stamp = ++lastStamp; }
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     world.setForceUpdateAllAabbs(false);
@@ -308,6 +347,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   }
 
   void ApplyProps(BodySlot& s) {
+    Touch(s);
     btRigidBody& rb = *s.rb;
     BodyDef& d = s.def;
     if (d.shape.kind == ShapeKind::Mesh && d.kind == BodyKind::Dynamic) {
@@ -363,6 +403,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     if (!s.inWorld) return;
     world.removeRigidBody(s.rb.get());
     s.inWorld = false;
+    Touch(s);
   }
 
   void Insert(BodySlot& s) {
@@ -370,6 +411,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     world.addRigidBody(s.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (s.def.kind == BodyKind::Kinematic) s.rb->forceActivationState(DISABLE_DEACTIVATION);
     s.inWorld = true;
+    Touch(s);
   }
 
   void Reinsert(BodySlot& s) {
@@ -676,9 +718,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
   // With skipStartOverlaps, bodies the shape already overlaps where it
   // starts are not hit (they are overlaps, not obstacles ahead).
+  // With `memoShape` (the ShapeDef `shape` was made from) and a body to
+  // ignore, the cast is remembered on that body and answered again from
+  // memory while nothing it could meet has changed.
   std::optional<RaycastHit> Sweep(const btConvexShape* shape, const btTransform& from, glm::vec3 direction,
                                   float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore,
-                                  bool skipStartOverlaps) const {
+                                  bool skipStartOverlaps, const ShapeDef* memoShape = nullptr) const {
     const glm::vec3 dir = SafeNormalize(direction);
     if (dir == glm::vec3(0.0f) || !(maxDistance > 0.0f) || !Finite(dir) || !Finite(G(from.getOrigin())))
       return std::nullopt;
@@ -708,21 +753,52 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     shape->getAabb(to, bMin, bMax);
     aMin.setMin(bMin);
     aMax.setMax(bMax);
+    sweepScratch.clear();
     ForEachCandidate(aMin, aMax, [&](const btCollisionObject* o) {
-      if (!Accept(o, mask, cb.hitTriggers, ignore)) return;
-      if (skipStartOverlaps && Overlaps(Of(o), shape, from)) return;
+      if (Accept(o, mask, cb.hitTriggers, ignore)) sweepScratch.emplace_back(o, Of(o).stamp);
+    });
+    SweepMemo* memo = nullptr;
+    std::uint64_t selfStamp = 0;
+    if (memoShape && memoShape->kind != ShapeKind::Mesh)
+      if (const BodySlot* self = Get(ignore)) {
+        memo = &const_cast<BodySlot*>(self)->memo;
+        selfStamp = self->stamp;
+      }
+    if (memo && memo->known && memo->selfStamp == selfStamp && memo->from == from && memo->dir == dir &&
+        memo->dist == dist && memo->mask == mask && memo->hitTriggers == cb.hitTriggers &&
+        memo->skipStartOverlaps == skipStartOverlaps && memo->shape == *memoShape &&
+        memo->candidates == sweepScratch)
+      return memo->result;
+    for (const auto& [o, stamp] : sweepScratch) {
+      if (skipStartOverlaps && Overlaps(Of(o), shape, from)) continue;
       auto* obj = const_cast<btCollisionObject*>(o);
       btCollisionWorld::objectQuerySingle(shape, from, to, obj, obj->getCollisionShape(),
                                           obj->getWorldTransform(), cb, 0.0f);
-    });
-    if (!cb.hasHit() || !cb.m_hitCollisionObject) return std::nullopt;
-    RaycastHit hit;
-    hit.distance = cb.m_closestHitFraction * dist;
-    hit.point = G(cb.m_hitPointWorld);
-    hit.normal = SafeNormalize(G(cb.m_hitNormalWorld));
-    hit.body = IdOf(cb.m_hitCollisionObject);
-    hit.user = Of(cb.m_hitCollisionObject).def.user;
-    return hit;
+    }
+    std::optional<RaycastHit> result;
+    if (cb.hasHit() && cb.m_hitCollisionObject) {
+      RaycastHit hit;
+      hit.distance = cb.m_closestHitFraction * dist;
+      hit.point = G(cb.m_hitPointWorld);
+      hit.normal = SafeNormalize(G(cb.m_hitNormalWorld));
+      hit.body = IdOf(cb.m_hitCollisionObject);
+      hit.user = Of(cb.m_hitCollisionObject).def.user;
+      result = hit;
+    }
+    if (memo) {
+      memo->known = true;
+      memo->shape = *memoShape;
+      memo->from = from;
+      memo->dir = dir;
+      memo->dist = dist;
+      memo->mask = mask;
+      memo->hitTriggers = cb.hitTriggers;
+      memo->skipStartOverlaps = skipStartOverlaps;
+      memo->selfStamp = selfStamp;
+      memo->candidates.assign(sweepScratch.begin(), sweepScratch.end());
+      memo->result = result;
+    }
+    return result;
   }
 };
 
@@ -879,6 +955,7 @@ void PhysicsWorld::SetGroup(BodyId id, std::uint64_t group) {
   BodySlot* s = impl_->Get(id);
   if (!s || s->def.group == group) return;
   s->def.group = group;
+  impl_->Touch(*s);  // also out of the world: its own remembered casts read it
   if (s->inWorld) {  // pairs are filtered when they form
     impl_->Remove(*s);
     impl_->Insert(*s);
@@ -907,6 +984,7 @@ void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     return;
   }
   const btTransform t = bt::T(position, glm::normalize(rotation));
+  if (!(s->rb->getWorldTransform() == t)) impl_->Touch(*s);
   s->rb->setWorldTransform(t);
   s->rb->setInterpolationWorldTransform(t);
   s->def.position = position;
@@ -1051,7 +1129,19 @@ void PhysicsWorld::WakeUp(BodyId id) {
 }
 
 void PhysicsWorld::Simulate(float dt) {
-  if (dt > 0.0f) impl_->world.stepSimulation(dt, 0, dt);
+  if (!(dt > 0.0f)) return;
+  // Bodies the step may move: awake before it (it may put them to sleep) or
+  // after it (it may wake them).
+  std::vector<std::uint32_t>& awake = impl_->awakeScratch;
+  awake.clear();
+  for (std::uint32_t i = 0; i < impl_->slots.size(); ++i) {
+    const BodySlot& s = impl_->slots[i];
+    if (s.alive && s.inWorld && s.def.kind == BodyKind::Dynamic && s.rb->isActive()) awake.push_back(i);
+  }
+  impl_->world.stepSimulation(dt, 0, dt);
+  for (std::uint32_t i : awake) impl_->Touch(impl_->slots[i]);
+  for (BodySlot& s : impl_->slots)
+    if (s.alive && s.inWorld && s.def.kind == BodyKind::Dynamic && s.rb->isActive()) impl_->Touch(s);
 }
 
 void PhysicsWorld::ReportContacts() {
@@ -1401,7 +1491,7 @@ std::optional<RaycastHit> PhysicsWorld::ShapeCast(const ShapeDef& shape, glm::ve
   if (!q.shape) return std::nullopt;
   const btTransform t =
       bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
-  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore, false);
+  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore, false, &shape);
 }
 
 glm::vec3 PhysicsWorld::ShapeDepenetration(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,
@@ -1412,12 +1502,31 @@ glm::vec3 PhysicsWorld::ShapeDepenetration(const ShapeDef& shape, glm::vec3 posi
       bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
   btVector3 min, max;
   q.shape->getAabb(t, min, max);
-  btVector3 total(0, 0, 0);
+  auto& candidates = impl_->sweepScratch;
+  candidates.clear();
   impl_->ForEachCandidate(min, max, [&](const btCollisionObject* o) {
-    if (!impl_->Accept(o, mask, false, ignore)) return;
+    if (impl_->Accept(o, mask, false, ignore)) candidates.emplace_back(o, impl_->Of(o).stamp);
+  });
+  // Remembered like a cast made for a body (see Impl::Sweep).
+  BodySlot* self = shape.kind != ShapeKind::Mesh ? impl_->Get(ignore) : nullptr;
+  PushMemo* memo = self ? &self->pushMemo : nullptr;
+  if (memo && memo->known && memo->selfStamp == self->stamp && memo->at == t && memo->mask == mask &&
+      memo->shape == shape && memo->candidates == candidates)
+    return G(memo->total);
+  btVector3 total(0, 0, 0);
+  for (const auto& [o, stamp] : candidates) {
     btVector3 push;
     if (impl_->Push(impl_->Of(o), q.shape, t, push)) total += push;
-  });
+  }
+  if (memo) {
+    memo->known = true;
+    memo->shape = shape;
+    memo->at = t;
+    memo->mask = mask;
+    memo->selfStamp = self->stamp;
+    memo->candidates.assign(candidates.begin(), candidates.end());
+    memo->total = total;
+  }
   return G(total);
 }
 

@@ -12,7 +12,9 @@
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
 #include "orvane/common/actions/HealthController.hpp"
+#include "orvane/common/actions/Modifier.hpp"
 #include "orvane/common/actions/ModifierController.hpp"
+#include "orvane/common/actions/ModifierPool.hpp"
 #include "orvane/common/actions/StatsController.hpp"
 #include "orvane/common/characters/CharacterAnimationController.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -244,6 +246,37 @@ TEST_F(ContentTest, TheBurnBurnsForItsDurationAndTheLifeStealBiteHealsTheBiter) 
   EXPECT_LT(wolfHealth->CurrentHealth(), burnt);
   // 10 × 1.2 less the wolf's defence of 0.1, of which 0.3 comes back.
   EXPECT_NEAR(health->CurrentHealth(), hurt + 3.24f, 1e-3f);
+}
+
+// The second burn wears the modifier of the first again, taken back by the
+// pool when the first ended, and burns exactly as much.
+TEST_F(ContentTest, ASecondBurnWearsTheFirstBurnsModifierAgainAndBurnsTheSame) {
+  CharacterCache* player = Build("Characters/Player", "Characters/PlayerData", {0, 1.01f, 0});
+  CharacterCache* wolf = Build("Characters/Wolf", "Characters/WolfData", {1.5f, 1.01f, 0});
+  ASSERT_TRUE(player && wolf);
+  RunFor(0.2f);
+  auto* manager = common::ActionManager::Instance();
+  auto* wolfHealth = wolf->GetCachedComponent<common::HealthController>();
+  const auto burnModifier = engine::Resources::Load<engine::Template>("Modifiers/Burn");
+  ASSERT_NE(burnModifier, nullptr);
+  common::ModifierPool& pool = common::ModifierPool::Of(world_);
+  const float full = wolfHealth->CurrentHealth();
+
+  manager->ExecuteAction(manager->GetTemplate("Actions/Burn"), Cast(player, wolf, "Skills/Data/Burn"));
+  common::Modifier* first = wolf->GetObject().GetComponentInChildren<common::Modifier>();
+  ASSERT_NE(first, nullptr);
+  RunFor(4.0f);
+  const float firstBurn = full - wolfHealth->CurrentHealth();
+  EXPECT_GT(firstBurn, 10.0f);
+  EXPECT_EQ(pool.FreeCount(*burnModifier), 1u);
+
+  wolfHealth->Restore();
+  manager->ExecuteAction(manager->GetTemplate("Actions/Burn"), Cast(player, wolf, "Skills/Data/Burn"));
+  EXPECT_EQ(wolf->GetObject().GetComponentInChildren<common::Modifier>(), first);
+  EXPECT_EQ(pool.FreeCount(*burnModifier), 0u);
+  RunFor(4.0f);
+  EXPECT_FLOAT_EQ(full - wolfHealth->CurrentHealth(), firstBurn);
+  EXPECT_EQ(pool.FreeCount(*burnModifier), 1u);
 }
 
 TEST_F(ContentTest, TheArenasFrostTrapPlaysItsBurstSoundAndLabelOnWhoeverWalksIn) {

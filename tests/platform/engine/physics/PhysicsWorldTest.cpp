@@ -140,6 +140,113 @@ TEST_F(QueryScene, OverlapsFillTheCallersBufferWithMaskAndTriggers) {
 // cone search casts: the one-walk form must find, sphere by sphere, what one
 // query per sphere finds, in the same order and with the same cap; and the
 // test of one body must say of each body whether that search lists it.
+// A shape cast made for a body is remembered on it and answered again while
+// nothing in its way changed: after every kind of change it must answer as a
+// cast made for nobody does.
+TEST(PhysicsQueries, ARememberedCastSeesEveryChangeInItsWay) {
+  PhysicsWorld w;
+  const BodyId floor = AddBox(w, {0, -0.5f, 0}, {40, 1, 40}, kGround);
+  // The body the cast is made for, out of its way.
+  const BodyId mover = AddBox(w, {15, 1, 15}, {1, 2, 1}, kProps, false, BodyKind::Kinematic);
+  const LayerMask mask = (1u << kGround) | (1u << kProps);
+  const ShapeDef capsule = ShapeDef::Capsule(0.4f, 1.8f);
+  auto cast = [&](BodyId forBody) {
+    return w.ShapeCast(capsule, {0, 2, 0}, glm::quat(1, 0, 0, 0), {0, -1, 0}, 3.0f, mask,
+                       QueryTriggers::Ignore, forBody);
+  };
+  auto hit = [&](const char* step) -> BodyId {
+    const auto remembered = cast(mover);
+    const auto fresh = cast(BodyId{});
+    EXPECT_EQ(remembered.has_value(), fresh.has_value()) << step;
+    if (!remembered || !fresh) return BodyId{};
+    EXPECT_EQ(remembered->body, fresh->body) << step;
+    EXPECT_EQ(remembered->distance, fresh->distance) << step;
+    EXPECT_EQ(remembered->point, fresh->point) << step;
+    EXPECT_EQ(remembered->normal, fresh->normal) << step;
+    return remembered->body;
+  };
+  EXPECT_EQ(hit("the floor"), floor);
+  EXPECT_EQ(hit("asked again"), floor);
+  const BodyId box = AddBox(w, {5, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, kProps);
+  EXPECT_EQ(hit("a box made elsewhere"), floor);
+  w.SetPose(box, {0, 0.25f, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(hit("the box moved into the way"), box);
+  w.SetLayer(box, kEnemy);
+  EXPECT_EQ(hit("the box left the mask"), floor);
+  w.SetLayer(box, kProps);
+  EXPECT_EQ(hit("back in the mask"), box);
+  w.SetTrigger(box, true);
+  EXPECT_EQ(hit("a trigger now"), floor);
+  w.SetTrigger(box, false);
+  w.SetEnabled(box, false);
+  EXPECT_EQ(hit("switched off"), floor);
+  w.SetEnabled(box, true);
+  EXPECT_EQ(hit("switched on"), box);
+  const float low = cast(mover)->distance;
+  w.SetShape(box, ShapeDef::Box({0.5f, 2.0f, 0.5f}));
+  EXPECT_EQ(hit("grown taller"), box);
+  EXPECT_LT(cast(mover)->distance, low);
+  w.DestroyBody(box);
+  EXPECT_EQ(hit("destroyed"), floor);
+  // Within the bounds of the cast but beside the capsule's path: met only
+  // once it moves.
+  const BodyId pebble = AddBox(w, {0.37f, 0.25f, 0.37f}, {0.05f, 0.05f, 0.05f}, kProps);
+  EXPECT_EQ(hit("a pebble beside the path"), floor);
+  w.SetPose(pebble, {0, 0.25f, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(hit("the pebble moved into the path"), pebble);
+  w.DestroyBody(pebble);
+  w.SetGroup(mover, 7);
+  w.SetGroup(floor, 7);
+  EXPECT_FALSE(cast(mover)) << "the floor is in the body's own group now";
+  w.SetGroup(mover, 0);
+  EXPECT_EQ(cast(mover)->body, floor);
+
+  // A falling, sliding body moves only in the steps.
+  BodyDef ball;
+  ball.shape = ShapeDef::Sphere(0.3f);
+  ball.position = {3.0f, 0.6f, 0.0f};
+  ball.layer = kProps;
+  ball.kind = BodyKind::Dynamic;
+  const BodyId rolling = w.CreateBody(ball);
+  w.SetVelocity(rolling, {-6.0f, 0.0f, 0.0f});
+  bool metTheBall = false;
+  for (int i = 0; i < 40; ++i) {
+    w.Step(0.02f);
+    metTheBall |= hit("a step of the ball") == rolling;
+  }
+  EXPECT_TRUE(metTheBall);
+}
+
+// The push out of overlaps asked for a body is remembered the same way.
+TEST(PhysicsQueries, ARememberedPushOutSeesEveryChangeAroundIt) {
+  PhysicsWorld w;
+  AddBox(w, {0, -0.5f, 0}, {40, 1, 40}, kGround);
+  const BodyId mover = AddBox(w, {15, 1, 15}, {1, 2, 1}, kProps, false, BodyKind::Kinematic);
+  const ShapeDef capsule = ShapeDef::Capsule(0.4f, 1.8f);
+  auto push = [&](const char* step) {
+    const glm::vec3 at{0.0f, 0.85f, 0.0f};  // its foot 5 cm into the floor
+    const glm::vec3 remembered = w.ShapeDepenetration(capsule, at, glm::quat(1, 0, 0, 0), kAllLayers, mover);
+    const glm::vec3 fresh = w.ShapeDepenetration(capsule, at, glm::quat(1, 0, 0, 0), kAllLayers, BodyId{});
+    EXPECT_EQ(remembered, fresh) << step;
+    return remembered;
+  };
+  const glm::vec3 fromTheFloor = push("the floor");
+  EXPECT_GT(fromTheFloor.y, 0.0f);
+  EXPECT_EQ(push("asked again"), fromTheFloor);
+  const BodyId wall = AddBox(w, {0.5f, 1, 0}, {0.4f, 2, 2}, kProps);
+  EXPECT_NE(push("a wall made into it"), fromTheFloor);
+  w.SetPose(wall, {5, 1, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(push("the wall moved away"), fromTheFloor);
+  w.SetPose(wall, {0.5f, 1, 0}, glm::quat(1, 0, 0, 0));
+  w.SetEnabled(wall, false);
+  EXPECT_EQ(push("the wall switched off"), fromTheFloor);
+  w.SetEnabled(wall, true);
+  w.SetShape(wall, ShapeDef::Box({0.2f, 2, 2}));
+  push("the wall made thinner");
+  w.DestroyBody(wall);
+  EXPECT_EQ(push("the wall destroyed"), fromTheFloor);
+}
+
 TEST(PhysicsQueries, SeveralSpheresFindWhatOneQueryPerSphereFinds) {
   PhysicsWorld w;
   std::vector<BodyId> bodies;
