@@ -133,7 +133,7 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
     // disconnect, which ENet hands out before reading on.
     int rc = enet_host_check_events(host_, &ev);
     while (rc == 0 && (!serviced_ || unread_)) {
-      const std::size_t before = host_->totalReceivedPackets;
+      const std::uint32_t before = host_->totalReceivedPackets;
       rc = enet_host_service(host_, &ev, 0);
       serviced_ = true;
       unread_ = host_->totalReceivedPackets - before >= kReadsPerService ||
@@ -255,8 +255,14 @@ double EnetServerTransport::Now() const {
 }
 
 void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue) {
-  std::this_thread::sleep_until(turnStart + kShortestTurn);
-  if (!host_ || WaitForSocket(0)) return;
+  if (!host_) return;
+  // A turn that read nothing (a timer's, a call's) has no batch to wait for.
+  const bool read = host_->totalReceivedPackets != readAtTurnEnd_;
+  readAtTurnEnd_ = host_->totalReceivedPackets;
+  if (read) {
+    std::this_thread::sleep_until(turnStart + kShortestTurn);
+    if (WaitForSocket(0)) return;
+  }
   WaitForSocket(std::min(serverDue, EnetDue()));
 }
 

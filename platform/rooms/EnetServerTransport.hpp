@@ -42,8 +42,8 @@ class EnetServerTransport final : public ServerTransport {
   // Waits up to `milliseconds` for traffic or Wake; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
   // Ends a server loop's turn that began at `turnStart`; the server's own
-  // next timer is due in `serverDue` milliseconds. A turn lasts at least a
-  // millisecond whatever arrives, so that the next Update takes in all that
+  // next timer is due in `serverDue` milliseconds. A turn that read
+  // datagrams lasts at least a millisecond whatever arrives, so that the next Update takes in all that
   // came meanwhile at once: ENet walks every slot of its window at each
   // service and flush, and an Update per datagram would cost peers times
   // datagrams. Then it sleeps on the socket until a datagram comes, ENet or
@@ -85,9 +85,10 @@ class EnetServerTransport final : public ServerTransport {
   std::shared_ptr<AddressShares> shares_;
   std::size_t allocatedSlots_ = 0;  // what the host was made with; host_->peerCount is the window
   double lastShrink_ = 0;
-  int wakeFd_ = -1;        // an eventfd that Wake signals
-  bool serviced_ = false;  // ENet has read the socket this turn
-  bool unread_ = false;    // and may have left datagrams on it
+  int wakeFd_ = -1;                  // an eventfd that Wake signals
+  bool serviced_ = false;            // ENet has read the socket this turn
+  bool unread_ = false;              // and may have left datagrams on it
+  std::uint32_t readAtTurnEnd_ = 0;  // host_->totalReceivedPackets when the last turn ended
 };
 
 }  // namespace rooms
