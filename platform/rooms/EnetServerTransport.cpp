@@ -257,32 +257,36 @@ double EnetServerTransport::Now() const {
 void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue) {
   if (!host_) return;
   // A turn that read nothing (a timer's, a call's) has no batch to wait for.
-  const bool read = host_->totalReceivedPackets != readAtTurnEnd_;
+  const bool readSome = host_->totalReceivedPackets != readAtTurnEnd_;
   readAtTurnEnd_ = host_->totalReceivedPackets;
-  if (read) {
+  if (readSome) {
     std::this_thread::sleep_until(turnStart + kShortestTurn);
-    if (WaitForSocket(0)) return;
+    if (WaitForSocket(0) != Woken::Nothing) return;
   }
-  WaitForSocket(std::min(serverDue, EnetDue()));
+  // The first datagram after a quiet spell is mostly the first of a burst:
+  // the turn takes in a millisecond of it, not that datagram alone.
+  if (WaitForSocket(std::min(serverDue, EnetDue())) == Woken::Datagram)
+    std::this_thread::sleep_for(kShortestTurn);
 }
 
 void EnetServerTransport::Wait(std::uint32_t milliseconds) {
   if (host_) WaitForSocket(milliseconds);
 }
 
-bool EnetServerTransport::WaitForSocket(std::uint32_t milliseconds) {
+EnetServerTransport::Woken EnetServerTransport::WaitForSocket(std::uint32_t milliseconds) {
   // On the socket itself, without consuming an event (a short service
   // would swallow one), and on the wake-up.
   pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
   const nfds_t count = wakeFd_ >= 0 ? 2 : 1;
-  if (poll(fds, count, static_cast<int>(std::min(milliseconds, kLongestWait))) <= 0) return false;
+  if (poll(fds, count, static_cast<int>(std::min(milliseconds, kLongestWait))) <= 0) return Woken::Nothing;
   if (count == 2 && (fds[1].revents & POLLIN)) {
     std::uint64_t wakes = 0;
     if (read(wakeFd_, &wakes, sizeof wakes) < 0) {
       // Already drained by another wait: nothing lost.
     }
+    return Woken::Call;
   }
-  return true;
+  return Woken::Datagram;
 }
 
 void EnetServerTransport::Wake() {

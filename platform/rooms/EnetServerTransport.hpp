@@ -43,13 +43,14 @@ class EnetServerTransport final : public ServerTransport {
   void Wait(std::uint32_t milliseconds);
   // Ends a server loop's turn that began at `turnStart`; the server's own
   // next timer is due in `serverDue` milliseconds. A turn that read
-  // datagrams lasts at least a millisecond whatever arrives, so that the next Update takes in all that
-  // came meanwhile at once: ENet walks every slot of its window at each
-  // service and flush, and an Update per datagram would cost peers times
-  // datagrams. Then it sleeps on the socket until a datagram comes, ENet or
-  // the server has something due (a resend, a ping, a timer) or Wake is
-  // called: a quiet host turns only when there is work, however many hosts
-  // a process runs.
+  // datagrams lasts at least a millisecond whatever arrives, so that the
+  // next Update takes in all that came meanwhile at once: ENet walks every
+  // slot of its window at each service and flush, and an Update per
+  // datagram would cost peers times datagrams. Then it sleeps on the socket
+  // until a datagram comes (and a millisecond more, for the rest of its
+  // burst), ENet or the server has something due (a resend, a ping, a
+  // timer) or Wake is called: a quiet host turns only when there is work,
+  // however many hosts a process runs.
   void EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue);
   // Ends a Wait or EndTurn now; from any thread.
   void Wake();
@@ -68,9 +69,9 @@ class EnetServerTransport final : public ServerTransport {
   // once its upper part has long been empty.
   void GrowWindow();
   void ShrinkWindow();
-  // Sleeps on the socket and the wake-up up to `milliseconds`; true when
-  // either has something.
-  bool WaitForSocket(std::uint32_t milliseconds);
+  // Sleeps on the socket and the wake-up up to `milliseconds`.
+  enum class Woken { Nothing, Datagram, Call };
+  Woken WaitForSocket(std::uint32_t milliseconds);
   // The server forgets a peer: its address's share is given back.
   void Forget(std::unordered_map<PeerId, _ENetPeer*>::iterator it);
 
