@@ -263,10 +263,16 @@ void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStar
     std::this_thread::sleep_until(turnStart + kShortestTurn);
     if (WaitForSocket(0) != Woken::Nothing) return;
   }
+  const std::uint32_t due = std::min(serverDue, EnetDue());
+  if (due == 0) {
+    // Due now (a full reliable window, a timer): the turns go on, but at
+    // their shortest rather than spinning.
+    std::this_thread::sleep_until(turnStart + kShortestTurn);
+    return;
+  }
   // The first datagram after a quiet spell is mostly the first of a burst:
   // the turn takes in a millisecond of it, not that datagram alone.
-  if (WaitForSocket(std::min(serverDue, EnetDue())) == Woken::Datagram)
-    std::this_thread::sleep_for(kShortestTurn);
+  if (WaitForSocket(due) == Woken::Datagram) std::this_thread::sleep_for(kShortestTurn);
 }
 
 void EnetServerTransport::Wait(std::uint32_t milliseconds) {
