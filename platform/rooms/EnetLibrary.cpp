@@ -26,14 +26,37 @@ void Release() {
   if (--gUsers == 0) enet_deinitialize();
 }
 
+namespace {
+enet_uint32 ResendCap(const ENetPeer& peer) {
+  return std::clamp<enet_uint32>(2 * peer.roundTripTime, 200, 2000);
+}
+}  // namespace
+
 void CapResendTimeouts(ENetPeer* peer) {
   if (peer->state == ENET_PEER_STATE_DISCONNECTED) return;
-  const enet_uint32 cap = std::clamp<enet_uint32>(2 * peer->roundTripTime, 200, 2000);
+  const enet_uint32 cap = ResendCap(*peer);
   for (ENetList* list : {&peer->sentReliableCommands, &peer->outgoingCommands})
     for (ENetListIterator it = enet_list_begin(list); it != enet_list_end(list); it = enet_list_next(it)) {
       auto* command = reinterpret_cast<ENetOutgoingCommand*>(it);
       if (command->roundTripTimeout > cap) command->roundTripTimeout = cap;
     }
+}
+
+enet_uint32 NextDue(const ENetPeer& peer) {
+  // ENet pings only a peer with nothing reliable in flight.
+  if (enet_list_empty(&peer.sentReliableCommands)) return peer.lastReceiveTime + peer.pingInterval;
+  const enet_uint32 cap = ResendCap(peer);
+  bool found = false;
+  enet_uint32 due = 0;
+  for (ENetListIterator it = enet_list_begin(&peer.sentReliableCommands);
+       it != enet_list_end(&peer.sentReliableCommands); it = enet_list_next(it)) {
+    const auto* command = reinterpret_cast<const ENetOutgoingCommand*>(it);
+    const enet_uint32 at = command->sentTime + std::min(command->roundTripTimeout, cap);
+    if (!found || ENET_TIME_LESS(at, due)) due = at;
+    found = true;
+  }
+  // ENet looks at its resends no sooner than the peer's next time-out.
+  return ENET_TIME_LESS(due, peer.nextTimeout) ? peer.nextTimeout : due;
 }
 
 ENetPacket* MakePacket(Channel channel, const std::uint8_t* data, std::size_t size) {

@@ -2,6 +2,7 @@
 // ENet keeps a little process state of its own; it is set up with the first
 // transport and torn down with the last.
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include <cstdint>
 
@@ -22,5 +23,10 @@ ENetPacket* MakePacket(Channel channel, const std::uint8_t* data, std::size_t si
 // everything behind it. Called every few milliseconds: no resend of the
 // peer's waits longer than about two round trips.
 void CapResendTimeouts(ENetPeer* peer);
+// When ENet next does something for a connected peer of its own accord (in
+// ENet's milliseconds, enet_time_get): resends a reliable command not
+// acknowledged in time (with the cap above), or gives the peer up, or pings
+// a peer it has not heard from for a while.
+enet_uint32 NextDue(const ENetPeer& peer);
 
 }  // namespace rooms::enetlib

@@ -1,5 +1,9 @@
 #include "rooms/EnetServerTransport.hpp"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -11,7 +15,10 @@
 namespace rooms {
 namespace {
 constexpr const char* kTag = "rooms";
-constexpr std::size_t kMinWindow = 64;  // slots shown to ENet however few are used
+constexpr std::size_t kMinWindow = 64;         // slots shown to ENet however few are used
+constexpr std::size_t kReadsPerService = 256;  // ENet reads at most this many datagrams a service
+constexpr std::uint32_t kLongestWait = 100;    // ms: a sleeping host still looks at its clock
+constexpr auto kShortestTurn = std::chrono::milliseconds(1);
 PeerId IdOf(ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 // The transport whose host this thread is servicing, for the intercept.
 thread_local EnetServerTransport* tServicing = nullptr;
@@ -96,9 +103,11 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
   enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
   ENetAddress bound{};
   if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
+  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
 EnetServerTransport::~EnetServerTransport() {
+  if (wakeFd_ >= 0) close(wakeFd_);
   if (!host_) return;
   host_->peerCount = allocatedSlots_;  // every slot reset and freed
   for (auto& [id, peer] : peers_) {
@@ -117,7 +126,23 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
   struct Done {
     ~Done() { tServicing = nullptr; }
   } done;
-  while (enet_host_service(host_, &ev, 0) > 0) {
+  for (;;) {
+    // The events ENet already holds come first. The socket is read once a
+    // turn, as a service walks the whole window twice; again only when that
+    // read may have stopped short: at its cap, or at a connect or
+    // disconnect, which ENet hands out before reading on.
+    int rc = enet_host_check_events(host_, &ev);
+    while (rc == 0 && (!serviced_ || unread_)) {
+      const std::uint32_t before = host_->totalReceivedPackets;
+      rc = enet_host_service(host_, &ev, 0);
+      serviced_ = true;
+      unread_ = host_->totalReceivedPackets - before >= kReadsPerService ||
+                (rc > 0 && ev.type != ENET_EVENT_TYPE_RECEIVE);
+    }
+    if (rc <= 0) {
+      serviced_ = unread_ = false;
+      return false;
+    }
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         // The address's share over all the server's hosts; ENet's own
@@ -165,7 +190,6 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
         break;
     }
   }
-  return false;
 }
 
 void EnetServerTransport::Send(PeerId peer, Channel channel, const std::uint8_t* data, std::size_t size) {
@@ -177,6 +201,7 @@ void EnetServerTransport::Send(PeerId peer, Channel channel, const std::uint8_t*
 
 void EnetServerTransport::Flush() {
   if (!host_) return;
+  serviced_ = unread_ = false;  // the next turn reads the socket afresh
   // Every peer's resends looked at a hundred times a second are enough.
   const double now = Now();
   if (now - lastCapped_ >= 0.01) {
@@ -229,24 +254,69 @@ double EnetServerTransport::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t milliseconds,
-                                  bool busy) {
-  if (!busy) {
-    Wait(milliseconds);
+void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue) {
+  if (!host_) return;
+  // A turn that read nothing (a timer's, a call's) has no batch to wait for.
+  const bool readSome = host_->totalReceivedPackets != readAtTurnEnd_;
+  readAtTurnEnd_ = host_->totalReceivedPackets;
+  if (readSome) {
+    std::this_thread::sleep_until(turnStart + kShortestTurn);
+    if (WaitForSocket(0) != Woken::Nothing) return;
+  }
+  const std::uint32_t due = std::min(serverDue, EnetDue());
+  if (due == 0) {
+    // Due now (a full reliable window, a timer): the turns go on, but at
+    // their shortest rather than spinning.
+    std::this_thread::sleep_until(turnStart + kShortestTurn);
     return;
   }
-  std::this_thread::sleep_until(turnStart + std::chrono::milliseconds(milliseconds));
+  // The first datagram after a quiet spell is mostly the first of a burst:
+  // the turn takes in a millisecond of it, not that datagram alone.
+  if (WaitForSocket(due) == Woken::Datagram) std::this_thread::sleep_for(kShortestTurn);
 }
 
 void EnetServerTransport::Wait(std::uint32_t milliseconds) {
-  if (!host_) return;
-  // Waiting on the socket without consuming an event: enet_host_check_events
-  // does not block, so a short service would swallow one; wait on the
-  // socket itself instead.
-  ENetSocketSet set;
-  ENET_SOCKETSET_EMPTY(set);
-  ENET_SOCKETSET_ADD(set, host_->socket);
-  enet_socketset_select(host_->socket, &set, nullptr, milliseconds);
+  if (host_) WaitForSocket(milliseconds);
+}
+
+EnetServerTransport::Woken EnetServerTransport::WaitForSocket(std::uint32_t milliseconds) {
+  // On the socket itself, without consuming an event (a short service
+  // would swallow one), and on the wake-up.
+  pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  const nfds_t count = wakeFd_ >= 0 ? 2 : 1;
+  if (poll(fds, count, static_cast<int>(std::min(milliseconds, kLongestWait))) <= 0) return Woken::Nothing;
+  if (count == 2 && (fds[1].revents & POLLIN)) {
+    std::uint64_t wakes = 0;
+    if (read(wakeFd_, &wakes, sizeof wakes) < 0) {
+      // Already drained by another wait: nothing lost.
+    }
+    return Woken::Call;
+  }
+  return Woken::Datagram;
+}
+
+void EnetServerTransport::Wake() {
+  if (wakeFd_ < 0) return;
+  const std::uint64_t one = 1;
+  if (write(wakeFd_, &one, sizeof one) < 0) {
+    // The counter is full, so a wake-up is pending anyway.
+  }
+}
+
+std::uint32_t EnetServerTransport::EnetDue() const {
+  if (!host_) return kLongestWait;
+  if (!enet_list_empty(&host_->dispatchQueue)) return 0;
+  const enet_uint32 now = enet_time_get();
+  std::uint32_t wait = kLongestWait;
+  for (const ENetPeer* p = host_->peers; p < host_->peers + host_->peerCount; ++p) {
+    if (p->state == ENET_PEER_STATE_DISCONNECTED || p->state == ENET_PEER_STATE_ZOMBIE) continue;
+    // Left over by the last flush (a full reliable window): the turns go on.
+    if (!enet_list_empty(&p->outgoingCommands) || !enet_list_empty(&p->acknowledgements)) return 0;
+    const enet_uint32 due = enetlib::NextDue(*p);
+    if (!ENET_TIME_LESS(now, due)) return 0;
+    wait = std::min<std::uint32_t>(wait, ENET_TIME_DIFFERENCE(due, now));
+  }
+  return wait;
 }
 
 }  // namespace rooms

@@ -39,14 +39,23 @@ class EnetServerTransport final : public ServerTransport {
   double Now() const override;
   Refusals Refused() const override { return refused_; }
   std::uint32_t AddressOf(PeerId peer) const override;
-  // Waits up to `milliseconds` for traffic; for a server loop that sleeps.
+  // Waits up to `milliseconds` for traffic or Wake; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
-  // Ends a server loop's turn that began at `turnStart`. Busy, the turn
-  // lasts `milliseconds` whatever arrives, so that the next Update takes in
-  // all that came meanwhile at once: ENet and the server's batches walk
-  // every peer once an Update, and an Update per datagram would cost peers
-  // times datagrams. Idle, it sleeps on the socket until traffic comes.
-  void EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t milliseconds, bool busy);
+  // Ends a server loop's turn that began at `turnStart`; the server's own
+  // next timer is due in `serverDue` milliseconds. A turn that read
+  // datagrams lasts at least a millisecond whatever arrives, so that the
+  // next Update takes in all that came meanwhile at once: ENet walks every
+  // slot of its window at each service and flush, and an Update per
+  // datagram would cost peers times datagrams. Then it sleeps on the socket
+  // until a datagram comes (and a millisecond more, for the rest of its
+  // burst), ENet or the server has something due (a resend, a ping, a
+  // timer) or Wake is called: a quiet host turns only when there is work,
+  // however many hosts a process runs.
+  void EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue);
+  // Ends a Wait or EndTurn now; from any thread.
+  void Wake();
+  // Milliseconds until ENet next has something to do of its own accord.
+  std::uint32_t EnetDue() const;
 
  private:
   // Sees every datagram before ENet: counts the connects ENet will turn away.
@@ -60,6 +69,9 @@ class EnetServerTransport final : public ServerTransport {
   // once its upper part has long been empty.
   void GrowWindow();
   void ShrinkWindow();
+  // Sleeps on the socket and the wake-up up to `milliseconds`.
+  enum class Woken { Nothing, Datagram, Call };
+  Woken WaitForSocket(std::uint32_t milliseconds);
   // The server forgets a peer: its address's share is given back.
   void Forget(std::unordered_map<PeerId, _ENetPeer*>::iterator it);
 
@@ -74,6 +86,10 @@ class EnetServerTransport final : public ServerTransport {
   std::shared_ptr<AddressShares> shares_;
   std::size_t allocatedSlots_ = 0;  // what the host was made with; host_->peerCount is the window
   double lastShrink_ = 0;
+  int wakeFd_ = -1;                  // an eventfd that Wake signals
+  bool serviced_ = false;            // ENet has read the socket this turn
+  bool unread_ = false;              // and may have left datagrams on it
+  std::uint32_t readAtTurnEnd_ = 0;  // host_->totalReceivedPackets when the last turn ended
 };
 
 }  // namespace rooms

@@ -25,6 +25,7 @@ RoomHostThread::~RoomHostThread() { Stop(); }
 void RoomHostThread::Stop() {
   if (!thread_.joinable()) return;
   stop_ = true;
+  socket_->Wake();
   thread_.join();
   server_->Shutdown();
 }
@@ -37,9 +38,8 @@ void RoomHostThread::Run() {
     const auto turn = std::chrono::steady_clock::now();
     server_->Update();
     if (callsWaiting_) RunCalls();
-    // Idle it sleeps on its socket, but wakes at least every 100 ms to see
-    // whether it should stop or has calls waiting.
-    socket_->EndTurn(turn, server_->WaitMilliseconds(), server_->PeerCount() > 0);
+    // It sleeps on its socket until traffic, a timer, a call or Stop wakes it.
+    socket_->EndTurn(turn, server_->WaitMilliseconds());
   }
   RunCalls();
 }
@@ -62,6 +62,7 @@ void RoomHostThread::Call(const std::function<void(RoomServer&)>& fn) {
   calls_.push_back(&fn);
   const std::uint64_t ticket = callsRun_ + calls_.size();
   callsWaiting_ = true;
+  socket_->Wake();
   done_.wait(lock, [&] { return callsRun_ >= ticket; });
 }
 

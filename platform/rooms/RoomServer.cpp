@@ -3,6 +3,7 @@
 #include "rooms/RoomServer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "log/Log.hpp"
 #include "rooms/ErrorCode.hpp"
@@ -76,12 +77,21 @@ void RoomServer::Update() {
     for (PeerId id : staleScratch_) DropStale(id);
   }
   // Housekeeping ten times a second is plenty and keeps a busy loop cheap.
-  if (now - lastHousekeeping_ >= 0.1) {
+  if (now - lastHousekeeping_ >= kHousekeepingInterval) {
     lastHousekeeping_ = now;
     Housekeeping(now);
   }
   SendRoomLists(now);
   FlushAll();
+}
+
+std::uint32_t RoomServer::WaitMilliseconds() const {
+  constexpr double kLongest = 0.1;
+  if (peers_.empty()) return static_cast<std::uint32_t>(kLongest * 1000);
+  const double due =
+      std::min(lastHousekeeping_ + kHousekeepingInterval, lastRoomList_ + def_.roomListInterval);
+  const double wait = std::clamp(due - transport_->Now(), 0.0, kLongest);
+  return static_cast<std::uint32_t>(std::ceil(wait * 1000));
 }
 
 void RoomServer::Housekeeping(double now) {

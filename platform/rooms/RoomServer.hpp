@@ -142,10 +142,11 @@ class RoomServer {
   // Receives, runs timers and sends. Call it often (every frame of the
   // in-process loop, every millisecond or so for a real socket).
   void Update();
-  // How long a turn of the loop lasts, from one Update to the next: with
-  // nobody connected only a new connection (which wakes it) and the expiry
-  // of kept seats need it, so it sleeps long and costs next to nothing.
-  std::uint32_t WaitMilliseconds() const { return peers_.empty() ? 100 : 1; }
+  // How long a loop may sleep, if nothing arrives, before the next Update
+  // has a timer to run (housekeeping, room lists). With nobody connected
+  // only a new connection (which wakes it) and the expiry of kept seats
+  // need it, so it sleeps long and costs next to nothing.
+  std::uint32_t WaitMilliseconds() const;
   // Tells every peer goodbye and closes them.
   void Shutdown();
 
@@ -355,6 +356,7 @@ class RoomServer {
   bool roomsChanged_ = false;  // a room was made, opened, left or closed: waiting joins search again
   double lastRoomList_ = 0;
   double lastHousekeeping_ = -1;
+  static constexpr double kHousekeepingInterval = 0.1;  // s
 };
 
 }  // namespace rooms

@@ -11,6 +11,7 @@
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/ErrorCode.hpp"
+#include "rooms/RoomHostThread.hpp"
 
 using namespace rooms;
 
@@ -322,6 +323,69 @@ TEST(OverEnet, ClientsStayConnectedThroughLossAndDelay) {
     return a.client->CurrentRoom()->properties.Get<std::int32_t>("b", 0) ==
            b.client->CurrentRoom()->properties.Get<std::int32_t>("b", -1);
   }));
+}
+
+TEST(OverEnet, AHostOnItsOwnThreadSleepsBetweenQuietTurnsYetResendsThroughLossAndAnswersCallsAtOnce) {
+  // The host's loop sleeps until traffic, a resend or ping, a timer or a
+  // call wakes it. Its clients, once in their room, say little, through a
+  // link that loses a third of the datagrams: what the host must resend of
+  // its own accord still arrives, and nobody times out.
+  RoomHostDef def;
+  def.bind = "127.0.0.1";
+  def.server.peerTimeout = 2.0;
+  auto host = RoomHostThread::Start(def);
+  ASSERT_TRUE(host);
+  roomstest::LossyRelay relay(host->Port(), 0.0, 0.02);
+  std::vector<std::unique_ptr<RoomClient>> clients;
+  roomstest::Recorder recA, recB;
+  for (auto* rec : {&recA, &recB}) {
+    ClientDef cd;
+    cd.userId = cd.nickname = rec == &recA ? "a" : "b";
+    cd.regions = {{"eu", fmt::format("127.0.0.1:{}", relay.Port())}};
+    cd.connector = EnetClientTransport::Connector();
+    cd.timeout = 2.0;
+    cd.pingInterval = 0.5;
+    cd.connectTimeout = 8.0;
+    clients.push_back(std::make_unique<RoomClient>(cd));
+    clients.back()->AddListener(rec);
+    clients.back()->ConnectToRegion("eu", "1.0");
+  }
+  RoomClient& a = *clients[0];
+  RoomClient& b = *clients[1];
+  const auto pumpUntil = [&](const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end && !done()) {
+      relay.Pump();
+      for (auto& c : clients) c->Service();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  ASSERT_TRUE(pumpUntil([&] { return a.IsConnectedAndReady() && b.IsConnectedAndReady(); }, 10.0));
+  a.CreateRoom("quiet", RoomOptions{});
+  ASSERT_TRUE(pumpUntil([&] { return a.InRoom(); }, 10.0));
+  b.JoinRoom("quiet");
+  ASSERT_TRUE(pumpUntil([&] { return b.InRoom(); }, 10.0));
+
+  // A change now and then, and between them the host has nothing to do.
+  relay.SetLoss(0.33);
+  for (std::int32_t n = 1; n <= 8; ++n) {
+    a.SetRoomProperties(PropertyTable{{"n", n}});
+    pumpUntil([] { return false; }, 0.3);
+  }
+  EXPECT_TRUE(pumpUntil([&] { return b.CurrentRoom()->properties.Get<std::int32_t>("n", 0) == 8; }, 10.0));
+  EXPECT_GT(relay.Dropped(), 0u);
+  EXPECT_FALSE(recA.Has("Disconnected"));
+  EXPECT_FALSE(recB.Has("Disconnected"));
+
+  // A sleeping host is woken for a call rather than left to finish its
+  // sleep: forty calls take far less than forty of its longest sleeps.
+  const auto start = std::chrono::steady_clock::now();
+  std::uint64_t timeouts = 0;
+  for (int i = 0; i < 40; ++i) host->Call([&](RoomServer& s) { timeouts = s.Stats().timeouts; });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(timeouts, 0u);
+  host->Stop();
 }
 
 TEST(OverEnet, RegionProbesAndALeavingClientSayGoodbyeRatherThanTimeOut) {

@@ -40,6 +40,8 @@ class LossyRelay {
   // Where clients send to.
   std::uint16_t Port() const { return port_; }
   std::uint64_t Dropped() const { return dropped_; }
+  // The share of datagrams lost from now on.
+  void SetLoss(double loss) { loss_ = loss; }
 
   void Pump() {
     const double now = Now();
