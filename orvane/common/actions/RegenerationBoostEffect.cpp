@@ -42,6 +42,7 @@ void RegenerationBoostEffect::OnRecycle() {
   targetCache_ = nullptr;
   healthController_ = nullptr;
   currentPerSecond_ = 0.0f;
+  FollowStats(nullptr);  // the next stay reads its source's stats anew
 }
 
 engine::Routine RegenerationBoostEffect::ModifyHealth() {
