@@ -287,6 +287,7 @@ void BM_WholeGame(benchmark::State& state) {
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double allocations = static_cast<double>(bench::Allocations() - allocationsBefore);
+    bench::TraceAllocations(0);  // only the measured frames' allocations are traced
     const double gameWall = wall - phoneSeconds;
 
     std::vector<orvane::common::CharacterCache*> characters;

@@ -76,11 +76,17 @@ void NPCOwnershipManager::RequestOwner(const NetworkVirtualNPC& npc, std::int16_
   if (!client) return;
   std::array<char, 8> buffer{};
   const std::string_view key = OwnerPropertyKey(npc.NetworkId(), buffer);
-  rooms::PropertyTable props;
+  rooms::PropertyTable nestedProps, nestedExpected;
+  const bool nested = requesting_;
+  rooms::PropertyTable& props = nested ? nestedProps : requestProps_;
+  rooms::PropertyTable& expected = nested ? nestedExpected : requestExpected_;
+  props.Clear();
   props.Set(key, rooms::Value(owner));
-  rooms::PropertyTable expected;
+  expected.Clear();
   expected.Set(key, rooms::Value(npc.Owner()));
+  requesting_ = true;
   client->SetRoomProperties(props, &expected);
+  requesting_ = nested;
   ++requests_;
 }
 

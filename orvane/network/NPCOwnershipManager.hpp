@@ -75,6 +75,12 @@ class NPCOwnershipManager : public common::SingletonBehaviour<NPCOwnershipManage
   engine::CallbackId leftRoomId_ = 0;
   engine::CallbackId joinedRoomId_ = 0;
   std::uint64_t requests_ = 0;
+  // The tables of an owner request, kept so that a request builds nothing;
+  // a request made from inside another (a listener told of the change at
+  // once, offline) builds its own.
+  rooms::PropertyTable requestProps_;
+  rooms::PropertyTable requestExpected_;
+  bool requesting_ = false;
 };
 
 }  // namespace orvane::network

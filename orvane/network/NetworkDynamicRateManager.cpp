@@ -57,8 +57,8 @@ int NetworkDynamicRateManager::Rate(int n, int min, int max) {
 void NetworkDynamicRateManager::Recompute() {
   common::CharacterCache* local = localPlayer_.Get();
   if (!local) return;
-  const std::vector<int> visible =
-      NetworkGroupGrid::Instance()->GetVisibleGroups(local->GetTransform().Position(), false);
+  std::vector<int>& visible = visibleScratch_;
+  NetworkGroupGrid::Instance()->GetVisibleGroups(local->GetTransform().Position(), false, visible);
   int n = 0;
   for (common::CharacterCache* other : common::CharacterCaches::Instance()->PlayerCaches()) {
     if (other == local) continue;

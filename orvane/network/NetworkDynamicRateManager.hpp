@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
@@ -44,6 +46,7 @@ class NetworkDynamicRateManager : public NetworkSendRateManager {
   engine::Routine Refresh();
 
   engine::Ref<common::CharacterCache> localPlayer_;
+  std::vector<int> visibleScratch_;  // kept between periods
   int sendRate_ = -1;
   int playerSnapshotRate_ = -1;
   int npcSnapshotRate_ = -1;

@@ -75,7 +75,14 @@ int NetworkGroupGrid::GetMyGroup(const glm::vec3& position) const {
 
 std::vector<int> NetworkGroupGrid::GetVisibleGroups(const glm::vec3& position, bool useRange) const {
   std::vector<int> groups;
-  if (columns_ <= 0 || rows_ <= 0) return groups;
+  GetVisibleGroups(position, useRange, groups);
+  return groups;
+}
+
+void NetworkGroupGrid::GetVisibleGroups(const glm::vec3& position, bool useRange,
+                                        std::vector<int>& groups) const {
+  groups.clear();
+  if (columns_ <= 0 || rows_ <= 0) return;
   const float localX = position.x - rect_.x;
   const float localZ = position.z - rect_.y;
   const Cell cell = CellOf(localX, localZ, fieldSize);
@@ -93,7 +100,6 @@ std::vector<int> NetworkGroupGrid::GetVisibleGroups(const glm::vec3& position, b
         continue;
       groups.push_back(group);
     }
-  return groups;
 }
 
 float NetworkGroupGrid::RangeForQuality() const {

@@ -31,6 +31,8 @@ class NetworkGroupGrid : public common::SingletonBehaviour<NetworkGroupGrid> {
   // position's cell, by column offset then row offset; with useRange only
   // those nearer than the quality level's range.
   std::vector<int> GetVisibleGroups(const glm::vec3& position, bool useRange) const;
+  // The same into `out` (emptied first), for what asks every period.
+  void GetVisibleGroups(const glm::vec3& position, bool useRange, std::vector<int>& out) const;
 
   // Cuts the grid from the culling's baked bounds; logs when there are none.
   void Setup();

@@ -95,7 +95,11 @@ void NetworkLowRateSyncManager::Send() {
   }
   rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
   if (!client) return;
-  client->RaiseEvent(kEventCode, rooms::Value(BuildContent()), rooms::RaiseOptions{}, false);
+  BuildContent();
+  // The stream's own values go out and come back, their room with them.
+  rooms::Value content = writeStream_.ShipValues();
+  client->RaiseEvent(kEventCode, content, rooms::RaiseOptions{}, false);
+  writeStream_.TakeBack(content);
 }
 
 const rooms::Value::Array& NetworkLowRateSyncManager::BuildContent() {

@@ -29,16 +29,13 @@ void NetworkPlayerLowRateSync::OnNetworkSerialize(rooms::Stream& stream) {
 
 void NetworkPlayerLowRateSync::Write(rooms::Stream& stream) {
   common::CharacterCache* player = localPlayer_.Get();
-  if (!player) {
-    stream.Write(rooms::Value(rooms::Bytes{}));
-    return;
-  }
-  rooms::Bytes bytes(kRecordSize);
+  rooms::Bytes& bytes = stream.WriteBytes();
+  if (!player) return;
+  bytes.assign(kRecordSize, 0);
   const engine::Transform& transform = player->GetTransform();
   LittleEndian::Put<std::int32_t>(bytes, 0, CharacterIdLookup::GetOwnerActorNumber(player));
   Spatial::CompressPosition(transform.Position(), bytes, kPositionAt);
   Spatial::CompressRotation(transform.Rotation(), bytes, kRotationAt);
-  stream.Write(rooms::Value(std::move(bytes)));
 }
 
 void NetworkPlayerLowRateSync::Read(rooms::Stream& stream) {

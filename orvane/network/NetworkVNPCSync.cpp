@@ -96,10 +96,9 @@ std::size_t NetworkVNPCSync::ReadAll(std::span<const std::uint8_t> in, double to
 void NetworkVNPCSync::OnNetworkSerialize(rooms::Stream& stream) {
   const double toServerTime = NetworkTime::GameToServerTime(GetWorld());
   if (stream.IsWriting()) {
-    rooms::Bytes bytes;
+    rooms::Bytes& bytes = stream.WriteBytes();
     if (gralmok::NPCInstanceActivator::hasInstance())
       WriteOwned(gralmok::NPCInstanceActivator::Instance()->GetActiveVNPCs(), bytes, toServerTime);
-    stream.Write(rooms::Value(std::move(bytes)));
     return;
   }
   const rooms::Value& value = stream.Read();

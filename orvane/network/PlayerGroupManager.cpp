@@ -30,13 +30,22 @@ void PlayerGroupManager::SetPlayer(common::CharacterCache* character) {
 }
 
 std::vector<int> PlayerGroupManager::SubtractLists(const std::vector<int>* a, const std::vector<int>* b) {
-  std::vector<int> result = a ? *a : std::vector<int>{};
-  if (!b) return result;
+  std::vector<int> result;
+  SubtractLists(a, b, result);
+  return result;
+}
+
+void PlayerGroupManager::SubtractLists(const std::vector<int>* a, const std::vector<int>* b,
+                                       std::vector<int>& result) {
+  if (a)
+    result.assign(a->begin(), a->end());
+  else
+    result.clear();
+  if (!b) return;
   for (int x : *b) {
     auto it = std::find(result.begin(), result.end(), x);
     if (it != result.end()) result.erase(it);
   }
-  return result;
 }
 
 // The first refresh comes at once: until it, a player who has just come in
@@ -55,15 +64,18 @@ void PlayerGroupManager::Refresh() {
   const NetworkGroupGrid* grid = NetworkGroupGrid::Instance();
   const glm::vec3 position = character->GetTransform().Position();
   const int my = grid->GetMyGroup(position);
-  std::vector<int> visible = grid->GetVisibleGroups(position, true);
-  const std::vector<int> enable = SubtractLists(&visible, &visibleGroups_);
-  const std::vector<int> disable = SubtractLists(&visibleGroups_, &visible);
+  std::vector<int>& visible = visibleScratch_;
+  grid->GetVisibleGroups(position, true, visible);
+  std::vector<int>& enable = enableScratch_;
+  std::vector<int>& disable = disableScratch_;
+  SubtractLists(&visible, &visibleGroups_, enable);
+  SubtractLists(&visibleGroups_, &visible, disable);
   GroupProperty::SetGroup(character, my);
   rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
   if (client && !client->OfflineMode() && !(enable.empty() && disable.empty()))
     client->SetInterestGroups(AsBytes(disable), AsBytes(enable));
   group_ = my;
-  visibleGroups_ = std::move(visible);
+  visibleGroups_.swap(visible);
 }
 
 }  // namespace orvane::network

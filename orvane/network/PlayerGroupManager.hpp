@@ -32,6 +32,8 @@ class PlayerGroupManager : public common::SingletonBehaviour<PlayerGroupManager>
 
   // A copy of a with each element of b taken out once, first occurrence first.
   static std::vector<int> SubtractLists(const std::vector<int>* a, const std::vector<int>* b);
+  // The same into `out`, which is neither list.
+  static void SubtractLists(const std::vector<int>* a, const std::vector<int>* b, std::vector<int>& out);
   void Refresh();
 
   void OnStart() override { SetPlayer(player.Get()); }
@@ -44,6 +46,10 @@ class PlayerGroupManager : public common::SingletonBehaviour<PlayerGroupManager>
 
   int group_ = 0;
   std::vector<int> visibleGroups_;
+  // Kept between refreshes, so that a refresh allocates nothing.
+  std::vector<int> visibleScratch_;
+  std::vector<int> enableScratch_;
+  std::vector<int> disableScratch_;
 
   ENGINE_FIELDS(PlayerGroupManager, player, refreshPeriod)
 };

@@ -79,8 +79,15 @@ class LoopbackNetwork::EventQueue {
   std::size_t size_ = 0;
 };
 
-std::vector<std::uint8_t> LoopbackNetwork::TakeBuffer() {
+std::vector<std::uint8_t> LoopbackNetwork::TakeBuffer(std::size_t size) {
   if (spare_.empty()) return {};
+  // Big packets take the big buffers, so the pool stops growing once each
+  // buffer has held the biggest packet it is used for.
+  for (std::size_t i = spare_.size(); i-- > 0;)
+    if (spare_[i].capacity() >= size) {
+      std::swap(spare_[i], spare_.back());
+      break;
+    }
   std::vector<std::uint8_t> b = std::move(spare_.back());
   spare_.pop_back();
   return b;
@@ -323,7 +330,7 @@ void LoopbackNetwork::Transmit(Link& link, bool toServer, Channel channel, const
   const FaultDef& f = FaultsFor(link.address);
   Link::Packet p;
   p.channel = channel;
-  p.data = TakeBuffer();
+  p.data = TakeBuffer(size);
   p.data.assign(data, data + size);
   p.at = now_ + f.latency + (f.jitter > 0 ? Draw() * f.jitter : 0.0);
   if (channel == Channel::Reliable) {
@@ -350,7 +357,7 @@ void LoopbackNetwork::Transmit(Link& link, bool toServer, Channel channel, const
     copy.at = p.at;
     copy.channel = p.channel;
     copy.seq = p.seq;
-    copy.data = TakeBuffer();
+    copy.data = TakeBuffer(p.data.size());
     copy.data.assign(p.data.begin(), p.data.end());
     copy.order = nextOrder_++;
     Insert(dir, std::move(copy));

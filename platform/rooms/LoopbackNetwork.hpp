@@ -86,7 +86,9 @@ class LoopbackNetwork {
   bool IsCut(const std::string& tag) const;
   // Packet buffers are pooled: a packet's bytes go into one that an earlier
   // packet used, so steady traffic allocates nothing.
-  std::vector<std::uint8_t> TakeBuffer();
+  // A pooled buffer with room for `size` bytes if the pool has one, else the
+  // one given back last.
+  std::vector<std::uint8_t> TakeBuffer(std::size_t size);
   void GiveBack(std::vector<std::uint8_t>& buffer);
   double Draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
 

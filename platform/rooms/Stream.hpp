@@ -26,6 +26,8 @@ class Stream {
   // into it with AppendCustom take the room of what earlier turns wrote,
   // which Reset hands back when nothing else holds it.
   Value::Array& WriteArray();
+  // The same for a byte string: fill it before the next write.
+  Bytes& WriteBytes();
   template <class T>
   void AppendCustom(Value::Array& array, std::uint8_t code, const T& object) {
     for (std::size_t i = spareCustoms_.size(); i-- > 0;) {
@@ -64,6 +66,10 @@ class Stream {
 
   const Value::Array& Values() const { return values_; }
   Value::Array& MutableValues() { return values_; }
+  // Hands the written values over as one array value without copying them;
+  // TakeBack returns them (and their room) to the stream afterwards.
+  Value ShipValues();
+  void TakeBack(Value& shipped);
   Value ToArray() const { return Value(values_); }
 
  private:
@@ -74,6 +80,7 @@ class Stream {
   Value::Array values_;
   std::size_t readPos_ = 0;
   std::vector<Value::Array> spareArrays_;
+  std::vector<Bytes> spareBytes_;
   std::vector<std::shared_ptr<const CustomValue>> spareCustoms_;
   static const Value kNull;
 };

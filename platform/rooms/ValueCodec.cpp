@@ -165,6 +165,10 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
       if (!r.Ok() || n > limits.maxBytesLength) return false;
       const std::uint8_t* p = r.Take(n);
       if (!r.Ok()) return false;
+      if (auto* kept = std::get_if<Bytes>(&out.v_)) {
+        kept->assign(p, p + n);  // in the room of the bytes they replace
+        return true;
+      }
       out = Value(Bytes(p, p + n));
       return true;
     }

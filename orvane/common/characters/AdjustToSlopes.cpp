@@ -19,6 +19,14 @@ ENGINE_TYPE(AdjustToSlopes);
 
 namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
+
+// The world point `offset` (along the axes of `rotation`) away from `origin`;
+// the rotation is worked out once for the three axes.
+glm::vec3 AlongAxes(const glm::vec3& origin, const glm::quat& rotation, const glm::vec3& offset) {
+  return origin + rotation * kRight * offset.x + rotation * kUp * offset.y + rotation * kForward * offset.z;
+}
 constexpr float kMovedSquared = 0.1f;
 
 float AngleToUp(const glm::vec3& normal) {
@@ -68,8 +76,9 @@ void AdjustToSlopes::TakeColliderSizes() {
 glm::vec3 AdjustToSlopes::GetColliderBottom() const {
   const engine::Transform* t = colliderTransform_.Get();
   if (!characterCollider.Get() || !t) return model->Position();
-  return t->Position() + t->Right() * colliderCenter_.x + t->Up() * colliderCenter_.y +
-         t->Forward() * colliderCenter_.z - t->Up() * (colliderHeight_ * 0.5f - colliderRadius_);
+  const glm::quat rotation = t->Rotation();
+  return AlongAxes(t->Position(), rotation, colliderCenter_) -
+         rotation * kUp * (colliderHeight_ * 0.5f - colliderRadius_);
 }
 
 glm::vec3 AdjustToSlopes::GetGroundNormal() const {
@@ -106,8 +115,7 @@ void AdjustToSlopes::OnLateFrame() {
   const float t = std::clamp(time.deltaTime * alignSpeed, 0.0f, 1.0f);
   m->SetLocalRotation(glm::slerp(m->LocalRotation(), target, t));
   if (characterCollider.Get()) {
-    const glm::vec3 targetPosition = GetColliderBottom() + m->Right() * modelOffset_.x +
-                                     m->Up() * modelOffset_.y + m->Forward() * modelOffset_.z;
+    const glm::vec3 targetPosition = AlongAxes(GetColliderBottom(), m->Rotation(), modelOffset_);
     m->SetPosition(glm::mix(m->Position(), targetPosition, t));
   }
 }

@@ -24,15 +24,15 @@ void FootstepsController::playWaterSplash() {
 }
 
 void FootstepsController::playFootstepWithDelay(engine::Ref<engine::AudioSource> audiosource,
-                                                engine::AssetRef<AudioGroup> audioGroup, float delay) {
+                                                const engine::AssetRef<AudioGroup>& audioGroup, float delay) {
   StopAllRoutines();
-  StartRoutine(PlayAfter(std::move(audiosource), std::move(audioGroup), delay));
+  StartRoutine(PlayAfter(std::move(audiosource), audioGroup.Shared(), delay));
 }
 
 engine::Routine FootstepsController::PlayAfter(engine::Ref<engine::AudioSource> source,
-                                               engine::AssetRef<AudioGroup> group, float delay) {
+                                               std::shared_ptr<AudioGroup> group, float delay) {
   co_await engine::WaitSeconds{delay};
-  currentClip_ = SoundManager::Instance()->PlayGroup(group.Get(), source.Get(), AudioType::SOUND, -1.0f);
+  currentClip_ = SoundManager::Instance()->PlayGroup(group.get(), source.Get(), AudioType::SOUND, -1.0f);
 }
 
 void FootstepsController::setInWater(bool inWater) {

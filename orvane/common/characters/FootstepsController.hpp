@@ -23,7 +23,7 @@ class FootstepsController : public engine::Component {
   void setInWater(bool inWater);
   // Drops a step still waiting, then plays a clip of the group after `delay`.
   void playFootstepWithDelay(engine::Ref<engine::AudioSource> audiosource,
-                             engine::AssetRef<AudioGroup> audioGroup, float delay);
+                             const engine::AssetRef<AudioGroup>& audioGroup, float delay);
   void playWaterSplash();
   void showWaterParticles();
 
@@ -36,7 +36,8 @@ class FootstepsController : public engine::Component {
   engine::AssetRef<AudioGroup> footsteps;
 
  private:
-  engine::Routine PlayAfter(engine::Ref<engine::AudioSource> source, engine::AssetRef<AudioGroup> group,
+  // Holds the group itself, not its reference: a step copies no path.
+  engine::Routine PlayAfter(engine::Ref<engine::AudioSource> source, std::shared_ptr<AudioGroup> group,
                             float delay);
 
   std::shared_ptr<engine::AudioClip> currentClip_;

@@ -39,11 +39,12 @@ void StatView::Redraw() {
   precision = std::max(precision, 0);
   engine::ui::Text* field = valueTextField.Get();
   if (!field) return;
-  std::string text;
-  if (label) text += RichText::Format(labelText, labelSize, labelColor, false);
-  text += RichText::Format(StatNumberFormat::Format(value, percent, precision) + sufix, valueSize, valueColor,
-                           true);
-  field->text = std::move(text);
+  drawn_.clear();
+  if (label) RichText::AppendFormat(drawn_, labelText, labelSize, labelColor, false);
+  valueText_ = StatNumberFormat::Format(value, percent, precision);
+  valueText_ += sufix;
+  RichText::AppendFormat(drawn_, valueText_, valueSize, valueColor, true);
+  field->text.assign(drawn_);
 }
 
 }  // namespace orvane::gralmok

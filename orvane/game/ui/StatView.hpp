@@ -44,6 +44,9 @@ class StatView : public engine::Component, public common::ILocalize {
   std::string sufix;
 
  private:
+  // Kept between drawings: a redraw builds its text in their room.
+  std::string drawn_;
+  std::string valueText_;
   void Redraw();
 
   ENGINE_FIELDS(StatView, valueTextField, label, labelText, labelColor, labelSize, value, percent, precision,

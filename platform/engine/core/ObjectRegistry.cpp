@@ -122,6 +122,7 @@ Component* ObjectRegistry::Attach(Object& o, std::unique_ptr<Component> c, const
     return nullptr;
   }
   Busy busy(*this);
+  ++shapeVersion_;
   Component* p = c.get();
   p->object_ = &o;
   p->world_ = o.world_;
@@ -302,7 +303,8 @@ bool ObjectRegistry::Reparent(Transform& t, Transform* parent, bool keepWorldPos
     siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
   }
   t.parent_ = parent;
-  ++t.version_;
+  t.Touch();
+  ++shapeVersion_;
   if (parent) {
     parent->children_.push_back(&t);
   } else {
@@ -314,6 +316,7 @@ bool ObjectRegistry::Reparent(Transform& t, Transform* parent, bool keepWorldPos
     glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
     for (int i = 0; i < 3; ++i)
       t.localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+    t.Touch();
   }
   Propagate(o);
   return true;
@@ -469,6 +472,7 @@ void ObjectRegistry::RunDueDestroys() {
 void ObjectRegistry::DestroyObjectNow(Object& root) {
   if (root.destroying_) return;
   Busy busy(*this);
+  ++shapeVersion_;
   const std::size_t objFrom = objectScratch_.size();
   const std::size_t compFrom = scratch_.size();
   struct Walk {
@@ -515,7 +519,7 @@ void ObjectRegistry::DestroyObjectNow(Object& root) {
     auto& siblings = parent->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
     root.transform_.parent_ = nullptr;
-    ++root.transform_.version_;
+    root.transform_.Touch();
   }
   for (std::size_t i = objFrom; i < objTo; ++i) ReleaseObject(*objectScratch_[i]);
   scratch_.resize(compFrom);
@@ -534,6 +538,7 @@ void ObjectRegistry::ReleaseObject(Object& o) {
 void ObjectRegistry::DestroyComponentNow(Component& c) {
   if (c.destroying_) return;
   Busy busy(*this);
+  ++shapeVersion_;
   c.destroying_ = true;
   routines_->StopAll(c);
   Reconcile(c);

@@ -35,6 +35,10 @@ class ObjectRegistry final : public World::FrameDriver {
   // of the frame.
   const std::vector<Object*>& Objects() const { return objects_; }
   std::size_t ObjectCount() const { return objects_.size() - objectHoles_; }
+  // Counts the additions and removals of components and the changes of
+  // parent anywhere in the world: what is looked up along the hierarchy
+  // holds while it stands still.
+  std::uint64_t ShapeVersion() const { return shapeVersion_; }
 
   // By type through the world's ComponentIndex (engine::FindFirst<T> and
   // FindAll<T> are the typed way in). FindAll's list is the registry's own,
@@ -148,6 +152,7 @@ class ObjectRegistry final : public World::FrameDriver {
   std::vector<Object*> objects_;
   std::vector<std::unique_ptr<Object>> owned_;  // parallel to objects_
   std::size_t objectHoles_ = 0;
+  std::uint64_t shapeVersion_ = 1;
   std::array<std::vector<Component*>, 3> lists_;
   std::array<std::size_t, 3> listHoles_{};
   std::vector<Component*> pendingStart_;

@@ -74,7 +74,7 @@ std::size_t Transform::SiblingIndex() const {
 
 void Transform::SetLocalRotation(const glm::quat& q) {
   localRotation_ = SafeNormalize(q);
-  ++version_;
+  Touch();
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
@@ -91,11 +91,27 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-  return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorld() const {
+  if (kept_ == Kept::None) {
+    world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    kept_ = Kept::World;
+  }
+  return world_;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const glm::mat4& Transform::WorldToLocal() const {
+  if (kept_ != Kept::WorldAndInverse) {
+    inverseWorld_ = glm::inverse(LocalToWorld());
+    kept_ = Kept::WorldAndInverse;
+  }
+  return inverseWorld_;
+}
+
+void Transform::ForgetWorld() {
+  kept_ = Kept::None;
+  for (Transform* child : children_)
+    if (child->kept_ != Kept::None) child->ForgetWorld();
+}
 
 glm::vec3 Transform::Position() const {
   return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
@@ -103,7 +119,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
-  ++version_;
+  Touch();
 }
 
 glm::quat Transform::Rotation() const {
@@ -113,7 +129,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& q) {
   const glm::quat n = SafeNormalize(q);
   localRotation_ = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n;
-  ++version_;
+  Touch();
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -149,7 +165,7 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   localRotation_ = FromEuler(d);
-  ++version_;
+  Touch();
 }
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(FromEuler(d)); }
@@ -188,7 +204,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
     SetRotation(r * Rotation());
   } else {
     localRotation_ = glm::normalize(localRotation_ * r);
-    ++version_;
+    Touch();
   }
 }
 

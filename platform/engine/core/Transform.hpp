@@ -41,14 +41,14 @@ class Transform {
   const glm::vec3& LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
-    ++version_;
+    Touch();
   }
   const glm::quat& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q);
   const glm::vec3& LocalScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
-    ++version_;
+    Touch();
   }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -80,8 +80,11 @@ class Transform {
   std::uint32_t Version() const { return version_; }
 
   glm::mat4 LocalMatrix() const;
-  glm::mat4 LocalToWorld() const;
-  glm::mat4 WorldToLocal() const;
+  // Kept from the last ask until the pose of this transform or of an
+  // ancestor is written again: a pose read every frame by many components
+  // is worked out once a frame, not once a read.
+  const glm::mat4& LocalToWorld() const;
+  const glm::mat4& WorldToLocal() const;
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   // Directions ignore scale; vectors (below) do not.
@@ -97,6 +100,13 @@ class Transform {
   friend class Object;
   friend class ObjectRegistry;
   explicit Transform(Object& o) : object_(&o) {}
+  // Every write of the local pose or the parent: counts it and drops the
+  // kept world matrices of this transform and its descendants.
+  void Touch() {
+    ++version_;
+    if (kept_ != Kept::None) ForgetWorld();
+  }
+  void ForgetWorld();
 
   Object* object_;
   Transform* parent_ = nullptr;
@@ -106,6 +116,12 @@ class Transform {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // A transform keeps its world matrix only while its parent keeps its own,
+  // so forgetting stops at the first descendant that keeps nothing.
+  enum class Kept : std::uint8_t { None, World, WorldAndInverse };
+  mutable Kept kept_ = Kept::None;
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::mat4 inverseWorld_{1.0f};
 };
 
 // A Ref<Transform> lives as long as the transform's object.

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/core/ObjectRegistry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -36,6 +37,15 @@ Collider::BodyLinks Collider::FindBodyLinks() const {
   if (const Transform* parent = GetTransform().Parent())
     links.above = parent->GetObject().GetComponentInParent<Rigidbody>();
   return links;
+}
+
+const Collider::BodyLinks& Collider::Links() {
+  const std::uint64_t version = GetWorld().Objects().ShapeVersion();
+  if (version != linksVersion_) {
+    links_ = FindBodyLinks();
+    linksVersion_ = version;
+  }
+  return links_;
 }
 
 Rigidbody* Collider::Attached(const BodyLinks& links) {
@@ -128,7 +138,7 @@ void Collider::Sync() {
   if (GetObject().Layer() != lastLayer_) w.SetLayer(body_, lastLayer_ = GetObject().Layer());
   if (material.friction != lastMaterial_.friction || material.bounciness != lastMaterial_.bounciness)
     w.SetMaterial(body_, lastMaterial_ = material);
-  const BodyLinks links = FindBodyLinks();
+  const BodyLinks& links = Links();
   const std::uint64_t group = WantedGroup(links);
   if (group != lastGroup_) w.SetGroup(body_, lastGroup_ = group);
   const BodyKind kind = WantedKind(links);

@@ -65,6 +65,9 @@ class Collider : public Component {
     Rigidbody* above = nullptr;
   };
   BodyLinks FindBodyLinks() const;
+  // The links as of the world's last change of shape: found again only
+  // after a component came or went or a parent changed.
+  const BodyLinks& Links();
   static Rigidbody* Attached(const BodyLinks& links);
   BodyKind WantedKind(const BodyLinks& links) const;
   std::uint64_t WantedGroup(const BodyLinks& links) const;
@@ -77,6 +80,8 @@ class Collider : public Component {
   // The transform's world pose as of the last sync, and what it was worked
   // out from.
   PoseWatch poseWatch_;
+  BodyLinks links_;
+  std::uint64_t linksVersion_ = 0;
   glm::vec3 worldScale_{1.0f};
   glm::vec3 worldPosition_{0.0f};
   glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};

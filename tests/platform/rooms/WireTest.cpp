@@ -261,6 +261,59 @@ TEST(Wire, ReadingIntoKeptValuesReplacesThemButNeverWhatOthersHold) {
   EXPECT_TRUE(into.empty());
 }
 
+TEST(Wire, ByteStringsWrittenOrReadEveryTurnTakeTheRoomOfTheLastTurns) {
+  Stream s(true);
+  auto turn = [&](std::uint8_t first, std::size_t size) {
+    s.Reset();
+    s.Write(std::int32_t{1});
+    Bytes& b = s.WriteBytes();
+    EXPECT_TRUE(b.empty()) << "a byte string taken again starts empty";
+    for (std::size_t i = 0; i < size; ++i) b.push_back(static_cast<std::uint8_t>(first + i));
+    return b.data();
+  };
+  const std::uint8_t* room = turn(1, 40);
+  EXPECT_EQ(turn(9, 30), room);
+  EXPECT_EQ(s.Values()[1].As<Bytes>()->size(), 30u);
+  EXPECT_EQ(s.Values()[1].As<Bytes>()->at(29), 38);
+
+  // Shipped as one array value and taken back: the same values, the same room.
+  Value shipped = s.ShipValues();
+  ASSERT_NE(shipped.As<Value::Array>(), nullptr);
+  EXPECT_EQ(shipped.As<Value::Array>()->at(1).As<Bytes>()->data(), room);
+  Bytes encoded;
+  ByteWriter w(encoded);
+  ASSERT_TRUE(ValueCodec::Write(w, shipped, nullptr));
+  s.TakeBack(shipped);
+  EXPECT_TRUE(shipped.IsNull());
+  ASSERT_EQ(s.Count(), 2u);
+  EXPECT_EQ(s.Values()[1].As<Bytes>()->data(), room);
+  EXPECT_EQ(turn(3, 2), room);
+
+  // Read over what the last read left: the bytes land in its room.
+  Value into;
+  auto read = [&](const Bytes& b) {
+    ByteReader r(b.data(), b.size());
+    return ValueCodec::Read(r, into, nullptr, {}) && r.AtEnd();
+  };
+  ASSERT_TRUE(read(encoded));
+  const std::uint8_t* readRoom = into.As<Value::Array>()->at(1).As<Bytes>()->data();
+  Bytes shorter;
+  ByteWriter sw(shorter);
+  ASSERT_TRUE(ValueCodec::WriteArray(sw, {Value(std::int32_t{2}), Value(Bytes{7, 8, 9})}, nullptr));
+  ASSERT_TRUE(read(shorter));
+  const Bytes* got = into.As<Value::Array>()->at(1).As<Bytes>();
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(*got, (Bytes{7, 8, 9}));
+  EXPECT_EQ(got->data(), readRoom);
+  // Where the last read held another kind, the bytes still read.
+  Bytes swapped;
+  ByteWriter xw(swapped);
+  ASSERT_TRUE(ValueCodec::WriteArray(xw, {Value(Bytes{5}), Value(std::int32_t{4})}, nullptr));
+  ASSERT_TRUE(read(swapped));
+  EXPECT_EQ(*into.As<Value::Array>()->at(0).As<Bytes>(), (Bytes{5}));
+  EXPECT_EQ(into.As<Value::Array>()->at(1).Get<std::int32_t>(0), 4);
+}
+
 TEST(LobbyFilterTest, MatchesRoomsByTheirListedProperties) {
   PropertyTable room;
   room.Set("C0", std::int32_t{1})

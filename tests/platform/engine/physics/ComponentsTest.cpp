@@ -96,6 +96,44 @@ TEST_F(PhysicsObjects, TriggerHooksReachBothObjects) {
   EXPECT_EQ(zoneLog->Count("trigger exit walker"), 3);
 }
 
+TEST_F(PhysicsObjects, ABodyAddedOrRemovedAfterTheFirstStepsChangesHowItsCollidersMove) {
+  Object* crate = Object::Create("crate");
+  crate->GetTransform().SetPosition({0, 3, 0});
+  auto* box = crate->AddComponent<BoxCollider>();
+  Object* cart = Object::Create("cart");
+  auto* wheel = Object::Create("wheel", &cart->GetTransform())->AddComponent<SphereCollider>();
+  const PhysicsWorld& bodies = Physics::Of(world).Bodies();
+  Run(5);
+  EXPECT_EQ(bodies.Kind(box->Body()), BodyKind::Static);
+  EXPECT_EQ(bodies.Kind(wheel->Body()), BodyKind::Static);
+
+  Rigidbody* fall = crate->AddComponent<Rigidbody>();
+  Rigidbody* carry = cart->AddComponent<Rigidbody>();
+  carry->isKinematic = true;
+  Run(20);
+  EXPECT_EQ(bodies.Kind(box->Body()), BodyKind::Dynamic);
+  EXPECT_LT(crate->GetTransform().Position().y, 2.9f) << "its own new body falls";
+  EXPECT_EQ(bodies.Kind(wheel->Body()), BodyKind::Kinematic) << "it follows the body above it";
+
+  Destroy(fall, 0.0f);
+  Destroy(carry, 0.0f);
+  Run(2);
+  EXPECT_EQ(bodies.Kind(box->Body()), BodyKind::Static);
+  EXPECT_EQ(bodies.Kind(wheel->Body()), BodyKind::Static);
+  const float stopped = crate->GetTransform().Position().y;
+  Run(10);
+  EXPECT_EQ(crate->GetTransform().Position().y, stopped);
+
+  // Under a body only once moved under it.
+  Object* trolley = Object::Create("trolley");
+  trolley->AddComponent<Rigidbody>()->isKinematic = true;
+  Run(1);
+  EXPECT_EQ(bodies.Kind(wheel->Body()), BodyKind::Static);
+  cart->GetTransform().SetParent(&trolley->GetTransform());
+  Run(1);
+  EXPECT_EQ(bodies.Kind(wheel->Body()), BodyKind::Kinematic);
+}
+
 TEST_F(PhysicsObjects, RigidBodyFallsAndBothSidesGetTheContact) {
   Object* floor = Floor();
   auto* floorLog = floor->AddComponent<HookLog>();
