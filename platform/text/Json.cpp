@@ -68,7 +68,7 @@ bool SameName(std::string_view a, std::string_view b) {
 // pair, larger ones through a hash table on the stack.
 bool AnyRepeated(const std::vector<Json::Member>& members) {
   const std::size_t n = members.size();
-  if (n <= 16) {
+  if (n <= 8) {
     for (std::size_t i = 1; i < n; ++i)
       for (std::size_t j = 0; j < i; ++j)
         if (SameName(members[j].first, members[i].first)) return true;
@@ -82,8 +82,14 @@ bool AnyRepeated(const std::vector<Json::Member>& members) {
     std::fill_n(slots.begin(), used, std::uint16_t{0});
     for (std::size_t i = 0; i < n; ++i) {
       const std::string_view name = members[i].first;
-      std::uint32_t hash = 2166136261u;  // FNV-1a
-      for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+      // Length and three letters tell most names apart; the rare names that
+      // share a slot are compared whole.
+      std::uint32_t hash = static_cast<std::uint32_t>(name.size()) * 2654435761u;
+      if (!name.empty()) {
+        const auto letter = [&](std::size_t at) { return static_cast<std::uint32_t>(name[at]); };
+        hash ^= (letter(0) * 31u + letter(name.size() / 2)) * 0x9E3779B1u + letter(name.size() - 1);
+        hash ^= hash >> 15;
+      }
       for (std::size_t at = hash & (used - 1);; at = (at + 1) & (used - 1)) {
         if (slots[at] == 0) {
           slots[at] = static_cast<std::uint16_t>(i + 1);

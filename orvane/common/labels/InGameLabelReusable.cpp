@@ -84,7 +84,7 @@ void InGameLabelReusable::FaceCamera() {
   // Most frames neither the camera, the label nor its text moved: the last
   // turn still holds. A text below the label watches the label too.
   if (cameraWatch_.Unchanged(*camera) &&
-      (text ? textWatch_.Unchanged(*text) && (textWatch_.Holds(own) || ownWatch_.Unchanged(own))
+      (text ? textWatch_.Unchanged(*text) && (textBelowOwn_ || ownWatch_.Unchanged(own))
             : ownWatch_.Unchanged(own)))
     return;
   const glm::vec3 c = camera->Position();
@@ -98,6 +98,8 @@ void InGameLabelReusable::FaceCamera() {
   if (text) {
     text->SetRotation(LookingAwayFrom(text->Position(), c));
     textWatch_.Note(*text);
+    // While the text's line of ancestors stays as noted, so does this.
+    textBelowOwn_ = textWatch_.Holds(own);
   }
   ownWatch_.Note(own);
   cameraWatch_.Note(*camera);

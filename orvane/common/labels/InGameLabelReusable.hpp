@@ -69,6 +69,7 @@ class InGameLabelReusable : public Reusable {
   engine::PoseWatch ownWatch_;
   engine::PoseWatch textWatch_;
   engine::PoseWatch cameraWatch_;
+  bool textBelowOwn_ = false;  // the text was noted with the label among its ancestors
   float rollAngle_ = 0.0f;
   glm::vec3 offset_{0.0f};
   InGameLabelType type_ = InGameLabelType::DamageSelf;
