@@ -268,9 +268,8 @@ std::size_t FixedFloatChars(float value, char* out) {
   const std::uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
   const int shift = 150 - biased;  // magnitude = mantissa / 2^shift
   if (shift < 0 || shift > 60) return 0;
-  constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
-                                       10000,     100000,     1000000,     10000000,
-                                       100000000, 1000000000, 10000000000, 100000000000};
+  constexpr std::uint64_t kPowers[] = {1,       10,       100,       1000,       10000,       100000,
+                                       1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000};
   // The power of ten below the value, from its power of two: at most one
   // off, which the loop puts right.
   int exponent = ((biased - 127) * 1233) >> 12;

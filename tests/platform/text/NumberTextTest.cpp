@@ -77,8 +77,8 @@ std::string SevenDigitGeneralForm(float value) {
 TEST(NumberTextWrite, FloatsWrittenWithoutAllocatingGiveTheSameTextAsCorrectRounding) {
   // Halves round to the even neighbour; a carry moves the point or the
   // exponent form.
-  const float edges[] = {1234567.5f, 1234568.5f, 0.99999997f, 9999999.0f, 0.000099999997f,
-                         0.0001f,    12345675.0f, 5e-5f,      2e7f,       16777216.0f};
+  const float edges[] = {1234567.5f, 1234568.5f,  0.99999997f, 9999999.0f, 0.000099999997f,
+                         0.0001f,    12345675.0f, 5e-5f,       2e7f,       16777216.0f};
   for (float v : edges) {
     for (float signed_ : {v, -v}) {
       char buffer[NumberText::kFloatChars];
