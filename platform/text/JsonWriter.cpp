@@ -130,8 +130,18 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
   out.push_back('"');
 }
 
+namespace {
+
+// Out of the way of the writes, which mostly find room.
+[[gnu::noinline]] void Grow(std::string& out, std::size_t used, std::size_t n) {
+  out.resize(std::max({out.size() * 2, used + n, std::size_t{256}}));
+}
+
+}  // namespace
+
 char* JsonWriter::Room(std::size_t n) {
-  if (out_.size() - used_ < n) out_.resize(std::max({out_.size() * 2, used_ + n, std::size_t{256}}));
+  if (out_.size() - used_ < n) [[unlikely]]
+    Grow(out_, used_, n);
   return out_.data() + used_;
 }
 
@@ -172,7 +182,7 @@ bool JsonWriter::BeginValue(const char* what) {
   if (!Ok()) return false;
   if (stack_.empty()) {
     if (wroteRoot_) {
-      Fail(std::string("a second top-level value: ") + what);
+      error_.assign("a second top-level value: ").append(what);  // Ok() held: the first misuse
       return false;
     }
     wroteRoot_ = true;
@@ -181,7 +191,7 @@ bool JsonWriter::BeginValue(const char* what) {
   Frame& top = stack_.back();
   if (top.isObject) {
     if (!top.nameWritten) {
-      Fail(std::string("a value without a member name: ") + what);
+      error_.assign("a value without a member name: ").append(what);
       return false;
     }
     top.nameWritten = false;
