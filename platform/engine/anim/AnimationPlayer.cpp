@@ -65,14 +65,14 @@ void AnimationPlayer::Advance(float scaledDt, float unscaledDt) {
     const float before = time_;
     time_ += dt;
     if (clip.loop && length > 0.0f) {
-      Fire(before, time_);
+      if (events) Fire(before, time_);
       while (alive() && time_ >= length) {
         time_ -= length;
         Fire(-1.0f, time_);
       }
       return;
     }
-    Fire(before, std::min(time_, length));
+    if (events) Fire(before, std::min(time_, length));
     if (!alive()) return;
     if (time_ >= length) {
       time_ = length;
