@@ -132,9 +132,10 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
 
 namespace {
 
-// Out of the way of the writes, which mostly find room.
+// Out of the way of the writes, which mostly find room. A short text stays
+// in the string's own storage, as it did when written by appending.
 [[gnu::noinline]] void Grow(std::string& out, std::size_t used, std::size_t n) {
-  out.resize(std::max({out.size() * 2, used + n, std::size_t{256}}));
+  out.resize(std::max({out.size() * 2, used + n, std::string().capacity()}));
 }
 
 }  // namespace
