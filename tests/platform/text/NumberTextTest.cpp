@@ -61,7 +61,7 @@ std::string SevenDigitGeneralForm(float value) {
   if (exponent < -4 || exponent >= 7) {
     out += digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
-    char tail[8];
+    char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return out + tail;
   }
