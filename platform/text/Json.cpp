@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -67,20 +68,29 @@ bool SameName(std::string_view a, std::string_view b) {
 // pair, larger ones through a hash table on the stack.
 bool AnyRepeated(const std::vector<Json::Member>& members) {
   const std::size_t n = members.size();
-  if (n <= 16) {
+  if (n <= 8) {
     for (std::size_t i = 1; i < n; ++i)
       for (std::size_t j = 0; j < i; ++j)
         if (SameName(members[j].first, members[i].first)) return true;
     return false;
   }
-  constexpr std::size_t kSlots = 512;  // at most half full
+  constexpr std::size_t kSlots = 512;
   if (n <= kSlots / 2) {
-    std::array<std::uint16_t, kSlots> slots{};  // a member's index + 1; 0 is free
+    // At most half full, and only as many slots cleared as that takes.
+    const std::size_t used = std::bit_ceil(2 * n);
+    std::array<std::uint16_t, kSlots> slots;  // a member's index + 1; 0 is free
+    std::fill_n(slots.begin(), used, std::uint16_t{0});
     for (std::size_t i = 0; i < n; ++i) {
       const std::string_view name = members[i].first;
-      std::uint32_t hash = 2166136261u;  // FNV-1a
-      for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-      for (std::size_t at = hash & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+      // Length and three letters tell most names apart; the rare names that
+      // share a slot are compared whole.
+      std::uint32_t hash = static_cast<std::uint32_t>(name.size()) * 2654435761u;
+      if (!name.empty()) {
+        const auto letter = [&](std::size_t at) { return static_cast<std::uint32_t>(name[at]); };
+        hash ^= (letter(0) * 31u + letter(name.size() / 2)) * 0x9E3779B1u + letter(name.size() - 1);
+        hash ^= hash >> 15;
+      }
+      for (std::size_t at = hash & (used - 1);; at = (at + 1) & (used - 1)) {
         if (slots[at] == 0) {
           slots[at] = static_cast<std::uint16_t>(i + 1);
           break;
@@ -380,6 +390,19 @@ const Json* Json::Find(std::string_view name) const {
 }
 
 Json* Json::Find(std::string_view name) { return const_cast<Json*>(std::as_const(*this).Find(name)); }
+
+const Json* Json::Find(std::string_view name, std::size_t& from) const {
+  const auto* members = std::get_if<std::vector<Member>>(&value_);
+  if (!members) return nullptr;
+  const std::size_t n = members->size();
+  if (from >= n) from = 0;
+  for (std::size_t k = 0, i = from; k < n; ++k, i = i + 1 == n ? 0 : i + 1)
+    if (SameName((*members)[i].first, name)) {
+      from = i + 1;
+      return &(*members)[i].second;
+    }
+  return nullptr;
+}
 
 const Json& Json::operator[](std::string_view name) const {
   const Json* found = Find(name);

@@ -66,6 +66,10 @@ class Json {
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   const Json* Find(std::string_view name) const;
   Json* Find(std::string_view name);
+  // The same, looking from member `from` on (and then from the first), and
+  // moving `from` past the member found: members read in the order they
+  // stand are found at the first look.
+  const Json* Find(std::string_view name, std::size_t& from) const;
   const Json& operator[](std::string_view name) const;
   // Sets a member, replacing one of the same name in place. A null value
   // becomes an empty object first; on other kinds nothing happens and a

@@ -1,5 +1,6 @@
 #include "text/JsonWriter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -129,6 +130,51 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view value) {
   out.push_back('"');
 }
 
+namespace {
+
+// Out of the way of the writes, which mostly find room. A short text stays
+// in the string's own storage, as it did when written by appending.
+[[gnu::noinline]] void Grow(std::string& out, std::size_t used, std::size_t n) {
+  out.resize(std::max({out.size() * 2, used + n, std::string().capacity()}));
+}
+
+}  // namespace
+
+char* JsonWriter::Room(std::size_t n) {
+  if (out_.size() - used_ < n) [[unlikely]]
+    Grow(out_, used_, n);
+  return out_.data() + used_;
+}
+
+void JsonWriter::Put(std::string_view s) {
+  std::memcpy(Room(s.size()), s.data(), s.size());
+  used_ += s.size();
+}
+
+void JsonWriter::PutQuoted(std::string_view value) {
+  constexpr std::size_t kShort = 62;
+  if (value.size() <= kShort && PlainRun(value, 0) == value.size()) {
+    char* at = Room(value.size() + 2);
+    at[0] = '"';
+    std::memcpy(at + 1, value.data(), value.size());
+    at[value.size() + 1] = '"';
+    used_ += value.size() + 2;
+    return;
+  }
+  out_.resize(used_);
+  AppendQuoted(out_, value);
+  used_ = out_.size();
+}
+
+const std::string& JsonWriter::Text() const {
+  out_.resize(used_);
+  return out_;
+}
+
+void JsonWriter::Reserve(std::size_t bytes) {
+  if (out_.size() < bytes) out_.resize(bytes);
+}
+
 void JsonWriter::Fail(std::string_view what) {
   if (error_.empty()) error_ = std::string(what);
 }
@@ -137,7 +183,7 @@ bool JsonWriter::BeginValue(const char* what) {
   if (!Ok()) return false;
   if (stack_.empty()) {
     if (wroteRoot_) {
-      Fail(std::string("a second top-level value: ") + what);
+      error_.assign("a second top-level value: ").append(what);  // Ok() held: the first misuse
       return false;
     }
     wroteRoot_ = true;
@@ -146,20 +192,20 @@ bool JsonWriter::BeginValue(const char* what) {
   Frame& top = stack_.back();
   if (top.isObject) {
     if (!top.nameWritten) {
-      Fail(std::string("a value without a member name: ") + what);
+      error_.assign("a value without a member name: ").append(what);
       return false;
     }
     top.nameWritten = false;
     return true;
   }
-  if (top.hasItems) out_.push_back(',');
+  if (top.hasItems) Put(',');
   top.hasItems = true;
   return true;
 }
 
 JsonWriter& JsonWriter::ObjectStart() {
   if (BeginValue("object")) {
-    out_.push_back('{');
+    Put('{');
     stack_.push_back({true});
   }
   return *this;
@@ -172,13 +218,13 @@ JsonWriter& JsonWriter::ObjectEnd() {
     return *this;
   }
   stack_.pop_back();
-  out_.push_back('}');
+  Put('}');
   return *this;
 }
 
 JsonWriter& JsonWriter::ArrayStart() {
   if (BeginValue("array")) {
-    out_.push_back('[');
+    Put('[');
     stack_.push_back({false});
   }
   return *this;
@@ -191,7 +237,7 @@ JsonWriter& JsonWriter::ArrayEnd() {
     return *this;
   }
   stack_.pop_back();
-  out_.push_back(']');
+  Put(']');
   return *this;
 }
 
@@ -211,10 +257,10 @@ bool JsonWriter::BeginMember() {
 JsonWriter& JsonWriter::MemberName(std::string_view name) {
   if (!BeginMember()) return *this;
   Frame& top = stack_.back();
-  if (top.hasItems) out_.push_back(',');
+  if (top.hasItems) Put(',');
   top.hasItems = true;
-  AppendQuoted(out_, name);
-  out_.push_back(':');
+  PutQuoted(name);
+  Put(':');
   return *this;
 }
 
@@ -222,13 +268,13 @@ JsonWriter& JsonWriter::MemberName(const JsonMemberName& name) {
   if (!BeginMember()) return *this;
   Frame& top = stack_.back();
   const std::string_view text = name.text_;
-  out_.append(top.hasItems ? text : text.substr(1));
+  Put(top.hasItems ? text : text.substr(1));
   top.hasItems = true;
   return *this;
 }
 
 JsonWriter& JsonWriter::String(std::string_view value) {
-  if (BeginValue("string")) AppendQuoted(out_, value);
+  if (BeginValue("string")) PutQuoted(value);
   return *this;
 }
 
@@ -236,7 +282,7 @@ JsonWriter& JsonWriter::Int(std::int64_t value) {
   if (BeginValue("integer")) {
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    out_.append(buf, res.ptr);
+    Put(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
   }
   return *this;
 }
@@ -244,22 +290,22 @@ JsonWriter& JsonWriter::Int(std::int64_t value) {
 JsonWriter& JsonWriter::Number(double value) {
   if (!BeginValue("number")) return *this;
   if (!std::isfinite(value)) {
-    out_ += "null";
+    Put("null");
     return *this;
   }
   char buf[32];
   const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, res.ptr);
+  Put(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
   return *this;
 }
 
 JsonWriter& JsonWriter::Bool(bool value) {
-  if (BeginValue("boolean")) out_ += value ? "true" : "false";
+  if (BeginValue("boolean")) Put(value ? "true" : "false");
   return *this;
 }
 
 JsonWriter& JsonWriter::Null() {
-  if (BeginValue("null")) out_ += "null";
+  if (BeginValue("null")) Put("null");
   return *this;
 }
 
@@ -292,13 +338,15 @@ JsonWriter& JsonWriter::Value(const Json& value) {
 }
 
 std::string JsonWriter::Take() {
+  out_.resize(used_);
   std::string result = std::move(out_);
+  out_.clear();
   Clear();
   return result;
 }
 
 void JsonWriter::Clear() {
-  out_.clear();
+  used_ = 0;  // out_ keeps its length: the next text is written over it
   stack_.clear();
   wroteRoot_ = false;
   error_.clear();

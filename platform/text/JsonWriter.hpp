@@ -3,6 +3,7 @@
 // the caller says what comes next. A call out of place (a value inside an
 // object without a member name, an end that does not match its start) is
 // ignored and leaves the writer not Ok, never throws.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,9 +48,11 @@ class JsonWriter {
   // One whole value has been written and every container is closed.
   bool Complete() const { return Ok() && stack_.empty() && wroteRoot_; }
 
-  const std::string& Text() const { return out_; }
+  const std::string& Text() const;
   std::string Take();
   void Clear();
+  // Room for a text of `bytes`, so writing one that long allocates nothing.
+  void Reserve(std::size_t bytes);
 
   // Appends `value` as a quoted JSON string. Bytes that are not valid UTF-8
   // become U+FFFD so the output is always valid JSON.
@@ -64,8 +67,20 @@ class JsonWriter {
   bool BeginValue(const char* what);
   bool BeginMember();
   void Fail(std::string_view what);
+  // `n` writable bytes at the end of the text.
+  char* Room(std::size_t n);
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  void Put(std::string_view s);
+  void PutQuoted(std::string_view value);
 
-  std::string out_;
+  // The text is written straight into out_, which is kept longer than the
+  // text so that most writes are a copy with no call into the string: only
+  // its first `used_` bytes are the text, and it is cut to them when read.
+  mutable std::string out_;
+  std::size_t used_ = 0;
   std::vector<Frame> stack_;
   bool wroteRoot_ = false;
   std::string error_;

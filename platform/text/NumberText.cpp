@@ -1,8 +1,10 @@
 #include "text/NumberText.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -248,13 +250,92 @@ std::string Formatted(T value, std::string_view format, std::string (*general)(T
   return FixedText(ToDecimal(value), f.digits, f.kind == 'N');
 }
 
+// The general form of a float whose 7-digit rounding stands between 1e-4
+// and 1e7 (written without an exponent), worked out exactly in integers:
+// the float's value times a power of ten, rounded half to even as the
+// decimal conversion of the library does. 0 for every other value, which
+// goes the long way.
+std::size_t FixedFloatChars(float value, char* out) {
+  if (!std::isfinite(value)) return 0;
+  const float magnitude = std::fabs(value);
+  if (magnitude == 0.0f) {
+    out[0] = '0';
+    return 1;
+  }
+  if (magnitude < 5e-5f || magnitude >= 2e7f) return 0;
+  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 23);  // never 0: the range has no subnormals
+  const std::uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+  const int shift = 150 - biased;  // magnitude = mantissa / 2^shift
+  if (shift < 0 || shift > 60) return 0;
+  constexpr std::uint64_t kPowers[] = {1,       10,       100,       1000,       10000,       100000,
+                                       1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000};
+  // The power of ten below the value, from its power of two: at most one
+  // off, which the loop puts right.
+  int exponent = ((biased - 127) * 1233) >> 12;
+  std::uint64_t digits = 0;
+  for (int attempt = 0;; ++attempt) {
+    const int scale = 6 - exponent;  // digits = magnitude * 10^scale, 7 of them before the point
+    if (attempt == 3 || scale < 0 || scale > 11) return 0;
+    const std::uint64_t scaled = mantissa * kPowers[scale];  // below 2^24 * 10^11 < 2^61
+    const std::uint64_t whole = scaled >> shift;
+    if (whole < kPowers[6]) {
+      --exponent;
+      continue;
+    }
+    if (whole >= kPowers[7]) {
+      ++exponent;
+      continue;
+    }
+    digits = whole;
+    if (shift > 0) {
+      const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+      const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+      if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+    }
+    break;
+  }
+  if (digits == kPowers[7]) {
+    digits = kPowers[6];
+    ++exponent;
+  }
+  if (exponent < -4 || exponent > 6) return 0;
+  char text[7];
+  for (int i = 6; i >= 0; --i, digits /= 10) text[i] = static_cast<char>('0' + digits % 10);
+  int length = 7;
+  while (length > 1 && text[length - 1] == '0') --length;
+  std::size_t n = 0;
+  if (std::signbit(value)) out[n++] = '-';
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point <= 0) {
+    out[n++] = '0';
+    out[n++] = '.';
+    for (int i = point; i < 0; ++i) out[n++] = '0';
+    for (int i = 0; i < length; ++i) out[n++] = text[i];
+    return n;
+  }
+  for (int i = 0; i < std::max(point, length); ++i) {
+    if (i == point) out[n++] = '.';
+    out[n++] = i < length ? text[i] : '0';
+  }
+  return n;
+}
+
 }  // namespace
 
 std::string NumberText::FromInt(std::int64_t value) { return std::to_string(value); }
 
 std::string NumberText::FromFloat(float value) {
-  if (auto special = NonFinite(value)) return *special;
-  return GeneralText(ToDecimal(value, 6), 7);
+  char text[kFloatChars];
+  return std::string(text, FloatChars(value, text));
+}
+
+std::size_t NumberText::FloatChars(float value, char* out) {
+  if (const std::size_t n = FixedFloatChars(value, out)) return n;
+  const std::optional<std::string> special = NonFinite(value);
+  const std::string text = special ? *special : GeneralText(ToDecimal(value, 6), 7);
+  std::copy(text.begin(), text.end(), out);
+  return text.size();
 }
 
 std::string NumberText::FromDouble(double value) {

@@ -3,6 +3,7 @@
 // decimal point, "," the group separator, booleans are "True" and "False".
 // Everything the game writes here reads back to the same value.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ struct NumberText {
   // whole number without a point; exponent form ("1.234568E+07", "1E-05")
   // only below 1e-4 or from 1e7 up. "NaN", "Infinity", "-Infinity".
   static std::string FromFloat(float value);
+  // The same text written to `out` (at least kFloatChars long), allocating
+  // nothing; returns its length.
+  static constexpr std::size_t kFloatChars = 24;
+  static std::size_t FloatChars(float value, char* out);
   // The shortest text that reads back to the same double, in the same
   // general form (exponent form from 1e15 up).
   static std::string FromDouble(double value);

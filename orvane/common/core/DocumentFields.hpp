@@ -103,7 +103,9 @@ void WriteScalar(text::JsonWriter& writer, const V& value) {
         std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(Plain(value))).ptr;
     writer.String(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   } else if constexpr (K == DocumentKind::Float) {
-    writer.String(text::NumberText::FromFloat(static_cast<float>(Plain(value))));
+    char digits[text::NumberText::kFloatChars];
+    const std::size_t length = text::NumberText::FloatChars(static_cast<float>(Plain(value)), digits);
+    writer.String(std::string_view(digits, length));
   } else {
     writer.String(text::NumberText::FromBool(static_cast<bool>(Plain(value))));
   }

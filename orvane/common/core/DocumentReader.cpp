@@ -11,9 +11,18 @@ namespace orvane::common {
 std::optional<std::string> DocumentReader::ScalarText(const text::Json* container, std::string_view field) {
   // One look-up for a member that is there and usable; the others go the
   // long way for their log lines.
-  const text::Json* member = container && container->IsObject() ? container->Find(field) : nullptr;
+  const text::Json* member = Find(container, field);
   if (member && member->IsScalar()) return member->Text();
   return CloudDataJsonReader::ToObject(container, {field});
+}
+
+const text::Json* DocumentReader::Find(const text::Json* container, std::string_view field) {
+  if (!container || !container->IsObject()) return nullptr;
+  if (container != lookedIn_) {
+    lookedIn_ = container;
+    lookFrom_ = 0;
+  }
+  return container->Find(field, lookFrom_);
 }
 
 std::optional<std::int32_t> DocumentReader::ConvertInteger(std::string_view field, const std::string& text) {
@@ -42,7 +51,7 @@ std::optional<bool> DocumentReader::ConvertBoolean(std::string_view field, const
 
 DocumentMember DocumentReader::Member(const text::Json* container, std::string_view field,
                                       const text::Json*& member) {
-  member = container && container->IsObject() ? container->Find(field) : nullptr;
+  member = Find(container, field);
   if (!member) {
     LogMissing(field);
     return DocumentMember::Absent;

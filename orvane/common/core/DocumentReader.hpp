@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,8 +91,15 @@ class DocumentReader {
   std::optional<bool> ConvertBoolean(std::string_view field, const std::string& text);
   DocumentMember Member(const text::Json* container, std::string_view field, const text::Json*& member);
 
+  // The member of `container` named `field`, or null; fields are read in
+  // the order documents hold them, so each look starts past the last one
+  // found in the same object.
+  const text::Json* Find(const text::Json* container, std::string_view field);
+
   std::string_view config_;
   DocumentReadResult result_;
+  const text::Json* lookedIn_ = nullptr;
+  std::size_t lookFrom_ = 0;
 };
 
 }  // namespace orvane::common

@@ -199,7 +199,8 @@ inline void WriteValue(text::JsonWriter& writer, std::int32_t value) {
   WriteValue(writer, static_cast<std::int64_t>(value));
 }
 inline void WriteValue(text::JsonWriter& writer, float value) {
-  writer.String(text::NumberText::FromFloat(value));
+  char digits[text::NumberText::kFloatChars];
+  writer.String(std::string_view(digits, text::NumberText::FloatChars(value, digits)));
 }
 inline void WriteValue(text::JsonWriter& writer, bool value) {
   writer.String(text::NumberText::FromBool(value));

@@ -7,6 +7,7 @@
 #include "engine/core/VectorMath.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "orvane/common/labels/InGameLabelFacing.hpp"
 
 namespace orvane::common {
 
@@ -24,7 +25,6 @@ glm::quat LookingAwayFrom(const glm::vec3& p, const glm::vec3& c) {
 
 void InGameLabelReusable::OnCreate() {
   if (!animation) animation = engine::Ref<engine::AnimationPlayer>(GetComponent<engine::AnimationPlayer>());
-  updateRoutine_ = UpdateTransform();
   // Looked up once: labels are frequent and the camera stays.
   if (engine::Camera* camera = engine::Camera::Main())
     cameraTransform_ = engine::Ref<engine::Transform>(&camera->GetTransform());
@@ -52,21 +52,27 @@ void InGameLabelReusable::Show(std::string_view) {
   GetObject().SetActive(true);
   ForgetFacing();
   if (engine::AnimationPlayer* player = animation.Get()) player->Play();
-  // Its first step runs now: the label faces the camera from its first frame.
-  StartRoutine(updateRoutine_);
+  // It faces the camera from its first frame, and in every frame after
+  // while it stays shown and switched on.
+  if (!GetObject().ActiveInHierarchy()) return;
+  FaceCamera();
+  InGameLabelFacing::Of(GetWorld()).Add(*this);
 }
 
 void InGameLabelReusable::Hide() {
-  StopRoutine(updateRoutine_);
+  StopFacing();
   if (engine::AnimationPlayer* player = animation.Get()) player->Stop();
   GetObject().SetActive(false);
 }
 
-engine::Routine InGameLabelReusable::UpdateTransform() {
-  for (;;) {
-    FaceCamera();
-    co_await engine::WaitFrame{};
-  }
+void InGameLabelReusable::OnDisable() { StopFacing(); }
+
+void InGameLabelReusable::OnDestroy() { StopFacing(); }
+
+void InGameLabelReusable::StopFacing() {
+  if (facingSlot_ < 0) return;
+  if (InGameLabelFacing* facing = GetWorld().FindService<InGameLabelFacing>()) facing->Remove(*this);
+  facingSlot_ = -1;
 }
 
 void InGameLabelReusable::FaceCamera() {
@@ -78,7 +84,7 @@ void InGameLabelReusable::FaceCamera() {
   // Most frames neither the camera, the label nor its text moved: the last
   // turn still holds. A text below the label watches the label too.
   if (cameraWatch_.Unchanged(*camera) &&
-      (text ? textWatch_.Unchanged(*text) && (textWatch_.Holds(own) || ownWatch_.Unchanged(own))
+      (text ? textWatch_.Unchanged(*text) && (textBelowOwn_ || ownWatch_.Unchanged(own))
             : ownWatch_.Unchanged(own)))
     return;
   const glm::vec3 c = camera->Position();
@@ -92,6 +98,8 @@ void InGameLabelReusable::FaceCamera() {
   if (text) {
     text->SetRotation(LookingAwayFrom(text->Position(), c));
     textWatch_.Note(*text);
+    // While the text's line of ancestors stays as noted, so does this.
+    textBelowOwn_ = textWatch_.Holds(own);
   }
   ownWatch_.Note(own);
   cameraWatch_.Note(*camera);

@@ -6,7 +6,6 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/core/Routine.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/core/Reusable.hpp"
@@ -16,12 +15,15 @@ namespace orvane::common {
 
 // One pooled floating label. Styled when taken, then shown at its target's
 // offset: it plays its clip (which moves, scales and fades it) and faces the
-// camera, rolled by its style's random angle, until hidden; it is turned
+// camera, rolled by its style's random angle, until hidden. Its world's
+// InGameLabelFacing turns it every frame while it is shown; it is turned
 // again only in frames where the camera, the label or its text moved. The
 // variants put the text in a world text or a canvas text.
 class InGameLabelReusable : public Reusable {
  public:
   void OnCreate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
   virtual void ApplyStyle(const InGameLabelStyleData& style);
   virtual void Show(std::string_view text);
@@ -33,6 +35,10 @@ class InGameLabelReusable : public Reusable {
   float Duration() const;
   float RollAngle() const { return rollAngle_; }
   const glm::vec3& Offset() const { return offset_; }
+  // Turns it towards the camera when the camera, the label or its text
+  // moved since the last turn.
+  void FaceCamera();
+
   // The type the factory styled it for last.
   InGameLabelType Type() const { return type_; }
   void SetType(InGameLabelType type) { type_ = type; }
@@ -51,18 +57,19 @@ class InGameLabelReusable : public Reusable {
   engine::Ref<engine::Transform> textTransform;
 
  private:
-  engine::Routine UpdateTransform();
-  void FaceCamera();
+  friend class InGameLabelFacing;
 
   // The next turn is worked out whatever moved.
   void ForgetFacing();
+  void StopFacing();
 
   engine::Ref<engine::Transform> cameraTransform_;
-  engine::Routine updateRoutine_;
+  int facingSlot_ = -1;  // in its world's InGameLabelFacing while shown
   // The poses the last turn was worked out from.
   engine::PoseWatch ownWatch_;
   engine::PoseWatch textWatch_;
   engine::PoseWatch cameraWatch_;
+  bool textBelowOwn_ = false;  // the text was noted with the label among its ancestors
   float rollAngle_ = 0.0f;
   glm::vec3 offset_{0.0f};
   InGameLabelType type_ = InGameLabelType::DamageSelf;

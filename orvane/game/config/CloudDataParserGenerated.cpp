@@ -90,8 +90,10 @@ std::string CloudDataParserGenerated::ExportPlayerData() {
     logging::Error("cloud", "ExportPlayerData: there is no save to write");
   }
   saveWriter_.ObjectEnd();
-  std::string text(saveWriter_.Text());
-  saveWriter_.Clear();
+  // The text goes out as it stands, with no copy; the writer gets a buffer
+  // of its size, so the next save is written without growing one.
+  std::string text = saveWriter_.Take();
+  saveWriter_.Reserve(text.size());
   return text;
 }
 

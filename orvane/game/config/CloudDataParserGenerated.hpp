@@ -81,7 +81,7 @@ class CloudDataParserGenerated : public common::ParserBase {
   common::DocumentReadResult ReadPlayerSave(const text::Json* document);
   static engine::Asset* SaveObject();
 
-  text::JsonWriter saveWriter_;  // kept, so its buffer is reused
+  text::JsonWriter saveWriter_;  // kept, so no save grows its text from nothing
 };
 
 }  // namespace orvane::gralmok

@@ -97,9 +97,11 @@ void CharacterInGameLabelController::HandleHealthChange(common::HealthController
 
 engine::Routine CharacterInGameLabelController::RefreshDamage() {
   for (;;) {
+    // Most frames have no damage to show: that is looked at first.
     const double now = GetWorld().GetTime().realtimeSinceStartup;
-    common::InGameLabelController* labels = Labels();
-    if (labels && now > lastDamageLabelTime_ + damageRefreshTime && pendingDamage_ < 0) {
+    common::InGameLabelController* labels =
+        pendingDamage_ < 0 && now > lastDamageLabelTime_ + damageRefreshTime ? Labels() : nullptr;
+    if (labels) {
       const int sum = pendingDamage_;
       pendingDamage_ = 0;
       labels->ShowLabel(std::to_string(sum),

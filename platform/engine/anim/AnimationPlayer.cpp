@@ -36,6 +36,7 @@ void AnimationPlayer::PlayReverse() {
 void AnimationPlayer::Stop() { playing_ = false; }
 
 void AnimationPlayer::Fire(float from, float to) {
+  if (clip.events.empty()) return;
   const Ref<AnimationPlayer> self(this);  // a called method may destroy the object
   for (const AnimationEvent& e : clip.events) {
     if (!(e.time > from && e.time <= to)) continue;
@@ -54,21 +55,25 @@ void AnimationPlayer::Fire(float from, float to) {
 void AnimationPlayer::Advance(float scaledDt, float unscaledDt) {
   if (!playing_) return;
   const float dt = (unscaledTime ? unscaledDt : scaledDt) * speed;
-  const Ref<AnimationPlayer> self(this);
+  // Only an event's method can destroy the player while it advances; most
+  // clips have none and need no watch.
+  const bool events = !clip.events.empty();
+  const Ref<AnimationPlayer> watch(events ? this : nullptr);
+  const auto alive = [&] { return !events || watch; };
   const float length = std::max(clip.length, 0.0f);
   if (!reverse_) {
     const float before = time_;
     time_ += dt;
     if (clip.loop && length > 0.0f) {
-      Fire(before, time_);
-      while (self && time_ >= length) {
+      if (events) Fire(before, time_);
+      while (alive() && time_ >= length) {
         time_ -= length;
         Fire(-1.0f, time_);
       }
       return;
     }
-    Fire(before, std::min(time_, length));
-    if (!self) return;
+    if (events) Fire(before, std::min(time_, length));
+    if (!alive()) return;
     if (time_ >= length) {
       time_ = length;
       playing_ = false;

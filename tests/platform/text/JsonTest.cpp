@@ -75,6 +75,25 @@ TEST(JsonValues, MembersIndexingAndCounts) {
   EXPECT_EQ(doc.Members()[3].first, "n");
 }
 
+TEST(JsonValues, FindingFromAPlaceLooksOnAndThenFromTheFirst) {
+  const Json doc = ParseOk(R"({"a":1,"b":2,"c":3})");
+  std::size_t from = 0;
+  ASSERT_NE(doc.Find("a", from), nullptr);
+  EXPECT_EQ(from, 1u);
+  EXPECT_EQ(doc.Find("b", from)->AsInt(), 2);
+  EXPECT_EQ(from, 2u);
+  EXPECT_EQ(doc.Find("a", from)->AsInt(), 1) << "a member before the place is still found";
+  EXPECT_EQ(from, 1u);
+  EXPECT_EQ(doc.Find("missing", from), nullptr);
+  EXPECT_EQ(from, 1u) << "nothing found moves nothing";
+  from = 99;  // past the end: from the first
+  EXPECT_EQ(doc.Find("c", from)->AsInt(), 3);
+  EXPECT_EQ(from, 3u);
+  from = 0;
+  EXPECT_EQ(doc["a"].Find("a", from), nullptr) << "a number has no members";
+  EXPECT_EQ(Json::Object().Find("a", from), nullptr);
+}
+
 TEST(JsonValues, RepeatedMemberKeepsFirstPlaceAndLastValue) {
   const Json small = ParseOk(R"({"a":1,"b":2,"a":3})");
   EXPECT_EQ(small.Count(), 2u);
@@ -240,6 +259,27 @@ TEST(JsonWriterTest, PreQuotedNamesWriteWhatPlainNamesWrite) {
   misplaced.ArrayStart().MemberName(first);
   EXPECT_FALSE(misplaced.Ok());
   EXPECT_EQ(misplaced.Text(), "[");
+}
+
+TEST(JsonWriterTest, TextReadMidwayTakenOrClearedLeavesTheWriterWhole) {
+  JsonWriter w;
+  w.Reserve(4);
+  w.ObjectStart().MemberName("a").String("x");
+  EXPECT_EQ(w.Text(), R"({"a":"x")");
+  const std::string longText(300, 'y');  // past the room reserved and the first growth
+  w.MemberName("b").String(longText).MemberName("c").String("say \"hi\"").ObjectEnd();
+  const std::string whole = R"({"a":"x","b":")" + longText + R"(","c":"say \"hi\""})";
+  EXPECT_EQ(w.Text(), whole);
+  const std::string taken = w.Take();
+  EXPECT_EQ(taken, whole);
+  EXPECT_EQ(w.Text(), "");
+  w.Reserve(taken.size());
+  w.ArrayStart().Int(-7).Number(0.5).Bool(true).Null().ArrayEnd();
+  EXPECT_EQ(w.Text(), "[-7,0.5,true,null]");
+  w.Clear();
+  w.String("z");
+  EXPECT_EQ(w.Text(), R"("z")") << "a cleared writer's old text is gone";
+  EXPECT_TRUE(w.Complete());
 }
 
 TEST(JsonWriterTest, MisuseIsRefusedWithoutThrowing) {

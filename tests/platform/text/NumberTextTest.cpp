@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "text/NumberText.hpp"
 
@@ -38,6 +45,57 @@ TEST(NumberTextWrite, FloatsInGeneralFormWithSevenDigits) {
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText::FromFloat(c.value), c.text) << c.text;
   EXPECT_EQ(NumberText::FromFloat(std::nanf("")), "NaN");
+}
+
+// The general form worked out the plain way from the C library's correctly
+// rounded scientific text, to hold the writer's own arithmetic against.
+std::string SevenDigitGeneralForm(float value) {
+  char sci[32];
+  std::snprintf(sci, sizeof sci, "%.6e", static_cast<double>(std::fabs(value)));
+  std::string digits{sci[0]};
+  digits.append(sci + 2, 6);
+  const int exponent = std::atoi(std::strchr(sci, 'e') + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = std::signbit(value) && digits != "0" ? "-" : "";
+  if (digits == "0") return "0";
+  if (exponent < -4 || exponent >= 7) {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return out + tail;
+  }
+  const int point = exponent + 1;
+  if (point <= 0) return out + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  for (int i = 0; i < std::max(point, static_cast<int>(digits.size())); ++i) {
+    if (i == point) out += '.';
+    out += i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+  }
+  return out;
+}
+
+TEST(NumberTextWrite, FloatsWrittenWithoutAllocatingGiveTheSameTextAsCorrectRounding) {
+  // Halves round to the even neighbour; a carry moves the point or the
+  // exponent form.
+  const float edges[] = {1234567.5f, 1234568.5f,  0.99999997f, 9999999.0f, 0.000099999997f,
+                         0.0001f,    12345675.0f, 5e-5f,       2e7f,       16777216.0f};
+  for (float v : edges) {
+    for (float signed_ : {v, -v}) {
+      char buffer[NumberText::kFloatChars];
+      const std::string written(buffer, NumberText::FloatChars(signed_, buffer));
+      EXPECT_EQ(written, SevenDigitGeneralForm(signed_)) << signed_;
+      EXPECT_EQ(written, NumberText::FromFloat(signed_));
+    }
+  }
+  // A spread of bit patterns over every magnitude, both signs.
+  for (std::uint64_t bits = 1; bits < 0x7F800000u; bits += 7919) {
+    const auto v = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    for (float signed_ : {v, -v}) {
+      char buffer[NumberText::kFloatChars];
+      const std::size_t n = NumberText::FloatChars(signed_, buffer);
+      ASSERT_EQ(std::string(buffer, n), SevenDigitGeneralForm(signed_)) << std::hex << bits;
+    }
+  }
 }
 
 TEST(NumberTextWrite, DoublesIntegersAndBooleans) {

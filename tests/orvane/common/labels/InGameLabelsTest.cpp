@@ -13,6 +13,7 @@
 #include "engine/ui/UiComponents.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/labels/InGameLabelController.hpp"
+#include "orvane/common/labels/InGameLabelFacing.hpp"
 #include "orvane/common/labels/InGameLabelFactory.hpp"
 #include "orvane/common/labels/InGameLabelStyles.hpp"
 #include "orvane/common/labels/TextMeshInGameLabelReusable.hpp"
@@ -194,6 +195,12 @@ TEST_F(InGameLabelsTest, AShownLabelFacesTheCameraAgainAfterItsCharacterItsAncho
       {"the head it hangs from moved", [&] { head_->SetLocalPosition(glm::vec3(0.5f, 1.8f, 0)); }},
       {"the camera moved", [&] { camera.SetPosition(glm::vec3(-3, 2, -1)); }},
       {"the text was nudged", [&] { label->text->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0)); }},
+      {"its clip raised and grew it",
+       [&] {
+         label->GetTransform().SetLocalPosition(glm::vec3(0.2f, 1.4f, 0));
+         label->GetTransform().SetLocalScale(glm::vec3(1.6f));
+       }},
+      {"the camera moved again", [&] { camera.SetPosition(glm::vec3(5, -1, 2)); }},
   };
   for (const auto& m : moves) {
     m.apply();
@@ -209,6 +216,44 @@ TEST_F(InGameLabelsTest, AShownLabelFacesTheCameraAgainAfterItsCharacterItsAncho
     EXPECT_LT(DegreesBetween(text.Forward(), text.Position() - camera.Position()), 0.1f)
         << "its text faces away from the camera after " << m.move;
   }
+}
+
+// Shown labels are turned by their world's facing pass; a label leaves it
+// when hidden, switched off with its character or destroyed with it, and
+// the pass goes on with the others.
+TEST_F(InGameLabelsTest, OnlyShownLabelsThatAreOnAreTurnedAndADestroyedOneIsDroppedSafely) {
+  UseStyles({Style(InGameLabelType::DamageSelf, kCanvasLabel, 1.0f, 15.0f)});
+  Start();
+  engine::Object* other = engine::Object::Create("Other");
+  other->GetTransform().SetPosition({3, 0, 10});
+  controller_->ShowLabel("-1", InGameLabelType::DamageSelf, head_, 60.0f);
+  controller_->ShowLabel("-2", InGameLabelType::DamageSelf, &other->GetTransform(), 60.0f);
+  InGameLabelReusable* first = Shown("-1").at(0);
+  const engine::Ref<InGameLabelReusable> second(Shown("-2").at(0));
+  InGameLabelFacing& facing = InGameLabelFacing::Of(world_);
+  EXPECT_TRUE(facing.Contains(*first));
+  EXPECT_TRUE(facing.Contains(*second));
+  engine::Transform& camera = engine::Camera::Main()->GetTransform();
+  const auto facesCamera = [&](InGameLabelReusable& label) {
+    const engine::Transform& own = label.GetTransform();
+    return DegreesBetween(own.Forward(), own.Position() - camera.Position()) < 0.1f;
+  };
+
+  head_->GetObject().GetTransform().Root().GetObject().SetActive(false);
+  EXPECT_FALSE(facing.Contains(*first)) << "switched off with its character";
+  engine::Destroy(other, 0.0f);
+  RunFor(kDt);
+  EXPECT_FALSE(second) << "destroyed with its target";
+  EXPECT_EQ(facing.Count(), 0u);
+
+  head_->GetObject().GetTransform().Root().GetObject().SetActive(true);
+  controller_->ShowLabel("-3", InGameLabelType::DamageSelf, head_, 0.5f);
+  InGameLabelReusable* third = Shown("-3").at(0);
+  camera.SetPosition(glm::vec3(2, 3, -4));
+  RunFor(kDt);
+  EXPECT_TRUE(facesCamera(*third));
+  RunFor(0.6f);
+  EXPECT_FALSE(facing.Contains(*third)) << "hidden at the end of its time";
 }
 
 TEST_F(InGameLabelsTest, ARecycledLabelCarriesNothingOfItsLastUse) {
