@@ -524,6 +524,9 @@ void ObjectRegistry::DestroyObjectNow(Object& root) {
   for (std::size_t i = objFrom; i < objTo; ++i) ReleaseObject(*objectScratch_[i]);
   scratch_.resize(compFrom);
   objectScratch_.resize(objFrom);
+  // Again once they are gone: what was looked up from the destroy hooks may
+  // still have found them.
+  ++shapeVersion_;
 }
 
 void ObjectRegistry::ReleaseObject(Object& o) {
@@ -555,6 +558,7 @@ void ObjectRegistry::DestroyComponentNow(Component& c) {
       break;
     }
   }
+  ++shapeVersion_;  // again once it is gone, as for objects
 }
 
 void ObjectRegistry::FlushGraveyard() {
