@@ -84,11 +84,10 @@ std::shared_ptr<engine::AudioClip> SoundManager::PlayGroup(const AudioGroup* gro
 }
 
 void SoundManager::StopSound(engine::AudioSource* source) {
-  for (std::size_t i = 0; i < playbacks_.size(); ++i)
-    if (source && playbacks_[i].key == source) {
-      ReleasePlayback(i);
-      return;
-    }
+  // Only a live record: one whose source is gone may carry the address a new
+  // source took since, and releasing it would leave the live sound playing.
+  if (PlaybackRecord* record = FindPlayback(source))
+    ReleasePlayback(static_cast<std::size_t>(record - playbacks_.data()));
 }
 
 SoundManager::PlaybackRecord* SoundManager::FindPlayback(const engine::AudioSource* source) {
