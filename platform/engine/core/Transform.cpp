@@ -72,10 +72,7 @@ std::size_t Transform::SiblingIndex() const {
   return static_cast<std::size_t>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
-void Transform::SetLocalRotation(const glm::quat& q) {
-  localRotation_ = SafeNormalize(q);
-  Touch();
-}
+void Transform::SetLocalRotation(const glm::quat& q) { Write(localRotation_, SafeNormalize(q)); }
 
 void Transform::SetSiblingIndex(std::size_t index) {
   if (!parent_) return;
@@ -118,8 +115,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
-  Touch();
+  Write(localPosition_, parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p);
 }
 
 glm::quat Transform::Rotation() const {
@@ -128,8 +124,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
   const glm::quat n = SafeNormalize(q);
-  localRotation_ = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n;
-  Touch();
+  Write(localRotation_, parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n);
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -163,10 +158,7 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = FromEuler(d);
-  Touch();
-}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { Write(localRotation_, FromEuler(d)); }
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(FromEuler(d)); }
 
@@ -203,8 +195,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
   if (inWorldSpace) {
     SetRotation(r * Rotation());
   } else {
-    localRotation_ = glm::normalize(localRotation_ * r);
-    Touch();
+    Write(localRotation_, glm::normalize(localRotation_ * r));
   }
 }
 

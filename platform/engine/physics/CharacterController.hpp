@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Callbacks.hpp"
 #include "engine/physics/CharacterMover.hpp"
@@ -53,6 +56,24 @@ class CharacterController : public Collider {
   CharacterMoverDef MakeDef() const;
   void OnMoverHit(const ControllerHit& hit);
   float FrameTime() const;
+
+  // The contact handlers of the object, in their order, with their place
+  // among its components. A character meets the ground at every move and
+  // carries a few dozen components: walking them with a cast each was most
+  // of what a hit cost. The list is checked against the components (by
+  // address and type) only after the world's shape changed.
+  struct HitReceiver {
+    Component* component;
+    ContactHandler* handler;
+    std::size_t at;
+  };
+  bool HitReceiversHold();
+  void FindHitReceivers();
+
+  std::vector<HitReceiver> receivers_;
+  std::vector<std::pair<const Component*, const ComponentType*>> walked_;
+  std::uint64_t receiversVersion_ = 0;  // the shape version they were checked at
+  std::uint64_t receiversFound_ = 0;    // counts the times they were found again
 
   std::unique_ptr<CharacterMover> mover_;
   // A mover whose controller was destroyed by a hit handler while it moved:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <glm/gtx/quaternion.hpp>
+#include <variant>
 
 #include "engine/physics/BulletIncludes.hpp"
 #include "log/Log.hpp"
@@ -56,6 +57,11 @@ struct BodySlot {
   std::uint64_t stamp = 0;
   SweepMemo memo;
   PushMemo pushMemo;
+  // The world bounds as of `boundsStamp`: asked for every frame by whoever
+  // measures distances to the body, which mostly stands still.
+  std::uint64_t boundsStamp = 0;
+  btVector3 boundsMin{0, 0, 0};
+  btVector3 boundsMax{0, 0, 0};
   bool alive = false;
   BodyDef def;
   bool inWorld = false;
@@ -132,38 +138,30 @@ btVector3 AxisVector(int axis) {
 }
 
 // A convex query shape built on the stack.
+// Only the shape asked for is made: a query is asked for every character's
+// move, and making every kind each time cost more than the cast remembered.
 struct QueryShape {
-  btSphereShape sphere{0.5f};
-  btCapsuleShape capsuleY{0.5f, 1.0f};
-  btCapsuleShapeX capsuleX{0.5f, 1.0f};
-  btCapsuleShapeZ capsuleZ{0.5f, 1.0f};
-  btBoxShape box{btVector3(0.5f, 0.5f, 0.5f)};
+  std::variant<std::monostate, btSphereShape, btCapsuleShape, btCapsuleShapeX, btCapsuleShapeZ, btBoxShape> made;
   btConvexShape* shape = nullptr;
 
   explicit QueryShape(const ShapeDef& s) {
     switch (s.kind) {
       case ShapeKind::Sphere:
-        sphere = btSphereShape(std::max(s.radius, 1e-4f));
-        shape = &sphere;
+        shape = &made.emplace<btSphereShape>(std::max(s.radius, 1e-4f));
         break;
       case ShapeKind::Capsule: {
         const float r = std::max(s.radius, 1e-4f);
         const float h = 2.0f * CapsuleHalfSegment(s);
-        if (s.axis == 0) {
-          capsuleX = btCapsuleShapeX(r, h);
-          shape = &capsuleX;
-        } else if (s.axis == 2) {
-          capsuleZ = btCapsuleShapeZ(r, h);
-          shape = &capsuleZ;
-        } else {
-          capsuleY = btCapsuleShape(r, h);
-          shape = &capsuleY;
-        }
+        if (s.axis == 0)
+          shape = &made.emplace<btCapsuleShapeX>(r, h);
+        else if (s.axis == 2)
+          shape = &made.emplace<btCapsuleShapeZ>(r, h);
+        else
+          shape = &made.emplace<btCapsuleShape>(r, h);
         break;
       }
       case ShapeKind::Box:
-        box = btBoxShape(V(glm::max(s.size * 0.5f, glm::vec3(1e-4f))));
-        shape = &box;
+        shape = &made.emplace<btBoxShape>(V(glm::max(s.size * 0.5f, glm::vec3(1e-4f))));
         break;
       case ShapeKind::Mesh:
         shape = nullptr;
@@ -1011,10 +1009,13 @@ void PhysicsWorld::Bounds(BodyId id, glm::vec3& min, glm::vec3& max) const {
     min = max = glm::vec3(0.0f);
     return;
   }
-  btVector3 a, b;
-  s->Outer()->getAabb(s->rb->getWorldTransform(), a, b);
-  min = G(a);
-  max = G(b);
+  if (s->boundsStamp != s->stamp) {
+    BodySlot& kept = const_cast<BodySlot&>(*s);
+    s->Outer()->getAabb(s->rb->getWorldTransform(), kept.boundsMin, kept.boundsMax);
+    kept.boundsStamp = s->stamp;
+  }
+  min = G(s->boundsMin);
+  max = G(s->boundsMax);
 }
 
 glm::vec3 PhysicsWorld::ClosestPoint(BodyId id, glm::vec3 p) const {

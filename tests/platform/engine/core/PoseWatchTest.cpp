@@ -26,7 +26,7 @@ struct PoseWatchFixture : ::testing::Test {
   Transform& elsewhere = Object::Create("elsewhere")->GetTransform();
 };
 
-TEST_F(PoseWatchFixture, EveryWriteToTheWatchedTransformOrAnAncestorCountsAsAMove) {
+TEST_F(PoseWatchFixture, EveryChangeOfTheWatchedTransformOrAnAncestorCountsAsAMove) {
   const struct {
     const char* move;
     std::function<void()> apply;
@@ -41,7 +41,7 @@ TEST_F(PoseWatchFixture, EveryWriteToTheWatchedTransformOrAnAncestorCountsAsAMov
       {"a world turn", [&] { leaf.Rotate(glm::vec3(0, 5, 0), true); }},
       {"a step", [&] { leaf.Translate(glm::vec3(0, 0, 1)); }},
       {"a look", [&] { leaf.LookAt(glm::vec3(5, 0, 5)); }},
-      {"the same position written again", [&] { leaf.SetLocalPosition(leaf.LocalPosition()); }},
+      {"zero written as minus zero", [&] { leaf.SetLocalPosition(glm::vec3(-0.0f, 0.0f, 0.0f)); }},
       {"its parent's position", [&] { middle.SetLocalPosition(glm::vec3(0, 1, 0)); }},
       {"its grandparent's rotation", [&] { root.SetEulerAngles(glm::vec3(0, 90, 0)); }},
       {"its grandparent's scale", [&] { root.SetLocalScale(glm::vec3(3, 1, 1)); }},
@@ -59,6 +59,48 @@ TEST_F(PoseWatchFixture, EveryWriteToTheWatchedTransformOrAnAncestorCountsAsAMov
     watch.Note(leaf);
     EXPECT_TRUE(watch.Unchanged(leaf)) << "noted again after " << m.move;
   }
+}
+
+// What places a standing character writes the pose it already has every
+// frame; such a write changes nothing, so the kept world matrices stay.
+TEST_F(PoseWatchFixture, AWriteOfTheVeryPoseItHoldsIsNoMove) {
+  root.SetPosition(glm::vec3(3, 1, 2));
+  root.SetEulerAngles(glm::vec3(0, 37, 0));
+  middle.SetLocalPosition(glm::vec3(0.1f, 0.7f, 0.3f));
+  middle.SetEulerAngles(glm::vec3(11, 0, 5));
+  leaf.SetLocalScale(glm::vec3(2, 1, 1));
+  const struct {
+    const char* write;
+    Transform& at;
+    std::function<void()> apply;
+  } writes[] = {
+      {"its local position", leaf, [&] { leaf.SetLocalPosition(leaf.LocalPosition()); }},
+      {"its local rotation", leaf, [&] { leaf.SetLocalRotation(leaf.LocalRotation()); }},
+      {"its local scale", leaf, [&] { leaf.SetLocalScale(leaf.LocalScale()); }},
+      {"a root's world position", root, [&] { root.SetPosition(root.Position()); }},
+      {"a root's world rotation", root, [&] { root.SetRotation(root.Rotation()); }},
+      {"a parent's local pose", middle, [&] {
+         middle.SetLocalPosition(middle.LocalPosition());
+         middle.SetLocalRotation(middle.LocalRotation());
+       }},
+  };
+  for (const auto& w : writes) {
+    const glm::mat4 before = leaf.LocalToWorld();
+    PoseWatch watch;
+    watch.Note(leaf);
+    const std::uint32_t version = w.at.Version();
+    w.apply();
+    EXPECT_TRUE(watch.Unchanged(leaf)) << w.write;
+    EXPECT_EQ(w.at.Version(), version) << w.write;
+    EXPECT_EQ(leaf.LocalToWorld(), before) << w.write;
+  }
+  // A world write under a parent is turned into a local pose: whether it
+  // changes anything is decided there, on the bits it would store.
+  PoseWatch watch;
+  watch.Note(leaf);
+  const glm::vec3 local = leaf.LocalPosition();
+  leaf.SetPosition(leaf.Position());
+  EXPECT_EQ(watch.Unchanged(leaf), leaf.LocalPosition() == local);
 }
 
 TEST_F(PoseWatchFixture, ReadsAndMovesOutsideItsLineLeaveItUnchanged) {
