@@ -116,8 +116,8 @@ void AdjustToSlopes::OnLateFrame() {
   const bool settled = Settled(*m, collider, time.deltaTime);
   const glm::vec3 position = settled ? easedPosition_ : m->Position();
   const glm::vec3 moved = position - lastPosition_;
-  const bool refresh =
-      time.realtimeSinceStartup > lastRefreshTime_ + refreshInterval && glm::dot(moved, moved) > kMovedSquared;
+  const bool refresh = time.realtimeSinceStartup > lastRefreshTime_ + refreshInterval &&
+                       glm::dot(moved, moved) > kMovedSquared;
   if (settled && !refresh) return;
   if (refresh) {
     lastPosition_ = position;

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -40,11 +39,17 @@ class Transform {
 
   // Local pose, relative to the parent.
   const glm::vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { Write(localPosition_, p); }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   const glm::quat& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q);
   const glm::vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { Write(localScale_, s); }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Touch();
+  }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -69,9 +74,9 @@ class Transform {
   void Translate(const glm::vec3& delta, bool inWorldSpace = false);
   void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
 
-  // Counts the changes of its local pose and its parent: while neither it
-  // nor an ancestor's count moves, its world pose holds (see PoseWatch). A
-  // write that leaves the pose as it was, bit for bit, is no change.
+  // Counts the writes of its local pose and its parent, same values or not:
+  // while neither it nor an ancestor's count moves, its world pose holds
+  // (see PoseWatch).
   std::uint32_t Version() const { return version_; }
 
   glm::mat4 LocalMatrix() const;
@@ -95,23 +100,13 @@ class Transform {
   friend class Object;
   friend class ObjectRegistry;
   explicit Transform(Object& o) : object_(&o) {}
-  // Every change of the local pose or the parent: counts it and drops the
+  // Every write of the local pose or the parent: counts it and drops the
   // kept world matrices of this transform and its descendants.
   void Touch() {
     ++version_;
     if (kept_ != Kept::None) ForgetWorld();
   }
   void ForgetWorld();
-  // Sets a part of the local pose; only a value that differs (in its bits:
-  // -0 is not 0) counts as a change. Most characters stand still most of
-  // the time, and the components that place them write the same pose every
-  // frame: their world matrices and everything watching them stay valid.
-  template <class V>
-  void Write(V& part, const V& value) {
-    if (std::memcmp(&part, &value, sizeof(V)) == 0) return;
-    part = value;
-    Touch();
-  }
 
   Object* object_;
   Transform* parent_ = nullptr;

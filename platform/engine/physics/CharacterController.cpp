@@ -59,6 +59,7 @@ void CharacterController::OnEnable() {
   if (!key_) key_ = physics_->Register(this);
   if (!mover_) {
     mover_ = std::make_unique<CharacterMover>(physics_->Bodies(), MakeDef(), GetTransform().Position());
+    defInputs_.reset();
     mover_->SetHitListener([this](const ControllerHit& h) { OnMoverHit(h); });
     body_ = mover_->Body();
   }
@@ -81,14 +82,25 @@ void CharacterController::OnDestroy() {
   key_ = 0;
 }
 
+CharacterController::DefInputs CharacterController::Inputs() const {
+  return {height, radius, slopeLimit, stepOffset, skinWidth, minMoveDistance, center, GetObject().Layer()};
+}
+
 void CharacterController::Sync() {
   if (!mover_) return;
-  const CharacterMoverDef d = MakeDef();
-  const CharacterMoverDef& cur = mover_->Def();
-  if (d.height != cur.height || d.radius != cur.radius || d.centre != cur.centre ||
-      d.slopeLimit != cur.slopeLimit || d.stepOffset != cur.stepOffset || d.skinWidth != cur.skinWidth ||
-      d.minMoveDistance != cur.minMoveDistance || d.layer != cur.layer)
-    mover_->SetDef(d);
+  // The same settings on the same pose make the same mover settings, which
+  // the mover was given (or already had) when they were last worked out.
+  const DefInputs inputs = Inputs();
+  if (!defInputs_ || !(*defInputs_ == inputs) || !defPoseWatch_.Unchanged(GetTransform())) {
+    defInputs_ = inputs;
+    defPoseWatch_.Note(GetTransform());
+    const CharacterMoverDef d = MakeDef();
+    const CharacterMoverDef& cur = mover_->Def();
+    if (d.height != cur.height || d.radius != cur.radius || d.centre != cur.centre ||
+        d.slopeLimit != cur.slopeLimit || d.stepOffset != cur.stepOffset || d.skinWidth != cur.skinWidth ||
+        d.minMoveDistance != cur.minMoveDistance || d.layer != cur.layer)
+      mover_->SetDef(d);
+  }
   if (physics_->Bodies().Trigger(body_) != isTrigger) physics_->Bodies().SetTrigger(body_, isTrigger);
   // The game placed the object: the capsule goes with it.
   const glm::vec3 p = GetTransform().Position();

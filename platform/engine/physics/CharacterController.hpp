@@ -2,9 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Callbacks.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/physics/CharacterMover.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/ContactHandler.hpp"
@@ -54,6 +56,18 @@ class CharacterController : public Collider {
 
  private:
   CharacterMoverDef MakeDef() const;
+  // The settings and the pose the mover's settings were last worked out
+  // from: Sync runs at every move and every step, and the character's
+  // settings hardly ever change.
+  struct DefInputs {
+    float height, radius, slopeLimit, stepOffset, skinWidth, minMoveDistance;
+    glm::vec3 center;
+    int layer;
+    bool operator==(const DefInputs&) const = default;
+  };
+  DefInputs Inputs() const;
+  std::optional<DefInputs> defInputs_;
+  PoseWatch defPoseWatch_;
   void OnMoverHit(const ControllerHit& hit);
   float FrameTime() const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct PoseWatchFixture : ::testing::Test {
   Transform& elsewhere = Object::Create("elsewhere")->GetTransform();
 };
 
-TEST_F(PoseWatchFixture, EveryChangeOfTheWatchedTransformOrAnAncestorCountsAsAMove) {
+TEST_F(PoseWatchFixture, EveryWriteToTheWatchedTransformOrAnAncestorCountsAsAMove) {
   const struct {
     const char* move;
     std::function<void()> apply;
@@ -41,7 +42,7 @@ TEST_F(PoseWatchFixture, EveryChangeOfTheWatchedTransformOrAnAncestorCountsAsAMo
       {"a world turn", [&] { leaf.Rotate(glm::vec3(0, 5, 0), true); }},
       {"a step", [&] { leaf.Translate(glm::vec3(0, 0, 1)); }},
       {"a look", [&] { leaf.LookAt(glm::vec3(5, 0, 5)); }},
-      {"zero written as minus zero", [&] { leaf.SetLocalPosition(glm::vec3(-0.0f, 0.0f, 0.0f)); }},
+      {"the same position written again", [&] { leaf.SetLocalPosition(leaf.LocalPosition()); }},
       {"its parent's position", [&] { middle.SetLocalPosition(glm::vec3(0, 1, 0)); }},
       {"its grandparent's rotation", [&] { root.SetEulerAngles(glm::vec3(0, 90, 0)); }},
       {"its grandparent's scale", [&] { root.SetLocalScale(glm::vec3(3, 1, 1)); }},
@@ -62,8 +63,9 @@ TEST_F(PoseWatchFixture, EveryChangeOfTheWatchedTransformOrAnAncestorCountsAsAMo
 }
 
 // What places a standing character writes the pose it already has every
-// frame; such a write changes nothing, so the kept world matrices stay.
-TEST_F(PoseWatchFixture, AWriteOfTheVeryPoseItHoldsIsNoMove) {
+// frame; a rotation or world pose written as it already is changes nothing,
+// so the kept world matrices stay.
+TEST_F(PoseWatchFixture, AWorldPoseOrRotationWrittenAsItIsIsNoMove) {
   root.SetPosition(glm::vec3(3, 1, 2));
   root.SetEulerAngles(glm::vec3(0, 37, 0));
   middle.SetLocalPosition(glm::vec3(0.1f, 0.7f, 0.3f));
@@ -74,15 +76,12 @@ TEST_F(PoseWatchFixture, AWriteOfTheVeryPoseItHoldsIsNoMove) {
     Transform& at;
     std::function<void()> apply;
   } writes[] = {
-      {"its local position", leaf, [&] { leaf.SetLocalPosition(leaf.LocalPosition()); }},
       {"its local rotation", leaf, [&] { leaf.SetLocalRotation(leaf.LocalRotation()); }},
-      {"its local scale", leaf, [&] { leaf.SetLocalScale(leaf.LocalScale()); }},
+      {"its local angles", leaf, [&] { leaf.SetLocalEulerAngles(glm::vec3(0, 0, 0)); }},
+      {"a local turn by nothing", leaf, [&] { leaf.Rotate(glm::vec3(0, 0, 0)); }},
       {"a root's world position", root, [&] { root.SetPosition(root.Position()); }},
       {"a root's world rotation", root, [&] { root.SetRotation(root.Rotation()); }},
-      {"a parent's local pose", middle, [&] {
-         middle.SetLocalPosition(middle.LocalPosition());
-         middle.SetLocalRotation(middle.LocalRotation());
-       }},
+      {"a parent's local rotation", middle, [&] { middle.SetLocalRotation(middle.LocalRotation()); }},
   };
   for (const auto& w : writes) {
     const glm::mat4 before = leaf.LocalToWorld();
@@ -101,6 +100,11 @@ TEST_F(PoseWatchFixture, AWriteOfTheVeryPoseItHoldsIsNoMove) {
   const glm::vec3 local = leaf.LocalPosition();
   leaf.SetPosition(leaf.Position());
   EXPECT_EQ(watch.Unchanged(leaf), leaf.LocalPosition() == local);
+  // Compared bit for bit: minus zero is another value.
+  leaf.SetLocalRotation(glm::quat(1, 0, 0, 0));
+  watch.Note(leaf);
+  leaf.SetLocalRotation(glm::quat(1, -0.0f, 0, 0));
+  EXPECT_FALSE(watch.Unchanged(leaf));
 }
 
 TEST_F(PoseWatchFixture, ReadsAndMovesOutsideItsLineLeaveItUnchanged) {
