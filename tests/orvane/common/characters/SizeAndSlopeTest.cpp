@@ -172,6 +172,17 @@ TEST_F(SizeTest, AScaleOfZeroOrLessIsReportedAndLeavesTheTemplatesSizes) {
 }
 
 // A character walking over shaped ground with only its model tilting.
+// Three probes along the body, a metre long, on the default layer.
+void ProbeTheDefaultLayer(engine::Object& root, AdjustToSlopes& slopes) {
+  slopes.groundLayers.bits = 1;
+  slopes.probeLength = 1.0f;
+  for (float z : {0.25f, 0.0f, -0.25f}) {
+    engine::Transform* p = &engine::Object::Create("Probe", &root.GetTransform())->GetTransform();
+    p->SetLocalPosition({0.0f, 0.3f, z});
+    slopes.probes.emplace_back(p);
+  }
+}
+
 class SlopeTest : public ::testing::Test {
  protected:
   SlopeTest() : scope_(world_) {
@@ -180,13 +191,7 @@ class SlopeTest : public ::testing::Test {
     model_ = &engine::Object::Create("Model", &root_->GetTransform())->GetTransform();
     slopes_ = root_->AddComponent<AdjustToSlopes>();
     slopes_->model = model_;
-    slopes_->groundLayers.bits = 1;
-    slopes_->probeLength = 1.0f;
-    for (float z : {0.25f, 0.0f, -0.25f}) {
-      engine::Transform* p = &engine::Object::Create("Probe", &root_->GetTransform())->GetTransform();
-      p->SetLocalPosition({0.0f, 0.3f, z});
-      slopes_->probes.emplace_back(p);
-    }
+    ProbeTheDefaultLayer(*root_, *slopes_);
     root_->SetActive(true);
   }
   // A slab whose top face rises by `degrees` along +x through the origin.
@@ -286,13 +291,7 @@ struct SeatedWalker {
     slopes = root->AddComponent<AdjustToSlopes>();
     slopes->model = model;
     slopes->characterCollider = capsule;
-    slopes->groundLayers.bits = 1;
-    slopes->probeLength = 1.0f;
-    for (float z : {0.25f, 0.0f, -0.25f}) {
-      engine::Transform* p = &engine::Object::Create("Probe", &root->GetTransform())->GetTransform();
-      p->SetLocalPosition({0.0f, 0.3f, z});
-      slopes->probes.emplace_back(p);
-    }
+    ProbeTheDefaultLayer(*root, *slopes);
     root->SetActive(true);
   }
 };
