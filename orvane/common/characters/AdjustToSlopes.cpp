@@ -1,7 +1,9 @@
 #include "orvane/common/characters/AdjustToSlopes.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -28,6 +30,8 @@ glm::vec3 AlongAxes(const glm::vec3& origin, const glm::quat& rotation, const gl
   return origin + rotation * kRight * offset.x + rotation * kUp * offset.y + rotation * kForward * offset.z;
 }
 constexpr float kMovedSquared = 0.1f;
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 float AngleToUp(const glm::vec3& normal) {
   const float len = glm::length(normal);
@@ -97,18 +101,35 @@ glm::vec3 AdjustToSlopes::GetGroundNormal() const {
   return sum == glm::vec3(0.0f) ? kUp : sum;
 }
 
+bool AdjustToSlopes::Settled(const engine::Transform& m, const engine::Transform* collider,
+                             float deltaTime) const {
+  return modelWatch_.Unchanged(m) && collider == easedCollider_ &&
+         (!collider || colliderWatch_.Unchanged(*collider)) && SameBits(deltaTime, easedDeltaTime_) &&
+         SameBits(alignSpeed, easedAlignSpeed_);
+}
+
 void AdjustToSlopes::OnLateFrame() {
   engine::Transform* m = model.Get();
   if (!m) return;
   const engine::Time& time = GetWorld().GetTime();
-  const glm::vec3 position = m->Position();
+  const engine::Transform* collider = characterCollider.Get() ? colliderTransform_.Get() : nullptr;
+  const bool settled = Settled(*m, collider, time.deltaTime);
+  const glm::vec3 position = settled ? easedPosition_ : m->Position();
   const glm::vec3 moved = position - lastPosition_;
-  if (time.realtimeSinceStartup > lastRefreshTime_ + refreshInterval &&
-      glm::dot(moved, moved) > kMovedSquared) {
+  const bool refresh = time.realtimeSinceStartup > lastRefreshTime_ + refreshInterval &&
+                       glm::dot(moved, moved) > kMovedSquared;
+  if (settled && !refresh) return;
+  if (refresh) {
     lastPosition_ = position;
     lastRefreshTime_ = time.realtimeSinceStartup;
     groundNormal_ = GetGroundNormal();
   }
+  modelWatch_.Note(*m);
+  if (collider) colliderWatch_.Note(*collider);
+  easedCollider_ = collider;
+  easedDeltaTime_ = time.deltaTime;
+  easedAlignSpeed_ = alignSpeed;
+  easedPosition_ = position;
   const engine::Transform* parent = m->Parent();
   const glm::vec3 localNormal = parent ? parent->InverseTransformDirection(groundNormal_) : groundNormal_;
   const glm::quat target = glm::rotation(kUp, glm::normalize(localNormal));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Fields.hpp"
@@ -69,6 +70,16 @@ class AdjustToSlopes : public engine::Component {
   float colliderHeight_ = 0.0f;
   glm::vec3 colliderCenter_{0.0f};
   engine::Ref<engine::Transform> colliderTransform_;
+  // What the last eased frame read, noted before it wrote: while none of it
+  // changed (the model, the collider and their ancestors, the frame time,
+  // the speed), a frame would write the very pose it wrote then.
+  bool Settled(const engine::Transform& m, const engine::Transform* collider, float deltaTime) const;
+  engine::PoseWatch modelWatch_;
+  engine::PoseWatch colliderWatch_;
+  const engine::Transform* easedCollider_ = nullptr;
+  float easedDeltaTime_ = 0.0f;
+  float easedAlignSpeed_ = 0.0f;
+  glm::vec3 easedPosition_{0.0f};
 
   ENGINE_FIELDS(AdjustToSlopes, characterCollider, maxSlopeAngle, refreshInterval, probeLength, alignSpeed,
                 groundLayers, probes, model)

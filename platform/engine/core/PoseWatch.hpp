@@ -8,8 +8,8 @@
 namespace engine {
 
 // Tells whether a transform's world pose may have moved since it was last
-// noted: a write to the pose or the parent of it or of any ancestor counts,
-// even one that wrote the same values. Asking walks up the hierarchy
+// noted: a write to the pose or the parent of it or of any ancestor counts
+// (but for those Transform::Version names as none). Asking walks up the hierarchy
 // comparing counters, far cheaper than working out the world pose; a per-
 // frame job that depends only on poses can skip its frames this way.
 class PoseWatch {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,6 +28,15 @@ static glm::quat SafeNormalize(const glm::quat& q) {
   const float len = glm::length(q);
   if (!(len > 1e-8f) || !std::isfinite(len)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   return q / len;
+}
+
+// A write that leaves a part of the local pose as it was, bit for bit (-0 is
+// not 0), is no change: it is not counted and the kept world matrices stay.
+// Most characters stand still most of the time, and what places them writes
+// the same pose every frame.
+template <class V>
+bool PoseBitsDiffer(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) != 0;
 }
 
 LifeBlock* AcquireLifeOf(const Transform& t) { return t.GetObject().AcquireLife(); }
@@ -73,7 +83,9 @@ std::size_t Transform::SiblingIndex() const {
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
-  localRotation_ = SafeNormalize(q);
+  const glm::quat n = SafeNormalize(q);
+  if (!PoseBitsDiffer(n, localRotation_)) return;
+  localRotation_ = n;
   Touch();
 }
 
@@ -118,7 +130,9 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
+  const glm::vec3 local = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
+  if (!PoseBitsDiffer(local, localPosition_)) return;
+  localPosition_ = local;
   Touch();
 }
 
@@ -128,7 +142,9 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
   const glm::quat n = SafeNormalize(q);
-  localRotation_ = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n;
+  const glm::quat local = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * n) : n;
+  if (!PoseBitsDiffer(local, localRotation_)) return;
+  localRotation_ = local;
   Touch();
 }
 
@@ -164,7 +180,9 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = FromEuler(d);
+  const glm::quat local = FromEuler(d);
+  if (!PoseBitsDiffer(local, localRotation_)) return;
+  localRotation_ = local;
   Touch();
 }
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
@@ -203,7 +221,9 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
   if (inWorldSpace) {
     SetRotation(r * Rotation());
   } else {
-    localRotation_ = glm::normalize(localRotation_ * r);
+    const glm::quat local = glm::normalize(localRotation_ * r);
+    if (!PoseBitsDiffer(local, localRotation_)) return;
+    localRotation_ = local;
     Touch();
   }
 }

@@ -74,9 +74,9 @@ class Transform {
   void Translate(const glm::vec3& delta, bool inWorldSpace = false);
   void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
 
-  // Counts the writes of its local pose and its parent, same values or not:
-  // while neither it nor an ancestor's count moves, its world pose holds
-  // (see PoseWatch).
+  // Counts the writes of its local pose and its parent (a rotation or world
+  // position written as it already is, bit for bit, is none): while neither it
+  // nor an ancestor's count moves, its world pose holds (see PoseWatch).
   std::uint32_t Version() const { return version_; }
 
   glm::mat4 LocalMatrix() const;

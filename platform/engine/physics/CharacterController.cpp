@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/ObjectRegistry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
@@ -58,6 +59,7 @@ void CharacterController::OnEnable() {
   if (!key_) key_ = physics_->Register(this);
   if (!mover_) {
     mover_ = std::make_unique<CharacterMover>(physics_->Bodies(), MakeDef(), GetTransform().Position());
+    defInputs_.reset();
     mover_->SetHitListener([this](const ControllerHit& h) { OnMoverHit(h); });
     body_ = mover_->Body();
   }
@@ -80,14 +82,25 @@ void CharacterController::OnDestroy() {
   key_ = 0;
 }
 
+CharacterController::DefInputs CharacterController::Inputs() const {
+  return {height, radius, slopeLimit, stepOffset, skinWidth, minMoveDistance, center, GetObject().Layer()};
+}
+
 void CharacterController::Sync() {
   if (!mover_) return;
-  const CharacterMoverDef d = MakeDef();
-  const CharacterMoverDef& cur = mover_->Def();
-  if (d.height != cur.height || d.radius != cur.radius || d.centre != cur.centre ||
-      d.slopeLimit != cur.slopeLimit || d.stepOffset != cur.stepOffset || d.skinWidth != cur.skinWidth ||
-      d.minMoveDistance != cur.minMoveDistance || d.layer != cur.layer)
-    mover_->SetDef(d);
+  // The same settings on the same pose make the same mover settings, which
+  // the mover was given (or already had) when they were last worked out.
+  const DefInputs inputs = Inputs();
+  if (!defInputs_ || !(*defInputs_ == inputs) || !defPoseWatch_.Unchanged(GetTransform())) {
+    defInputs_ = inputs;
+    defPoseWatch_.Note(GetTransform());
+    const CharacterMoverDef d = MakeDef();
+    const CharacterMoverDef& cur = mover_->Def();
+    if (d.height != cur.height || d.radius != cur.radius || d.centre != cur.centre ||
+        d.slopeLimit != cur.slopeLimit || d.stepOffset != cur.stepOffset || d.skinWidth != cur.skinWidth ||
+        d.minMoveDistance != cur.minMoveDistance || d.layer != cur.layer)
+      mover_->SetDef(d);
+  }
   if (physics_->Bodies().Trigger(body_) != isTrigger) physics_->Bodies().SetTrigger(body_, isTrigger);
   // The game placed the object: the capsule goes with it.
   const glm::vec3 p = GetTransform().Position();
@@ -126,6 +139,32 @@ bool CharacterController::SimpleMove(glm::vec3 speed) {
   return grounded;
 }
 
+bool CharacterController::HitReceiversHold() {
+  const Object& o = GetObject();
+  const std::uint64_t version = GetWorld().Objects().ShapeVersion();
+  if (version == receiversVersion_) return true;
+  if (o.ComponentCount() != walked_.size()) return false;
+  for (std::size_t i = 0; i < walked_.size(); ++i) {
+    const Component* c = o.ComponentAt(i);
+    if (c != walked_[i].first || &c->Type() != walked_[i].second) return false;
+  }
+  receiversVersion_ = version;
+  return true;
+}
+
+void CharacterController::FindHitReceivers() {
+  const Object& o = GetObject();
+  receivers_.clear();
+  walked_.clear();
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+    Component* c = o.ComponentAt(i);
+    walked_.emplace_back(c, &c->Type());
+    if (auto* handler = ComponentAs<ContactHandler>(c)) receivers_.push_back({c, handler, i});
+  }
+  receiversVersion_ = GetWorld().Objects().ShapeVersion();
+  ++receiversFound_;
+}
+
 void CharacterController::OnMoverHit(const ControllerHit& h) {
   if (!Alive()) return;  // an earlier hit's handler destroyed it
   ControllerColliderHit hit;
@@ -136,11 +175,26 @@ void CharacterController::OnMoverHit(const ControllerHit& h) {
   hit.moveDirection = h.moveDirection;
   hit.moveLength = h.moveLength;
   onHit.Invoke(hit);
-  const Object& o = GetObject();
-  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
-    Component* c = o.ComponentAt(i);
-    if (auto* handler = ComponentAs<ContactHandler>(c); handler && c->IsActiveAndEnabled())
-      handler->OnControllerHit(hit);
+  if (!HitReceiversHold()) FindHitReceivers();
+  // Each handler is sent the hit in component order, as a walk of the
+  // components at that moment would. A handler that adds or removes a
+  // component (or moves this controller again) leaves the rest to such a
+  // walk, from the next place on.
+  const std::uint64_t found = receiversFound_;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < receivers_.size(); ++i) {
+    const HitReceiver r = receivers_[i];
+    if (r.component->IsActiveAndEnabled()) r.handler->OnControllerHit(hit);
+    next = r.at + 1;
+    if (found != receiversFound_ || !HitReceiversHold()) {
+      const Object& o = GetObject();
+      for (std::size_t j = next; j < o.ComponentCount(); ++j) {
+        Component* c = o.ComponentAt(j);
+        if (auto* handler = ComponentAs<ContactHandler>(c); handler && c->IsActiveAndEnabled())
+          handler->OnControllerHit(hit);
+      }
+      return;
+    }
   }
 }
 

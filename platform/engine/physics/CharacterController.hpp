@@ -1,7 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Callbacks.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/physics/CharacterMover.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/ContactHandler.hpp"
@@ -51,8 +56,38 @@ class CharacterController : public Collider {
 
  private:
   CharacterMoverDef MakeDef() const;
+  // The settings and the pose the mover's settings were last worked out
+  // from: Sync runs at every move and every step, and the character's
+  // settings hardly ever change.
+  struct DefInputs {
+    float height, radius, slopeLimit, stepOffset, skinWidth, minMoveDistance;
+    glm::vec3 center;
+    int layer;
+    bool operator==(const DefInputs&) const = default;
+  };
+  DefInputs Inputs() const;
+  std::optional<DefInputs> defInputs_;
+  PoseWatch defPoseWatch_;
   void OnMoverHit(const ControllerHit& hit);
   float FrameTime() const;
+
+  // The contact handlers of the object, in their order, with their place
+  // among its components. A character meets the ground at every move and
+  // carries a few dozen components: walking them with a cast each was most
+  // of what a hit cost. The list is checked against the components (by
+  // address and type) only after the world's shape changed.
+  struct HitReceiver {
+    Component* component;
+    ContactHandler* handler;
+    std::size_t at;
+  };
+  bool HitReceiversHold();
+  void FindHitReceivers();
+
+  std::vector<HitReceiver> receivers_;
+  std::vector<std::pair<const Component*, const ComponentType*>> walked_;
+  std::uint64_t receiversVersion_ = 0;  // the shape version they were checked at
+  std::uint64_t receiversFound_ = 0;    // counts the times they were found again
 
   std::unique_ptr<CharacterMover> mover_;
   // A mover whose controller was destroyed by a hit handler while it moved:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <glm/gtx/quaternion.hpp>
+#include <variant>
 
 #include "engine/physics/BulletIncludes.hpp"
 #include "log/Log.hpp"
@@ -36,6 +37,9 @@ struct SweepMemo {
   std::uint64_t selfStamp = 0;
   std::vector<std::pair<const btCollisionObject*, std::uint64_t>> candidates;
   std::optional<RaycastHit> result;
+  // The bounds of the whole sweep, which the question alone decides.
+  btVector3 boundsMin{0, 0, 0};
+  btVector3 boundsMax{0, 0, 0};
 };
 
 // The same for the last push out of overlaps asked for a body.
@@ -56,6 +60,13 @@ struct BodySlot {
   std::uint64_t stamp = 0;
   SweepMemo memo;
   PushMemo pushMemo;
+  // The world bounds as of `boundsStamp`: asked for every frame by whoever
+  // measures distances to the body, which mostly stands still.
+  std::uint64_t boundsStamp = 0;
+  // The stamp the broadphase bounds were last set at by a placement.
+  std::uint64_t broadphaseStamp = 0;
+  btVector3 boundsMin{0, 0, 0};
+  btVector3 boundsMax{0, 0, 0};
   bool alive = false;
   BodyDef def;
   bool inWorld = false;
@@ -132,38 +143,31 @@ btVector3 AxisVector(int axis) {
 }
 
 // A convex query shape built on the stack.
+// Only the shape asked for is made: a query is asked for every character's
+// move, and making every kind each time cost more than the cast remembered.
 struct QueryShape {
-  btSphereShape sphere{0.5f};
-  btCapsuleShape capsuleY{0.5f, 1.0f};
-  btCapsuleShapeX capsuleX{0.5f, 1.0f};
-  btCapsuleShapeZ capsuleZ{0.5f, 1.0f};
-  btBoxShape box{btVector3(0.5f, 0.5f, 0.5f)};
+  std::variant<std::monostate, btSphereShape, btCapsuleShape, btCapsuleShapeX, btCapsuleShapeZ, btBoxShape>
+      made;
   btConvexShape* shape = nullptr;
 
   explicit QueryShape(const ShapeDef& s) {
     switch (s.kind) {
       case ShapeKind::Sphere:
-        sphere = btSphereShape(std::max(s.radius, 1e-4f));
-        shape = &sphere;
+        shape = &made.emplace<btSphereShape>(std::max(s.radius, 1e-4f));
         break;
       case ShapeKind::Capsule: {
         const float r = std::max(s.radius, 1e-4f);
         const float h = 2.0f * CapsuleHalfSegment(s);
-        if (s.axis == 0) {
-          capsuleX = btCapsuleShapeX(r, h);
-          shape = &capsuleX;
-        } else if (s.axis == 2) {
-          capsuleZ = btCapsuleShapeZ(r, h);
-          shape = &capsuleZ;
-        } else {
-          capsuleY = btCapsuleShape(r, h);
-          shape = &capsuleY;
-        }
+        if (s.axis == 0)
+          shape = &made.emplace<btCapsuleShapeX>(r, h);
+        else if (s.axis == 2)
+          shape = &made.emplace<btCapsuleShapeZ>(r, h);
+        else
+          shape = &made.emplace<btCapsuleShape>(r, h);
         break;
       }
       case ShapeKind::Box:
-        box = btBoxShape(V(glm::max(s.size * 0.5f, glm::vec3(1e-4f))));
-        shape = &box;
+        shape = &made.emplace<btBoxShape>(V(glm::max(s.size * 0.5f, glm::vec3(1e-4f))));
         break;
       case ShapeKind::Mesh:
         shape = nullptr;
@@ -718,9 +722,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
   // With skipStartOverlaps, bodies the shape already overlaps where it
   // starts are not hit (they are overlaps, not obstacles ahead).
-  // With `memoShape` (the ShapeDef `shape` was made from) and a body to
-  // ignore, the cast is remembered on that body and answered again from
-  // memory while nothing it could meet has changed.
+  // With `memoShape` (the ShapeDef the cast is made with; `shape` may then
+  // be null, and it is made only when the cast cannot be answered from
+  // memory) and a body to ignore, the cast is remembered on that body and
+  // answered again from memory while nothing it could meet has changed.
   std::optional<RaycastHit> Sweep(const btConvexShape* shape, const btTransform& from, glm::vec3 direction,
                                   float maxDistance, LayerMask mask, QueryTriggers triggers, BodyId ignore,
                                   bool skipStartOverlaps, const ShapeDef* memoShape = nullptr) const {
@@ -730,6 +735,45 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     const float dist = std::min(maxDistance, kMaxQueryDistance);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + V(dir * dist));
+    std::optional<QueryShape> made;
+    const auto cast = [&]() -> const btConvexShape* {
+      if (!shape) shape = made.emplace(*memoShape).shape;
+      return shape;
+    };
+    SweepMemo* memo = nullptr;
+    std::uint64_t selfStamp = 0;
+    if (memoShape && memoShape->kind != ShapeKind::Mesh)
+      if (const BodySlot* self = Get(ignore)) {
+        memo = &const_cast<BodySlot*>(self)->memo;
+        selfStamp = self->stamp;
+      }
+    const bool hitTriggers = HitTriggers(triggers);
+    // The same question as the remembered one: its answer stands while the
+    // bodies it could meet are the same, unchanged.
+    const bool asked = memo && memo->known && memo->from == from && memo->dir == dir && memo->dist == dist &&
+                       memo->mask == mask && memo->hitTriggers == hitTriggers &&
+                       memo->skipStartOverlaps == skipStartOverlaps && memo->shape == *memoShape;
+    // Candidates from the bounds of the whole sweep, then an exact cast
+    // against each: cheaper than Bullet's broadphase ray walk for the short
+    // sweeps characters make.
+    btVector3 aMin, aMax;
+    if (asked) {
+      aMin = memo->boundsMin;
+      aMax = memo->boundsMax;
+    } else {
+      if (!cast()) return std::nullopt;
+      btVector3 bMin, bMax;
+      shape->getAabb(from, aMin, aMax);
+      shape->getAabb(to, bMin, bMax);
+      aMin.setMin(bMin);
+      aMax.setMax(bMax);
+    }
+    sweepScratch.clear();
+    ForEachCandidate(aMin, aMax, [&](const btCollisionObject* o) {
+      if (Accept(o, mask, hitTriggers, ignore)) sweepScratch.emplace_back(o, Of(o).stamp);
+    });
+    if (asked && memo->selfStamp == selfStamp && memo->candidates == sweepScratch) return memo->result;
+    if (!cast()) return std::nullopt;
     struct Cb : btCollisionWorld::ClosestConvexResultCallback {
       using ClosestConvexResultCallback::ClosestConvexResultCallback;
       const Impl* impl = nullptr;
@@ -743,32 +787,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     } cb(from.getOrigin(), to.getOrigin());
     cb.impl = this;
     cb.mask = mask;
-    cb.hitTriggers = HitTriggers(triggers);
+    cb.hitTriggers = hitTriggers;
     cb.ignore = ignore;
-    // Candidates from the bounds of the whole sweep, then an exact cast
-    // against each: cheaper than Bullet's broadphase ray walk for the short
-    // sweeps characters make.
-    btVector3 aMin, aMax, bMin, bMax;
-    shape->getAabb(from, aMin, aMax);
-    shape->getAabb(to, bMin, bMax);
-    aMin.setMin(bMin);
-    aMax.setMax(bMax);
-    sweepScratch.clear();
-    ForEachCandidate(aMin, aMax, [&](const btCollisionObject* o) {
-      if (Accept(o, mask, cb.hitTriggers, ignore)) sweepScratch.emplace_back(o, Of(o).stamp);
-    });
-    SweepMemo* memo = nullptr;
-    std::uint64_t selfStamp = 0;
-    if (memoShape && memoShape->kind != ShapeKind::Mesh)
-      if (const BodySlot* self = Get(ignore)) {
-        memo = &const_cast<BodySlot*>(self)->memo;
-        selfStamp = self->stamp;
-      }
-    if (memo && memo->known && memo->selfStamp == selfStamp && memo->from == from && memo->dir == dir &&
-        memo->dist == dist && memo->mask == mask && memo->hitTriggers == cb.hitTriggers &&
-        memo->skipStartOverlaps == skipStartOverlaps && memo->shape == *memoShape &&
-        memo->candidates == sweepScratch)
-      return memo->result;
     for (const auto& [o, stamp] : sweepScratch) {
       if (skipStartOverlaps && Overlaps(Of(o), shape, from)) continue;
       auto* obj = const_cast<btCollisionObject*>(o);
@@ -797,6 +817,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
       memo->selfStamp = selfStamp;
       memo->candidates.assign(sweepScratch.begin(), sweepScratch.end());
       memo->result = result;
+      memo->boundsMin = aMin;
+      memo->boundsMax = aMax;
     }
     return result;
   }
@@ -984,15 +1006,20 @@ void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     return;
   }
   const btTransform t = bt::T(position, glm::normalize(rotation));
-  if (!(s->rb->getWorldTransform() == t)) impl_->Touch(*s);
+  const bool moved = !(s->rb->getWorldTransform() == t);
+  if (moved) impl_->Touch(*s);
   s->rb->setWorldTransform(t);
   s->rb->setInterpolationWorldTransform(t);
   s->def.position = position;
   s->def.rotation = rotation;
-  if (s->inWorld) {
+  if (!s->inWorld) return;
+  // A body placed where it stands (a character that did not move) keeps
+  // the broadphase bounds it was given for that very pose and shape.
+  if (s->def.kind == BodyKind::Dynamic || moved || s->broadphaseStamp != s->stamp) {
     impl_->world.updateSingleAabb(s->rb.get());
-    if (s->def.kind == BodyKind::Dynamic) s->rb->activate(true);
+    s->broadphaseStamp = s->stamp;
   }
+  if (s->def.kind == BodyKind::Dynamic) s->rb->activate(true);
 }
 
 glm::vec3 PhysicsWorld::Position(BodyId id) const {
@@ -1011,10 +1038,13 @@ void PhysicsWorld::Bounds(BodyId id, glm::vec3& min, glm::vec3& max) const {
     min = max = glm::vec3(0.0f);
     return;
   }
-  btVector3 a, b;
-  s->Outer()->getAabb(s->rb->getWorldTransform(), a, b);
-  min = G(a);
-  max = G(b);
+  if (s->boundsStamp != s->stamp) {
+    BodySlot& kept = const_cast<BodySlot&>(*s);
+    s->Outer()->getAabb(s->rb->getWorldTransform(), kept.boundsMin, kept.boundsMax);
+    kept.boundsStamp = s->stamp;
+  }
+  min = G(s->boundsMin);
+  max = G(s->boundsMax);
 }
 
 glm::vec3 PhysicsWorld::ClosestPoint(BodyId id, glm::vec3 p) const {
@@ -1487,11 +1517,10 @@ std::optional<RaycastHit> PhysicsWorld::ShapeCast(const ShapeDef& shape, glm::ve
                                                   glm::quat rotation, glm::vec3 direction, float maxDistance,
                                                   LayerMask mask, QueryTriggers triggers,
                                                   BodyId ignore) const {
-  QueryShape q(shape);
-  if (!q.shape) return std::nullopt;
+  if (shape.kind == ShapeKind::Mesh) return std::nullopt;  // casts are made with convex shapes
   const btTransform t =
       bt::T(position, glm::normalize(rotation)) * btTransform(btQuaternion::getIdentity(), V(shape.centre));
-  return impl_->Sweep(q.shape, t, direction, maxDistance, mask, triggers, ignore, false, &shape);
+  return impl_->Sweep(nullptr, t, direction, maxDistance, mask, triggers, ignore, false, &shape);
 }
 
 glm::vec3 PhysicsWorld::ShapeDepenetration(const ShapeDef& shape, glm::vec3 position, glm::quat rotation,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <memory>
 
@@ -170,6 +172,17 @@ TEST_F(SizeTest, AScaleOfZeroOrLessIsReportedAndLeavesTheTemplatesSizes) {
 }
 
 // A character walking over shaped ground with only its model tilting.
+// Three probes along the body, a metre long, on the default layer.
+void ProbeTheDefaultLayer(engine::Object& root, AdjustToSlopes& slopes) {
+  slopes.groundLayers.bits = 1;
+  slopes.probeLength = 1.0f;
+  for (float z : {0.25f, 0.0f, -0.25f}) {
+    engine::Transform* p = &engine::Object::Create("Probe", &root.GetTransform())->GetTransform();
+    p->SetLocalPosition({0.0f, 0.3f, z});
+    slopes.probes.emplace_back(p);
+  }
+}
+
 class SlopeTest : public ::testing::Test {
  protected:
   SlopeTest() : scope_(world_) {
@@ -178,13 +191,7 @@ class SlopeTest : public ::testing::Test {
     model_ = &engine::Object::Create("Model", &root_->GetTransform())->GetTransform();
     slopes_ = root_->AddComponent<AdjustToSlopes>();
     slopes_->model = model_;
-    slopes_->groundLayers.bits = 1;
-    slopes_->probeLength = 1.0f;
-    for (float z : {0.25f, 0.0f, -0.25f}) {
-      engine::Transform* p = &engine::Object::Create("Probe", &root_->GetTransform())->GetTransform();
-      p->SetLocalPosition({0.0f, 0.3f, z});
-      slopes_->probes.emplace_back(p);
-    }
+    ProbeTheDefaultLayer(*root_, *slopes_);
     root_->SetActive(true);
   }
   // A slab whose top face rises by `degrees` along +x through the origin.
@@ -259,6 +266,92 @@ TEST(SlopeSeat, AModelOnABoxColliderStaysSeatedWhereverTheCharacterStands) {
   EXPECT_NEAR(p.x, 10.0f, 1e-3f);
   EXPECT_NEAR(p.y, 0.0f, 1e-3f);
   EXPECT_NEAR(p.z, 5.0f, 1e-3f);
+}
+
+// A walker on a ramp with its model seated on a capsule, in a world of its
+// own.
+struct SeatedWalker {
+  engine::World world;
+  engine::World::Scope scope{world};
+  engine::Object* root = nullptr;
+  engine::Transform* model = nullptr;
+  AdjustToSlopes* slopes = nullptr;
+  SeatedWalker() {
+    engine::Object* g = engine::Object::Create("Ground");
+    g->GetTransform().SetEulerAngles({0.0f, 0.0f, 20.0f});
+    g->GetTransform().SetPosition(g->GetTransform().Up() * -0.5f);
+    g->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 10.0f};
+    root = engine::Object::Create("Walker");
+    root->SetActive(false);
+    root->SetLayer(2);  // not ground for its own probes
+    auto* capsule = root->AddComponent<engine::CapsuleCollider>();
+    capsule->center = {0.0f, 1.0f, 0.0f};
+    model = &engine::Object::Create("Model", &root->GetTransform())->GetTransform();
+    model->SetLocalPosition({0.0f, 0.1f, 0.0f});
+    slopes = root->AddComponent<AdjustToSlopes>();
+    slopes->model = model;
+    slopes->characterCollider = capsule;
+    ProbeTheDefaultLayer(*root, *slopes);
+    root->SetActive(true);
+  }
+};
+
+// A model that has settled is not eased again until something it is eased
+// from changes. The same walk with the model's pose rewritten before every
+// frame (so that nothing counts as settled) must end every frame in the
+// very same pose, bit for bit.
+TEST(SlopeSeat, ASettledModelIsLeftAsItIsAndFollowsEveryChangeExactlyAsWhenEasedEveryFrame) {
+  SeatedWalker lazy, eager;
+  const auto frame = [&](float dt, const std::function<void(SeatedWalker&)>& change) {
+    for (SeatedWalker* w : {&lazy, &eager}) {
+      engine::World::Scope scope(w->world);
+      change(*w);
+      if (w == &eager) {
+        const glm::vec3 scale = w->model->LocalScale();
+        w->model->SetLocalScale(scale * 2.0f);
+        w->model->SetLocalScale(scale);
+      }
+      w->world.Step(dt);
+    }
+    EXPECT_EQ(lazy.model->LocalPosition(), eager.model->LocalPosition());
+    EXPECT_EQ(lazy.model->LocalRotation(), eager.model->LocalRotation());
+  };
+  const auto none = [](SeatedWalker&) {};
+  const auto place = [](float x) {
+    return [x](SeatedWalker& w) {
+      w.root->GetTransform().SetPosition({x, x * std::tan(glm::radians(20.0f)) + 0.2f, 0.0f});
+    };
+  };
+  const struct {
+    const char* what;
+    int frames;
+    float dt;
+    std::function<void(SeatedWalker&)> change;
+  } stages[] = {
+      {"standing where it was made", 40, 0.1f, none},
+      {"placed up the ramp", 1, 0.1f, place(3.0f)},
+      {"standing there", 40, 0.1f, none},
+      {"a longer frame", 3, 0.25f, none},
+      {"a faster easing", 1, 0.1f, [](SeatedWalker& w) { w.slopes->alignSpeed = 9.0f; }},
+      {"standing again", 40, 0.1f, none},
+      {"the root turned", 1, 0.1f,
+       [](SeatedWalker& w) {
+         w.root->GetTransform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+       }},
+      {"standing turned", 40, 0.1f, none},
+      {"the collider switched off", 1, 0.1f,
+       [](SeatedWalker& w) {
+         w.slopes->characterCollider->SetEnabled(false);
+         w.slopes->characterCollider = nullptr;
+       }},
+      {"standing without it", 20, 0.1f, none},
+  };
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.what);
+    for (int i = 0; i < stage.frames; ++i) frame(stage.dt, i == 0 ? stage.change : none);
+  }
+  const glm::vec3 up = lazy.model->Rotation() * glm::vec3(0, 1, 0);
+  EXPECT_GT(glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))), 5.0f) << "the ramp did tilt it";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -59,6 +60,51 @@ TEST_F(PoseWatchFixture, EveryWriteToTheWatchedTransformOrAnAncestorCountsAsAMov
     watch.Note(leaf);
     EXPECT_TRUE(watch.Unchanged(leaf)) << "noted again after " << m.move;
   }
+}
+
+// What places a standing character writes the pose it already has every
+// frame; a rotation or world pose written as it already is changes nothing,
+// so the kept world matrices stay.
+TEST_F(PoseWatchFixture, AWorldPoseOrRotationWrittenAsItIsIsNoMove) {
+  root.SetPosition(glm::vec3(3, 1, 2));
+  root.SetEulerAngles(glm::vec3(0, 37, 0));
+  middle.SetLocalPosition(glm::vec3(0.1f, 0.7f, 0.3f));
+  middle.SetEulerAngles(glm::vec3(11, 0, 5));
+  leaf.SetLocalScale(glm::vec3(2, 1, 1));
+  const struct {
+    const char* write;
+    Transform& at;
+    std::function<void()> apply;
+  } writes[] = {
+      {"its local rotation", leaf, [&] { leaf.SetLocalRotation(leaf.LocalRotation()); }},
+      {"its local angles", leaf, [&] { leaf.SetLocalEulerAngles(glm::vec3(0, 0, 0)); }},
+      {"a local turn by nothing", leaf, [&] { leaf.Rotate(glm::vec3(0, 0, 0)); }},
+      {"a root's world position", root, [&] { root.SetPosition(root.Position()); }},
+      {"a root's world rotation", root, [&] { root.SetRotation(root.Rotation()); }},
+      {"a parent's local rotation", middle, [&] { middle.SetLocalRotation(middle.LocalRotation()); }},
+  };
+  for (const auto& w : writes) {
+    const glm::mat4 before = leaf.LocalToWorld();
+    PoseWatch watch;
+    watch.Note(leaf);
+    const std::uint32_t version = w.at.Version();
+    w.apply();
+    EXPECT_TRUE(watch.Unchanged(leaf)) << w.write;
+    EXPECT_EQ(w.at.Version(), version) << w.write;
+    EXPECT_EQ(leaf.LocalToWorld(), before) << w.write;
+  }
+  // A world write under a parent is turned into a local pose: whether it
+  // changes anything is decided there, on the bits it would store.
+  PoseWatch watch;
+  watch.Note(leaf);
+  const glm::vec3 local = leaf.LocalPosition();
+  leaf.SetPosition(leaf.Position());
+  EXPECT_EQ(watch.Unchanged(leaf), leaf.LocalPosition() == local);
+  // Compared bit for bit: minus zero is another value.
+  leaf.SetLocalRotation(glm::quat(1, 0, 0, 0));
+  watch.Note(leaf);
+  leaf.SetLocalRotation(glm::quat(1, -0.0f, 0, 0));
+  EXPECT_FALSE(watch.Unchanged(leaf));
 }
 
 TEST_F(PoseWatchFixture, ReadsAndMovesOutsideItsLineLeaveItUnchanged) {

@@ -391,5 +391,70 @@ TEST_F(PhysicsObjects, ControllerReportsHitsAndStaysGrounded) {
   EXPECT_NEAR(cc->Velocity().x, 0.0f, 0.1f);
 }
 
+// On its first hit, adds a hit log to its object or destroys the one given.
+class HitRecruiter : public Component, public ContactHandler {
+ public:
+  Component* victim = nullptr;
+  HookLog* recruit = nullptr;
+  bool done = false;
+  void OnControllerHit(const ControllerColliderHit& /*hit*/) override {
+    if (done) return;
+    done = true;
+    if (victim)
+      DestroyImmediate(victim);
+    else
+      recruit = GetObject().AddComponent<HookLog>();
+  }
+};
+
+// The handlers are remembered between moves: every change of the object's
+// components in between, and any made by a handler during a hit, must reach
+// the delivery as a walk of the components at that moment would.
+TEST_F(PhysicsObjects, AControllersHitReachesTheHandlersItsObjectHasAtThatMoment) {
+  Floor();
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({0, 0.01f, 0});
+  auto* cc = walker->AddComponent<CharacterController>();
+  cc->center = {0, 1, 0};
+  auto* first = walker->AddComponent<HookLog>();
+  const auto step = [&] {
+    cc->Move({0.01f, -0.05f, 0});
+    Run(1);
+  };
+  const std::string hit = "controller hit floor";
+  step();
+  ASSERT_EQ(first->Count(hit), 1);
+
+  auto* second = walker->AddComponent<HookLog>();
+  step();
+  EXPECT_EQ(first->Count(hit), 2);
+  EXPECT_EQ(second->Count(hit), 1) << "a handler added between moves";
+
+  first->SetEnabled(false);
+  step();
+  EXPECT_EQ(first->Count(hit), 2) << "a switched-off handler";
+  EXPECT_EQ(second->Count(hit), 2);
+
+  DestroyImmediate(first);
+  step();
+  EXPECT_EQ(second->Count(hit), 3) << "the handler after a destroyed one";
+
+  auto* recruiter = walker->AddComponent<HitRecruiter>();
+  step();
+  ASSERT_NE(recruiter->recruit, nullptr);
+  EXPECT_EQ(recruiter->recruit->Count(hit), 1) << "a handler added by an earlier one during the hit";
+  EXPECT_EQ(second->Count(hit), 4);
+
+  auto* killer = walker->AddComponent<HitRecruiter>();
+  auto* doomed = walker->AddComponent<HookLog>();
+  auto* last = walker->AddComponent<HookLog>();
+  killer->victim = doomed;
+  Ref<Component> doomedRef = doomed;
+  step();
+  EXPECT_FALSE(doomedRef) << "destroyed by an earlier handler during the hit";
+  EXPECT_EQ(last->Count(hit), 1) << "the handler after the destroyed one still gets the hit";
+  EXPECT_EQ(recruiter->recruit->Count(hit), 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -356,6 +356,50 @@ TEST_F(QueryScene, BoundsAndClosestPoint) {
   EXPECT_NEAR(s.z, 4.5f, 1e-4f);
 }
 
+// Bounds are kept between asks: every change of what they are made of must
+// show in the next answer, exactly as working them out afresh would give.
+TEST(PhysicsQueries, KeptBoundsFollowEveryChangeOfTheBody) {
+  PhysicsWorld w;
+  AddBox(w, {0, -0.5f, 0}, {40, 1, 40}, 0);
+  BodyDef d;
+  d.shape = ShapeDef::Box({1, 1, 1});
+  d.kind = BodyKind::Dynamic;
+  d.position = {0, 5, 0};
+  const BodyId box = w.CreateBody(d);
+  const auto bounds = [&] {
+    glm::vec3 min, max;
+    w.Bounds(box, min, max);
+    return std::pair{min, max};
+  };
+  const auto at = [](glm::vec3 centre, glm::vec3 half) { return std::pair{centre - half, centre + half}; };
+  const glm::vec3 half{0.5f, 0.5f, 0.5f};
+  const auto near = [](std::pair<glm::vec3, glm::vec3> a, std::pair<glm::vec3, glm::vec3> b) {
+    return glm::all(glm::lessThan(glm::abs(a.first - b.first), glm::vec3(0.05f))) &&
+           glm::all(glm::lessThan(glm::abs(a.second - b.second), glm::vec3(0.05f)));
+  };
+  EXPECT_TRUE(near(bounds(), at({0, 5, 0}, half)));
+  EXPECT_EQ(bounds(), bounds()) << "asked twice";
+  for (int i = 0; i < 10; ++i) w.Step(0.02f);
+  const float fallen = w.Position(box).y;
+  ASSERT_LT(fallen, 4.9f);
+  EXPECT_TRUE(near(bounds(), at({0, fallen, 0}, half))) << "after falling";
+  w.SetKind(box, BodyKind::Kinematic);
+  w.SetPose(box, {3, 2, 1}, glm::quat(1, 0, 0, 0));
+  EXPECT_TRUE(near(bounds(), at({3, 2, 1}, half))) << "placed";
+  w.SetShape(box, ShapeDef::Box({4, 2, 2}));
+  EXPECT_TRUE(near(bounds(), at({3, 2, 1}, {2, 1, 1}))) << "reshaped";
+  w.SetPose(box, {3, 2, 1}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  EXPECT_TRUE(near(bounds(), at({3, 2, 1}, {1, 1, 2}))) << "turned";
+  w.DestroyBody(box);
+  BodyDef s;
+  s.shape = ShapeDef::Sphere(0.25f);
+  s.position = {-4, 1, 0};
+  const BodyId other = w.CreateBody(s);
+  glm::vec3 min, max;
+  w.Bounds(other, min, max);
+  EXPECT_TRUE(near({min, max}, at({-4, 1, 0}, glm::vec3(0.25f)))) << "a new body in a freed slot";
+}
+
 // A sphere off its body's origin, the body turned a quarter about y: the
 // centre turns with the body (from +x to -z), the sphere looks the same.
 TEST(PhysicsQueries, AnOffCentreSphereOnATurnedBodyIsFoundWhereItsCentreTurnedTo) {
