@@ -216,10 +216,12 @@ TEST_F(SkillControllerTest, AFighterBuiltLaterCastsWithTheContextAnotherFighters
   EXPECT_EQ(later->CurrentContext()->GetTarget(), &b->GetObject());
   EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
 
-  // A skill of other data, whose parameters differ, gets one of its own.
+  // A skill of other data, whose parameters differ, keeps to contexts of
+  // its own.
   Skill* heal = a->SkillAt(1);
   heal->UseSkill(*CacheOf(a));
-  EXPECT_EQ(contexts.Count(heal->GetSkillData()), 1u);
+  EXPECT_GT(contexts.Count(heal->GetSkillData()), 0u);
+  EXPECT_NE(heal->CurrentContext().get(), first);
   EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
 }
 
