@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <iterator>
 
 #include "log/Logger.hpp"
 
@@ -10,6 +11,11 @@ namespace logging {
 bool Enabled(Level level, std::string_view tag) { return Logger::Current().Enabled(level, tag); }
 void Write(Level level, std::string_view tag, std::string_view text) {
   Logger::Current().Write(level, tag, text);
+}
+void WriteFormatted(Level level, std::string_view tag, fmt::string_view format, fmt::format_args args) {
+  fmt::memory_buffer line;
+  fmt::vformat_to(std::back_inserter(line), format, args);
+  Write(level, tag, std::string_view(line.data(), line.size()));
 }
 
 void SetLevel(Level level) { Logger::Current().SetLevel(level); }

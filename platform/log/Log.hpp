@@ -26,6 +26,9 @@ inline constexpr bool kTraceBuild = false;
 // True when a line of this level and tag would be written.
 bool Enabled(Level level, std::string_view tag);
 void Write(Level level, std::string_view tag, std::string_view text);
+// Formats the line in a buffer on the stack (the heap only for a line of
+// over 500 characters) and writes it: a log line costs no allocation.
+void WriteFormatted(Level level, std::string_view tag, fmt::string_view format, fmt::format_args args);
 
 // Shorthands for the current logger's switches.
 void SetLevel(Level level);
@@ -40,7 +43,7 @@ Level ParseLevel(std::string_view name, Level fallback);
 
 template <class... Args>
 void Log(Level level, std::string_view tag, fmt::format_string<Args...> f, Args&&... args) {
-  if (Enabled(level, tag)) Write(level, tag, fmt::format(f, std::forward<Args>(args)...));
+  if (Enabled(level, tag)) WriteFormatted(level, tag, f, fmt::make_format_args(args...));
 }
 // Non-production trace: dropped entirely from release builds.
 template <class... Args>

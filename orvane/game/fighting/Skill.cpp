@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/actions/Action.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
@@ -12,6 +13,7 @@
 #include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/game/fighting/SkillConfigs.hpp"
+#include "orvane/game/fighting/SkillContexts.hpp"
 
 namespace orvane::gralmok {
 
@@ -116,25 +118,15 @@ void Skill::FillContext(common::ActionParams& params, const std::shared_ptr<cons
 }
 
 common::ActionParamsPtr Skill::CreateContext(CharacterCache* source, CharacterCache* target) {
-  // A context the actions have let go of is filled again: casting allocates
-  // nothing once each concurrent use has had one.
-  PooledContext* free = nullptr;
-  for (PooledContext& c : contexts_)
-    if (c.params.use_count() == 1 && c.parameters.use_count() <= 2) {  // the idle context holds one
-      free = &c;
-      break;
-    }
-  if (!free) {
-    contexts_.push_back(
-        {std::make_shared<common::ActionParams>(), std::make_shared<common::SkillParameters>()});
-    free = &contexts_.back();
-  }
-  common::ActionParams& params = *free->params;
+  // A context the actions have let go of is filled again, also one another
+  // skill with the same data used.
+  const SkillContexts::Context& free = GetWorld().Service<SkillContexts>().Free(skillData_);
+  common::ActionParams& params = *free.params;
   common::ActionParamsFactory::Refill(
       params, source ? &source->GetObject() : nullptr, target ? &target->GetObject() : nullptr,
       source ? source->GetCachedComponent<common::IStatsProvider>() : nullptr);
-  FillContext(params, skillData_, skillLevel_, free->parameters, castingTimeParameterName);
-  return free->params;
+  FillContext(params, skillData_, skillLevel_, free.parameters, castingTimeParameterName);
+  return free.params;
 }
 
 void Skill::UseSkill(CharacterCache& caster) {

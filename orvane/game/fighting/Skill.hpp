@@ -120,10 +120,6 @@ class Skill : public engine::Component {
     common::ActionRun run;
     common::ActionParamsPtr context;
   };
-  struct PooledContext {
-    common::ActionParamsPtr params;
-    std::shared_ptr<common::SkillParameters> parameters;
-  };
 
   common::ActionParamsPtr CreateContext(common::CharacterCache* source, common::CharacterCache* target);
   void StartCast(common::CharacterCache* source, common::CharacterCache* target, std::int16_t useNumber,
@@ -152,7 +148,6 @@ class Skill : public engine::Component {
   common::ActionParamsPtr currentContext_;
   std::vector<Cast> casts_;
   std::vector<Reaction> reactions_;
-  std::vector<PooledContext> contexts_;
   std::vector<std::int16_t> scratch_;
   int skillLevel_ = 0;
   engine::CallbackId playerLeftId_ = 0;

@@ -24,6 +24,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : m
   avoid.adaptiveDepth = 2;
   crowd_->setObstacleAvoidanceParams(0, &avoid);
   slots_.resize(static_cast<std::size_t>(maxAgents));
+  usedSlots_.reserve(static_cast<std::size_t>(maxAgents));
 }
 
 NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
@@ -62,6 +63,7 @@ NavAgentId NavCrowd::Add(glm::vec3 position, const NavAgentParams& params) {
   if (index < 0) return {};
   Slot& s = slots_[static_cast<std::size_t>(index)];
   s = Slot{s.generation + 1, true, params};
+  usedSlots_.insert(std::lower_bound(usedSlots_.begin(), usedSlots_.end(), index), index);
   ApplyParams(index, params);
   ++count_;
   return NavAgentId{index, s.generation};
@@ -72,6 +74,7 @@ void NavCrowd::Remove(NavAgentId id) {
   if (!s) return;
   crowd_->removeAgent(id.index);
   s->used = false;
+  usedSlots_.erase(std::lower_bound(usedSlots_.begin(), usedSlots_.end(), id.index));
   --count_;
 }
 
@@ -214,10 +217,9 @@ float NavCrowd::ComputeRemaining(int index) const {
 void NavCrowd::Update(float dt) {
   if (dt <= 0.0f || count_ == 0) return;
   crowd_->update(dt, nullptr);
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = slots_[i];
-    if (!s.used || !s.hasDestination || s.stopped || s.arrived) continue;
-    const int index = static_cast<int>(i);
+  for (const int index : usedSlots_) {
+    Slot& s = slots_[static_cast<std::size_t>(index)];
+    if (!s.hasDestination || s.stopped || s.arrived) continue;
     dtCrowdAgent* ag = crowd_->getEditableAgent(index);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
     s.remaining = ComputeRemaining(index);

@@ -97,6 +97,7 @@ class NavCrowd {
   const NavMesh& mesh_;
   dtCrowd* crowd_ = nullptr;
   std::vector<Slot> slots_;
+  std::vector<int> usedSlots_;  // in index order: the update walks the agents, not every slot
   int count_ = 0;
 };
 

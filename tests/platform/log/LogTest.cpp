@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -50,6 +51,18 @@ TEST_F(LoggerLevels, CaptureKeepsLevelTagAndText) {
   EXPECT_EQ(lines[0].text, "Field: A does not exist!");
   EXPECT_TRUE(capture.Contains(logging::Level::Warn, "does not exist"));
   EXPECT_FALSE(capture.Contains(logging::Level::Error, "does not exist"));
+}
+
+TEST_F(LoggerLevels, LinesOfAnyLengthAreWrittenWhole) {
+  // Short lines are formatted on the stack; a long one outgrows that room.
+  for (const std::size_t length : {std::size_t{0}, std::size_t{499}, std::size_t{500}, std::size_t{4000}}) {
+    capture.Clear();
+    const std::string name(length, 'x');
+    logging::Info("area", "[{}] {} and {:.2f}", name, length, 0.5);
+    const auto lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "[" + name + "] " + std::to_string(length) + " and 0.50");
+  }
 }
 
 using LoggerTags = LogFixture;

@@ -20,6 +20,7 @@
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/fighting/ISkillsData.hpp"
+#include "orvane/game/fighting/SkillContexts.hpp"
 #include "orvane/game/fighting/TargetController.hpp"
 
 namespace orvane::gralmok {
@@ -193,6 +194,35 @@ TEST_F(SkillControllerTest, ACastStoppedByItsTargetsDeathIsLetGo) {
   EXPECT_EQ(s->RunningCasts(), 0u) << "a stopped action never reports its end";
   Frames(20);
   EXPECT_FALSE(capture.Contains(Skill::kNotRegistered));
+}
+
+TEST_F(SkillControllerTest, AFighterBuiltLaterCastsWithTheContextAnotherFightersSameSkillLetGo) {
+  GralSkillController* a = Fighter({"Skills/BasicAttack", "Skills/Heal"});
+  Skill* attack = a->SkillAt(0);
+  attack->UseSkill(*CacheOf(a));
+  const common::ActionParams* first = attack->CurrentContext().get();
+  Frames(60);
+  attack->UseSkill(*CacheOf(a));  // the first is still its current context
+  ASSERT_NE(attack->CurrentContext().get(), first);
+  Frames(60);
+  const SkillContexts& contexts = world_.Service<SkillContexts>();
+  const std::size_t made = contexts.Count(attack->GetSkillData());
+
+  GralSkillController* b = Fighter({"Skills/BasicAttack"}, {10.0f, 0.0f, 0.0f});
+  Skill* later = b->SkillAt(0);
+  later->UseSkill(*CacheOf(b));
+  EXPECT_EQ(later->CurrentContext().get(), first);
+  EXPECT_EQ(later->CurrentContext()->GetSource(), &b->GetObject());
+  EXPECT_EQ(later->CurrentContext()->GetTarget(), &b->GetObject());
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
+
+  // A skill of other data, whose parameters differ, keeps to contexts of
+  // its own.
+  Skill* heal = a->SkillAt(1);
+  heal->UseSkill(*CacheOf(a));
+  EXPECT_GT(contexts.Count(heal->GetSkillData()), 0u);
+  EXPECT_NE(heal->CurrentContext().get(), first);
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
 }
 
 TEST_F(SkillControllerTest, AnAnimalTakesItsDataSkillsAndADataChangeAddsUsableSlots) {

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "orvane/common/actions/ActionParams.hpp"
+#include "orvane/common/actions/SkillParameters.hpp"
+
+namespace orvane::gralmok {
+
+class SkillData;
+
+// The cast contexts of a world's skills, kept by skill data: a context the
+// actions have let go of serves the next cast of any skill with that data,
+// so a character built later (an animal made because its pool was empty)
+// casts without allocating once its kind of skill has had its most casts at
+// once anywhere in the world. The contexts of one data are filled with the
+// same parameter names, so none carries another skill's parameters.
+// One per world; main thread only.
+class SkillContexts {
+ public:
+  struct Context {
+    common::ActionParamsPtr params;
+    std::shared_ptr<common::SkillParameters> parameters;
+  };
+
+  // A context of skills with this data (null for none) that no run holds any
+  // more, or a new one; valid until the next call.
+  const Context& Free(const std::shared_ptr<const SkillData>& data);
+  std::size_t Count(const SkillData* data) const;
+
+ private:
+  struct Shelf {
+    std::shared_ptr<const SkillData> data;  // held, so that its address names no other data
+    std::vector<Context> contexts;
+  };
+  std::vector<Shelf> shelves_;
+};
+
+}  // namespace orvane::gralmok
