@@ -27,7 +27,11 @@ void Command::Execute(const ActionParamsPtr& params, bool /*flag*/) {
   }
   OnExecute(params);
   isReset_ = false;
-  if (resetUponDurationExpired) Invoke("StopAndReset", Duration());
+  if (!resetUponDurationExpired) return;
+  // Looked up once per instance: a pooled command runs many times, and the
+  // search by name reaches the process-wide method registry.
+  if (!stopAndReset_) stopAndReset_ = engine::ComponentType::FindMethodFor(*this, "StopAndReset");
+  if (stopAndReset_) Invoke(*stopAndReset_, Duration());
 }
 
 void Command::StopAndReset() {

@@ -67,6 +67,7 @@ class Command : public engine::Component {
  private:
   bool isReset_ = false;
   bool isInitialized_ = false;
+  const engine::MethodEntry* stopAndReset_ = nullptr;  // this type's, once looked up
 
   ENGINE_FIELDS(Command, onlyIfTargetIsMine, resetUponDurationExpired, delay)
 };

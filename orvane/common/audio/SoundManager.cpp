@@ -98,33 +98,38 @@ SoundManager::PlaybackRecord* SoundManager::FindPlayback(const engine::AudioSour
 }
 
 void SoundManager::ReleasePlayback(std::size_t index) {
-  PlaybackRecord& record = playbacks_[index];
-  if (engine::AudioSource* source = record.source.Get()) {
+  if (engine::AudioSource* source = playbacks_[index].source.Get()) {
+    const bool created = playbacks_[index].created;
     source->Stop();
-    if (record.created) engine::Destroy(&source->GetObject());
+    if (created) engine::Destroy(&source->GetObject());
   }
-  playbacks_.erase(playbacks_.begin() + static_cast<std::ptrdiff_t>(index));
+  Forget(playbacks_[index]);
+}
+
+void SoundManager::Forget(PlaybackRecord& record) {
+  record.source = nullptr;
+  record.key = nullptr;
+  ++released_;
 }
 
 void SoundManager::TickPlaybacks() {
   const float dt = GetWorld().GetTime().deltaTime;
-  std::size_t i = 0;
-  while (i < playbacks_.size()) {
+  for (std::size_t i = 0; i < playbacks_.size(); ++i) {
     PlaybackRecord& r = playbacks_[i];
+    if (!r.key) continue;
     if (!r.source.Get()) {
       // Its source went with its object; a new source may reuse the address.
-      playbacks_.erase(playbacks_.begin() + static_cast<std::ptrdiff_t>(i));
+      Forget(r);
       continue;
     }
     if (r.duration > 0.0f) {
       r.remainingTime -= dt;
-      if (r.remainingTime < 0.0f) {
-        ReleasePlayback(i);
-        continue;
-      }
+      if (r.remainingTime < 0.0f) ReleasePlayback(i);
     }
-    ++i;
   }
+  if (released_ == 0) return;
+  std::erase_if(playbacks_, [](const PlaybackRecord& r) { return !r.key; });
+  released_ = 0;
 }
 
 engine::AudioSource* SoundManager::GetFreeGUISource() const {

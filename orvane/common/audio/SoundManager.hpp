@@ -73,7 +73,7 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
   SoundMap* Map();
 
   // Sounds the manager will stop by itself or for a caller.
-  std::size_t PlaybackCount() const { return playbacks_.size(); }
+  std::size_t PlaybackCount() const { return playbacks_.size() - released_; }
 
   void OnCreate() override { playbacks_.reserve(64); }
   void OnStart() override;
@@ -87,7 +87,7 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
  private:
   struct PlaybackRecord {
     engine::Ref<engine::AudioSource> source;
-    engine::AudioSource* key = nullptr;  // identity, also after the source is gone
+    engine::AudioSource* key = nullptr;  // identity, also after the source is gone; null once released
     int priority = -1;
     float remainingTime = 0.0f;
     float duration = 0.0f;
@@ -96,13 +96,18 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
 
   PlaybackRecord* FindPlayback(const engine::AudioSource* source);
   void ReleasePlayback(std::size_t index);
+  void Forget(PlaybackRecord& record);  // leaves a gap in its place
   void TickPlaybacks();
   engine::AudioSource* GetFreeGUISource() const;
   void OnSceneLoaded();
   void OnSceneUnloaded();
 
   unsigned blockedTypes_ = 0;  // bit per AudioType
+  // In the order they began. A released record stays as a gap until the
+  // next tick closes all gaps in one pass: hundreds of sounds at once would
+  // make every release shift the rest.
   std::vector<PlaybackRecord> playbacks_;
+  std::size_t released_ = 0;  // gaps in playbacks_
   SoundConfig* config_ = nullptr;
   SoundMap* map_ = nullptr;
 

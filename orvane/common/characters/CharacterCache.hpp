@@ -61,6 +61,8 @@ class CharacterCache : public engine::Component {
     void* typed = nullptr;  // the component as the asked type (interfaces cross-cast)
     bool searched = false;
   };
+  template <class T>
+  [[gnu::noinline]] T* SearchComponent(std::size_t slot);
   engine::Routine AddCacheCor();
   void CollectRenderers();
 
@@ -72,13 +74,23 @@ class CharacterCache : public engine::Component {
 
 template <class T>
 T* CharacterCache::GetCachedComponent(bool refresh) {
+  // The answer already known stays in the caller (asked thousands of times a
+  // frame); only a search goes out of line.
   const std::size_t slot = TypeSlot<T>();
+  if (slot < componentCache_.size()) {
+    const Entry& e = componentCache_[slot];
+    if (e.searched) {
+      if (e.component.Get()) return static_cast<T*>(e.typed);
+      if (!refresh) return nullptr;
+    }
+  }
+  return SearchComponent<T>(slot);
+}
+
+template <class T>
+T* CharacterCache::SearchComponent(std::size_t slot) {
   if (slot >= componentCache_.size()) componentCache_.resize(slot + 1);
   Entry& e = componentCache_[slot];
-  if (e.searched) {
-    if (e.component.Get()) return static_cast<T*>(e.typed);
-    if (!refresh) return nullptr;
-  }
   T* found = GetObject().GetComponent<T>();
   e.component = found ? engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(found)) : nullptr;
   e.typed = found;

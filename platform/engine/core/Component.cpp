@@ -95,8 +95,12 @@ bool Component::Invoke(std::string_view method, float delay) {
                   type_ ? type_->Name() : "component");
     return false;
   }
+  return Invoke(*m, delay);
+}
+
+bool Component::Invoke(const MethodEntry& method, float delay) {
   if (!object_ || destroying_) return false;
-  return Scheduler().Invoke(*this, *m, delay, false, 0.0f);
+  return Scheduler().Invoke(*this, method, delay, false, 0.0f);
 }
 
 bool Component::InvokeRepeating(std::string_view method, float delay, float rate) {

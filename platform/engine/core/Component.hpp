@@ -85,6 +85,10 @@ class Component : public Trackable {
   // Timed invocation of a registered method, in game time. Pending calls die
   // with the component (not when it is disabled).
   bool Invoke(std::string_view method, float delay);
+  // The same with the method already looked up (ComponentType::FindMethodFor
+  // on this component): a caller that invokes one method again and again
+  // keeps it and skips the search by name.
+  bool Invoke(const MethodEntry& method, float delay);
   bool InvokeRepeating(std::string_view method, float delay, float rate);
   void CancelInvoke(std::string_view method);
   void CancelInvoke();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <glm/gtx/quaternion.hpp>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "engine/physics/BulletIncludes.hpp"
@@ -569,22 +571,34 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   // moving bodies' tree first: the walk Bullet's own tree query makes, in
   // its order (the second child before the first), over a stack whose
   // pushes inline, as the walk is the inner loop of every query. A walk
-  // must not start another from its callback.
+  // must not start another from its callback. A callback that returns bool
+  // ends the walk by returning true.
   template <class Fn>
   void WalkLeaves(const btVector3& min, const btVector3& max, Fn&& fn) const {
+    constexpr bool kStops = std::is_same_v<decltype(fn(std::declval<const btDbvtNode*>())), bool>;
     const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    // A full walk tests a node before pushing it, so the ones the box misses
+    // take no room; a walk that may stop tests on popping instead, so the
+    // nodes it never reaches cost nothing. The leaves come in the same order.
+    auto push = [&](const btDbvtNode* n) { return kStops || Intersect(n->volume, volume); };
+    const btDbvtNode** stack = nodeStack.data();
     for (const btDbvt& tree : broadphase.m_sets) {
-      if (!tree.m_root) continue;
+      if (!tree.m_root || !push(tree.m_root)) continue;
       std::size_t top = 0;
-      nodeStack[top++] = tree.m_root;
+      stack[top++] = tree.m_root;
       while (top > 0) {
-        const btDbvtNode* n = nodeStack[--top];
-        if (!Intersect(n->volume, volume)) continue;
+        const btDbvtNode* n = stack[--top];
+        if (kStops && !Intersect(n->volume, volume)) continue;
         if (n->isinternal()) {
           // Room for both children; the storage only ever grows.
-          if (top + 2 > nodeStack.size()) nodeStack.resize(2 * nodeStack.size());
-          nodeStack[top++] = n->childs[0];
-          nodeStack[top++] = n->childs[1];
+          if (top + 2 > nodeStack.size()) {
+            nodeStack.resize(2 * nodeStack.size());
+            stack = nodeStack.data();
+          }
+          if (push(n->childs[0])) stack[top++] = n->childs[0];
+          if (push(n->childs[1])) stack[top++] = n->childs[1];
+        } else if constexpr (kStops) {
+          if (fn(n)) return;
         } else {
           fn(n);
         }
@@ -1399,19 +1413,18 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
     if (!Intersect(own->volume, volume)) continue;
     if (!((impl_->Closest(*slot, c, radius) - c).length2() <= r2)) continue;
     // In this sphere; found unless the cap fills before the walk meets it.
-    std::vector<const btDbvtNode*>& leaves = impl_->leafScratch;
-    leaves.clear();
-    impl_->LeavesIn(c - ext, c + ext, leaves);
+    // The walk goes no further than either.
+    bool found = false;
     std::size_t before = 0;
-    for (const btDbvtNode* n : leaves) {
-      if (n == own) return true;
-      if (!Intersect(n->volume, volume)) continue;
+    impl_->WalkLeaves(c - ext, c + ext, [&](const btDbvtNode* n) {
+      if (n == own) return found = true;
       const auto* o =
           static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(n->data)->m_clientObject);
-      if (!impl_->Accept(o, mask, hitTriggers, BodyId{})) continue;
-      if (!((impl_->Closest(impl_->Of(o), c, radius) - c).length2() <= r2)) continue;
-      if (++before >= perSphere) break;
-    }
+      if (!impl_->Accept(o, mask, hitTriggers, BodyId{})) return false;
+      if (!((impl_->Closest(impl_->Of(o), c, radius) - c).length2() <= r2)) return false;
+      return ++before >= perSphere;
+    });
+    if (found) return true;
   }
   return false;
 }

@@ -73,8 +73,12 @@ void ParticleSystem::Simulate(float dt) {
   if (!playing_ || paused_ || !(dt > 0.0f)) return;
   dt *= std::max(simulationSpeed, 0.0f);
   for (float& a : ages_) a += dt;
+  // Particles are born at the back and all age alike, so the ones whose
+  // life is over are always at the front.
   const float life = startLifetime;
-  std::erase_if(ages_, [life](float a) { return a >= life; });
+  std::size_t over = 0;
+  while (over < ages_.size() && ages_[over] >= life) ++over;
+  ages_.erase(ages_.begin(), ages_.begin() + static_cast<std::ptrdiff_t>(over));
   if (!stopped_) {
     float emitTime = dt;
     if (delayLeft_ > 0.0f) {

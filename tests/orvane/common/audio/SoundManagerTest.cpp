@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "AudioFixture.hpp"
 #include "log/CaptureSink.hpp"
@@ -123,6 +124,31 @@ TEST_F(SoundManagerTest, TwoRecordsExpiringInOneFrameAreBothReleased) {
   EXPECT_FALSE(a->IsPlaying());
   EXPECT_FALSE(b->IsPlaying());
   EXPECT_EQ(manager->PlaybackCount(), 0u);
+}
+
+TEST_F(SoundManagerTest, SoundsStoppedAmongManyLeaveTheOthersAndTheirSourcesPlayAgainAtOnce) {
+  std::vector<engine::AudioSource*> sources;
+  for (const char* name : {"A", "B", "C", "D", "E"}) {
+    sources.push_back(Source(name));
+    manager->PlaySound(long_, sources.back(), AudioType::SOUND, -1, -1.0f, false);
+  }
+  manager->StopSound(sources[1]);
+  manager->StopSound(sources[3]);
+  EXPECT_EQ(manager->PlaybackCount(), 3u);
+  // Again in the same frame: a new record, the stopped one is not found.
+  EXPECT_EQ(manager->PlaySound(long_, sources[1], AudioType::SOUND, 5, -1.0f, false), sources[1]);
+  EXPECT_EQ(manager->PlaybackCount(), 4u);
+  EXPECT_EQ(manager->PlaySound(long_, sources[1], AudioType::SOUND, 4, -1.0f, false), nullptr)
+      << "its new record, with its priority 5, is found and holds";
+  EXPECT_EQ(manager->PlaybackCount(), 4u);
+  RunFor(0.1f);
+  EXPECT_EQ(manager->PlaybackCount(), 4u);
+  for (std::size_t i = 0; i < sources.size(); ++i) EXPECT_EQ(sources[i]->IsPlaying(), i != 3) << i;
+  manager->StopSound(sources[1]);
+  manager->StopSound(sources[0]);
+  RunFor(0.1f);
+  EXPECT_EQ(manager->PlaybackCount(), 2u);
+  for (std::size_t i = 0; i < sources.size(); ++i) EXPECT_EQ(sources[i]->IsPlaying(), i == 2 || i == 4) << i;
 }
 
 TEST_F(SoundManagerTest, InterfaceSoundsAlternateOverTwoSources) {

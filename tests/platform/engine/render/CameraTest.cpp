@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -115,6 +116,32 @@ TEST(ParticleSystem, NonLoopingSystemEndsAfterDurationAndLifetime) {
   for (int i = 0; i < 6; ++i) world.Step(0.1f);
   EXPECT_FALSE(p->IsAlive());
   EXPECT_FALSE(p->IsPlaying());
+}
+
+TEST(ParticleSystem, ParticlesGoInBirthOrderEachWhenItsOwnLifeIsOverEvenAfterTheLifetimeShortens) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto* p = engine::Object::Create()->AddComponent<engine::ParticleSystem>();
+  p->looping = true;
+  p->duration = 5.0f;
+  p->startLifetime = 0.35f;
+  p->rateOverTime = 10.0f;  // one a step of 0.1 s
+  p->Play();
+  std::vector<int> counts;
+  for (int i = 0; i < 6; ++i) {
+    world.Step(0.1f);
+    counts.push_back(p->ParticleCount());
+  }
+  // Each step ages the ones there, drops those past 0.35 s and adds one.
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 4, 4}));
+  p->startLifetime = 0.15f;
+  world.Step(0.1f);
+  EXPECT_EQ(p->ParticleCount(), 2) << "only the one 0.1 s old stays, beside the new one";
+  p->rateOverTime = 0.0f;
+  world.Step(0.1f);
+  EXPECT_EQ(p->ParticleCount(), 1) << "the older of the two goes first";
+  world.Step(0.1f);
+  EXPECT_EQ(p->ParticleCount(), 0);
 }
 
 TEST(Application, LinksAreRecordedAndUnsafeOnesRefused) {
