@@ -57,9 +57,37 @@ int SendNow(ENetSocket socket, const ENetAddress* address, const ENetBuffer* buf
   return static_cast<int>(sent);
 }
 
+// A read as ENet itself makes one.
+int ReadNow(ENetSocket socket, ENetAddress* address, iovec* parts, std::size_t count) {
+  msghdr header{};
+  sockaddr_in from{};
+  if (address) {
+    header.msg_name = &from;
+    header.msg_namelen = sizeof from;
+  }
+  header.msg_iov = parts;
+  header.msg_iovlen = count;
+  const ssize_t read = recvmsg(socket, &header, MSG_NOSIGNAL);
+  if (read < 0) return errno == EWOULDBLOCK ? 0 : -1;
+  if (header.msg_flags & MSG_TRUNC) return -1;
+  if (address) {
+    address->host = from.sin_addr.s_addr;
+    address->port = ENET_NET_TO_HOST_16(from.sin_port);
+  }
+  return static_cast<int>(read);
+}
+
 }  // namespace
 
+// Datagrams one read takes from the socket, each up to the largest ENet reads.
+constexpr std::size_t kReadAtOnce = 32;
+constexpr std::size_t kLargestRead = ENET_PROTOCOL_MAXIMUM_MTU;
+
 DatagramBatch::DatagramBatch(ENetHost* host) : host_(host), socket_(host ? host->socket : -1) {
+  inBytes_.resize(kReadAtOnce * kLargestRead);
+  inFrom_.resize(kReadAtOnce);
+  inParts_.resize(kReadAtOnce);
+  inMessages_.resize(kReadAtOnce);
   if (socket_ >= 0 && static_cast<std::size_t>(socket_) < kSockets)
     gHolders[static_cast<std::size_t>(socket_)].store(this, std::memory_order_release);
 }
@@ -71,6 +99,43 @@ DatagramBatch::~DatagramBatch() {
 }
 
 bool DatagramBatch::InPlace() { return gInPlace.load(std::memory_order_relaxed); }
+
+int DatagramBatch::Read(std::uint32_t& fromHost, std::uint16_t& fromPort, const iovec* into, std::size_t count) {
+  for (;;) {
+    if (nextIn_ == readIn_) {
+      for (std::size_t i = 0; i < kReadAtOnce; ++i) {
+        inParts_[i] = iovec{inBytes_.data() + i * kLargestRead, kLargestRead};
+        mmsghdr& m = inMessages_[i];
+        m = mmsghdr{};
+        m.msg_hdr.msg_name = &inFrom_[i];
+        m.msg_hdr.msg_namelen = sizeof inFrom_[i];
+        m.msg_hdr.msg_iov = &inParts_[i];
+        m.msg_hdr.msg_iovlen = 1;
+      }
+      nextIn_ = readIn_ = 0;
+      const int n = recvmmsg(socket_, inMessages_.data(), kReadAtOnce, MSG_DONTWAIT, nullptr);
+      if (n < 0) return errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR ? 0 : -1;
+      if (n == 0) return 0;
+      readIn_ = static_cast<std::size_t>(n);
+    }
+    const mmsghdr& m = inMessages_[nextIn_];
+    const auto* data = static_cast<const std::uint8_t*>(inParts_[nextIn_].iov_base);
+    const sockaddr_in& from = inFrom_[nextIn_];
+    ++nextIn_;
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < count; ++i) room += into[i].iov_len;
+    if ((m.msg_hdr.msg_flags & MSG_TRUNC) || m.msg_len > room) continue;
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < count && done < m.msg_len; ++i) {
+      const std::size_t n = std::min<std::size_t>(into[i].iov_len, m.msg_len - done);
+      std::memcpy(into[i].iov_base, data + done, n);
+      done += n;
+    }
+    fromHost = from.sin_addr.s_addr;
+    fromPort = ENET_NET_TO_HOST_16(from.sin_port);
+    return static_cast<int>(m.msg_len);
+  }
+}
 
 bool DatagramBatch::Take(std::uint32_t toHost, std::uint16_t toPort, const iovec* parts, std::size_t count) {
   if (!holding_) return false;
@@ -191,4 +256,22 @@ extern "C" int enet_socket_send(ENetSocket socket, const ENetAddress* address, c
     return static_cast<int>(total);
   }
   return rooms::SendNow(socket, address, buffers, bufferCount);
+}
+
+// ENet's own read, in its place for the whole process: a socket with a
+// batch is read through it, any other as ENet would.
+extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers,
+                                   size_t bufferCount) {
+  auto* parts = reinterpret_cast<iovec*>(buffers);
+  if (rooms::DatagramBatch* batch = rooms::HolderOf(socket)) {
+    std::uint32_t host = 0;
+    std::uint16_t port = 0;
+    const int read = batch->Read(host, port, parts, bufferCount);
+    if (read > 0 && address) {
+      address->host = host;
+      address->port = port;
+    }
+    return read;
+  }
+  return rooms::ReadNow(socket, address, parts, bufferCount);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The datagrams one ENet host sends in a turn, held back and sent together.
+// The datagrams one ENet host sends in a turn, held back and sent together,
+// and those it reads, taken from the socket many at a time.
 //
 // ENet sends from inside a service: it reads the socket, then at once
 // acknowledges what it read, before the server has even seen those messages;
@@ -10,13 +11,15 @@
 // copied here instead; at the turn's end each datagram is put in front of
 // the next one to the same peer where the two fit in one (an acknowledgement
 // rides with the answer), and all of them leave in as few sendmmsg calls as
-// the kernel takes. Nothing waits longer than the turn that made it.
+// the kernel takes. Nothing waits longer than the turn that made it. ENet
+// also reads one datagram per system call; the batch reads what waits with
+// recvmmsg and hands it over one by one.
 //
-// ENet's sends reach the batch through enet_socket_send, which this library
-// defines in place of ENet's own (the dynamic linker binds ENet's calls to
-// the first definition): sockets no batch holds are sent at once, as ENet
-// would. Where that binding does not happen, ENet sends everything itself
-// and the batch simply never holds anything.
+// ENet's sends and reads reach the batch through enet_socket_send and
+// enet_socket_receive, which this library defines in place of ENet's own
+// (the dynamic linker binds ENet's calls to the first definition): sockets
+// without a batch are served at once, as ENet would. Where that binding does
+// not happen, ENet uses the socket itself and the batch stays empty.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -54,6 +57,15 @@ class DatagramBatch {
   // Whether ENet's sends in this process have come through here.
   static bool InPlace();
 
+  // ENet's read on the socket: the next datagram into `into`, its sender
+  // into `from` (host and port as ENet keeps them); 0 when none waits, -1
+  // when the socket fails. A datagram larger than `into` is dropped, as
+  // ENet drops one larger than it reads.
+  int Read(std::uint32_t& fromHost, std::uint16_t& fromPort, const iovec* into, std::size_t count);
+  // Datagrams read from the socket that ENet has not taken yet: a host must
+  // not sleep on the socket while any wait here.
+  bool Unread() const { return nextIn_ < readIn_; }
+
   // A datagram ENet sends to the address (host and port as ENet keeps
   // them), in parts: false when the batch does not hold (the caller then
   // sends it itself).
@@ -80,6 +92,13 @@ class DatagramBatch {
   std::vector<iovec> parts_;
   std::vector<mmsghdr> messages_;
   Counts counts_;
+  // What the last recvmmsg read, ENet takes from nextIn_ on.
+  std::vector<std::uint8_t> inBytes_;
+  std::vector<sockaddr_in> inFrom_;
+  std::vector<iovec> inParts_;
+  std::vector<mmsghdr> inMessages_;
+  std::size_t readIn_ = 0;
+  std::size_t nextIn_ = 0;
 };
 
 }  // namespace rooms

@@ -295,6 +295,8 @@ void EnetServerTransport::Wait(std::uint32_t milliseconds) {
 }
 
 EnetServerTransport::Woken EnetServerTransport::WaitForSocket(std::uint32_t milliseconds) {
+  // Datagrams already taken from the socket are waiting work.
+  if (batch_->Unread()) return Woken::Datagram;
   // On the socket itself, without consuming an event (a short service
   // would swallow one), and on the wake-up.
   pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -126,4 +127,37 @@ TEST(DatagramBatch, TheAcknowledgementOfAMessageRidesInTheDatagramOfItsAnswer) {
   }
   // This process's ENet sends went through the batch at all.
   EXPECT_TRUE(DatagramBatch::InPlace());
+}
+
+TEST(DatagramBatch, AHostReadsEveryWaitingDatagramInOrderAcrossItsTurnsHoweverMany) {
+  // Far more datagrams than one read of the socket takes, and than one
+  // service of ENet reads.
+  Link link;
+  ASSERT_TRUE(link.server.Ok());
+  ASSERT_TRUE(link.Connect());
+  constexpr std::uint32_t kSent = 300;
+  for (std::uint32_t n = 0; n < kSent; ++n) {
+    enet_peer_send(link.toServer, 0, enet_packet_create(&n, sizeof n, ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(link.client);  // a datagram each
+  }
+  const std::uint64_t readBefore = link.server.Wire().in;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // A turn that stops after a few events, as a server under a flood does,
+  // then the rest over the next turns, with the sleeps between them.
+  std::vector<std::uint32_t> got;
+  TransportEvent e;
+  for (int i = 0; i < 3 && link.server.Poll(e); ++i) got.push_back(0);
+  link.server.Flush();
+  for (int turn = 0; turn < 5; ++turn) {
+    link.server.Wait(1);
+    for (const auto& ev : link.Turn()) {
+      ASSERT_EQ(ev.data.size(), sizeof(std::uint32_t));
+      std::uint32_t n = 0;
+      std::memcpy(&n, ev.data.data(), sizeof n);
+      got.push_back(n);
+    }
+  }
+  ASSERT_EQ(got.size(), kSent);
+  for (std::uint32_t i = 3; i < kSent; ++i) EXPECT_EQ(got[i], i);
+  EXPECT_EQ(link.server.Wire().in - readBefore, kSent);
 }
