@@ -1,6 +1,7 @@
 #include "rooms/DatagramBatch.hpp"
 
 #include <enet/enet.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -36,7 +37,8 @@ std::size_t HeaderSize(std::uint16_t word) {
   return (word & kSentTime) ? sizeof(ENetProtocolHeader) : kShortHeader;
 }
 
-static_assert(sizeof(ENetBuffer) == sizeof(iovec) && offsetof(ENetBuffer, data) == offsetof(iovec, iov_base) &&
+static_assert(sizeof(ENetBuffer) == sizeof(iovec) &&
+              offsetof(ENetBuffer, data) == offsetof(iovec, iov_base) &&
               offsetof(ENetBuffer, dataLength) == offsetof(iovec, iov_len));
 
 // A datagram as ENet itself sends one: nothing waits for the socket.
@@ -100,7 +102,8 @@ DatagramBatch::~DatagramBatch() {
 
 bool DatagramBatch::InPlace() { return gInPlace.load(std::memory_order_relaxed); }
 
-int DatagramBatch::Read(std::uint32_t& fromHost, std::uint16_t& fromPort, const iovec* into, std::size_t count) {
+int DatagramBatch::Read(std::uint32_t& fromHost, std::uint16_t& fromPort, const iovec* into,
+                        std::size_t count) {
   for (;;) {
     if (nextIn_ == readIn_) {
       for (std::size_t i = 0; i < kReadAtOnce; ++i) {
