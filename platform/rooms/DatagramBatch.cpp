@@ -106,6 +106,13 @@ int DatagramBatch::Read(std::uint32_t& fromHost, std::uint16_t& fromPort, const 
                         std::size_t count) {
   for (;;) {
     if (nextIn_ == readIn_) {
+      // A read that took less than it could emptied the socket: ENet's
+      // read after the last datagram, which only learns that, needs no
+      // system call. The next service reads afresh.
+      if (drained_) {
+        drained_ = false;
+        return 0;
+      }
       for (std::size_t i = 0; i < kReadAtOnce; ++i) {
         inParts_[i] = iovec{inBytes_.data() + i * kLargestRead, kLargestRead};
         mmsghdr& m = inMessages_[i];
@@ -120,6 +127,7 @@ int DatagramBatch::Read(std::uint32_t& fromHost, std::uint16_t& fromPort, const 
       if (n < 0) return errno == EWOULDBLOCK || errno == EAGAIN || errno == EINTR ? 0 : -1;
       if (n == 0) return 0;
       readIn_ = static_cast<std::size_t>(n);
+      drained_ = readIn_ < kReadAtOnce;
     }
     const mmsghdr& m = inMessages_[nextIn_];
     const auto* data = static_cast<const std::uint8_t*>(inParts_[nextIn_].iov_base);

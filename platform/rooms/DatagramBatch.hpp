@@ -99,6 +99,7 @@ class DatagramBatch {
   std::vector<mmsghdr> inMessages_;
   std::size_t readIn_ = 0;
   std::size_t nextIn_ = 0;
+  bool drained_ = false;  // that read left the socket empty
 };
 
 }  // namespace rooms
