@@ -179,6 +179,8 @@ bool DatagramBatch::Join(Held& first, Held& later) {
   const Held& timed = (a & kSentTime) ? first : later;
   const std::size_t head = HeaderSize(PeerWord(bytes_.data() + timed.offset));
   const std::size_t size = head + (first.size - headA) + (later.size - headB);
+  // The host's MTU is what its peers agree on unless they ask for less (our
+  // clients never do); any ENet host reads datagrams far larger.
   if (size > host_->mtu) return false;
   // Written past the held bytes (offsets, not pointers, survive the growth):
   // the header with the send time, the first's commands, then the later's.
