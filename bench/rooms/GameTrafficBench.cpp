@@ -187,6 +187,16 @@ struct Hosts {
       });
     return sum;
   }
+  // The datagrams all the hosts carried.
+  ServerTransport::Datagrams Wire() {
+    ServerTransport::Datagrams sum;
+    for (auto& h : hosts)
+      h->Call([&](RoomServer& s) {
+        sum.in += s.Wire().in;
+        sum.out += s.Wire().out;
+      });
+    return sum;
+  }
   // Clients connected, and seated in rooms.
   std::pair<std::size_t, std::size_t> Seated() {
     std::size_t peers = 0, seated = 0;
@@ -236,6 +246,7 @@ void GameTraffic(benchmark::State& state) {
   }
   Serve(2.0);  // views registered, traffic settled
   const ServerStats before = server.Stats();
+  const ServerTransport::Datagrams wireBefore = server.Wire();
   const std::uint64_t allocationsBefore = bench::Allocations();
   double busy = 0, wall = 0;
   for (auto _ : state) {
@@ -245,6 +256,7 @@ void GameTraffic(benchmark::State& state) {
     state.SetIterationTime(s);
   }
   const ServerStats after = server.Stats();
+  const ServerTransport::Datagrams wireAfter = server.Wire();
   const std::uint64_t allocations = bench::Allocations() - allocationsBefore;
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
@@ -254,12 +266,16 @@ void GameTraffic(benchmark::State& state) {
   state.counters["threads"] = threads;
   state.counters["idle_core_share"] = idle;
   state.counters["server_core_share"] = share;
+  state.counters["core_share_per_thread"] = share / threads;
   state.counters["server_us_per_client_per_s"] = busy / wall / count * 1e6;
   state.counters["clients_per_core"] = perCore;
   // What the hosts carry with each thread on a core of its own.
   state.counters["threads_x_clients_per_core"] = perCore * threads;
   state.counters["packets_in_per_s"] = static_cast<double>(after.packetsIn - before.packetsIn) / wall;
   state.counters["packets_out_per_s"] = static_cast<double>(after.packetsOut - before.packetsOut) / wall;
+  // What the kernel carries: the packets above, batched into datagrams.
+  state.counters["datagrams_in_per_s"] = static_cast<double>(wireAfter.in - wireBefore.in) / wall;
+  state.counters["datagrams_out_per_s"] = static_cast<double>(wireAfter.out - wireBefore.out) / wall;
   state.counters["bytes_in_per_packet"] = static_cast<double>(after.bytesIn - before.bytesIn) /
                                           static_cast<double>(after.packetsIn - before.packetsIn);
   state.counters["timeouts"] = static_cast<double>(after.timeouts);

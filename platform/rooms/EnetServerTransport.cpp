@@ -104,11 +104,13 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
   ENetAddress bound{};
   if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
   wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  batch_ = std::make_unique<DatagramBatch>(host_);
 }
 
 EnetServerTransport::~EnetServerTransport() {
   if (wakeFd_ >= 0) close(wakeFd_);
   if (!host_) return;
+  batch_.reset();                      // what it holds goes out; the goodbyes go at once
   host_->peerCount = allocatedSlots_;  // every slot reset and freed
   for (auto& [id, peer] : peers_) {
     if (shares_) shares_->Give(peer->address.host);
@@ -126,6 +128,8 @@ bool EnetServerTransport::Poll(TransportEvent& out) {
   struct Done {
     ~Done() { tServicing = nullptr; }
   } done;
+  // ENet acknowledges what it reads at once: held for the turn's flush.
+  batch_->Hold();
   for (;;) {
     // The events ENet already holds come first. The socket is read once a
     // turn, as a service walks the whole window twice; again only when that
@@ -212,7 +216,9 @@ void EnetServerTransport::Flush() {
     lastShrink_ = now;
     ShrinkWindow();
   }
+  batch_->Hold();
   enet_host_flush(host_);
+  batch_->Send();
 }
 
 void EnetServerTransport::Disconnect(PeerId peer) {
@@ -245,6 +251,12 @@ void EnetServerTransport::Forget(std::unordered_map<PeerId, ENetPeer*>::iterator
   peers_.erase(it);
 }
 
+ServerTransport::Datagrams EnetServerTransport::Wire() const {
+  if (!host_) return {};
+  // ENet counts each datagram it hands over, a joined one too.
+  return {host_->totalReceivedPackets, host_->totalSentPackets - batch_->Sent().joined};
+}
+
 std::uint32_t EnetServerTransport::AddressOf(PeerId peer) const {
   auto it = peers_.find(peer);
   return it == peers_.end() ? 0 : it->second->address.host;
@@ -256,6 +268,7 @@ double EnetServerTransport::Now() const {
 
 void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue) {
   if (!host_) return;
+  batch_->Send();  // nothing waits through a sleep, flushed or not
   // A turn that read nothing (a timer's, a call's) has no batch to wait for.
   const bool readSome = host_->totalReceivedPackets != readAtTurnEnd_;
   readAtTurnEnd_ = host_->totalReceivedPackets;
@@ -276,10 +289,14 @@ void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStar
 }
 
 void EnetServerTransport::Wait(std::uint32_t milliseconds) {
-  if (host_) WaitForSocket(milliseconds);
+  if (!host_) return;
+  batch_->Send();  // nothing waits through a sleep, flushed or not
+  WaitForSocket(milliseconds);
 }
 
 EnetServerTransport::Woken EnetServerTransport::WaitForSocket(std::uint32_t milliseconds) {
+  // Datagrams already taken from the socket are waiting work.
+  if (batch_->Unread()) return Woken::Datagram;
   // On the socket itself, without consuming an event (a short service
   // would swallow one), and on the wake-up.
   pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};

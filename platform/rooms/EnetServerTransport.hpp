@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "rooms/AddressShares.hpp"
+#include "rooms/DatagramBatch.hpp"
 #include "rooms/Transport.hpp"
 
 struct _ENetHost;
@@ -39,6 +40,7 @@ class EnetServerTransport final : public ServerTransport {
   double Now() const override;
   Refusals Refused() const override { return refused_; }
   std::uint32_t AddressOf(PeerId peer) const override;
+  Datagrams Wire() const override;
   // Waits up to `milliseconds` for traffic or Wake; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
   // Ends a server loop's turn that began at `turnStart`; the server's own
@@ -76,6 +78,9 @@ class EnetServerTransport final : public ServerTransport {
   void Forget(std::unordered_map<PeerId, _ENetPeer*>::iterator it);
 
   _ENetHost* host_ = nullptr;
+  // What ENet sends from a turn's first read to its flush leaves at the
+  // flush, the acknowledgements of what was read in the replies' datagrams.
+  std::unique_ptr<DatagramBatch> batch_;
   std::uint16_t port_ = 0;
   std::unordered_map<PeerId, _ENetPeer*> peers_;
   PeerId nextId_ = 1;

@@ -152,6 +152,8 @@ class RoomServer {
 
   double ServerTime() const;
   const ServerStats& Stats() const { return stats_; }
+  // The datagrams its transport carried each way (its packets, batched).
+  ServerTransport::Datagrams Wire() const { return transport_->Wire(); }
   // The counters on one line, for an operator: clients, rooms, lobbies,
   // traffic, and every refusal by its cause.
   std::string StatsLine() const;

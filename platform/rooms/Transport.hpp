@@ -49,6 +49,13 @@ class ServerTransport {
   // The address a peer came from (an IPv4 address as a number), for shares
   // per address; 0 where the transport has none.
   virtual std::uint32_t AddressOf(PeerId) const { return 0; }
+  // The datagrams that went over the network each way; none where the
+  // transport has no network of its own.
+  struct Datagrams {
+    std::uint64_t in = 0;
+    std::uint64_t out = 0;
+  };
+  virtual Datagrams Wire() const { return {}; }
 };
 
 // A client's side: one server. It starts connecting when made and reports
