@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <tuple>
 #include <unordered_map>
@@ -249,13 +250,21 @@ struct JsonTreeAccess {
       return std::bit_cast<T>(words[at + 1]);
     }
 
-    // Reads the value at `at` into `to` (null when given) and gives the
-    // index of the word after it.
+    // Makes a fresh (null) value hold alternative I. A null holds nothing
+    // to destroy, so the value is made over it in place, without the
+    // variant's visit that emplace pays to take the old one down.
+    template <std::size_t I, class... A>
+    static auto& Make(Json& to, A&&... args) {
+      return std::get<I>(*std::construct_at(&to.value_, std::in_place_index<I>, std::forward<A>(args)...));
+    }
+
+    // Reads the value at `at` into `to`, which is null, and gives the index
+    // of the word after it.
     std::size_t Build(std::size_t at, Json& to) const {
       const std::uint64_t word = words[at];
       switch (static_cast<char>(word >> 56)) {
         case '{': {
-          auto& members = to.value_.emplace<std::vector<Json::Member>>();
+          auto& members = Make<Json::kObject>(to);
           members.reserve((word >> 32) & kCountMask);
           const std::size_t close = static_cast<std::uint32_t>(word) - 1;
           for (std::size_t i = at + 1; i < close;) {
@@ -267,29 +276,29 @@ struct JsonTreeAccess {
           return close + 1;
         }
         case '[': {
-          auto& elements = to.value_.emplace<std::vector<Json>>();
+          auto& elements = Make<Json::kArray>(to);
           elements.reserve((word >> 32) & kCountMask);
           const std::size_t close = static_cast<std::uint32_t>(word) - 1;
           for (std::size_t i = at + 1; i < close;) i = Build(i, elements.emplace_back());
           return close + 1;
         }
         case '"':
-          to.value_.emplace<std::string>(String(word));
+          Make<Json::kString>(to, String(word));
           return at + 1;
         case 'l':
-          to.value_.emplace<std::int64_t>(Next<std::int64_t>(at));
+          Make<Json::kInteger>(to, Next<std::int64_t>(at));
           return at + 2;
         case 'u':  // only those past the signed range come as unsigned
-          to.value_.emplace<double>(static_cast<double>(Next<std::uint64_t>(at)));
+          Make<Json::kDouble>(to, static_cast<double>(Next<std::uint64_t>(at)));
           return at + 2;
         case 'd':
-          to.value_.emplace<double>(Next<double>(at));
+          Make<Json::kDouble>(to, Next<double>(at));
           return at + 2;
         case 't':
-          to.value_.emplace<bool>(true);
+          Make<Json::kBool>(to, true);
           return at + 1;
         case 'f':
-          to.value_.emplace<bool>(false);
+          Make<Json::kBool>(to, false);
           return at + 1;
         default:  // 'n'
           return at + 1;
