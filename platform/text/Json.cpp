@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <tuple>
 #include <unordered_map>
@@ -58,9 +59,25 @@ std::size_t FindTooDeep(std::string_view text, std::size_t limit) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-  // Most names differ in length or in their first letter: no call for those.
-  return a.size() == b.size() &&
-         (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+  // Most names differ in length or in their first letter; the rest are
+  // compared eight letters at a time, in line, as names are short.
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n == 0) return true;
+  if (a[0] != b[0]) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
 }
 
 // Whether two members share a name. Repeats are rare, so this allocates
@@ -202,50 +219,92 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
-// Copies the fast reader's tape into a fresh (null) value, building every
-// node where it stays.
+// Builds our tree from the fast reader's tape, the parsed document laid out
+// as 64-bit words: each value's type in the top byte, and a container's word
+// holding its element count and where it ends, so every container is sized
+// once. The tape is walked word by word, with no per-value accessor objects.
 struct JsonTreeAccess {
-  static void Copy(simdjson::dom::element from, Json& to) {
-    using Type = simdjson::dom::element_type;
-    switch (from.type()) {
-      case Type::OBJECT: {
-        const simdjson::dom::object object = from.get_object().value_unsafe();
-        auto& members = to.value_.emplace<std::vector<Json::Member>>();
-        members.reserve(object.size());
-        for (const simdjson::dom::key_value_pair field : object) {
-          Json::Member& member = members.emplace_back(std::piecewise_construct,
-                                                      std::forward_as_tuple(field.key), std::tuple<>());
-          Copy(field.value, member.second);
-        }
-        DropDuplicates(members);
-        return;
-      }
-      case Type::ARRAY: {
-        const simdjson::dom::array array = from.get_array().value_unsafe();
-        auto& elements = to.value_.emplace<std::vector<Json>>();
-        elements.reserve(array.size());
-        for (const simdjson::dom::element element : array) Copy(element, elements.emplace_back());
-        return;
-      }
-      case Type::STRING:
-        to.value_.emplace<std::string>(from.get_string().value_unsafe());
-        return;
-      case Type::INT64:
-        to.value_.emplace<std::int64_t>(from.get_int64().value_unsafe());
-        return;
-      case Type::UINT64:  // only those past the signed range come as unsigned
-        to.value_.emplace<double>(static_cast<double>(from.get_uint64().value_unsafe()));
-        return;
-      case Type::DOUBLE:
-        to.value_.emplace<double>(from.get_double().value_unsafe());
-        return;
-      case Type::BOOL:
-        to.value_.emplace<bool>(from.get_bool().value_unsafe());
-        return;
-      case Type::NULL_VALUE:
-        return;
-    }
+  static void Build(const simdjson::dom::document& document, Json& root) {
+    const Tape tape{document.tape.get(), document.string_buf.get()};
+    tape.Build(1, root);  // word 0 is the tape's root, the value starts after it
   }
+
+ private:
+  static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFFull;
+  static constexpr std::uint32_t kCountMask = 0xFFFFFF;  // counts past this are saturated
+
+  struct Tape {
+    const std::uint64_t* words;
+    const std::uint8_t* strings;
+
+    // A string's text: its length (4 bytes) then its characters, in the string buffer.
+    std::string_view String(std::uint64_t word) const {
+      const std::uint8_t* at = strings + (word & kPayload);
+      std::uint32_t length = 0;
+      std::memcpy(&length, at, sizeof length);
+      return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+    // A number's 64 bits, in the word after its own.
+    template <class T>
+    T Next(std::size_t at) const {
+      return std::bit_cast<T>(words[at + 1]);
+    }
+
+    // Makes a fresh (null) value hold alternative I. A null holds nothing
+    // to destroy, so the value is made over it in place, without the
+    // variant's visit that emplace pays to take the old one down.
+    template <std::size_t I, class... A>
+    static auto& Make(Json& to, A&&... args) {
+      return std::get<I>(*std::construct_at(&to.value_, std::in_place_index<I>, std::forward<A>(args)...));
+    }
+
+    // Reads the value at `at` into `to`, which is null, and gives the index
+    // of the word after it.
+    std::size_t Build(std::size_t at, Json& to) const {
+      const std::uint64_t word = words[at];
+      switch (static_cast<char>(word >> 56)) {
+        case '{': {
+          auto& members = Make<Json::kObject>(to);
+          members.reserve((word >> 32) & kCountMask);
+          const std::size_t close = static_cast<std::uint32_t>(word) - 1;
+          for (std::size_t i = at + 1; i < close;) {
+            Json::Member& member = members.emplace_back(
+                std::piecewise_construct, std::forward_as_tuple(String(words[i])), std::tuple<>());
+            i = Build(i + 1, member.second);
+          }
+          DropDuplicates(members);
+          return close + 1;
+        }
+        case '[': {
+          auto& elements = Make<Json::kArray>(to);
+          elements.reserve((word >> 32) & kCountMask);
+          const std::size_t close = static_cast<std::uint32_t>(word) - 1;
+          for (std::size_t i = at + 1; i < close;) i = Build(i, elements.emplace_back());
+          return close + 1;
+        }
+        case '"':
+          Make<Json::kString>(to, String(word));
+          return at + 1;
+        case 'l':
+          Make<Json::kInteger>(to, Next<std::int64_t>(at));
+          return at + 2;
+        case 'u':  // only those past the signed range come as unsigned
+          Make<Json::kDouble>(to, static_cast<double>(Next<std::uint64_t>(at)));
+          return at + 2;
+        case 'd':
+          Make<Json::kDouble>(to, Next<double>(at));
+          return at + 2;
+        case 't':
+          Make<Json::kBool>(to, true);
+          return at + 1;
+        case 'f':
+          Make<Json::kBool>(to, false);
+          return at + 1;
+        default:  // 'n'
+          return at + 1;
+      }
+    }
+  };
 };
 
 namespace {
@@ -281,8 +340,8 @@ constexpr std::size_t kSharedParserBytes = std::size_t{1} << 20;
 
 // The fast reader: a vectorised parser checks the whole text (UTF-8,
 // escapes, surrogate pairs, numbers in range, nothing after the value,
-// nesting within Json::kMaxDepth) and lays it out as a tape, which is then
-// copied into our tree with every container's size known up front. It
+// nesting within Json::kMaxDepth) and lays it out as a tape, from which our
+// tree is then built with every container's size known up front. It
 // accepts only what the exact reader accepts, and gives up on the rest
 // (malformed text, integers past 64 bits), which the exact reader then
 // reads again: such a text gets the value or the error it always got.
@@ -295,9 +354,8 @@ bool ReadFast(std::string_view text, Json& out) {
     if (parser.allocate(std::max<std::size_t>(capacity, 4096), Json::kMaxDepth) != simdjson::SUCCESS)
       return false;
   }
-  const auto parsed = parser.parse(text.data(), text.size(), true);
-  if (parsed.error() != simdjson::SUCCESS) return false;
-  JsonTreeAccess::Copy(parsed.value_unsafe(), out);
+  if (parser.parse(text.data(), text.size(), true).error() != simdjson::SUCCESS) return false;
+  JsonTreeAccess::Build(parser.doc, out);
   return true;
 }
 

@@ -48,18 +48,20 @@ class Json {
   static JsonParseResult Parse(std::string_view text);
 
   JsonKind Kind() const;
-  bool IsNull() const { return Kind() == JsonKind::Null; }
-  bool IsObject() const { return Kind() == JsonKind::Object; }
-  bool IsArray() const { return Kind() == JsonKind::Array; }
-  bool IsString() const { return Kind() == JsonKind::String; }
+  // The kind tests read the stored alternative alone (readers ask them for
+  // every value); only Int and Long look at the number.
+  bool IsNull() const { return value_.index() == kNull; }
+  bool IsObject() const { return value_.index() == kObject; }
+  bool IsArray() const { return value_.index() == kArray; }
+  bool IsString() const { return value_.index() == kString; }
   bool IsInt() const { return Kind() == JsonKind::Int; }
   bool IsLong() const { return Kind() == JsonKind::Long; }
-  bool IsDouble() const { return Kind() == JsonKind::Double; }
-  bool IsBool() const { return Kind() == JsonKind::Bool; }
-  bool IsInteger() const { return IsInt() || IsLong(); }
+  bool IsDouble() const { return value_.index() == kDouble; }
+  bool IsBool() const { return value_.index() == kBool; }
+  bool IsInteger() const { return value_.index() == kInteger; }
   bool IsNumber() const { return IsInteger() || IsDouble(); }
   // String, number or boolean.
-  bool IsScalar() const { return IsString() || IsNumber() || IsBool(); }
+  bool IsScalar() const { return value_.index() >= kString; }
 
   // Members of an object. Every other kind has none (Has is false, Find is
   // null, the index gives a null value).
@@ -115,6 +117,9 @@ class Json {
  private:
   using Storage = std::variant<std::monostate, std::vector<Member>, std::vector<Json>, std::string,
                                std::int64_t, double, bool>;
+  // The alternatives' places in Storage; the scalars come last.
+  static constexpr std::size_t kNull = 0, kObject = 1, kArray = 2, kString = 3, kInteger = 4, kDouble = 5,
+                               kBool = 6;
   static const Json& NullValue();
   friend class JsonWriter;
   friend struct JsonTreeAccess;  // the readers build values in place

@@ -150,6 +150,10 @@ std::optional<std::string> NonFinite(T value) {
 }
 
 std::string_view Trim(std::string_view s) {
+  // Texts read from documents rarely carry white space: no loop for those.
+  if (s.empty() ||
+      (static_cast<unsigned char>(s.front()) > ' ' && static_cast<unsigned char>(s.back()) > ' '))
+    return s;
   const auto space = [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
   };

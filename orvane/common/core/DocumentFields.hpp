@@ -320,9 +320,8 @@ class ScalarField final : public DocumentField<T> {
  public:
   ScalarField(std::string_view name, Get get, Set set) : DocumentField<T>(name), get_(get), set_(set) {}
   void Read(T& owner, const text::Json* container, DocumentReader& reader) const override {
-    if (std::optional<std::string> text = reader.ScalarText(container, this->Name()))
-      if (auto value = reader.Convert<K>(this->Name(), std::move(*text)))
-        if (!Put(owner, set_, std::move(*value))) reader.FormatError(this->Name(), "the value is refused");
+    if (auto value = reader.Scalar<K>(container, this->Name()))
+      if (!Put(owner, set_, std::move(*value))) reader.FormatError(this->Name(), "the value is refused");
   }
   void Write(T& owner, text::JsonWriter& writer) const override {
     writer.MemberName(this->QuotedName());
@@ -351,9 +350,8 @@ class ListField final : public DocumentField<T> {
     if (state == DocumentMember::Present) {
       list.reserve(member->Count());
       for (const text::Json& element : member->Elements()) {
-        std::optional<std::string> text = element.Text();
-        if (!text) return reader.FormatError(this->Name(), "a list element must be a scalar");
-        auto value = reader.Convert<K>(this->Name(), std::move(*text));
+        if (!element.IsScalar()) return reader.FormatError(this->Name(), "a list element must be a scalar");
+        auto value = reader.Element<K>(this->Name(), element);
         if (!value) return;  // a list is taken whole or not at all
         list.push_back(std::move(*value));
       }

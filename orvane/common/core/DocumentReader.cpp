@@ -8,11 +8,7 @@
 
 namespace orvane::common {
 
-std::optional<std::string> DocumentReader::ScalarText(const text::Json* container, std::string_view field) {
-  // One look-up for a member that is there and usable; the others go the
-  // long way for their log lines.
-  const text::Json* member = Find(container, field);
-  if (member && member->IsScalar()) return member->Text();
+std::optional<std::string> DocumentReader::Missing(const text::Json* container, std::string_view field) {
   return CloudDataJsonReader::ToObject(container, {field});
 }
 
@@ -25,25 +21,25 @@ const text::Json* DocumentReader::Find(const text::Json* container, std::string_
   return container->Find(field, lookFrom_);
 }
 
-std::optional<std::int32_t> DocumentReader::ConvertInteger(std::string_view field, const std::string& text) {
+std::optional<std::int32_t> DocumentReader::ConvertInteger(std::string_view field, std::string_view text) {
   if (std::optional<int> value = text::NumberText::ParseInt(text)) return *value;
   FormatError(field, fmt::format("'{}' is not an integer", text));
   return std::nullopt;
 }
 
-std::optional<std::int64_t> DocumentReader::ConvertLong(std::string_view field, const std::string& text) {
+std::optional<std::int64_t> DocumentReader::ConvertLong(std::string_view field, std::string_view text) {
   if (std::optional<std::int64_t> value = text::NumberText::ParseLong(text)) return *value;
   FormatError(field, fmt::format("'{}' is not a whole number", text));
   return std::nullopt;
 }
 
-std::optional<float> DocumentReader::ConvertFloat(std::string_view field, const std::string& text) {
+std::optional<float> DocumentReader::ConvertFloat(std::string_view field, std::string_view text) {
   if (std::optional<float> value = text::NumberText::ParseFloat(text)) return *value;
   FormatError(field, fmt::format("'{}' is not a number", text));
   return std::nullopt;
 }
 
-std::optional<bool> DocumentReader::ConvertBoolean(std::string_view field, const std::string& text) {
+std::optional<bool> DocumentReader::ConvertBoolean(std::string_view field, std::string_view text) {
   if (std::optional<bool> value = text::NumberText::ParseBool(text)) return *value;
   FormatError(field, fmt::format("'{}' is not True or False", text));
   return std::nullopt;

@@ -51,13 +51,34 @@ class DocumentReader {
   // The member a config's fields are being read from, named in error lines.
   void BeginConfig(std::string_view member) { config_ = member; }
 
-  // A scalar field's text, or none (logged) when it is absent or unusable.
-  std::optional<std::string> ScalarText(const text::Json* container, std::string_view field);
+  // A scalar field's value, or none (logged) when it is absent, unusable or
+  // does not convert. A JSON string (as the writers store every scalar) is
+  // converted from its own characters, with no copy of its text.
+  template <DocumentKind K>
+  std::optional<typename DocumentScalar<K>::Type> Scalar(const text::Json* container,
+                                                         std::string_view field) {
+    const text::Json* member = Find(container, field);
+    if (member && member->IsString()) return Convert<K>(field, member->StringView());
+    // The other kinds through their text; the rest the long way, for its log lines.
+    const std::optional<std::string> text =
+        member && member->IsScalar() ? member->Text() : Missing(container, field);
+    if (!text) return std::nullopt;
+    return Convert<K>(field, *text);
+  }
+  // A list element's value the same way; none when it is no scalar (not
+  // logged: the list says so) or does not convert (logged).
+  template <DocumentKind K>
+  std::optional<typename DocumentScalar<K>::Type> Element(std::string_view field, const text::Json& element) {
+    if (element.IsString()) return Convert<K>(field, element.StringView());
+    const std::optional<std::string> text = element.Text();
+    if (!text) return std::nullopt;
+    return Convert<K>(field, *text);
+  }
 
   template <DocumentKind K>
-  std::optional<typename DocumentScalar<K>::Type> Convert(std::string_view field, std::string text) {
+  std::optional<typename DocumentScalar<K>::Type> Convert(std::string_view field, std::string_view text) {
     if constexpr (K == DocumentKind::String) {
-      return text;
+      return std::string(text);
     } else if constexpr (K == DocumentKind::Integer) {
       return ConvertInteger(field, text);
     } else if constexpr (K == DocumentKind::Long) {
@@ -85,10 +106,13 @@ class DocumentReader {
   DocumentReadResult& Result() { return result_; }
 
  private:
-  std::optional<std::int32_t> ConvertInteger(std::string_view field, const std::string& text);
-  std::optional<std::int64_t> ConvertLong(std::string_view field, const std::string& text);
-  std::optional<float> ConvertFloat(std::string_view field, const std::string& text);
-  std::optional<bool> ConvertBoolean(std::string_view field, const std::string& text);
+  std::optional<std::int32_t> ConvertInteger(std::string_view field, std::string_view text);
+  std::optional<std::int64_t> ConvertLong(std::string_view field, std::string_view text);
+  std::optional<float> ConvertFloat(std::string_view field, std::string_view text);
+  std::optional<bool> ConvertBoolean(std::string_view field, std::string_view text);
+  // The text of a member that is absent, null or a container: none, with
+  // the value reader's log lines.
+  static std::optional<std::string> Missing(const text::Json* container, std::string_view field);
   DocumentMember Member(const text::Json* container, std::string_view field, const text::Json*& member);
 
   // The member of `container` named `field`, or null; fields are read in

@@ -59,7 +59,7 @@ bool Assign(DocumentReader& reader, std::string_view field, std::string text, V&
     if (!Assign(reader, field, std::move(text), number)) return false;
     target = static_cast<V>(number);
   } else {
-    std::optional<V> value = reader.Convert<KindOf<V>()>(field, std::move(text));
+    std::optional<V> value = reader.Convert<KindOf<V>()>(field, text);
     if (!value) return false;
     target = std::move(*value);
   }

@@ -39,6 +39,19 @@ class Canvas : public Component {
 
   ENGINE_FIELDS(Canvas, renderMode, sortingOrder, scaleMode, scaleFactor, referenceResolution,
                 matchWidthOrHeight)
+
+ private:
+  friend class EventSystem;
+  // Its place in its world's event system while on, so that canvases coming
+  // and going often (pooled labels) are added and removed without a search.
+  // A copy starts in no place.
+  struct Place {
+    int at = -1;
+    Place() = default;
+    Place(const Place&) {}
+    Place& operator=(const Place&) { return *this; }
+  };
+  Place eventPlace_;
 };
 
 // The canvas a component draws on: the nearest ancestor canvas, else null.

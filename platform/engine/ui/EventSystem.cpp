@@ -37,14 +37,35 @@ EventSystem& EventSystem::Of(World& world) {
   return world.EmplaceService<EventSystem>(world);
 }
 
+bool EventSystem::Holds(const Canvas& c) const {
+  // A place noted by another system (one gone with its world) is no place here.
+  const int at = c.eventPlace_.at;
+  return at >= 0 && static_cast<std::size_t>(at) < canvases_.size() &&
+         canvases_[static_cast<std::size_t>(at)] == &c;
+}
+
 void EventSystem::AddCanvas(Canvas& c) {
-  if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+  if (!Holds(c)) {
+    c.eventPlace_.at = static_cast<int>(canvases_.size());
+    canvases_.push_back(&c);
+  }
   dirty_ = true;
 }
 
 void EventSystem::RemoveCanvas(Canvas& c) {
-  std::erase(canvases_, &c);
   dirty_ = true;
+  if (!Holds(c)) return;
+  canvases_[static_cast<std::size_t>(c.eventPlace_.at)] = nullptr;
+  c.eventPlace_.at = -1;
+  if (++canvasHoles_ * 2 <= canvases_.size()) return;
+  std::size_t kept = 0;
+  for (Canvas* held : canvases_)
+    if (held) {
+      held->eventPlace_.at = static_cast<int>(kept);
+      canvases_[kept++] = held;
+    }
+  canvases_.resize(kept);
+  canvasHoles_ = 0;
 }
 
 std::size_t EventSystem::TargetCount() {
@@ -77,6 +98,7 @@ void EventSystem::Refresh() {
   // Root canvases in sorting order; a nested canvas belongs to its root's pass.
   std::vector<Canvas*> roots;
   for (Canvas* c : canvases_) {
+    if (!c) continue;
     const Transform* p = c->GetTransform().Parent();
     if (!p || !p->GetObject().GetComponentInParent<Canvas>(true)) roots.push_back(c);
   }

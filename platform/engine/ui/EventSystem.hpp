@@ -111,6 +111,7 @@ class EventSystem {
   void Visit(Object& o, const Rect& parent, const RectMap& parentMap, int parentPlaced, float scale,
              bool blocks);
   bool Moved(int placed) const;
+  bool Holds(const Canvas& c) const;
   const Target* Hit(glm::vec2 screen);
   Component* HandlerFor(Object* from, PointerEventType type) const;
   void Send(Component* handler, PointerEventType type, const PointerEvent& e);
@@ -120,7 +121,10 @@ class EventSystem {
 
   World& world_;
   World::HookId hook_ = 0;
+  // In the order they were added; a removed canvas leaves an empty place,
+  // taken out once they are half of the list.
   std::vector<Canvas*> canvases_;
+  std::size_t canvasHoles_ = 0;
   std::vector<Target> targets_;
   std::vector<Placed> placed_;
   std::vector<std::pair<const ComponentType*, Kind>> kinds_;  // few types: a scan beats hashing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiFixture.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -64,6 +66,54 @@ TEST_F(UiFixture, ClickGoesToTheTopMostControlAndIsBlockedByANonInteractableGrou
   EXPECT_NE(events.ClickPath("Canvas/Panel/Above"), nullptr);
   EXPECT_EQ(above, 2);
   EXPECT_EQ(events.ClickPath("Canvas/Missing"), nullptr);
+}
+
+// Canvases of one sorting order stack in the order they were switched on:
+// one switched off and on again comes back on top however many came and
+// went meanwhile (as pooled labels do), a switched-off one takes no click,
+// and a copy of a canvas gets a place of its own.
+TEST_F(UiFixture, CanvasesSwitchedOnAgainStackInTheOrderTheyCameBack) {
+  auto& events = ui::EventSystem::Of(world);
+  constexpr int kLayers = 6;
+  int clicks[kLayers + 1] = {};
+  std::vector<engine::Object*> layers;
+  for (int i = 0; i < kLayers; ++i) {
+    engine::Object* layer = engine::Object::Create("Layer");
+    layer->AddComponent<ui::Canvas>();
+    layer->AddComponent<ui::RectTransform>();
+    MakeButton("Button", {0, 0}, {100, 100}, clicks[i], layer);
+    layers.push_back(layer);
+  }
+  const auto clicked = [&] {
+    const int before[kLayers + 1] = {clicks[0], clicks[1], clicks[2], clicks[3],
+                                     clicks[4], clicks[5], clicks[6]};
+    events.Click({400, 300});
+    for (int i = 0; i <= kLayers; ++i)
+      if (clicks[i] != before[i]) return i;
+    return -1;
+  };
+  EXPECT_EQ(clicked(), kLayers - 1) << "the last one switched on";
+
+  layers[1]->SetActive(false);
+  layers[1]->SetActive(true);
+  EXPECT_EQ(clicked(), 1) << "back on top";
+  // Most of them off (their places are given up and the list closes up), then on in another order.
+  for (int i : {5, 0, 3, 1, 4}) layers[static_cast<std::size_t>(i)]->SetActive(false);
+  EXPECT_EQ(clicked(), 2) << "the only one left";
+  for (int i : {4, 0, 5, 3}) layers[static_cast<std::size_t>(i)]->SetActive(true);
+  EXPECT_EQ(clicked(), 3);
+  layers[3]->SetActive(false);
+  EXPECT_EQ(clicked(), 5);
+  layers[5]->SetActive(false);
+  layers[0]->SetActive(false);
+  EXPECT_EQ(clicked(), 4);
+
+  engine::Object* copy = engine::Instantiate(*layers[4], nullptr);
+  copy->GetTransform().Child(0)->GetObject().GetComponent<ui::Button>()->onClick.Add(
+      [&clicks] { ++clicks[kLayers]; });
+  EXPECT_EQ(clicked(), kLayers) << "the copy, switched on last";
+  copy->SetActive(false);
+  EXPECT_EQ(clicked(), 4) << "the original keeps its own place";
 }
 
 TEST_F(UiFixture, EveryHandlerOfTheObjectHearsThePress) {
