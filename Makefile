@@ -9,7 +9,7 @@ deps:
 	@scripts/install-deps
 
 # The game and its two services only; `make bench` builds the rest. Library
-# files compile four to a unit, as in the test build.
+# files compile four to a unit (eight in the test build).
 release: deps
 	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORV_UNITY=4
 	cmake --build build/release -j $(JOBS) --target gralmok gralmok-rooms gralmok-backend
@@ -19,11 +19,12 @@ run: release
 
 # Line tables only (-g1): sanitizer reports still name files and lines, and
 # the suite compiles and links much faster than with full debug information.
-# Library and test files compile four to a unit, sharing the work on their
-# headers.
+# Library and test files compile eight to a unit, sharing the work on their
+# headers and on the templates they all use (what each unit instantiates is
+# compiled again in every unit, and most of a unit's code).
 testbuild: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-	  -DORV_UNITY=4
+	  -DORV_UNITY=8
 	cmake --build build/test -j $(JOBS)
 
 test: testbuild

@@ -24,6 +24,10 @@ target_compile_definitions(orv_options INTERFACE
   $<$<NOT:$<CONFIG:Release>>:ORV_DEVELOPMENT=1>
   GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 target_link_libraries(orv_options INTERFACE fmt::fmt)
+# The JSON library's instantiations (platform/json), which the precompiled
+# headers declare extern in every unit; the library itself compiles with
+# these options too.
+target_link_libraries(orv_options INTERFACE $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,json_instances>>:json_instances>)
 # With the sanitizers, our libraries compile at -O1 so the suite runs fast;
 # the programs' own files (tests, benchmarks, mains) at -O0: they hold little
 # of the running time, and optimising their many small functions would be
@@ -72,8 +76,9 @@ function(orv_group_sources target)
   endif()
 endfunction()
 
-# Precompiled headers: the standard library, JSON, formatting and vector
-# maths headers and our own most-included ones are parsed once per build
+# Precompiled headers: the standard library, JSON (with its instantiations
+# declared extern, see platform/json), formatting and vector maths headers
+# and our own most-included ones are parsed once per build
 # instead of once per unit, and the test framework's for the tests. One host
 # target precompiles them for each kind of code (library objects are
 # position-independent when shared, programs are not; tests add the test
@@ -94,7 +99,7 @@ set(ORV_PCH_HEADERS
   <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
   <functional> <limits> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <thread>
   <tuple> <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector>
-  <fmt/format.h> <nlohmann/json.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/geometric.hpp>
+  <fmt/format.h> <json/JsonInstances.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/geometric.hpp>
   <glm/gtc/quaternion.hpp>
   <log/Log.hpp> <engine/core/Object.hpp> <engine/core/World.hpp> <engine/data/Fields.hpp>)
 set(ORV_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
@@ -125,11 +130,19 @@ function(orv_compile_as target kind)
   endif()
 endfunction()
 
-# orv_library(NAME name [DEPS targets...]) : library of this folder.
+# orv_library(NAME name [PROGRAM_CODE] [DEPS targets...]) : library of this
+# folder. PROGRAM_CODE: support code of tests and benchmarks, a static
+# library compiled as the programs that link it are (unoptimised in the test
+# build, where optimising it would cost more than it saves).
 function(orv_library)
-  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "PROGRAM_CODE" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(srcs)
+  if(srcs AND A_PROGRAM_CODE)
+    add_library(${A_NAME} STATIC ${srcs})
+    orv_group_sources(${A_NAME})
+    orv_compile_as(${A_NAME} program)
+    target_link_libraries(${A_NAME} PUBLIC orv_options ${A_DEPS})
+  elseif(srcs)
     add_library(${A_NAME} ${ORV_LIBRARY_KIND} ${srcs})
     orv_group_sources(${A_NAME})
     orv_compile_as(${A_NAME} library)
@@ -164,10 +177,17 @@ function(orv_test)
 endfunction()
 
 # orv_bench(NAME name [DEPS targets...]) : a Google Benchmark program, bench_<name>.
+# A benchmark measures an optimised build: in any other (the test build, the
+# fuzz build) it is built only when asked for by name. There it would be a
+# sixth of the test build's compiling, for programs nobody runs.
 function(orv_bench)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(bench_${A_NAME} ${srcs})
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    add_executable(bench_${A_NAME} ${srcs})
+  else()
+    add_executable(bench_${A_NAME} EXCLUDE_FROM_ALL ${srcs})
+  endif()
   orv_compile_as(bench_${A_NAME} program)
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES bench_${A_NAME})
   target_link_libraries(bench_${A_NAME} PRIVATE orv_options ${A_DEPS} benchmark::benchmark)
@@ -180,6 +200,11 @@ endfunction()
 # test fuzz.<name>.
 if(ORV_FUZZ)
   add_custom_target(fuzz_all)
+else()
+  # The replay's main, compiled once for all replay programs.
+  add_library(orv_replay_main STATIC ${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
+  orv_compile_as(orv_replay_main program)
+  target_link_libraries(orv_replay_main PRIVATE orv_options)
 endif()
 function(orv_fuzz)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
@@ -191,8 +216,9 @@ function(orv_fuzz)
     add_dependencies(fuzz_all ${exe})
   else()
     set(exe replay_${A_NAME})
-    add_executable(${exe} ${srcs} ${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
+    add_executable(${exe} ${srcs})
     orv_compile_as(${exe} program)
+    target_link_libraries(${exe} PRIVATE orv_replay_main)
     add_test(NAME fuzz.${A_NAME} COMMAND ${exe} ${CMAKE_CURRENT_SOURCE_DIR}/corpus ${CMAKE_CURRENT_SOURCE_DIR}/reproducers)
     set_tests_properties(fuzz.${A_NAME} PROPERTIES TIMEOUT 120
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")

@@ -228,6 +228,7 @@ void ClientApp::StartSession() {
   errorSinkId_ = logging::Logger::Current().AddSink(errorSink_);
   SessionDriver::Def def;
   def.roomSeconds = options_.roomSeconds;
+  def.stageTimeout = options_.stageSeconds;
   def.arena = options_.arena;
   def.autoplayBot = options_.autoplayBot;
   def.lastError = [sink = errorSink_] { return sink->Last(); };

@@ -13,9 +13,11 @@ void PrintUsage() {
       "With no --scene, plays a session: first scene, services, cloud start, menu,\n"
       "customisation (a name, the next character type, Play, Hunting), a room for\n"
       "--room-seconds played by the autoplay bot, then the quit button and YES, and\n"
-      "back (exit 1 when a stage does not come within 60 s of game time). Virtual\n"
-      "clock at full speed with embedded services, real clock with --rooms or --backend.\n"
+      "back (exit 1 when a stage does not come within --stage-seconds of game time).\n"
+      "Virtual clock at full speed with embedded services, real clock with --rooms or\n"
+      "--backend.\n"
       "  --room-seconds N   a session's stay in the room (default 30)\n"
+      "  --stage-seconds N  game time a session waits for its next stage (default 60)\n"
       "  --arena            a session chooses arena (players against each other), not hunting\n"
       "  --player           play the room with the player's own character, not the bot\n"
       "  --scene NAME       run that scene alone instead of a session\n"
@@ -86,6 +88,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool& exitNow) {
     } else if (args.Is("--room-seconds")) {
       if (!needValue()) return std::nullopt;
       if (!cli::ParseNumber(value, o.roomSeconds) || o.roomSeconds < 0) return bad();
+    } else if (args.Is("--stage-seconds")) {
+      if (!needValue()) return std::nullopt;
+      if (!cli::ParseNumber(value, o.stageSeconds) || o.stageSeconds <= 0) return bad();
     } else if (args.Is("--backend")) {
       if (!needValue()) return std::nullopt;
       o.backendUrl = value;

@@ -20,6 +20,7 @@ struct Options {
   std::string scene = "Start";    // the scene of a single-scene run, by name in the build list
   bool singleScene = false;       // --scene given: that scene alone, no session
   double roomSeconds = 30.0;      // a session's stay in the room, in game time
+  double stageSeconds = 60.0;     // game time a session waits for its next stage
   bool autoplayBot = true;        // the room is played by the bot (--player: the plain character)
   std::string backendUrl;         // backend server; the embedded one when empty
   std::string backendDb;          // storage of the embedded backend

@@ -18,7 +18,7 @@ ENGINE_COMPONENT(NetworkDamageController);
 ENGINE_TYPE(NetworkDamageController);
 
 namespace {
-constexpr const char* kTag = "network";
+constexpr const char* kDamageTag = "network";
 using Fixed = NetworkDataCompression::Fixed;
 }  // namespace
 
@@ -57,8 +57,8 @@ void NetworkDamageController::ApplyDamageShareRPC(const rooms::Value::Array& arg
   const auto* share = args.size() == 2 ? args[0].As<std::int16_t>() : nullptr;
   const auto* victim = args.size() == 2 ? args[1].As<std::int32_t>() : nullptr;
   if (!share || !victim) {
-    logging::Warn(kTag, "{} on {}: {} arguments of the wrong kinds; dropped", kApplyDamageShareRPC, Name(),
-                  args.size());
+    logging::Warn(kDamageTag, "{} on {}: {} arguments of the wrong kinds; dropped", kApplyDamageShareRPC,
+                  Name(), args.size());
     return;
   }
   ApplyDamageShare(*share, *victim);
@@ -105,12 +105,12 @@ void NetworkDamageController::ReadTable(rooms::Stream& stream) {
   const rooms::Value& value = stream.Read();
   const rooms::Bytes* bytes = value.As<rooms::Bytes>();
   if (!bytes) {
-    logging::Warn(kTag, "{}: a damage-dealer table of kind {}; dropped", Name(),
+    logging::Warn(kDamageTag, "{}: a damage-dealer table of kind {}; dropped", Name(),
                   rooms::ValueKindName(value.Kind()));
     return;
   }
   if (bytes->size() % DamageDealerShareCodec::kSize != 0)
-    logging::Warn(kTag, "{}: a damage-dealer table of {} bytes; the part record at its end is dropped",
+    logging::Warn(kDamageTag, "{}: a damage-dealer table of {} bytes; the part record at its end is dropped",
                   Name(), bytes->size());
   common::IDamageDealersHolder* holder = Holder();
   if (!holder) return;

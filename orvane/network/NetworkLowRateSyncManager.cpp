@@ -12,14 +12,15 @@ ENGINE_COMPONENT(NetworkLowRateSyncManager);
 ENGINE_TYPE(NetworkLowRateSyncManager);
 
 namespace {
-constexpr const char* kTag = "network";
+constexpr const char* kLowRateSyncTag = "network";
 constexpr const char* kNotInitialized = "NetworkLowRateSyncManager is not initialized yet.";
 }  // namespace
 
 void NetworkLowRateSyncManager::OnCreate() {
   for (const INetworkSerializableContainer& container : registeredBehaviours) {
     if (!container.Result())
-      logging::Error(kTag, "NetworkLowRateSyncManager: fixed serialisable {} is missing; its id stays empty",
+      logging::Error(kLowRateSyncTag,
+                     "NetworkLowRateSyncManager: fixed serialisable {} is missing; its id stays empty",
                      nextId_);
     serializables_[nextId_++] = container.Result();
   }
@@ -28,26 +29,27 @@ void NetworkLowRateSyncManager::OnCreate() {
 
 bool NetworkLowRateSyncManager::RegisterSerializable(INetworkSerializable* serializable, int id) {
   if (!initialized_) {
-    logging::Error(kTag, kNotInitialized);
+    logging::Error(kLowRateSyncTag, kNotInitialized);
     return false;
   }
   auto [it, added] = serializables_.emplace(id, serializable);
   if (added) return true;
   // A view id that meets a fixed serialisable's id would mix two streams.
   if (id < nextId_)
-    logging::Error(kTag, "NetworkLowRateSyncManager already contains serializable with id: {}", id);
+    logging::Error(kLowRateSyncTag, "NetworkLowRateSyncManager already contains serializable with id: {}",
+                   id);
   else
-    logging::Warn(kTag, "NetworkLowRateSyncManager already contains serializable with id: {}", id);
+    logging::Warn(kLowRateSyncTag, "NetworkLowRateSyncManager already contains serializable with id: {}", id);
   return false;
 }
 
 void NetworkLowRateSyncManager::UnregisterSerializable(int id) {
   if (!initialized_) {
-    logging::Error(kTag, kNotInitialized);
+    logging::Error(kLowRateSyncTag, kNotInitialized);
     return;
   }
   if (serializables_.erase(id) == 0)
-    logging::Warn(kTag, "NetworkLowRateSyncManager does not contain serializable with id: {}", id);
+    logging::Warn(kLowRateSyncTag, "NetworkLowRateSyncManager does not contain serializable with id: {}", id);
 }
 
 void NetworkLowRateSyncManager::OnEnable() {
@@ -90,7 +92,7 @@ engine::Routine NetworkLowRateSyncManager::SendCor() {
 
 void NetworkLowRateSyncManager::Send() {
   if (!initialized_) {
-    logging::Error(kTag, kNotInitialized);
+    logging::Error(kLowRateSyncTag, kNotInitialized);
     return;
   }
   rooms::RoomClient* client = rooms::RoomClient::Find(GetWorld());
@@ -130,13 +132,13 @@ void NetworkLowRateSyncManager::OnEvent(std::uint8_t code, const rooms::Value& c
 void NetworkLowRateSyncManager::Receive(const rooms::Value& content) {
   const rooms::Value::Array* values = content.As<rooms::Value::Array>();
   if (!values) {
-    logging::Warn(kTag, "low-rate event: content is {}, not an array; dropped",
+    logging::Warn(kLowRateSyncTag, "low-rate event: content is {}, not an array; dropped",
                   rooms::ValueKindName(content.Kind()));
     return;
   }
   const std::int32_t* n = values->empty() ? nullptr : (*values)[0].As<std::int32_t>();
   if (!n) {
-    logging::Warn(kTag, "low-rate event: no count; dropped");
+    logging::Warn(kLowRateSyncTag, "low-rate event: no count; dropped");
     return;
   }
   std::size_t at = 1;
@@ -145,7 +147,7 @@ void NetworkLowRateSyncManager::Receive(const rooms::Value& content) {
     const std::int32_t* length = id ? (*values)[at + 1].As<std::int32_t>() : nullptr;
     const std::size_t start = at + 2;
     if (!length || *length < 0 || static_cast<std::size_t>(*length) > values->size() - start) {
-      logging::Warn(kTag,
+      logging::Warn(kLowRateSyncTag,
                     "low-rate event: contribution {} of {} has no valid id and length; the rest is dropped",
                     k + 1, *n);
       return;
@@ -153,7 +155,7 @@ void NetworkLowRateSyncManager::Receive(const rooms::Value& content) {
     at = start + static_cast<std::size_t>(*length);
     auto it = serializables_.find(*id);
     if (it == serializables_.end() || !it->second) {
-      logging::Info(kTag, "Serializable with id: {} not found. Unloading data on dummy.", *id);
+      logging::Info(kLowRateSyncTag, "Serializable with id: {} not found. Unloading data on dummy.", *id);
       continue;
     }
     // Each contribution reads from its own values only: a reader out of step
@@ -164,7 +166,7 @@ void NetworkLowRateSyncManager::Receive(const rooms::Value& content) {
     readStream_.SetReadValues(std::move(slice));
     it->second->OnNetworkSerialize(readStream_);
     if (readStream_.ReadPosition() != static_cast<std::size_t>(*length))
-      logging::Warn(kTag, "low-rate event: serializable {} read {} of its {} values", *id,
+      logging::Warn(kLowRateSyncTag, "low-rate event: serializable {} read {} of its {} values", *id,
                     readStream_.ReadPosition(), *length);
   }
 }

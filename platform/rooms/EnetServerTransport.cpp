@@ -14,7 +14,7 @@
 
 namespace rooms {
 namespace {
-constexpr const char* kTag = "rooms";
+constexpr const char* kTransportTag = "rooms";
 constexpr std::size_t kMinWindow = 64;         // slots shown to ENet however few are used
 constexpr std::size_t kReadsPerService = 256;  // ENet reads at most this many datagrams a service
 constexpr std::uint32_t kLongestWait = 100;    // ms: a sleeping host still looks at its clock
@@ -77,7 +77,7 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
   if (!bindHost.empty() && enet_address_set_host(&address, bindHost.c_str()) != 0) {
-    logging::Error(kTag, "cannot resolve {}", bindHost);
+    logging::Error(kTransportTag, "cannot resolve {}", bindHost);
     enetlib::Release();
     return;
   }
@@ -85,7 +85,7 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
   const std::size_t slots = std::min<std::size_t>(ConnectionSlots(maxUsers), ENET_PROTOCOL_MAXIMUM_PEER_ID);
   host_ = enet_host_create(&address, slots, 2, 0, 0);
   if (!host_) {
-    logging::Error(kTag, "cannot listen on UDP port {}", port);
+    logging::Error(kTransportTag, "cannot listen on UDP port {}", port);
     enetlib::Release();
     return;
   }

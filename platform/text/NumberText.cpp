@@ -149,7 +149,7 @@ std::optional<std::string> NonFinite(T value) {
   return std::nullopt;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimSpaces(std::string_view s) {
   // Texts read from documents rarely carry white space: no loop for those.
   if (s.empty() ||
       (static_cast<unsigned char>(s.front()) > ' ' && static_cast<unsigned char>(s.back()) > ' '))
@@ -173,7 +173,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
-  text = Trim(text);
+  text = TrimSpaces(text);
   bool plus = false;
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
@@ -188,7 +188,7 @@ std::optional<T> ParseInteger(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseReal(std::string_view text) {
-  text = Trim(text);
+  text = TrimSpaces(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -355,7 +355,7 @@ std::optional<float> NumberText::ParseFloat(std::string_view text) { return Pars
 std::optional<double> NumberText::ParseDouble(std::string_view text) { return ParseReal<double>(text); }
 
 std::optional<bool> NumberText::ParseBool(std::string_view text) {
-  text = Trim(text);
+  text = TrimSpaces(text);
   if (EqualsIgnoreCase(text, "true")) return true;
   if (EqualsIgnoreCase(text, "false")) return false;
   return std::nullopt;

@@ -14,7 +14,7 @@ namespace orvane::cloud {
 namespace {
 constexpr const char* kTag = "cloud";
 
-double SecondsSinceStart() { return engine::World::Get().GetTime().realtimeSinceStartup; }
+double SecondsSincePlugStart() { return engine::World::Get().GetTime().realtimeSinceStartup; }
 }  // namespace
 
 void CloudFeaturesPlug::startCloudPlug() {
@@ -27,7 +27,7 @@ void CloudFeaturesPlug::startCloudPlug() {
 
 engine::Routine CloudFeaturesPlug::getEmergencyCode() {
   running_ = true;
-  requestStartTime_ = SecondsSinceStart();
+  requestStartTime_ = SecondsSincePlugStart();
   std::shared_ptr<web::WebRequest> request = web::WebClient::Get().PostForm(
       windowsAzureURL, {{"postHash", httpPostHash},
                         {"platform", common::VersionUtils::PlatformName()},
@@ -35,7 +35,7 @@ engine::Routine CloudFeaturesPlug::getEmergencyCode() {
   // One check a frame: web answers arrive between frames, so a wait that
   // never yields would hold the game and always end in the time-out.
   while (!request->IsDone()) {
-    if (SecondsSinceStart() - requestStartTime_ > timeout) {
+    if (SecondsSincePlugStart() - requestStartTime_ > timeout) {
       logging::Error(kTag, "TIMEOUT");
       request->Abort();
       running_ = false;

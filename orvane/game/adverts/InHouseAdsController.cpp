@@ -21,7 +21,7 @@
 namespace orvane::gralmok {
 namespace {
 
-constexpr std::string_view kTag = "ads";
+constexpr std::string_view kAdsTag = "ads";
 using common::DUZerer;
 
 int PriorityOf(const ActiveInHouseAd& ad) { return static_cast<int>(ad.config->priority); }
@@ -98,7 +98,7 @@ void InHouseAdsController::UnsubscribeDownload() {
 }
 
 void InHouseAdsController::ReadConfig() {
-  logging::Info(kTag, "InHouseAdsController.ReadConfig");
+  logging::Info(kAdsTag, "InHouseAdsController.ReadConfig");
   ListenToErrorHandler();
   if (!LocalConfig().adsEnabled) return;
   if (isConfigLoading) StopRoutine("CheckIfAnyAdLoaded");
@@ -113,7 +113,7 @@ void InHouseAdsController::OnConfigDownloadSuccess(const std::string& text) {
   // a failed download, and the adverts stay as the last good one left them.
   const common::DocumentReadResult read = Parser().ImportCustomData(GlobalConfig(), text);
   if (!read.Ok()) {
-    logging::Error(kTag, "In-house advert document not taken: {}", read.firstError);
+    logging::Error(kAdsTag, "In-house advert document not taken: {}", read.firstError);
     OnConfigDownloadError();
     return;
   }
@@ -160,7 +160,7 @@ void InHouseAdsController::MarkConfigLoaded(bool stopCheck) {
   isConfigReady = true;
   isConfigLoading = false;
   if (stopCheck) StopRoutine("CheckIfAnyAdLoaded");
-  logging::Info(kTag, "In-house adverts ready: {} in the rotation", activeAds.size());
+  logging::Info(kAdsTag, "In-house adverts ready: {} in the rotation", activeAds.size());
   OnConfigLoadedAndParsed.Invoke();
 }
 
@@ -168,7 +168,7 @@ engine::Routine InHouseAdsController::CheckIfAnyAdLoaded() {
   for (;;) {
     const double now = Now();
     if (now >= loadCheckStartTime + kPictureWaitSeconds) {
-      logging::Warn(kTag, "In-house adverts: no picture arrived within {} s", kPictureWaitSeconds);
+      logging::Warn(kAdsTag, "In-house adverts: no picture arrived within {} s", kPictureWaitSeconds);
       co_return;
     }
     if (now > lastLoadCheckTime + kPictureCheckInterval) {
@@ -238,7 +238,7 @@ bool InHouseAdsController::AdDisplayedAndGetIfSaveAsAds() {
 void InHouseAdsController::AdClicked() {
   if (!activeAd || !activeAd->config) return;
   const std::string url = activeAd->GetTargetUrl();
-  logging::Info(kTag, "AdClicked: {}", url);
+  logging::Info(kAdsTag, "AdClicked: {}", url);
   const InHouseAdConfig& record = *activeAd->config;
   const bool first = activeAd->displayData.clickedCount < 1;
   OnAdClicked.Invoke(record.targetGameName, record.iD, first);
@@ -246,7 +246,7 @@ void InHouseAdsController::AdClicked() {
     sources->InHouseAdClicked.Invoke(record.targetGameName, record.iD, first);
   activeAd->CountClick();
   AdClosed(false);
-  logging::Info(kTag, "AdClicked2: {}", url);
+  logging::Info(kAdsTag, "AdClicked2: {}", url);
   if (!url.empty()) web::WebClient::Get().OpenUrl(url);
 }
 
@@ -281,7 +281,7 @@ void InHouseAdsController::SaveConfig() {
   const std::filesystem::path file = engine::Application::Current().PersistentDataPath() / kDevelopmentCopy;
   engine::FileStatus written = engine::Files::CreateFolders(file.parent_path());
   if (written.Ok()) written = engine::Files::WriteAtomically(file, tempConfig);
-  if (!written.Ok()) logging::Error(kTag, "{}", written.error);
+  if (!written.Ok()) logging::Error(kAdsTag, "{}", written.error);
   DUZerer::NonProductionLog("ParsedConfig:" + tempConfig);
 }
 

@@ -17,7 +17,7 @@ namespace orvane::gralmok {
 ENGINE_COMPONENT(GralGameDifficultyProvider);
 
 namespace {
-constexpr const char* kTag = "animals";
+constexpr const char* kDifficultyTag = "animals";
 }
 
 int GralGameDifficultyProvider::GetPlayersMaxProbabilityTier3() const {
@@ -72,14 +72,14 @@ void GralGameDifficultyProvider::Initialize() {
   // A master without a usable difficulty or preset still initialises, with
   // no animals: spawning and the pool would otherwise wait for ever.
   if (!difficulty_) {
-    logging::Error(kTag, "The room has no known room difficulty; it gets no animals.");
+    logging::Error(kDifficultyTag, "The room has no known room difficulty; it gets no animals.");
     MarkInitialized();
     return;
   }
   NPCPresetHolder* presets = PresetHolder();
   const auto types = presets ? presets->GetPresetNpcTypes(difficulty_->npcPreset) : std::nullopt;
   if (!types) {
-    logging::Error(kTag,
+    logging::Error(kDifficultyTag,
                    "Room difficulty {} names the unknown animal preset \"{}\"; the room gets no animals.",
                    difficulty_->id, difficulty_->npcPreset);
     MarkInitialized();
@@ -91,7 +91,8 @@ void GralGameDifficultyProvider::Initialize() {
     if (!data || !data->CustomData()) continue;
     const int tier = data->CustomData()->Tier();
     if (tier < 0 || tier >= kTiers) {
-      logging::Warn(kTag, "Animal type \"{}\" has the tier {} outside 0 to 3; it is left out.", type, tier);
+      logging::Warn(kDifficultyTag, "Animal type \"{}\" has the tier {} outside 0 to 3; it is left out.",
+                    type, tier);
       continue;
     }
     npcsByTier_[static_cast<std::size_t>(tier)].push_back(type);
@@ -157,8 +158,8 @@ std::optional<std::size_t> GralGameDifficultyProvider::SizeOf(std::span<const st
 
 void GralGameDifficultyProvider::Serialize(std::span<std::uint8_t> buffer, std::size_t offset) const {
   if (offset + Size() > buffer.size()) {
-    logging::Error(kTag, "The population block needs {} bytes at {}; the buffer holds {}.", Size(), offset,
-                   buffer.size());
+    logging::Error(kDifficultyTag, "The population block needs {} bytes at {}; the buffer holds {}.", Size(),
+                   offset, buffer.size());
     return;
   }
   std::size_t at = offset;
@@ -172,7 +173,8 @@ void GralGameDifficultyProvider::Serialize(std::span<std::uint8_t> buffer, std::
 void GralGameDifficultyProvider::Deserialize(std::span<const std::uint8_t> buffer, std::size_t offset) {
   ClearTiers();
   auto fail = [&](const char* why) {
-    logging::Error(kTag, "Population block at {} of {} bytes rejected: {}.", offset, buffer.size(), why);
+    logging::Error(kDifficultyTag, "Population block at {} of {} bytes rejected: {}.", offset, buffer.size(),
+                   why);
     ClearTiers();
     MarkInitialized();
   };

@@ -20,7 +20,7 @@ ENGINE_COMPONENT(GlobalFlowController);
 ENGINE_TYPE(GlobalFlowController);
 
 namespace {
-constexpr const char* kTag = "flow";
+constexpr const char* kFlowTag = "flow";
 
 [[maybe_unused]] const bool kProvided = common::Seam<network::IGameplaySceneLoader>::Provide(
     []() -> network::IGameplaySceneLoader* { return GlobalFlowController::Instance(); });
@@ -71,14 +71,14 @@ void GlobalFlowController::InitializeCloudConnection() {
 }
 
 void GlobalFlowController::LoadMenuScene() {
-  logging::Info(kTag, "globalFlowController.LoadMenuScene");
+  logging::Info(kFlowTag, "globalFlowController.LoadMenuScene");
   // A start that succeeds while the error scene is still on its way (a
   // retry made inside the failure's notification) supersedes it: the menu
   // load comes after and wins, so the handler must not wait for that scene.
   if (errorHandlingHandler_ != 0 && GralCloudErrorHandler::hasInstance()) {
     GralCloudErrorHandler* handler = GralCloudErrorHandler::Instance();
     if (handler->isLoadingErrorHandlingScene && !handler->IsInErrorHandlingScene()) {
-      logging::Warn(kTag, "The menu replaces the error-handling scene still loading");
+      logging::Warn(kFlowTag, "The menu replaces the error-handling scene still loading");
       handler->isLoadingErrorHandlingScene = false;
       Detach(errorHandlingHandler_);
     }
@@ -99,7 +99,7 @@ void GlobalFlowController::LoadCustomizationScene(bool showLoadingScreen) {
     // way must not fire later for a scene loaded for another reason.
     Detach(customisationHandler_);
     Detach(afterDisconnectHandler_);
-    logging::Info(kTag, "Customisation is not loaded while the error-handling scene is loading or shown");
+    logging::Info(kFlowTag, "Customisation is not loaded while the error-handling scene is loading or shown");
     return;
   }
   if (showLoadingScreen) {
@@ -127,7 +127,7 @@ void GlobalFlowController::LoadCustomizationScene(QuitReason reason) {
       break;
     case QuitReason::CloudError:
       LoadCustomizationScene(true);
-      logging::Warn(kTag, "This error should be handled elswere. Check Global Flow Controller");
+      logging::Warn(kFlowTag, "This error should be handled elswere. Check Global Flow Controller");
       break;
     case QuitReason::Pause:
       break;
@@ -137,7 +137,7 @@ void GlobalFlowController::LoadCustomizationScene(QuitReason reason) {
 void GlobalFlowController::LoadGameplayScene() {
   GameplayStatusManager::Instance()->SetLoading();
   ShowSplashScreen(true);
-  logging::Info(kTag, "Loading the gameplay scene {}", gameplayScene);
+  logging::Info(kFlowTag, "Loading the gameplay scene {}", gameplayScene);
   Load(gameplayScene);
 }
 
@@ -146,7 +146,7 @@ void GlobalFlowController::LoadErrorHandlingScene(cloud::CloudErrorSource source
   if (ErrorSceneUnderWay()) return;
   if (network::INetworkErrorPopups* popups = Popups()) popups->HideAllPopups(false, true);
   if (cloud::ICloudErrorRetries* client = cloud::ICloudErrorRetries::Current()) client->CancelSave(true);
-  logging::Info(kTag, "GlobalFlowController.LoadErrorHandlingScene: source{}Error:{}", SourceName(source),
+  logging::Info(kFlowTag, "GlobalFlowController.LoadErrorHandlingScene: source{}Error:{}", SourceName(source),
                 result ? result->ToString() : std::string("null"));
   pendingErrorSource = source;
   // A copy: the caller's record may be gone by the time the scene is loaded.
@@ -213,7 +213,7 @@ ILoadingScreen* GlobalFlowController::LoadingScreen() {
     missingScreenLogged_ = false;
     return found;
   }
-  if (!missingScreenLogged_) logging::Error(kTag, "No loading screen among the open scenes");
+  if (!missingScreenLogged_) logging::Error(kFlowTag, "No loading screen among the open scenes");
   missingScreenLogged_ = true;
   return nullptr;
 }
@@ -221,7 +221,7 @@ ILoadingScreen* GlobalFlowController::LoadingScreen() {
 void GlobalFlowController::SetLoadingScreen(engine::Component* screen) {
   if (loadingScreenAssigned) return;
   if (!screen || !dynamic_cast<ILoadingScreen*>(screen)) {
-    logging::Error(kTag, "{} is no loading screen", screen ? screen->Name() : std::string("null"));
+    logging::Error(kFlowTag, "{} is no loading screen", screen ? screen->Name() : std::string("null"));
     return;
   }
   loadingScreen_ = engine::Ref<engine::Component>(screen);
@@ -246,13 +246,13 @@ void GlobalFlowController::OnMenuSceneLoadedWithAccount(engine::Scene scene, eng
   if (IAccountPopupOpener* opener = IAccountPopupOpener::Current())
     opener->ShowAccManagementOnFirstTab();
   else
-    logging::Error(kTag, "No account popup to open in the menu");
+    logging::Error(kFlowTag, "No account popup to open in the menu");
   if (network::INetworkErrorPopups* popups = Popups()) popups->HideSimpleLoading();
   Detach(menuWithAccountHandler_);
 }
 
 void GlobalFlowController::OnCustomisationSceneLoaded(engine::Scene scene, engine::LoadMode) {
-  logging::Info(kTag, "OnCustomisationSceneLoaded");
+  logging::Info(kFlowTag, "OnCustomisationSceneLoaded");
   if (scene.Name() != customizationScene) return;
   if (!ErrorSceneUnderWay()) GameplayStatusManager::Instance()->SetInactive();
   if (!customisationLoaded.Empty()) customisationLoaded.Invoke(lastReasonQuit);
@@ -265,7 +265,7 @@ void GlobalFlowController::OnCustomizationSceneLoadedAfterDisconnect(engine::Sce
   if (ErrorSceneUnderWay()) return;
   network::INetworkErrorPopups* popups = Popups();
   if (!popups) {
-    logging::Warn(kTag, "No popup manager to offer a rejoin after the disconnection");
+    logging::Warn(kFlowTag, "No popup manager to offer a rejoin after the disconnection");
     return;
   }
   popups->ShowNetworkErrorQueryPopup(network::RoomErrorKind::Disconnected, std::nullopt,
@@ -274,7 +274,7 @@ void GlobalFlowController::OnCustomizationSceneLoadedAfterDisconnect(engine::Sce
 }
 
 void GlobalFlowController::InitializeErrorHandling(engine::Scene scene, engine::LoadMode) {
-  logging::Info(kTag, "InitializeErrorHandling");
+  logging::Info(kFlowTag, "InitializeErrorHandling");
   if (scene.Name() != errorHandling) return;
   Detach(errorHandlingHandler_);
   const std::optional<cloud::CloudResult> result = pendingErrorResult;

@@ -18,7 +18,7 @@ ENGINE_COMPONENT(SettingsController);
 ENGINE_TYPE(SettingsController);
 
 namespace {
-constexpr std::string_view kTag = "settings";
+constexpr std::string_view kSettingsTag = "settings";
 using common::SettingsPrefsManager;
 }  // namespace
 
@@ -28,8 +28,8 @@ bool SettingsController::IsOn(const engine::Ref<engine::ui::Toggle>& toggle) {
 }
 
 void SettingsController::OnCreate() {
-  logging::Info(kTag, "awake sound toggle on {}", IsOn(soundToggle));
-  logging::Info(kTag, "awake music toggle on {}", IsOn(musicToggle));
+  logging::Info(kSettingsTag, "awake sound toggle on {}", IsOn(soundToggle));
+  logging::Info(kSettingsTag, "awake music toggle on {}", IsOn(musicToggle));
   qualityLevels.clear();
   if (quality::QualityConfig* config = quality::QualityController::Instance()->Config())
     qualityLevels = config->QualityLevelData();
@@ -47,13 +47,13 @@ void SettingsController::OnStart() {
   ShowQualityLevelName();
   const bool audio = SettingsPrefsManager::getAudioSettings();
   const bool music = SettingsPrefsManager::getMusicSettings();
-  logging::Info(kTag, "prefs audio {}", audio);
-  logging::Info(kTag, "prefs music {}", music);
+  logging::Info(kSettingsTag, "prefs audio {}", audio);
+  logging::Info(kSettingsTag, "prefs music {}", music);
   // Set without notifying: showing the stored choice stores nothing.
   if (engine::ui::Toggle* t = musicToggle.Get()) t->SetIsOn(!music, false);
   if (engine::ui::Toggle* t = soundToggle.Get()) t->SetIsOn(!audio, false);
-  logging::Info(kTag, "sound toggle on after {}", IsOn(soundToggle));
-  logging::Info(kTag, "music toggle on after {}", IsOn(musicToggle));
+  logging::Info(kSettingsTag, "sound toggle on after {}", IsOn(soundToggle));
+  logging::Info(kSettingsTag, "music toggle on after {}", IsOn(musicToggle));
 }
 
 void SettingsController::OnEnable() {
@@ -111,7 +111,7 @@ void SettingsController::SwitchMusic() {
   common::SoundManager* sounds = common::SoundManager::Instance();
   const common::SoundConfig* config = sounds->Config();
   if (!config) {
-    logging::Warn(kTag, "No sound configuration: the menu music is not started");
+    logging::Warn(kSettingsTag, "No sound configuration: the menu music is not started");
     return;
   }
   sounds->PlaySound(config->menuMusic, source, common::AudioType::MUSIC, -1, -1.0f, true);

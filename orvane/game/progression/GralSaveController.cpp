@@ -15,7 +15,7 @@ ENGINE_COMPONENT(GralSaveController);
 ENGINE_TYPE(GralSaveController);
 
 namespace {
-constexpr const char* kTag = "save";
+constexpr const char* kSaveTag = "save";
 }
 
 void GralSaveController::OnCreate() {
@@ -60,23 +60,23 @@ void GralSaveController::OnDestroy() {
 }
 
 void GralSaveController::OnAttributeChanged(AttributeType, int) {
-  logging::Trace(kTag, "GralSaveController.OnAttributeChanged");
+  logging::Trace(kSaveTag, "GralSaveController.OnAttributeChanged");
   if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) SaveIfPossible(true, cloud->Timings().SaveDelay());
 }
 
 void GralSaveController::OnLevelChanged(int) {
-  logging::Trace(kTag, "GralSaveController.OnLevelChanged");
+  logging::Trace(kSaveTag, "GralSaveController.OnLevelChanged");
   SaveIfPossible(true, 0.0f);
 }
 
 void GralSaveController::OnCurrencyChanged(const std::string& name, int) {
   if (name != "gems") return;
-  logging::Trace(kTag, "GralSaveController.OnCurrencyChanged: GEMS");
+  logging::Trace(kSaveTag, "GralSaveController.OnCurrencyChanged: GEMS");
   SaveIfPossible(true, 1.0f);
 }
 
 void GralSaveController::OnSkillLevelChanged(const std::string&, int) {
-  logging::Trace(kTag, "GralSaveController.OnSkillLevelChanged");
+  logging::Trace(kSaveTag, "GralSaveController.OnSkillLevelChanged");
   if (IPurchaseCloud* cloud = IPurchaseCloud::Current()) SaveIfPossible(true, cloud->Timings().SaveDelay());
 }
 
@@ -134,7 +134,7 @@ void GralSaveController::OnAppPause(bool paused) {
   if (!cloud || cloud->IsInErrorHandlingScene() || cloud->IsLoadingErrorHandlingScene() ||
       !cloud->HasConnectedOnStart())
     return;
-  logging::Info(kTag, "Application paused: saving");
+  logging::Info(kSaveTag, "Application paused: saving");
   SaveIfPossible(false, 0.0f);
 }
 

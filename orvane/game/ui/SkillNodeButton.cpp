@@ -6,7 +6,7 @@ ENGINE_COMPONENT(SkillNodeButton);
 ENGINE_TYPE(SkillNodeButton);
 
 namespace {
-void Switch(const engine::Ref<engine::Object>& marker, bool on) {
+void SwitchMarker(const engine::Ref<engine::Object>& marker, bool on) {
   if (engine::Object* o = marker.Get()) o->SetActive(on);
 }
 }  // namespace
@@ -18,14 +18,14 @@ engine::ui::Image* SkillNodeButton::Icon() {
 
 void SkillNodeButton::SetState(SkillNodeState value) {
   state = value;
-  Switch(selectedGO, value == SkillNodeState::Selected);
-  Switch(activeGO, value == SkillNodeState::Active);
-  Switch(newGO, value == SkillNodeState::New);
+  SwitchMarker(selectedGO, value == SkillNodeState::Selected);
+  SwitchMarker(activeGO, value == SkillNodeState::Active);
+  SwitchMarker(newGO, value == SkillNodeState::New);
 }
 
 void SkillNodeButton::SetLocked(bool locked) {
   if (engine::ui::Image* icon = Icon()) icon->color.a = locked ? 0.5f : 1.0f;
-  Switch(lockedGO, locked);
+  SwitchMarker(lockedGO, locked);
   if (WidthProgressBar* bar = progressBar.Get()) bar->GetObject().SetActive(!locked);
 }
 

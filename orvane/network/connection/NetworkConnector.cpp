@@ -12,7 +12,7 @@ ENGINE_COMPONENT(NetworkConnector);
 ENGINE_METHOD(NetworkConnector, Reconnect);
 
 namespace {
-constexpr const char* kTag = "network";
+constexpr const char* kConnectorTag = "network";
 }
 
 double NetworkConnector::Now() const { return GetWorld().GetTime().realtimeSinceStartup; }
@@ -33,30 +33,30 @@ void NetworkConnector::Connect() {
 void NetworkConnector::Disconnect() {
   rooms::RoomClient* client = rooms::RoomClient::Find();
   if (!client || client->OfflineMode()) return;
-  logging::Info(kTag, "Disconnecting from the network service");
+  logging::Info(kConnectorTag, "Disconnecting from the network service");
   client->Disconnect();
 }
 
 void NetworkConnector::Reconnect() {
   reconnectScheduled_ = false;
-  logging::Info(kTag, "Trying to reconnect to the master server");
+  logging::Info(kConnectorTag, "Trying to reconnect to the master server");
   StartConnecting();
 }
 
 void NetworkConnector::StartConnecting() {
   rooms::RoomClient* client = rooms::RoomClient::Find();
   if (!client) {
-    logging::Error(kTag, "NetworkConnector: this world runs no room client");
+    logging::Error(kConnectorTag, "NetworkConnector: this world runs no room client");
     return;
   }
   if (client->OfflineMode()) return;
   if (client->State() != rooms::ConnectionState::Disconnected) {
-    logging::Info(kTag, "Already connected or connecting ({}); nothing will happen",
+    logging::Info(kConnectorTag, "Already connected or connecting ({}); nothing will happen",
                   rooms::ConnectionStateName(client->State()));
     return;
   }
   request_.Arm(Now());
-  logging::Info(kTag, "Connecting to the master server");
+  logging::Info(kConnectorTag, "Connecting to the master server");
   const NetworkConfig& config = *NetworkConfig::Instance();
   client->SetSendRate(config.sendRate);
   client->SetSerializationRate(config.sendRate);
@@ -80,7 +80,7 @@ void NetworkConnector::OnFrame() {
   if (client && client->OfflineMode()) return;
   const double now = Now();
   if (!request_.Expired(now, kRequestTimeout)) return;
-  logging::Warn(kTag, "The network service did not respond for a long time; disconnecting");
+  logging::Warn(kConnectorTag, "The network service did not respond for a long time; disconnecting");
   // Disarmed here, so one unanswered request gives one disconnect and not
   // one every frame until a notification arrives.
   request_.Disarm(now);
@@ -89,30 +89,33 @@ void NetworkConnector::OnFrame() {
 
 void NetworkConnector::OnConnectedToService() {
   rooms::RoomClient* client = rooms::RoomClient::Find();
-  logging::Info(kTag, "Connected to the master server in region {}", client ? client->CurrentRegion() : "?");
+  logging::Info(kConnectorTag, "Connected to the master server in region {}",
+                client ? client->CurrentRegion() : "?");
   wasConnected_ = true;
   request_.Disarm(Now());
 }
 
 void NetworkConnector::OnJoinedLobby() {
-  logging::Info(kTag, "Joined the lobby");
+  logging::Info(kConnectorTag, "Joined the lobby");
   request_.Disarm(Now());
 }
 
 void NetworkConnector::OnDisconnectedFromService() {
-  logging::Info(kTag, "Disconnected from the network service");
+  logging::Info(kConnectorTag, "Disconnected from the network service");
   ScheduleReconnect();
   request_.Disarm(Now());
 }
 
 void NetworkConnector::OnFailedToConnectToService(rooms::DisconnectCause cause) {
-  logging::Warn(kTag, "Failed to connect to the network service: {}", rooms::DisconnectCauseName(cause));
+  logging::Warn(kConnectorTag, "Failed to connect to the network service: {}",
+                rooms::DisconnectCauseName(cause));
   ScheduleReconnect();
   request_.Disarm(Now());
 }
 
 void NetworkConnector::OnConnectionFail(rooms::DisconnectCause cause) {
-  logging::Warn(kTag, "The connection to the network service failed: {}", rooms::DisconnectCauseName(cause));
+  logging::Warn(kConnectorTag, "The connection to the network service failed: {}",
+                rooms::DisconnectCauseName(cause));
   ScheduleReconnect();
   request_.Disarm(Now());
 }
@@ -137,7 +140,7 @@ void NetworkConnector::OnDisable() {
 }
 
 void NetworkConnector::OnDestroy() {
-  logging::Info(kTag, "Destroying NetworkController...");
+  logging::Info(kConnectorTag, "Destroying NetworkController...");
   autoReconnect_ = false;
   Disconnect();
 }

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kTag = "settings";
+constexpr std::string_view kSettingsTag = "settings";
 constexpr std::string_view kNanMarker = "NaN";
 
 bool IsCorruption(int rc) {
@@ -58,12 +58,12 @@ bool StoredSettings::ValidProfileName(std::string_view profile) {
 
 std::optional<StoredSettingsDef> StoredSettingsDef::ForProfile(std::string_view profile) {
   if (!StoredSettings::ValidProfileName(profile)) {
-    logging::Error(kTag, "profile name \"{}\" is not a plain file name", profile);
+    logging::Error(kSettingsTag, "profile name \"{}\" is not a plain file name", profile);
     return std::nullopt;
   }
   const auto home = StoredSettings::DataHome();
   if (!home) {
-    logging::Error(kTag, "no user data folder (set ORV_DATA_HOME or HOME)");
+    logging::Error(kSettingsTag, "no user data folder (set ORV_DATA_HOME or HOME)");
     return std::nullopt;
   }
   StoredSettingsDef def;
@@ -74,13 +74,13 @@ std::optional<StoredSettingsDef> StoredSettingsDef::ForProfile(std::string_view 
 StoredSettings::StoredSettings() : StoredSettings(StoredSettingsDef{}) {}
 
 StoredSettings::StoredSettings(StoredSettingsDef def) {
-  if (const auto status = Open(def); !status) logging::Error(kTag, "{}", status.message);
+  if (const auto status = Open(def); !status) logging::Error(kSettingsTag, "{}", status.message);
 }
 
 StoredSettings::~StoredSettings() {
   if (Persistent() && PendingChanges() > 0) {
     if (const auto status = Save(); !status)
-      logging::Error(kTag, "settings not saved at close: {}", status.message);
+      logging::Error(kSettingsTag, "settings not saved at close: {}", status.message);
   }
   Close();
 }
@@ -117,7 +117,8 @@ StoredSettingsStatus StoredSettings::Open(const StoredSettingsDef& def) {
   }
   StoredSettingsStatus status = OpenFile();
   if (!status && def_.path != ":memory:" && IsCorruption(sqlite3_extended_errcode(db_))) {
-    logging::Error(kTag, "settings file {} is unreadable ({}); moving it aside", def_.path, status.message);
+    logging::Error(kSettingsTag, "settings file {} is unreadable ({}); moving it aside", def_.path,
+                   status.message);
     Close();
     if (!MoveAside()) {
       status.message = "cannot move the unreadable settings file aside";
@@ -143,7 +144,7 @@ bool StoredSettings::MoveAside() {
     if (std::filesystem::exists(def_.path + suffix, ignored))
       std::filesystem::rename(def_.path + suffix, target + suffix, ignored);
   }
-  logging::Warn(kTag, "old settings kept in {}", target);
+  logging::Warn(kSettingsTag, "old settings kept in {}", target);
   return true;
 }
 
@@ -196,7 +197,7 @@ StoredSettingsStatus StoredSettings::Load() {
       case SQLITE_INTEGER: {
         const sqlite3_int64 v = sqlite3_column_int64(select, 1);
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-          logging::Warn(kTag, "setting \"{}\" holds {} which is no 32-bit int; ignored", key, v);
+          logging::Warn(kSettingsTag, "setting \"{}\" holds {} which is no 32-bit int; ignored", key, v);
           continue;
         }
         e.kind = Kind::Int;
@@ -222,7 +223,7 @@ StoredSettingsStatus StoredSettings::Load() {
         }
         [[fallthrough]];
       default:
-        logging::Warn(kTag, "setting \"{}\" holds no int, float or string; ignored", key);
+        logging::Warn(kSettingsTag, "setting \"{}\" holds no int, float or string; ignored", key);
         continue;
     }
     values_.insert_or_assign(key, std::move(e));

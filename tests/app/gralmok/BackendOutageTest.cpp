@@ -28,7 +28,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 // A backend on a storage file of its own, and a session on it that stays
-// `roomSeconds` in the room.
+// `roomSeconds` in the room and waits `stageSeconds` for each next stage.
 class BackendOutage : public ::testing::Test {
  protected:
   BackendOutage()
@@ -41,12 +41,13 @@ class BackendOutage : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
   std::string Db() const { return (dir_ / "backend.sqlite").string(); }
-  std::unique_ptr<Process> StartSession(const char* name, int roomSeconds) {
+  std::unique_ptr<Process> StartSession(const char* name, int roomSeconds, int stageSeconds = 60) {
     EXPECT_TRUE(backend_.Start(Db(), 0));
     port_ = backend_.Port();
     return std::make_unique<Process>(name, std::string(GRALMOK_BIN) + " --memory-settings --backend " +
                                                backend_.Url() + " --room-seconds " +
-                                               std::to_string(roomSeconds));
+                                               std::to_string(roomSeconds) + " --stage-seconds " +
+                                               std::to_string(stageSeconds));
   }
   // The backend killed once the room is open, and kept away until a save
   // has failed.
@@ -93,14 +94,18 @@ TEST_F(BackendOutage, ASessionThatEndsWhileItsSaveIsRetriedSaysTheProgressIsOnTh
 }
 
 TEST_F(BackendOutage, ABackendThatStaysAwayEndsTheRoomAndIsNamedInTheReport) {
-  auto session = StartSession("lasting-outage", 60);
-  KillInTheRoomUntilASaveFails(*session);
   // Past every try the room ends for the cloud error; with nobody to press
   // Retry in the error scene the session then fails, naming what failed.
+  // It waits there 15 s rather than the usual minute: the error scene
+  // stays however long it waits.
+  auto session = StartSession("lasting-outage", 60, 15);
+  KillInTheRoomUntilASaveFails(*session);
   EXPECT_EQ(session->Wait(), 1) << session->Output();
   const std::string out = session->Output();
   EXPECT_NE(out.find("try 5 of 5 in 16 s"), std::string::npos) << out;
   EXPECT_NE(out.find("quit reason CloudError"), std::string::npos) << out;
+  EXPECT_NE(out.find("session failed: stage \"back in customisation\" missing after 15 s"), std::string::npos)
+      << out;
   const std::size_t report = out.find("session failed: ");
   ASSERT_NE(report, std::string::npos) << out;
   const std::string line = out.substr(report, out.find('\n', report) - report);

@@ -97,7 +97,8 @@ TEST(GralmokApp, DataHomeFlagPlacesTheStoredSettings) {
 }
 
 TEST(GralmokApp, BadCommandLinesAreRefused) {
-  for (const char* args : {"--frames", "--frames -3", "--fps 0", "--bogus", "--profile ../x --frames 1"}) {
+  for (const char* args :
+       {"--frames", "--frames -3", "--fps 0", "--stage-seconds 0", "--bogus", "--profile ../x --frames 1"}) {
     const RunResult r = RunClient(args);
     EXPECT_NE(r.exitCode, 0) << args << "\n" << r.out;
   }

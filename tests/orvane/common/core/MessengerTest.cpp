@@ -19,7 +19,7 @@ std::vector<int>* gCalls = nullptr;  // written only by the free-function handle
 void HandlerA() { gCalls->push_back(1); }
 void HandlerB() { gCalls->push_back(2); }
 
-struct Listener {
+struct NamedListener {
   std::vector<std::string> seen;
   void OnNamed(std::string name, int count) { seen.push_back(name + std::to_string(count)); }
 };
@@ -91,10 +91,10 @@ TEST_F(MessengerTest, RemovingFromUnknownNameIsReported) {
 }
 
 TEST_F(MessengerTest, MemberHandlersAreIdentifiedByObjectAndFunction) {
-  Listener a, b;
-  Messenger<std::string, int>::AddListener("named", &a, &Listener::OnNamed);
-  Messenger<std::string, int>::AddListener("named", &b, &Listener::OnNamed);
-  Messenger<std::string, int>::RemoveListener("named", &a, &Listener::OnNamed);
+  NamedListener a, b;
+  Messenger<std::string, int>::AddListener("named", &a, &NamedListener::OnNamed);
+  Messenger<std::string, int>::AddListener("named", &b, &NamedListener::OnNamed);
+  Messenger<std::string, int>::RemoveListener("named", &a, &NamedListener::OnNamed);
   Messenger<std::string, int>::Broadcast("named", "x", 2);
   EXPECT_TRUE(a.seen.empty());
   EXPECT_EQ(b.seen, (std::vector<std::string>{"x2"}));

@@ -13,14 +13,14 @@ namespace orvane::gralmok {
 namespace {
 
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
-const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kWhiteColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::string Grey(const char* c) { return std::string("<color=#7F7F7F>") + c + "</color>"; }
 std::string White(const char* c) { return std::string("<color=#FFFFFF>") + c + "</color>"; }
 
 std::string Compose(std::string_view text, int position, int g) {
   std::string out;
-  TextBlinkEffect::Compose(text, position, g, kGrey, kWhite, out);
+  TextBlinkEffect::Compose(text, position, g, kGrey, kWhiteColor, out);
   return out;
 }
 

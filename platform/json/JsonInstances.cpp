@@ -1,0 +1,3 @@
+#include "json/JsonInstances.hpp"
+
+ORV_JSON_INSTANCES()
