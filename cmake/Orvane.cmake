@@ -177,17 +177,13 @@ function(orv_test)
 endfunction()
 
 # orv_bench(NAME name [DEPS targets...]) : a Google Benchmark program, bench_<name>.
-# A benchmark measures an optimised build: in any other (the test build, the
-# fuzz build) it is built only when asked for by name. There it would be a
-# sixth of the test build's compiling, for programs nobody runs.
+# It measures only in an optimised build, but every build compiles it, so
+# that the test build keeps each benchmark building beside the code it
+# measures.
 function(orv_bench)
   cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
-    add_executable(bench_${A_NAME} ${srcs})
-  else()
-    add_executable(bench_${A_NAME} EXCLUDE_FROM_ALL ${srcs})
-  endif()
+  add_executable(bench_${A_NAME} ${srcs})
   orv_compile_as(bench_${A_NAME} program)
   set_property(GLOBAL APPEND PROPERTY ORV_EXECUTABLES bench_${A_NAME})
   target_link_libraries(bench_${A_NAME} PRIVATE orv_options ${A_DEPS} benchmark::benchmark)
