@@ -58,10 +58,9 @@ class DocumentReader {
   std::optional<typename DocumentScalar<K>::Type> Scalar(const text::Json* container,
                                                          std::string_view field) {
     const text::Json* member = Find(container, field);
-    if (member && member->IsString()) return Convert<K>(field, member->StringView());
-    // The other kinds through their text; the rest the long way, for its log lines.
-    const std::optional<std::string> text =
-        member && member->IsScalar() ? member->Text() : Missing(container, field);
+    if (member && member->IsScalar()) return Element<K>(field, *member);
+    // The rest the long way, for its log lines.
+    const std::optional<std::string> text = Missing(container, field);
     if (!text) return std::nullopt;
     return Convert<K>(field, *text);
   }
