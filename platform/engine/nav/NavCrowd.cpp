@@ -11,6 +11,13 @@ namespace engine {
 namespace {
 glm::vec3 G(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The crowd drops every corner closer than a centimetre, the path's end
+// included, and stops steering there: an agent on a complete path with no
+// corner left stands at its end, though up to a centimetre short of it.
+bool AtPathEnd(const dtCrowdAgent& ag) {
+  return ag.ncorners == 0 && !ag.partial && ag.corridor.getPathCount() > 0;
+}
 }  // namespace
 
 NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : mesh_(mesh) {
@@ -201,7 +208,7 @@ void NavCrowd::SetVelocity(NavAgentId id, glm::vec3 velocity) {
 float NavCrowd::ComputeRemaining(int index) const {
   const dtCrowdAgent* ag = crowd_->getAgent(index);
   const Slot& s = slots_[static_cast<std::size_t>(index)];
-  if (ag->ncorners == 0) return glm::distance(G(ag->npos), s.destination);
+  if (ag->ncorners == 0) return AtPathEnd(*ag) ? 0.0f : glm::distance(G(ag->npos), s.destination);
   float total = 0.0f;
   glm::vec3 at = G(ag->npos);
   for (int i = 0; i < ag->ncorners; ++i) {
@@ -223,10 +230,14 @@ void NavCrowd::Update(float dt) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(index);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
     s.remaining = ComputeRemaining(index);
-    const bool atEnd = ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
+    const bool atEnd = AtPathEnd(*ag) ||
+                       (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END));
     const float arriveWithin = std::max(s.params.stoppingDistance, 0.01f);
     if (atEnd && s.remaining <= arriveWithin) {
       s.arrived = true;
+      // Within the crowd's centimetre is at the destination: what is left
+      // reads as no more than the stopping distance.
+      s.remaining = std::min(s.remaining, std::max(s.params.stoppingDistance, 0.0f));
       crowd_->resetMoveTarget(index);
       dtVset(ag->vel, 0, 0, 0);
       dtVset(ag->dvel, 0, 0, 0);

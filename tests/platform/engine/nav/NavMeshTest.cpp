@@ -175,6 +175,26 @@ TEST_F(NavScene, StopResumeAndWarp) {
   EXPECT_EQ(crowd.Count(), 0);
 }
 
+// The crowd stops steering an agent up to a centimetre short of its path's
+// end; without a stopping distance it has then arrived, with nothing left to
+// walk, rather than standing short for ever.
+TEST_F(NavScene, AnAgentStoppingWithinACentimetreOfItsDestinationHasArrived) {
+  const float legs[] = {0.006f, 0.3f, 3.0f};
+  for (const float leg : legs) {
+    SCOPED_TRACE(testing::Message() << "a leg of " << leg << " m");
+    NavCrowd crowd(*mesh_);
+    const NavAgentId agent = crowd.Add({-5, 0, 3}, {});
+    ASSERT_TRUE(agent);
+    const glm::vec3 at = crowd.Position(agent);
+    ASSERT_TRUE(crowd.SetDestination(agent, at + glm::vec3(leg, 0.0f, 0.0f)));
+    for (int i = 0; i < 100; ++i) crowd.Update(0.05f);
+    EXPECT_FALSE(crowd.PathPending(agent));
+    EXPECT_EQ(crowd.RemainingDistance(agent), 0.0f);
+    EXPECT_EQ(crowd.Velocity(agent), glm::vec3(0.0f));
+    EXPECT_EQ(crowd.PathStatus(agent), NavPathStatus::Complete);
+  }
+}
+
 TEST_F(NavScene, AgentsPassingEachOtherKeepApart) {
   NavCrowd crowd(*mesh_);
   const NavAgentId a = crowd.Add({-8, 0, -8}, {});
