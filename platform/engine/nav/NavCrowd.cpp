@@ -32,6 +32,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : m
   crowd_->setObstacleAvoidanceParams(0, &avoid);
   slots_.resize(static_cast<std::size_t>(maxAgents));
   usedSlots_.reserve(static_cast<std::size_t>(maxAgents));
+  resting_.reserve(static_cast<std::size_t>(maxAgents));
 }
 
 NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
@@ -221,17 +222,66 @@ float NavCrowd::ComputeRemaining(int index) const {
   return total;
 }
 
+// An agent with no path to follow (none asked, or arrived), no velocity
+// and its corridor already cut to the polygon it stands on, with no other
+// agent and no wall within its avoidance range and no reason to look round
+// again, comes out of the crowd's update exactly as it went in: nothing
+// steers it, its avoidance picks the standing velocity, nothing pushes it,
+// and moving along the surface by nothing leaves it where it is. Others still
+// see it and steer round it, as it stays in the crowd's grid.
+bool NavCrowd::AtRest(int index) const {
+  dtCrowdAgent* ag = crowd_->getEditableAgent(index);
+  if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_NONE) return false;
+  if (ag->vel[0] != 0.0f || ag->vel[1] != 0.0f || ag->vel[2] != 0.0f) return false;
+  if (ag->dvel[0] != 0.0f || ag->dvel[1] != 0.0f || ag->dvel[2] != 0.0f) return false;
+  if (ag->partial || ag->corridor.getPathCount() != 1) return false;
+  const float range = ag->params.collisionQueryRange;
+  const float lookAgain = range * 0.25f;
+  if (ag->boundary.getSegmentCount() != 0 ||
+      dtVdist2DSqr(ag->npos, ag->boundary.getCenter()) > lookAgain * lookAgain)
+    return false;
+  for (const int other : usedSlots_) {
+    if (other == index) continue;
+    if (dtVdist2DSqr(ag->npos, crowd_->getAgent(other)->npos) <= range * range) return false;
+  }
+  const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
+  dtNavMeshQuery* query = mesh_.Query();
+  return query->isValidPolyRef(ag->corridor.getFirstPoly(), filter) && ag->boundary.isValid(query, filter);
+}
+
+void NavCrowd::SitOutResting(float dt) {
+  resting_.clear();
+  if (!restingSitOut_) return;
+  for (const int index : usedSlots_)
+    if (AtRest(index)) resting_.push_back(index);
+  for (const int index : resting_) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(index);
+    // Outside the walking state the crowd passes it by; its replan clock
+    // runs on as the update would have run it.
+    ag->state = DT_CROWDAGENT_STATE_INVALID;
+    ag->targetReplanTime += dt;
+    dtVset(ag->nvel, 0, 0, 0);
+  }
+}
+
+void NavCrowd::ReturnResting() {
+  for (const int index : resting_) crowd_->getEditableAgent(index)->state = DT_CROWDAGENT_STATE_WALKING;
+  resting_.clear();
+}
+
 void NavCrowd::Update(float dt) {
   if (dt <= 0.0f || count_ == 0) return;
+  SitOutResting(dt);
   crowd_->update(dt, nullptr);
+  ReturnResting();
   for (const int index : usedSlots_) {
     Slot& s = slots_[static_cast<std::size_t>(index)];
     if (!s.hasDestination || s.stopped || s.arrived) continue;
     dtCrowdAgent* ag = crowd_->getEditableAgent(index);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
     s.remaining = ComputeRemaining(index);
-    const bool atEnd = AtPathEnd(*ag) ||
-                       (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END));
+    const bool atEnd =
+        AtPathEnd(*ag) || (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END));
     const float arriveWithin = std::max(s.params.stoppingDistance, 0.01f);
     if (atEnd && s.remaining <= arriveWithin) {
       s.arrived = true;

@@ -64,6 +64,10 @@ class NavCrowd {
   void SetVelocity(NavAgentId id, glm::vec3 velocity);
 
   void Update(float dt);
+  // Agents at rest with nothing near them sit the crowd's update out (on by
+  // default): their update would leave them exactly as they are, and it is
+  // most of what a crowd of standing animals costs. Off, every agent runs.
+  void SetRestingAgentsSitOut(bool sitOut) { restingSitOut_ = sitOut; }
 
   glm::vec3 Position(NavAgentId id) const;
   glm::vec3 Velocity(NavAgentId id) const;
@@ -93,12 +97,17 @@ class NavCrowd {
   void ApplyParams(int index, const NavAgentParams& p);
   bool Request(int index, Slot& slot);
   float ComputeRemaining(int index) const;
+  bool AtRest(int index) const;
+  void SitOutResting(float dt);
+  void ReturnResting();
 
   const NavMesh& mesh_;
   dtCrowd* crowd_ = nullptr;
   std::vector<Slot> slots_;
   std::vector<int> usedSlots_;  // in index order: the update walks the agents, not every slot
+  std::vector<int> resting_;    // agents sitting this update out
   int count_ = 0;
+  bool restingSitOut_ = true;
 };
 
 }  // namespace engine

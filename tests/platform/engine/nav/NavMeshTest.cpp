@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/nav/NavCrowd.hpp"
 #include "engine/nav/NavMesh.hpp"
@@ -193,6 +194,71 @@ TEST_F(NavScene, AnAgentStoppingWithinACentimetreOfItsDestinationHasArrived) {
     EXPECT_EQ(crowd.Velocity(agent), glm::vec3(0.0f));
     EXPECT_EQ(crowd.PathStatus(agent), NavPathStatus::Complete);
   }
+}
+
+// Resting agents sit the crowd's update out only where it changes nothing:
+// the same crowd with every agent updated moves each one identically, frame
+// by frame, while walkers pass resting agents close enough to push them.
+TEST_F(NavScene, RestingAgentsSittingOutMoveEveryAgentAsAFullUpdateDoes) {
+  NavCrowd lean(*mesh_);
+  NavCrowd full(*mesh_);
+  full.SetRestingAgentsSitOut(false);
+  // Small agents look round 1.2 m, so away from the walls they can rest.
+  NavAgentParams small;
+  small.radius = 0.1f;
+  const glm::vec3 starts[] = {{-8, 0, -7}, {-5, 0, -7}, {-3, 0, -3}, {-8, 0, 5}, {-3, 0, 5}, {5, 0, 7}};
+  std::vector<NavAgentId> leanIds, fullIds;
+  for (const glm::vec3& p : starts) {
+    leanIds.push_back(lean.Add(p, small));
+    fullIds.push_back(full.Add(p, small));
+  }
+  const auto both = [&](auto act) {
+    for (std::size_t i = 0; i < leanIds.size(); ++i) {
+      act(lean, leanIds[i], i);
+      act(full, fullIds[i], i);
+    }
+  };
+  bool restingPushed = false;
+  glm::vec3 restingAt(0.0f);
+  for (int frame = 0; frame < 400; ++frame) {
+    if (frame == 0)
+      both([](NavCrowd& c, NavAgentId id, std::size_t i) {
+        // 1 and 2 take a short walk and rest; 3 walks to 4 and stops beside
+        // it; 5 rests alone.
+        if (i == 1) c.SetDestination(id, {-5, 0, -7.3f});
+        if (i == 2) c.SetDestination(id, {-3, 0, -2});
+        if (i == 3) c.SetDestination(id, {-3.6f, 0, 5});
+      });
+    if (frame == 60) {
+      restingAt = full.Position(fullIds[1]);
+      // 0 lands beside 1, which rests, and walks off through it.
+      both([&](NavCrowd& c, NavAgentId id, std::size_t i) {
+        if (i != 0) return;
+        c.Warp(id, restingAt + glm::vec3(-0.05f, 0.0f, 0.0f));
+        c.SetDestination(id, {-2, 0, -7.3f});
+      });
+    }
+    if (frame == 150)
+      both([](NavCrowd& c, NavAgentId id, std::size_t i) {
+        if (i == 3) c.Stop(id);
+        if (i == 0) c.SetDestination(id, {-8, 0, -7});
+      });
+    if (frame == 250)
+      both([](NavCrowd& c, NavAgentId id, std::size_t i) {
+        if (i == 3) c.Resume(id);
+      });
+    lean.Update(0.05f);
+    full.Update(0.05f);
+    for (std::size_t i = 0; i < leanIds.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame << ", agent " << i);
+      ASSERT_EQ(lean.Position(leanIds[i]), full.Position(fullIds[i]));
+      ASSERT_EQ(lean.Velocity(leanIds[i]), full.Velocity(fullIds[i]));
+      ASSERT_EQ(lean.DesiredVelocity(leanIds[i]), full.DesiredVelocity(fullIds[i]));
+      ASSERT_EQ(lean.RemainingDistance(leanIds[i]), full.RemainingDistance(fullIds[i]));
+    }
+    if (frame > 60) restingPushed = restingPushed || full.Position(fullIds[1]) != restingAt;
+  }
+  EXPECT_TRUE(restingPushed) << "the walker never came close enough to move the resting agent";
 }
 
 TEST_F(NavScene, AgentsPassingEachOtherKeepApart) {
