@@ -171,6 +171,21 @@ TEST_F(NavMeshAgentControllerTest, WithTheAgentOffItHasArrivedAndReportsTheWritt
   EXPECT_FALSE(a->HasArrived()) << "on its way";
 }
 
+// A wandering animal picks its next point once it has arrived: every leg,
+// long or shorter than the crowd's centimetre, ends in an arrival.
+TEST_F(NavMeshAgentControllerTest, EveryLegEndsInAnArrival) {
+  const float legs[] = {3.0f, 0.4f, 0.005f};
+  NavMeshAgentController* a = Animal();
+  for (const float leg : legs) {
+    SCOPED_TRACE(::testing::Message() << "a leg of " << leg << " m");
+    a->SetDestination(a->GetTransform().Position() + glm::vec3(0.0f, 0.0f, leg));
+    Refresh(a);
+    int frames = 0;
+    for (; frames < 300 && !a->HasArrived(); ++frames) world_.Step(1.0f / 30.0f);
+    EXPECT_LT(frames, 300) << "still short of its destination";
+  }
+}
+
 TEST_F(NavMeshAgentControllerTest, NonFiniteDestinationsAndVelocitiesAreRefused) {
   NavMeshAgentController* a = Animal();
   a->SetDestination({1, 0, 1});
