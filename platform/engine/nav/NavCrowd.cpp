@@ -31,6 +31,8 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : m
   avoid.adaptiveDepth = 2;
   crowd_->setObstacleAvoidanceParams(0, &avoid);
   slots_.resize(static_cast<std::size_t>(maxAgents));
+  agents_.reserve(static_cast<std::size_t>(maxAgents));
+  for (int i = 0; i < maxAgents; ++i) agents_.push_back(crowd_->getEditableAgent(i));
   usedSlots_.reserve(static_cast<std::size_t>(maxAgents));
   resting_.reserve(static_cast<std::size_t>(maxAgents));
 }
@@ -149,7 +151,7 @@ void NavCrowd::Stop(NavAgentId id) {
   // A stop halts the agent where it is, as an arrival does; easing out
   // from full speed would carry it a metre and a half into what it
   // stopped for.
-  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtCrowdAgent* ag = &Agent(id.index);
   dtVset(ag->vel, 0, 0, 0);
   dtVset(ag->dvel, 0, 0, 0);
 }
@@ -174,7 +176,7 @@ bool NavCrowd::Warp(NavAgentId id, glm::vec3 position) {
   float nearest[3];
   mesh_.Query()->findNearestPoly(&position.x, &ext.x, &mesh_.Filter(), &ref, nearest);
   if (!ref) return false;
-  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtCrowdAgent* ag = &Agent(id.index);
   ag->corridor.reset(ref, nearest);
   ag->boundary.reset();
   ag->partial = false;
@@ -202,12 +204,12 @@ void NavCrowd::Move(NavAgentId id, glm::vec3 velocity) {
 
 void NavCrowd::SetVelocity(NavAgentId id, glm::vec3 velocity) {
   if (!Get(id)) return;
-  dtCrowdAgent* ag = crowd_->getEditableAgent(id.index);
+  dtCrowdAgent* ag = &Agent(id.index);
   dtVcopy(ag->vel, &velocity.x);
 }
 
 float NavCrowd::ComputeRemaining(int index) const {
-  const dtCrowdAgent* ag = crowd_->getAgent(index);
+  const dtCrowdAgent* ag = &Agent(index);
   const Slot& s = slots_[static_cast<std::size_t>(index)];
   if (ag->ncorners == 0) return AtPathEnd(*ag) ? 0.0f : glm::distance(G(ag->npos), s.destination);
   float total = 0.0f;
@@ -230,7 +232,7 @@ float NavCrowd::ComputeRemaining(int index) const {
 // and moving along the surface by nothing leaves it where it is. Others still
 // see it and steer round it, as it stays in the crowd's grid.
 bool NavCrowd::AtRest(int index) const {
-  dtCrowdAgent* ag = crowd_->getEditableAgent(index);
+  dtCrowdAgent* ag = &Agent(index);
   if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_NONE) return false;
   if (ag->vel[0] != 0.0f || ag->vel[1] != 0.0f || ag->vel[2] != 0.0f) return false;
   if (ag->dvel[0] != 0.0f || ag->dvel[1] != 0.0f || ag->dvel[2] != 0.0f) return false;
@@ -242,7 +244,7 @@ bool NavCrowd::AtRest(int index) const {
     return false;
   for (const int other : usedSlots_) {
     if (other == index) continue;
-    if (dtVdist2DSqr(ag->npos, crowd_->getAgent(other)->npos) <= range * range) return false;
+    if (dtVdist2DSqr(ag->npos, Agent(other).npos) <= range * range) return false;
   }
   const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
   dtNavMeshQuery* query = mesh_.Query();
@@ -255,7 +257,7 @@ void NavCrowd::SitOutResting(float dt) {
   for (const int index : usedSlots_)
     if (AtRest(index)) resting_.push_back(index);
   for (const int index : resting_) {
-    dtCrowdAgent* ag = crowd_->getEditableAgent(index);
+    dtCrowdAgent* ag = &Agent(index);
     // Outside the walking state the crowd passes it by; its replan clock
     // runs on as the update would have run it.
     ag->state = DT_CROWDAGENT_STATE_INVALID;
@@ -265,7 +267,7 @@ void NavCrowd::SitOutResting(float dt) {
 }
 
 void NavCrowd::ReturnResting() {
-  for (const int index : resting_) crowd_->getEditableAgent(index)->state = DT_CROWDAGENT_STATE_WALKING;
+  for (const int index : resting_) Agent(index).state = DT_CROWDAGENT_STATE_WALKING;
   resting_.clear();
 }
 
@@ -277,7 +279,7 @@ void NavCrowd::Update(float dt) {
   for (const int index : usedSlots_) {
     Slot& s = slots_[static_cast<std::size_t>(index)];
     if (!s.hasDestination || s.stopped || s.arrived) continue;
-    dtCrowdAgent* ag = crowd_->getEditableAgent(index);
+    dtCrowdAgent* ag = &Agent(index);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
     s.remaining = ComputeRemaining(index);
     const bool atEnd =
@@ -304,15 +306,15 @@ void NavCrowd::Update(float dt) {
 }
 
 glm::vec3 NavCrowd::Position(NavAgentId id) const {
-  return Get(id) ? G(crowd_->getAgent(id.index)->npos) : glm::vec3(0.0f);
+  return Get(id) ? G(Agent(id.index).npos) : glm::vec3(0.0f);
 }
 
 glm::vec3 NavCrowd::Velocity(NavAgentId id) const {
-  return Get(id) ? G(crowd_->getAgent(id.index)->vel) : glm::vec3(0.0f);
+  return Get(id) ? G(Agent(id.index).vel) : glm::vec3(0.0f);
 }
 
 glm::vec3 NavCrowd::DesiredVelocity(NavAgentId id) const {
-  return Get(id) ? G(crowd_->getAgent(id.index)->dvel) : glm::vec3(0.0f);
+  return Get(id) ? G(Agent(id.index).dvel) : glm::vec3(0.0f);
 }
 
 float NavCrowd::RemainingDistance(NavAgentId id) const {
@@ -324,32 +326,31 @@ float NavCrowd::RemainingDistance(NavAgentId id) const {
 bool NavCrowd::PathPending(NavAgentId id) const {
   const Slot* s = Get(id);
   if (!s || !s->hasDestination || s->stopped || s->arrived) return false;
-  const unsigned char t = crowd_->getAgent(id.index)->targetState;
+  const unsigned char t = Agent(id.index).targetState;
   return t == DT_CROWDAGENT_TARGET_REQUESTING || t == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          t == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 bool NavCrowd::HasPath(NavAgentId id) const {
   const Slot* s = Get(id);
-  return s && s->hasDestination && !PathPending(id) &&
-         crowd_->getAgent(id.index)->corridor.getPathCount() > 0;
+  return s && s->hasDestination && !PathPending(id) && Agent(id.index).corridor.getPathCount() > 0;
 }
 
 NavPathStatus NavCrowd::PathStatus(NavAgentId id) const {
   const Slot* s = Get(id);
   if (!s || !s->hasDestination) return NavPathStatus::Invalid;
-  const dtCrowdAgent* ag = crowd_->getAgent(id.index);
+  const dtCrowdAgent* ag = &Agent(id.index);
   if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavPathStatus::Invalid;
   return ag->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
 bool NavCrowd::OnMesh(NavAgentId id) const {
-  return Get(id) && crowd_->getAgent(id.index)->state == DT_CROWDAGENT_STATE_WALKING;
+  return Get(id) && Agent(id.index).state == DT_CROWDAGENT_STATE_WALKING;
 }
 
 glm::vec3 NavCrowd::SteeringTarget(NavAgentId id) const {
   if (!Get(id)) return glm::vec3(0.0f);
-  const dtCrowdAgent* ag = crowd_->getAgent(id.index);
+  const dtCrowdAgent* ag = &Agent(id.index);
   return ag->ncorners > 0 ? G(ag->cornerVerts) : G(ag->npos);
 }
 

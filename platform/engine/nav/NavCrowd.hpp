@@ -7,6 +7,7 @@
 #include "engine/nav/NavMesh.hpp"
 
 class dtCrowd;
+struct dtCrowdAgent;
 
 namespace engine {
 
@@ -92,6 +93,8 @@ class NavCrowd {
     bool arrived = false;
     float remaining = 0.0f;
   };
+  // The crowd's agents stay where it made them: looked up once.
+  dtCrowdAgent& Agent(int index) const { return *agents_[static_cast<std::size_t>(index)]; }
   Slot* Get(NavAgentId id);
   const Slot* Get(NavAgentId id) const;
   void ApplyParams(int index, const NavAgentParams& p);
@@ -104,6 +107,7 @@ class NavCrowd {
   const NavMesh& mesh_;
   dtCrowd* crowd_ = nullptr;
   std::vector<Slot> slots_;
+  std::vector<dtCrowdAgent*> agents_;
   std::vector<int> usedSlots_;  // in index order: the update walks the agents, not every slot
   std::vector<int> resting_;    // agents sitting this update out
   int count_ = 0;
