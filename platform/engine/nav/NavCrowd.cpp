@@ -35,6 +35,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : m
   for (int i = 0; i < maxAgents; ++i) agents_.push_back(crowd_->getEditableAgent(i));
   usedSlots_.reserve(static_cast<std::size_t>(maxAgents));
   resting_.reserve(static_cast<std::size_t>(maxAgents));
+  still_.assign(static_cast<std::size_t>(maxAgents), 0);
 }
 
 NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
@@ -225,41 +226,72 @@ float NavCrowd::ComputeRemaining(int index) const {
 }
 
 // An agent with no path to follow (none asked, or arrived), no velocity
-// and its corridor already cut to the polygon it stands on, with no other
-// agent and no wall within its avoidance range and no reason to look round
-// again, comes out of the crowd's update exactly as it went in: nothing
-// steers it, its avoidance picks the standing velocity, nothing pushes it,
-// and moving along the surface by nothing leaves it where it is. Others still
-// see it and steer round it, as it stays in the crowd's grid.
-bool NavCrowd::AtRest(int index) const {
+// and its corridor already cut to the polygon it stands on, with no wall
+// within its avoidance range and no reason to look round again, is still.
+bool NavCrowd::Still(int index) const {
   dtCrowdAgent* ag = &Agent(index);
   if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_NONE) return false;
   if (ag->vel[0] != 0.0f || ag->vel[1] != 0.0f || ag->vel[2] != 0.0f) return false;
   if (ag->dvel[0] != 0.0f || ag->dvel[1] != 0.0f || ag->dvel[2] != 0.0f) return false;
   if (ag->partial || ag->corridor.getPathCount() != 1) return false;
-  const float range = ag->params.collisionQueryRange;
-  const float lookAgain = range * 0.25f;
+  const float lookAgain = ag->params.collisionQueryRange * 0.25f;
   if (ag->boundary.getSegmentCount() != 0 ||
       dtVdist2DSqr(ag->npos, ag->boundary.getCenter()) > lookAgain * lookAgain)
     return false;
-  for (const int other : usedSlots_) {
-    if (other == index) continue;
-    if (dtVdist2DSqr(ag->npos, Agent(other).npos) <= range * range) return false;
-  }
   const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
   dtNavMeshQuery* query = mesh_.Query();
   return query->isValidPolyRef(ag->corridor.getFirstPoly(), filter) && ag->boundary.isValid(query, filter);
+}
+
+// A still agent whose every neighbour within its avoidance range is still
+// too and stands clear of it comes out of the crowd's update exactly as it
+// went in: nothing steers it, its avoidance of standing neighbours picks the
+// standing velocity, nothing pushes it, and moving along the surface by
+// nothing leaves it where it is. A moving neighbour, or one it touches, could
+// turn or push it: then it runs.
+bool NavCrowd::AmongStill(int index) const {
+  const dtCrowdAgent& ag = Agent(index);
+  const float range = ag.params.collisionQueryRange;
+  for (const int other : usedSlots_) {
+    if (other == index) continue;
+    const dtCrowdAgent& near = Agent(other);
+    const float apart = dtVdist2DSqr(ag.npos, near.npos);
+    if (apart > range * range) continue;
+    const float touch = ag.params.radius + near.params.radius;
+    if (!still_[static_cast<std::size_t>(other)] || apart <= touch * touch) return false;
+  }
+  return true;
 }
 
 void NavCrowd::SitOutResting(float dt) {
   resting_.clear();
   if (!restingSitOut_) return;
   for (const int index : usedSlots_)
-    if (AtRest(index)) resting_.push_back(index);
+    if (Still(index)) {
+      resting_.push_back(index);
+      still_[static_cast<std::size_t>(index)] = 1;
+    }
+  // Dropping one may leave a neighbour beside an agent that now runs: again
+  // until none drops.
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (std::size_t k = 0; k < resting_.size();) {
+      const int index = resting_[k];
+      if (AmongStill(index)) {
+        ++k;
+        continue;
+      }
+      still_[static_cast<std::size_t>(index)] = 0;
+      resting_[k] = resting_.back();
+      resting_.pop_back();
+      dropped = true;
+    }
+  }
   for (const int index : resting_) {
     dtCrowdAgent* ag = &Agent(index);
-    // Outside the walking state the crowd passes it by; its replan clock
-    // runs on as the update would have run it.
+    // Outside the walking state the crowd passes it by (others still see it
+    // in the crowd's grid and steer round it); its replan clock runs on as
+    // the update would have run it.
     ag->state = DT_CROWDAGENT_STATE_INVALID;
     ag->targetReplanTime += dt;
     dtVset(ag->nvel, 0, 0, 0);
@@ -267,7 +299,10 @@ void NavCrowd::SitOutResting(float dt) {
 }
 
 void NavCrowd::ReturnResting() {
-  for (const int index : resting_) Agent(index).state = DT_CROWDAGENT_STATE_WALKING;
+  for (const int index : resting_) {
+    Agent(index).state = DT_CROWDAGENT_STATE_WALKING;
+    still_[static_cast<std::size_t>(index)] = 0;
+  }
   resting_.clear();
 }
 

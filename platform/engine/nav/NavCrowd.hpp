@@ -100,7 +100,8 @@ class NavCrowd {
   void ApplyParams(int index, const NavAgentParams& p);
   bool Request(int index, Slot& slot);
   float ComputeRemaining(int index) const;
-  bool AtRest(int index) const;
+  bool Still(int index) const;
+  bool AmongStill(int index) const;
   void SitOutResting(float dt);
   void ReturnResting();
 
@@ -110,6 +111,7 @@ class NavCrowd {
   std::vector<dtCrowdAgent*> agents_;
   std::vector<int> usedSlots_;  // in index order: the update walks the agents, not every slot
   std::vector<int> resting_;    // agents sitting this update out
+  std::vector<char> still_;     // by slot: among them
   int count_ = 0;
   bool restingSitOut_ = true;
 };

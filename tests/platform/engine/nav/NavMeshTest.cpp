@@ -206,11 +206,14 @@ TEST_F(NavScene, RestingAgentsSittingOutMoveEveryAgentAsAFullUpdateDoes) {
   // Small agents look round 1.2 m, so away from the walls they can rest.
   NavAgentParams small;
   small.radius = 0.1f;
-  const glm::vec3 starts[] = {{-8, 0, -7}, {-5, 0, -7}, {-3, 0, -3}, {-8, 0, 5}, {-3, 0, 5}, {5, 0, 7}};
+  NavAgentParams blind = small;
+  blind.avoidance = false;
+  const glm::vec3 starts[] = {{-8, 0, -7}, {-5, 0, -7}, {-3, 0, -3}, {-8, 0, 5},
+                              {-3, 0, 5},  {5, 0, 7},   {4, 0, -7},  {7, 0, -7}};
   std::vector<NavAgentId> leanIds, fullIds;
-  for (const glm::vec3& p : starts) {
-    leanIds.push_back(lean.Add(p, small));
-    fullIds.push_back(full.Add(p, small));
+  for (std::size_t i = 0; i < std::size(starts); ++i) {
+    leanIds.push_back(lean.Add(starts[i], i == 6 ? blind : small));
+    fullIds.push_back(full.Add(starts[i], i == 6 ? blind : small));
   }
   const auto both = [&](auto act) {
     for (std::size_t i = 0; i < leanIds.size(); ++i) {
@@ -218,16 +221,22 @@ TEST_F(NavScene, RestingAgentsSittingOutMoveEveryAgentAsAFullUpdateDoes) {
       act(full, fullIds[i], i);
     }
   };
-  bool restingPushed = false;
-  glm::vec3 restingAt(0.0f);
+  bool restingPushed = false, dodged = false;
+  glm::vec3 restingAt(0.0f), dodgerAt(0.0f);
   for (int frame = 0; frame < 400; ++frame) {
     if (frame == 0)
       both([](NavCrowd& c, NavAgentId id, std::size_t i) {
-        // 1 and 2 take a short walk and rest; 3 walks to 4 and stops beside
-        // it; 5 rests alone.
+        // 1, 2 and 7 take a short walk and rest; 3 walks to 4 and stops
+        // beside it; 5 rests alone.
         if (i == 1) c.SetDestination(id, {-5, 0, -7.3f});
         if (i == 2) c.SetDestination(id, {-3, 0, -2});
         if (i == 3) c.SetDestination(id, {-3.6f, 0, 5});
+        if (i == 7) c.SetDestination(id, {7, 0, -7.3f});
+      });
+    if (frame == 100)
+      both([](NavCrowd& c, NavAgentId id, std::size_t i) {
+        // 6, which steers round nothing, walks straight at 7, which rests.
+        if (i == 6) c.SetDestination(id, {9, 0, -7.3f});
       });
     if (frame == 60) {
       restingAt = full.Position(fullIds[1]);
@@ -247,6 +256,11 @@ TEST_F(NavScene, RestingAgentsSittingOutMoveEveryAgentAsAFullUpdateDoes) {
       both([](NavCrowd& c, NavAgentId id, std::size_t i) {
         if (i == 3) c.Resume(id);
       });
+    if (frame == 300)
+      both([&](NavCrowd& c, NavAgentId id, std::size_t i) {
+        // 6, at rest by now, lands on 5: two standing agents pushed apart.
+        if (i == 6) c.Warp(id, full.Position(fullIds[5]) + glm::vec3(0.02f, 0.0f, 0.0f));
+      });
     lean.Update(0.05f);
     full.Update(0.05f);
     for (std::size_t i = 0; i < leanIds.size(); ++i) {
@@ -257,8 +271,11 @@ TEST_F(NavScene, RestingAgentsSittingOutMoveEveryAgentAsAFullUpdateDoes) {
       ASSERT_EQ(lean.RemainingDistance(leanIds[i]), full.RemainingDistance(fullIds[i]));
     }
     if (frame > 60) restingPushed = restingPushed || full.Position(fullIds[1]) != restingAt;
+    if (frame == 99) dodgerAt = full.Position(fullIds[7]);
+    if (frame > 100) dodged = dodged || full.Position(fullIds[7]) != dodgerAt;
   }
   EXPECT_TRUE(restingPushed) << "the walker never came close enough to move the resting agent";
+  EXPECT_TRUE(dodged) << "the resting agent never made way for the blind walker";
 }
 
 TEST_F(NavScene, AgentsPassingEachOtherKeepApart) {
