@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/physics/BulletIncludes.hpp"
+#include "engine/physics/SphereOverlapMemo.hpp"
 #include "log/Log.hpp"
 
 namespace engine {
@@ -230,6 +231,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   mutable std::vector<std::pair<const btCollisionObject*, std::uint64_t>> sweepScratch;
   std::vector<std::uint32_t> awakeScratch;
   std::uint64_t lastStamp = 0;
+  mutable SphereOverlapMemo sphereMemo;
+  mutable std::vector<BodyId> memoScratch;
 
   void Touch(BodySlot& s) { s.stamp = ++lastStamp; }
 
@@ -606,6 +609,42 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
   }
 
+  QueryWorldState QueryState() const {
+    const btDbvt* sets = broadphase.m_sets;
+    return QueryWorldState{lastStamp,
+                           {sets[0].m_leaves, sets[1].m_leaves},
+                           {sets[0].m_opath, sets[1].m_opath},
+                           broadphase.m_updates_done};
+  }
+
+  // The memo, brought up to the world as it is now; none when it is off.
+  SphereOverlapMemo* Memo() const {
+    if (!owner.def_.rememberQueries) return nullptr;
+    sphereMemo.Follow(QueryState());
+    return &sphereMemo;
+  }
+
+  // The first out.size() bodies the sphere meets, in walk order; from
+  // memory while the world is as it was when they were last looked for.
+  int SphereOverlap(glm::vec3 centre, float radius, std::span<BodyId> out, LayerMask mask,
+                    bool hitTriggers) const {
+    if (out.empty()) return 0;
+    const SphereOverlapMemo::Question q{centre, radius, mask, hitTriggers};
+    SphereOverlapMemo* memo = Memo();
+    std::span<const BodyId> known;
+    if (memo && memo->Find(q, out.size(), known)) {
+      std::copy(known.begin(), known.end(), out.begin());
+      return static_cast<int>(known.size());
+    }
+    const btVector3 c = V(centre);
+    const btVector3 ext(radius, radius, radius);
+    const btScalar r2 = radius * radius;
+    const int n = Overlap(c - ext, c + ext, out, mask, hitTriggers,
+                          [&](const BodySlot& s) { return (Closest(s, c, radius) - c).length2() <= r2; });
+    if (memo) memo->Keep(q, out.size(), out.first(static_cast<std::size_t>(n)));
+    return n;
+  }
+
   template <class Fn>
   void ForEachCandidate(const btVector3& min, const btVector3& max, Fn&& fn) const {
     WalkLeaves(min, max, [&](const btDbvtNode* n) {
@@ -721,8 +760,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
   template <class Test>
   int Overlap(const btVector3& min, const btVector3& max, std::span<BodyId> out, LayerMask mask,
-              QueryTriggers triggers, Test&& test) const {
-    const bool hitTriggers = HitTriggers(triggers);
+              bool hitTriggers, Test&& test) const {
     int count = 0;
     ForEachCandidate(min, max, [&](const btCollisionObject* o) {
       if (static_cast<std::size_t>(count) >= out.size()) return;
@@ -1332,12 +1370,7 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(glm::vec3 centre, glm::vec3 half
 int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<BodyId> out, LayerMask mask,
                                 QueryTriggers triggers) const {
   if (!(radius >= 0.0f)) return 0;
-  const btVector3 c = V(centre);
-  const btVector3 ext(radius, radius, radius);
-  const btScalar r2 = radius * radius;
-  return impl_->Overlap(c - ext, c + ext, out, mask, triggers, [&](const BodySlot& s) {
-    return (impl_->Closest(s, c, radius) - c).length2() <= r2;
-  });
+  return impl_->SphereOverlap(centre, radius, out, mask, impl_->HitTriggers(triggers));
 }
 
 void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere,
@@ -1359,21 +1392,38 @@ void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_
     }
     return;
   }
-  btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), max = -min;
-  for (const glm::vec4& s : spheres) {
-    if (!(s.w >= 0.0f)) continue;
-    const btVector3 c = V(glm::vec3(s)), ext(s.w, s.w, s.w);
-    min.setMin(c - ext);
-    max.setMax(c + ext);
-  }
-  std::vector<const btDbvtNode*>& leaves = impl_->leafScratch;
-  leaves.clear();
-  if (min.x() <= max.x()) impl_->LeavesIn(min, max, leaves);
   const bool hitTriggers = impl_->HitTriggers(triggers);
+  SphereOverlapMemo* memo = perSphere > 0 ? impl_->Memo() : nullptr;
+  std::vector<const btDbvtNode*>& leaves = impl_->leafScratch;
+  bool walked = false;
+  // One walk, over the box of the spheres not yet answered, when the first
+  // one the memo cannot answer comes: a smaller box meets a subset of the
+  // leaves in the same order.
+  const auto walk = [&](std::size_t from) {
+    btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), max = -min;
+    for (const glm::vec4& s : spheres.subspan(from)) {
+      if (!(s.w >= 0.0f)) continue;
+      const btVector3 c = V(glm::vec3(s)), ext(s.w, s.w, s.w);
+      min.setMin(c - ext);
+      max.setMax(c + ext);
+    }
+    leaves.clear();
+    if (min.x() <= max.x()) impl_->LeavesIn(min, max, leaves);
+    walked = true;
+  };
   for (std::size_t i = 0; i < spheres.size(); ++i) {
     const float radius = spheres[i].w;
     int count = 0;
-    if (radius >= 0.0f) {
+    const SphereOverlapMemo::Question q{glm::vec3(spheres[i]), radius, mask, hitTriggers};
+    std::span<const BodyId> known;
+    if (!(radius >= 0.0f)) {
+      count = 0;  // finds nothing
+    } else if (memo && memo->Find(q, perSphere, known)) {
+      out.insert(out.end(), known.begin(), known.end());
+      count = static_cast<int>(known.size());
+    } else {
+      if (!walked) walk(i);
+      const std::size_t from = out.size();
       const btVector3 c = V(glm::vec3(spheres[i]));
       const btVector3 ext(radius, radius, radius);
       const btDbvtVolume volume = btDbvtVolume::FromMM(c - ext, c + ext);
@@ -1388,6 +1438,7 @@ void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_
         out.push_back(impl_->IdOf(o));
         ++count;
       }
+      if (memo) memo->Keep(q, perSphere, std::span<const BodyId>(out).subspan(from));
     }
     if (i < counts.size()) counts[i] = count;
   }
@@ -1403,6 +1454,10 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
   const auto* proxy = static_cast<const btDbvtProxy*>(self->getBroadphaseHandle());
   if (!proxy || !proxy->leaf) return false;
   const btDbvtNode* own = proxy->leaf;
+  // Caps of the size a cone's spheres use are remembered; a larger one
+  // would take as much room, so it walks without the memo.
+  constexpr std::size_t kRememberedCap = 256;
+  SphereOverlapMemo* memo = perSphere <= kRememberedCap ? impl_->Memo() : nullptr;
   for (const glm::vec4& sphere : spheres) {
     const float radius = sphere.w;
     if (!Finite(glm::vec3(sphere)) || !std::isfinite(radius) || !(radius >= 0.0f)) continue;
@@ -1413,6 +1468,19 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
     if (!Intersect(own->volume, volume)) continue;
     if (!((impl_->Closest(*slot, c, radius) - c).length2() <= r2)) continue;
     // In this sphere; found unless the cap fills before the walk meets it.
+    if (memo) {
+      // The sphere's first bodies, remembered for the next ask.
+      std::span<const BodyId> first;
+      if (!memo->Find(SphereOverlapMemo::Question{glm::vec3(sphere), radius, mask, hitTriggers}, perSphere,
+                      first)) {
+        std::vector<BodyId>& scratch = impl_->memoScratch;
+        scratch.resize(perSphere);
+        const int n = impl_->SphereOverlap(glm::vec3(sphere), radius, scratch, mask, hitTriggers);
+        first = std::span<const BodyId>(scratch.data(), static_cast<std::size_t>(n));
+      }
+      if (std::find(first.begin(), first.end(), body) != first.end()) return true;
+      continue;
+    }
     // The walk goes no further than either.
     bool found = false;
     std::size_t before = 0;
@@ -1448,7 +1516,7 @@ int PhysicsWorld::OverlapBox(glm::vec3 centre, glm::vec3 halfExtents, glm::quat 
   const btTransform t = bt::T(centre, glm::normalize(rotation));
   btVector3 min, max;
   box.getAabb(t, min, max);
-  return impl_->Overlap(min, max, out, mask, triggers,
+  return impl_->Overlap(min, max, out, mask, impl_->HitTriggers(triggers),
                         [&](const BodySlot& s) { return impl_->Overlaps(s, &box, t); });
 }
 
@@ -1459,7 +1527,7 @@ int PhysicsWorld::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::
   btCapsuleShape capsule(std::max(radius, 1e-4f), 2.0f * half);
   btVector3 min, max;
   capsule.getAabb(t, min, max);
-  return impl_->Overlap(min, max, out, mask, triggers,
+  return impl_->Overlap(min, max, out, mask, impl_->HitTriggers(triggers),
                         [&](const BodySlot& s) { return impl_->Overlaps(s, &capsule, t); });
 }
 
