@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <glm/gtx/quaternion.hpp>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -1499,6 +1500,15 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
 
 void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<BodyId>& out, LayerMask mask,
                                  QueryTriggers triggers) const {
+  if (SphereOverlapMemo* memo = radius >= 0.0f ? impl_->Memo() : nullptr) {
+    // Only an answer that held fewer bodies than its cap holds them all.
+    std::span<const BodyId> known;
+    if (memo->Find({centre, radius, mask, impl_->HitTriggers(triggers)},
+                   std::numeric_limits<std::size_t>::max(), known)) {
+      out.assign(known.begin(), known.end());
+      return;
+    }
+  }
   out.resize(std::max<std::size_t>(out.capacity(), 64));
   for (;;) {
     const int n = OverlapSphere(centre, radius, std::span<BodyId>(out), mask, triggers);
