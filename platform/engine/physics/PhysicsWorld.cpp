@@ -234,6 +234,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::uint64_t lastStamp = 0;
   mutable SphereOverlapMemo sphereMemo;
   mutable std::vector<BodyId> memoScratch;
+  // Whether the last step left the world as the one before it had: only
+  // then are new answers remembered, as a world that moves would drop them
+  // before they were asked for again.
+  QueryWorldState lastStepState;
+  bool stillStep = false;
 
   void Touch(BodySlot& s) { s.stamp = ++lastStamp; }
 
@@ -642,7 +647,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     const btScalar r2 = radius * radius;
     const int n = Overlap(c - ext, c + ext, out, mask, hitTriggers,
                           [&](const BodySlot& s) { return (Closest(s, c, radius) - c).length2() <= r2; });
-    if (memo) memo->Keep(q, out.size(), out.first(static_cast<std::size_t>(n)));
+    if (memo && stillStep) memo->Keep(q, out.size(), out.first(static_cast<std::size_t>(n)));
     return n;
   }
 
@@ -1225,6 +1230,9 @@ void PhysicsWorld::Simulate(float dt) {
   for (std::uint32_t i : awake) impl_->Touch(impl_->slots[i]);
   for (BodySlot& s : impl_->slots)
     if (s.alive && s.inWorld && s.def.kind == BodyKind::Dynamic && s.rb->isActive()) impl_->Touch(s);
+  const QueryWorldState now = impl_->QueryState();
+  impl_->stillStep = now == impl_->lastStepState;
+  impl_->lastStepState = now;
 }
 
 void PhysicsWorld::ReportContacts() {
@@ -1439,7 +1447,7 @@ void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_
         out.push_back(impl_->IdOf(o));
         ++count;
       }
-      if (memo) memo->Keep(q, perSphere, std::span<const BodyId>(out).subspan(from));
+      if (memo && impl_->stillStep) memo->Keep(q, perSphere, std::span<const BodyId>(out).subspan(from));
     }
     if (i < counts.size()) counts[i] = count;
   }
@@ -1469,16 +1477,18 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
     if (!Intersect(own->volume, volume)) continue;
     if (!((impl_->Closest(*slot, c, radius) - c).length2() <= r2)) continue;
     // In this sphere; found unless the cap fills before the walk meets it.
-    if (memo) {
-      // The sphere's first bodies, remembered for the next ask.
-      std::span<const BodyId> first;
-      if (!memo->Find(SphereOverlapMemo::Question{glm::vec3(sphere), radius, mask, hitTriggers}, perSphere,
-                      first)) {
-        std::vector<BodyId>& scratch = impl_->memoScratch;
-        scratch.resize(perSphere);
-        const int n = impl_->SphereOverlap(glm::vec3(sphere), radius, scratch, mask, hitTriggers);
-        first = std::span<const BodyId>(scratch.data(), static_cast<std::size_t>(n));
-      }
+    std::span<const BodyId> first;
+    bool known = memo && memo->Find({glm::vec3(sphere), radius, mask, hitTriggers}, perSphere, first);
+    if (!known && memo && impl_->stillStep) {
+      // A still world will most likely be asked the same again: the
+      // sphere's first bodies are worth a whole walk and remembering.
+      std::vector<BodyId>& scratch = impl_->memoScratch;
+      scratch.resize(perSphere);
+      const int n = impl_->SphereOverlap(glm::vec3(sphere), radius, scratch, mask, hitTriggers);
+      first = std::span<const BodyId>(scratch.data(), static_cast<std::size_t>(n));
+      known = true;
+    }
+    if (known) {
       if (std::find(first.begin(), first.end(), body) != first.end()) return true;
       continue;
     }

@@ -53,8 +53,9 @@ struct ContactEvent {
 struct PhysicsWorldDef {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers = true;
-  // Sphere overlaps asked again while nothing in the world changed are
-  // answered from memory, with the same answer; off only to compare with.
+  // While the world stands still (its last step changed nothing), sphere
+  // overlaps asked again are answered from memory, with the same answer
+  // until anything changes; off only to compare with.
   bool rememberQueries = true;
 };
 
