@@ -61,9 +61,8 @@ Collider* Physics::ColliderOf(std::uint64_t user) const {
   return entries_[index].collider;
 }
 
-Collider* Physics::ColliderOf(BodyId body) const {
-  return bodies_.Exists(body) ? ColliderOf(bodies_.User(body)) : nullptr;
-}
+// A body that is gone has user 0, which names no collider.
+Collider* Physics::ColliderOf(BodyId body) const { return ColliderOf(bodies_.User(body)); }
 
 void Physics::SyncTransforms() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <functional>
 #include <glm/gtx/quaternion.hpp>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "engine/physics/BulletIncludes.hpp"
+#include "engine/physics/SphereOverlapMemo.hpp"
 #include "log/Log.hpp"
 
 namespace engine {
@@ -230,6 +232,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   mutable std::vector<std::pair<const btCollisionObject*, std::uint64_t>> sweepScratch;
   std::vector<std::uint32_t> awakeScratch;
   std::uint64_t lastStamp = 0;
+  mutable SphereOverlapMemo sphereMemo;
+  mutable std::vector<BodyId> memoScratch;
+  // Whether the last step left the world as the one before it had: only
+  // then are new answers remembered, as a world that moves would drop them
+  // before they were asked for again.
+  QueryWorldState lastStepState;
+  bool stillStep = false;
 
   void Touch(BodySlot& s) { s.stamp = ++lastStamp; }
 
@@ -606,6 +615,42 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
   }
 
+  QueryWorldState QueryState() const {
+    const btDbvt* sets = broadphase.m_sets;
+    return QueryWorldState{lastStamp,
+                           {sets[0].m_leaves, sets[1].m_leaves},
+                           {sets[0].m_opath, sets[1].m_opath},
+                           broadphase.m_updates_done};
+  }
+
+  // The memo, brought up to the world as it is now; none when it is off.
+  SphereOverlapMemo* Memo() const {
+    if (!owner.def_.rememberQueries) return nullptr;
+    sphereMemo.Follow(QueryState());
+    return &sphereMemo;
+  }
+
+  // The first out.size() bodies the sphere meets, in walk order; from
+  // memory while the world is as it was when they were last looked for.
+  int SphereOverlap(glm::vec3 centre, float radius, std::span<BodyId> out, LayerMask mask,
+                    bool hitTriggers) const {
+    if (out.empty()) return 0;
+    const SphereOverlapMemo::Question q{centre, radius, mask, hitTriggers};
+    SphereOverlapMemo* memo = Memo();
+    std::span<const BodyId> known;
+    if (memo && memo->Find(q, out.size(), known)) {
+      std::copy(known.begin(), known.end(), out.begin());
+      return static_cast<int>(known.size());
+    }
+    const btVector3 c = V(centre);
+    const btVector3 ext(radius, radius, radius);
+    const btScalar r2 = radius * radius;
+    const int n = Overlap(c - ext, c + ext, out, mask, hitTriggers,
+                          [&](const BodySlot& s) { return (Closest(s, c, radius) - c).length2() <= r2; });
+    if (memo && stillStep) memo->Keep(q, out.size(), out.first(static_cast<std::size_t>(n)));
+    return n;
+  }
+
   template <class Fn>
   void ForEachCandidate(const btVector3& min, const btVector3& max, Fn&& fn) const {
     WalkLeaves(min, max, [&](const btDbvtNode* n) {
@@ -721,8 +766,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
   template <class Test>
   int Overlap(const btVector3& min, const btVector3& max, std::span<BodyId> out, LayerMask mask,
-              QueryTriggers triggers, Test&& test) const {
-    const bool hitTriggers = HitTriggers(triggers);
+              bool hitTriggers, Test&& test) const {
     int count = 0;
     ForEachCandidate(min, max, [&](const btCollisionObject* o) {
       if (static_cast<std::size_t>(count) >= out.size()) return;
@@ -1186,6 +1230,9 @@ void PhysicsWorld::Simulate(float dt) {
   for (std::uint32_t i : awake) impl_->Touch(impl_->slots[i]);
   for (BodySlot& s : impl_->slots)
     if (s.alive && s.inWorld && s.def.kind == BodyKind::Dynamic && s.rb->isActive()) impl_->Touch(s);
+  const QueryWorldState now = impl_->QueryState();
+  impl_->stillStep = now == impl_->lastStepState;
+  impl_->lastStepState = now;
 }
 
 void PhysicsWorld::ReportContacts() {
@@ -1332,12 +1379,7 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(glm::vec3 centre, glm::vec3 half
 int PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::span<BodyId> out, LayerMask mask,
                                 QueryTriggers triggers) const {
   if (!(radius >= 0.0f)) return 0;
-  const btVector3 c = V(centre);
-  const btVector3 ext(radius, radius, radius);
-  const btScalar r2 = radius * radius;
-  return impl_->Overlap(c - ext, c + ext, out, mask, triggers, [&](const BodySlot& s) {
-    return (impl_->Closest(s, c, radius) - c).length2() <= r2;
-  });
+  return impl_->SphereOverlap(centre, radius, out, mask, impl_->HitTriggers(triggers));
 }
 
 void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_t perSphere,
@@ -1359,21 +1401,38 @@ void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_
     }
     return;
   }
-  btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), max = -min;
-  for (const glm::vec4& s : spheres) {
-    if (!(s.w >= 0.0f)) continue;
-    const btVector3 c = V(glm::vec3(s)), ext(s.w, s.w, s.w);
-    min.setMin(c - ext);
-    max.setMax(c + ext);
-  }
-  std::vector<const btDbvtNode*>& leaves = impl_->leafScratch;
-  leaves.clear();
-  if (min.x() <= max.x()) impl_->LeavesIn(min, max, leaves);
   const bool hitTriggers = impl_->HitTriggers(triggers);
+  SphereOverlapMemo* memo = perSphere > 0 ? impl_->Memo() : nullptr;
+  std::vector<const btDbvtNode*>& leaves = impl_->leafScratch;
+  bool walked = false;
+  // One walk, over the box of the spheres not yet answered, when the first
+  // one the memo cannot answer comes: a smaller box meets a subset of the
+  // leaves in the same order.
+  const auto walk = [&](std::size_t from) {
+    btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), max = -min;
+    for (const glm::vec4& s : spheres.subspan(from)) {
+      if (!(s.w >= 0.0f)) continue;
+      const btVector3 c = V(glm::vec3(s)), ext(s.w, s.w, s.w);
+      min.setMin(c - ext);
+      max.setMax(c + ext);
+    }
+    leaves.clear();
+    if (min.x() <= max.x()) impl_->LeavesIn(min, max, leaves);
+    walked = true;
+  };
   for (std::size_t i = 0; i < spheres.size(); ++i) {
     const float radius = spheres[i].w;
     int count = 0;
-    if (radius >= 0.0f) {
+    const SphereOverlapMemo::Question q{glm::vec3(spheres[i]), radius, mask, hitTriggers};
+    std::span<const BodyId> known;
+    if (!(radius >= 0.0f)) {
+      count = 0;  // finds nothing
+    } else if (memo && memo->Find(q, perSphere, known)) {
+      out.insert(out.end(), known.begin(), known.end());
+      count = static_cast<int>(known.size());
+    } else {
+      if (!walked) walk(i);
+      const std::size_t from = out.size();
       const btVector3 c = V(glm::vec3(spheres[i]));
       const btVector3 ext(radius, radius, radius);
       const btDbvtVolume volume = btDbvtVolume::FromMM(c - ext, c + ext);
@@ -1388,6 +1447,7 @@ void PhysicsWorld::OverlapSpheres(std::span<const glm::vec4> spheres, std::size_
         out.push_back(impl_->IdOf(o));
         ++count;
       }
+      if (memo && impl_->stillStep) memo->Keep(q, perSphere, std::span<const BodyId>(out).subspan(from));
     }
     if (i < counts.size()) counts[i] = count;
   }
@@ -1403,6 +1463,10 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
   const auto* proxy = static_cast<const btDbvtProxy*>(self->getBroadphaseHandle());
   if (!proxy || !proxy->leaf) return false;
   const btDbvtNode* own = proxy->leaf;
+  // Caps of the size a cone's spheres use are remembered; a larger one
+  // would take as much room, so it walks without the memo.
+  constexpr std::size_t kRememberedCap = 256;
+  SphereOverlapMemo* memo = perSphere <= kRememberedCap ? impl_->Memo() : nullptr;
   for (const glm::vec4& sphere : spheres) {
     const float radius = sphere.w;
     if (!Finite(glm::vec3(sphere)) || !std::isfinite(radius) || !(radius >= 0.0f)) continue;
@@ -1413,6 +1477,21 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
     if (!Intersect(own->volume, volume)) continue;
     if (!((impl_->Closest(*slot, c, radius) - c).length2() <= r2)) continue;
     // In this sphere; found unless the cap fills before the walk meets it.
+    std::span<const BodyId> first;
+    bool known = memo && memo->Find({glm::vec3(sphere), radius, mask, hitTriggers}, perSphere, first);
+    if (!known && memo && impl_->stillStep) {
+      // A still world will most likely be asked the same again: the
+      // sphere's first bodies are worth a whole walk and remembering.
+      std::vector<BodyId>& scratch = impl_->memoScratch;
+      scratch.resize(perSphere);
+      const int n = impl_->SphereOverlap(glm::vec3(sphere), radius, scratch, mask, hitTriggers);
+      first = std::span<const BodyId>(scratch.data(), static_cast<std::size_t>(n));
+      known = true;
+    }
+    if (known) {
+      if (std::find(first.begin(), first.end(), body) != first.end()) return true;
+      continue;
+    }
     // The walk goes no further than either.
     bool found = false;
     std::size_t before = 0;
@@ -1431,6 +1510,15 @@ bool PhysicsWorld::SpheresFind(BodyId body, std::span<const glm::vec4> spheres, 
 
 void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, std::vector<BodyId>& out, LayerMask mask,
                                  QueryTriggers triggers) const {
+  if (SphereOverlapMemo* memo = radius >= 0.0f ? impl_->Memo() : nullptr) {
+    // Only an answer that held fewer bodies than its cap holds them all.
+    std::span<const BodyId> known;
+    if (memo->Find({centre, radius, mask, impl_->HitTriggers(triggers)},
+                   std::numeric_limits<std::size_t>::max(), known)) {
+      out.assign(known.begin(), known.end());
+      return;
+    }
+  }
   out.resize(std::max<std::size_t>(out.capacity(), 64));
   for (;;) {
     const int n = OverlapSphere(centre, radius, std::span<BodyId>(out), mask, triggers);
@@ -1448,7 +1536,7 @@ int PhysicsWorld::OverlapBox(glm::vec3 centre, glm::vec3 halfExtents, glm::quat 
   const btTransform t = bt::T(centre, glm::normalize(rotation));
   btVector3 min, max;
   box.getAabb(t, min, max);
-  return impl_->Overlap(min, max, out, mask, triggers,
+  return impl_->Overlap(min, max, out, mask, impl_->HitTriggers(triggers),
                         [&](const BodySlot& s) { return impl_->Overlaps(s, &box, t); });
 }
 
@@ -1459,7 +1547,7 @@ int PhysicsWorld::OverlapCapsule(glm::vec3 p1, glm::vec3 p2, float radius, std::
   btCapsuleShape capsule(std::max(radius, 1e-4f), 2.0f * half);
   btVector3 min, max;
   capsule.getAabb(t, min, max);
-  return impl_->Overlap(min, max, out, mask, triggers,
+  return impl_->Overlap(min, max, out, mask, impl_->HitTriggers(triggers),
                         [&](const BodySlot& s) { return impl_->Overlaps(s, &capsule, t); });
 }
 

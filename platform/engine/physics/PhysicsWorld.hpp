@@ -53,6 +53,10 @@ struct ContactEvent {
 struct PhysicsWorldDef {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers = true;
+  // While the world stands still (its last step changed nothing), sphere
+  // overlaps asked again are answered from memory, with the same answer
+  // until anything changes; off only to compare with.
+  bool rememberQueries = true;
 };
 
 // The physics of one engine world: bodies, the layer matrix, contact and
