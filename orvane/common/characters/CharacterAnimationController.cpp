@@ -101,10 +101,15 @@ void CharacterAnimationController::OnFrame() {
     reportedNoMover_ = true;
     logging::Warn("characters", "'{}' has no mover; it is animated as standing.", Name());
   }
-  const engine::Transform& t = GetTransform();
-  const glm::vec3 up = t.Up();
   const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
+  // One read of the rotation for both directions; the forward one only
+  // matters once there is a horizontal speed to sign.
+  const glm::quat rotation = GetTransform().Rotation();
+  const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
   const glm::vec3 horizontal = velocity - up * glm::dot(velocity, up);
+  float sign = 1.0f;
+  if (horizontal != glm::vec3(0.0f) && glm::dot(rotation * glm::vec3(0.0f, 0.0f, 1.0f), horizontal) < 0.0f)
+    sign = -1.0f;
 
   const float newest = glm::length(horizontal);
   const float oldest = speedSamples_[static_cast<std::size_t>(oldestSample_)];
@@ -114,7 +119,6 @@ void CharacterAnimationController::OnFrame() {
   turning_ = mover ? mover->Rotation() / 100.0f : 0.0f;
 
   const float value = cache && cache->IsPlayer() ? averageSpeed_ : GaitValue(averageSpeed_);
-  const float sign = glm::dot(t.Forward(), horizontal) < 0.0f ? -1.0f : 1.0f;
   a->SetFloat(horizontalVelocityId_, value * sign);
   a->SetFloat(angularSpeedId_, turning_);
   a->SetBool(groundedId_, mover ? mover->IsGrounded() : true);

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/core/Object.hpp"
@@ -132,32 +133,49 @@ const Animator::Param* Animator::FindParam(int hash) const {
   return nullptr;
 }
 
+// A write of the value a parameter holds changes nothing, so it is not
+// counted (a NaN never equals itself and always counts).
 void Animator::SetFloat(int id, float value) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Float)) p->f = value;
+  Param* p = FindParam(id, AnimatorParameterType::Float);
+  if (!p || p->f == value) return;
+  p->f = value;
+  ++paramChanges_;
 }
 float Animator::GetFloat(int id) const {
   const Param* p = FindParam(id);
   return p && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Int)) p->i = value;
+  Param* p = FindParam(id, AnimatorParameterType::Int);
+  if (!p || p->i == value) return;
+  p->i = value;
+  ++paramChanges_;
 }
 int Animator::GetInteger(int id) const {
   const Param* p = FindParam(id);
   return p && p->type == AnimatorParameterType::Int ? p->i : 0;
 }
 void Animator::SetBool(int id, bool value) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Bool)) p->b = value;
+  Param* p = FindParam(id, AnimatorParameterType::Bool);
+  if (!p || p->b == value) return;
+  p->b = value;
+  ++paramChanges_;
 }
 bool Animator::GetBool(int id) const {
   const Param* p = FindParam(id);
   return p && p->type == AnimatorParameterType::Bool && p->b;
 }
 void Animator::SetTrigger(int id) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Trigger)) p->b = true;
+  Param* p = FindParam(id, AnimatorParameterType::Trigger);
+  if (!p || p->b) return;
+  p->b = true;
+  ++paramChanges_;
 }
 void Animator::ResetTrigger(int id) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Trigger)) p->b = false;
+  Param* p = FindParam(id, AnimatorParameterType::Trigger);
+  if (!p || !p->b) return;
+  p->b = false;
+  ++paramChanges_;
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
   const Param* p = FindParam(StringToHash(name));
@@ -268,8 +286,12 @@ bool Animator::ConditionsHold(const Transition& t) const {
 }
 
 void Animator::ConsumeTriggers(const Transition& t) {
-  for (const Condition& c : t.conditions)
-    if (params_[c.param].type == AnimatorParameterType::Trigger) params_[c.param].b = false;
+  for (const Condition& c : t.conditions) {
+    Param& p = params_[c.param];
+    if (p.type != AnimatorParameterType::Trigger || !p.b) continue;
+    p.b = false;
+    ++paramChanges_;
+  }
 }
 
 void Animator::StartTransition(LayerRun& l, const Transition& t) {
@@ -345,25 +367,39 @@ void Animator::Advance(float dt) {
     }
     AdvanceState(l.states[l.current], l.currentTime, dt);
     if (!self || !IsActiveAndEnabled()) return;
-    // One transition a frame: from any state first, then from the current one.
-    const float norm = NormalizedTime(static_cast<int>(li));
-    auto tryTake = [&](const Transition& t) {
-      if (t.to == l.current && &t >= l.anyTransitions.data() &&
-          &t < l.anyTransitions.data() + l.anyTransitions.size())
-        return false;  // an any-state transition does not restart the state it leads to
-      if (t.hasExitTime && norm < t.exitTime) return false;
-      if (!ConditionsHold(t)) return false;
-      ConsumeTriggers(t);
-      StartTransition(l, t);
-      return true;
-    };
-    bool taken = false;
-    for (const Transition& t : l.anyTransitions)
-      if ((taken = tryTake(t))) break;
-    if (!taken)
-      for (const Transition& t : l.states[l.current].transitions)
-        if (tryTake(t)) break;
+    // One transition a frame at most.
+    if (l.settledState == l.current && l.settledAtChange == paramChanges_ &&
+        NormalizedTime(static_cast<int>(li)) < l.settledUntil)
+      continue;
+    float wake = 0.0f;
+    if (TakeTransition(l, static_cast<int>(li), wake)) continue;
+    l.settledState = l.current;
+    l.settledAtChange = paramChanges_;
+    l.settledUntil = wake;
   }
+}
+
+bool Animator::TakeTransition(LayerRun& l, int layerIndex, float& wake) {
+  const float norm = NormalizedTime(layerIndex);
+  wake = std::numeric_limits<float>::infinity();
+  // An exit time holds back only a transition whose conditions hold: the
+  // others wait for a parameter to change, not for time.
+  auto tryTake = [&](const Transition& t) {
+    if (t.hasExitTime && norm < t.exitTime) {
+      if (ConditionsHold(t)) wake = std::min(wake, t.exitTime);
+      return false;
+    }
+    if (!ConditionsHold(t)) return false;
+    ConsumeTriggers(t);
+    StartTransition(l, t);
+    return true;
+  };
+  for (const Transition& t : l.anyTransitions)
+    // An any-state transition does not restart the state it leads to.
+    if (t.to != l.current && tryTake(t)) return true;
+  for (const Transition& t : l.states[l.current].transitions)
+    if (tryTake(t)) return true;
+  return false;
 }
 
 }  // namespace engine
