@@ -102,14 +102,17 @@ void CharacterAnimationController::OnFrame() {
     logging::Warn("characters", "'{}' has no mover; it is animated as standing.", Name());
   }
   const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
-  // One read of the rotation for both directions; the forward one only
-  // matters once there is a horizontal speed to sign.
-  const glm::quat rotation = GetTransform().Rotation();
-  const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
-  const glm::vec3 horizontal = velocity - up * glm::dot(velocity, up);
-  float sign = 1.0f;
-  if (horizontal != glm::vec3(0.0f) && glm::dot(rotation * glm::vec3(0.0f, 0.0f, 1.0f), horizontal) < 0.0f)
-    sign = -1.0f;
+  // The directions hold while the character's pose does, as it does for
+  // every character standing still.
+  const engine::Transform& t = GetTransform();
+  if (!directionsWatch_.Unchanged(t)) {
+    const glm::quat rotation = t.Rotation();
+    up_ = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    forward_ = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    directionsWatch_.Note(t);
+  }
+  const glm::vec3 horizontal = velocity - up_ * glm::dot(velocity, up_);
+  const float sign = glm::dot(forward_, horizontal) < 0.0f ? -1.0f : 1.0f;
 
   const float newest = glm::length(horizontal);
   const float oldest = speedSamples_[static_cast<std::size_t>(oldestSample_)];

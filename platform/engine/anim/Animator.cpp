@@ -242,9 +242,7 @@ bool Animator::IsInTransition(int layer) const {
 
 float Animator::NormalizedTime(int layer) const {
   if (layer < 0 || layer >= LayerCount() || layers_[layer].current < 0) return 0.0f;
-  const LayerRun& l = layers_[layer];
-  const float length = l.states[l.current].def->clip.length;
-  return length > 0.0f ? l.currentTime / length : 1.0f;
+  return Normalized(layers_[layer]);
 }
 
 float Animator::LayerWeight(int layer) const {
@@ -307,11 +305,10 @@ void Animator::StartTransition(LayerRun& l, const Transition& t) {
   l.fadeDuration = t.duration;
 }
 
-void Animator::FireEvents(const StateRun& state, float from, float to) {
+bool Animator::FireEvents(const StateRun& state, float from, float to) {
   const AnimationClip& clip = state.def->clip;
-  if (clip.events.empty() || to <= from) return;
   const float length = clip.length;
-  if (length <= 0.0f) return;
+  if (to <= from || length <= 0.0f) return true;
   const Ref<Animator> self(this);  // a called method may destroy the object
   // Times are seconds since the state began; a looping clip repeats its events
   // on every pass.
@@ -330,33 +327,37 @@ void Animator::FireEvents(const StateRun& state, float from, float to) {
       else if (e.intParameter)
         arg = Arg(*e.intParameter);
       GetObject().SendMessage(e.function, arg, SendOptions::DontRequireReceiver);
-      if (!self || !IsActiveAndEnabled()) return;
+      if (!self || !IsActiveAndEnabled()) return false;
     }
     if (!clip.loop) break;
   }
+  return true;
 }
 
-void Animator::AdvanceState(const StateRun& state, float& time, float dt) {
+bool Animator::AdvanceState(const StateRun& state, float& time, float dt) {
   const float before = time;
   time += dt * state.def->speed;
   const AnimationClip& clip = state.def->clip;
-  if (!clip.loop && clip.length > 0.0f && before >= clip.length) return;  // held on its last pose
-  FireEvents(state, before, time);
+  if (clip.events.empty()) return true;
+  if (!clip.loop && clip.length > 0.0f && before >= clip.length) return true;  // held on its last pose
+  return FireEvents(state, before, time);
+}
+
+float Animator::Normalized(const LayerRun& l) {
+  const float length = l.states[l.current].def->clip.length;
+  return length > 0.0f ? l.currentTime / length : 1.0f;
 }
 
 void Animator::Advance(float dt) {
   if (!compiled_ || dt < 0.0f) return;
   if (compiledRevision_ != compiled_->Revision()) Compile();
   dt *= speed_;
-  const Ref<Animator> self(this);
   for (std::size_t li = 0; li < layers_.size(); ++li) {
     LayerRun& l = layers_[li];
     if (l.current < 0) continue;
     if (l.next >= 0) {
-      AdvanceState(l.states[l.current], l.currentTime, dt);
-      if (!self || !IsActiveAndEnabled()) return;
-      AdvanceState(l.states[l.next], l.nextTime, dt);
-      if (!self || !IsActiveAndEnabled()) return;
+      if (!AdvanceState(l.states[l.current], l.currentTime, dt)) return;
+      if (!AdvanceState(l.states[l.next], l.nextTime, dt)) return;
       l.fadeElapsed += dt;
       if (l.fadeElapsed >= l.fadeDuration) {
         l.current = l.next;
@@ -365,22 +366,20 @@ void Animator::Advance(float dt) {
       }
       continue;
     }
-    AdvanceState(l.states[l.current], l.currentTime, dt);
-    if (!self || !IsActiveAndEnabled()) return;
+    if (!AdvanceState(l.states[l.current], l.currentTime, dt)) return;
     // One transition a frame at most.
-    if (l.settledState == l.current && l.settledAtChange == paramChanges_ &&
-        NormalizedTime(static_cast<int>(li)) < l.settledUntil)
+    if (l.settledState == l.current && l.settledAtChange == paramChanges_ && Normalized(l) < l.settledUntil)
       continue;
     float wake = 0.0f;
-    if (TakeTransition(l, static_cast<int>(li), wake)) continue;
+    if (TakeTransition(l, wake)) continue;
     l.settledState = l.current;
     l.settledAtChange = paramChanges_;
     l.settledUntil = wake;
   }
 }
 
-bool Animator::TakeTransition(LayerRun& l, int layerIndex, float& wake) {
-  const float norm = NormalizedTime(layerIndex);
+bool Animator::TakeTransition(LayerRun& l, float& wake) {
+  const float norm = Normalized(l);
   wake = std::numeric_limits<float>::infinity();
   // An exit time holds back only a transition whose conditions hold: the
   // others wait for a parameter to change, not for time.

@@ -142,10 +142,14 @@ class Animator : public Component {
   // Takes the first transition that holds, from any state first, then from
   // the current one. When none is taken, `wake` is the earliest exit time
   // that holds one of them back (infinity for none).
-  bool TakeTransition(LayerRun& layer, int layerIndex, float& wake);
+  bool TakeTransition(LayerRun& layer, float& wake);
   void ConsumeTriggers(const Transition& t);
-  void AdvanceState(const StateRun& state, float& time, float dt);
-  void FireEvents(const StateRun& state, float from, float to);
+  // Both false once a called method destroyed or switched off the animator:
+  // only an event can, so a state without events never looks.
+  bool AdvanceState(const StateRun& state, float& time, float dt);
+  bool FireEvents(const StateRun& state, float from, float to);
+  // NormalizedTime of a layer known to be playing a state.
+  static float Normalized(const LayerRun& layer);
   void StartTransition(LayerRun& layer, const Transition& t);
   int FindState(const LayerRun& layer, std::string_view name) const;
 
