@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
-#include "engine/core/PoseWatch.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/SpecificCharacterData.hpp"

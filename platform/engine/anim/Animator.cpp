@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.hpp"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -133,11 +134,11 @@ const Animator::Param* Animator::FindParam(int hash) const {
   return nullptr;
 }
 
-// A write of the value a parameter holds changes nothing, so it is not
-// counted (a NaN never equals itself and always counts).
+// A write of the value a parameter holds, bit for bit, changes nothing, so
+// it is not counted.
 void Animator::SetFloat(int id, float value) {
   Param* p = FindParam(id, AnimatorParameterType::Float);
-  if (!p || p->f == value) return;
+  if (!p || std::bit_cast<std::uint32_t>(p->f) == std::bit_cast<std::uint32_t>(value)) return;
   p->f = value;
   ++paramChanges_;
 }

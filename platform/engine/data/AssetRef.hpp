@@ -73,7 +73,7 @@ class AssetRef {
   std::string path_;
   std::shared_ptr<T> owned_;
   mutable std::weak_ptr<T> loaded_;
-  mutable T* loadedRaw_ = nullptr;  // what loaded_ holds, while it lives
+  mutable T* loadedRaw_ = nullptr;           // what loaded_ holds, while it lives
   mutable const void* triedWith_ = nullptr;  // a missing target is looked for once per world
 };
 
