@@ -84,8 +84,6 @@ engine::Transform* ActionParams::GetTransform(std::string_view key) const {
   return nullptr;
 }
 
-const SkillParameters* ActionParams::GetSkillParameters() const { return skillParameters_; }
-
 int ActionParams::IncreaseTargetCount(engine::Object* target) {
   for (Count& c : targetCounts_)
     if (c.raw == target) return ++c.count;

@@ -54,7 +54,7 @@ class ActionParams {
   bool TryGetInt(std::string_view key, std::int32_t& out) const;
   engine::Object* GetObject(std::string_view key) const;
   engine::Transform* GetTransform(std::string_view key) const;
-  const SkillParameters* GetSkillParameters() const;
+  const SkillParameters* GetSkillParameters() const { return skillParameters_; }
   // A data object (such as the skill's data) under the key, as a T.
   template <class T>
   const T* GetAsset(std::string_view key) const {

@@ -27,7 +27,7 @@ void RegenerationBoostEffect::OnAdd(const CharacterStats&, CharacterStats&, cons
     return;
   }
   StopRoutine(regenerationRoutine_);
-  statKnown_ = false;
+  rateKnown_ = false;
   regenerationRoutine_ = StartRoutine(ModifyHealth());
 }
 
@@ -55,13 +55,7 @@ engine::Routine RegenerationBoostEffect::ModifyHealth() {
 void RegenerationBoostEffect::ApplyRegeneration() {
   HealthController* health = healthController_.Get();
   if (!health) return;
-  if (useParameters) {
-    const ActionParams* context = Context();
-    currentPerSecond_ =
-        GetSkillParameter(context, effectValuePerSecName) * GetSourceStat(context, effectBaseParameter);
-  } else {
-    currentPerSecond_ = regenerationPerSecond;
-  }
+  currentPerSecond_ = useParameters ? RateFromParameters() : regenerationPerSecond;
   const float amount = currentPerSecond_ * GetWorld().GetTime().deltaTime;
   if (currentPerSecond_ > 0.0f)
     health->Restore(amount);
@@ -74,35 +68,31 @@ const ActionParams* RegenerationBoostEffect::Context() const {
   return modifier ? modifier->actionParams.get() : nullptr;
 }
 
-float RegenerationBoostEffect::GetSkillParameter(const ActionParams* context, std::string_view name) const {
+float RegenerationBoostEffect::RateFromParameters() {
+  const ActionParams* context = Context();
   const SkillParameters* numbers = context ? context->GetSkillParameters() : nullptr;
-  if (!numbers) return 0.0f;
-  // A list's stamp names its content, whichever list holds it.
-  if (!numberKnown_ || numbers->Stamp() != numberStamp_ || name != numberName_) {
-    float value = 0.0f;
-    numbers->TryGet(name, value);
-    number_ = value;
-    numberStamp_ = numbers->Stamp();
-    numberName_.assign(name);
-    numberKnown_ = true;
-  }
-  return number_;
-}
-
-float RegenerationBoostEffect::GetSourceStat(const ActionParams* context, std::string_view name) {
   CharacterCache* source = context ? context->SourceCache() : nullptr;
   IStatsProvider* provider = source ? source->GetCachedComponent<IStatsProvider>() : nullptr;
   // The provider listened to is the same only while it lives: a new one may
   // take a destroyed one's address.
   if (provider != statsProvider_ || (provider && !statsComponent_.Get())) FollowStats(provider);
-  if (statKnown_ && name == statName_) return stat_;
+  const std::uint64_t stamp = numbers ? numbers->Stamp() : 0;
+  if (rateKnown_ && stamp == rateStamp_ && effectValuePerSecName == numberName_ &&
+      effectBaseParameter == statName_)
+    return rate_;
+
+  float number = 0.0f;
+  if (numbers) numbers->TryGet(effectValuePerSecName, number);
   CharacterStats* stats = provider ? provider->GetStats() : nullptr;
-  const StatData* stat = stats ? stats->GetStat(name) : nullptr;
-  stat_ = stat ? FloatTruncation::TruncateDecimals(stat->Value(), 4) : 0.0f;
-  statName_.assign(name);
+  const StatData* stat = stats ? stats->GetStat(effectBaseParameter) : nullptr;
+  const float base = stat ? FloatTruncation::TruncateDecimals(stat->Value(), 4) : 0.0f;
+  rate_ = number * base;
+  rateStamp_ = stamp;
+  numberName_.assign(effectValuePerSecName);
+  statName_.assign(effectBaseParameter);
   // Kept only while a change would be heard.
-  statKnown_ = !provider || statsComponent_.Get();
-  return stat_;
+  rateKnown_ = !provider || statsComponent_.Get();
+  return rate_;
 }
 
 void RegenerationBoostEffect::FollowStats(IStatsProvider* provider) {
@@ -112,7 +102,7 @@ void RegenerationBoostEffect::FollowStats(IStatsProvider* provider) {
   statsSubscription_ = statsComponent_.Get()
                            ? provider->OnChange().Add(this, &RegenerationBoostEffect::HandleStatsChanged)
                            : 0;
-  statKnown_ = false;
+  rateKnown_ = false;
 }
 
 }  // namespace orvane::common

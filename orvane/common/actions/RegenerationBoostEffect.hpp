@@ -45,34 +45,33 @@ class RegenerationBoostEffect : public ModifierEffect {
  private:
   engine::Routine ModifyHealth();
   void ApplyRegeneration();
-  float GetSkillParameter(const ActionParams* context, std::string_view name) const;
-  float GetSourceStat(const ActionParams* context, std::string_view name);
+  // The skill's number times the source's stat, looked up again only when
+  // one of them may have moved: the numbers' stamp, the source's stats
+  // provider or a change it announces, or the names asked for.
+  float RateFromParameters();
   // Listens to the stats of `provider` (null: to none) in place of the
   // ones listened to before.
   void FollowStats(IStatsProvider* provider);
-  void HandleStatsChanged(IStatsProvider*) { statKnown_ = false; }
+  void HandleStatsChanged(IStatsProvider*) { rateKnown_ = false; }
 
   // The context, read through the modifier that holds it (a re-added
   // modifier holds the newer one).
   const ActionParams* Context() const;
 
-  // The skill's number as last looked up, and what it was looked up in: the
-  // list's stamp and the name asked for. The list changes far less often
-  // than every frame.
-  mutable std::uint64_t numberStamp_ = 0;
-  mutable std::string numberName_;
-  mutable float number_ = 0.0f;
-  mutable bool numberKnown_ = false;
-
-  // The source's stat as last read, and whose stats it was read from: read
-  // again only once that provider announces a change, another provider
-  // gives the source's stats, or another stat is asked for.
-  IStatsProvider* statsProvider_ = nullptr;
-  engine::Ref<engine::Component> statsComponent_;  // the same, while it lives
-  engine::CallbackId statsSubscription_ = 0;
+  // The rate as last looked up and what it was looked up from. A list's
+  // stamp names its content, whichever list holds it (0: no numbers).
+  bool rateKnown_ = false;
+  float rate_ = 0.0f;
+  std::uint64_t rateStamp_ = 0;
+  std::string numberName_;
   std::string statName_;
-  float stat_ = 0.0f;
-  bool statKnown_ = false;
+
+  // The source's stats provider listened to, and the same as a component
+  // while it lives: a rate read from a provider whose changes are not heard
+  // is not kept.
+  IStatsProvider* statsProvider_ = nullptr;
+  engine::Ref<engine::Component> statsComponent_;
+  engine::CallbackId statsSubscription_ = 0;
 
   engine::Ref<Modifier> modifier_;
   engine::Ref<CharacterCache> targetCache_;

@@ -1,5 +1,8 @@
 #include "orvane/common/audio/SoundManager.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
@@ -43,10 +46,7 @@ engine::AudioSource* SoundManager::PlaySound(const engine::AssetRef<engine::Audi
   source->SetClip(clip);
   source->loop = loop;
   source->Play();
-  if (!record) {
-    playbacks_.push_back(PlaybackRecord{engine::Ref<engine::AudioSource>(source), source});
-    record = &playbacks_.back();
-  }
+  if (!record) record = &AddPlayback(source);
   record->priority = priority;
   record->remainingTime = duration;
   record->duration = duration;
@@ -90,11 +90,46 @@ void SoundManager::StopSound(engine::AudioSource* source) {
     ReleasePlayback(static_cast<std::size_t>(record - playbacks_.data()));
 }
 
+namespace {
+std::size_t SlotOf(const void* key, std::size_t mask) {
+  const auto bits = reinterpret_cast<std::uintptr_t>(key);
+  return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+}
+}  // namespace
+
 SoundManager::PlaybackRecord* SoundManager::FindPlayback(const engine::AudioSource* source) {
-  if (!source) return nullptr;
-  for (PlaybackRecord& r : playbacks_)
+  if (!source || index_.empty()) return nullptr;
+  // At most one live record per source: one is added only when none is found.
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t slot = SlotOf(source, mask); index_[slot] != 0; slot = (slot + 1) & mask) {
+    PlaybackRecord& r = playbacks_[index_[slot] - 1];
     if (r.key == source && r.source.Get()) return &r;
+  }
   return nullptr;
+}
+
+SoundManager::PlaybackRecord& SoundManager::AddPlayback(engine::AudioSource* source) {
+  playbacks_.push_back(PlaybackRecord{engine::Ref<engine::AudioSource>(source), source});
+  if (playbacks_.size() * 2 > index_.size())
+    RebuildIndex();
+  else
+    IndexRecord(playbacks_.size() - 1);
+  return playbacks_.back();
+}
+
+void SoundManager::RebuildIndex() {
+  std::size_t size = 64;
+  while (size < playbacks_.size() * 2) size *= 2;
+  // Never shrinks: a size reached once is likely to be needed again.
+  index_.assign(std::max(size, index_.size()), 0);
+  for (std::size_t i = 0; i < playbacks_.size(); ++i) IndexRecord(i);
+}
+
+void SoundManager::IndexRecord(std::size_t position) {
+  const std::size_t mask = index_.size() - 1;
+  std::size_t slot = SlotOf(playbacks_[position].key, mask);
+  while (index_[slot] != 0) slot = (slot + 1) & mask;
+  index_[slot] = static_cast<std::uint32_t>(position + 1);
 }
 
 void SoundManager::ReleasePlayback(std::size_t index) {
@@ -130,6 +165,7 @@ void SoundManager::TickPlaybacks() {
   if (released_ == 0) return;
   std::erase_if(playbacks_, [](const PlaybackRecord& r) { return !r.key; });
   released_ = 0;
+  RebuildIndex();
 }
 
 engine::AudioSource* SoundManager::GetFreeGUISource() const {

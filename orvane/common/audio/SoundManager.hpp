@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,11 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
   };
 
   PlaybackRecord* FindPlayback(const engine::AudioSource* source);
+  // Appends a record and indexes it.
+  PlaybackRecord& AddPlayback(engine::AudioSource* source);
+  // Indexes every record anew, at a size that keeps it at most half full.
+  void RebuildIndex();
+  void IndexRecord(std::size_t position);
   void ReleasePlayback(std::size_t index);
   void Forget(PlaybackRecord& record);  // leaves a gap in its place
   void TickPlaybacks();
@@ -108,6 +114,10 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
   // make every release shift the rest.
   std::vector<PlaybackRecord> playbacks_;
   std::size_t released_ = 0;  // gaps in playbacks_
+  // The records by their key, so a sound started on one of a thousand voices
+  // does not walk all their records: open addressing, a record's position
+  // + 1 per slot, 0 for none. Gaps stay indexed until the tick closes them.
+  std::vector<std::uint32_t> index_;
   SoundConfig* config_ = nullptr;
   SoundMap* map_ = nullptr;
 

@@ -101,10 +101,18 @@ void CharacterAnimationController::OnFrame() {
     reportedNoMover_ = true;
     logging::Warn("characters", "'{}' has no mover; it is animated as standing.", Name());
   }
-  const engine::Transform& t = GetTransform();
-  const glm::vec3 up = t.Up();
   const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
-  const glm::vec3 horizontal = velocity - up * glm::dot(velocity, up);
+  // The directions hold while the character's pose does, as it does for
+  // every character standing still.
+  const engine::Transform& t = GetTransform();
+  if (!directionsWatch_.Unchanged(t)) {
+    const glm::quat rotation = t.Rotation();
+    up_ = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    forward_ = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    directionsWatch_.Note(t);
+  }
+  const glm::vec3 horizontal = velocity - up_ * glm::dot(velocity, up_);
+  const float sign = glm::dot(forward_, horizontal) < 0.0f ? -1.0f : 1.0f;
 
   const float newest = glm::length(horizontal);
   const float oldest = speedSamples_[static_cast<std::size_t>(oldestSample_)];
@@ -114,7 +122,6 @@ void CharacterAnimationController::OnFrame() {
   turning_ = mover ? mover->Rotation() / 100.0f : 0.0f;
 
   const float value = cache && cache->IsPlayer() ? averageSpeed_ : GaitValue(averageSpeed_);
-  const float sign = glm::dot(t.Forward(), horizontal) < 0.0f ? -1.0f : 1.0f;
   a->SetFloat(horizontalVelocityId_, value * sign);
   a->SetFloat(angularSpeedId_, turning_);
   a->SetBool(groundedId_, mover ? mover->IsGrounded() : true);

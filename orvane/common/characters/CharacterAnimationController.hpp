@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/SpecificCharacterData.hpp"
@@ -88,6 +89,11 @@ class CharacterAnimationController : public engine::Component {
   std::array<float, kSpeedSamples> speedSamples_{};
   int oldestSample_ = 0;
   float averageSpeed_ = 0.0f;
+  // The character's up and forward directions, and the pose they were
+  // worked out from.
+  engine::PoseWatch directionsWatch_;
+  glm::vec3 up_{0.0f, 1.0f, 0.0f};
+  glm::vec3 forward_{0.0f, 0.0f, 1.0f};
   float turning_ = 0.0f;
   bool reportedNoMover_ = false;
 

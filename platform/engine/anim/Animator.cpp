@@ -1,6 +1,8 @@
 #include "engine/anim/Animator.hpp"
 
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/core/Object.hpp"
@@ -132,32 +134,49 @@ const Animator::Param* Animator::FindParam(int hash) const {
   return nullptr;
 }
 
+// A write of the value a parameter holds, bit for bit, changes nothing, so
+// it is not counted.
 void Animator::SetFloat(int id, float value) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Float)) p->f = value;
+  Param* p = FindParam(id, AnimatorParameterType::Float);
+  if (!p || std::bit_cast<std::uint32_t>(p->f) == std::bit_cast<std::uint32_t>(value)) return;
+  p->f = value;
+  ++paramChanges_;
 }
 float Animator::GetFloat(int id) const {
   const Param* p = FindParam(id);
   return p && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Int)) p->i = value;
+  Param* p = FindParam(id, AnimatorParameterType::Int);
+  if (!p || p->i == value) return;
+  p->i = value;
+  ++paramChanges_;
 }
 int Animator::GetInteger(int id) const {
   const Param* p = FindParam(id);
   return p && p->type == AnimatorParameterType::Int ? p->i : 0;
 }
 void Animator::SetBool(int id, bool value) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Bool)) p->b = value;
+  Param* p = FindParam(id, AnimatorParameterType::Bool);
+  if (!p || p->b == value) return;
+  p->b = value;
+  ++paramChanges_;
 }
 bool Animator::GetBool(int id) const {
   const Param* p = FindParam(id);
   return p && p->type == AnimatorParameterType::Bool && p->b;
 }
 void Animator::SetTrigger(int id) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Trigger)) p->b = true;
+  Param* p = FindParam(id, AnimatorParameterType::Trigger);
+  if (!p || p->b) return;
+  p->b = true;
+  ++paramChanges_;
 }
 void Animator::ResetTrigger(int id) {
-  if (Param* p = FindParam(id, AnimatorParameterType::Trigger)) p->b = false;
+  Param* p = FindParam(id, AnimatorParameterType::Trigger);
+  if (!p || !p->b) return;
+  p->b = false;
+  ++paramChanges_;
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
   const Param* p = FindParam(StringToHash(name));
@@ -224,9 +243,7 @@ bool Animator::IsInTransition(int layer) const {
 
 float Animator::NormalizedTime(int layer) const {
   if (layer < 0 || layer >= LayerCount() || layers_[layer].current < 0) return 0.0f;
-  const LayerRun& l = layers_[layer];
-  const float length = l.states[l.current].def->clip.length;
-  return length > 0.0f ? l.currentTime / length : 1.0f;
+  return Normalized(layers_[layer]);
 }
 
 float Animator::LayerWeight(int layer) const {
@@ -268,8 +285,12 @@ bool Animator::ConditionsHold(const Transition& t) const {
 }
 
 void Animator::ConsumeTriggers(const Transition& t) {
-  for (const Condition& c : t.conditions)
-    if (params_[c.param].type == AnimatorParameterType::Trigger) params_[c.param].b = false;
+  for (const Condition& c : t.conditions) {
+    Param& p = params_[c.param];
+    if (p.type != AnimatorParameterType::Trigger || !p.b) continue;
+    p.b = false;
+    ++paramChanges_;
+  }
 }
 
 void Animator::StartTransition(LayerRun& l, const Transition& t) {
@@ -285,11 +306,10 @@ void Animator::StartTransition(LayerRun& l, const Transition& t) {
   l.fadeDuration = t.duration;
 }
 
-void Animator::FireEvents(const StateRun& state, float from, float to) {
+bool Animator::FireEvents(const StateRun& state, float from, float to) {
   const AnimationClip& clip = state.def->clip;
-  if (clip.events.empty() || to <= from) return;
   const float length = clip.length;
-  if (length <= 0.0f) return;
+  if (to <= from || length <= 0.0f) return true;
   const Ref<Animator> self(this);  // a called method may destroy the object
   // Times are seconds since the state began; a looping clip repeats its events
   // on every pass.
@@ -308,33 +328,37 @@ void Animator::FireEvents(const StateRun& state, float from, float to) {
       else if (e.intParameter)
         arg = Arg(*e.intParameter);
       GetObject().SendMessage(e.function, arg, SendOptions::DontRequireReceiver);
-      if (!self || !IsActiveAndEnabled()) return;
+      if (!self || !IsActiveAndEnabled()) return false;
     }
     if (!clip.loop) break;
   }
+  return true;
 }
 
-void Animator::AdvanceState(const StateRun& state, float& time, float dt) {
+bool Animator::AdvanceState(const StateRun& state, float& time, float dt) {
   const float before = time;
   time += dt * state.def->speed;
   const AnimationClip& clip = state.def->clip;
-  if (!clip.loop && clip.length > 0.0f && before >= clip.length) return;  // held on its last pose
-  FireEvents(state, before, time);
+  if (clip.events.empty()) return true;
+  if (!clip.loop && clip.length > 0.0f && before >= clip.length) return true;  // held on its last pose
+  return FireEvents(state, before, time);
+}
+
+float Animator::Normalized(const LayerRun& l) {
+  const float length = l.states[l.current].def->clip.length;
+  return length > 0.0f ? l.currentTime / length : 1.0f;
 }
 
 void Animator::Advance(float dt) {
   if (!compiled_ || dt < 0.0f) return;
   if (compiledRevision_ != compiled_->Revision()) Compile();
   dt *= speed_;
-  const Ref<Animator> self(this);
   for (std::size_t li = 0; li < layers_.size(); ++li) {
     LayerRun& l = layers_[li];
     if (l.current < 0) continue;
     if (l.next >= 0) {
-      AdvanceState(l.states[l.current], l.currentTime, dt);
-      if (!self || !IsActiveAndEnabled()) return;
-      AdvanceState(l.states[l.next], l.nextTime, dt);
-      if (!self || !IsActiveAndEnabled()) return;
+      if (!AdvanceState(l.states[l.current], l.currentTime, dt)) return;
+      if (!AdvanceState(l.states[l.next], l.nextTime, dt)) return;
       l.fadeElapsed += dt;
       if (l.fadeElapsed >= l.fadeDuration) {
         l.current = l.next;
@@ -343,27 +367,39 @@ void Animator::Advance(float dt) {
       }
       continue;
     }
-    AdvanceState(l.states[l.current], l.currentTime, dt);
-    if (!self || !IsActiveAndEnabled()) return;
-    // One transition a frame: from any state first, then from the current one.
-    const float norm = NormalizedTime(static_cast<int>(li));
-    auto tryTake = [&](const Transition& t) {
-      if (t.to == l.current && &t >= l.anyTransitions.data() &&
-          &t < l.anyTransitions.data() + l.anyTransitions.size())
-        return false;  // an any-state transition does not restart the state it leads to
-      if (t.hasExitTime && norm < t.exitTime) return false;
-      if (!ConditionsHold(t)) return false;
-      ConsumeTriggers(t);
-      StartTransition(l, t);
-      return true;
-    };
-    bool taken = false;
-    for (const Transition& t : l.anyTransitions)
-      if ((taken = tryTake(t))) break;
-    if (!taken)
-      for (const Transition& t : l.states[l.current].transitions)
-        if (tryTake(t)) break;
+    if (!AdvanceState(l.states[l.current], l.currentTime, dt)) return;
+    // One transition a frame at most.
+    if (l.settledState == l.current && l.settledAtChange == paramChanges_ && Normalized(l) < l.settledUntil)
+      continue;
+    float wake = 0.0f;
+    if (TakeTransition(l, wake)) continue;
+    l.settledState = l.current;
+    l.settledAtChange = paramChanges_;
+    l.settledUntil = wake;
   }
+}
+
+bool Animator::TakeTransition(LayerRun& l, float& wake) {
+  const float norm = Normalized(l);
+  wake = std::numeric_limits<float>::infinity();
+  // An exit time holds back only a transition whose conditions hold: the
+  // others wait for a parameter to change, not for time.
+  auto tryTake = [&](const Transition& t) {
+    if (t.hasExitTime && norm < t.exitTime) {
+      if (ConditionsHold(t)) wake = std::min(wake, t.exitTime);
+      return false;
+    }
+    if (!ConditionsHold(t)) return false;
+    ConsumeTriggers(t);
+    StartTransition(l, t);
+    return true;
+  };
+  for (const Transition& t : l.anyTransitions)
+    // An any-state transition does not restart the state it leads to.
+    if (t.to != l.current && tryTake(t)) return true;
+  for (const Transition& t : l.states[l.current].transitions)
+    if (tryTake(t)) return true;
+  return false;
 }
 
 }  // namespace engine

@@ -126,21 +126,39 @@ class Animator : public Component {
     float nextTime = 0.0f;
     float fadeElapsed = 0.0f;
     float fadeDuration = 0.0f;
+    // Where the last look at the transitions found none to take: in this
+    // state, at this count of parameter changes, and before the normalised
+    // time at which one that holds stops waiting for its exit time. Nothing
+    // else decides, so until one of them moves the next look finds none too.
+    int settledState = -1;
+    std::uint32_t settledAtChange = 0;
+    float settledUntil = 0.0f;
   };
 
   Param* FindParam(int hash, AnimatorParameterType type);
   const Param* FindParam(int hash) const;
   void Compile();
   bool ConditionsHold(const Transition& t) const;
+  // Takes the first transition that holds, from any state first, then from
+  // the current one. When none is taken, `wake` is the earliest exit time
+  // that holds one of them back (infinity for none).
+  bool TakeTransition(LayerRun& layer, float& wake);
   void ConsumeTriggers(const Transition& t);
-  void AdvanceState(const StateRun& state, float& time, float dt);
-  void FireEvents(const StateRun& state, float from, float to);
+  // Both false once a called method destroyed or switched off the animator:
+  // only an event can, so a state without events never looks.
+  bool AdvanceState(const StateRun& state, float& time, float dt);
+  bool FireEvents(const StateRun& state, float from, float to);
+  // NormalizedTime of a layer known to be playing a state.
+  static float Normalized(const LayerRun& layer);
   void StartTransition(LayerRun& layer, const Transition& t);
   int FindState(const LayerRun& layer, std::string_view name) const;
 
   std::shared_ptr<AnimatorController> compiled_;
   std::uint32_t compiledRevision_ = 0;  // the controller's Revision() when compiled
   std::vector<Param> params_;
+  // Counts the writes that changed a parameter's value: a layer that found
+  // no transition looks again only after one (or once time may decide).
+  std::uint32_t paramChanges_ = 0;
   std::vector<ParameterInfo> parameterInfo_;
   std::vector<LayerRun> layers_;
   float speed_ = 1.0f;

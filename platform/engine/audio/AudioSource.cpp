@@ -100,8 +100,10 @@ void AudioSource::Advance(float dt) {
     Start();
     dt = over;
   }
-  for (auto& s : oneShots_) s.time += dt * rate;
-  std::erase_if(oneShots_, [](const OneShot& s) { return s.time >= s.clip->length; });
+  if (!oneShots_.empty()) {
+    for (auto& s : oneShots_) s.time += dt * rate;
+    std::erase_if(oneShots_, [](const OneShot& s) { return s.time >= s.clip->length; });
+  }
   if (!playing_) return;
   const AudioClip* c = clip.Get();
   if (!c) {

@@ -39,14 +39,20 @@ class AssetRef {
 
   const std::string& Path() const { return path_; }
 
-  T* Get() const { return Shared().get(); }
+  // Read every frame by many components: a target already at hand is
+  // returned without taking a share of it.
+  T* Get() const {
+    if (owned_) return owned_.get();
+    if (loadedRaw_ && !loaded_.expired()) return loadedRaw_;
+    return Shared().get();
+  }
   std::shared_ptr<T> Shared() const {
     if (owned_) return owned_;
     if (auto target = loaded_.lock()) return target;
     if (path_.empty() || (triedWith_ && triedWith_ == CurrentWorldTag())) return nullptr;
     triedWith_ = CurrentWorldTag();
     auto target = std::dynamic_pointer_cast<T>(detail::LoadReferencedAsset(path_, AssetTypeOf<T>()));
-    loaded_ = target;
+    Remember(target);
     return target;
   }
   explicit operator bool() const { return Get() != nullptr; }
@@ -59,10 +65,15 @@ class AssetRef {
  private:
   friend struct CodecTraits<AssetRef<T>>;
   static const void* CurrentWorldTag() { return detail::CurrentResourcesTag(); }
+  void Remember(const std::shared_ptr<T>& target) const {
+    loaded_ = target;
+    loadedRaw_ = target.get();
+  }
 
   std::string path_;
   std::shared_ptr<T> owned_;
   mutable std::weak_ptr<T> loaded_;
+  mutable T* loadedRaw_ = nullptr;           // what loaded_ holds, while it lives
   mutable const void* triedWith_ = nullptr;  // a missing target is looked for once per world
 };
 
@@ -87,7 +98,7 @@ struct CodecTraits<AssetRef<T>> {
       bool attempted = false;
       auto target = std::dynamic_pointer_cast<T>(
           detail::LoadReferencedAsset(ref.path_, AssetTypeOf<T>(), ctx, attempted));
-      ref.loaded_ = target;
+      ref.Remember(target);
       if (attempted)
         ref.triedWith_ =
             ctx.resources ? static_cast<const void*>(ctx.resources) : detail::CurrentResourcesTag();

@@ -99,7 +99,7 @@ void ParticleSystem::Simulate(float dt) {
         emitCarry_ += rateOverTime * std::max(emitTime, 0.0f);
         const int n = static_cast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(n);
-        Emit(n);
+        if (n > 0) Emit(n);
       }
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "AudioFixture.hpp"
@@ -149,6 +150,30 @@ TEST_F(SoundManagerTest, SoundsStoppedAmongManyLeaveTheOthersAndTheirSourcesPlay
   RunFor(0.1f);
   EXPECT_EQ(manager->PlaybackCount(), 2u);
   for (std::size_t i = 0; i < sources.size(); ++i) EXPECT_EQ(sources[i]->IsPlaying(), i == 2 || i == 4) << i;
+}
+
+// Hundreds of voices, as a crowd of characters has: every source still finds
+// its own record as records are added past the first few dozen and the gaps
+// of stopped ones are closed.
+TEST_F(SoundManagerTest, EachOfHundredsOfSourcesFindsItsOwnRecordAsOthersComeAndGo) {
+  constexpr int kSources = 300;
+  std::vector<engine::AudioSource*> sources;
+  for (int i = 0; i < kSources; ++i) {
+    sources.push_back(Source(("Voice" + std::to_string(i)).c_str()));
+    ASSERT_NE(manager->PlaySound(long_, sources.back(), AudioType::SOUND, 5, -1.0f, false), nullptr);
+  }
+  ASSERT_EQ(manager->PlaybackCount(), static_cast<std::size_t>(kSources));
+  for (int i = 0; i < kSources; i += 3) manager->StopSound(sources[static_cast<std::size_t>(i)]);
+  RunFor(0.1f);  // the gaps close
+  // A weaker sound is refused where a record holds, taken where it was stopped.
+  for (int i = 0; i < kSources; ++i) {
+    const bool stopped = i % 3 == 0;
+    EXPECT_EQ(manager->PlaySound(long_, sources[static_cast<std::size_t>(i)], AudioType::SOUND, 4, -1.0f,
+                                 false) != nullptr,
+              stopped)
+        << i;
+  }
+  EXPECT_EQ(manager->PlaybackCount(), static_cast<std::size_t>(kSources)) << "one record per source";
 }
 
 TEST_F(SoundManagerTest, InterfaceSoundsAlternateOverTwoSources) {

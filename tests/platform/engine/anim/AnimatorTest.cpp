@@ -88,6 +88,63 @@ TEST(Animator, WrongTypeOrUnknownParameterChangesNothing) {
   EXPECT_EQ(a->Parameters()[1].type, engine::AnimatorParameterType::Trigger);
 }
 
+// A layer that found no transition to take skips looking again while nothing
+// that decides has moved; each of these moves must still be seen the very
+// frame it matters.
+TEST(Animator, ALayerWithNothingToTakeStillSeesEveryParameterStateAndExitTime) {
+  const auto json = nlohmann::json::parse(R"({
+    "parameters": [{"name": "Go", "type": "Bool"}, {"name": "Hit", "type": "Trigger"},
+                   {"name": "Speed", "type": "Float"}],
+    "layers": [{"states": [{"name": "A", "clip": {"length": 1}}, {"name": "B", "clip": {"length": 1}},
+                           {"name": "C", "clip": {"length": 1}}],
+      "transitions": [
+        {"from": "A", "to": "B", "hasExitTime": true, "exitTime": 0.45,
+         "conditions": [{"parameter": "Go", "mode": "If"}]},
+        {"from": "B", "to": "C", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 1}]},
+        {"from": "Any", "to": "A", "conditions": [{"parameter": "Hit", "mode": "If"}]}]}]})");
+  auto controller = std::make_shared<engine::AnimatorController>();
+  ASSERT_TRUE(engine::ReadValue(json, *controller).Ok());
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto* a = engine::Object::Create()->AddComponent<engine::Animator>();
+  a->SetController(controller);
+  const auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) world.Step(0.1f);
+  };
+
+  steps(8);
+  EXPECT_TRUE(a->IsInState("A")) << "its condition fails, so its exit time holds nothing back";
+  a->SetBool("Go", true);
+  steps(1);
+  EXPECT_TRUE(a->IsInState("B")) << "a parameter changed long after the exit time";
+
+  a->SetFloat("Speed", 0.5f);
+  steps(3);
+  a->SetFloat("Speed", 0.5f);  // the same value again
+  steps(1);
+  EXPECT_TRUE(a->IsInState("B"));
+  a->SetFloat("Speed", 2.0f);
+  steps(1);
+  EXPECT_TRUE(a->IsInState("C"));
+
+  a->SetTrigger("Hit");
+  steps(1);
+  ASSERT_TRUE(a->IsInState("A")) << "the condition holds from the start, the exit time decides";
+  steps(3);
+  EXPECT_TRUE(a->IsInState("A"));
+  steps(2);
+  EXPECT_TRUE(a->IsInState("B"));
+
+  // Played into another state and back, at an earlier time.
+  a->SetFloat("Speed", 0.0f);
+  steps(2);
+  ASSERT_TRUE(a->Play("A", 0, 0.0f));
+  steps(3);
+  EXPECT_TRUE(a->IsInState("A"));
+  steps(2);
+  EXPECT_TRUE(a->IsInState("B"));
+}
+
 TEST(AnimationPlayer, FinishesOnceAfterItsLength) {
   engine::World world;
   engine::World::Scope scope(world);
