@@ -60,6 +60,9 @@ class AdjustToSlopes : public engine::Component {
 
  private:
   glm::vec3 GetColliderBottom() const;
+  // The bottom of the collider standing at `collider` turned by `rotation`
+  // (its world rotation, when the caller already has it).
+  glm::vec3 ColliderBottom(const engine::Transform& collider, const glm::quat& rotation) const;
   void TakeColliderSizes();
 
   double lastRefreshTime_ = 0.0;
