@@ -139,6 +139,13 @@ void AdjustToSlopes::OnLateFrame() {
   easedDeltaTime_ = time.deltaTime;
   easedAlignSpeed_ = alignSpeed;
   easedPosition_ = position;
+  Ease(m, collider, position, time.deltaTime);
+}
+
+// Kept apart from the frame's checks, so that the frames of settled models
+// (most of them) stay short.
+void AdjustToSlopes::Ease(engine::Transform* m, const engine::Transform* collider, const glm::vec3& position,
+                          float deltaTime) {
   // The parent's rotation is read once for the normal, the model's new
   // rotation and (usually the parent's) the collider's; the model's own
   // rotation does not move its position, so `position` still holds.
@@ -146,7 +153,7 @@ void AdjustToSlopes::OnLateFrame() {
   const glm::quat parentRotation = parent ? parent->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const glm::vec3 localNormal = parent ? glm::inverse(parentRotation) * groundNormal_ : groundNormal_;
   const glm::quat target = glm::rotation(kUp, glm::normalize(localNormal));
-  const float t = std::clamp(time.deltaTime * alignSpeed, 0.0f, 1.0f);
+  const float t = std::clamp(deltaTime * alignSpeed, 0.0f, 1.0f);
   m->SetLocalRotation(glm::slerp(m->LocalRotation(), target, t));
   if (characterCollider.Get()) {
     // Without the collider's transform the bottom is the model's position.
