@@ -24,10 +24,15 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
 
-// The world point `offset` (along the axes of `rotation`) away from `origin`;
-// the rotation is worked out once for the three axes.
-glm::vec3 AlongAxes(const glm::vec3& origin, const glm::quat& rotation, const glm::vec3& offset) {
-  return origin + rotation * kRight * offset.x + rotation * kUp * offset.y + rotation * kForward * offset.z;
+// The three axes of a rotation, each turned once however often it is used.
+struct Axes {
+  glm::vec3 right, up, forward;
+};
+Axes AxesOf(const glm::quat& rotation) { return {rotation * kRight, rotation * kUp, rotation * kForward}; }
+
+// The world point `offset` (along `axes`) away from `origin`.
+glm::vec3 AlongAxes(const glm::vec3& origin, const Axes& axes, const glm::vec3& offset) {
+  return origin + axes.right * offset.x + axes.up * offset.y + axes.forward * offset.z;
 }
 constexpr float kMovedSquared = 0.1f;
 
@@ -80,9 +85,13 @@ void AdjustToSlopes::TakeColliderSizes() {
 glm::vec3 AdjustToSlopes::GetColliderBottom() const {
   const engine::Transform* t = colliderTransform_.Get();
   if (!characterCollider.Get() || !t) return model->Position();
-  const glm::quat rotation = t->Rotation();
-  return AlongAxes(t->Position(), rotation, colliderCenter_) -
-         rotation * kUp * (colliderHeight_ * 0.5f - colliderRadius_);
+  return ColliderBottom(*t, t->Rotation());
+}
+
+glm::vec3 AdjustToSlopes::ColliderBottom(const engine::Transform& collider, const glm::quat& rotation) const {
+  const Axes axes = AxesOf(rotation);
+  return AlongAxes(collider.Position(), axes, colliderCenter_) -
+         axes.up * (colliderHeight_ * 0.5f - colliderRadius_);
 }
 
 glm::vec3 AdjustToSlopes::GetGroundNormal() const {
@@ -130,14 +139,29 @@ void AdjustToSlopes::OnLateFrame() {
   easedDeltaTime_ = time.deltaTime;
   easedAlignSpeed_ = alignSpeed;
   easedPosition_ = position;
+  Ease(m, collider, position, time.deltaTime);
+}
+
+// Kept apart from the frame's checks, so that the frames of settled models
+// (most of them) stay short.
+void AdjustToSlopes::Ease(engine::Transform* m, const engine::Transform* collider, const glm::vec3& position,
+                          float deltaTime) {
+  // The parent's rotation is read once for the normal, the model's new
+  // rotation and (usually the parent's) the collider's; the model's own
+  // rotation does not move its position, so `position` still holds.
   const engine::Transform* parent = m->Parent();
-  const glm::vec3 localNormal = parent ? parent->InverseTransformDirection(groundNormal_) : groundNormal_;
+  const glm::quat parentRotation = parent ? parent->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::vec3 localNormal = parent ? glm::inverse(parentRotation) * groundNormal_ : groundNormal_;
   const glm::quat target = glm::rotation(kUp, glm::normalize(localNormal));
-  const float t = std::clamp(time.deltaTime * alignSpeed, 0.0f, 1.0f);
+  const float t = std::clamp(deltaTime * alignSpeed, 0.0f, 1.0f);
   m->SetLocalRotation(glm::slerp(m->LocalRotation(), target, t));
   if (characterCollider.Get()) {
-    const glm::vec3 targetPosition = AlongAxes(GetColliderBottom(), m->Rotation(), modelOffset_);
-    m->SetPosition(glm::mix(m->Position(), targetPosition, t));
+    // Without the collider's transform the bottom is the model's position.
+    const glm::vec3 bottom =
+        collider ? ColliderBottom(*collider, collider == parent ? parentRotation : collider->Rotation())
+                 : position;
+    const glm::quat modelRotation = parent ? parentRotation * m->LocalRotation() : m->LocalRotation();
+    m->SetPosition(glm::mix(position, AlongAxes(bottom, AxesOf(modelRotation), modelOffset_), t));
   }
 }
 

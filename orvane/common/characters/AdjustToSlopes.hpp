@@ -60,6 +60,9 @@ class AdjustToSlopes : public engine::Component {
 
  private:
   glm::vec3 GetColliderBottom() const;
+  // The bottom of the collider standing at `collider` turned by `rotation`
+  // (its world rotation, when the caller already has it).
+  glm::vec3 ColliderBottom(const engine::Transform& collider, const glm::quat& rotation) const;
   void TakeColliderSizes();
 
   double lastRefreshTime_ = 0.0;
@@ -74,6 +77,9 @@ class AdjustToSlopes : public engine::Component {
   // changed (the model, the collider and their ancestors, the frame time,
   // the speed), a frame would write the very pose it wrote then.
   bool Settled(const engine::Transform& m, const engine::Transform* collider, float deltaTime) const;
+  // One step of easing the model toward the ground normal and the collider.
+  void Ease(engine::Transform* m, const engine::Transform* collider, const glm::vec3& position,
+            float deltaTime);
   engine::PoseWatch modelWatch_;
   engine::PoseWatch colliderWatch_;
   const engine::Transform* easedCollider_ = nullptr;

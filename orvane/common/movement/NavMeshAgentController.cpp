@@ -268,18 +268,20 @@ void NavMeshAgentController::ForceTurnTowardsTarget(float dt) {
 void NavMeshAgentController::RotationStep(float dt) {
   if (lastPosition_ == glm::vec3(0.0f)) return;
   engine::Transform& t = GetTransform();
+  // Read once: the facing, the turning axis and the turned rotation.
+  const glm::quat rotation = t.Rotation();
   if (!useForcedRotation_ && dt > 0.0f) {
     const glm::vec3 moved = t.Position() - lastPosition_;
     if (glm::dot(moved, moved) < runSpeed * 0.001f * dt) {
       rotation_ = 0.0f;
     } else {
-      const float desired = TurnRateTowards(t.Forward(), moved, angularSpeed * dt, dt);
+      const float desired = TurnRateTowards(rotation * mv::kForward, moved, angularSpeed * dt, dt);
       rotation_ += (desired - rotation_) * 0.4f;
     }
   }
   useForcedRotation_ = false;
-  const glm::quat turn = glm::angleAxis(glm::radians(rotation_ * dt), t.Up());
-  t.SetRotation(glm::normalize(turn * t.Rotation()));
+  const glm::quat turn = glm::angleAxis(glm::radians(rotation_ * dt), rotation * mv::kUp);
+  t.SetRotation(glm::normalize(turn * rotation));
 }
 
 void NavMeshAgentController::OnFrame() {
