@@ -259,7 +259,10 @@ void DatagramBatch::Send() {
 // socket that a batch holds waits in it, any other goes out at once.
 extern "C" int enet_socket_send(ENetSocket socket, const ENetAddress* address, const ENetBuffer* buffers,
                                 size_t bufferCount) {
-  rooms::gInPlace.store(true, std::memory_order_relaxed);
+  // Written once: a store on every send would make every host thread take
+  // this cache line from the others.
+  if (!rooms::gInPlace.load(std::memory_order_relaxed))
+    rooms::gInPlace.store(true, std::memory_order_relaxed);
   // ENet's buffer is laid out as an iovec on this platform.
   const auto* parts = reinterpret_cast<const iovec*>(buffers);
   if (rooms::DatagramBatch* batch = rooms::HolderOf(socket);

@@ -18,7 +18,13 @@ constexpr const char* kTransportTag = "rooms";
 constexpr std::size_t kMinWindow = 64;         // slots shown to ENet however few are used
 constexpr std::size_t kReadsPerService = 256;  // ENet reads at most this many datagrams a service
 constexpr std::uint32_t kLongestWait = 100;    // ms: a sleeping host still looks at its clock
-constexpr auto kShortestTurn = std::chrono::milliseconds(1);
+// A busy host's turns are at least this far apart. Each turn walks ENet's
+// whole window three or four times and sends each peer what it has so far,
+// so a host with little to do per turn (one of several in a process, with
+// its share of the clients) would otherwise turn as fast as its Update
+// allows and spend on walks and part-empty datagrams what one host serving
+// them all, turning slower, saves.
+constexpr auto kShortestTurn = std::chrono::milliseconds(2);
 PeerId IdOf(ENetPeer* peer) { return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data)); }
 // The transport whose host this thread is servicing, for the intercept.
 thread_local EnetServerTransport* tServicing = nullptr;
@@ -272,9 +278,12 @@ void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStar
   // A turn that read nothing (a timer's, a call's) has no batch to wait for.
   const bool readSome = host_->totalReceivedPackets != readAtTurnEnd_;
   readAtTurnEnd_ = host_->totalReceivedPackets;
-  if (readSome) {
+  // More already waiting: the next turn takes in what comes until this one
+  // has lasted its shortest. Nothing: the burst is over and the host sleeps
+  // at once, rather than waking once more only to find the socket quiet.
+  if (readSome && WaitForSocket(0) != Woken::Nothing) {
     std::this_thread::sleep_until(turnStart + kShortestTurn);
-    if (WaitForSocket(0) != Woken::Nothing) return;
+    return;
   }
   const std::uint32_t due = std::min(serverDue, EnetDue());
   if (due == 0) {
@@ -284,7 +293,7 @@ void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStar
     return;
   }
   // The first datagram after a quiet spell is mostly the first of a burst:
-  // the turn takes in a millisecond of it, not that datagram alone.
+  // the turn takes in the shortest turn's worth of it, not that datagram alone.
   if (WaitForSocket(due) == Woken::Datagram) std::this_thread::sleep_for(kShortestTurn);
 }
 

@@ -44,15 +44,15 @@ class EnetServerTransport final : public ServerTransport {
   // Waits up to `milliseconds` for traffic or Wake; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
   // Ends a server loop's turn that began at `turnStart`; the server's own
-  // next timer is due in `serverDue` milliseconds. A turn that read
-  // datagrams lasts at least a millisecond whatever arrives, so that the
-  // next Update takes in all that came meanwhile at once: ENet walks every
-  // slot of its window at each service and flush, and an Update per
-  // datagram would cost peers times datagrams. Then it sleeps on the socket
-  // until a datagram comes (and a millisecond more, for the rest of its
-  // burst), ENet or the server has something due (a resend, a ping, a
-  // timer) or Wake is called: a quiet host turns only when there is work,
-  // however many hosts a process runs.
+  // next timer is due in `serverDue` milliseconds. While datagrams keep
+  // coming, a turn lasts at least two milliseconds whatever arrives, so
+  // that the next Update takes in all that came meanwhile at once: ENet
+  // walks every slot of its window at each service and flush, and an
+  // Update per datagram would cost peers times datagrams. Once the socket
+  // is quiet it sleeps on it until a datagram comes (and two milliseconds
+  // more, for the rest of its burst), ENet or the server has something due
+  // (a resend, a ping, a timer) or Wake is called: a quiet host turns only
+  // when there is work, however many hosts a process runs.
   void EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue);
   // Ends a Wait or EndTurn now; from any thread.
   void Wake();
