@@ -134,6 +134,13 @@ void detail::Park(Routine::Handle h, WaitKind kind, std::function<bool()> predic
   t->scheduler->Park(*t, kind, std::move(predicate));
 }
 
+void detail::ParkFrameUntil(Routine::Handle h, bool (*due)(const void*), const void* context) {
+  RoutineTask* t = h.promise().task;
+  if (!t) return;
+  t->leaf = h;
+  t->scheduler->ParkFrameUntil(*t, due, context);
+}
+
 void WaitRoutine::await_suspend(Routine::Handle h) const {
   RoutineTask* t = h.promise().task;
   if (!t) return;
@@ -173,6 +180,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const s
     if (slot % kTaskChunk == 0) taskChunks_.push_back(std::make_unique<RoutineTask[]>(kTaskChunk));
     ++taskCount_;
     predicates_.emplace_back();
+    gates_.emplace_back();
     Task(slot).slot = slot;
   }
   RoutineTask& t = Task(slot);
@@ -321,6 +329,7 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
       predicate_.push_back({t.slot, t.generation, ready});
       break;
     case WaitKind::Frame:  // parked above
+    case WaitKind::FrameUntil:
     case WaitKind::None:
       break;
   }
@@ -329,6 +338,26 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
 void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, std::function<bool()> predicate) {
   predicates_[t.slot] = std::move(predicate);
   Park(t, kind, 0.0);
+}
+
+void RoutineScheduler::ParkFrameUntil(RoutineTask& t, bool (*due)(const void*), const void* context) {
+  gates_[t.slot] = {due, context};
+  t.wait = WaitKind::FrameUntil;
+  // Among the every-frame waits: asked in the order those resume.
+  frame_.push_back({t.slot, t.generation, Frame() + 1});
+}
+
+bool RoutineScheduler::FrameDue(const RoutineTask& t) const {
+  const FrameGate gate = gates_[t.slot];
+  if (!gate.due) return true;
+  try {
+    return gate.due(gate.context);
+  } catch (const std::exception& ex) {
+    logging::Error(kTag, "a routine's frame test threw: {}", ex.what());
+  } catch (...) {
+    logging::Error(kTag, "a routine's frame test threw");
+  }
+  return true;
 }
 
 void RoutineScheduler::RunHeap(std::vector<Timed>& heap, double now) {
@@ -362,7 +391,14 @@ void RoutineScheduler::RunParked(std::vector<Parked>& list, std::vector<Parked>&
       list.push_back(e);
       continue;
     }
-    if (t->wait == WaitKind::Until || t->wait == WaitKind::While) {
+    if (t->wait == WaitKind::FrameUntil) {
+      if (!FrameDue(*t)) {
+        list.push_back(e);
+        continue;
+      }
+      // A test that broke its promise and ended its own routine.
+      if (!Valid(e.slot, e.generation)) continue;
+    } else if (t->wait == WaitKind::Until || t->wait == WaitKind::While) {
       bool holds = true;
       t->executing = true;
       try {
