@@ -27,6 +27,19 @@ struct LaterCmp {
   }
 };
 
+// A frame wait's test (WaitFrameUntil); one that throws counts as due, so the
+// routine goes on rather than waiting for ever.
+bool Due(bool (*due)(const void*), const void* context) {
+  try {
+    return due(context);
+  } catch (const std::exception& ex) {
+    logging::Error(kTag, "a routine's frame test threw: {}", ex.what());
+  } catch (...) {
+    logging::Error(kTag, "a routine's frame test threw");
+  }
+  return true;
+}
+
 // The outermost-to-innermost chain of steps shares one task.
 void SetChainTask(Routine::Handle leaf, RoutineTask* task) {
   for (Routine::Handle h = leaf; h; h = h.promise().parent) h.promise().task = task;
@@ -347,19 +360,6 @@ void RoutineScheduler::ParkFrameUntil(RoutineTask& t, bool (*due)(const void*), 
   frame_.push_back({t.slot, t.generation, Frame() + 1});
 }
 
-bool RoutineScheduler::FrameDue(const RoutineTask& t) const {
-  const FrameGate gate = gates_[t.slot];
-  if (!gate.due) return true;
-  try {
-    return gate.due(gate.context);
-  } catch (const std::exception& ex) {
-    logging::Error(kTag, "a routine's frame test threw: {}", ex.what());
-  } catch (...) {
-    logging::Error(kTag, "a routine's frame test threw");
-  }
-  return true;
-}
-
 void RoutineScheduler::RunHeap(std::vector<Timed>& heap, double now) {
   const std::uint64_t frame = Frame();
   deferred_.clear();
@@ -392,7 +392,8 @@ void RoutineScheduler::RunParked(std::vector<Parked>& list, std::vector<Parked>&
       continue;
     }
     if (t->wait == WaitKind::FrameUntil) {
-      if (!FrameDue(*t)) {
+      const FrameGate& gate = gates_[e.slot];
+      if (gate.due && !Due(gate.due, gate.context)) {
         list.push_back(e);
         continue;
       }

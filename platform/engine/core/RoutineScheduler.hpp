@@ -92,8 +92,6 @@ class RoutineScheduler {
   void Release(RoutineTask& t);
   void StopTask(RoutineTask& t);
   void Unlink(RoutineTask& t);
-  // Whether a routine parked by ParkFrameUntil is due this frame.
-  bool FrameDue(const RoutineTask& t) const;
   void RunHeap(std::vector<Timed>& heap, double now);
   void RunParked(std::vector<Parked>& list, std::vector<Parked>& spare, bool checkReady);
   void RunInvokes();
