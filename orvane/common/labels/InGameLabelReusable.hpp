@@ -63,13 +63,14 @@ class InGameLabelReusable : public Reusable {
   void ForgetFacing();
   void StopFacing();
 
+  // What a frame's look at whether to turn reads comes first, together.
   engine::Ref<engine::Transform> cameraTransform_;
-  int facingSlot_ = -1;  // in its world's InGameLabelFacing while shown
-  // The poses the last turn was worked out from.
-  engine::PoseWatch ownWatch_;
-  engine::PoseWatch textWatch_;
-  engine::PoseWatch cameraWatch_;
   bool textBelowOwn_ = false;  // the text was noted with the label among its ancestors
+  int facingSlot_ = -1;        // in its world's InGameLabelFacing while shown
+  // The poses the last turn was worked out from.
+  engine::PoseWatch cameraWatch_;
+  engine::PoseWatch textWatch_;
+  engine::PoseWatch ownWatch_;
   float rollAngle_ = 0.0f;
   glm::vec3 offset_{0.0f};
   InGameLabelType type_ = InGameLabelType::DamageSelf;

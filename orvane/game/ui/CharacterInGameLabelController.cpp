@@ -95,21 +95,26 @@ void CharacterInGameLabelController::HandleHealthChange(common::HealthController
     pendingRegeneration_ += d;
 }
 
+bool CharacterInGameLabelController::DamageLabelDue() const {
+  return pendingDamage_ < 0 &&
+         GetWorld().GetTime().realtimeSinceStartup > lastDamageLabelTime_ + damageRefreshTime;
+}
+
 engine::Routine CharacterInGameLabelController::RefreshDamage() {
   for (;;) {
-    // Most frames have no damage to show: that is looked at first.
-    const double now = GetWorld().GetTime().realtimeSinceStartup;
-    common::InGameLabelController* labels =
-        pendingDamage_ < 0 && now > lastDamageLabelTime_ + damageRefreshTime ? Labels() : nullptr;
+    common::InGameLabelController* labels = DamageLabelDue() ? Labels() : nullptr;
     if (labels) {
       const int sum = pendingDamage_;
       pendingDamage_ = 0;
       labels->ShowLabel(std::to_string(sum),
                         IsMe() ? common::InGameLabelType::DamageSelf : common::InGameLabelType::DamageOther,
                         GetLabelAnchor(), kStyleDuration);
-      lastDamageLabelTime_ = now;
+      lastDamageLabelTime_ = GetWorld().GetTime().realtimeSinceStartup;
     }
-    co_await engine::WaitFrame{};
+    // Looked at every frame, in the order of the routines that wait a frame,
+    // so labels (and their random tilts) come in the same order; the routine
+    // itself only resumes in frames with a label due.
+    co_await engine::WaitFrameUntil::Of<&CharacterInGameLabelController::DamageLabelDue>(this);
   }
 }
 

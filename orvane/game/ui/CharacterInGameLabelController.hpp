@@ -53,6 +53,8 @@ class CharacterInGameLabelController : public engine::Component {
   void QueueGain(std::string_view name, common::InGameLabelType type, int value, int& last);
   bool IsPlayer() { return characterCache_ && characterCache_->IsPlayer(); }
   bool IsMe() { return characterCache_ && characterCache_->IsMe(); }
+  // Damage is waiting and the last damage label is older than the refresh time.
+  bool DamageLabelDue() const;
   engine::Routine RefreshDamage();
   engine::Routine RefreshRegeneration();
 

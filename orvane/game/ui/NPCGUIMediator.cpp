@@ -101,13 +101,18 @@ void NPCGUIMediator::OnMightChange(float might) {
   if (engine::ui::Text* line = debugMight.Get()) line->text = MightLine(might);
 }
 
+bool NPCGUIMediator::DisplayNameStale() const {
+  const common::NPCInfo* info = info_.Get();
+  const engine::ui::Text* name = nameText.Get();
+  return info && name && name->text != info->DisplayName();
+}
+
 engine::Routine NPCGUIMediator::UpdateDisplayName() {
   for (;;) {
-    const common::NPCInfo* info = info_.Get();
-    engine::ui::Text* name = nameText.Get();
     // Assigning the same text keeps its buffer: no allocation per frame.
-    if (info && name && name->text != info->DisplayName()) name->text = info->DisplayName();
-    co_await engine::WaitFrame{};
+    if (DisplayNameStale()) nameText->text = info_->DisplayName();
+    // Looked at every frame; the routine only resumes when the name changed.
+    co_await engine::WaitFrameUntil::Of<&NPCGUIMediator::DisplayNameStale>(this);
   }
 }
 

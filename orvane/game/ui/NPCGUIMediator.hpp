@@ -40,6 +40,8 @@ class NPCGUIMediator : public CharacterGUIMediator {
  private:
   void RefreshAnimalGui();
   void ApplyMightVisibility();
+  // The name text shows something other than the animal's display name.
+  bool DisplayNameStale() const;
   engine::Routine UpdateDisplayName();
   void OnLevelChange(int) { RefreshAnimalGui(); }
   void OnDied(common::HealthController*) { RefreshAnimalGui(); }

@@ -21,10 +21,12 @@ using CallbackId = std::uint64_t;
 // a copied component does not inherit who listens to the original.
 //
 // Components subscribe on enable and unsubscribe on disable, so pooled
-// objects add and remove the same entries over and over: removed entries are
-// kept for reuse, and a member function is held without a std::function, so
-// that, once the list has grown, adding allocates nothing (a lambda still
-// does when its captures exceed std::function's small buffer).
+// objects add and remove the same entries over and over. The entries sit side
+// by side in one vector (an invoke reads them in a row instead of chasing a
+// box each), removed ones leave their room for reuse, and a member function
+// is held without a std::function, so that, once the list has grown, adding
+// allocates nothing (a lambda still does when its captures exceed
+// std::function's small buffer).
 template <class... Args>
 class Callbacks {
  public:
@@ -38,8 +40,16 @@ class Callbacks {
 
   CallbackId Add(Fn fn) {
     if (!fn) return 0;
+    std::unique_ptr<Fn> box;
+    if (spareFns_.empty()) {
+      box = std::make_unique<Fn>(std::move(fn));
+    } else {
+      box = std::move(spareFns_.back());
+      spareFns_.pop_back();
+      *box = std::move(fn);
+    }
     Entry& e = NewEntry();
-    e.fn = std::move(fn);
+    e.fn = std::move(box);
     return e.id;
   }
 
@@ -59,9 +69,9 @@ class Callbacks {
 
   // Removing an id that is not in the list does nothing.
   void Remove(CallbackId id) {
-    for (auto& e : entries_) {
-      if (e->id == id && !e->removed) {
-        Drop(*e);
+    for (Entry& e : entries_) {
+      if (e.id == id && !e.removed) {
+        Drop(e);
         return;
       }
     }
@@ -81,18 +91,24 @@ class Callbacks {
     const std::size_t n = entries_.size();
     ++depth_;
     for (std::size_t i = 0; i < n; ++i) {
-      // Entries are boxed and only freed when no invoke runs, so the callback
-      // stays in place even if it adds to or clears the list.
-      Entry& e = *entries_[i];
+      // Looked up by index each time: a callback that adds to the list may
+      // move the entries. Compacting waits until no invoke runs.
+      Entry& e = entries_[i];
       if (e.removed) continue;
       if (e.owner.Expired()) {
         Drop(e);
         continue;
       }
-      if (e.member.call)
-        e.member.call(e.member, args...);
-      else
-        e.fn(args...);
+      if (e.member.call) {
+        // A copy, since the entry may move while the member runs.
+        const Member m = e.member;
+        m.call(m, args...);
+      } else {
+        // Boxed, so the function stays in place even if it adds to or
+        // clears the list.
+        Fn& fn = *e.fn;
+        fn(args...);
+      }
     }
     if (--depth_ == 0 && removed_ > 0) Compact();
   }
@@ -107,13 +123,13 @@ class Callbacks {
   struct Member {
     void (*call)(const Member&, Args...) = nullptr;
     const void* object = nullptr;
-    alignas(std::max_align_t) unsigned char method[2 * sizeof(void*)] = {};
+    unsigned char method[2 * sizeof(void*)] = {};
   };
   struct Entry {
     CallbackId id = 0;
-    Fn fn;
     Member member;
     Ref<const Trackable> owner;
+    std::unique_ptr<Fn> fn;
     bool removed = false;
   };
 
@@ -133,16 +149,9 @@ class Callbacks {
     return e.id;
   }
   Entry& NewEntry() {
-    std::unique_ptr<Entry> box;
-    if (spare_.empty()) {
-      box = std::make_unique<Entry>();
-    } else {
-      box = std::move(spare_.back());
-      spare_.pop_back();
-    }
-    box->id = nextId_++;
-    entries_.push_back(std::move(box));
-    return *entries_.back();
+    Entry& e = entries_.emplace_back();
+    e.id = nextId_++;
+    return e;
   }
   void Drop(Entry& e) {
     e.removed = true;
@@ -154,32 +163,33 @@ class Callbacks {
   template <class Pred>
   void DropWhere(Pred pred) {
     ++depth_;
-    for (auto& e : entries_)
-      if (!e->removed && pred(*e)) Drop(*e);
+    for (Entry& e : entries_)
+      if (!e.removed && pred(e)) Drop(e);
     if (--depth_ == 0 && removed_ > 0) Compact();
   }
   void Compact() {
     std::size_t w = 0;
     for (std::size_t r = 0; r < entries_.size(); ++r) {
-      if (!entries_[r]->removed) {
-        if (w != r) entries_[w] = std::move(entries_[r]);
-        ++w;
+      Entry& e = entries_[r];
+      if (e.removed) {
+        // Emptied now, so what it held (captures, the owner) goes at once;
+        // the box waits for the next lambda.
+        if (e.fn) {
+          *e.fn = nullptr;
+          spareFns_.push_back(std::move(e.fn));
+        }
+        e.owner = Ref<const Trackable>();
         continue;
       }
-      // Emptied now, so what it held (captures, the owner) goes at once.
-      Entry& e = *entries_[r];
-      e.fn = nullptr;
-      e.member = Member{};
-      e.owner = Ref<const Trackable>();
-      e.removed = false;
-      spare_.push_back(std::move(entries_[r]));
+      if (w != r) entries_[w] = std::move(e);
+      ++w;
     }
     entries_.resize(w);
     removed_ = 0;
   }
 
-  std::vector<std::unique_ptr<Entry>> entries_;
-  std::vector<std::unique_ptr<Entry>> spare_;
+  std::vector<Entry> entries_;
+  std::vector<std::unique_ptr<Fn>> spareFns_;
   CallbackId nextId_ = 1;
   std::size_t removed_ = 0;
   int depth_ = 0;

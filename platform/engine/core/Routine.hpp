@@ -89,6 +89,7 @@ inline Routine::Awaiter Routine::operator co_await() const { return Awaiter{*thi
 enum class WaitKind : std::uint8_t {
   None,
   Frame,
+  FrameUntil,
   Seconds,
   SecondsRealtime,
   EndOfFrame,
@@ -100,12 +101,33 @@ enum class WaitKind : std::uint8_t {
 namespace detail {
 void Park(Routine::Handle h, WaitKind kind, double seconds);
 void Park(Routine::Handle h, WaitKind kind, std::function<bool()> predicate);
+void ParkFrameUntil(Routine::Handle h, bool (*due)(const void*), const void* context);
 }  // namespace detail
 
 // Resumes on the next frame, after the frame hooks.
 struct WaitFrame {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const { detail::Park(h, WaitKind::Frame, 0.0); }
+  void await_resume() const noexcept {}
+};
+// Resumes on the first frame, from the next one on, where due(context)
+// holds. It is asked exactly where and when a WaitFrame would resume, so
+// routines resume in the same order as if they looked for themselves every
+// frame, but a frame with nothing due costs one call instead of a resume:
+// for a routine that looks every frame and seldom has anything to do. The
+// test must be cheap and change nothing; it is only asked while the routine
+// runs, so it may read the routine's owner. `Of` makes one from a const
+// member function of the owner.
+struct WaitFrameUntil {
+  bool (*due)(const void* context) = nullptr;
+  const void* context = nullptr;
+
+  template <auto Test, class Owner>
+  static WaitFrameUntil Of(const Owner* owner) {
+    return {[](const void* o) { return (static_cast<const Owner*>(o)->*Test)(); }, owner};
+  }
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const { detail::ParkFrameUntil(h, due, context); }
   void await_resume() const noexcept {}
 };
 // Resumes on the first frame at least this much game time later (never the

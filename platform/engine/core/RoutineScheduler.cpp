@@ -27,6 +27,19 @@ struct LaterCmp {
   }
 };
 
+// A frame wait's test (WaitFrameUntil); one that throws counts as due, so the
+// routine goes on rather than waiting for ever.
+bool Due(bool (*due)(const void*), const void* context) {
+  try {
+    return due(context);
+  } catch (const std::exception& ex) {
+    logging::Error(kTag, "a routine's frame test threw: {}", ex.what());
+  } catch (...) {
+    logging::Error(kTag, "a routine's frame test threw");
+  }
+  return true;
+}
+
 // The outermost-to-innermost chain of steps shares one task.
 void SetChainTask(Routine::Handle leaf, RoutineTask* task) {
   for (Routine::Handle h = leaf; h; h = h.promise().parent) h.promise().task = task;
@@ -134,6 +147,13 @@ void detail::Park(Routine::Handle h, WaitKind kind, std::function<bool()> predic
   t->scheduler->Park(*t, kind, std::move(predicate));
 }
 
+void detail::ParkFrameUntil(Routine::Handle h, bool (*due)(const void*), const void* context) {
+  RoutineTask* t = h.promise().task;
+  if (!t) return;
+  t->leaf = h;
+  t->scheduler->ParkFrameUntil(*t, due, context);
+}
+
 void WaitRoutine::await_suspend(Routine::Handle h) const {
   RoutineTask* t = h.promise().task;
   if (!t) return;
@@ -173,6 +193,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const s
     if (slot % kTaskChunk == 0) taskChunks_.push_back(std::make_unique<RoutineTask[]>(kTaskChunk));
     ++taskCount_;
     predicates_.emplace_back();
+    gates_.emplace_back();
     Task(slot).slot = slot;
   }
   RoutineTask& t = Task(slot);
@@ -321,6 +342,7 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
       predicate_.push_back({t.slot, t.generation, ready});
       break;
     case WaitKind::Frame:  // parked above
+    case WaitKind::FrameUntil:
     case WaitKind::None:
       break;
   }
@@ -329,6 +351,13 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
 void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, std::function<bool()> predicate) {
   predicates_[t.slot] = std::move(predicate);
   Park(t, kind, 0.0);
+}
+
+void RoutineScheduler::ParkFrameUntil(RoutineTask& t, bool (*due)(const void*), const void* context) {
+  gates_[t.slot] = {due, context};
+  t.wait = WaitKind::FrameUntil;
+  // Among the every-frame waits: asked in the order those resume.
+  frame_.push_back({t.slot, t.generation, Frame() + 1});
 }
 
 void RoutineScheduler::RunHeap(std::vector<Timed>& heap, double now) {
@@ -362,7 +391,15 @@ void RoutineScheduler::RunParked(std::vector<Parked>& list, std::vector<Parked>&
       list.push_back(e);
       continue;
     }
-    if (t->wait == WaitKind::Until || t->wait == WaitKind::While) {
+    if (t->wait == WaitKind::FrameUntil) {
+      const FrameGate& gate = gates_[e.slot];
+      if (gate.due && !Due(gate.due, gate.context)) {
+        list.push_back(e);
+        continue;
+      }
+      // A test that broke its promise and ended its own routine.
+      if (!Valid(e.slot, e.generation)) continue;
+    } else if (t->wait == WaitKind::Until || t->wait == WaitKind::While) {
       bool holds = true;
       t->executing = true;
       try {

@@ -56,6 +56,8 @@ class RoutineScheduler {
   void Park(RoutineTask& task, WaitKind kind, double seconds);
   // A wait on a condition, checked once per frame.
   void Park(RoutineTask& task, WaitKind kind, std::function<bool()> predicate);
+  // A frame wait that resumes only once due(context) holds (WaitFrameUntil).
+  void ParkFrameUntil(RoutineTask& task, bool (*due)(const void*), const void* context);
 
  private:
   static constexpr std::uint32_t kNone = 0xffffffffu;
@@ -70,6 +72,10 @@ class RoutineScheduler {
     std::uint32_t slot;
     std::uint32_t generation;
     std::uint64_t readyFrame;
+  };
+  struct FrameGate {
+    bool (*due)(const void*) = nullptr;
+    const void* context = nullptr;
   };
   struct Call {
     Component* owner = nullptr;
@@ -103,6 +109,8 @@ class RoutineScheduler {
   // By task slot, while waiting on a condition. A deque: a condition being
   // checked stays put when it starts another routine.
   std::deque<std::function<bool()>> predicates_;
+  // By task slot, while waiting on a frame that is due (set at every park).
+  std::vector<FrameGate> gates_;
   std::vector<std::uint32_t> freeTasks_;
   std::size_t running_ = 0;
   std::vector<Timed> seconds_, realtime_, invokes_, deferred_;

@@ -107,6 +107,7 @@ const glm::mat4& Transform::LocalToWorld() const {
   if (kept_ == Kept::None) {
     world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
     kept_ = Kept::World;
+    if (++worldCount_ == 0) worldCount_ = 1;  // 0 stands for none kept
   }
   return world_;
 }

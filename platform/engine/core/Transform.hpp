@@ -78,6 +78,11 @@ class Transform {
   // position written as it already is, bit for bit, is none): while neither it
   // nor an ancestor's count moves, its world pose holds (see PoseWatch).
   std::uint32_t Version() const { return version_; }
+  // Which world matrix it keeps: a count of those worked out for it, 0 while
+  // it keeps none. Any write to it or an ancestor drops the kept matrix, so
+  // while this reads the same (and not 0) its world pose holds: one read
+  // where Version needs a walk up (see PoseWatch).
+  std::uint32_t KeptWorld() const { return kept_ == Kept::None ? 0 : worldCount_; }
 
   glm::mat4 LocalMatrix() const;
   // Kept from the last ask until the pose of this transform or of an
@@ -120,6 +125,7 @@ class Transform {
   // so forgetting stops at the first descendant that keeps nothing.
   enum class Kept : std::uint8_t { None, World, WorldAndInverse };
   mutable Kept kept_ = Kept::None;
+  mutable std::uint32_t worldCount_ = 0;
   mutable glm::mat4 world_{1.0f};
   mutable glm::mat4 inverseWorld_{1.0f};
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Template.hpp"
 #include "engine/render/Camera.hpp"
@@ -98,6 +100,18 @@ class CharacterLabelsTest : public ::testing::Test {
     for (common::InGameLabelReusable* l : all)
       if (l->GetTransform().Parent() == c.anchor) out.emplace_back(l->Text());
     return out;
+  }
+  // The one label shown at this anchor, or null.
+  static const common::InGameLabelReusable* OnlyLabel(const Character& c) {
+    std::vector<common::InGameLabelReusable*> all;
+    engine::FindAll<common::InGameLabelReusable>(all);
+    const common::InGameLabelReusable* found = nullptr;
+    for (const common::InGameLabelReusable* l : all) {
+      if (l->GetTransform().Parent() != c.anchor) continue;
+      if (found) return nullptr;
+      found = l;
+    }
+    return found;
   }
   static bool Has(const Character& c, const std::string& text) {
     for (const std::string& s : Shown(c))
@@ -213,6 +227,28 @@ TEST_F(CharacterLabelsTest, ADisabledControllerShowsNothingAndResumesWhereItStoo
   c.health->SetCurrentHealth(49.0f);  // 50 was set while disabled
   RunFor(0.52f);
   EXPECT_TRUE(Has(c, "-1"));
+}
+
+TEST_F(CharacterLabelsTest, DamageLabelsDueInOneFrameComeInTheOrderTheirRoutinesRunWithTiltsDrawnSo) {
+  std::vector<Character> animals{Make(Kind::Animal), Make(Kind::Animal), Make(Kind::Animal)};
+  // Switched off and on again, the first animal's routine runs after the others.
+  animals[0].root->SetActive(false);
+  animals[0].root->SetActive(true);
+  world_.Step(kDt);
+  for (Character& a : animals) SetUp(a, 100.0f);
+  constexpr std::uint64_t kSeed = 11;
+  world_.GetRandom().SetSeed(kSeed);
+  for (Character& a : animals) a.health->Damage(10.0f);
+  world_.Step(kDt);
+  engine::Random drawn(kSeed);
+  for (const int i : {1, 2, 0}) {
+    SCOPED_TRACE(i);
+    const common::InGameLabelReusable* label = OnlyLabel(animals[i]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), "-10");
+    EXPECT_EQ(label->RollAngle(), drawn.Range(-15.0f, 15.0f))
+        << "the shipped tilt of other characters' damage";
+  }
 }
 
 TEST_F(CharacterLabelsTest, ThePlayerAndAnimalTemplatesCarryTheLabelsAndTheirOverheadCanvas) {

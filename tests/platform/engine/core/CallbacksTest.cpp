@@ -69,6 +69,33 @@ TEST(Callbacks, MemberOfADestroyedComponentIsDropped) {
   EXPECT_TRUE(copy.Empty()) << "copies never carry listeners";
 }
 
+// Adds many entries to the list it is called from, so the entries move while
+// it runs.
+struct Grower : engine::Component {
+  engine::Callbacks<int>* list = nullptr;
+  int heard = 0;
+  void Hear(int v) {
+    heard += v;
+    if (heard > v) return;
+    for (int i = 0; i < 64; ++i) list->Add([this](int) { ++heard; });
+  }
+};
+
+TEST(Callbacks, AMemberThatGrowsItsListWhileCalledIsSafe) {
+  engine::World w;
+  engine::World::Scope scope(w);
+  auto* g = engine::Object::Create("g")->AddComponent<Grower>();
+  engine::Callbacks<int> list;
+  g->list = &list;
+  list.Add(g, &Grower::Hear);
+  list.Add(g, &Grower::Hear);
+  list.Invoke(1000);
+  EXPECT_EQ(g->heard, 2000) << "both members ran, the added lambdas wait for the next invoke";
+  list.Invoke(1);
+  EXPECT_EQ(g->heard, 2000 + 2 + 64);
+  EXPECT_EQ(list.Count(), 66u);
+}
+
 TEST(Callbacks, RemovingManyOutsideAnInvokeKeepsTheRest) {
   engine::World w;
   engine::World::Scope scope(w);

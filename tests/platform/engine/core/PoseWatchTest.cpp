@@ -119,6 +119,32 @@ TEST_F(PoseWatchFixture, ReadsAndMovesOutsideItsLineLeaveItUnchanged) {
   EXPECT_TRUE(watch.Unchanged(leaf));
 }
 
+// After a walk up found nothing moved the watch answers from the kept world
+// matrix: a write up the line must still count, even when the world pose was
+// worked out again since, and whether or not it was kept when noted.
+TEST_F(PoseWatchFixture, AnswersFromTheKeptWorldMatrixStillSeeEveryWriteUpTheLine) {
+  for (const bool keptWhenNoted : {false, true}) {
+    SCOPED_TRACE(keptWhenNoted);
+    const std::function<void()> writes[] = {
+        [&] { leaf.Root().SetLocalPosition(leaf.Root().LocalPosition() + glm::vec3(1, 0, 0)); },
+        [&] { middle.SetLocalScale(middle.LocalScale() * 2.0f); },
+        [&] { middle.SetParent(middle.Parent() == &root ? &elsewhere : &root); },
+        [&] { leaf.Rotate(glm::vec3(0, 5, 0)); },
+    };
+    for (const auto& write : writes) {
+      SCOPED_TRACE(&write - writes);  // which write
+      PoseWatch watch;
+      if (keptWhenNoted) (void)leaf.LocalToWorld();
+      watch.Note(leaf);
+      for (int ask = 0; ask < 3; ++ask) ASSERT_TRUE(watch.Unchanged(leaf)) << "ask " << ask;
+      write();
+      (void)leaf.LocalToWorld();  // worked out and kept again
+      EXPECT_FALSE(watch.Unchanged(leaf));
+      EXPECT_FALSE(watch.Unchanged(leaf)) << "asked again";
+    }
+  }
+}
+
 TEST_F(PoseWatchFixture, AWatchNeverNotedForgottenOrAskedOfAnotherTransformAnswersMoved) {
   PoseWatch watch;
   EXPECT_FALSE(watch.Unchanged(leaf)) << "never noted";

@@ -103,6 +103,25 @@ class Runner : public engine::Component {
     co_await engine::WaitFrame{};
     Note("never");
   }
+  // How often the frame test below was asked.
+  mutable int dueAsks = 0;
+  bool Due() const {
+    ++dueAsks;
+    return flag;
+  }
+  Routine EveryFrame(std::string id) {
+    for (;;) {
+      co_await engine::WaitFrame{};
+      Note(id);
+    }
+  }
+  Routine WhenDue() {
+    for (;;) {
+      co_await engine::WaitFrameUntil::Of<&Runner::Due>(this);
+      Note("due");
+      flag = false;
+    }
+  }
   void Ping() { ++calls; }
   void Take(int v) {
     lastArg = v;
@@ -227,6 +246,25 @@ TEST_F(RoutineTest, AConditionStartingManyRoutinesWhileCheckedStaysValid) {
   EXPECT_EQ(checks, 2);
   EXPECT_NE(Only().find("2:condition met"), std::string::npos);
   EXPECT_EQ(w.Objects().Scheduler().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AFrameTestIsAskedInTheFrameWaitsOrderAndResumesOnlyWhenDue) {
+  Steps(1);
+  r->log.clear();
+  r->StartRoutine(r->EveryFrame("a"));
+  r->StartRoutine(r->WhenDue());
+  r->StartRoutine(r->EveryFrame("c"));
+  EXPECT_EQ(r->dueAsks, 0) << "not asked in the frame it began waiting";
+  Steps(2);
+  EXPECT_EQ(r->dueAsks, 2);
+  r->flag = true;
+  Steps(2);
+  EXPECT_EQ(Only(), "2:a 2:c 3:a 3:c 4:a 4:due 4:c 5:a 5:c") << "resumed in its place, once";
+  EXPECT_EQ(r->dueAsks, 4);
+  r->StopAllRoutines();
+  r->flag = true;
+  Steps(2);
+  EXPECT_EQ(r->dueAsks, 4) << "a stopped routine's test is not asked";
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsAsAStepAndParentGoesOnWhenItEnds) {
