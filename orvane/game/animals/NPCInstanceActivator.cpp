@@ -37,8 +37,8 @@ void NPCInstanceActivator::OnCreate() {
     initializedId_ = difficulty->Initialized.Add([this] { Initialize(); });
   common::CharacterCaches* caches = common::CharacterCaches::Instance();
   localPlayerId_ = caches->OnMyCacheAdded.Add(this, &NPCInstanceActivator::StartUpdating);
-  const SpawnAreaCullingData* data = SpawnAreaCulling::Instance()->GetData();
-  cullingRangeSqr_ = data ? data->preset().range * data->preset().range : 0.0f;
+  ReadCullingRange();
+  cullingId_ = SpawnAreaCulling::Instance()->DataChanged.Add(this, &NPCInstanceActivator::OnCullingChanged);
   packReleasedId_ =
       NPCSpawnManager::Instance()->OnPackReleased.Add(this, &NPCInstanceActivator::OnPackReleased);
 }
@@ -58,6 +58,17 @@ void NPCInstanceActivator::OnDestroy() {
   if (common::CharacterCaches::hasInstance())
     common::CharacterCaches::Instance()->OnMyCacheAdded.Remove(localPlayerId_);
   if (NPCSpawnManager::hasInstance()) NPCSpawnManager::Instance()->OnPackReleased.Remove(packReleasedId_);
+  if (SpawnAreaCulling::hasInstance()) SpawnAreaCulling::Instance()->DataChanged.Remove(cullingId_);
+}
+
+void NPCInstanceActivator::ReadCullingRange() {
+  const SpawnAreaCullingData* data = SpawnAreaCulling::Instance()->GetData();
+  cullingRangeSqr_ = data ? data->preset().range * data->preset().range : 0.0f;
+}
+
+void NPCInstanceActivator::OnCullingChanged() {
+  ReadCullingRange();
+  if (GameDifficultyProvider::Instance()->IsInitialized()) Initialize();
 }
 
 void NPCInstanceActivator::Initialize() { NPCPoolPrewarmer::Prewarm(); }

@@ -5,6 +5,7 @@
 #include "bt/TaskRegistry.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterFactory.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
@@ -78,6 +79,39 @@ void NPCInstancePool::Release(engine::Object* instance) {
   if (engine::Transform* container = Container()) instance->GetTransform().SetParent(container);
   queue.Push(instance);
   if (auto used = std::find(inUse_.begin(), inUse_.end(), instance); used != inUse_.end()) inUse_.erase(used);
+}
+
+std::size_t NPCInstancePool::InUseCount(std::string_view type) const {
+  return static_cast<std::size_t>(std::count_if(inUse_.begin(), inUse_.end(), [type](engine::Object* o) {
+    const auto* info = o ? o->GetComponent<common::NPCInfo>() : nullptr;
+    return info && info->NpcType == type;
+  }));
+}
+
+void NPCInstancePool::Reserve(std::string_view type, std::size_t count) {
+  // Building an instance draws from the world's random (timers, looks),
+  // and so would the same one built in play: what the fill draws is given
+  // back, so that play draws as it would without it.
+  engine::Random& random = GetWorld().GetRandom();
+  const engine::Random drawn = random;
+  struct Restore {
+    engine::Random& random;
+    const engine::Random& drawn;
+    ~Restore() { random = drawn; }
+  } restore{random, drawn};
+  const std::size_t inUse = InUseCount(type);
+  for (std::size_t pooled = PooledCount(type); pooled + inUse < count; ++pooled) {
+    engine::Object* instance = CreateInstance(type);
+    if (!instance) return;  // a type without data
+    Release(instance);
+    // An instance that did not join the type's queue (no NPCInfo, another
+    // type's data) would have it build for ever; it is not kept either.
+    if (PooledCount(type) != pooled + 1) {
+      logging::Warn("animals", "An instance made for '{}' does not pool as one; the pool is not filled.", type);
+      engine::Destroy(instance, 0.0f);
+      return;
+    }
+  }
 }
 
 engine::Object* NPCInstancePool::CreateInstance(std::string_view type) {

@@ -30,6 +30,9 @@ class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
   engine::Object* Acquire(std::string_view type);
   // Back to its type's queue, inactive, under the container.
   void Release(engine::Object* instance);
+  // Makes instances of the type until it has `count` in all, pooled and in
+  // use: filling before play, so that play never builds one.
+  void Reserve(std::string_view type, std::size_t count);
   std::size_t PooledCount(std::string_view type) const;
   std::size_t InUseCount() const { return inUse_.size(); }
   engine::Transform* Container() const;
@@ -54,6 +57,7 @@ class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
   };
 
   engine::Object* CreateInstance(std::string_view type);
+  std::size_t InUseCount(std::string_view type) const;
   InstanceQueue& QueueOf(std::string_view type);
 
   std::map<std::string, InstanceQueue, std::less<>> pools_;

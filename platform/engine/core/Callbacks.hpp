@@ -21,10 +21,11 @@ using CallbackId = std::uint64_t;
 // a copied component does not inherit who listens to the original.
 //
 // Components subscribe on enable and unsubscribe on disable, so pooled
-// objects add and remove the same entries over and over: removed entries are
-// kept for reuse, and a member function is held without a std::function, so
-// that, once the list has grown, adding allocates nothing (a lambda still
-// does when its captures exceed std::function's small buffer).
+// objects add and remove the same entries over and over: removed entries stay
+// in the list's storage, behind the live ones, for reuse, and a member
+// function is held without a std::function, so that, once the list has
+// grown, adding and removing allocate nothing (a lambda still does when its
+// captures exceed std::function's small buffer).
 template <class... Args>
 class Callbacks {
  public:
@@ -33,8 +34,20 @@ class Callbacks {
   Callbacks() = default;
   Callbacks(const Callbacks&) {}
   Callbacks& operator=(const Callbacks&) { return *this; }
-  Callbacks(Callbacks&&) noexcept = default;
-  Callbacks& operator=(Callbacks&&) noexcept = default;
+  Callbacks(Callbacks&& o) noexcept
+      : entries_(std::move(o.entries_)),
+        live_(std::exchange(o.live_, 0)),
+        nextId_(o.nextId_),
+        removed_(std::exchange(o.removed_, 0)),
+        depth_(o.depth_) {}
+  Callbacks& operator=(Callbacks&& o) noexcept {
+    entries_ = std::move(o.entries_);
+    live_ = std::exchange(o.live_, 0);
+    nextId_ = o.nextId_;
+    removed_ = std::exchange(o.removed_, 0);
+    depth_ = o.depth_;
+    return *this;
+  }
 
   CallbackId Add(Fn fn) {
     if (!fn) return 0;
@@ -59,9 +72,10 @@ class Callbacks {
 
   // Removing an id that is not in the list does nothing.
   void Remove(CallbackId id) {
-    for (auto& e : entries_) {
-      if (e->id == id && !e->removed) {
-        Drop(*e);
+    for (std::size_t i = 0; i < live_; ++i) {
+      Entry& e = *entries_[i];
+      if (e.id == id && !e.removed) {
+        Drop(e);
         return;
       }
     }
@@ -78,7 +92,7 @@ class Callbacks {
   }
 
   void Invoke(Args... args) {
-    const std::size_t n = entries_.size();
+    const std::size_t n = live_;
     ++depth_;
     for (std::size_t i = 0; i < n; ++i) {
       // Entries are boxed and only freed when no invoke runs, so the callback
@@ -99,7 +113,7 @@ class Callbacks {
   void operator()(Args... args) { Invoke(args...); }
 
   bool Empty() const { return Count() == 0; }
-  std::size_t Count() const { return entries_.size() - removed_; }
+  std::size_t Count() const { return live_ - removed_; }
 
  private:
   // A member function and its object, called through a function made for
@@ -132,17 +146,12 @@ class Callbacks {
       e.owner = Ref<const Trackable>(owner);
     return e.id;
   }
+  // Boxes past `live_` are emptied ones, kept for reuse.
   Entry& NewEntry() {
-    std::unique_ptr<Entry> box;
-    if (spare_.empty()) {
-      box = std::make_unique<Entry>();
-    } else {
-      box = std::move(spare_.back());
-      spare_.pop_back();
-    }
-    box->id = nextId_++;
-    entries_.push_back(std::move(box));
-    return *entries_.back();
+    if (live_ == entries_.size()) entries_.push_back(std::make_unique<Entry>());
+    Entry& e = *entries_[live_++];
+    e.id = nextId_++;
+    return e;
   }
   void Drop(Entry& e) {
     e.removed = true;
@@ -154,32 +163,34 @@ class Callbacks {
   template <class Pred>
   void DropWhere(Pred pred) {
     ++depth_;
-    for (auto& e : entries_)
-      if (!e->removed && pred(*e)) Drop(*e);
+    for (std::size_t i = 0; i < live_; ++i)
+      if (Entry& e = *entries_[i]; !e.removed && pred(e)) Drop(e);
     if (--depth_ == 0 && removed_ > 0) Compact();
   }
+  // Moves the live entries to the front in their order, swapping the
+  // removed ones behind them; nothing is allocated or freed.
   void Compact() {
     std::size_t w = 0;
-    for (std::size_t r = 0; r < entries_.size(); ++r) {
-      if (!entries_[r]->removed) {
-        if (w != r) entries_[w] = std::move(entries_[r]);
-        ++w;
-        continue;
-      }
+    for (std::size_t r = 0; r < live_; ++r) {
+      if (entries_[r]->removed) continue;
+      if (w != r) std::swap(entries_[w], entries_[r]);
+      ++w;
+    }
+    for (std::size_t i = w; i < live_; ++i) {
       // Emptied now, so what it held (captures, the owner) goes at once.
-      Entry& e = *entries_[r];
+      Entry& e = *entries_[i];
       e.fn = nullptr;
       e.member = Member{};
       e.owner = Ref<const Trackable>();
       e.removed = false;
-      spare_.push_back(std::move(entries_[r]));
     }
-    entries_.resize(w);
+    live_ = w;
     removed_ = 0;
   }
 
+  // Live entries (some maybe removed during an invoke) in [0, live_).
   std::vector<std::unique_ptr<Entry>> entries_;
-  std::vector<std::unique_ptr<Entry>> spare_;
+  std::size_t live_ = 0;
   CallbackId nextId_ = 1;
   std::size_t removed_ = 0;
   int depth_ = 0;
