@@ -107,7 +107,8 @@ void NPCInstancePool::Reserve(std::string_view type, std::size_t count) {
     // An instance that did not join the type's queue (no NPCInfo, another
     // type's data) would have it build for ever; it is not kept either.
     if (PooledCount(type) != pooled + 1) {
-      logging::Warn("animals", "An instance made for '{}' does not pool as one; the pool is not filled.", type);
+      logging::Warn("animals", "An instance made for '{}' does not pool as one; the pool is not filled.",
+                    type);
       engine::Destroy(instance, 0.0f);
       return;
     }
