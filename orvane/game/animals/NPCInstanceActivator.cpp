@@ -6,6 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/actions/ActionContexts.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -71,7 +72,19 @@ void NPCInstanceActivator::OnCullingChanged() {
   if (GameDifficultyProvider::Instance()->IsInitialized()) Initialize();
 }
 
-void NPCInstanceActivator::Initialize() { NPCPoolPrewarmer::Prewarm(); }
+void NPCInstanceActivator::Initialize() {
+  NPCPoolPrewarmer::Prewarm();
+  // Every instance may go back at once (a pack leaving view): the respawn
+  // action's runs and contexts for them, made now rather than in play.
+  const std::size_t instances = NPCInstancePool::Instance()->Count();
+  if (instances <= respawnsReserved_ || respawnAction.empty()) return;
+  common::ActionManager* actions = common::ActionManager::Instance();
+  if (common::Action* action = actions->GetTemplate(respawnAction)) {
+    actions->Reserve(action, instances - respawnsReserved_);
+    GetWorld().Service<common::ActionContexts>().Reserve(instances - respawnsReserved_);
+    respawnsReserved_ = instances;
+  }
+}
 
 void NPCInstanceActivator::StartUpdating(common::CharacterCache* player) {
   player_ = player;

@@ -82,6 +82,7 @@ class NPCInstanceActivator : public common::SingletonBehaviour<NPCInstanceActiva
   engine::CallbackId localPlayerId_ = 0;
   engine::CallbackId packReleasedId_ = 0;
   engine::CallbackId cullingId_ = 0;
+  std::size_t respawnsReserved_ = 0;
 
   ENGINE_FIELDS(NPCInstanceActivator, RefreshRate, respawnAction)
 };

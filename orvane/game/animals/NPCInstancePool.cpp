@@ -81,6 +81,12 @@ void NPCInstancePool::Release(engine::Object* instance) {
   if (auto used = std::find(inUse_.begin(), inUse_.end(), instance); used != inUse_.end()) inUse_.erase(used);
 }
 
+std::size_t NPCInstancePool::Count() const {
+  std::size_t pooled = 0;
+  for (const auto& [type, queue] : pools_) pooled += queue.Size();
+  return pooled + inUse_.size();
+}
+
 std::size_t NPCInstancePool::InUseCount(std::string_view type) const {
   return static_cast<std::size_t>(std::count_if(inUse_.begin(), inUse_.end(), [type](engine::Object* o) {
     const auto* info = o ? o->GetComponent<common::NPCInfo>() : nullptr;

@@ -35,6 +35,8 @@ class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
   void Reserve(std::string_view type, std::size_t count);
   std::size_t PooledCount(std::string_view type) const;
   std::size_t InUseCount() const { return inUse_.size(); }
+  // Every instance, pooled or in use.
+  std::size_t Count() const;
   engine::Transform* Container() const;
 
   void OnCreate() override;

@@ -112,6 +112,13 @@ class Callbacks {
   }
   void operator()(Args... args) { Invoke(args...); }
 
+  // Room for `n` entries at once, made now: a list that will be listened to
+  // in play takes its listeners without allocating.
+  void Reserve(std::size_t n) {
+    entries_.reserve(n);
+    while (entries_.size() < n) entries_.push_back(std::make_unique<Entry>());
+  }
+
   bool Empty() const { return Count() == 0; }
   std::size_t Count() const { return live_ - removed_; }
 

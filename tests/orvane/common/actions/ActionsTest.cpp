@@ -183,7 +183,8 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   engine::Object* wolf = engine::Object::Create("wolf");
   engine::Object* bear = engine::Object::Create("bear");
   ActionManager* manager = ActionManager::Instance();
-  const ActionRun run = manager->ExecuteAction(tmpl, Params());
+  const ActionParamsPtr params = Params();
+  const ActionRun run = manager->ExecuteAction(tmpl, params);
   Action* instance = run.Get();
   std::vector<std::string> events;
   instance->OnTargetFound.Add([&](engine::Object* o, Action*) { events.push_back("found " + o->Name()); });
@@ -209,7 +210,8 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   manager->StopAction(run);
   EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "found wolf",
                                               "lost bear", "lost wolf"}));
-  EXPECT_EQ(instance->Params()->TargetCount(wolf), 0);
+  EXPECT_EQ(params->TargetCount(wolf), 0);
+  EXPECT_EQ(instance->Params(), nullptr) << "a stopped instance lets go of the context";
 }
 
 // Target commands borrow their lists of what they saw from one pool: a run
