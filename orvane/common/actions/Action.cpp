@@ -101,7 +101,8 @@ void Action::HandleTargetLost(engine::Object* o) { OnTargetLost.Invoke(o, this);
 
 engine::Routine Action::DelayedExecute(Command* command, bool flag, float seconds) {
   co_await engine::WaitSeconds{seconds};
-  command->Execute(actionParams_, flag);
+  // Stopped meanwhile (by a pool kind that leaves it active): no run is left.
+  if (actionParams_) command->Execute(actionParams_, flag);
 }
 
 engine::Routine Action::ActionCompleted(bool destroyActionOnComplete) {
