@@ -53,6 +53,9 @@ void HealthController::ChangeHealth(float delta) {
 
 void HealthController::OnCreate() {
   currentHealth = maxHealth;
+  // Every cast on the character watches its death: room for a crowd of
+  // attackers, so that one more of them allocates nothing.
+  Died.Reserve(16);
   // The death's run and context, made now, so that dying allocates none.
   if (deathAction.empty()) return;
   ActionManager* manager = ActionManager::Instance();

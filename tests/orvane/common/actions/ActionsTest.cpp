@@ -10,6 +10,7 @@
 #include "engine/data/Template.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionContexts.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
 #include "orvane/common/actions/CommandParamsData.hpp"
@@ -309,6 +310,33 @@ TEST_F(ActionsTest, ACompletedRunReadsAsGoneAndTheInstanceServesTheNextCaller) {
 
 // The pool kind is set in the scene or template; a value that names no kind
 // must not leave the manager without a pool.
+TEST_F(ActionsTest, PlainContextsAreLentAgainOnceNoRunHoldsThemAndReservationsAreMadeAhead) {
+  ActionContexts& contexts = world_.Service<ActionContexts>();
+  contexts.Reserve(2);
+  EXPECT_EQ(contexts.Count(), 2u);
+  engine::Object* wolf = engine::Object::Create("wolf");
+  engine::Object* bear = engine::Object::Create("bear");
+  ActionParamsPtr a = ActionParamsFactory::CreateActionParams(wolf, bear);
+  ActionParamsPtr b = ActionParamsFactory::CreateActionParams(bear, wolf);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(contexts.Count(), 2u) << "both from the reserve";
+  a->Set("run", 3.0f);
+  a->IncreaseTargetCount(bear);
+  ActionParams* const first = a.get();
+  a.reset();
+  ActionParamsPtr again = ActionParamsFactory::CreateActionParams(bear, nullptr);
+  EXPECT_EQ(again.get(), first) << "nobody held it any more";
+  EXPECT_EQ(again->GetSource(), bear);
+  EXPECT_EQ(again->GetTarget(), nullptr);
+  EXPECT_FALSE(again->Contains("run")) << "lent cleared";
+  EXPECT_EQ(again->TargetCount(bear), 0);
+  // All held: more are made, beyond the reserve.
+  ActionParamsPtr third = ActionParamsFactory::CreateActionParams(wolf, wolf);
+  EXPECT_NE(third, again);
+  EXPECT_NE(third, b);
+  EXPECT_GT(contexts.Count(), 2u);
+}
+
 TEST(ActionManagerData, PoolTypeComesFromTheTemplateAndUnknownValuesKeepTheDefault) {
   struct Case {
     const char* value;

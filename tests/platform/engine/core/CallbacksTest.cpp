@@ -94,6 +94,8 @@ TEST(Callbacks, RemovingManyOutsideAnInvokeKeepsTheRest) {
 
 TEST(Callbacks, KeptEntriesServeNewOnesInTheOrderAddedAndAMovedListTakesThem) {
   engine::Callbacks<> list;
+  list.Reserve(2);
+  EXPECT_TRUE(list.Empty()) << "room, not entries";
   std::string order;
   auto held = std::make_shared<int>(0);
   const engine::CallbackId x = list.Add([&order, held] { order += 'x'; });
