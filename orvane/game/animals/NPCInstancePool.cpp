@@ -5,7 +5,6 @@
 #include "bt/TaskRegistry.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/World.hpp"
 #include "log/Log.hpp"
 #include "orvane/common/characters/CharacterFactory.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
@@ -95,16 +94,6 @@ std::size_t NPCInstancePool::InUseCount(std::string_view type) const {
 }
 
 void NPCInstancePool::Reserve(std::string_view type, std::size_t count) {
-  // Building an instance draws from the world's random (timers, looks),
-  // and so would the same one built in play: what the fill draws is given
-  // back, so that play draws as it would without it.
-  engine::Random& random = GetWorld().GetRandom();
-  const engine::Random drawn = random;
-  struct Restore {
-    engine::Random& random;
-    const engine::Random& drawn;
-    ~Restore() { random = drawn; }
-  } restore{random, drawn};
   const std::size_t inUse = InUseCount(type);
   for (std::size_t pooled = PooledCount(type); pooled + inUse < count; ++pooled) {
     engine::Object* instance = CreateInstance(type);
