@@ -31,7 +31,7 @@ class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
   // Back to its type's queue, inactive, under the container.
   void Release(engine::Object* instance);
   // Makes instances of the type until it has `count` in all, pooled and in
-  // use: filling before play, so that play never builds one.
+  // use: filling before play, so that play builds fewer.
   void Reserve(std::string_view type, std::size_t count);
   std::size_t PooledCount(std::string_view type) const;
   std::size_t InUseCount() const { return inUse_.size(); }

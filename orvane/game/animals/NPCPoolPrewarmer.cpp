@@ -18,7 +18,8 @@ void NPCPoolPrewarmer::Prewarm() {
         common::SpecificCharacterDataProvider::Instance()->GetNpcData(type));
     if (!data || !data->CustomData()) continue;
     const common::NPCCustomData& custom = *data->CustomData();
-    const int n = custom.MaxPackCount() * culling->GetMaxSeenSpawnAreas(custom.Tier());
+    const int n = static_cast<int>(static_cast<float>(custom.MaxPackCount()) * 0.3f *
+                                   static_cast<float>(culling->GetMaxSeenSpawnAreas(custom.Tier())));
     if (n > 0) pool->Reserve(type, static_cast<std::size_t>(n));
   }
 }

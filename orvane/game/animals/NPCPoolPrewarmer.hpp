@@ -2,11 +2,10 @@
 
 namespace orvane::gralmok {
 
-// Fills the instance pool before play: for every active animal type, its
-// largest pack in each area of its tier that can be seen at once, the most
-// instances of it the player can ever have in view. An instance built in
-// play costs hundreds of allocations in one frame; pooled, it costs memory
-// only.
+// Fills the instance pool before play: for every active animal type, about
+// a third of its largest pack in each area of its tier that can be seen at
+// once. What the pool already holds counts, so running it again (new culling
+// data) only tops it up.
 struct NPCPoolPrewarmer {
   static void Prewarm();
 };

@@ -190,19 +190,19 @@ TEST_F(AnimalSpawningTest, PrewarmFillsThePoolBeforePlayEvenWhenThePopulationWas
       ->SetNpcsByTier({std::vector<std::string>{}, {}, {"Boar"}, {}});
   Culling({}, {});
   Activation();
-  // Boars: a largest pack of 3 in each of the 4 tier-2 areas in view.
+  // Boars: a largest pack of 3 and 4 tier-2 areas in view: 3 × 0.3 × 4 = 3.6.
   NPCInstancePool* pool = NPCInstancePool::Instance();
-  EXPECT_EQ(pool->PooledCount("Boar"), 12u);
+  EXPECT_EQ(pool->PooledCount("Boar"), 3u);
   EXPECT_EQ(pool->InUseCount(), 0u);
   EXPECT_EQ(pool->PooledCount("Rabbit"), 0u) << "only the active types";
 
-  // Culling that shows a fifth area tops the pool up, counting the boar in
-  // use as one it holds.
+  // Culling that shows more areas tops the pool up (3 × 0.3 × 6 = 5.4),
+  // counting the boar in use as one it holds.
   ASSERT_NE(pool->Acquire("Boar"), nullptr);
-  Culling({}, {}, {1, 1, 5, 1});
-  EXPECT_EQ(pool->PooledCount("Boar") + pool->InUseCount(), 15u);
+  Culling({}, {}, {1, 1, 6, 1});
+  EXPECT_EQ(pool->PooledCount("Boar") + pool->InUseCount(), 5u);
   Culling({}, {}, {1, 1, 2, 1});
-  EXPECT_EQ(pool->PooledCount("Boar"), 14u) << "fewer in view keeps what was built";
+  EXPECT_EQ(pool->PooledCount("Boar"), 4u) << "fewer in view keeps what was built";
 }
 
 }  // namespace
