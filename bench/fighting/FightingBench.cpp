@@ -168,6 +168,7 @@ void BM_TwoHundredCharactersFightingInPairs(benchmark::State& state) {
     ++frames;
   }
   const std::uint64_t allocations = bench::Allocations() - before;
+  bench::TraceAllocations(0);  // only the measured frames' allocations are traced
   // Routines that never end, gained over the measured frames: 0 in a steady
   // fight. The running count swings by a thousand within a cycle (every
   // burn, its timer, its damage ticks and every cast come and go), so what is

@@ -1,6 +1,7 @@
 #include "rooms/LoopbackNetwork.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace rooms {
@@ -80,16 +81,22 @@ class LoopbackNetwork::EventQueue {
 };
 
 std::vector<std::uint8_t> LoopbackNetwork::TakeBuffer(std::size_t size) {
-  if (spare_.empty()) return {};
-  // Big packets take the big buffers, so the pool stops growing once each
-  // buffer has held the biggest packet it is used for.
-  for (std::size_t i = spare_.size(); i-- > 0;)
-    if (spare_[i].capacity() >= size) {
-      std::swap(spare_[i], spare_.back());
-      break;
-    }
-  std::vector<std::uint8_t> b = std::move(spare_.back());
-  spare_.pop_back();
+  std::vector<std::uint8_t> b;
+  if (!spare_.empty()) {
+    // Big packets take the big buffers, so the pool stops growing once each
+    // buffer has held the biggest packet it is used for.
+    for (std::size_t i = spare_.size(); i-- > 0;)
+      if (spare_[i].capacity() >= size) {
+        std::swap(spare_[i], spare_.back());
+        break;
+      }
+    b = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  // A buffer grows by powers of two: packets a little bigger than the last
+  // find room, and the buffers soon stop growing at all.
+  constexpr std::size_t kSmallest = 256;
+  if (b.capacity() < size) b.reserve(std::bit_ceil(std::max(size, kSmallest)));
   return b;
 }
 

@@ -15,6 +15,11 @@ ENGINE_TYPE(Action);
 void Action::OnCreate() {
   Reusable::OnCreate();
   CollectCommands();
+  // A run's starter listens for its end and what it finds: a pooled
+  // instance's first run then adds its listeners without allocating.
+  OnCompleted.Reserve(1);
+  OnTargetFound.Reserve(1);
+  OnTargetLost.Reserve(1);
 }
 
 void Action::OnStart() {
@@ -57,6 +62,9 @@ void Action::Execute(const ActionParamsPtr& params, bool flag, bool destroyActio
 
 void Action::StopAndReset() {
   for (Command* c : Commands()) c->StopAndReset();
+  // A stopped instance waits in its pool: it must not keep the context,
+  // which goes back to whoever lends it once no run holds it.
+  actionParams_.reset();
 }
 
 void Action::Destroy() {
@@ -93,7 +101,8 @@ void Action::HandleTargetLost(engine::Object* o) { OnTargetLost.Invoke(o, this);
 
 engine::Routine Action::DelayedExecute(Command* command, bool flag, float seconds) {
   co_await engine::WaitSeconds{seconds};
-  command->Execute(actionParams_, flag);
+  // Stopped meanwhile (by a pool kind that leaves it active): no run is left.
+  if (actionParams_) command->Execute(actionParams_, flag);
 }
 
 engine::Routine Action::ActionCompleted(bool destroyActionOnComplete) {

@@ -59,6 +59,11 @@ void ActionManager::StopInstance(Action* instance) {
   actionPool_->Return(instance);
 }
 
+void ActionManager::Reserve(Action* actionTemplate, std::size_t more) {
+  if (!actionPool_) CreatePool();
+  if (actionPool_) actionPool_->Reserve(actionTemplate, more);
+}
+
 Action* ActionManager::GetTemplate(std::string_view path) { return templates_.Get(path); }
 
 }  // namespace orvane::common

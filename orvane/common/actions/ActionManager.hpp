@@ -35,6 +35,10 @@ class ActionManager : public SingletonBehaviour<ActionManager> {
   // Stops the run and returns its instance to the pool. A run that is over
   // already (its instance maybe running someone else's run now) is left alone.
   void StopAction(const ActionRun& run);
+  // Room in the pool for `more` runs of the template at once beyond what was
+  // reserved so far, made now: whoever will run it (a skill) asks when it is
+  // made, so that play builds no instance.
+  void Reserve(Action* actionTemplate, std::size_t more);
 
   // The action template stored at a resource path, built once per world
   // under an inactive holder so that it never runs itself; null (logged)

@@ -109,6 +109,14 @@ int ActionParams::TargetCount(engine::Object* target) const {
   return 0;
 }
 
+void ActionParams::Reserve(std::size_t values, std::size_t targets) {
+  // The longest key of the game's contexts is SKILL_CONFIG_PARAMETERS.
+  constexpr std::size_t kKeyRoom = 32;
+  if (entries_.size() < values) entries_.resize(values);
+  for (Entry& e : entries_) e.key.reserve(kKeyRoom);
+  targetCounts_.reserve(targets);
+}
+
 void ActionParams::Clear() {
   for (std::size_t i = 0; i < used_; ++i) entries_[i].value = std::monostate{};
   used_ = 0;

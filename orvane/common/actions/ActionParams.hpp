@@ -72,6 +72,10 @@ class ActionParams {
 
   // Forgets every value, cache and count, keeping the storage.
   void Clear();
+  // Storage for this many values (their keys with room for any key the game
+  // uses) and target counts, so that a context made ahead fills without
+  // allocating.
+  void Reserve(std::size_t values, std::size_t targets);
 
  private:
   struct Entry {

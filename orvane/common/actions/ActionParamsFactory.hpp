@@ -1,18 +1,19 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/World.hpp"
+#include "orvane/common/actions/ActionContexts.hpp"
 #include "orvane/common/actions/ActionParams.hpp"
 #include "orvane/common/characters/IStatsProvider.hpp"
 
 namespace orvane::common {
 
 // The usual context of a run: source and target, and the stats of the
-// provider (the caster's) by name.
+// provider (the caster's) by name. It is lent by the world's ActionContexts,
+// so a run that has ended leaves its context to the next.
 struct ActionParamsFactory {
   static ActionParamsPtr CreateActionParams(engine::Object* source, engine::Object* target) {
-    auto params = std::make_shared<ActionParams>();
-    params->SetSource(source).SetTarget(target);
-    return params;
+    return engine::World::Get().Service<ActionContexts>().Lend(source, target);
   }
   static ActionParamsPtr CreateActionParams(engine::Object* source, engine::Object* target,
                                             IStatsProvider* provider) {

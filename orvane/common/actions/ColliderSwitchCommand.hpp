@@ -13,6 +13,11 @@ class ColliderSwitchCommand : public SwitchComponentCommand {
   void SwitchCollider(engine::Collider* collider) const { SwitchComponent(collider); }
 
  protected:
+  // Room for a character's colliders, so a first run allocates nothing.
+  void OnCreate() override {
+    SwitchComponentCommand::OnCreate();
+    colliders_.reserve(16);
+  }
   void OnExecute(const ActionParamsPtr& params) override;
 
  private:

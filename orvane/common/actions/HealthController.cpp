@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "log/Log.hpp"
+#include "orvane/common/actions/ActionContexts.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
+#include "orvane/common/actions/ActionParamsFactory.hpp"
 
 namespace orvane::common {
 
@@ -49,14 +51,26 @@ void HealthController::ChangeHealth(float delta) {
   SetCurrentHealth(currentHealth + delta);
 }
 
+void HealthController::OnCreate() {
+  currentHealth = maxHealth;
+  // Every cast on the character watches its death: room for a crowd of
+  // attackers, so that one more of them allocates nothing.
+  Died.Reserve(16);
+  // The death's run and context, made now, so that dying allocates none.
+  if (deathAction.empty()) return;
+  ActionManager* manager = ActionManager::Instance();
+  if (Action* tmpl = manager->GetTemplate(deathAction)) {
+    manager->Reserve(tmpl, 1);
+    GetWorld().Service<ActionContexts>().Reserve(1);
+  }
+}
+
 void HealthController::Die() {
   isDead_ = true;
   if (!deathAction.empty()) {
     ActionManager* manager = ActionManager::Instance();
     if (Action* tmpl = manager->GetTemplate(deathAction)) {
-      auto params = std::make_shared<ActionParams>();
-      params->SetSource(&GetObject()).SetTarget(&GetObject());
-      manager->ExecuteAction(tmpl, params, true);
+      manager->ExecuteAction(tmpl, ActionParamsFactory::CreateActionParams(&GetObject(), &GetObject()), true);
     }
   }
   Died.Invoke(this);

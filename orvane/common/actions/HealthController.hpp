@@ -60,7 +60,7 @@ class HealthController : public engine::Component {
   void RestorePrecentageAndRevive(float percent) { ChangeHealth(PositivePart(percent * 0.01f * maxHealth)); }
   void SetHealthPercentage(float percent) { SetCurrentHealth(percent * 0.01f * maxHealth); }
 
-  void OnCreate() override { currentHealth = maxHealth; }
+  void OnCreate() override;
 
   // While false, the Damage operations do nothing (healing still works).
   bool canTakeDamage = true;

@@ -13,7 +13,12 @@ namespace orvane::common {
 ENGINE_COMPONENT(ModifierController);
 ENGINE_TYPE(ModifierController);
 
-void ModifierController::OnCreate() { characterCache_ = GetComponent<CharacterCache>(); }
+void ModifierController::OnCreate() {
+  characterCache_ = GetComponent<CharacterCache>();
+  // A clear's list of what it removes, with room for a few at once.
+  snapshots_.resize(1);
+  snapshots_[0].reserve(8);
+}
 
 void ModifierController::OnEnable() { Recalculate(); }
 

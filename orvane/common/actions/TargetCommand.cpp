@@ -10,6 +10,13 @@ namespace orvane::common {
 ENGINE_COMPONENT(TargetCommand);
 ENGINE_TYPE(TargetCommand);
 
+void TargetCommand::OnCreate() {
+  Command::OnCreate();
+  // The two lists a run borrows, with room for a few targets each.
+  constexpr std::size_t kUsualTargets = 8;
+  VectorPool<Seen>::Current().Reserve(2, kUsualTargets);
+}
+
 void TargetCommand::OnInitialize() { checkRoutine_ = CheckForTargets(); }
 
 void TargetCommand::OnExecute(const ActionParamsPtr& params) {

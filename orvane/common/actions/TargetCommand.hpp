@@ -30,6 +30,7 @@ class TargetCommand : public Command {
   engine::Callbacks<engine::Object*> OnTargetLost;
 
  protected:
+  void OnCreate() override;
   void OnInitialize() override;
   void OnExecute(const ActionParamsPtr& params) override;
   void OnStopAndReset() override;

@@ -42,11 +42,28 @@ class MultiInstancePool final : public ObjectPool<T> {
     }
     T* instance = CreateInstance(templateObject);
     if (instance) {
+      ++queue.made;
       instance->origin = engine::Ref<Reusable>(templateObject);
       MarkUsed(instance);
       instance->Activate();
     }
     return instance;
+  }
+
+  void Reserve(T* templateObject, std::size_t more) override {
+    if (!templateObject) return;
+    Queue& queue = freeInstances_[templateObject];
+    std::lock_guard lock(queue.mutex);
+    queue.reserved += more;
+    engine::Object* container = container_.Get();
+    while (queue.made < queue.reserved) {
+      T* instance = CreateInstance(templateObject);
+      if (!instance) return;
+      ++queue.made;
+      instance->origin = engine::Ref<Reusable>(templateObject);
+      instance->Deactivate(container ? &container->GetTransform() : nullptr);
+      queue.PushBack(engine::Ref<T>(instance));
+    }
   }
 
   void Return(T* instance) override {
@@ -88,6 +105,8 @@ class MultiInstancePool final : public ObjectPool<T> {
     std::vector<engine::Ref<T>> ring;
     std::size_t head = 0;
     std::size_t size = 0;
+    std::size_t made = 0;      // instances made for the template, in use or free
+    std::size_t reserved = 0;  // how many of them were asked for ahead
 
     bool Empty() const { return size == 0; }
     engine::Ref<T> PopFront() {

@@ -30,6 +30,19 @@ class VectorPool {
     if (into.capacity() < largest_) into.reserve(largest_);
   }
 
+  // Room for `count` more vectors of `capacity` each, made now: users that
+  // will borrow in play (each running command holds its own) ask when they
+  // are made, so that a new high of them at once allocates nothing.
+  void Reserve(std::size_t count, std::size_t capacity) {
+    reserved_ += count;
+    free_.reserve(reserved_);
+    for (std::size_t i = 0; i < count; ++i) {
+      free_.emplace_back();
+      free_.back().reserve(capacity);
+    }
+    if (capacity > largest_) largest_ = capacity;
+  }
+
   // Takes `from`'s storage back; `from` is left empty and without storage.
   void GiveBack(std::vector<T>& from) {
     from.clear();
@@ -59,6 +72,7 @@ class VectorPool {
  private:
   std::vector<std::vector<T>> free_;
   std::size_t largest_ = 0;
+  std::size_t reserved_ = 0;
 };
 
 }  // namespace orvane::common

@@ -131,7 +131,11 @@ glm::vec3 WanderAroundSpawnPoint::RandomPoint() const {
 
 // ---- skills
 
-void UseRandomSkill::OnAwake() { skills_ = OnOwner<SkillController>(*this); }
+void UseRandomSkill::OnAwake() {
+  skills_ = OnOwner<SkillController>(*this);
+  // The first shuffle in play then fills what is already there.
+  if (skills_) order_.reserve(static_cast<std::size_t>(std::max(skills_->SlotCount(), 0)));
+}
 
 void UseRandomSkill::ShuffledExecutionOrder(int count, std::vector<int>& order) {
   order.clear();

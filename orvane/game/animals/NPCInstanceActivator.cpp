@@ -6,6 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/actions/ActionContexts.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -37,8 +38,8 @@ void NPCInstanceActivator::OnCreate() {
     initializedId_ = difficulty->Initialized.Add([this] { Initialize(); });
   common::CharacterCaches* caches = common::CharacterCaches::Instance();
   localPlayerId_ = caches->OnMyCacheAdded.Add(this, &NPCInstanceActivator::StartUpdating);
-  const SpawnAreaCullingData* data = SpawnAreaCulling::Instance()->GetData();
-  cullingRangeSqr_ = data ? data->preset().range * data->preset().range : 0.0f;
+  ReadCullingRange();
+  cullingId_ = SpawnAreaCulling::Instance()->DataChanged.Add(this, &NPCInstanceActivator::OnCullingChanged);
   packReleasedId_ =
       NPCSpawnManager::Instance()->OnPackReleased.Add(this, &NPCInstanceActivator::OnPackReleased);
 }
@@ -58,9 +59,32 @@ void NPCInstanceActivator::OnDestroy() {
   if (common::CharacterCaches::hasInstance())
     common::CharacterCaches::Instance()->OnMyCacheAdded.Remove(localPlayerId_);
   if (NPCSpawnManager::hasInstance()) NPCSpawnManager::Instance()->OnPackReleased.Remove(packReleasedId_);
+  if (SpawnAreaCulling::hasInstance()) SpawnAreaCulling::Instance()->DataChanged.Remove(cullingId_);
 }
 
-void NPCInstanceActivator::Initialize() { NPCPoolPrewarmer::Prewarm(); }
+void NPCInstanceActivator::ReadCullingRange() {
+  const SpawnAreaCullingData* data = SpawnAreaCulling::Instance()->GetData();
+  cullingRangeSqr_ = data ? data->preset().range * data->preset().range : 0.0f;
+}
+
+void NPCInstanceActivator::OnCullingChanged() {
+  ReadCullingRange();
+  if (GameDifficultyProvider::Instance()->IsInitialized()) Initialize();
+}
+
+void NPCInstanceActivator::Initialize() {
+  NPCPoolPrewarmer::Prewarm();
+  // Every instance may go back at once (a pack leaving view): the respawn
+  // action's runs and contexts for them, made now rather than in play.
+  const std::size_t instances = NPCInstancePool::Instance()->Count();
+  if (instances <= respawnsReserved_ || respawnAction.empty()) return;
+  common::ActionManager* actions = common::ActionManager::Instance();
+  if (common::Action* action = actions->GetTemplate(respawnAction)) {
+    actions->Reserve(action, instances - respawnsReserved_);
+    GetWorld().Service<common::ActionContexts>().Reserve(instances - respawnsReserved_);
+    respawnsReserved_ = instances;
+  }
+}
 
 void NPCInstanceActivator::StartUpdating(common::CharacterCache* player) {
   player_ = player;

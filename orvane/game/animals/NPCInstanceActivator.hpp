@@ -66,6 +66,9 @@ class NPCInstanceActivator : public common::SingletonBehaviour<NPCInstanceActiva
   void Activate(VirtualNPC* npc, NPCSpawnArea* area);
   void Deactivate(VirtualNPC* npc);
   void OnPackReleased(VirtualNPCPack* pack);
+  void ReadCullingRange();
+  // New culling data: its range, and a pool filled for what it lets be seen.
+  void OnCullingChanged();
   void Collect(NPCSpawnArea* area, const glm::vec3& player, bool inRangeOnly);
   bool IsWanted(const VirtualNPC* npc) const;
 
@@ -78,6 +81,8 @@ class NPCInstanceActivator : public common::SingletonBehaviour<NPCInstanceActiva
   engine::CallbackId initializedId_ = 0;
   engine::CallbackId localPlayerId_ = 0;
   engine::CallbackId packReleasedId_ = 0;
+  engine::CallbackId cullingId_ = 0;
+  std::size_t respawnsReserved_ = 0;
 
   ENGINE_FIELDS(NPCInstanceActivator, RefreshRate, respawnAction)
 };

@@ -80,6 +80,36 @@ void NPCInstancePool::Release(engine::Object* instance) {
   if (auto used = std::find(inUse_.begin(), inUse_.end(), instance); used != inUse_.end()) inUse_.erase(used);
 }
 
+std::size_t NPCInstancePool::Count() const {
+  std::size_t pooled = 0;
+  for (const auto& [type, queue] : pools_) pooled += queue.Size();
+  return pooled + inUse_.size();
+}
+
+std::size_t NPCInstancePool::InUseCount(std::string_view type) const {
+  return static_cast<std::size_t>(std::count_if(inUse_.begin(), inUse_.end(), [type](engine::Object* o) {
+    const auto* info = o ? o->GetComponent<common::NPCInfo>() : nullptr;
+    return info && info->NpcType == type;
+  }));
+}
+
+void NPCInstancePool::Reserve(std::string_view type, std::size_t count) {
+  const std::size_t inUse = InUseCount(type);
+  for (std::size_t pooled = PooledCount(type); pooled + inUse < count; ++pooled) {
+    engine::Object* instance = CreateInstance(type);
+    if (!instance) return;  // a type without data
+    Release(instance);
+    // An instance that did not join the type's queue (no NPCInfo, another
+    // type's data) would have it build for ever; it is not kept either.
+    if (PooledCount(type) != pooled + 1) {
+      logging::Warn("animals", "An instance made for '{}' does not pool as one; the pool is not filled.",
+                    type);
+      engine::Destroy(instance, 0.0f);
+      return;
+    }
+  }
+}
+
 engine::Object* NPCInstancePool::CreateInstance(std::string_view type) {
   auto data = common::SpecificCharacterDataProvider::Instance()->GetNpcData(type);
   if (!data) return nullptr;

@@ -30,8 +30,13 @@ class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
   engine::Object* Acquire(std::string_view type);
   // Back to its type's queue, inactive, under the container.
   void Release(engine::Object* instance);
+  // Makes instances of the type until it has `count` in all, pooled and in
+  // use: filling before play, so that play builds fewer.
+  void Reserve(std::string_view type, std::size_t count);
   std::size_t PooledCount(std::string_view type) const;
   std::size_t InUseCount() const { return inUse_.size(); }
+  // Every instance, pooled or in use.
+  std::size_t Count() const;
   engine::Transform* Container() const;
 
   void OnCreate() override;
@@ -54,6 +59,7 @@ class NPCInstancePool : public common::SingletonBehaviour<NPCInstancePool> {
   };
 
   engine::Object* CreateInstance(std::string_view type);
+  std::size_t InUseCount(std::string_view type) const;
   InstanceQueue& QueueOf(std::string_view type);
 
   std::map<std::string, InstanceQueue, std::less<>> pools_;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Callbacks.hpp"
 #include "engine/data/AssetRef.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
@@ -26,7 +27,12 @@ class SpawnAreaCulling : public common::SingletonBehaviour<SpawnAreaCulling> {
   // The asset of the quality level (clamped into the assets there are);
   // null, logged, without any.
   const SpawnAreaCullingData* GetData() const;
-  void SetData(std::vector<engine::AssetRef<SpawnAreaCullingData>> assets) { data = std::move(assets); }
+  // Announced on DataChanged: what can be seen at once, and so what the
+  // animal pool must hold, changes with it.
+  void SetData(std::vector<engine::AssetRef<SpawnAreaCullingData>> assets) {
+    data = std::move(assets);
+    DataChanged.Invoke();
+  }
   int GetMaxSeenSpawnAreas(int tier) const;
   // Null outside the baked fields or without data.
   const SpawnAreaCullingFieldData* GetField(const glm::vec3& position) const;
@@ -34,6 +40,7 @@ class SpawnAreaCulling : public common::SingletonBehaviour<SpawnAreaCulling> {
   std::span<const std::int32_t> GetOverlapping(const glm::vec3& position) const;
 
   std::vector<engine::AssetRef<SpawnAreaCullingData>> data;  // by quality level
+  engine::Callbacks<> DataChanged;
 
   ENGINE_FIELDS(SpawnAreaCulling, data)
 };

@@ -78,6 +78,13 @@ void Skill::OnCreate() {
   const SkillParameterData* casting =
       skillData_ ? skillData_->FindParameter(castingTimeParameterName) : nullptr;
   castingTime_ = casting ? casting->BaseValue() : castTimeValue;
+  // Room for a cast and a reaction at once, made now rather than in a fight.
+  casts_.reserve(2);
+  reactions_.reserve(4);
+  GetWorld().Service<SkillContexts>().Reserve(skillData_, 2);
+  common::ActionManager* actions = ActionManager::Instance();
+  actions->Reserve(actionTemplate_.Get(), 1);
+  actions->Reserve(reactionTemplate_.Get(), 1);
 }
 
 void Skill::OnEnable() {

@@ -15,6 +15,9 @@ constexpr std::size_t kHistoryLimit = 4096;
 }  // namespace
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
+  // The history's whole room at once: grown a doubling at a time it
+  // allocates now and then deep into play.
+  history_.reserve(kHistoryLimit);
   RegisterAudioComponents();
   hook_ = world_.AddPhaseHook(Phase::AfterLateFrame, [this] { Step(world_.GetTime().unscaledDeltaTime); });
 }

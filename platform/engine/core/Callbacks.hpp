@@ -23,10 +23,10 @@ using CallbackId = std::uint64_t;
 // Components subscribe on enable and unsubscribe on disable, so pooled
 // objects add and remove the same entries over and over. The entries sit side
 // by side in one vector (an invoke reads them in a row instead of chasing a
-// box each), removed ones leave their room for reuse, and a member function
-// is held without a std::function, so that, once the list has grown, adding
-// allocates nothing (a lambda still does when its captures exceed
-// std::function's small buffer).
+// box each), removed ones stay in its storage behind the live ones for reuse,
+// with a lambda's box, and a member function is held without a std::function,
+// so that, once the list has grown, adding and removing allocate nothing (a
+// lambda still does when its captures exceed std::function's small buffer).
 template <class... Args>
 class Callbacks {
  public:
@@ -35,21 +35,28 @@ class Callbacks {
   Callbacks() = default;
   Callbacks(const Callbacks&) {}
   Callbacks& operator=(const Callbacks&) { return *this; }
-  Callbacks(Callbacks&&) noexcept = default;
-  Callbacks& operator=(Callbacks&&) noexcept = default;
+  Callbacks(Callbacks&& o) noexcept
+      : entries_(std::move(o.entries_)),
+        live_(std::exchange(o.live_, 0)),
+        nextId_(o.nextId_),
+        removed_(std::exchange(o.removed_, 0)),
+        depth_(o.depth_) {}
+  Callbacks& operator=(Callbacks&& o) noexcept {
+    entries_ = std::move(o.entries_);
+    live_ = std::exchange(o.live_, 0);
+    nextId_ = o.nextId_;
+    removed_ = std::exchange(o.removed_, 0);
+    depth_ = o.depth_;
+    return *this;
+  }
 
   CallbackId Add(Fn fn) {
     if (!fn) return 0;
-    std::unique_ptr<Fn> box;
-    if (spareFns_.empty()) {
-      box = std::make_unique<Fn>(std::move(fn));
-    } else {
-      box = std::move(spareFns_.back());
-      spareFns_.pop_back();
-      *box = std::move(fn);
-    }
     Entry& e = NewEntry();
-    e.fn = std::move(box);
+    if (e.fn)
+      *e.fn = std::move(fn);
+    else
+      e.fn = std::make_unique<Fn>(std::move(fn));
     return e.id;
   }
 
@@ -69,7 +76,8 @@ class Callbacks {
 
   // Removing an id that is not in the list does nothing.
   void Remove(CallbackId id) {
-    for (Entry& e : entries_) {
+    for (std::size_t i = 0; i < live_; ++i) {
+      Entry& e = entries_[i];
       if (e.id == id && !e.removed) {
         Drop(e);
         return;
@@ -88,7 +96,7 @@ class Callbacks {
   }
 
   void Invoke(Args... args) {
-    const std::size_t n = entries_.size();
+    const std::size_t n = live_;
     ++depth_;
     for (std::size_t i = 0; i < n; ++i) {
       // Looked up by index each time: a callback that adds to the list may
@@ -114,8 +122,16 @@ class Callbacks {
   }
   void operator()(Args... args) { Invoke(args...); }
 
+  // Room for `n` entries at once, made now, each with a box for a lambda: a
+  // list that will be listened to in play takes its listeners without
+  // allocating.
+  void Reserve(std::size_t n) {
+    entries_.reserve(n);
+    while (entries_.size() < n) entries_.emplace_back().fn = std::make_unique<Fn>();
+  }
+
   bool Empty() const { return Count() == 0; }
-  std::size_t Count() const { return entries_.size() - removed_; }
+  std::size_t Count() const { return live_ - removed_; }
 
  private:
   // A member function and its object, called through a function made for
@@ -148,8 +164,10 @@ class Callbacks {
       e.owner = Ref<const Trackable>(owner);
     return e.id;
   }
+  // Slots past `live_` are emptied ones, kept for reuse.
   Entry& NewEntry() {
-    Entry& e = entries_.emplace_back();
+    if (live_ == entries_.size()) entries_.emplace_back();
+    Entry& e = entries_[live_++];
     e.id = nextId_++;
     return e;
   }
@@ -163,33 +181,35 @@ class Callbacks {
   template <class Pred>
   void DropWhere(Pred pred) {
     ++depth_;
-    for (Entry& e : entries_)
-      if (!e.removed && pred(e)) Drop(e);
+    for (std::size_t i = 0; i < live_; ++i)
+      if (Entry& e = entries_[i]; !e.removed && pred(e)) Drop(e);
     if (--depth_ == 0 && removed_ > 0) Compact();
   }
+  // Moves the live entries to the front in their order, swapping the
+  // removed ones behind them; nothing is allocated or freed.
   void Compact() {
     std::size_t w = 0;
-    for (std::size_t r = 0; r < entries_.size(); ++r) {
-      Entry& e = entries_[r];
-      if (e.removed) {
-        // Emptied now, so what it held (captures, the owner) goes at once;
-        // the box waits for the next lambda.
-        if (e.fn) {
-          *e.fn = nullptr;
-          spareFns_.push_back(std::move(e.fn));
-        }
-        e.owner = Ref<const Trackable>();
-        continue;
-      }
-      if (w != r) entries_[w] = std::move(e);
+    for (std::size_t r = 0; r < live_; ++r) {
+      if (entries_[r].removed) continue;
+      if (w != r) std::swap(entries_[w], entries_[r]);
       ++w;
     }
-    entries_.resize(w);
+    for (std::size_t i = w; i < live_; ++i) {
+      // Emptied now, so what it held (captures, the owner) goes at once;
+      // a lambda's box waits in its slot for the next one.
+      Entry& e = entries_[i];
+      if (e.fn) *e.fn = nullptr;
+      e.member = Member{};
+      e.owner = Ref<const Trackable>();
+      e.removed = false;
+    }
+    live_ = w;
     removed_ = 0;
   }
 
+  // Live entries (some maybe removed during an invoke) in [0, live_).
   std::vector<Entry> entries_;
-  std::vector<std::unique_ptr<Fn>> spareFns_;
+  std::size_t live_ = 0;
   CallbackId nextId_ = 1;
   std::size_t removed_ = 0;
   int depth_ = 0;

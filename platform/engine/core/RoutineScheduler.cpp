@@ -190,10 +190,15 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const s
     freeTasks_.pop_back();
   } else {
     slot = taskCount_;
-    if (slot % kTaskChunk == 0) taskChunks_.push_back(std::make_unique<RoutineTask[]>(kTaskChunk));
+    if (slot % kTaskChunk == 0) {
+      // A chunk's worth of routines at once: their predicates, frame tests and
+      // places in the free list are made with it, so nothing grows before the next.
+      taskChunks_.push_back(std::make_unique<RoutineTask[]>(kTaskChunk));
+      predicates_.resize(predicates_.size() + kTaskChunk);
+      gates_.resize(gates_.size() + kTaskChunk);
+      freeTasks_.reserve(taskChunks_.size() * kTaskChunk);
+    }
     ++taskCount_;
-    predicates_.emplace_back();
-    gates_.emplace_back();
     Task(slot).slot = slot;
   }
   RoutineTask& t = Task(slot);

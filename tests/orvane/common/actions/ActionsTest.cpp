@@ -10,6 +10,7 @@
 #include "engine/data/Template.hpp"
 #include "log/CaptureSink.hpp"
 #include "orvane/common/actions/Action.hpp"
+#include "orvane/common/actions/ActionContexts.hpp"
 #include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/common/actions/ActionParamsFactory.hpp"
 #include "orvane/common/actions/CommandParamsData.hpp"
@@ -183,7 +184,8 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   engine::Object* wolf = engine::Object::Create("wolf");
   engine::Object* bear = engine::Object::Create("bear");
   ActionManager* manager = ActionManager::Instance();
-  const ActionRun run = manager->ExecuteAction(tmpl, Params());
+  const ActionParamsPtr params = Params();
+  const ActionRun run = manager->ExecuteAction(tmpl, params);
   Action* instance = run.Get();
   std::vector<std::string> events;
   instance->OnTargetFound.Add([&](engine::Object* o, Action*) { events.push_back("found " + o->Name()); });
@@ -209,7 +211,8 @@ TEST_F(ActionsTest, FoundTargetsAreForwardedOncePerRunAndLostWhenNoCommandSeesTh
   manager->StopAction(run);
   EXPECT_EQ(events, (std::vector<std::string>{"found wolf", "found bear", "lost wolf", "found wolf",
                                               "lost bear", "lost wolf"}));
-  EXPECT_EQ(instance->Params()->TargetCount(wolf), 0);
+  EXPECT_EQ(params->TargetCount(wolf), 0);
+  EXPECT_EQ(instance->Params(), nullptr) << "a stopped instance lets go of the context";
 }
 
 // Target commands borrow their lists of what they saw from one pool: a run
@@ -307,6 +310,33 @@ TEST_F(ActionsTest, ACompletedRunReadsAsGoneAndTheInstanceServesTheNextCaller) {
 
 // The pool kind is set in the scene or template; a value that names no kind
 // must not leave the manager without a pool.
+TEST_F(ActionsTest, PlainContextsAreLentAgainOnceNoRunHoldsThemAndReservationsAreMadeAhead) {
+  ActionContexts& contexts = world_.Service<ActionContexts>();
+  contexts.Reserve(2);
+  EXPECT_EQ(contexts.Count(), 2u);
+  engine::Object* wolf = engine::Object::Create("wolf");
+  engine::Object* bear = engine::Object::Create("bear");
+  ActionParamsPtr a = ActionParamsFactory::CreateActionParams(wolf, bear);
+  ActionParamsPtr b = ActionParamsFactory::CreateActionParams(bear, wolf);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(contexts.Count(), 2u) << "both from the reserve";
+  a->Set("run", 3.0f);
+  a->IncreaseTargetCount(bear);
+  ActionParams* const first = a.get();
+  a.reset();
+  ActionParamsPtr again = ActionParamsFactory::CreateActionParams(bear, nullptr);
+  EXPECT_EQ(again.get(), first) << "nobody held it any more";
+  EXPECT_EQ(again->GetSource(), bear);
+  EXPECT_EQ(again->GetTarget(), nullptr);
+  EXPECT_FALSE(again->Contains("run")) << "lent cleared";
+  EXPECT_EQ(again->TargetCount(bear), 0);
+  // All held: more are made, beyond the reserve.
+  ActionParamsPtr third = ActionParamsFactory::CreateActionParams(wolf, wolf);
+  EXPECT_NE(third, again);
+  EXPECT_NE(third, b);
+  EXPECT_GT(contexts.Count(), 2u);
+}
+
 TEST(ActionManagerData, PoolTypeComesFromTheTemplateAndUnknownValuesKeepTheDefault) {
   struct Case {
     const char* value;

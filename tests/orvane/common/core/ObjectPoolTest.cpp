@@ -69,6 +69,26 @@ TEST_F(ObjectPoolTest, MultiInstanceReusesReturnedInstancesFirstInFirstOut) {
   pool->Return(nullptr);
 }
 
+TEST_F(ObjectPoolTest, ReservedInstancesWaitParkedAndReservationsAddUp) {
+  auto pool = PoolFactory::GetPool<Spark>(PoolType::MultiInstance);
+  auto* multi = static_cast<MultiInstancePool<Spark>*>(pool.get());
+  pool->Reserve(template_, 2);
+  EXPECT_EQ(multi->FreeCount(template_), 2u);
+  Spark* a = pool->Get(template_);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->origin.Get(), template_);
+  EXPECT_TRUE(a->GetObject().ActiveSelf());
+  // One more user: one more instance in all, counting the one in use.
+  pool->Reserve(template_, 1);
+  EXPECT_EQ(multi->FreeCount(template_), 2u);
+  pool->Get(template_);
+  pool->Get(template_);
+  EXPECT_EQ(multi->FreeCount(template_), 0u);
+  EXPECT_EQ(multi->UsedCount(), 3u);
+  pool->Reserve(nullptr, 1);
+  EXPECT_EQ(multi->FreeCount(nullptr), 0u);
+}
+
 // A parked instance destroyed with its scene is never handed out again.
 TEST_F(ObjectPoolTest, DestroyedFreeInstancesAreSkipped) {
   auto pool = PoolFactory::GetPool<Spark>(PoolType::MultiInstance);

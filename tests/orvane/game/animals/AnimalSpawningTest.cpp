@@ -33,11 +33,12 @@ class AnimalSpawningTest : public ::testing::Test, public testing::AnimalWorld {
     return manager_;
   }
   // One field over the whole map: area 0 unculled, area 1 overlapping.
-  void Culling(std::vector<std::int32_t> unculled, std::vector<std::int32_t> overlapping) {
+  void Culling(std::vector<std::int32_t> unculled, std::vector<std::int32_t> overlapping,
+               std::vector<std::int32_t> maxSeen = {1, 1, 4, 1}) {
     auto d = std::make_shared<SpawnAreaCullingData>();
     d->Setup({1000.0f, 40.0f}, {-500, -500, 1000, 1000}, {-500, -500, 1000, 1000});
     d->SetField(0, 0, std::move(unculled), std::move(overlapping));
-    d->SetMaxSeenSpawnAreas({1, 1, 4, 1});
+    d->SetMaxSeenSpawnAreas(std::move(maxSeen));
     SpawnAreaCulling::Instance()->SetData({engine::AssetRef<SpawnAreaCullingData>(d)});
   }
   void Activation() {
@@ -190,8 +191,18 @@ TEST_F(AnimalSpawningTest, PrewarmFillsThePoolBeforePlayEvenWhenThePopulationWas
   Culling({}, {});
   Activation();
   // Boars: a largest pack of 3 and 4 tier-2 areas in view: 3 × 0.3 × 4 = 3.6.
-  EXPECT_EQ(NPCInstancePool::Instance()->PooledCount("Boar"), 3u);
-  EXPECT_EQ(NPCInstancePool::Instance()->InUseCount(), 0u);
+  NPCInstancePool* pool = NPCInstancePool::Instance();
+  EXPECT_EQ(pool->PooledCount("Boar"), 3u);
+  EXPECT_EQ(pool->InUseCount(), 0u);
+  EXPECT_EQ(pool->PooledCount("Rabbit"), 0u) << "only the active types";
+
+  // Culling that shows more areas tops the pool up (3 × 0.3 × 6 = 5.4),
+  // counting the boar in use as one it holds.
+  ASSERT_NE(pool->Acquire("Boar"), nullptr);
+  Culling({}, {}, {1, 1, 6, 1});
+  EXPECT_EQ(pool->PooledCount("Boar") + pool->InUseCount(), 5u);
+  Culling({}, {}, {1, 1, 2, 1});
+  EXPECT_EQ(pool->PooledCount("Boar"), 4u) << "fewer in view keeps what was built";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Callbacks.hpp"
@@ -116,6 +117,34 @@ TEST(Callbacks, RemovingManyOutsideAnInvokeKeepsTheRest) {
   EXPECT_TRUE(list.Empty());
   list.Invoke(1);
   EXPECT_EQ(b->heard, 3);
+}
+
+TEST(Callbacks, KeptEntriesServeNewOnesInTheOrderAddedAndAMovedListTakesThem) {
+  engine::Callbacks<> list;
+  list.Reserve(2);
+  EXPECT_TRUE(list.Empty()) << "room, not entries";
+  std::string order;
+  auto held = std::make_shared<int>(0);
+  const engine::CallbackId x = list.Add([&order, held] { order += 'x'; });
+  list.Add([&] { order += 'y'; });
+  const engine::CallbackId z = list.Add([&] { order += 'z'; });
+  list.Remove(x);
+  list.Remove(z);
+  EXPECT_EQ(held.use_count(), 1) << "a removed entry lets go of what it captured";
+  list.Add([&] { order += 'v'; });
+  list.Add([&] { order += 'w'; });
+  list.Invoke();
+  EXPECT_EQ(order, "yvw");
+
+  engine::Callbacks<> moved(std::move(list));
+  order.clear();
+  moved.Invoke();
+  list.Invoke();
+  EXPECT_EQ(order, "yvw");
+  EXPECT_TRUE(list.Empty());
+  list.Add([&] { order += 'u'; });
+  list.Invoke();
+  EXPECT_EQ(order, "yvwu") << "the list moved from is empty and usable";
 }
 
 }  // namespace
