@@ -79,12 +79,11 @@ void Skill::OnCreate() {
       skillData_ ? skillData_->FindParameter(castingTimeParameterName) : nullptr;
   castingTime_ = casting ? casting->BaseValue() : castTimeValue;
   // Room for a cast and a reaction at once, made now rather than in a fight.
+  // Contexts and pooled action instances are not made here: made while each
+  // character is built, they land among its own data and a fight of many
+  // characters runs measurably slower for it.
   casts_.reserve(2);
   reactions_.reserve(4);
-  GetWorld().Service<SkillContexts>().Reserve(skillData_, 2);
-  common::ActionManager* actions = ActionManager::Instance();
-  actions->Reserve(actionTemplate_.Get(), 1);
-  actions->Reserve(reactionTemplate_.Get(), 1);
 }
 
 void Skill::OnEnable() {

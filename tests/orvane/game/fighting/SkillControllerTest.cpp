@@ -209,14 +209,12 @@ TEST_F(SkillControllerTest, AFighterBuiltLaterCastsWithTheContextAnotherFighters
   const std::size_t made = contexts.Count(attack->GetSkillData());
 
   GralSkillController* b = Fighter({"Skills/BasicAttack"}, {10.0f, 0.0f, 0.0f});
-  // Its skill brings room for a cast and a reaction, made with it.
-  EXPECT_EQ(contexts.Count(attack->GetSkillData()), made + 2);
   Skill* later = b->SkillAt(0);
   later->UseSkill(*CacheOf(b));
   EXPECT_EQ(later->CurrentContext().get(), first);
   EXPECT_EQ(later->CurrentContext()->GetSource(), &b->GetObject());
   EXPECT_EQ(later->CurrentContext()->GetTarget(), &b->GetObject());
-  EXPECT_EQ(contexts.Count(attack->GetSkillData()), made + 2) << "the cast made none";
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
 
   // A skill of other data, whose parameters differ, keeps to contexts of
   // its own.
@@ -224,7 +222,7 @@ TEST_F(SkillControllerTest, AFighterBuiltLaterCastsWithTheContextAnotherFighters
   heal->UseSkill(*CacheOf(a));
   EXPECT_GT(contexts.Count(heal->GetSkillData()), 0u);
   EXPECT_NE(heal->CurrentContext().get(), first);
-  EXPECT_EQ(contexts.Count(attack->GetSkillData()), made + 2);
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
 }
 
 TEST_F(SkillControllerTest, AnAnimalTakesItsDataSkillsAndADataChangeAddsUsableSlots) {
