@@ -79,7 +79,9 @@ HandOverRun MasterLeavesMidChase(std::uint64_t seed) {
   lead(4.0, {&a, &b, &c});
   EXPECT_TRUE(game.Quit(a)) << "the master leaves by the quit button";
   HandOverRun run;
-  auto look = [&] { run.walkingCopies += In(b, CopiesWalkingAPathOfTheirOwn) + In(c, CopiesWalkingAPathOfTheirOwn); };
+  auto look = [&] {
+    run.walkingCopies += In(b, CopiesWalkingAPathOfTheirOwn) + In(c, CopiesWalkingAPathOfTheirOwn);
+  };
   for (int k = 0; k < 6; ++k) {
     lead(0.5, {&b, &c});
     look();
@@ -106,9 +108,10 @@ TEST(AnimalHandover, AfterTheMasterLeavesMidChaseBothPhonesShowEachAnimalInOnePl
     farthest = std::max(farthest, run.apartAtRest);
     walking += run.walkingCopies;
   }
-  std::printf("figure: %d runs with animals shown on both phones, at rest %.3f m apart at most, %d copies "
-              "seen walking a path of their own\n",
-              shown, farthest, walking);
+  std::printf(
+      "figure: %d runs with animals shown on both phones, at rest %.3f m apart at most, %d copies "
+      "seen walking a path of their own\n",
+      shown, farthest, walking);
   EXPECT_GT(shown, 0) << "the runs show animals on both phones";
 }
 

@@ -86,6 +86,8 @@ TEST_F(ThreePlayers, EveryPhoneHasTheSameAnimalsAndTheyPassOnWhenTheMasterLeaves
       },
       10.0);
   EXPECT_TRUE(handedOver) << "every animal passes to a player who stays, on both phones";
+  for (ClientApp* stays : {&b_, &c})
+    EXPECT_EQ(In(*stays, [] { return RemotePlayerCount(); }), 1) << "the master's character went with it";
   const auto onB = In(b_, [] { return Animals(); });
   game_.StepSeconds(3.0);
   const auto later = In(b_, [] { return Animals(); });
