@@ -115,6 +115,7 @@ void NPCOwnershipManager::RefreshOwnership(NetworkVirtualNPC* npc) {
       if (common::CharacterCache* target = agent->LockedTarget()) {
         facts.chasedOwner = CharacterIdLookup::GetOwnerActorNumber(target);
         facts.chasedIsLocal = target->IsMine();
+        facts.chasedOwnerGone = client->CurrentRoom()->FindPlayer(facts.chasedOwner) == nullptr;
       }
   switch (DecideOwnership(facts)) {
     case NPCOwnershipAction::Claim:

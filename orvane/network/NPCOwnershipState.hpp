@@ -33,6 +33,9 @@ struct NPCOwnershipFacts {
   // whether that character is controlled here.
   int chasedOwner = -1;
   bool chasedIsLocal = true;
+  // No participant of the room has that actor number: the character is one
+  // its player left behind (a departed player's views fall to the room, 0).
+  bool chasedOwnerGone = false;
 };
 
 constexpr NPCOwnershipState ClassifyOwnership(const NPCOwnershipFacts& f) {
@@ -57,7 +60,9 @@ constexpr NPCOwnershipAction DecideOwnership(const NPCOwnershipFacts& f) {
     case NPCOwnershipState::OwnedHereNoInstance:
       return NPCOwnershipAction::GiveUp;
     case NPCOwnershipState::OwnedHereWithInstance:
-      return f.chasedOwner >= 0 && !f.chasedIsLocal && f.chasedOwner != f.localActor
+      // Handed to nobody in the room, the animal would be claimed back at
+      // once by whoever has it active, and handed on again.
+      return f.chasedOwner >= 0 && !f.chasedIsLocal && !f.chasedOwnerGone && f.chasedOwner != f.localActor
                  ? NPCOwnershipAction::HandOver
                  : NPCOwnershipAction::None;
   }

@@ -26,7 +26,11 @@ void NetworkNPCMovement::OnEnable() {
 
 void NetworkNPCMovement::OnLateFrame() {
   snapshotRate = NetworkSendRateManager::Instance()->npcSnapshotRate();
-  if (IsMine() || !HasAppliedSnapshot()) return;
+  if (IsMine()) return;
+  // The owner's snapshots alone move this copy, also while it waits for
+  // its first pair.
+  if (common::NavMeshAgentController* agent = agent_.Get()) agent->ForgetDestination();
+  if (!HasAppliedSnapshot()) return;
   const float f = std::clamp(GetWorld().GetTime().deltaTime * kEaseRate, 0.0f, 1.0f);
   engine::Transform& t = GetTransform();
   t.SetPositionAndRotation(glm::mix(t.Position(), targetPosition_, f),

@@ -15,7 +15,8 @@ namespace orvane::network {
 // An animal's movement over the network. The owner samples its transform
 // and navigation velocity; every other copy, once it has applied its first
 // sample, takes the interpolated velocity at once and eases its transform
-// toward the interpolated pose (a fifth of a second's catch-up).
+// toward the interpolated pose (a fifth of a second's catch-up). A copy
+// that is not the owner's walks no path of its own.
 class NetworkNPCMovement : public NetworkSnapshotController<NPCSnapshot> {
  public:
   static constexpr float kEaseRate = 5.0f;

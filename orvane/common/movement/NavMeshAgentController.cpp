@@ -190,6 +190,14 @@ void NavMeshAgentController::SetDestination(const glm::vec3& destination) {
   destinationPointProcessed_ = false;
 }
 
+void NavMeshAgentController::ForgetDestination() {
+  destinationPoint_ = GetTransform().Position();
+  destinationPointProcessed_ = false;
+  if (!agentHasDestination_) return;
+  agentHasDestination_ = false;
+  if (engine::NavMeshAgent* agent = navMeshAgent_.Get()) agent->ResetPath();
+}
+
 bool NavMeshAgentController::HasArrived() const {
   if (!AgentOn()) return true;
   const engine::NavMeshAgent& agent = *navMeshAgent_;
@@ -293,6 +301,7 @@ void NavMeshAgentController::OnFrame() {
     if (AgentOn() && movementEnabled_) {
       navMeshAgent_->SetDestination(destinationPoint_);
       destinationPointProcessed_ = true;
+      agentHasDestination_ = true;
     }
   }
   if (targetInteractionMode_) ForceTurnTowardsTarget(time.deltaTime);

@@ -79,6 +79,12 @@ class NavMeshAgentController : public engine::Component,
   void SetTarget(engine::Transform* target);
   // Handed to the agent at the next refresh; a locked target overrides it.
   void SetDestination(const glm::vec3& destination);
+  // Drops the path the agent walks and makes where the animal stands its
+  // destination. A copy that another phone runs goes only where that
+  // phone's snapshots put it; a path left from when this phone ran it would
+  // walk it off on its own, and the agent keeps a path through a stay in
+  // the pool. Free when there is nothing to drop.
+  void ForgetDestination();
   bool HasArrived() const;
   void Resume();
   void SetMovementType(NPCMovementType type);
@@ -131,6 +137,7 @@ class NavMeshAgentController : public engine::Component,
   bool targetInteractionMode_ = false;
   bool useForcedRotation_ = false;
   bool destinationPointProcessed_ = false;
+  bool agentHasDestination_ = false;  // handed to the agent and not dropped since
   glm::vec3 velocity_{0.0f};
   float rotation_ = 0.0f;
   glm::vec3 lastPosition_{0.0f};

@@ -17,6 +17,7 @@
 #include "orvane/game/teams/CharacterRelation.hpp"
 #include "orvane/network/NetworkPlayerLowRateSync.hpp"
 #include "orvane/network/PlayerGroupManager.hpp"
+#include "orvane/network/connection/NetworkCallbacks.hpp"
 #include "rooms/NetworkViewComponent.hpp"
 #include "rooms/RoomClient.hpp"
 
@@ -36,9 +37,16 @@ void PlayerInitManager::OnDestroy() {
     common::CharacterCaches::Instance()->OnMyCacheAdded.Remove(addedId_);
 }
 
-void PlayerInitManager::OnEnable() { ListenToRoom(); }
+void PlayerInitManager::OnEnable() {
+  ListenToRoom();
+  if (network::NetworkCallbacks::hasInstance())
+    network::NetworkCallbacks::Instance()->PlayerDisconnected.Add(this,
+                                                                  &PlayerInitManager::RemoveCharacterOf);
+}
 
 void PlayerInitManager::OnDisable() {
+  if (network::NetworkCallbacks::hasInstance())
+    network::NetworkCallbacks::Instance()->PlayerDisconnected.RemoveOwner(this);
   // The client may be gone already when the world is torn down.
   if (client_ && rooms::RoomClient::Find(GetWorld()) == client_) client_->RemoveEventHandler(eventHandlerId_);
   client_ = nullptr;
@@ -146,6 +154,21 @@ common::CharacterCache* PlayerInitManager::FindCharacterByViewID(int viewId) con
   for (const auto& ref : spawned_)
     if (hasView(ref.Get())) return ref.Get();
   return nullptr;
+}
+
+// By the time the room reports the leave, the character's view has fallen
+// to the room (owner 0: the master's to run, its own character as the
+// master sees it), so it is found by the player whose range its id is of.
+// Left standing, animals would chase it and be handed to nobody.
+void PlayerInitManager::RemoveCharacterOf(const rooms::Player& player) {
+  auto madeBy = [&player](common::CharacterCache* c) {
+    const auto* view = c ? c->GetCachedComponent<rooms::NetworkViewComponent>() : nullptr;
+    return view && view->ViewID() > 0 && view->View().CreatorActor() == player.actorNumber;
+  };
+  for (common::CharacterCache* c : common::CharacterCaches::Instance()->PlayerCaches())
+    if (madeBy(c)) engine::Destroy(&c->GetObject());
+  for (const auto& ref : spawned_)
+    if (madeBy(ref.Get())) engine::Destroy(&ref.Get()->GetObject());
 }
 
 common::CharacterCache* PlayerInitManager::SpawnCharacter(int ownerId, int viewId, const glm::vec3& position,

@@ -18,7 +18,8 @@ class Template;
 
 namespace rooms {
 class RoomClient;
-}
+struct Player;
+}  // namespace rooms
 
 namespace orvane::common {
 class CharacterCache;
@@ -60,6 +61,8 @@ class PlayerInitManager : public engine::Component {
   void OnNetworkEvent(std::uint8_t code, std::span<const std::uint8_t> content, int senderId);
   // The player or animal character of a networked view, or null.
   common::CharacterCache* FindCharacterByViewID(int viewId) const;
+  // A player who leaves the room takes its character along.
+  void RemoveCharacterOf(const rooms::Player& player);
 
   // What every player's character is built from (model, sizes, sounds,
   // animation speeds): given to each spawned character once it is switched

@@ -205,7 +205,7 @@ TEST(NPCOwnershipStateTest, EachStateHasItsAnswer) {
     NPCOwnershipAction action;
   };
   auto facts = [](std::int16_t owner, bool inRoom, bool instance, double age, int chased = -1,
-                  bool chasedLocal = true) {
+                  bool chasedLocal = true, bool chasedGone = false) {
     NPCOwnershipFacts f;
     f.owner = owner;
     f.localActor = 2;
@@ -215,6 +215,7 @@ TEST(NPCOwnershipStateTest, EachStateHasItsAnswer) {
     f.forceOwnershipTime = 5.0f;
     f.chasedOwner = chased;
     f.chasedIsLocal = chasedLocal;
+    f.chasedOwnerGone = chasedGone;
     return f;
   };
   const Row rows[] = {
@@ -228,6 +229,10 @@ TEST(NPCOwnershipStateTest, EachStateHasItsAnswer) {
        NPCOwnershipState::OwnedHereWithInstance, NPCOwnershipAction::None},
       {"here, chasing a remote player", facts(2, true, true, 0, 4, false),
        NPCOwnershipState::OwnedHereWithInstance, NPCOwnershipAction::HandOver},
+      {"here, chasing a character its player left behind", facts(2, true, true, 0, 0, false, true),
+       NPCOwnershipState::OwnedHereWithInstance, NPCOwnershipAction::None},
+      {"here, chasing the character of a player who has gone", facts(2, true, true, 0, 4, false, true),
+       NPCOwnershipState::OwnedHereWithInstance, NPCOwnershipAction::None},
       {"here, no target", facts(2, true, true, 0), NPCOwnershipState::OwnedHereWithInstance,
        NPCOwnershipAction::None},
       {"here, no instance", facts(2, true, false, 0), NPCOwnershipState::OwnedHereNoInstance,

@@ -41,10 +41,13 @@ inline orvane::common::CharacterCache* CopyOf(int actor) {
   return nullptr;
 }
 
+// The player characters other than this phone's own, whoever runs them: a
+// character its player left behind falls to the room, and the master
+// client runs it as its own.
 inline int RemotePlayerCount() {
   int n = 0;
   for (orvane::common::CharacterCache* c : orvane::common::CharacterCaches::Instance()->PlayerCaches())
-    if (c && !c->IsMine()) ++n;
+    if (c && c != Me()) ++n;
   return n;
 }
 

@@ -4,53 +4,12 @@
 // pass to the players who stay when the master leaves.
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "Animals.hpp"
 #include "GameClients.hpp"
 #include "Players.hpp"
-#include "orvane/network/NetworkVNPCList.hpp"
-#include "orvane/network/NetworkVirtualNPC.hpp"
 
 namespace gralmok::testing {
 namespace {
-
-using orvane::network::NetworkVirtualNPC;
-
-struct Animal {
-  std::string type;
-  glm::vec3 position{0.0f};
-  int owner = 0;
-  bool active = false;  // an instance runs it on this phone
-};
-
-// The room's animals as this phone knows them, by network id: an animal
-// with an instance here stands where its instance stands.
-std::map<int, Animal> Animals() {
-  std::map<int, Animal> animals;
-  if (!orvane::network::NetworkVNPCList::hasInstance()) return animals;
-  const auto* list = orvane::network::NetworkVNPCList::Instance();
-  for (int id = NetworkVirtualNPC::kFirstId; id <= NetworkVirtualNPC::kLastId; ++id) {
-    const NetworkVirtualNPC* npc = list->GetVNPC(static_cast<std::int16_t>(id));
-    if (!npc) continue;
-    const orvane::common::CharacterCache* instance = npc->GetInstance();
-    animals[id] = {npc->NpcType, instance ? instance->GetTransform().Position() : npc->Position, npc->Owner(),
-                   instance != nullptr};
-  }
-  return animals;
-}
-
-// The largest distance between the same animal on two phones; -1 when
-// their ids or types differ.
-float Farthest(const std::map<int, Animal>& mine, const std::map<int, Animal>& theirs) {
-  if (mine.size() != theirs.size()) return -1.0f;
-  float farthest = 0.0f;
-  for (const auto& [id, animal] : mine) {
-    auto it = theirs.find(id);
-    if (it == theirs.end() || it->second.type != animal.type) return -1.0f;
-    farthest = std::max(farthest, glm::length(it->second.position - animal.position));
-  }
-  return farthest;
-}
 
 class ThreePlayers : public ::testing::Test {
  protected:
@@ -127,6 +86,8 @@ TEST_F(ThreePlayers, EveryPhoneHasTheSameAnimalsAndTheyPassOnWhenTheMasterLeaves
       },
       10.0);
   EXPECT_TRUE(handedOver) << "every animal passes to a player who stays, on both phones";
+  for (ClientApp* stays : {&b_, &c})
+    EXPECT_EQ(In(*stays, [] { return RemotePlayerCount(); }), 1) << "the master's character went with it";
   const auto onB = In(b_, [] { return Animals(); });
   game_.StepSeconds(3.0);
   const auto later = In(b_, [] { return Animals(); });

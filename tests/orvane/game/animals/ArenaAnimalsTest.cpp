@@ -9,6 +9,7 @@
 #include "orvane/game/animals/GameplayNPCSpawnManager.hpp"
 #include "orvane/game/animals/NPCInstanceActivator.hpp"
 #include "orvane/game/animals/NPCSpawnAreaList.hpp"
+#include "rooms/NetworkViewComponent.hpp"
 #include "tests/orvane/game/flow/GameplaySceneRun.hpp"
 
 namespace orvane::gralmok {
@@ -65,6 +66,12 @@ TEST_F(ArenaAnimalsTest, TheArenaFillsWithPacksFromItsConfigurationAndTheyComeAl
   auto* tree = instance->GetCachedComponent<bt::BehaviorTreeComponent>();
   ASSERT_NE(tree, nullptr);
   EXPECT_NE(tree->ExternalBehavior(), nullptr) << "its tier's tree";
+  // No room client claims animals in this world: the animal is given to it
+  // as a room object (owner 0), which outside a room is this world's to run.
+  auto* view = instance->GetCachedComponent<rooms::NetworkViewComponent>();
+  ASSERT_NE(view, nullptr);
+  view->SetOwner(0);
+  ASSERT_TRUE(instance->IsMine());
   const glm::vec3 before = instance->GetTransform().Position();
   Steps(3.0f);
   EXPECT_GT(glm::distance(before, instance->GetTransform().Position()), 0.1f) << "it wanders";
