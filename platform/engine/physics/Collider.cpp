@@ -117,21 +117,31 @@ void Collider::OnDestroy() {
   key_ = 0;
 }
 
+bool Collider::StandsAlone(const Transform& t) {
+  // At the root, with no rigid body on its object when it last looked, there
+  // is nothing to look up: a body coming onto the object makes it look again.
+  // Objects come and go every frame, which would have it walk for its links.
+  if (!t.Parent() && ownBodyKnown_ && !ownBody_.Expired() && !ownBody_.Get()) return true;
+  const BodyLinks& links = Links();
+  return !links.own && !links.above;
+}
+
 bool Collider::InSync(const Transform& t) {
   if (settingsVersion_ != syncedVersion_ || !poseWatch_.Unchanged(t)) return false;
-  // Without a rigid body to follow, the kind and the group are those of a
-  // standing collider for as long as the links hold.
-  const BodyLinks& links = Links();
-  return !links.own && !links.above && lastKind_ == BodyKind::Static &&
-         lastGroup_ == GetObject().InstanceId() && lastLayer_ == GetObject().Layer();
+  // Standing alone, the kind and the group are those of a static collider.
+  const Object& o = GetObject();
+  return lastKind_ == BodyKind::Static && lastLayer_ == o.Layer() && lastGroup_ == o.InstanceId() &&
+         StandsAlone(t);
 }
 
 void Collider::Sync() {
-  if (!physics_ || !physics_->Bodies().Exists(body_)) return;
+  if (!physics_) return;
   Transform& t = GetTransform();
   // Most colliders stand still and keep their settings: comparing what the
-  // body was made from field by field was most of a step of a crowd.
+  // body was made from field by field was most of a step of a crowd. One in
+  // sync has its body, which goes only with the collider.
   if (InSync(t)) return;
+  if (!physics_->Bodies().Exists(body_)) return;
   PhysicsWorld& w = physics_->Bodies();
   syncedVersion_ = settingsVersion_;
   // Their world pose is worked out again only after a write to it or to an

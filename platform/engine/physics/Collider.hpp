@@ -49,6 +49,8 @@ class Collider : public Component {
   virtual void Sync();
   // Writes a simulated body's pose back to the transform.
   void WriteBack();
+  // Whether the simulation moves its body (as of the last sync).
+  bool Simulated() const { return lastKind_ == BodyKind::Dynamic; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -76,6 +78,8 @@ class Collider : public Component {
   // reads changed since: no setting, layer or pose, and no rigid body to
   // follow.
   bool InSync(const Transform& t);
+  // Whether it has no rigid body to follow, on its object or above it.
+  bool StandsAlone(const Transform& t);
 
   bool isTrigger_ = false;
   glm::vec3 center_{0.0f};

@@ -94,6 +94,13 @@ TEST(ColliderSettings, EveryWayOfChangingOneReachesTheBodyAtTheNextStep) {
        [](const PhysicsWorld& w, BodyId b) { return ShapeOf(w, b).radius == 1.0f; }},
       {"position", Box, [](Collider& c) { c.GetTransform().SetPosition(glm::vec3(4, 5, 6)); },
        [](const PhysicsWorld& w, BodyId b) { return w.Position(b) == glm::vec3(4, 5, 6); }},
+      {"put under a moving body", Sphere,
+       [](Collider& c) {
+         Object* cart = Object::Create("cart");
+         cart->AddComponent<Rigidbody>()->isKinematic = true;
+         c.GetTransform().SetParent(&cart->GetTransform());
+       },
+       [](const PhysicsWorld& w, BodyId b) { return w.Kind(b) == BodyKind::Kinematic; }},
       {"a rigid body added", Sphere,
        [](Collider& c) { c.GetObject().AddComponent<Rigidbody>()->isKinematic = true; },
        [](const PhysicsWorld& w, BodyId b) { return w.Kind(b) == BodyKind::Kinematic; }},
