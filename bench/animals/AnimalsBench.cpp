@@ -72,7 +72,7 @@ class AnimalMap {
     engine::Object* floor = engine::Object::Create("Floor");
     floor->GetTransform().SetPosition({kColumns * kSpacing * 0.5f, -0.5f, kRows * kSpacing * 0.5f});
     auto* box = floor->AddComponent<engine::BoxCollider>();
-    box->size = {kColumns * kSpacing + 20.0f, 1.0f, kRows * kSpacing + 20.0f};
+    box->SetSize({kColumns * kSpacing + 20.0f, 1.0f, kRows * kSpacing + 20.0f});
     box->navigationStatic = true;
     engine::Object* animals = engine::Object::Create("Animals");
     animals->SetActive(false);

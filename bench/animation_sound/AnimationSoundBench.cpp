@@ -78,10 +78,10 @@ class Meadow {
     common::EnsureCharacterComponents();
     engine::Object* floor = engine::Object::Create("Floor");
     floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<engine::BoxCollider>()->size = {400.0f, 1.0f, 400.0f};
+    floor->AddComponent<engine::BoxCollider>()->SetSize({400.0f, 1.0f, 400.0f});
     engine::Object* ramp = engine::Object::Create("Ramp");
     ramp->GetTransform().SetEulerAngles({0.0f, 0.0f, 30.0f});
-    ramp->AddComponent<engine::BoxCollider>()->size = {20.0f, 0.5f, 200.0f};
+    ramp->AddComponent<engine::BoxCollider>()->SetSize({20.0f, 0.5f, 200.0f});
 
     auto controller = engine::Resources::Load<engine::AnimatorController>("Animation/CharacterAnimator");
     auto data = engine::Resources::Load<common::SpecificCharacterData>("Characters/WolfData");

@@ -38,13 +38,13 @@ class Scene {
       o->SetLayer(kObstacleLayer);
       const float s = size(rng);
       o->GetTransform().SetPosition({pos(rng), s * 0.5f, pos(rng)});
-      o->AddComponent<engine::BoxCollider>()->size = {s, s, s};
+      o->AddComponent<engine::BoxCollider>()->SetSize({s, s, s});
     }
     // A wall right behind the player, so the camera's casts find something.
     engine::Object* wall = engine::Object::Create("Wall");
     wall->SetLayer(kObstacleLayer);
     wall->GetTransform().SetPosition({0, 5, -4});
-    wall->AddComponent<engine::BoxCollider>()->size = {10, 10, 1};
+    wall->AddComponent<engine::BoxCollider>()->SetSize({10, 10, 1});
 
     engine::Object* player = engine::Object::Create("Player");
     player->GetTransform().SetPosition({0, 1, 0});

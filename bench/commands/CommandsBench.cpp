@@ -159,7 +159,7 @@ class Field {
         {static_cast<float>(i % 40) * 3.0f - 60.0f, 1.01f,
          static_cast<float>(row / 2) * 6.0f + static_cast<float>(row % 2) * 1.8f - 40.0f});
     o->SetLayer(kCharacterLayer);
-    o->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+    o->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
     engine::Object* head = engine::Object::Create("Head", &o->GetTransform());
     head->GetTransform().SetLocalPosition({0.0f, 1.8f, 0.3f});
     Slot s;

@@ -81,7 +81,7 @@ class Duels {
     gralmok::EnsureFightingComponents();
     engine::ProjectSettings::Load(world_);  // the layer names the targeting masks use
     engine::Object* floor = engine::Object::Create("Floor");
-    floor->AddComponent<engine::BoxCollider>()->size = {220.0f, 1.0f, 220.0f};
+    floor->AddComponent<engine::BoxCollider>()->SetSize({220.0f, 1.0f, 220.0f});
     floor->GetTransform().SetPosition({100.0f, -0.5f, 100.0f});
     auto burn = engine::Resources::Load<engine::Template>("Skills/Burn");
     for (int i = 0; i < kPairs; ++i) {

@@ -43,7 +43,7 @@ Object* StaticBox(glm::vec3 at, glm::vec3 size, int layer) {
   o->SetLayer(layer);
   o->GetTransform().SetPosition(at);
   auto* box = o->AddComponent<BoxCollider>();
-  box->size = size;
+  box->SetSize(size);
   box->navigationStatic = true;
   return o;
 }
@@ -275,7 +275,7 @@ void BM_AnimalsChaseOnTheMesh(benchmark::State& state) {
     Object* o = Object::Create("target");
     centres.emplace_back(pos(rng), 1.0f, pos(rng));
     o->GetTransform().SetPosition(centres.back());
-    o->AddComponent<CapsuleCollider>()->isTrigger = true;
+    o->AddComponent<CapsuleCollider>()->SetTrigger(true);
     targets.push_back(o->AddComponent<CharacterCache>());
   }
   for (int i = 0; i < 300; ++i) {
@@ -285,7 +285,7 @@ void BM_AnimalsChaseOnTheMesh(benchmark::State& state) {
                                   glm::vec3(std::cos(float(i)) * 12.0f, 0.0f, std::sin(float(i)) * 12.0f));
     o->AddComponent<orvane::common::NPCInfo>()->NpcType = "Wolf";
     o->AddComponent<CharacterCache>();
-    o->AddComponent<CapsuleCollider>()->isTrigger = true;
+    o->AddComponent<CapsuleCollider>()->SetTrigger(true);
     o->AddComponent<NavMeshAgent>()->baseOffset = 1.0f;
     auto* a = o->AddComponent<NavMeshAgentController>();
     a->SetTarget(targets[static_cast<std::size_t>(i % 30)]);

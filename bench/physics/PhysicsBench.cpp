@@ -101,7 +101,7 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
   std::mt19937 rng(7);
   Object* floor = Object::Create("floor");
   floor->GetTransform().SetPosition({0, -0.5f, 0});
-  floor->AddComponent<BoxCollider>()->size = {kArea + 20, 1, kArea + 20};
+  floor->AddComponent<BoxCollider>()->SetSize({kArea + 20, 1, kArea + 20});
   bench::ScatterStaticColliders(rng, kArea, 2000, 0);
   std::uniform_real_distribution<float> pos(-kArea * 0.5f, kArea * 0.5f);
   std::vector<CharacterController*> controllers;
@@ -112,7 +112,7 @@ void BM_CharacterControllersFixedStep(benchmark::State& state) {
     o->SetLayer(kCharacterLayer);
     o->GetTransform().SetPosition({pos(rng) * 0.9f, 0.05f, pos(rng) * 0.9f});
     auto* cc = o->AddComponent<CharacterController>();
-    cc->center = {0, 1, 0};
+    cc->SetCenter({0, 1, 0});
     controllers.push_back(cc);
     const float a = angle(rng);
     velocity.emplace_back(std::cos(a) * 5.0f, 0.0f, std::sin(a) * 5.0f);

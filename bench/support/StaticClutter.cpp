@@ -31,15 +31,15 @@ void ScatterStaticColliders(std::mt19937& rng, float area, int count, int layer)
     o->GetTransform().SetPosition(p.position);
     switch (p.shape) {
       case ClutterPiece::Shape::Box:
-        o->AddComponent<engine::BoxCollider>()->size = glm::vec3(p.size);
+        o->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(p.size));
         break;
       case ClutterPiece::Shape::Sphere:
-        o->AddComponent<engine::SphereCollider>()->radius = p.size * 0.5f;
+        o->AddComponent<engine::SphereCollider>()->SetRadius(p.size * 0.5f);
         break;
       case ClutterPiece::Shape::Capsule: {
         auto* c = o->AddComponent<engine::CapsuleCollider>();
-        c->radius = p.size * 0.3f;
-        c->height = p.size * 1.5f;
+        c->SetRadius(p.size * 0.3f);
+        c->SetHeight(p.size * 1.5f);
         break;
       }
     }

@@ -57,16 +57,16 @@ void AdjustToSlopes::OnCreate() {
 
 void AdjustToSlopes::TakeColliderSizes() {
   engine::Collider* c = characterCollider.Get();
-  colliderCenter_ = c->center;
+  colliderCenter_ = c->Center();
   if (auto* controller = dynamic_cast<engine::CharacterController*>(c)) {
     colliderRadius_ = controller->radius;
     colliderHeight_ = controller->height;
   } else if (auto* capsule = dynamic_cast<engine::CapsuleCollider*>(c)) {
-    colliderRadius_ = capsule->radius;
-    colliderHeight_ = capsule->height;
+    colliderRadius_ = capsule->Radius();
+    colliderHeight_ = capsule->Height();
   } else if (auto* sphere = dynamic_cast<engine::SphereCollider*>(c)) {
-    colliderRadius_ = sphere->radius;
-    colliderHeight_ = 2.0f * sphere->radius;
+    colliderRadius_ = sphere->Radius();
+    colliderHeight_ = 2.0f * sphere->Radius();
   } else {
     glm::vec3 min, max;
     c->Bounds(min, max);

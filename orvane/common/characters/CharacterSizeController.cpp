@@ -82,9 +82,9 @@ void CharacterSizeController::SetCapsule(float radius, float height, const glm::
   CharacterCache* cache = Cache();
   auto* capsule = cache ? cache->GetCachedComponent<engine::CapsuleCollider>() : nullptr;
   if (!capsule) return;
-  capsule->radius = radius;
-  capsule->height = height;
-  capsule->center = center;
+  capsule->SetRadius(radius);
+  capsule->SetHeight(height);
+  capsule->SetCenter(center);
 }
 
 void CharacterSizeController::ApplyCollider(float radius, float height, const glm::vec3& center, float) {

@@ -13,8 +13,9 @@ glm::vec3 BoxObstacleCast::LimitVelocity(const glm::vec3& velocity,
                                          engine::LayerMask layerMask, float deltaTime) {
   const glm::vec3 flat(velocity.x, 0.0f, velocity.z);
   const glm::quat rotation = characterTransform.Rotation();
-  const glm::vec3 centre = characterTransform.Position() + rotation * collider.center;
-  const glm::vec3 halfExtents = collider.size * characterTransform.LossyScale() * 0.5f - glm::vec3(skinWidth);
+  const glm::vec3 centre = characterTransform.Position() + rotation * collider.Center();
+  const glm::vec3 halfExtents =
+      collider.Size() * characterTransform.LossyScale() * 0.5f - glm::vec3(skinWidth);
   const float distance = 2.0f * skinWidth + glm::length(flat) * deltaTime;
 
   const auto hit = engine::Physics::Of(collider.GetWorld())

@@ -12,7 +12,7 @@ namespace mv = movement_vectors;
 
 glm::vec3 CapsuleObstacleCast::GetAxis(const engine::CapsuleCollider& capsule,
                                        const engine::Transform& characterTransform) {
-  switch (capsule.direction) {
+  switch (capsule.Direction()) {
     case 0:
       return characterTransform.Right();
     case 1:
@@ -27,7 +27,7 @@ glm::vec3 CapsuleObstacleCast::GetAxis(const engine::CapsuleCollider& capsule,
 float CapsuleObstacleCast::GetAxisScale(const engine::CapsuleCollider& capsule,
                                         const engine::Transform& characterTransform) {
   const glm::vec3& s = characterTransform.LocalScale();
-  switch (capsule.direction) {
+  switch (capsule.Direction()) {
     case 0:
       return s.x;
     case 1:
@@ -46,12 +46,12 @@ glm::vec3 CapsuleObstacleCast::LimitVelocity(const glm::vec3& velocity,
   const glm::vec3 horizontal = mv::Flat(velocity);
   const glm::vec3 axis = GetAxis(collider, characterTransform);
   const float s = GetAxisScale(collider, characterTransform);
-  const glm::vec3 centre = characterTransform.Position() + characterTransform.Rotation() * collider.center;
+  const glm::vec3 centre = characterTransform.Position() + characterTransform.Rotation() * collider.Center();
   // The radius taken off the half length is the unscaled one.
-  const float half = s * collider.height * 0.5f - collider.radius - skinWidth;
+  const float half = s * collider.Height() * 0.5f - collider.Radius() - skinWidth;
   const glm::vec3 p1 = centre + axis * half;
   const glm::vec3 p2 = centre - axis * half;
-  const float castRadius = s * collider.radius - skinWidth;
+  const float castRadius = s * collider.Radius() - skinWidth;
   const float reach = 2.0f * skinWidth + glm::length(horizontal) * deltaTime;
 
   const auto hit =

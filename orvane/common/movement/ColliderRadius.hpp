@@ -11,7 +11,7 @@ namespace orvane::common {
 inline float ColliderRadius(const engine::Collider* c) {
   if (!c) return 0.0f;
   if (typeid(*c) == typeid(engine::CapsuleCollider))
-    return static_cast<const engine::CapsuleCollider*>(c)->radius;
+    return static_cast<const engine::CapsuleCollider*>(c)->Radius();
   if (typeid(*c) == typeid(engine::CharacterController))
     return static_cast<const engine::CharacterController*>(c)->radius;
   return 0.0f;

@@ -82,9 +82,9 @@ void CustomCollisionHandler::OnTriggerExit(engine::Collider& other) {
 float CustomCollisionHandler::GetPenetration(const engine::CapsuleCollider& capsule) const {
   const engine::CharacterController* own = mCollider.Get();
   if (!own) return 0.0f;
-  glm::vec3 d = CentreOf(GetTransform(), own->center) - CentreOf(capsule.GetTransform(), capsule.center);
+  glm::vec3 d = CentreOf(GetTransform(), own->Center()) - CentreOf(capsule.GetTransform(), capsule.Center());
   d.y = 0.0f;
-  return own->radius + capsule.radius - glm::length(d);
+  return own->radius + capsule.Radius() - glm::length(d);
 }
 
 void CustomCollisionHandler::CheckPenetration(engine::CapsuleCollider& collider) {

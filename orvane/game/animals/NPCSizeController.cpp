@@ -13,9 +13,9 @@ ENGINE_TYPE(NPCSizeController);
 void NPCSizeController::ApplyCollider(float radius, float height, const glm::vec3& center, float scale) {
   CharacterSizeController::ApplyCollider(radius, height, center, scale);
   if (engine::CapsuleCollider* trigger = triggerCollider.Get()) {
-    trigger->center = glm::vec3(0.0f, height * 0.5f, 0.0f);
-    trigger->height = 2.0f * radius + height;
-    trigger->radius = radius + 0.3f / scale;
+    trigger->SetCenter(glm::vec3(0.0f, height * 0.5f, 0.0f));
+    trigger->SetHeight(2.0f * radius + height);
+    trigger->SetRadius(radius + 0.3f / scale);
   }
   if (auto* skills = GetComponent<GralSkillController>()) skills->SetAttackRangeFromBody(radius, scale);
   // The mover keeps the collider's radius for its stopping distance.

@@ -17,8 +17,8 @@ ENGINE_TYPE(SpawnController);
 
 void SpawnController::OnCreate() {
   if (auto* sphere = GetComponent<engine::SphereCollider>()) {
-    sphere->isTrigger = true;
-    sphere->radius = triggerRadius;
+    sphere->SetTrigger(true);
+    sphere->SetRadius(triggerRadius);
   }
 }
 

@@ -88,6 +88,13 @@ struct FieldAccess {
   static void Reflect(T& value, FieldVisitor& v) {
     value.ReflectFields(v);
   }
+  // A type that keeps something worked out from its fields declares
+  // FieldsVisited(): it runs after every walk of them, since a reader or a
+  // copier may have written any of them behind the type's setters.
+  template <class T>
+  static void Visited(T& value) {
+    if constexpr (requires { value.FieldsVisited(); }) value.FieldsVisited();
+  }
   template <class T>
   static constexpr bool Has() {
     return requires(T & t, FieldVisitor & v) { t.ReflectFields(v); };

@@ -16,7 +16,9 @@
 // A field is stored under its member name without a trailing underscore.
 // ENGINE_FIELDS goes inside the class (private fields are fine) and may be
 // placed in any section. A type that extends a reflected base uses
-// ENGINE_FIELDS_WITH_BASE(Type, Base, fields...). ENGINE_TYPE registers the
+// ENGINE_FIELDS_WITH_BASE(Type, Base, fields...). A type with setters that
+// note a change declares FieldsVisited() (see FieldAccess) to learn of the
+// writes that data makes behind them. ENGINE_TYPE registers the
 // type by its simple class name, once, in a .cpp: registering from the header
 // would make every file that includes it compile the type's whole reader and
 // writer (scripts/check-reflected-types keeps the two lists equal).
@@ -53,6 +55,7 @@
   friend struct ::engine::FieldAccess;                                              \
   void ReflectFields([[maybe_unused]] ::engine::FieldVisitor& engineFieldVisitor) { \
     ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)    \
+    ::engine::FieldAccess::Visited(*this);                                          \
   }
 
 #define ENGINE_FIELDS_WITH_BASE(Type, Base, ...)                                   \
@@ -60,6 +63,7 @@
   void ReflectFields(::engine::FieldVisitor& engineFieldVisitor) {                 \
     ::engine::FieldAccess::Reflect(static_cast<Base&>(*this), engineFieldVisitor); \
     ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, engineFieldVisitor, __VA_ARGS__)   \
+    ::engine::FieldAccess::Visited(*this);                                         \
   }
 
 #define ENGINE_TYPE(Type)                                                                  \

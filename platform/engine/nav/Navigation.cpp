@@ -54,7 +54,7 @@ bool Navigation::BuildFromScene(const NavMeshBuildSettings& settings, std::strin
   FindAll<Collider>(colliders);
   PhysicsWorld& bodies = Physics::Of(*world_).Bodies();
   for (Collider* c : colliders) {
-    if (!c->IsActiveAndEnabled() || c->isTrigger) continue;
+    if (!c->IsActiveAndEnabled() || c->IsTrigger()) continue;
     if (markedOnly && !c->navigationStatic) continue;
     if (!PhysicsLayers::InMask(c->GetObject().Layer(), mask)) continue;
     if (bodies.Kind(c->Body()) != BodyKind::Static) continue;

@@ -34,7 +34,7 @@ CharacterController::~CharacterController() = default;
 ShapeDef CharacterController::Shape(glm::vec3 scale) const {
   const glm::vec3 a = glm::abs(scale);
   const float r = std::abs(radius) * std::max(a.x, a.z);
-  return ShapeDef::Capsule(r, std::max(std::abs(height) * a.y, 2.0f * r), 1, center * scale);
+  return ShapeDef::Capsule(r, std::max(std::abs(height) * a.y, 2.0f * r), 1, Center() * scale);
 }
 
 CharacterMoverDef CharacterController::MakeDef() const {
@@ -83,7 +83,7 @@ void CharacterController::OnDestroy() {
 }
 
 CharacterController::DefInputs CharacterController::Inputs() const {
-  return {height, radius, slopeLimit, stepOffset, skinWidth, minMoveDistance, center, GetObject().Layer()};
+  return {height, radius, slopeLimit, stepOffset, skinWidth, minMoveDistance, Center(), GetObject().Layer()};
 }
 
 void CharacterController::Sync() {
@@ -101,7 +101,7 @@ void CharacterController::Sync() {
         d.minMoveDistance != cur.minMoveDistance || d.layer != cur.layer)
       mover_->SetDef(d);
   }
-  if (physics_->Bodies().Trigger(body_) != isTrigger) physics_->Bodies().SetTrigger(body_, isTrigger);
+  if (physics_->Bodies().Trigger(body_) != IsTrigger()) physics_->Bodies().SetTrigger(body_, IsTrigger());
   // The game placed the object: the capsule goes with it.
   const glm::vec3 p = GetTransform().Position();
   if (p != lastWritten_) {

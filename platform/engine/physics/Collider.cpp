@@ -15,9 +15,9 @@ ENGINE_TYPE(Collider);
 Collider::Collider(const Collider& o) : Component(o) { *this = o; }
 
 Collider& Collider::operator=(const Collider& o) {
-  isTrigger = o.isTrigger;
-  center = o.center;
-  material = o.material;
+  Change(isTrigger_, o.isTrigger_);
+  Change(center_, o.center_);
+  Change(material_, o.material_);
   navigationStatic = o.navigationStatic;
   return *this;
 }
@@ -86,8 +86,8 @@ void Collider::CreateBody() {
   d.position = lastPosition_ = t.Position();
   d.rotation = lastRotation_ = t.Rotation();
   d.layer = lastLayer_ = GetObject().Layer();
-  d.trigger = lastTrigger_ = isTrigger;
-  d.material = lastMaterial_ = material;
+  d.trigger = lastTrigger_ = isTrigger_;
+  d.material = lastMaterial_ = material_;
   d.user = key_;
   d.group = lastGroup_ = WantedGroup(links);
   if (Rigidbody* rb = Attached(links); rb && rb->PrimaryCollider() == this) rb->Describe(d);
@@ -117,12 +117,35 @@ void Collider::OnDestroy() {
   key_ = 0;
 }
 
+bool Collider::StandsAlone(const Transform& t) {
+  // At the root, with no rigid body on its object when it last looked, there
+  // is nothing to look up: a body coming onto the object makes it look again.
+  // Objects come and go every frame, which would have it walk for its links.
+  if (!t.Parent() && ownBodyKnown_ && !ownBody_.Expired() && !ownBody_.Get()) return true;
+  const BodyLinks& links = Links();
+  return !links.own && !links.above;
+}
+
+bool Collider::InSync(const Transform& t) {
+  if (settingsVersion_ != syncedVersion_ || !poseWatch_.Unchanged(t)) return false;
+  // Standing alone, the kind and the group are those of a static collider.
+  const Object& o = GetObject();
+  return lastKind_ == BodyKind::Static && lastLayer_ == o.Layer() && lastGroup_ == o.InstanceId() &&
+         StandsAlone(t);
+}
+
 void Collider::Sync() {
-  if (!physics_ || !physics_->Bodies().Exists(body_)) return;
-  PhysicsWorld& w = physics_->Bodies();
+  if (!physics_) return;
   Transform& t = GetTransform();
-  // Most colliders stand still: their world pose is worked out again only
-  // after a write to it or to an ancestor's.
+  // Most colliders stand still and keep their settings: comparing what the
+  // body was made from field by field was most of a step of a crowd. One in
+  // sync has its body, which goes only with the collider.
+  if (InSync(t)) return;
+  if (!physics_->Bodies().Exists(body_)) return;
+  PhysicsWorld& w = physics_->Bodies();
+  syncedVersion_ = settingsVersion_;
+  // Their world pose is worked out again only after a write to it or to an
+  // ancestor's.
   if (!poseWatch_.Unchanged(t)) {
     worldScale_ = t.LossyScale();
     worldPosition_ = t.Position();
@@ -134,10 +157,10 @@ void Collider::Sync() {
     w.SetShape(body_, shape);
     applied_ = shape;
   }
-  if (isTrigger != lastTrigger_) w.SetTrigger(body_, lastTrigger_ = isTrigger);
+  if (isTrigger_ != lastTrigger_) w.SetTrigger(body_, lastTrigger_ = isTrigger_);
   if (GetObject().Layer() != lastLayer_) w.SetLayer(body_, lastLayer_ = GetObject().Layer());
-  if (material.friction != lastMaterial_.friction || material.bounciness != lastMaterial_.bounciness)
-    w.SetMaterial(body_, lastMaterial_ = material);
+  if (material_.friction != lastMaterial_.friction || material_.bounciness != lastMaterial_.bounciness)
+    w.SetMaterial(body_, lastMaterial_ = material_);
   const BodyLinks& links = Links();
   const std::uint64_t group = WantedGroup(links);
   if (group != lastGroup_) w.SetGroup(body_, lastGroup_ = group);

@@ -16,16 +16,22 @@ class Rigidbody;
 
 // Base of the colliders: a shape on an object, solid or a trigger. Without a
 // rigid body on its object it is static (it follows its transform when the
-// game moves it); with one it is that body's shape. Fields are read at every
-// fixed step, so changing them takes effect at the next one.
+// game moves it); with one it is that body's shape. A setting changed takes
+// effect at the next fixed step: every setter, and data written through the
+// declared fields, notes the change, so a collider whose settings, layer and
+// pose stayed as they were costs a step next to nothing.
 class Collider : public Component {
  public:
-  bool isTrigger = false;
-  glm::vec3 center{0.0f};
-  PhysicsMaterial material;
-  // Part of the static geometry a navigation mesh is built from.
+  bool IsTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger) { Change(isTrigger_, trigger); }
+  glm::vec3 Center() const { return center_; }
+  void SetCenter(glm::vec3 center) { Change(center_, center); }
+  const PhysicsMaterial& Material() const { return material_; }
+  void SetMaterial(const PhysicsMaterial& material) { Change(material_, material); }
+  // Part of the static geometry a navigation mesh is built from; read only
+  // when one is built.
   bool navigationStatic = false;
-  ENGINE_FIELDS(Collider, isTrigger, center, material, navigationStatic)
+  ENGINE_FIELDS(Collider, isTrigger_, center_, material_, navigationStatic)
 
   // The shape in the object's axes, scaled by the object's world scale.
   virtual ShapeDef Shape(glm::vec3 scale) const = 0;
@@ -43,6 +49,8 @@ class Collider : public Component {
   virtual void Sync();
   // Writes a simulated body's pose back to the transform.
   void WriteBack();
+  // Whether the simulation moves its body (as of the last sync).
+  bool Simulated() const { return lastKind_ == BodyKind::Dynamic; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -53,11 +61,32 @@ class Collider : public Component {
   Collider(const Collider& o);
   Collider& operator=(const Collider& o);
 
+  // Sets a setting the body is made from and notes that it changed.
+  template <class T>
+  void Change(T& setting, const T& value) {
+    setting = value;
+    ++settingsVersion_;
+  }
+  void FieldsVisited() { ++settingsVersion_; }
+
   Physics* physics_ = nullptr;
   BodyId body_;
   std::uint64_t key_ = 0;
 
  private:
+  // Whether the body is as the last sync left it, with nothing that sync
+  // reads changed since: no setting, layer or pose, and no rigid body to
+  // follow.
+  bool InSync(const Transform& t);
+  // Whether it has no rigid body to follow, on its object or above it.
+  bool StandsAlone(const Transform& t);
+
+  bool isTrigger_ = false;
+  glm::vec3 center_{0.0f};
+  PhysicsMaterial material_;
+  // Counts the changes of settings; the last sync saw syncedVersion_.
+  std::uint32_t settingsVersion_ = 1;
+  std::uint32_t syncedVersion_ = 0;
   // The rigid bodies a collider's kind and group follow, found in one walk:
   // its own object's (enabled or not) and the nearest one above it.
   struct BodyLinks {

@@ -9,19 +9,22 @@ namespace engine {
 // never simulated.
 class MeshCollider : public Collider {
  public:
-  std::shared_ptr<const TriangleMesh> mesh;  // set by code, not stored
+  // Set by code, not stored.
+  const std::shared_ptr<const TriangleMesh>& Mesh() const { return mesh_; }
+  void SetMesh(std::shared_ptr<const TriangleMesh> mesh) { Change(mesh_, mesh); }
   ENGINE_FIELDS_WITH_BASE(MeshCollider, Collider)
 
   MeshCollider() = default;
-  MeshCollider(const MeshCollider& o) : Collider(o), mesh(o.mesh) {}
+  MeshCollider(const MeshCollider& o) : Collider(o), mesh_(o.mesh_) {}
   MeshCollider& operator=(const MeshCollider& o) {
     Collider::operator=(o);
-    mesh = o.mesh;
+    Change(mesh_, o.mesh_);
     return *this;
   }
   ShapeDef Shape(glm::vec3 scale) const override;
 
  private:
+  std::shared_ptr<const TriangleMesh> mesh_;
   // The mesh scaled by the object, remade only when mesh or scale change.
   mutable std::shared_ptr<const TriangleMesh> scaled_;
   mutable std::shared_ptr<const TriangleMesh> scaledFrom_;

@@ -65,19 +65,21 @@ Collider* Physics::ColliderOf(std::uint64_t user) const {
 Collider* Physics::ColliderOf(BodyId body) const { return ColliderOf(bodies_.User(body)); }
 
 void Physics::SyncTransforms() {
+  simulated_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Collider* c = entries_[i].collider;
-    if (c && c->IsActiveAndEnabled()) c->Sync();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    c->Sync();
+    if (c->Simulated()) simulated_.push_back(c);
   }
 }
 
 void Physics::FixedStep(float dt) {
   SyncTransforms();
   bodies_.Simulate(dt);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Collider* c = entries_[i].collider;
-    if (c && c->IsActiveAndEnabled()) c->WriteBack();
-  }
+  // Only the simulated bodies moved, and nothing but the simulation ran
+  // since the sync listed them: the others are not visited again.
+  for (Collider* c : simulated_) c->WriteBack();
   bodies_.ReportContacts();
 }
 

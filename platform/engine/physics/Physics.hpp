@@ -117,6 +117,7 @@ class Physics {
     std::uint32_t generation = 0;
   };
   std::vector<Entry> entries_;
+  std::vector<Collider*> simulated_;  // as of the last sync
   std::vector<std::uint32_t> freeEntries_;
   mutable std::vector<BodyId> scratch_;
   mutable std::vector<BodyId> overlapScratch_;

@@ -1050,6 +1050,11 @@ void PhysicsWorld::SetMaterial(BodyId id, PhysicsMaterial material) {
   s->rb->setRestitution(material.bounciness);
 }
 
+PhysicsMaterial PhysicsWorld::Material(BodyId id) const {
+  const BodySlot* s = impl_->Get(id);
+  return s ? s->def.material : PhysicsMaterial{};
+}
+
 std::uint64_t PhysicsWorld::User(BodyId id) const {
   const BodySlot* s = impl_->Get(id);
   return s ? s->def.user : 0;

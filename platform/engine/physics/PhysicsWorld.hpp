@@ -101,6 +101,7 @@ class PhysicsWorld {
   void SetKind(BodyId id, BodyKind kind);
   BodyKind Kind(BodyId id) const;
   void SetMaterial(BodyId id, PhysicsMaterial material);
+  PhysicsMaterial Material(BodyId id) const;
   void SetGroup(BodyId id, std::uint64_t group);
   std::uint64_t User(BodyId id) const;
 

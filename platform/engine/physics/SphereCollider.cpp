@@ -9,7 +9,7 @@ ENGINE_TYPE(SphereCollider);
 
 ShapeDef SphereCollider::Shape(glm::vec3 scale) const {
   const glm::vec3 a = glm::abs(scale);
-  return ShapeDef::Sphere(std::abs(radius) * std::max({a.x, a.y, a.z}), center * scale);
+  return ShapeDef::Sphere(std::abs(radius_) * std::max({a.x, a.y, a.z}), Center() * scale);
 }
 
 }  // namespace engine

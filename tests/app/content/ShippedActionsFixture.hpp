@@ -31,7 +31,7 @@ class ShippedActionsTest : public ShippedContentTest {
   ShippedActionsTest() {
     engine::Object* floor = engine::Object::Create("Floor");
     floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
+    floor->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
   }
   static float FlatDistance(const engine::Transform& a, glm::vec3 b) {
     return glm::length(glm::vec2(a.Position().x - b.x, a.Position().z - b.z));

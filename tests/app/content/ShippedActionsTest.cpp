@@ -165,8 +165,8 @@ TEST_F(ShippedContentTest, TheWolfsLabelAnchorSitsOverItsHeadAndItsBodyIsTallEno
     ASSERT_EQ(capsules.size(), 2u) << "the body and the trigger";
     for (engine::CapsuleCollider* capsule : capsules) {
       // 1.7 itself, not 1.7 / 1.2: twice the radius of 0.45 added.
-      EXPECT_NEAR(capsule->height, 0.9f + 1.7f, 1e-4f) << capsule->GetObject().Name();
-      EXPECT_NEAR(capsule->center.y, 0.85f, 1e-4f) << capsule->GetObject().Name();
+      EXPECT_NEAR(capsule->Height(), 0.9f + 1.7f, 1e-4f) << capsule->GetObject().Name();
+      EXPECT_NEAR(capsule->Center().y, 0.85f, 1e-4f) << capsule->GetObject().Name();
     }
   }
 }

@@ -45,7 +45,7 @@ class DecalsTest : public ::testing::Test {
     engine::Object* g = engine::Object::Create("ground");
     g->SetLayer(world_.Layers().NameToLayer("Ground"));
     g->GetTransform().SetPosition({x, -0.5f, z});
-    g->AddComponent<engine::BoxCollider>()->size = {size, 1.0f, size};
+    g->AddComponent<engine::BoxCollider>()->SetSize({size, 1.0f, size});
     engine::Physics::Current().SyncTransforms();
   }
   void Map(int side, const std::vector<engine::Color>& colours) {

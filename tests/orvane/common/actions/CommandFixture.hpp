@@ -59,7 +59,7 @@ class CommandFixture : public ::testing::Test {
     world_.Service<engine::StoredSettings>();
     engine::Object* floor = engine::Object::Create("Floor");
     floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<engine::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
+    floor->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
     templates_ = engine::Object::Create("templates");
     templates_->SetActive(false);
   }

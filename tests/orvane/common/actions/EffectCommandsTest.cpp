@@ -185,9 +185,9 @@ TEST_F(EffectCommandsTest, SphereRadiusFollowsTheParameterOrTheOriginScale) {
 
 TEST_F(EffectCommandsTest, SphereSearchSkipsTheCasterAndCountsRepeatsOnlyWhenAsked) {
   CharacterCache* caster = Character({0, 0, 0}, "caster");
-  caster->GetObject().AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  caster->GetObject().AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
   CharacterCache* other = Character({1, 0, 0}, "other");
-  other->GetObject().AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  other->GetObject().AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
   Frames(1);
 
   struct Case {

@@ -51,7 +51,7 @@ class CameraTest : public ::testing::Test {
     w->SetLayer(kWallLayer);
     const float centre = faceZ + (faceZ < 0 ? -0.5f : 0.5f);
     w->GetTransform().SetPosition({0, 0, centre});
-    w->AddComponent<engine::BoxCollider>()->size = {20, 20, 1};
+    w->AddComponent<engine::BoxCollider>()->SetSize({20, 20, 1});
     return w;
   }
   glm::vec3 CameraLocal() const { return camera_->GetTransform().LocalPosition(); }

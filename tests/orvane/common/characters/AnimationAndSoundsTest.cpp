@@ -309,8 +309,8 @@ TEST_F(WaterTest, OnlyALayerNamedExactlyWaterIsWater) {
     pool->SetLayer(layer);
     pool->GetTransform().SetPosition({20.0f * static_cast<float>(layer), 0.0f, 0.0f});
     auto* box = pool->AddComponent<engine::BoxCollider>();
-    box->size = {6.0f, 2.0f, 6.0f};
-    box->isTrigger = true;
+    box->SetSize({6.0f, 2.0f, 6.0f});
+    box->SetTrigger(true);
   }
   const struct {
     int layer;

@@ -23,7 +23,7 @@ class MovementTest : public ::testing::Test {
   engine::Object* Box(const char* name, glm::vec3 centre, glm::vec3 size) {
     engine::Object* o = engine::Object::Create(name);
     o->GetTransform().SetPosition(centre);
-    o->AddComponent<engine::BoxCollider>()->size = size;
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
     return o;
   }
   // A capsule 2 high standing on the floor, facing +Z turned by yaw degrees.
@@ -135,8 +135,8 @@ TEST_F(MovementTest, TriggerVolumeRunsItsActionOnObjectsOfItsLayersThatEnter) {
   engine::Object* zone = engine::Object::Create("zone");
   zone->GetTransform().SetPosition({0, 1, 4});
   auto* box = zone->AddComponent<engine::BoxCollider>();
-  box->size = {6, 2, 2};
-  box->isTrigger = true;
+  box->SetSize({6, 2, 2});
+  box->SetTrigger(true);
   auto* trigger = zone->AddComponent<ActionTrigger>();
   trigger->actionTemplateObject = action;
   trigger->triggerLayers = 1u << 3;

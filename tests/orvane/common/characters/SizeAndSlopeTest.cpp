@@ -90,13 +90,13 @@ TEST_F(SizeTest, ScaleOneSizesEveryPart) {
   c.initializer->Initialize(data_);
 
   EXPECT_EQ(announced, 1);
-  EXPECT_FLOAT_EQ(c.capsule->radius, 0.5f);
-  EXPECT_FLOAT_EQ(c.capsule->height, 2.7f);
-  EXPECT_NEAR(glm::distance(c.capsule->center, glm::vec3(0.0f, 0.85f, 0.0f)), 0.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(c.capsule->Radius(), 0.5f);
+  EXPECT_FLOAT_EQ(c.capsule->Height(), 2.7f);
+  EXPECT_NEAR(glm::distance(c.capsule->Center(), glm::vec3(0.0f, 0.85f, 0.0f)), 0.0f, 1e-5f);
   // The controller that moves the character keeps its feet where its
   // template put them.
   EXPECT_FLOAT_EQ(c.controller->height, engine::CharacterController().height);
-  EXPECT_EQ(c.controller->center, engine::CharacterController().center);
+  EXPECT_EQ(c.controller->Center(), engine::CharacterController().Center());
   EXPECT_NEAR(glm::distance(c.initializer->ModelRoot()->LocalPosition(), glm::vec3(0, 0, -0.2f)), 0.0f,
               1e-5f);
   EXPECT_FLOAT_EQ(c.slopes->probeLength, 0.55f);
@@ -119,7 +119,7 @@ TEST_F(SizeTest, LargerScalesKeepTheColliderTallEnoughAndPickTheDetailPreset) {
   Character c = Make(false);  // no blob shadow: the rest is sized all the same
   c.initializer->Initialize(data_);
   Measure(2.0f, 1.0f, 0.5f);
-  EXPECT_FLOAT_EQ(c.capsule->height, 2.85f);
+  EXPECT_FLOAT_EQ(c.capsule->Height(), 2.85f);
   EXPECT_FLOAT_EQ(c.root->GetTransform().LocalScale().x, 2.0f);
   EXPECT_EQ(c.lod->Preset(), quality::LODPresetType::Large);
 
@@ -148,7 +148,7 @@ TEST_F(SizeTest, OneDataEditResizesEveryCharacterUsingIt) {
   Measure(1.5f, 0.4f, 1.2f);
   EXPECT_FLOAT_EQ(a.root->GetTransform().LocalScale().z, 1.5f);
   EXPECT_FLOAT_EQ(b.root->GetTransform().LocalScale().z, 1.5f);
-  EXPECT_FLOAT_EQ(b.capsule->radius, 0.4f);
+  EXPECT_FLOAT_EQ(b.capsule->Radius(), 0.4f);
   // Switched off, a character no longer follows the data.
   b.size->SetEnabled(false);
   Measure(1.0f, 0.4f, 1.2f);
@@ -158,15 +158,15 @@ TEST_F(SizeTest, OneDataEditResizesEveryCharacterUsingIt) {
 
 TEST_F(SizeTest, AScaleOfZeroOrLessIsReportedAndLeavesTheTemplatesSizes) {
   Character c = Make();
-  const float radius = c.capsule->radius;
-  const float height = c.capsule->height;
+  const float radius = c.capsule->Radius();
+  const float height = c.capsule->Height();
   for (float scale : {0.0f, -1.0f}) {
     logging::Capture capture;
     Measure(scale, 3.0f, 3.0f);
     c.initializer->Initialize(data_);
     EXPECT_TRUE(capture.Contains(logging::Level::Error, "'Player'")) << scale;
-    EXPECT_FLOAT_EQ(c.capsule->radius, radius);
-    EXPECT_FLOAT_EQ(c.capsule->height, height);
+    EXPECT_FLOAT_EQ(c.capsule->Radius(), radius);
+    EXPECT_FLOAT_EQ(c.capsule->Height(), height);
     EXPECT_FLOAT_EQ(c.root->GetTransform().LocalScale().x, 1.0f);
   }
 }
@@ -199,7 +199,7 @@ class SlopeTest : public ::testing::Test {
     engine::Object* g = engine::Object::Create("Ground");
     g->GetTransform().SetEulerAngles({0.0f, 0.0f, degrees});
     g->GetTransform().SetPosition(g->GetTransform().Up() * -0.5f);
-    g->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 10.0f};
+    g->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 10.0f});
   }
   // Walks along x, kept just above the slab's face.
   void Walk(float degrees, int frames) {
@@ -254,8 +254,8 @@ TEST(SlopeSeat, AModelOnABoxColliderStaysSeatedWhereverTheCharacterStands) {
   root->SetActive(false);
   root->GetTransform().SetPosition({10.0f, 0.0f, 5.0f});
   auto* box = root->AddComponent<engine::BoxCollider>();
-  box->size = {1.0f, 1.0f, 1.0f};
-  box->center = {0.0f, 0.5f, 0.0f};
+  box->SetSize({1.0f, 1.0f, 1.0f});
+  box->SetCenter({0.0f, 0.5f, 0.0f});
   engine::Transform* model = &engine::Object::Create("Model", &root->GetTransform())->GetTransform();
   auto* slopes = root->AddComponent<AdjustToSlopes>();
   slopes->model = model;
@@ -280,12 +280,12 @@ struct SeatedWalker {
     engine::Object* g = engine::Object::Create("Ground");
     g->GetTransform().SetEulerAngles({0.0f, 0.0f, 20.0f});
     g->GetTransform().SetPosition(g->GetTransform().Up() * -0.5f);
-    g->AddComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 10.0f};
+    g->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 10.0f});
     root = engine::Object::Create("Walker");
     root->SetActive(false);
     root->SetLayer(2);  // not ground for its own probes
     auto* capsule = root->AddComponent<engine::CapsuleCollider>();
-    capsule->center = {0.0f, 1.0f, 0.0f};
+    capsule->SetCenter({0.0f, 1.0f, 0.0f});
     model = &engine::Object::Create("Model", &root->GetTransform())->GetTransform();
     model->SetLocalPosition({0.0f, 0.1f, 0.0f});
     slopes = root->AddComponent<AdjustToSlopes>();

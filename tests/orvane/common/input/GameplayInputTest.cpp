@@ -56,7 +56,7 @@ class GameplayInputTest : public ::testing::Test {
     EnsureInputComponents();
     engine::Object* floor = engine::Object::Create("Floor");
     floor->GetTransform().SetPosition({0, -0.5f, 0});
-    floor->AddComponent<engine::BoxCollider>()->size = {60, 1, 60};
+    floor->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
     engine::Object* cam = engine::Object::Create("Main Camera");
     cam->SetTag(engine::Camera::kMainCameraTag);
     cam->AddComponent<engine::Camera>();

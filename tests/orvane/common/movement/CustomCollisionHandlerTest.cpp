@@ -36,7 +36,7 @@ class CustomCollisionHandlerTest : public MovementScene, public ::testing::Test 
     t->SetLayer(layer);
     t->GetTransform().SetParent(&o->GetTransform(), false);
     auto* c = t->AddComponent<engine::CapsuleCollider>();
-    c->isTrigger = true;
+    c->SetTrigger(true);
     return c;
   }
   void MoveOther(engine::CapsuleCollider* c, float distance) {
@@ -54,7 +54,7 @@ class CustomCollisionHandlerTest : public MovementScene, public ::testing::Test 
 
 TEST_F(CustomCollisionHandlerTest, CollidersOfOtherLayersAreIgnored) {
   engine::CapsuleCollider* c = Other(0.6f, kCharacterLayer + 4);
-  c->isTrigger = true;
+  c->SetTrigger(true);
   Step(3);
   EXPECT_TRUE(handler_->TouchingColliders().empty());
   EXPECT_TRUE(handler_->AppliedColliders().empty());

@@ -27,7 +27,7 @@ class MovementScene {
     o->GetTransform().SetPosition(centre);
     o->GetTransform().SetEulerAngles(euler);
     auto* box = o->AddComponent<engine::BoxCollider>();
-    box->size = size;
+    box->SetSize(size);
     box->navigationStatic = true;
     return o;
   }

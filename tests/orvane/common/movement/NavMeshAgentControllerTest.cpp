@@ -41,7 +41,7 @@ class NavMeshAgentControllerTest : public MovementScene, public ::testing::Test 
     engine::Physics::Of(world_).SyncTransforms();
     EXPECT_TRUE(engine::Navigation::Of(world_).BuildFromScene({}));
   }
-  static void Capsule(engine::Object* o) { o->AddComponent<engine::CapsuleCollider>()->center = {0, 1, 0}; }
+  static void Capsule(engine::Object* o) { o->AddComponent<engine::CapsuleCollider>()->SetCenter({0, 1, 0}); }
   NavMeshAgentController* Animal(glm::vec3 at = {0, 0, 0}, const char* type = "Wolf") {
     engine::Object* o = engine::Object::Create("animal");
     o->GetTransform().SetPosition(at);

@@ -108,7 +108,7 @@ TEST(CapsuleAxis, DirectionPicksTheAxisAndItsScale) {
   const glm::vec3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
   const float scales[] = {2, 3, 4, 0};
   for (int d = 0; d < 4; ++d) {
-    capsule->direction = d;
+    capsule->SetDirection(d);
     EXPECT_EQ(CapsuleObstacleCast::GetAxis(*capsule, o->GetTransform()), axes[d]) << d;
     EXPECT_FLOAT_EQ(CapsuleObstacleCast::GetAxisScale(*capsule, o->GetTransform()), scales[d]) << d;
   }

@@ -292,7 +292,7 @@ class GoHomeTest : public AnimalTasksTest {
     engine::Object* floor = engine::Object::Create("Floor");
     floor->GetTransform().SetPosition({30, -0.5f, 0});
     auto* box = floor->AddComponent<engine::BoxCollider>();
-    box->size = {100, 1, 40};
+    box->SetSize({100, 1, 40});
     box->navigationStatic = true;
     engine::Physics::Of(world_).SyncTransforms();
     EXPECT_TRUE(engine::Navigation::Of(world_).BuildFromScene({}));

@@ -60,8 +60,8 @@ class SpawnControllerTest : public ::testing::Test {
 };
 
 TEST_F(SpawnControllerTest, RegistrationIsOnceAndTheTriggerTakesItsRadius) {
-  EXPECT_TRUE(spawn_->GetComponent<engine::SphereCollider>()->isTrigger);
-  EXPECT_FLOAT_EQ(spawn_->GetComponent<engine::SphereCollider>()->radius, 5.0f);
+  EXPECT_TRUE(spawn_->GetComponent<engine::SphereCollider>()->IsTrigger());
+  EXPECT_FLOAT_EQ(spawn_->GetComponent<engine::SphereCollider>()->Radius(), 5.0f);
   EXPECT_FALSE(spawn_->UnregisterPlayer(player_));
   EXPECT_TRUE(spawn_->RegisterPlayer(player_));
   EXPECT_FALSE(spawn_->RegisterPlayer(player_));
@@ -79,7 +79,7 @@ TEST_F(SpawnControllerTest, PositionsAreFreeInTheRadiusElseTheRaisedCentreAndOnl
   engine::Object* wall = engine::Object::Create("Wall");
   wall->SetLayer(world_.Layers().NameToLayer("Obstacles"));
   wall->GetTransform().SetPosition({10, 0, 0});
-  wall->AddComponent<engine::BoxCollider>()->size = {20, 20, 20};
+  wall->AddComponent<engine::BoxCollider>()->SetSize({20, 20, 20});
   world_.Step(0.02f);
   EXPECT_EQ(spawn_->GetSpawnPosition(0.5f), glm::vec3(10, 0.5f, 0));
 

@@ -54,7 +54,7 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
   ASSERT_NE(player->GetCachedComponent<GralCharacterSizeController>(), nullptr);
   const auto* body = player->GetCachedComponent<engine::CharacterController>();
   EXPECT_FLOAT_EQ(body->height, 2.0f) << "the player's controller keeps its template's size";
-  EXPECT_FLOAT_EQ(body->center.y, 1.0f);
+  EXPECT_FLOAT_EQ(body->Center().y, 1.0f);
   const engine::Transform* canvas =
       player->GetCachedComponent<common::HandleController>()->GetHandle(common::HandleType::UICanvas);
   ASSERT_NE(canvas, nullptr);
@@ -72,8 +72,8 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
   EXPECT_FLOAT_EQ(wolf->GetTransform().LocalScale().y, 1.2f);
   const auto* trigger = wolf->GetCachedComponent<NPCSizeController>()->triggerCollider.Get();
   ASSERT_NE(trigger, nullptr);
-  EXPECT_FLOAT_EQ(trigger->radius, 0.45f + 0.3f / 1.2f) << "the trigger reaches a little past the body";
-  EXPECT_FLOAT_EQ(trigger->height, wolf->GetCachedComponent<engine::CapsuleCollider>()->height);
+  EXPECT_FLOAT_EQ(trigger->Radius(), 0.45f + 0.3f / 1.2f) << "the trigger reaches a little past the body";
+  EXPECT_FLOAT_EQ(trigger->Height(), wolf->GetCachedComponent<engine::CapsuleCollider>()->Height());
   EXPECT_EQ(wolf->GetCachedComponent<common::CharacterSounds>()->roamSounds.Path(), "Audio/Groups/WolfRoam");
   EXPECT_FLOAT_EQ(wolf->GetCachedComponent<common::CharacterSounds>()->characterAudioSource->Volume(), 0.9f);
   const auto* animator = wolf->GetComponentInChildren<engine::Animator>();
@@ -85,7 +85,7 @@ TEST_F(SizeAndSoundContentTest, ThePlayerAndTheWolfTakeTheirSizesSoundsAndAnimat
 
 TEST_F(SizeAndSoundContentTest, TheShippedPlayerStandsOnTheFloor) {
   engine::Object* floor = engine::Object::Create("Floor");
-  floor->AddComponent<engine::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
+  floor->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
   floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
   common::CharacterCache* player = Build("Player");
   ASSERT_NE(player, nullptr);
@@ -94,7 +94,7 @@ TEST_F(SizeAndSoundContentTest, TheShippedPlayerStandsOnTheFloor) {
   const auto* body = player->GetCachedComponent<engine::CharacterController>();
   ASSERT_NE(body, nullptr);
   const float scale = player->GetTransform().LocalScale().y;
-  const float bottom = player->GetTransform().Position().y + (body->center.y - body->height * 0.5f) * scale;
+  const float bottom = player->GetTransform().Position().y + (body->Center().y - body->height * 0.5f) * scale;
   // The controller keeps its skin between itself and the floor.
   EXPECT_NEAR(bottom, 0.0f, body->skinWidth + 1e-3f)
       << "the root stands at " << player->GetTransform().Position().y;

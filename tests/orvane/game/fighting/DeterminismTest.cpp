@@ -56,7 +56,7 @@ std::uint64_t RunScenario(std::uint64_t seed) {
   world.GetRandom().SetSeed(seed);
 
   engine::Object* floor = engine::Object::Create("Floor");
-  floor->AddComponent<engine::BoxCollider>()->size = {200.0f, 1.0f, 200.0f};
+  floor->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
   floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
 
   std::vector<CharacterCache*> characters;

@@ -21,7 +21,7 @@ class FollowControllerTest : public ::testing::Test {
     engine::Object* o = engine::Object::Create("Body");
     o->GetTransform().SetPosition(at);
     o->AddComponent<common::CharacterCache>();
-    o->AddComponent<engine::CapsuleCollider>()->radius = 0.5f;
+    o->AddComponent<engine::CapsuleCollider>()->SetRadius(0.5f);
     return o;
   }
 

@@ -84,7 +84,7 @@ class MotionAndTargetingTest : public ::testing::Test {
     o->GetTransform().SetPosition(at);
     if (animal) o->AddComponent<common::NPCInfo>();
     auto* cache = o->AddComponent<CharacterCache>();
-    o->AddComponent<engine::SphereCollider>()->radius = 0.4f;
+    o->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
     o->AddComponent<common::HealthController>();
     return cache;
   }
@@ -258,7 +258,7 @@ TEST_F(StopOnHitTest, APushIntoAWallReportsItAndEndsThere) {
   engine::Object* wall = engine::Object::Create("wall");
   wall->SetLayer(kTargets);
   wall->GetTransform().SetPosition({0, 0, 3});
-  wall->AddComponent<engine::BoxCollider>()->size = {10, 4, 0.5f};
+  wall->AddComponent<engine::BoxCollider>()->SetSize({10, 4, 0.5f});
   Frames(1);
   Push();
   Frames(100);

@@ -52,7 +52,7 @@ class SkillControllerTest : public ::testing::Test {
     o->GetTransform().SetPosition(at);
     o->AddComponent<CharacterCache>();
     o->AddComponent<common::HealthController>();
-    o->AddComponent<engine::CapsuleCollider>()->radius = radius;
+    o->AddComponent<engine::CapsuleCollider>()->SetRadius(radius);
     o->AddComponent<TargetController>()->checkEnabled = false;
     auto* c = o->AddComponent<GralSkillController>();
     for (auto& s : skills) c->activeSkills.emplace_back(s);

@@ -143,7 +143,7 @@ TEST(Autoplay, TheBotWalksToTheNearestAnimalAndLocksItForTheAutomaticAttack) {
   engine::World::Scope scope(world);
   engine::ProjectSettings::Load(world);
   engine::Object* floor = engine::Object::Create("Floor");
-  floor->AddComponent<engine::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
+  floor->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
   floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
   SetAutoplay(true);
   Initialisers init;

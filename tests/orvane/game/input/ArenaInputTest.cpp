@@ -336,7 +336,7 @@ TEST_F(ArenaTeleportTest, AFullSpawnAreaUsesItsRaisedPosition) {
   engine::Object* crowd = engine::Object::Create("Crowd");
   crowd->SetLayer(world_.Layers().NameToLayer("Obstacles"));
   crowd->GetTransform().SetPosition(Area()->GetTransform().Position());
-  crowd->AddComponent<engine::BoxCollider>()->size = {12.0f, 0.4f, 12.0f};
+  crowd->AddComponent<engine::BoxCollider>()->SetSize({12.0f, 0.4f, 12.0f});
   Frames(2);
   const glm::vec3 raised = Area()->GetTransform().Position() + glm::vec3(0, Area()->spawnBaseYOffset, 0);
   EXPECT_EQ(Area()->GetSpawnPosition(0.6f), raised);

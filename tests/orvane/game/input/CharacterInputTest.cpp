@@ -26,7 +26,7 @@ class CharacterInputTest : public ::testing::Test {
   CharacterInputTest() : scope_(world_) {
     EnsureGameInputComponents();
     engine::Object* floor = engine::Object::Create("Floor");
-    floor->AddComponent<engine::BoxCollider>()->size = {100.0f, 1.0f, 100.0f};
+    floor->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
     floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     teleports_ = engine::Object::Create("teleports")->AddComponent<TeleportController>();
     teleports_->denTeleportAction = "Actions/TeleportToSpawnArea";

@@ -41,7 +41,7 @@ TEST(GameCharacterSize, ColliderReachAndLabelAnchorFollowTheMeasurements) {
     m.Radius = c.radius;
     data->SetMeasurements(m);
     initializer->Initialize(data);
-    EXPECT_FLOAT_EQ(body->height, 2 * c.radius + c.colliderHeight) << c.height << " " << c.scale;
+    EXPECT_FLOAT_EQ(body->Height(), 2 * c.radius + c.colliderHeight) << c.height << " " << c.scale;
     EXPECT_FLOAT_EQ(skills->attackRange, c.reach) << c.height << " " << c.scale;
     EXPECT_FLOAT_EQ(canvas->GetTransform().LocalPosition().y, c.anchor) << c.height << " " << c.scale;
     engine::DestroyImmediate(o);

@@ -21,7 +21,7 @@ class NavObjects : public ::testing::Test {
     Object* o = Object::Create(name);
     o->GetTransform().SetPosition(pos);
     auto* c = o->AddComponent<BoxCollider>();
-    c->size = size;
+    c->SetSize(size);
     c->navigationStatic = true;
   }
   World world;

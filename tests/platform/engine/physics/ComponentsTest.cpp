@@ -43,7 +43,7 @@ class PhysicsObjects : public ::testing::Test {
   Object* Floor() {
     Object* o = Object::Create("floor");
     o->GetTransform().SetPosition({0, -0.5f, 0});
-    o->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    o->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
     return o;
   }
   void Run(int frames) {
@@ -58,14 +58,14 @@ TEST_F(PhysicsObjects, TriggerHooksReachBothObjects) {
   Object* zone = Object::Create("zone");
   zone->GetTransform().SetPosition({0, 1, 0});
   auto* box = zone->AddComponent<BoxCollider>();
-  box->size = {2, 2, 2};
-  box->isTrigger = true;
+  box->SetSize({2, 2, 2});
+  box->SetTrigger(true);
   auto* zoneLog = zone->AddComponent<HookLog>();
 
   Object* walker = Object::Create("walker");
   walker->GetTransform().SetPosition({-5, 0.01f, 0});
   auto* cc = walker->AddComponent<CharacterController>();
-  cc->center = {0, 1, 0};
+  cc->SetCenter({0, 1, 0});
   auto* walkerLog = walker->AddComponent<HookLog>();
 
   // Walks through the zone.
@@ -139,7 +139,7 @@ TEST_F(PhysicsObjects, RigidBodyFallsAndBothSidesGetTheContact) {
   auto* floorLog = floor->AddComponent<HookLog>();
   Object* ball = Object::Create("ball");
   ball->GetTransform().SetPosition({0, 3, 0});
-  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
   auto* body = ball->AddComponent<Rigidbody>();
   auto* ballLog = ball->AddComponent<HookLog>();
   Run(100);
@@ -173,7 +173,7 @@ TEST_F(PhysicsObjects, AStandingColliderFollowsARigidBodyThatComesAndGoesLater) 
     Object* ball = Object::Create("ball");
     ball->GetTransform().SetPosition({comesWhileOff ? 4.0f : 0.0f, 3, 0});
     ball->AddComponent<HookLog>();
-    ball->AddComponent<SphereCollider>()->radius = 0.5f;
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
     ball->AddComponent<HookLog>();
     Run(10);
     EXPECT_FLOAT_EQ(ball->GetTransform().Position().y, 3.0f) << "no body: it stands";
@@ -206,7 +206,7 @@ TEST_F(PhysicsObjects, AHandlerDestroyingItsObjectStopsTheDeliveryToIt) {
   auto* floorLog = floor->AddComponent<HookLog>();
   Object* ball = Object::Create("ball");
   ball->GetTransform().SetPosition({0, 1, 0});
-  ball->AddComponent<SphereCollider>()->radius = 0.5f;
+  ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
   ball->AddComponent<Rigidbody>();
   ball->AddComponent<SelfDestroyer>();
   ball->AddComponent<HookLog>();
@@ -235,7 +235,7 @@ TEST_F(PhysicsObjects, AControllerDestroyedByItsOwnHitEndsTheMoveSafely) {
   Object* floor = Floor();
   Object* walker = Object::Create("walker");
   walker->GetTransform().SetPosition({0, 0.2f, 0});
-  walker->AddComponent<CharacterController>()->center = {0, 1, 0};
+  walker->AddComponent<CharacterController>()->SetCenter({0, 1, 0});
   walker->AddComponent<HitDestroyer>();
   walker->AddComponent<Walker>();
   Ref<Object> watch = walker;
@@ -281,7 +281,7 @@ TEST_F(PhysicsObjects, CopiesGetTheirOwnBodiesAndInactiveObjectsNone) {
   Physics& physics = Physics::Current();
   Object* crate = Object::Create("crate");
   crate->GetTransform().SetPosition({0, 5, 0});
-  crate->AddComponent<BoxCollider>()->size = {2, 2, 2};
+  crate->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
   Object* copy = Instantiate(*crate);
   copy->GetTransform().SetPosition({4, 5, 0});
   physics.SyncTransforms();
@@ -304,8 +304,8 @@ TEST_F(PhysicsObjects, CopiesGetTheirOwnBodiesAndInactiveObjectsNone) {
 TEST_F(PhysicsObjects, CopiesKeepEverySettingOfBodiesAndControllers) {
   Object* hero = Object::Create("hero");
   auto* cc = hero->AddComponent<CharacterController>();
-  cc->isTrigger = true;
-  cc->center = {0, 1, 0};
+  cc->SetTrigger(true);
+  cc->SetCenter({0, 1, 0});
   cc->navigationStatic = true;
   cc->height = 3;
   cc->radius = 0.7f;
@@ -314,7 +314,7 @@ TEST_F(PhysicsObjects, CopiesKeepEverySettingOfBodiesAndControllers) {
   cc->skinWidth = 0.1f;
   cc->minMoveDistance = 0.01f;
   Object* crate = Object::Create("crate");
-  crate->AddComponent<BoxCollider>()->center = {1, 2, 3};
+  crate->AddComponent<BoxCollider>()->SetCenter({1, 2, 3});
   auto* rb = crate->AddComponent<Rigidbody>();
   rb->mass = 4;
   rb->drag = 0.5f;
@@ -324,8 +324,8 @@ TEST_F(PhysicsObjects, CopiesKeepEverySettingOfBodiesAndControllers) {
 
   const auto* c2 = Instantiate(*hero)->GetComponent<CharacterController>();
   ASSERT_NE(c2, nullptr);
-  EXPECT_TRUE(c2->isTrigger && c2->navigationStatic);
-  EXPECT_EQ(c2->center, glm::vec3(0, 1, 0));
+  EXPECT_TRUE(c2->IsTrigger() && c2->navigationStatic);
+  EXPECT_EQ(c2->Center(), glm::vec3(0, 1, 0));
   EXPECT_EQ(c2->height, 3);
   EXPECT_EQ(c2->radius, 0.7f);
   EXPECT_EQ(c2->slopeLimit, 30);
@@ -333,7 +333,7 @@ TEST_F(PhysicsObjects, CopiesKeepEverySettingOfBodiesAndControllers) {
   EXPECT_EQ(c2->skinWidth, 0.1f);
   EXPECT_EQ(c2->minMoveDistance, 0.01f);
   Object* crate2 = Instantiate(*crate);
-  EXPECT_EQ(crate2->GetComponent<BoxCollider>()->center, glm::vec3(1, 2, 3));
+  EXPECT_EQ(crate2->GetComponent<BoxCollider>()->Center(), glm::vec3(1, 2, 3));
   const auto* rb2 = crate2->GetComponent<Rigidbody>();
   ASSERT_NE(rb2, nullptr);
   EXPECT_EQ(rb2->mass, 4);
@@ -349,8 +349,8 @@ TEST_F(PhysicsObjects, AnObjectsOwnCollidersNeitherBlockNorPushIt) {
   Object* walker = Object::Create("walker");
   walker->GetTransform().SetPosition({0, 0.01f, 0});
   auto* cc = walker->AddComponent<CharacterController>();
-  cc->center = {0, 1, 0};
-  walker->AddComponent<CapsuleCollider>()->center = {0, 1, 0};
+  cc->SetCenter({0, 1, 0});
+  walker->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0});
   for (int i = 0; i < 10; ++i) {
     cc->Move({0.1f, -0.05f, 0});
     Run(1);
@@ -361,7 +361,7 @@ TEST_F(PhysicsObjects, AnObjectsOwnCollidersNeitherBlockNorPushIt) {
   Object* crate = Object::Create("crate");
   crate->GetTransform().SetPosition({5, 0.5f, 0});
   crate->AddComponent<BoxCollider>();
-  crate->AddComponent<SphereCollider>()->radius = 0.6f;
+  crate->AddComponent<SphereCollider>()->SetRadius(0.6f);
   crate->AddComponent<Rigidbody>();
   Run(50);
   EXPECT_NEAR(crate->GetTransform().Position().x, 5.0f, 0.05f);
@@ -372,11 +372,11 @@ TEST_F(PhysicsObjects, ControllerReportsHitsAndStaysGrounded) {
   Floor();
   Object* wall = Object::Create("wall");
   wall->GetTransform().SetPosition({3, 1, 0});
-  wall->AddComponent<BoxCollider>()->size = {1, 2, 4};
+  wall->AddComponent<BoxCollider>()->SetSize({1, 2, 4});
   Object* walker = Object::Create("walker");
   walker->GetTransform().SetPosition({0, 0.01f, 0});
   auto* cc = walker->AddComponent<CharacterController>();
-  cc->center = {0, 1, 0};
+  cc->SetCenter({0, 1, 0});
   auto* log = walker->AddComponent<HookLog>();
   int callbacks = 0;
   cc->onHit.Add([&](const ControllerColliderHit&) { ++callbacks; });
@@ -415,7 +415,7 @@ TEST_F(PhysicsObjects, AControllersHitReachesTheHandlersItsObjectHasAtThatMoment
   Object* walker = Object::Create("walker");
   walker->GetTransform().SetPosition({0, 0.01f, 0});
   auto* cc = walker->AddComponent<CharacterController>();
-  cc->center = {0, 1, 0};
+  cc->SetCenter({0, 1, 0});
   auto* first = walker->AddComponent<HookLog>();
   const auto step = [&] {
     cc->Move({0.01f, -0.05f, 0});

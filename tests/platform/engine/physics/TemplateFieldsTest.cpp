@@ -40,11 +40,11 @@ TEST(PhysicsFields, StoredFieldsShapeTheBodies) {
   EXPECT_TRUE(ReadValue(nlohmann::json::parse(R"({"stepOffset": 0.4, "slopeLimit": 30})"), *cc).Ok());
   const ReadReport wrong = ReadValue(nlohmann::json::parse(R"({"radius": "big"})"), *capsule);
   EXPECT_FALSE(wrong.Ok()) << "a field of the wrong kind is reported";
-  EXPECT_FLOAT_EQ(capsule->radius, 0.3f) << "and keeps its value";
+  EXPECT_FLOAT_EQ(capsule->Radius(), 0.3f) << "and keeps its value";
 
-  EXPECT_EQ(box->size, glm::vec3(2, 1, 3));
-  EXPECT_FLOAT_EQ(box->material.bounciness, 0.5f);
-  EXPECT_EQ(capsule->direction, 2);
+  EXPECT_EQ(box->Size(), glm::vec3(2, 1, 3));
+  EXPECT_FLOAT_EQ(box->Material().bounciness, 0.5f);
+  EXPECT_EQ(capsule->Direction(), 2);
   EXPECT_FLOAT_EQ(cc->stepOffset, 0.4f);
   EXPECT_EQ(WriteValue(*body)["mass"], 4.0f);
 
