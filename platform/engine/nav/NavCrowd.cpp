@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 glm::vec3 G(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof(glm::vec3)) == 0; }
 
 // The crowd drops every corner closer than a centimetre, the path's end
 // included, and stops steering there: an agent on a complete path with no
@@ -317,7 +318,7 @@ float NavCrowd::ComputeRemaining(int index) const {
 // An agent with no path to follow (none asked, or arrived), no velocity
 // and its corridor already cut to the polygon it stands on, with no wall
 // within its avoidance range and no reason to look round again, is still.
-bool NavCrowd::Still(int index) const {
+bool NavCrowd::Still(int index) {
   dtCrowdAgent* ag = &Agent(index);
   if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_NONE) return false;
   if (ag->vel[0] != 0.0f || ag->vel[1] != 0.0f || ag->vel[2] != 0.0f) return false;
@@ -327,9 +328,18 @@ bool NavCrowd::Still(int index) const {
   if (ag->boundary.getSegmentCount() != 0 ||
       dtVdist2DSqr(ag->npos, ag->boundary.getCenter()) > lookAgain * lookAgain)
     return false;
+  // The mesh never changes under a crowd: a polygon it stood on and the
+  // walls it looked round for at one centre, once found valid, still are.
+  Slot& slot = slots_[static_cast<std::size_t>(index)];
+  const dtPolyRef poly = ag->corridor.getFirstPoly();
+  const glm::vec3 centre = G(ag->boundary.getCenter());
+  if (poly != 0 && slot.validPoly == poly && SameBits(slot.validCentre, centre)) return true;
   const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
   dtNavMeshQuery* query = mesh_.Query();
-  return query->isValidPolyRef(ag->corridor.getFirstPoly(), filter) && ag->boundary.isValid(query, filter);
+  if (!query->isValidPolyRef(poly, filter) || !ag->boundary.isValid(query, filter)) return false;
+  slot.validPoly = poly;
+  slot.validCentre = centre;
+  return true;
 }
 
 // A still agent whose every neighbour within its avoidance range is still

@@ -106,6 +106,10 @@ class NavCrowd {
     bool stopped = false;
     bool arrived = false;
     float remaining = 0.0f;
+    // The polygon stood on and the centre of the walls looked round for,
+    // when last found valid (the library's poly ref, widened).
+    std::uint64_t validPoly = 0;
+    glm::vec3 validCentre{0.0f};
   };
   // The crowd's agents stay where it made them: looked up once.
   dtCrowdAgent& Agent(int index) const { return *agents_[static_cast<std::size_t>(index)]; }
@@ -118,7 +122,7 @@ class NavCrowd {
   void ApplyParams(int index, const NavAgentParams& p);
   bool Request(int index, Slot& slot);
   float ComputeRemaining(int index) const;
-  bool Still(int index) const;
+  bool Still(int index);
   bool AmongStill(int index) const;
   void SitOutResting(float dt);
   void ReturnResting();
