@@ -1,7 +1,9 @@
 #include "orvane/common/movement/NavMeshAgentController.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -288,8 +290,18 @@ void NavMeshAgentController::RotationStep(float dt) {
     }
   }
   useForcedRotation_ = false;
+  // Not turning, a step reworks the rotation it reads; once that wrote the
+  // very rotation the transform had, the next would too while nothing has
+  // moved the pose since: standing animals (most of them) skip it.
+  const bool notTurning = std::bit_cast<std::uint32_t>(rotation_) == 0u && std::isfinite(dt);
+  if (notTurning && settledTurn_.Unchanged(t)) return;
+  const std::uint32_t before = t.Version();
   const glm::quat turn = glm::angleAxis(glm::radians(rotation_ * dt), rotation * mv::kUp);
   t.SetRotation(glm::normalize(turn * rotation));
+  if (notTurning && t.Version() == before)
+    settledTurn_.Note(t);
+  else
+    settledTurn_.Forget();
 }
 
 void NavMeshAgentController::OnFrame() {

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/Fields.hpp"
@@ -140,6 +141,8 @@ class NavMeshAgentController : public engine::Component,
   bool agentHasDestination_ = false;  // handed to the agent and not dropped since
   glm::vec3 velocity_{0.0f};
   float rotation_ = 0.0f;
+  // The pose as a turn step left it unturned, rewriting it bit for bit.
+  engine::PoseWatch settledTurn_;
   glm::vec3 lastPosition_{0.0f};
   glm::vec3 lastForward_{0.0f};
 

@@ -9,6 +9,7 @@
 #include "engine/core/VectorMath.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "orvane/game/ui/PanelCamera.hpp"
 
 namespace orvane::gralmok {
 
@@ -50,8 +51,10 @@ void WorldSpaceGUI::OnFrame() {
   // Most frames neither the panel nor the camera moved: the distance, and
   // the turn and scale applied at it, still hold.
   const bool moved = !panelWatch_.Unchanged(own) || !cameraWatch_.Unchanged(camera);
+  const PanelCamera::View* view = nullptr;
   if (moved) {
-    fromCamera_ = own.Position() - camera.Position();
+    view = &GetWorld().Service<PanelCamera>().Of(camera, GetWorld().GetTime().frameCount);
+    fromCamera_ = own.Position() - view->position;
     distance_ = glm::length(fromCamera_);
   }
   inRange = distance_ < maxDistance && distance_ > kNearDistance;
@@ -62,7 +65,8 @@ void WorldSpaceGUI::OnFrame() {
     // again when it comes back.
     posed_ = false;
   } else if (moved || !posed_ || scale != posedScale_) {
-    FaceCamera(fromCamera_, camera);
+    if (!view) view = &GetWorld().Service<PanelCamera>().Of(camera, GetWorld().GetTime().frameCount);
+    FaceCamera(fromCamera_, view->up);
     ApplyDistanceScale(distance_);
     posed_ = true;
     posedScale_ = scale;
@@ -86,10 +90,10 @@ void WorldSpaceGUI::ApplyFade() {
   if (engine::ui::UIRoot* root = uiRoot.Get()) root->SetOn(group->alpha > kDrawnOpacity);
 }
 
-void WorldSpaceGUI::FaceCamera(const glm::vec3& direction, const engine::Transform& camera) {
+void WorldSpaceGUI::FaceCamera(const glm::vec3& direction, const glm::vec3& cameraUp) {
   // Looking along the line from the camera, so its front is what the camera
   // sees, upright as the camera is.
-  GetTransform().SetRotation(engine::vec::LookRotation(direction, camera.Up()));
+  GetTransform().SetRotation(engine::vec::LookRotation(direction, cameraUp));
 }
 
 void WorldSpaceGUI::ApplyDistanceScale(float dist) {

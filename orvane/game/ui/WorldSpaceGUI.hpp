@@ -39,7 +39,7 @@ class WorldSpaceGUI : public engine::Component {
 
  private:
   void ApplyFade();
-  void FaceCamera(const glm::vec3& direction, const engine::Transform& camera);
+  void FaceCamera(const glm::vec3& direction, const glm::vec3& cameraUp);
   void ApplyDistanceScale(float dist);
 
   engine::Ref<engine::Object> cameraTransform;

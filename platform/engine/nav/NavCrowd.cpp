@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace engine {
 
 namespace {
 glm::vec3 G(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof(glm::vec3)) == 0; }
 
 // The crowd drops every corner closer than a centimetre, the path's end
 // included, and stops steering there: an agent on a complete path with no
@@ -20,22 +23,108 @@ bool AtPathEnd(const dtCrowdAgent& ag) {
 }
 }  // namespace
 
-NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : mesh_(mesh) {
+NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius, int firstRoom)
+    : mesh_(mesh), maxAgentRadius_(maxAgentRadius) {
   maxAgents = std::max(maxAgents, 1);
-  crowd_ = dtAllocCrowd();
-  crowd_->init(maxAgents, maxAgentRadius, mesh_.Native());
-  dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+  room_ = std::clamp(firstRoom, 1, maxAgents);
+  crowd_ = MakeCrowd(room_);
+  slots_.resize(static_cast<std::size_t>(maxAgents));
+  agents_.reserve(static_cast<std::size_t>(maxAgents));
+  for (int i = 0; i < room_; ++i) agents_.push_back(crowd_->getEditableAgent(i));
+  usedSlots_.reserve(static_cast<std::size_t>(maxAgents));
+  resting_.reserve(static_cast<std::size_t>(maxAgents));
+  still_.assign(static_cast<std::size_t>(maxAgents), 0);
+}
+
+dtCrowd* NavCrowd::MakeCrowd(int room) const {
+  dtCrowd* crowd = dtAllocCrowd();
+  crowd->init(room, maxAgentRadius_, mesh_.Native());
+  dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
   avoid.velBias = 0.5f;
   avoid.adaptiveDivs = 5;
   avoid.adaptiveRings = 2;
   avoid.adaptiveDepth = 2;
-  crowd_->setObstacleAvoidanceParams(0, &avoid);
-  slots_.resize(static_cast<std::size_t>(maxAgents));
-  agents_.reserve(static_cast<std::size_t>(maxAgents));
-  for (int i = 0; i < maxAgents; ++i) agents_.push_back(crowd_->getEditableAgent(i));
-  usedSlots_.reserve(static_cast<std::size_t>(maxAgents));
-  resting_.reserve(static_cast<std::size_t>(maxAgents));
-  still_.assign(static_cast<std::size_t>(maxAgents), 0);
+  crowd->setObstacleAvoidanceParams(0, &avoid);
+  return crowd;
+}
+
+namespace {
+// The polygons the crowd keeps of each agent's path; a path set anew must
+// hold fewer.
+constexpr int kCorridorRoom = 256;
+
+// Everything of an agent's that the crowd's update reads or carries on from.
+void MoveOver(const dtCrowdAgent& from, dtCrowdAgent& to) {
+  to.state = from.state;
+  to.partial = from.partial;
+  to.corridor.reset(from.corridor.getFirstPoly(), from.corridor.getPos());
+  const int pathCount = from.corridor.getPathCount();
+  const bool pathFits = pathCount < kCorridorRoom;
+  if (pathFits) to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(), pathCount);
+  // The walls it looked round for, as found: the library gives no way to
+  // set them but finding them again, which would find them from here.
+  std::memcpy(static_cast<void*>(&to.boundary), static_cast<const void*>(&from.boundary),
+              sizeof(dtLocalBoundary));
+  to.topologyOptTime = from.topologyOptTime;
+  std::copy(std::begin(from.neis), std::end(from.neis), std::begin(to.neis));
+  to.nneis = from.nneis;
+  to.desiredSpeed = from.desiredSpeed;
+  dtVcopy(to.npos, from.npos);
+  dtVcopy(to.disp, from.disp);
+  dtVcopy(to.dvel, from.dvel);
+  dtVcopy(to.nvel, from.nvel);
+  dtVcopy(to.vel, from.vel);
+  std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), std::begin(to.cornerVerts));
+  std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), std::begin(to.cornerFlags));
+  std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), std::begin(to.cornerPolys));
+  to.ncorners = from.ncorners;
+  to.targetState = from.targetState;
+  to.targetRef = from.targetRef;
+  dtVcopy(to.targetPos, from.targetPos);
+  to.targetPathqRef = DT_PATHQ_INVALID;
+  to.targetReplan = from.targetReplan;
+  to.targetReplanTime = from.targetReplanTime;
+  // A search under way belongs to the old crowd's queue, and a path as long
+  // as the corridor holds cannot be set again: asked for again.
+  if (to.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+      to.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH ||
+      (!pathFits && to.targetState == DT_CROWDAGENT_TARGET_VALID))
+    to.targetState = DT_CROWDAGENT_TARGET_REQUESTING;
+  // Crossing a link between polygons is the old crowd's too: it stands at
+  // the link's end.
+  if (to.state == DT_CROWDAGENT_STATE_OFFMESH) to.state = DT_CROWDAGENT_STATE_WALKING;
+}
+}  // namespace
+
+bool NavCrowd::Grow() {
+  const int room = std::min(room_ * 2, MaxAgents());
+  if (room <= room_) return false;
+  dtCrowd* grown = MakeCrowd(room);
+  // Every place in its order, the free ones filled for the while, so that
+  // each agent keeps its index (and the crowd its order of update).
+  const float nowhere[3] = {0.0f, 0.0f, 0.0f};
+  dtCrowdAgentParams placeholder{};
+  placeholder.radius = 0.01f;
+  placeholder.height = 0.01f;
+  for (int i = 0; i < room_; ++i) {
+    const dtCrowdAgent& from = Agent(i);
+    const int index =
+        grown->addAgent(from.active ? from.npos : nowhere, from.active ? &from.params : &placeholder);
+    if (index != i) {
+      // Cannot happen in an empty crowd of more room; keep the old one.
+      dtFreeCrowd(grown);
+      return false;
+    }
+    if (from.active) MoveOver(from, *grown->getEditableAgent(i));
+  }
+  for (int i = 0; i < room_; ++i)
+    if (!Agent(i).active) grown->removeAgent(i);
+  dtFreeCrowd(crowd_);
+  crowd_ = grown;
+  room_ = room;
+  agents_.clear();
+  for (int i = 0; i < room_; ++i) agents_.push_back(crowd_->getEditableAgent(i));
+  return true;
 }
 
 NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
@@ -70,7 +159,8 @@ NavAgentId NavCrowd::Add(glm::vec3 position, const NavAgentParams& params) {
   dtCrowdAgentParams ap{};
   ap.radius = std::max(params.radius, 0.01f);
   ap.height = std::max(params.height, 0.01f);
-  const int index = crowd_->addAgent(&position.x, &ap);
+  int index = crowd_->addAgent(&position.x, &ap);
+  if (index < 0 && count_ == room_ && Grow()) index = crowd_->addAgent(&position.x, &ap);
   if (index < 0) return {};
   Slot& s = slots_[static_cast<std::size_t>(index)];
   s = Slot{s.generation + 1, true, params};
@@ -228,7 +318,7 @@ float NavCrowd::ComputeRemaining(int index) const {
 // An agent with no path to follow (none asked, or arrived), no velocity
 // and its corridor already cut to the polygon it stands on, with no wall
 // within its avoidance range and no reason to look round again, is still.
-bool NavCrowd::Still(int index) const {
+bool NavCrowd::Still(int index) {
   dtCrowdAgent* ag = &Agent(index);
   if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_NONE) return false;
   if (ag->vel[0] != 0.0f || ag->vel[1] != 0.0f || ag->vel[2] != 0.0f) return false;
@@ -238,9 +328,18 @@ bool NavCrowd::Still(int index) const {
   if (ag->boundary.getSegmentCount() != 0 ||
       dtVdist2DSqr(ag->npos, ag->boundary.getCenter()) > lookAgain * lookAgain)
     return false;
+  // The mesh never changes under a crowd: a polygon it stood on and the
+  // walls it looked round for at one centre, once found valid, still are.
+  Slot& slot = slots_[static_cast<std::size_t>(index)];
+  const dtPolyRef poly = ag->corridor.getFirstPoly();
+  const glm::vec3 centre = G(ag->boundary.getCenter());
+  if (poly != 0 && slot.validPoly == poly && SameBits(slot.validCentre, centre)) return true;
   const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
   dtNavMeshQuery* query = mesh_.Query();
-  return query->isValidPolyRef(ag->corridor.getFirstPoly(), filter) && ag->boundary.isValid(query, filter);
+  if (!query->isValidPolyRef(poly, filter) || !ag->boundary.isValid(query, filter)) return false;
+  slot.validPoly = poly;
+  slot.validCentre = centre;
+  return true;
 }
 
 // A still agent whose every neighbour within its avoidance range is still

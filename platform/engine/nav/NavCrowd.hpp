@@ -31,9 +31,20 @@ struct NavAgentId {
 };
 
 // Agents walking one navigation mesh together, steering round each other.
+// The crowd's update walks every place it has room for, used or not, so it
+// makes room for a few agents and doubles it (up to the most it may hold)
+// whenever an agent would not fit: the agents move over as they are, each
+// in its place. What moves over anew is a path search still under way when
+// the room grows, or a path as long as the crowd keeps: it is asked for
+// again, and the next searches may come in another order than they would
+// have in a crowd that had the room at once.
 class NavCrowd {
  public:
-  explicit NavCrowd(const NavMesh& mesh, int maxAgents = 256, float maxAgentRadius = 2.0f);
+  // Room made at first, and each time it runs out, twice as much.
+  static constexpr int kFirstRoom = 64;
+
+  explicit NavCrowd(const NavMesh& mesh, int maxAgents = 256, float maxAgentRadius = 2.0f,
+                    int firstRoom = kFirstRoom);
   ~NavCrowd();
   NavCrowd(const NavCrowd&) = delete;
   NavCrowd& operator=(const NavCrowd&) = delete;
@@ -45,6 +56,9 @@ class NavCrowd {
   void Remove(NavAgentId id);
   bool Valid(NavAgentId id) const;
   int Count() const { return count_; }
+  // The places the crowd has made room for, and the most it may hold.
+  int Room() const { return room_; }
+  int MaxAgents() const { return static_cast<int>(slots_.size()); }
 
   void SetParams(NavAgentId id, const NavAgentParams& params);
   const NavAgentParams* Params(NavAgentId id) const;
@@ -92,20 +106,30 @@ class NavCrowd {
     bool stopped = false;
     bool arrived = false;
     float remaining = 0.0f;
+    // The polygon stood on and the centre of the walls looked round for,
+    // when last found valid (the library's poly ref, widened).
+    std::uint64_t validPoly = 0;
+    glm::vec3 validCentre{0.0f};
   };
   // The crowd's agents stay where it made them: looked up once.
   dtCrowdAgent& Agent(int index) const { return *agents_[static_cast<std::size_t>(index)]; }
   Slot* Get(NavAgentId id);
   const Slot* Get(NavAgentId id) const;
+  // A library crowd with room for `room` agents, avoiding as ours do.
+  dtCrowd* MakeCrowd(int room) const;
+  // Doubles the room (within the most the crowd may hold); false when full.
+  bool Grow();
   void ApplyParams(int index, const NavAgentParams& p);
   bool Request(int index, Slot& slot);
   float ComputeRemaining(int index) const;
-  bool Still(int index) const;
+  bool Still(int index);
   bool AmongStill(int index) const;
   void SitOutResting(float dt);
   void ReturnResting();
 
   const NavMesh& mesh_;
+  float maxAgentRadius_ = 2.0f;
+  int room_ = 0;
   dtCrowd* crowd_ = nullptr;
   std::vector<Slot> slots_;
   std::vector<dtCrowdAgent*> agents_;

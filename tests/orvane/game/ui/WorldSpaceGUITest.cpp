@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -9,6 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UIRoot.hpp"
+#include "orvane/game/ui/PanelCamera.hpp"
 #include "orvane/game/ui/WorldSpaceGUI.hpp"
 
 namespace orvane::gralmok {
@@ -151,6 +154,34 @@ TEST_F(WorldSpaceGUITest, ItIsPosedAgainAfterEveryKindOfMoveOfTheCharacterOrTheC
     EXPECT_NEAR(Panel().LossyScale().x, gui_->GetScaleForDistance(glm::length(fromCamera)), 1e-6f)
         << "sized for its distance after " << m.move;
   }
+}
+
+// The panels' shared reading of the camera is what the camera reads at the
+// moment it is asked: worked out again after any move of the camera or of a
+// parent, in another frame, or for another camera.
+TEST(PanelCameraTest, ReadsTheCameraAsItStandsWhenAsked) {
+  engine::World world;
+  engine::World::Scope scope(world);
+  engine::Object* rig = engine::Object::Create("Rig");
+  engine::Object* camera = engine::Object::Create("Camera", &rig->GetTransform());
+  engine::Object* other = engine::Object::Create("Other");
+  camera->GetTransform().SetLocalPosition({0.0f, 2.0f, -5.0f});
+  other->GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+  PanelCamera panels;
+  const auto expectReads = [&](const engine::Transform& t, std::uint64_t frame, const char* when) {
+    SCOPED_TRACE(when);
+    const PanelCamera::View& v = panels.Of(t, frame);
+    EXPECT_EQ(v.position, t.Position());
+    EXPECT_EQ(v.up, t.Up());
+  };
+  expectReads(camera->GetTransform(), 1, "first ask");
+  expectReads(camera->GetTransform(), 1, "asked again");
+  rig->GetTransform().SetRotation(glm::angleAxis(0.7f, glm::vec3(1.0f, 0.0f, 0.0f)));
+  expectReads(camera->GetTransform(), 1, "after the parent turned");
+  camera->GetTransform().SetLocalPosition({1.0f, 2.0f, -5.0f});
+  expectReads(camera->GetTransform(), 1, "after the camera moved");
+  expectReads(other->GetTransform(), 1, "another camera");
+  expectReads(camera->GetTransform(), 2, "the next frame");
 }
 
 }  // namespace

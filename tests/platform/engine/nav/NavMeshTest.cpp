@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/nav/NavCrowd.hpp"
@@ -276,6 +278,121 @@ TEST_F(NavScene, RestingAgentsSittingOutMoveEveryAgentAsAFullUpdateDoes) {
   }
   EXPECT_TRUE(restingPushed) << "the walker never came close enough to move the resting agent";
   EXPECT_TRUE(dodged) << "the resting agent never made way for the blind walker";
+}
+
+// A crowd makes room for a few agents and doubles it as more come: each
+// growth moves the agents over as they stand and walk, so that the crowd
+// moves every agent, frame by frame, as one that had the room at once, and
+// holds no more than its most either way.
+TEST_F(NavScene, ACrowdGrowingItsRoomMovesEveryAgentAsOneWithTheRoomAtOnce) {
+  constexpr int kMost = 24;
+  NavCrowd growing(*mesh_, kMost, 2.0f, 2);
+  NavCrowd roomy(*mesh_, kMost, 2.0f, kMost);
+  ASSERT_EQ(growing.Room(), 2);
+  NavAgentParams small;
+  small.radius = 0.3f;
+  small.stoppingDistance = 0.3f;  // the walkers arrive, and stand
+  std::vector<NavAgentId> growingIds, roomyIds;
+  int added = 0;
+  glm::vec3 standerAt(0.0f);
+  bool standerMoved = false;
+  for (int frame = 0; frame < 300; ++frame) {
+    if (frame % 10 == 0 && added < kMost) {
+      // Three at a time on the wall's left; every other one walks a step
+      // and the rest stand, so that the room grows under walkers and
+      // standers alike.
+      for (int k = 0; k < 3 && added < kMost; ++k, ++added) {
+        const glm::vec3 start(-9.0f + static_cast<float>(added % 6) * 1.3f, 0.0f,
+                              -9.0f + static_cast<float>(added / 6) * 3.5f);
+        growingIds.push_back(growing.Add(start, small));
+        roomyIds.push_back(roomy.Add(start, small));
+        ASSERT_TRUE(growingIds.back());
+        ASSERT_EQ(growingIds.back().index, roomyIds.back().index);
+        if (added % 2 == 0) {
+          const glm::vec3 to = start + glm::vec3(0.8f, 0.0f, 1.2f);
+          EXPECT_TRUE(growing.SetDestination(growingIds.back(), to));
+          EXPECT_TRUE(roomy.SetDestination(roomyIds.back(), to));
+        }
+      }
+    }
+    if (frame == 35) {
+      // A place left free is filled before the room grows again.
+      growing.Remove(growingIds[1]);
+      roomy.Remove(roomyIds[1]);
+      growing.Stop(growingIds[2]);
+      roomy.Stop(roomyIds[2]);
+    }
+    if (frame == 60) {
+      // 3, steering round nothing, walks through 0, which stands since it
+      // arrived before the last growth: 0 is pushed aside as it would be.
+      NavAgentParams blind = small;
+      blind.avoidance = false;
+      const glm::vec3 beyond = roomy.Position(roomyIds[0]) + glm::vec3(-1.2f, 0.0f, 0.7f);
+      for (auto [crowd, id] : {std::pair{&growing, growingIds[3]}, std::pair{&roomy, roomyIds[3]}}) {
+        crowd->SetParams(id, blind);
+        EXPECT_TRUE(crowd->SetDestination(id, beyond));
+      }
+      standerAt = roomy.Position(roomyIds[0]);
+    }
+    growing.Update(0.05f);
+    roomy.Update(0.05f);
+    if (frame == 49) {
+      EXPECT_EQ(roomy.Velocity(roomyIds[0]), glm::vec3(0.0f)) << "0 stands before the last growth";
+    }
+    if (frame > 60) standerMoved = standerMoved || roomy.Position(roomyIds[0]) != standerAt;
+    ASSERT_EQ(growing.Count(), roomy.Count());
+    for (std::size_t i = 0; i < growingIds.size(); ++i) {
+      if (!roomy.Valid(roomyIds[i])) continue;
+      SCOPED_TRACE(testing::Message() << "frame " << frame << ", agent " << i);
+      ASSERT_TRUE(growing.Valid(growingIds[i]));
+      ASSERT_EQ(growing.Position(growingIds[i]), roomy.Position(roomyIds[i]));
+      ASSERT_EQ(growing.Velocity(growingIds[i]), roomy.Velocity(roomyIds[i]));
+      ASSERT_EQ(growing.DesiredVelocity(growingIds[i]), roomy.DesiredVelocity(roomyIds[i]));
+      ASSERT_EQ(growing.RemainingDistance(growingIds[i]), roomy.RemainingDistance(roomyIds[i]));
+      ASSERT_EQ(growing.PathStatus(growingIds[i]), roomy.PathStatus(roomyIds[i]));
+    }
+  }
+  EXPECT_TRUE(standerMoved) << "the walker never came close enough to move the standing agent";
+  EXPECT_EQ(growing.Room(), kMost) << "2, 4, 8, 16 and at most 24";
+  // One place is still free (the removed agent's); then none is.
+  EXPECT_TRUE(growing.Add({5, 0, 5}, small));
+  EXPECT_TRUE(roomy.Add({5, 0, 5}, small));
+  EXPECT_FALSE(growing.Add({5, 0, 6}, small)) << "no more than the most";
+  EXPECT_FALSE(roomy.Add({5, 0, 6}, small));
+}
+
+// A path search still under way when the room grows belonged to the old
+// crowd: it is asked for again, and the agent walks its way all the same.
+TEST(NavCrowdRoom, ASearchUnderWayWhenTheRoomGrowsIsAskedForAgain) {
+  // A floor crossed by walls open at alternate ends: the way from one end
+  // to the other snakes through every gap.
+  NavGeometry g;
+  g.AddQuad({0, 0, 0}, 56, 56);
+  for (int i = 0; i < 17; ++i) {
+    const float x = -24.0f + 3.0f * static_cast<float>(i);
+    const float z = i % 2 == 0 ? 3.0f : -3.0f;
+    g.AddBox({0.6f, 2.0f, 50.0f}, glm::translate(glm::mat4(1.0f), glm::vec3(x, 1.0f, z)));
+  }
+  std::string error;
+  const auto mesh = NavMesh::Build(g, NavMeshBuildSettings{}, &error);
+  ASSERT_NE(mesh, nullptr) << error;
+  NavCrowd crowd(*mesh, 4, 2.0f, 1);
+  NavAgentParams params;
+  params.stoppingDistance = 1.0f;
+  const glm::vec3 goal(26, 0, 0);
+  const NavAgentId walker = crowd.Add({-26, 0, 0}, params);
+  ASSERT_TRUE(crowd.SetDestination(walker, goal));
+  crowd.Update(0.05f);
+  ASSERT_TRUE(crowd.PathPending(walker)) << "the way round the wall takes more than one update to find";
+  ASSERT_TRUE(crowd.Add({-8, 0, 8}, params));
+  EXPECT_EQ(crowd.Room(), 2);
+  EXPECT_TRUE(crowd.PathPending(walker));
+  const glm::vec3 start = crowd.Position(walker);
+  for (int i = 0; i < 200; ++i) crowd.Update(0.05f);
+  EXPECT_FALSE(crowd.PathPending(walker));
+  EXPECT_EQ(crowd.PathStatus(walker), NavPathStatus::Complete);
+  EXPECT_GT(crowd.RemainingDistance(walker), 5.0f) << "still on its way";
+  EXPECT_GT(glm::distance(crowd.Position(walker), start), 5.0f) << "walking its way";
 }
 
 TEST_F(NavScene, AgentsPassingEachOtherKeepApart) {
