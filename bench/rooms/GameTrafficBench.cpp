@@ -13,6 +13,7 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -209,6 +210,13 @@ struct Hosts {
   }
 };
 
+// The process's context switches so far: each sleep a host wakes from is one.
+std::uint64_t ContextSwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::uint64_t>(usage.ru_nvcsw) + static_cast<std::uint64_t>(usage.ru_nivcsw);
+}
+
 // The process CPU time of `seconds` of serving.
 double Serve(double seconds) {
   const double t0 = ProcessSeconds();
@@ -248,6 +256,7 @@ void GameTraffic(benchmark::State& state) {
   const ServerStats before = server.Stats();
   const ServerTransport::Datagrams wireBefore = server.Wire();
   const std::uint64_t allocationsBefore = bench::Allocations();
+  const std::uint64_t switchesBefore = ContextSwitches();
   double busy = 0, wall = 0;
   for (auto _ : state) {
     const double s = Serve(1.0);
@@ -258,6 +267,7 @@ void GameTraffic(benchmark::State& state) {
   const ServerStats after = server.Stats();
   const ServerTransport::Datagrams wireAfter = server.Wire();
   const std::uint64_t allocations = bench::Allocations() - allocationsBefore;
+  const std::uint64_t switches = ContextSwitches() - switchesBefore;
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   const double share = busy / wall;
@@ -279,6 +289,7 @@ void GameTraffic(benchmark::State& state) {
   state.counters["bytes_in_per_packet"] = static_cast<double>(after.bytesIn - before.bytesIn) /
                                           static_cast<double>(after.packetsIn - before.packetsIn);
   state.counters["timeouts"] = static_cast<double>(after.timeouts);
+  state.counters["context_switches_per_s"] = static_cast<double>(switches) / wall;
   // The server's own (ENet's packets come from malloc, not counted).
   state.counters["allocations_per_packet_in"] =
       static_cast<double>(allocations) / static_cast<double>(after.packetsIn - before.packetsIn);

@@ -90,7 +90,7 @@ std::uint32_t RoomServer::WaitMilliseconds() const {
   if (peers_.empty()) return static_cast<std::uint32_t>(kLongest * 1000);
   const double due =
       std::min(lastHousekeeping_ + kHousekeepingInterval, lastRoomList_ + def_.roomListInterval);
-  const double wait = std::clamp(due - transport_->Now(), 0.0, kLongest);
+  const double wait = std::clamp(due + kTimerSlack - transport_->Now(), 0.0, kLongest);
   return static_cast<std::uint32_t>(std::ceil(wait * 1000));
 }
 

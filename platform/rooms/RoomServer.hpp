@@ -143,7 +143,9 @@ class RoomServer {
   // in-process loop, every millisecond or so for a real socket).
   void Update();
   // How long a loop may sleep, if nothing arrives, before the next Update
-  // has a timer to run (housekeeping, room lists). With nobody connected
+  // has a timer to run (housekeeping, room lists). A timer may wait up to
+  // 20 ms past its time (kTimerSlack) for a turn that traffic brings,
+  // rather than waking the loop for a turn of its own. With nobody connected
   // only a new connection (which wakes it) and the expiry of kept seats
   // need it, so it sleeps long and costs next to nothing.
   std::uint32_t WaitMilliseconds() const;
@@ -359,6 +361,11 @@ class RoomServer {
   double lastRoomList_ = 0;
   double lastHousekeeping_ = -1;
   static constexpr double kHousekeepingInterval = 0.1;  // s
+  // A host whose clients are in play turns for their traffic every few
+  // milliseconds; timers that kept strictly to their time would mostly fall
+  // between those turns and cost turns of their own (walks of every peer,
+  // a wake-up) ten times a second and more.
+  static constexpr double kTimerSlack = 0.02;  // s
 };
 
 }  // namespace rooms
