@@ -66,19 +66,26 @@ void TargetCommand::FinishCheck() {
   checkFinished_ = true;
 }
 
+bool TargetCommand::CheckDue() const { return GetWorld().GetTime().time > lastCheck_ + checkInterval_; }
+
 engine::Routine TargetCommand::CheckForTargets() {
-  double lastCheck = 0.0;
-  const double interval =
+  // The period is taken once, when this routine first runs; a run started
+  // again goes on from the check before.
+  lastCheck_ = 0.0;
+  checkInterval_ =
       refreshRate > 0.0f ? 1.0 / static_cast<double>(refreshRate) : std::numeric_limits<double>::infinity();
   for (;;) {
     checkFinished_ = false;
-    const double now = GetWorld().GetTime().time;
-    if (now > lastCheck + interval) {
+    if (CheckDue()) {
+      const double now = GetWorld().GetTime().time;
       FindTargets();
       if (!checkFinished_) FinishCheck();
-      lastCheck = now;
+      lastCheck_ = now;
     }
-    co_await engine::WaitFrame{};
+    // Looked at every frame in the order of the routines that wait a frame,
+    // so checks run in the same frames and order as if this routine woke
+    // each frame; it only resumes in frames with a check due.
+    co_await engine::WaitFrameUntil::Of<&TargetCommand::CheckDue>(this);
   }
 }
 

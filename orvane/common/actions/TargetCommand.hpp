@@ -59,6 +59,8 @@ class TargetCommand : public Command {
   };
   static bool Contains(const std::vector<Seen>& set, engine::Object* o);
   engine::Routine CheckForTargets();
+  // A check is due once more than the period has passed since the last one.
+  bool CheckDue() const;
 
   // Lent from the world's pool while an execution runs and given back at
   // its reset, so a pooled instance starts every run with nothing seen and
@@ -67,6 +69,8 @@ class TargetCommand : public Command {
   std::vector<Seen> currentTargets_;
   ActionParamsPtr actionParams_;
   engine::Routine checkRoutine_;
+  double lastCheck_ = 0.0;
+  double checkInterval_ = 0.0;
   bool checkFinished_ = false;
 
   ENGINE_FIELDS_WITH_BASE(TargetCommand, Command, refreshRate)

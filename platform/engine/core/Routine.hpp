@@ -100,6 +100,7 @@ enum class WaitKind : std::uint8_t {
 
 namespace detail {
 void Park(Routine::Handle h, WaitKind kind, double seconds);
+void ParkFrame(Routine::Handle h);
 void Park(Routine::Handle h, WaitKind kind, std::function<bool()> predicate);
 void ParkFrameUntil(Routine::Handle h, bool (*due)(const void*), const void* context);
 }  // namespace detail
@@ -107,7 +108,7 @@ void ParkFrameUntil(Routine::Handle h, bool (*due)(const void*), const void* con
 // Resumes on the next frame, after the frame hooks.
 struct WaitFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::Park(h, WaitKind::Frame, 0.0); }
+  void await_suspend(Routine::Handle h) const { detail::ParkFrame(h); }
   void await_resume() const noexcept {}
 };
 // Resumes on the first frame, from the next one on, where due(context)

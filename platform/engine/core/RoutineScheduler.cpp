@@ -140,6 +140,13 @@ void detail::Park(Routine::Handle h, WaitKind kind, double seconds) {
   t->scheduler->Park(*t, kind, seconds);
 }
 
+void detail::ParkFrame(Routine::Handle h) {
+  RoutineTask* t = h.promise().task;
+  if (!t) return;
+  t->leaf = h;
+  t->scheduler->ParkFrame(*t);
+}
+
 void detail::Park(Routine::Handle h, WaitKind kind, std::function<bool()> predicate) {
   RoutineTask* t = h.promise().task;
   if (!t) return;
@@ -318,15 +325,20 @@ void RoutineScheduler::PushTimed(std::vector<Timed>& heap, const Timed& t) {
   std::push_heap(heap.begin(), heap.end(), LaterCmp{});
 }
 
+void RoutineScheduler::ParkFrame(RoutineTask& t) {
+  // Routines that run every frame park here at every resume: straight to
+  // the list, reading no clock.
+  t.wait = WaitKind::Frame;
+  frame_.push_back({t.slot, t.generation, Frame() + 1});
+}
+
 void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
-  t.wait = kind;
-  const std::uint64_t ready = Frame() + 1;
-  // Routines that run every frame park here at every resume: their wait
-  // comes first and reads no clock.
   if (kind == WaitKind::Frame) {
-    frame_.push_back({t.slot, t.generation, ready});
+    ParkFrame(t);
     return;
   }
+  t.wait = kind;
+  const std::uint64_t ready = Frame() + 1;
   const Time& time = world_->GetTime();
   switch (kind) {
     case WaitKind::Seconds:

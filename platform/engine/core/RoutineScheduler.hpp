@@ -54,6 +54,8 @@ class RoutineScheduler {
 
   // For the waits.
   void Park(RoutineTask& task, WaitKind kind, double seconds);
+  // The wait of a routine that looks every frame: the one parked most often.
+  void ParkFrame(RoutineTask& task);
   // A wait on a condition, checked once per frame.
   void Park(RoutineTask& task, WaitKind kind, std::function<bool()> predicate);
   // A frame wait that resumes only once due(context) holds (WaitFrameUntil).

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Template.hpp"
 #include "log/CaptureSink.hpp"
@@ -52,18 +54,39 @@ class RecordCommand : public Command {
   }
 };
 
+// Writes "<frame> <tag>" into a journal.
+void Note(Journal* journal, const engine::Component& by, const std::string& tag) {
+  if (journal) journal->lines.push_back(std::to_string(by.GetWorld().GetTime().frameCount) + " " + tag);
+}
+
 // Reports the objects of a list it is pointed at, at every check.
 class ListTargetCommand : public TargetCommand {
  public:
   std::vector<engine::Object*>* seen = nullptr;
   bool ignorePrevious = false;
   int checks = 0;
+  // Where each check is noted, when set.
+  Journal* journal = nullptr;
+  std::string tag;
 
  protected:
   void FindTargets() override {
     ++checks;
+    Note(journal, *this, tag);
     if (!seen) return;
     for (engine::Object* o : *seen) ReportTarget(o, ignorePrevious);
+  }
+};
+
+// A routine that resumes every frame and notes each resume.
+class FrameTicker : public engine::Component {
+ public:
+  Journal* journal = nullptr;
+  engine::Routine Tick() {
+    for (;;) {
+      co_await engine::WaitFrame{};
+      Note(journal, *this, "tick");
+    }
   }
 };
 
@@ -404,6 +427,50 @@ TEST_F(ActionsTest, IgnorePreviousCountsEveryCheckAndFindsOnlyOnce) {
   manager->StopAction(run);
   EXPECT_EQ(found, 1);
   EXPECT_EQ(lost, 0);
+}
+
+// Checks come in the frames their period gives and in their place among
+// the routines resumed every frame, by when each started: a command run
+// again goes to the back, and goes on from the check before.
+TEST_F(ActionsTest, ChecksKeepTheirFramesAndTheirPlaceAmongEveryFrameRoutines) {
+  auto addChecker = [&](const std::string& tag, float refreshRate) {
+    Action* tmpl = MakeTemplate();
+    auto* t = tmpl->GetObject().AddComponent<ListTargetCommand>();
+    t->resetUponDurationExpired = false;
+    t->refreshRate = refreshRate;
+    t->journal = &journal_;
+    t->tag = tag;
+    return tmpl;
+  };
+  Action* fast = addChecker("fast", 3.0f);   // a check every second frame of 0.25 s
+  Action* slow = addChecker("slow", 1.25f);  // every fourth
+  auto* ticker = engine::Object::Create("ticker")->AddComponent<FrameTicker>();
+  ticker->journal = &journal_;
+  ActionManager* manager = ActionManager::Instance();
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) world_.Step(0.25f);
+  };
+
+  frames(4);
+  ActionRun fastRun = manager->ExecuteAction(fast, Params());
+  ticker->StartRoutine(ticker->Tick());
+  const ActionRun slowRun = manager->ExecuteAction(slow, Params());
+  frames(6);
+  manager->StopAction(fastRun);
+  frames(1);
+  fastRun = manager->ExecuteAction(fast, Params());
+  frames(5);
+  manager->StopAction(fastRun);
+  manager->StopAction(slowRun);
+
+  // Each checks at once as it starts; then fast comes before the ticker and
+  // slow after it, as they started. Started again at 11, fast waits out the
+  // period from its check at 10 and now comes last.
+  const std::vector<std::string> expected{"4 fast",  "4 slow",  "5 tick",  "6 fast",  "6 tick",  "7 tick",
+                                          "8 fast",  "8 tick",  "8 slow",  "9 tick",  "10 fast", "10 tick",
+                                          "11 tick", "12 tick", "12 slow", "12 fast", "13 tick", "14 tick",
+                                          "14 fast", "15 tick", "16 tick", "16 slow", "16 fast"};
+  EXPECT_EQ(journal_.lines, expected);
 }
 
 TEST_F(ActionsTest, GateCountsAndCommandParameters) {
