@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ class CharacterAnimationController : public engine::Component {
  private:
   void FindAnimator();
   void OnCharacterInitialized(const std::shared_ptr<SpecificCharacterData>& data);
+  // Sets the speed, turning and ground contact parameters, leaving out any
+  // the animator still holds from the last call.
+  void WriteParameters(engine::Animator& a, float horizontal, float angular, bool grounded);
   void SpecialIdleStep(float dt);
   int ChooseSpecialIdle();
 
@@ -94,7 +98,26 @@ class CharacterAnimationController : public engine::Component {
   engine::PoseWatch directionsWatch_;
   glm::vec3 up_{0.0f, 1.0f, 0.0f};
   glm::vec3 forward_{0.0f, 0.0f, 1.0f};
+  // The last velocity seen, with its speed along the ground and the sign of
+  // its way (backward: -1), while the directions stayed as they were.
+  struct GroundSpeed {
+    glm::vec3 velocity{0.0f};
+    float speed = 0.0f;
+    float sign = 1.0f;
+    bool known = false;
+  };
+  GroundSpeed ground_;
   float turning_ = 0.0f;
+  // What the last frame wrote, to which animator, and its count of
+  // parameter changes right after.
+  struct Written {
+    const engine::Animator* to = nullptr;
+    std::uint32_t changes = 0;
+    float horizontal = 0.0f;
+    float angular = 0.0f;
+    bool grounded = false;
+  };
+  Written written_;
   bool reportedNoMover_ = false;
 
   ENGINE_FIELDS(CharacterAnimationController, deathVariants, specialIdleAnimations, specialIdleMinWait,

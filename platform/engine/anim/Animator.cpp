@@ -39,6 +39,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> c) {
 }
 
 void Animator::Compile() {
+  ++paramChanges_;  // every parameter goes back to its default
   params_.clear();
   parameterInfo_.clear();
   layers_.clear();
