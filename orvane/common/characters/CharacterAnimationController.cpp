@@ -1,7 +1,6 @@
 #include "orvane/common/characters/CharacterAnimationController.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
@@ -133,23 +132,20 @@ void CharacterAnimationController::OnFrame() {
   turning_ = mover ? mover->Rotation() / 100.0f : 0.0f;
 
   const float value = cache && cache->IsPlayer() ? averageSpeed_ : GaitValue(averageSpeed_);
-  WriteParameters(*a, value * sign, turning_, mover ? mover->IsGrounded() : true);
+  const float horizontal = value * sign;
+  const bool grounded = mover ? mover->IsGrounded() : true;
+  if (!written_.Holds(*a, horizontal, turning_, grounded))
+    WriteParameters(*a, horizontal, turning_, grounded);
 
-  if (averageSpeed_ < kStandingSpeed && std::abs(turning_) < kStandingSpeed)
-    SpecialIdleStep(GetWorld().GetTime().deltaTime);
-  else
+  if (averageSpeed_ < kStandingSpeed && std::abs(turning_) < kStandingSpeed) {
+    if (!specialIdleAnimations.empty()) SpecialIdleStep(GetWorld().GetTime().deltaTime);
+  } else {
     RegisterInteraction();
+  }
 }
 
 void CharacterAnimationController::WriteParameters(engine::Animator& a, float horizontal, float angular,
                                                    bool grounded) {
-  // While the animator's parameters stayed as this left them, values equal
-  // bit for bit to those written before would change nothing.
-  const bool held = written_.to == &a && written_.changes == a.ParameterChanges();
-  if (held && std::bit_cast<std::uint32_t>(written_.horizontal) == std::bit_cast<std::uint32_t>(horizontal) &&
-      std::bit_cast<std::uint32_t>(written_.angular) == std::bit_cast<std::uint32_t>(angular) &&
-      written_.grounded == grounded)
-    return;
   a.SetFloat(horizontalVelocityId_, horizontal);
   a.SetFloat(angularSpeedId_, angular);
   a.SetBool(groundedId_, grounded);
@@ -157,7 +153,6 @@ void CharacterAnimationController::WriteParameters(engine::Animator& a, float ho
 }
 
 void CharacterAnimationController::SpecialIdleStep(float dt) {
-  if (specialIdleAnimations.empty()) return;
   if (idleTime_ == 0.0f) idleWait_ = GetWorld().GetRandom().Range(specialIdleMinWait, specialIdleMaxWait);
   if (idleWait_ > idleTime_) {
     idleTime_ += dt;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,9 +72,9 @@ class CharacterAnimationController : public engine::Component {
  private:
   void FindAnimator();
   void OnCharacterInitialized(const std::shared_ptr<SpecificCharacterData>& data);
-  // Sets the speed, turning and ground contact parameters, leaving out any
-  // the animator still holds from the last call.
+  // Sets the speed, turning and ground contact parameters and notes them.
   void WriteParameters(engine::Animator& a, float horizontal, float angular, bool grounded);
+  // Plays the special idles of a character standing; it has some.
   void SpecialIdleStep(float dt);
   int ChooseSpecialIdle();
 
@@ -108,14 +109,23 @@ class CharacterAnimationController : public engine::Component {
   };
   GroundSpeed ground_;
   float turning_ = 0.0f;
-  // What the last frame wrote, to which animator, and its count of
-  // parameter changes right after.
+  // What the last write set, on which animator, and that animator's count
+  // of parameter changes right after.
   struct Written {
     const engine::Animator* to = nullptr;
     std::uint32_t changes = 0;
     float horizontal = 0.0f;
     float angular = 0.0f;
     bool grounded = false;
+    // Whether a's parameters are still as that write left them with these
+    // very values (bit for bit), so that writing them again would change
+    // nothing.
+    bool Holds(const engine::Animator& a, float h, float turn, bool ground) const {
+      return to == &a && changes == a.ParameterChanges() &&
+             std::bit_cast<std::uint32_t>(horizontal) == std::bit_cast<std::uint32_t>(h) &&
+             std::bit_cast<std::uint32_t>(angular) == std::bit_cast<std::uint32_t>(turn) &&
+             grounded == ground;
+    }
   };
   Written written_;
   bool reportedNoMover_ = false;

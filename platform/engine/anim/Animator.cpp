@@ -336,7 +336,9 @@ bool Animator::FireEvents(const StateRun& state, float from, float to) {
   return true;
 }
 
-bool Animator::AdvanceState(const StateRun& state, float& time, float dt) {
+// Run for every layer of every animator each frame, and mostly for states
+// without events: kept in its caller.
+[[gnu::always_inline]] inline bool Animator::AdvanceState(const StateRun& state, float& time, float dt) {
   const float before = time;
   time += dt * state.def->speed;
   const AnimationClip& clip = state.def->clip;
