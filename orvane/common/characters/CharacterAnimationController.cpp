@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Object.hpp"
@@ -34,6 +35,7 @@ void CharacterAnimationController::FindAnimator() {
   if (CharacterCache* cache = cache_.Get()) found = cache->GetCachedComponent<engine::Animator>(true);
   if (!found) found = GetComponentInChildren<engine::Animator>();
   animator_ = found;
+  written_ = {};
 }
 
 void CharacterAnimationController::OnCharacterInitialized(
@@ -102,38 +104,55 @@ void CharacterAnimationController::OnFrame() {
     logging::Warn("characters", "'{}' has no mover; it is animated as standing.", Name());
   }
   const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
-  // The directions hold while the character's pose does, as it does for
-  // every character standing still.
+  // The speed along the ground and its sign follow from the velocity and
+  // the character's up and forward directions; those hold while its pose
+  // does, and a character standing still keeps its velocity too (zero, or
+  // its fall into the ground), so the last answer serves again.
   const engine::Transform& t = GetTransform();
   if (!directionsWatch_.Unchanged(t)) {
     const glm::quat rotation = t.Rotation();
     up_ = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     forward_ = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
     directionsWatch_.Note(t);
+    ground_.known = false;
   }
-  const glm::vec3 horizontal = velocity - up_ * glm::dot(velocity, up_);
-  const float sign = glm::dot(forward_, horizontal) < 0.0f ? -1.0f : 1.0f;
+  if (!ground_.known || std::memcmp(&ground_.velocity, &velocity, sizeof velocity) != 0) {
+    const glm::vec3 horizontal = velocity - up_ * glm::dot(velocity, up_);
+    ground_ = {velocity, glm::length(horizontal), glm::dot(forward_, horizontal) < 0.0f ? -1.0f : 1.0f, true};
+  }
+  const float newest = ground_.speed;
+  const float sign = ground_.sign;
 
-  const float newest = glm::length(horizontal);
   const float oldest = speedSamples_[static_cast<std::size_t>(oldestSample_)];
   speedSamples_[static_cast<std::size_t>(oldestSample_)] = newest;
-  oldestSample_ = (oldestSample_ + 1) % kSpeedSamples;
-  averageSpeed_ = averageSpeed_ - oldest / kSpeedSamples + newest / kSpeedSamples;
+  oldestSample_ = oldestSample_ + 1 == kSpeedSamples ? 0 : oldestSample_ + 1;
+  // Zero in and zero out leaves the mean as it was.
+  if (newest != 0.0f || oldest != 0.0f)
+    averageSpeed_ = averageSpeed_ - oldest / kSpeedSamples + newest / kSpeedSamples;
   turning_ = mover ? mover->Rotation() / 100.0f : 0.0f;
 
   const float value = cache && cache->IsPlayer() ? averageSpeed_ : GaitValue(averageSpeed_);
-  a->SetFloat(horizontalVelocityId_, value * sign);
-  a->SetFloat(angularSpeedId_, turning_);
-  a->SetBool(groundedId_, mover ? mover->IsGrounded() : true);
+  const float horizontal = value * sign;
+  const bool grounded = mover ? mover->IsGrounded() : true;
+  if (!written_.Holds(*a, horizontal, turning_, grounded))
+    WriteParameters(*a, horizontal, turning_, grounded);
 
-  if (averageSpeed_ < kStandingSpeed && std::abs(turning_) < kStandingSpeed)
-    SpecialIdleStep(GetWorld().GetTime().deltaTime);
-  else
+  if (averageSpeed_ < kStandingSpeed && std::abs(turning_) < kStandingSpeed) {
+    if (!specialIdleAnimations.empty()) SpecialIdleStep(GetWorld().GetTime().deltaTime);
+  } else {
     RegisterInteraction();
+  }
+}
+
+void CharacterAnimationController::WriteParameters(engine::Animator& a, float horizontal, float angular,
+                                                   bool grounded) {
+  a.SetFloat(horizontalVelocityId_, horizontal);
+  a.SetFloat(angularSpeedId_, angular);
+  a.SetBool(groundedId_, grounded);
+  written_ = {&a, a.ParameterChanges(), horizontal, angular, grounded};
 }
 
 void CharacterAnimationController::SpecialIdleStep(float dt) {
-  if (specialIdleAnimations.empty()) return;
   if (idleTime_ == 0.0f) idleWait_ = GetWorld().GetRandom().Range(specialIdleMinWait, specialIdleMaxWait);
   if (idleWait_ > idleTime_) {
     idleTime_ += dt;

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +72,9 @@ class CharacterAnimationController : public engine::Component {
  private:
   void FindAnimator();
   void OnCharacterInitialized(const std::shared_ptr<SpecificCharacterData>& data);
+  // Sets the speed, turning and ground contact parameters and notes them.
+  void WriteParameters(engine::Animator& a, float horizontal, float angular, bool grounded);
+  // Plays the special idles of a character standing; it has some.
   void SpecialIdleStep(float dt);
   int ChooseSpecialIdle();
 
@@ -94,7 +99,35 @@ class CharacterAnimationController : public engine::Component {
   engine::PoseWatch directionsWatch_;
   glm::vec3 up_{0.0f, 1.0f, 0.0f};
   glm::vec3 forward_{0.0f, 0.0f, 1.0f};
+  // The last velocity seen, with its speed along the ground and the sign of
+  // its way (backward: -1), while the directions stayed as they were.
+  struct GroundSpeed {
+    glm::vec3 velocity{0.0f};
+    float speed = 0.0f;
+    float sign = 1.0f;
+    bool known = false;
+  };
+  GroundSpeed ground_;
   float turning_ = 0.0f;
+  // What the last write set, on which animator, and that animator's count
+  // of parameter changes right after.
+  struct Written {
+    const engine::Animator* to = nullptr;
+    std::uint32_t changes = 0;
+    float horizontal = 0.0f;
+    float angular = 0.0f;
+    bool grounded = false;
+    // Whether a's parameters are still as that write left them with these
+    // very values (bit for bit), so that writing them again would change
+    // nothing.
+    bool Holds(const engine::Animator& a, float h, float turn, bool ground) const {
+      return to == &a && changes == a.ParameterChanges() &&
+             std::bit_cast<std::uint32_t>(horizontal) == std::bit_cast<std::uint32_t>(h) &&
+             std::bit_cast<std::uint32_t>(angular) == std::bit_cast<std::uint32_t>(turn) &&
+             grounded == ground;
+    }
+  };
+  Written written_;
   bool reportedNoMover_ = false;
 
   ENGINE_FIELDS(CharacterAnimationController, deathVariants, specialIdleAnimations, specialIdleMinWait,

@@ -39,6 +39,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> c) {
 }
 
 void Animator::Compile() {
+  ++paramChanges_;  // every parameter goes back to its default
   params_.clear();
   parameterInfo_.clear();
   layers_.clear();
@@ -335,7 +336,9 @@ bool Animator::FireEvents(const StateRun& state, float from, float to) {
   return true;
 }
 
-bool Animator::AdvanceState(const StateRun& state, float& time, float dt) {
+// Run for every layer of every animator each frame, and mostly for states
+// without events: kept in its caller.
+[[gnu::always_inline]] inline bool Animator::AdvanceState(const StateRun& state, float& time, float dt) {
   const float before = time;
   time += dt * state.def->speed;
   const AnimationClip& clip = state.def->clip;

@@ -57,6 +57,11 @@ class Animator : public Component {
   // In the controller's order.
   const std::vector<ParameterInfo>& Parameters() const { return parameterInfo_; }
   std::size_t ParameterCount() const { return parameterInfo_.size(); }
+  // Moves with every change of a parameter's value (a write, a trigger a
+  // transition used, the reset to the controller's defaults): while it
+  // holds, every parameter keeps the value it had, so a caller that wrote
+  // one can tell that writing it again would change nothing.
+  std::uint32_t ParameterChanges() const { return paramChanges_; }
 
   // States. normalizedTime < 0 keeps the state's time when it is already
   // playing and starts it from 0 otherwise.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,9 +39,10 @@ class ScriptedMover : public engine::Component, public IMovementController {
  public:
   glm::vec3 velocity{0.0f};
   float rotation = 0.0f;
+  bool grounded = true;
   glm::vec3 Velocity() const override { return velocity; }
   void SetVelocity(const glm::vec3& v) override { velocity = v; }
-  bool IsGrounded() const override { return true; }
+  bool IsGrounded() const override { return grounded; }
   void Stop() override { velocity = glm::vec3(0.0f); }
   void SetInput(float, float) override {}
   bool MovementEnabled() const override { return true; }
@@ -109,6 +113,107 @@ TEST_F(AnimationTest, APlayersSpeedIsTheMeanOfItsLastFiveFramesAndSignedByDirect
   world_.Step(0.1f);
   EXPECT_FLOAT_EQ(animator_->GetFloat("AngularSpeed"), 0.1f);
   EXPECT_TRUE(animator_->GetBool("IsGrounded"));
+}
+
+// The parameters a player and an animal show, frame by frame, through runs,
+// turns, slopes, a turned pose, long stands (pressed into the ground too),
+// tiny speeds, a lost footing and writes by others, folded into one number:
+// the values must stay as they were bit for bit, whatever shortcut a
+// standing character takes.
+TEST_F(AnimationTest, TheParametersOfAScriptedOutingStayBitForBit) {
+  const auto outing = [this](bool animal) {
+    Make(animal);
+    if (animal) {
+      initializer_->Initialize(std::make_shared<SpecificCharacterData>());
+      root_->GetTransform().SetLocalScale(glm::vec3(1.5f));
+    }
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto fold = [&hash](std::uint32_t v) {
+      for (int b = 0; b < 4; ++b) hash = (hash ^ ((v >> (8 * b)) & 0xffu)) * 1099511628211ull;
+    };
+    for (int frame = 0; frame < 260; ++frame) {
+      const int phase = frame / 20;
+      const float f = static_cast<float>(frame);
+      switch (phase) {
+        case 0:
+          mover_->velocity = {0.0f, 0.0f, 0.3f * f};
+          break;
+        case 1:
+          mover_->velocity = {1.0f, 0.5f, -2.0f};
+          mover_->rotation = 30.0f;
+          break;
+        case 2:
+          mover_->velocity = glm::vec3(0.0f);
+          mover_->rotation = 0.0f;
+          break;
+        case 3:
+          root_->GetTransform().SetRotation(
+              glm::angleAxis(0.1f * f, glm::normalize(glm::vec3(1.0f, 2.0f, 0.5f))));
+          mover_->velocity = {0.0f, 0.0f, frame % 3 == 0 ? 0.0f : 4.0f};
+          break;
+        case 4:
+          mover_->velocity = {0.0f, -0.0f, 0.0f};
+          mover_->grounded = frame % 7 != 0;
+          break;
+        case 5:
+          mover_->velocity = {1e-3f, 0.0f, 0.0f};
+          mover_->rotation = 2.0f;
+          break;
+        case 6:
+          mover_->velocity = glm::vec3(0.0f);
+          mover_->rotation = 0.0f;
+          if (frame % 5 == 0) animator_->SetFloat("HorizontalVelocity", 9.0f);
+          if (frame % 5 == 1) animator_->SetBool("IsGrounded", false);
+          if (frame % 5 == 2) animator_->SetFloat("AngularSpeed", -1.0f);
+          break;
+        case 7:
+          if (frame % 10 == 0) animator_->SetController(ParametersOnly());
+          break;
+        case 8:
+          mover_->velocity = {0.0f, 0.0f, -7.0f};
+          mover_->grounded = frame % 2 == 0;
+          break;
+        case 9:
+          mover_->velocity = glm::vec3(0.0f);
+          mover_->grounded = true;
+          break;
+        default:  // standing on a slope, pressed into it
+          mover_->velocity = {0.0f, -2.0f, 0.0f};
+          break;
+      }
+      world_.Step(0.05f);
+      fold(std::bit_cast<std::uint32_t>(animator_->GetFloat("HorizontalVelocity")));
+      fold(std::bit_cast<std::uint32_t>(animator_->GetFloat("AngularSpeed")));
+      fold(animator_->GetBool("IsGrounded") ? 1u : 0u);
+    }
+    engine::DestroyImmediate(root_);
+    return hash;
+  };
+  EXPECT_EQ(outing(false), 8791880194551623253ull);
+  EXPECT_EQ(outing(true), 9382042144917793435ull);
+}
+
+// A standing character leaves alone the parameters its animator still
+// holds, but not one that someone else changed, nor those the animator went
+// back to its defaults for, nor its own footing when that changes.
+TEST_F(AnimationTest, AStandingCharacterPutsBackWhatChangedInItsAnimator) {
+  Make(false);
+  for (int i = 0; i < 10; ++i) world_.Step(0.1f);
+  animator_->SetFloat("HorizontalVelocity", 5.0f);
+  animator_->SetFloat("AngularSpeed", 2.0f);
+  world_.Step(0.1f);
+  EXPECT_EQ(Velocity(), 0.0f);
+  EXPECT_EQ(animator_->GetFloat("AngularSpeed"), 0.0f);
+  animator_->SetController(ParametersOnly());  // IsGrounded back to false
+  world_.Step(0.1f);
+  EXPECT_TRUE(animator_->GetBool("IsGrounded"));
+  for (int i = 0; i < 10; ++i) world_.Step(0.1f);
+  mover_->grounded = false;
+  world_.Step(0.1f);
+  EXPECT_FALSE(animator_->GetBool("IsGrounded"));
+  mover_->rotation = 3.0f;
+  world_.Step(0.1f);
+  EXPECT_FLOAT_EQ(animator_->GetFloat("AngularSpeed"), 0.03f);
 }
 
 TEST_F(AnimationTest, AnAnimalsGaitFollowsItsThresholdsAtItsScale) {
