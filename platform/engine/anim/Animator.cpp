@@ -40,6 +40,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> c) {
 
 void Animator::Compile() {
   ++paramChanges_;  // every parameter goes back to its default
+  ++compiles_;
   params_.clear();
   parameterInfo_.clear();
   layers_.clear();
@@ -312,6 +313,7 @@ bool Animator::FireEvents(const StateRun& state, float from, float to) {
   const float length = clip.length;
   if (to <= from || length <= 0.0f) return true;
   const Ref<Animator> self(this);  // a called method may destroy the object
+  const std::uint32_t compiles = compiles_;
   // Times are seconds since the state began; a looping clip repeats its events
   // on every pass.
   for (float passStart = clip.loop ? std::floor(from / length) * length : 0.0f; passStart < to;
@@ -328,8 +330,13 @@ bool Animator::FireEvents(const StateRun& state, float from, float to) {
         arg = Arg(*e.floatParameter);
       else if (e.intParameter)
         arg = Arg(*e.intParameter);
-      GetObject().SendMessage(e.function, arg, SendOptions::DontRequireReceiver);
-      if (!self || !IsActiveAndEnabled()) return false;
+      {
+        // A called method may swap the controller, which frees the clip
+        // and the layers walked here.
+        const std::shared_ptr<AnimatorController> keep = compiled_;
+        GetObject().SendMessage(e.function, arg, SendOptions::DontRequireReceiver);
+      }
+      if (!self || !IsActiveAndEnabled() || compiles_ != compiles) return false;
     }
     if (!clip.loop) break;
   }

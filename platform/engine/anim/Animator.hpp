@@ -149,8 +149,9 @@ class Animator : public Component {
   // that holds one of them back (infinity for none).
   bool TakeTransition(LayerRun& layer, float& wake);
   void ConsumeTriggers(const Transition& t);
-  // Both false once a called method destroyed or switched off the animator:
-  // only an event can, so a state without events never looks.
+  // Both false once a called method destroyed or switched off the animator,
+  // or gave it another controller (its layers are gone then): only an event
+  // can, so a state without events never looks.
   bool AdvanceState(const StateRun& state, float& time, float dt);
   bool FireEvents(const StateRun& state, float from, float to);
   // NormalizedTime of a layer known to be playing a state.
@@ -160,6 +161,7 @@ class Animator : public Component {
 
   std::shared_ptr<AnimatorController> compiled_;
   std::uint32_t compiledRevision_ = 0;  // the controller's Revision() when compiled
+  std::uint32_t compiles_ = 0;          // layers built so far
   std::vector<Param> params_;
   // Counts the writes that changed a parameter's value: a layer that found
   // no transition looks again only after one (or once time may decide).

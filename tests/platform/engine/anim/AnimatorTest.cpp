@@ -145,6 +145,40 @@ TEST(Animator, ALayerWithNothingToTakeStillSeesEveryParameterStateAndExitTime) {
   EXPECT_TRUE(a->IsInState("B"));
 }
 
+// A clip event may hand the animator another controller: the clip and the
+// layers being walked belong to the old one, which goes with the swap.
+class ControllerSwap : public engine::Component {
+ public:
+  int steps = 0;
+  void Swap() { GetComponent<engine::Animator>()->SetController(MakeController()); }
+  void footstep1() { ++steps; }
+};
+ENGINE_METHOD(ControllerSwap, Swap);
+ENGINE_METHOD(ControllerSwap, footstep1);
+
+TEST(Animator, AnEventThatSwapsTheControllerEndsTheOldClipsFrame) {
+  const auto json = nlohmann::json::parse(R"({
+    "layers": [{"states": [{"name": "Swapping", "clip": {"length": 1, "loop": true, "events": [
+        {"time": 0.1, "function": "Swap"}, {"time": 0.15, "function": "footstep1"}]}}]},
+               {"states": [{"name": "Other", "clip": {"length": 1}}]}]})");
+  auto first = std::make_shared<engine::AnimatorController>();
+  ASSERT_TRUE(engine::ReadValue(json, *first).Ok());
+  engine::World world;
+  engine::World::Scope scope(world);
+  auto* o = engine::Object::Create();
+  auto* swap = o->AddComponent<ControllerSwap>();
+  auto* a = o->AddComponent<engine::Animator>();
+  a->SetController(std::move(first));  // the animator holds the only reference
+
+  world.Step(0.2f);
+  EXPECT_TRUE(a->IsInState("Idle")) << "the new controller starts in its default state";
+  EXPECT_EQ(swap->steps, 0) << "the old clip's later event is gone with it";
+  a->SetFloat("Speed", 1.0f);
+  for (int i = 0; i < 10; ++i) world.Step(0.1f);
+  EXPECT_TRUE(a->IsInState("Walk"));
+  EXPECT_EQ(swap->steps, 1);
+}
+
 TEST(AnimationPlayer, FinishesOnceAfterItsLength) {
   engine::World world;
   engine::World::Scope scope(world);
