@@ -14,6 +14,7 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillContexts.hpp"
+#include "orvane/game/fighting/SkillReservations.hpp"
 
 namespace orvane::gralmok {
 
@@ -78,12 +79,18 @@ void Skill::OnCreate() {
   const SkillParameterData* casting =
       skillData_ ? skillData_->FindParameter(castingTimeParameterName) : nullptr;
   castingTime_ = casting ? casting->BaseValue() : castTimeValue;
-  // Room for a cast and a reaction at once, made now rather than in a fight.
-  // Contexts and pooled action instances are not made here: made while each
-  // character is built, they land among its own data and a fight of many
-  // characters runs measurably slower for it.
+  // Room for a cast and a reaction at once, made now rather than in a fight;
+  // their contexts and pooled instances come at the end of the frame.
   casts_.reserve(2);
   reactions_.reserve(4);
+  SkillReservations::Of(GetWorld()).Add(*this);
+}
+
+void Skill::ReserveRoom() {
+  GetWorld().Service<SkillContexts>().Reserve(skillData_, 2);
+  ActionManager* actions = ActionManager::Instance();
+  actions->Reserve(actionTemplate_.Get(), 1);
+  actions->Reserve(reactionTemplate_.Get(), 1);
 }
 
 void Skill::OnEnable() {

@@ -17,6 +17,7 @@
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/characters/SpecificCharacterData.hpp"
+#include "orvane/common/core/MultiInstancePool.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/fighting/ISkillsData.hpp"
@@ -223,6 +224,34 @@ TEST_F(SkillControllerTest, AFighterBuiltLaterCastsWithTheContextAnotherFighters
   EXPECT_GT(contexts.Count(heal->GetSkillData()), 0u);
   EXPECT_NE(heal->CurrentContext().get(), first);
   EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
+}
+
+TEST_F(SkillControllerTest, ASkillGetsRoomForACastAndAReactionAtTheEndOfTheFrameItWasBuiltIn) {
+  const auto actions = common::MultiInstancePool<common::Action>::Instance();
+  const SkillContexts& contexts = world_.Service<SkillContexts>();
+  GralSkillController* a = Fighter({"Skills/BasicAttack"});
+  Skill* attack = a->SkillAt(0);
+  ASSERT_NE(attack->ActionTemplate(), attack->ReactionTemplate());
+  // Not while the character is built, among its own data: after it.
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), 0u);
+  EXPECT_EQ(actions->FreeCount(attack->ActionTemplate()), 0u);
+  Frame();
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), 2u);
+  EXPECT_EQ(actions->FreeCount(attack->ActionTemplate()), 1u);
+  EXPECT_EQ(actions->FreeCount(attack->ReactionTemplate()), 1u);
+
+  // A skill gone before its frame ends is passed over.
+  GralSkillController* gone = Fighter({"Skills/BasicAttack"}, {10.0f, 0.0f, 0.0f});
+  engine::DestroyImmediate(&gone->GetObject());
+  Frame();
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), 2u);
+  EXPECT_EQ(actions->FreeCount(attack->ActionTemplate()), 1u);
+
+  // A cast takes what was made for it.
+  attack->UseSkill(*CacheOf(a));
+  EXPECT_EQ(attack->RunningCasts(), 1u);
+  EXPECT_EQ(actions->FreeCount(attack->ActionTemplate()), 0u);
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), 2u);
 }
 
 TEST_F(SkillControllerTest, AnAnimalTakesItsDataSkillsAndADataChangeAddsUsableSlots) {
