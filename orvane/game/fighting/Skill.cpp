@@ -80,17 +80,10 @@ void Skill::OnCreate() {
       skillData_ ? skillData_->FindParameter(castingTimeParameterName) : nullptr;
   castingTime_ = casting ? casting->BaseValue() : castTimeValue;
   // Room for a cast and a reaction at once, made now rather than in a fight;
-  // their contexts and pooled instances come at the end of the frame.
+  // pooled instances of its action come at the end of the frame.
   casts_.reserve(2);
   reactions_.reserve(4);
   SkillReservations::Of(GetWorld()).Add(*this);
-}
-
-void Skill::ReserveRoom() {
-  GetWorld().Service<SkillContexts>().Reserve(skillData_, 2);
-  ActionManager* actions = ActionManager::Instance();
-  actions->Reserve(actionTemplate_.Get(), 1);
-  actions->Reserve(reactionTemplate_.Get(), 1);
 }
 
 void Skill::OnEnable() {

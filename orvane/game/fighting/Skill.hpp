@@ -105,11 +105,6 @@ class Skill : public engine::Component {
   engine::Callbacks<Skill*, common::CharacterCache*, std::int16_t> ReactionRemoved;
 
  private:
-  friend class SkillReservations;
-  // Room for a cast and a reaction: two contexts and a pooled instance each
-  // of the action and the reaction.
-  void ReserveRoom();
-
   struct Cast {
     std::int16_t useNumber = 0;
     common::ActionRun run;

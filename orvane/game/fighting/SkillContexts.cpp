@@ -17,7 +17,7 @@ constexpr std::size_t kTargets = 8;
 SkillContexts::Shelf& SkillContexts::ShelfOf(const std::shared_ptr<const SkillData>& data) {
   auto shelf = std::find_if(shelves_.begin(), shelves_.end(), [&](const Shelf& s) { return s.data == data; });
   if (shelf != shelves_.end()) return *shelf;
-  shelves_.push_back({data, {}, 0});
+  shelves_.push_back({data, {}});
   return shelves_.back();
 }
 
@@ -30,12 +30,6 @@ const SkillContexts::Context& SkillContexts::Free(const std::shared_ptr<const Sk
   const std::size_t had = shelf.contexts.size();
   Add(shelf, std::max<std::size_t>(2, had / 2));
   return shelf.contexts[had];
-}
-
-void SkillContexts::Reserve(const std::shared_ptr<const SkillData>& data, std::size_t more) {
-  Shelf& shelf = ShelfOf(data);
-  shelf.reserved += more;
-  if (shelf.contexts.size() < shelf.reserved) Add(shelf, shelf.reserved - shelf.contexts.size());
 }
 
 void SkillContexts::Add(Shelf& shelf, std::size_t count) {

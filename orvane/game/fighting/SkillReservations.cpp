@@ -1,5 +1,8 @@
 #include "orvane/game/fighting/SkillReservations.hpp"
 
+#include <algorithm>
+
+#include "orvane/common/actions/ActionManager.hpp"
 #include "orvane/game/fighting/Skill.hpp"
 
 namespace orvane::gralmok {
@@ -20,11 +23,26 @@ SkillReservations& SkillReservations::Of(engine::World& world) {
 void SkillReservations::Add(Skill& skill) { waiting_.emplace_back(&skill); }
 
 void SkillReservations::ReserveWaiting() {
-  // A reservation may build objects whose skills join the list: taken by
-  // index, they are reserved in this pass too.
-  for (std::size_t i = 0; i < waiting_.size(); ++i)
-    if (Skill* skill = waiting_[i].Get()) skill->ReserveRoom();
+  // Reserving builds action instances, not skills, so the list holds still.
+  for (const engine::Ref<Skill>& waiting : waiting_)
+    if (Skill* skill = waiting.Get()) ReserveFor(skill->ActionTemplate());
   waiting_.clear();  // keeps its room for the next skills built
+}
+
+void SkillReservations::ReserveFor(common::Action* action) {
+  if (!action) return;
+  auto it =
+      std::find_if(reserved_.begin(), reserved_.end(), [&](const auto& r) { return r.first == action; });
+  if (it == reserved_.end()) it = reserved_.insert(reserved_.end(), {action, 0});
+  if (it->second >= kInstancesPerAction) return;
+  ++it->second;
+  common::ActionManager::Instance()->Reserve(action, 1);
+}
+
+std::size_t SkillReservations::Reserved(const common::Action* action) const {
+  auto it =
+      std::find_if(reserved_.begin(), reserved_.end(), [&](const auto& r) { return r.first == action; });
+  return it == reserved_.end() ? 0 : it->second;
 }
 
 }  // namespace orvane::gralmok

@@ -1,23 +1,31 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 
+namespace orvane::common {
+class Action;
+}
+
 namespace orvane::gralmok {
 
 class Skill;
 
-// Room for a cast and a reaction of every skill made during a frame (two cast
-// contexts and one pooled instance each of its action and reaction), made at
-// the end of that frame for all of them in one pass, so that play builds
-// none. Made while each character is built, those objects would land among
-// the character's own data, and a fight of many characters runs measurably
-// slower for it; made afterwards they lie together. A skill destroyed before
-// the pass is skipped. One per world; main thread only.
+// Pooled instances of the actions of skills made during a frame, made at the
+// end of that frame for all of them in one pass: one a skill, up to
+// kInstancesPerAction of one action, so that a room's characters casting at
+// once build none in play. Made while each character is built, the instances
+// would land among the character's own data; and a crowd of hundreds gets no
+// more than it grows to by fighting, since every idle instance made ahead is
+// one more its pool cycles through. A skill destroyed before the pass is
+// skipped. One per world; main thread only.
 class SkillReservations {
  public:
+  static constexpr std::size_t kInstancesPerAction = 16;
+
   explicit SkillReservations(engine::World& world);
   ~SkillReservations();
   SkillReservations(const SkillReservations&) = delete;
@@ -25,16 +33,21 @@ class SkillReservations {
 
   static SkillReservations& Of(engine::World& world);
 
-  // O(1); the skill gets its room at the end of the frame.
+  // O(1); the skill's action gets its instance at the end of the frame.
   void Add(Skill& skill);
   std::size_t Waiting() const { return waiting_.size(); }
-  // Makes the room of every skill added so far, as the end of a frame does.
+  // Reserves for every skill added so far, as the end of a frame does.
   void ReserveWaiting();
+  // Instances reserved so far for skills with this action.
+  std::size_t Reserved(const common::Action* action) const;
 
  private:
+  void ReserveFor(common::Action* action);
+
   engine::World& world_;
   engine::World::HookId hook_ = 0;
   std::vector<engine::Ref<Skill>> waiting_;
+  std::vector<std::pair<const common::Action*, std::size_t>> reserved_;
 };
 
 }  // namespace orvane::gralmok
