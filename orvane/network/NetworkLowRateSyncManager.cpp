@@ -24,6 +24,10 @@ void NetworkLowRateSyncManager::OnCreate() {
                      nextId_);
     serializables_[nextId_++] = container.Result();
   }
+  // A busy room's turn (every player's far state and the owned animals'),
+  // with room to keep its arrays and bytes, made now rather than in play.
+  constexpr std::size_t kTurnValues = 256;
+  writeStream_.Reserve(kTurnValues);
   initialized_ = true;
 }
 

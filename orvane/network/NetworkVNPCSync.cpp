@@ -1,5 +1,7 @@
 #include "orvane/network/NetworkVNPCSync.hpp"
 
+#include <bit>
+
 #include "log/Log.hpp"
 #include "orvane/common/actions/IDamageDealersHolder.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
@@ -48,6 +50,9 @@ std::size_t NetworkVNPCSync::WriteOwned(const std::vector<gralmok::VirtualNPC*>&
       total += VNPCSyncBlock::Size(static_cast<std::size_t>(mine->ShareCount));
       ++count;
     }
+  // Room to grow into: the stream hands the same bytes back every turn, and
+  // a few more owned animals or damage shares then need no new room.
+  if (out.capacity() < total) out.reserve(std::bit_ceil(total));
   out.resize(total);
   std::size_t at = 0;
   for (gralmok::VirtualNPC* npc : active)

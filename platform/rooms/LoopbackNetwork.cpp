@@ -4,10 +4,17 @@
 #include <bit>
 #include <vector>
 
+#include "rooms/Protocol.hpp"
+
 namespace rooms {
 namespace {
 enum Ctl : int { kNone = 0, kConnected = 1, kDisconnect = 2 };
-}
+// Buffers hold powers of two from this up. Most packets (commands, a turn's
+// sync) fit the smallest, so they never wait for a bigger buffer to come
+// back from the other side; a packet a little bigger than the last finds
+// room, and the buffers soon stop growing at all.
+constexpr std::size_t kSmallestBuffer = 1024;
+}  // namespace
 
 struct LoopbackNetwork::Link {
   struct Packet {
@@ -80,30 +87,39 @@ class LoopbackNetwork::EventQueue {
   std::size_t size_ = 0;
 };
 
+std::size_t LoopbackNetwork::SizeClass(std::size_t capacity) {
+  return static_cast<std::size_t>(std::bit_width(capacity)) - 1;
+}
+
 std::vector<std::uint8_t> LoopbackNetwork::TakeBuffer(std::size_t size) {
+  const std::size_t room = std::bit_ceil(std::max(size, kSmallestBuffer));
+  const std::size_t wanted = SizeClass(room);
   std::vector<std::uint8_t> b;
-  if (!spare_.empty()) {
-    // Big packets take the big buffers, so the pool stops growing once each
-    // buffer has held the biggest packet it is used for.
-    for (std::size_t i = spare_.size(); i-- > 0;)
-      if (spare_[i].capacity() >= size) {
-        std::swap(spare_[i], spare_.back());
-        break;
-      }
-    b = std::move(spare_.back());
-    spare_.pop_back();
-  }
-  // A buffer grows by powers of two: packets a little bigger than the last
-  // find room, and the buffers soon stop growing at all.
-  constexpr std::size_t kSmallest = 256;
-  if (b.capacity() < size) b.reserve(std::bit_ceil(std::max(size, kSmallest)));
+  // The smallest spare that holds the packet: a small packet never takes
+  // the room a big one will need, so once there are as many big buffers as
+  // big packets in flight at once, none grows again.
+  for (std::size_t k = wanted; k < spare_.size(); ++k)
+    if (!spare_[k].empty()) {
+      b = std::move(spare_[k].back());
+      spare_[k].pop_back();
+      return b;
+    }
+  // None holds it: the biggest smaller one grows (giving its room up), so
+  // the pool keeps its number of buffers.
+  for (std::size_t k = wanted; k-- > 0;)
+    if (!spare_[k].empty()) {
+      b = std::move(spare_[k].back());
+      spare_[k].pop_back();
+      break;
+    }
+  b.reserve(room);
   return b;
 }
 
 void LoopbackNetwork::GiveBack(std::vector<std::uint8_t>& buffer) {
   if (buffer.capacity() == 0) return;
   buffer.clear();
-  spare_.push_back(std::move(buffer));
+  spare_[SizeClass(buffer.capacity())].push_back(std::move(buffer));
   buffer = {};
 }
 
@@ -266,7 +282,13 @@ class LoopbackNetwork::ClientSide final : public ClientTransport {
   bool reportedRefusal_ = false;
 };
 
-LoopbackNetwork::LoopbackNetwork(std::uint64_t seed) : rng_(seed) {}
+LoopbackNetwork::LoopbackNetwork(std::uint64_t seed) : rng_(seed) {
+  // Room in each class a packet can take for more spares than a busy room
+  // has in flight at once, so that giving a buffer back does not allocate.
+  constexpr std::size_t kSparesPerClass = 64;
+  for (std::size_t k = SizeClass(kSmallestBuffer); k <= SizeClass(std::bit_ceil(protocol::kMaxPacket)); ++k)
+    spare_[k].reserve(kSparesPerClass);
+}
 LoopbackNetwork::~LoopbackNetwork() = default;
 
 std::function<double()> LoopbackNetwork::Clock() const {

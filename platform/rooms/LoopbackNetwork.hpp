@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -85,11 +86,13 @@ class LoopbackNetwork {
   void TakeDue(Link& link, bool toServer, Deliver&& deliver);
   bool IsCut(const std::string& tag) const;
   // Packet buffers are pooled: a packet's bytes go into one that an earlier
-  // packet used, so steady traffic allocates nothing.
-  // A pooled buffer with room for `size` bytes if the pool has one, else the
-  // one given back last.
+  // packet used, so steady traffic allocates nothing. Spare buffers are kept
+  // by size class (class k holds a capacity of 2^k up to 2^(k+1) - 1 bytes).
+  // A pooled buffer with room for `size` bytes: the smallest spare that
+  // holds them, else a smaller one grown, else a new one.
   std::vector<std::uint8_t> TakeBuffer(std::size_t size);
   void GiveBack(std::vector<std::uint8_t>& buffer);
+  static std::size_t SizeClass(std::size_t capacity);
   double Draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
 
   double now_ = 0.0;
@@ -99,7 +102,7 @@ class LoopbackNetwork {
   std::map<std::string, std::shared_ptr<Listener>> listeners_;
   std::map<std::string, bool> cutTags_;
   std::uint64_t nextOrder_ = 0;
-  std::vector<std::vector<std::uint8_t>> spare_;
+  std::array<std::vector<std::vector<std::uint8_t>>, 64> spare_;  // by size class
   Stats stats_;
 };
 

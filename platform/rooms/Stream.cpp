@@ -28,9 +28,6 @@ void Stream::Reset() {
 }
 
 void Stream::Recycle(Value::Array& values) {
-  // Bounded by what one turn writes: a stream that once wrote much keeps
-  // no more than that.
-  constexpr std::size_t kMaxSpare = 256;
   for (Value& v : values) {
     if (auto* array = std::get_if<Value::Array>(&v.v_)) {
       Recycle(*array);
@@ -44,6 +41,14 @@ void Stream::Recycle(Value::Array& values) {
         spareCustoms_.push_back(std::move(*custom));
     }
   }
+}
+
+void Stream::Reserve(std::size_t values) {
+  values_.reserve(values);
+  const std::size_t spares = std::min(values, kMaxSpare);
+  spareArrays_.reserve(spares);
+  spareBytes_.reserve(spares);
+  spareCustoms_.reserve(spares);
 }
 
 Value::Array& Stream::WriteArray() {

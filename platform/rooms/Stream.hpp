@@ -60,6 +60,10 @@ class Stream {
   std::size_t ReadPosition() const { return readPos_; }
   // Empties the stream and rewinds it; keeps its mode and its capacity.
   void Reset();
+  // Room for turns of up to `values` values, and for keeping as many of
+  // their arrays, byte strings and custom objects for the next turn: made
+  // at load, rather than the first time a turn writes that many.
+  void Reserve(std::size_t values);
   // Switches to reading the given values from the first.
   void SetReadValues(Value::Array values);
   void SetWriting(bool writing) { writing_ = writing; }
@@ -76,6 +80,9 @@ class Stream {
   bool writing_;
   // Keeps the arrays and custom objects of `values` that nobody else holds.
   void Recycle(Value::Array& values);
+  // Bounded by what one turn writes: a stream that once wrote much keeps
+  // no more than that.
+  static constexpr std::size_t kMaxSpare = 256;
 
   Value::Array values_;
   std::size_t readPos_ = 0;

@@ -1,5 +1,6 @@
 #include "rooms/ValueCodec.hpp"
 
+#include <bit>
 #include <climits>
 
 #include "log/Log.hpp"
@@ -166,7 +167,11 @@ bool ValueCodec::ReadAt(ByteReader& r, Value& out, const CustomTypes* types, con
       const std::uint8_t* p = r.Take(n);
       if (!r.Ok()) return false;
       if (auto* kept = std::get_if<Bytes>(&out.v_)) {
-        kept->assign(p, p + n);  // in the room of the bytes they replace
+        // In the room of the bytes they replace; a longer run takes room to
+        // grow into, so bytes that grow a little each turn soon stop
+        // needing more.
+        if (kept->capacity() < n) kept->reserve(std::bit_ceil(n));
+        kept->assign(p, p + n);
         return true;
       }
       out = Value(Bytes(p, p + n));

@@ -42,8 +42,7 @@ class MultiInstancePool final : public ObjectPool<T> {
     }
     T* instance = CreateInstance(templateObject);
     if (instance) {
-      ++queue.made;
-      instance->origin = engine::Ref<Reusable>(templateObject);
+      Made(queue, instance, templateObject);
       MarkUsed(instance);
       instance->Activate();
     }
@@ -59,8 +58,7 @@ class MultiInstancePool final : public ObjectPool<T> {
     while (queue.made < queue.reserved) {
       T* instance = CreateInstance(templateObject);
       if (!instance) return;
-      ++queue.made;
-      instance->origin = engine::Ref<Reusable>(templateObject);
+      Made(queue, instance, templateObject);
       instance->Deactivate(container ? &container->GetTransform() : nullptr);
       queue.PushBack(engine::Ref<T>(instance));
     }
@@ -117,17 +115,30 @@ class MultiInstancePool final : public ObjectPool<T> {
       return front;
     }
     void PushBack(engine::Ref<T> item) {
-      if (size == ring.size()) Grow();
+      if (size == ring.size()) Grow(size + 1);
       ring[(head + size) % ring.size()] = std::move(item);
       ++size;
     }
-    void Grow() {
-      std::vector<engine::Ref<T>> bigger(ring.empty() ? 8 : ring.size() * 2);
+    // To at least `room` slots, doubling from 8.
+    void Grow(std::size_t room) {
+      std::size_t slots = ring.empty() ? 8 : ring.size() * 2;
+      while (slots < room) slots *= 2;
+      std::vector<engine::Ref<T>> bigger(slots);
       for (std::size_t i = 0; i < size; ++i) bigger[i] = std::move(ring[(head + i) % ring.size()]);
       ring = std::move(bigger);
       head = 0;
     }
   };
+  // A new instance of the template: the queue and the container get room
+  // for every instance made, so that returning one never allocates; a pool
+  // allocates only as it makes instances.
+  void Made(Queue& queue, T* instance, T* templateObject) {
+    ++queue.made;
+    ++allMade_;
+    instance->origin = engine::Ref<Reusable>(templateObject);
+    if (queue.ring.size() < queue.made) queue.Grow(queue.made);
+    if (engine::Object* container = container_.Get()) container->GetTransform().ReserveChildren(allMade_);
+  }
   void MarkUsed(T* instance) {
     Reusable* reusable = instance;
     reusable->pooledInUse_ = true;
@@ -137,6 +148,7 @@ class MultiInstancePool final : public ObjectPool<T> {
 
   std::unordered_map<const Reusable*, Queue> freeInstances_;
   std::size_t usedCount_ = 0;
+  std::size_t allMade_ = 0;  // of every template
   engine::Ref<engine::Object> container_;
 };
 

@@ -14,6 +14,7 @@
 #include "orvane/common/characters/CharacterCaches.hpp"
 #include "orvane/game/fighting/SkillConfigs.hpp"
 #include "orvane/game/fighting/SkillContexts.hpp"
+#include "orvane/game/fighting/SkillReservations.hpp"
 
 namespace orvane::gralmok {
 
@@ -78,12 +79,11 @@ void Skill::OnCreate() {
   const SkillParameterData* casting =
       skillData_ ? skillData_->FindParameter(castingTimeParameterName) : nullptr;
   castingTime_ = casting ? casting->BaseValue() : castTimeValue;
-  // Room for a cast and a reaction at once, made now rather than in a fight.
-  // Contexts and pooled action instances are not made here: made while each
-  // character is built, they land among its own data and a fight of many
-  // characters runs measurably slower for it.
+  // Room for a cast and a reaction at once, made now rather than in a fight;
+  // pooled instances of its action come at the end of the frame.
   casts_.reserve(2);
   reactions_.reserve(4);
+  SkillReservations::Of(GetWorld()).Add(*this);
 }
 
 void Skill::OnEnable() {

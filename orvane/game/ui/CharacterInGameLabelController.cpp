@@ -19,6 +19,9 @@ namespace {
 constexpr const char* kCriticalDamage = "OnCharacterCriticalDamage";
 constexpr float kQueueDelay = 0.45f;
 constexpr float kStyleDuration = -1.0f;
+// Damage at most every damageRefreshTime, heals and critical strikes, each
+// shown while its animation plays: fewer than this over one character at once.
+constexpr std::size_t kLabelsAtOnce = 8;
 
 // Nearest whole number, halves to the even neighbour (the default rounding
 // mode), so a run of changes sums to the rounded last minus the rounded first.
@@ -34,7 +37,10 @@ void CharacterInGameLabelController::OnCreate() {
   characterCache_ = engine::Ref<common::CharacterCache>(GetComponent<common::CharacterCache>());
   damageRoutine_ = RefreshDamage();
   regenerationRoutine_ = RefreshRegeneration();
-  GetLabelAnchor();
+  // Room on the anchor for the labels shown over the character at once,
+  // made with the character rather than when a fight first shows that many.
+  if (engine::Transform* anchor = GetLabelAnchor())
+    anchor->ReserveChildren(anchor->ChildCount() + kLabelsAtOnce);
 }
 
 engine::Transform* CharacterInGameLabelController::GetLabelAnchor() {

@@ -76,6 +76,11 @@ void ComponentIndex::Add(Component& c, bool objectActive) {
     presentTypes_.push_back(id);
   }
   Insert(entry.lists[kAll], c, kAll);
+  // The active ones are some of all: with as much room as the list of all,
+  // objects coming into play (pooled ones taken out) never grow it.
+  std::vector<Component*>& active = entry.lists[kActive].items;
+  if (active.capacity() < entry.lists[kAll].items.capacity())
+    active.reserve(entry.lists[kAll].items.capacity());
   if (objectActive) Insert(entry.lists[kActive], c, kActive);
   if (entry.queriesSeen != queryOrder_.size()) CatchUp(id, c);
 }

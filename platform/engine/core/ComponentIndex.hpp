@@ -26,7 +26,8 @@ struct FindQuery {
 //
 // A find returns the first match in the order a walk of the world would meet
 // it: objects in creation order, then components in their object's order.
-// Each list keeps its first entry; adding, removing and switching cost O(1);
+// Each list keeps its first entry; adding, removing and switching cost O(1),
+// and switching never allocates (the active list has the room of all);
 // a find costs O(number of exact types that match), except just after the
 // first entry of a list left it, when that list is scanned once.
 //

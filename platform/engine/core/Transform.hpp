@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
@@ -29,6 +30,12 @@ class Transform {
   // Refused (with a log line) when it would make a cycle or cross worlds.
   bool SetParent(Transform* parent, bool keepWorldPose = true);
   std::size_t ChildCount() const { return children_.size(); }
+  // Room for at least `count` children, so that parenting that many here
+  // allocates nothing (a pool's container, made ready as the pool grows).
+  // Grows by doubling: asked one more at a time, it seldom allocates.
+  void ReserveChildren(std::size_t count) {
+    if (children_.capacity() < count) children_.reserve(std::max(count, 2 * children_.capacity()));
+  }
   Transform* Child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
   // A descendant by a path of child names separated by '/', or nullptr.
   Transform* Find(std::string_view path) const;

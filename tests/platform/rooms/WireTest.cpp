@@ -305,6 +305,20 @@ TEST(Wire, ByteStringsWrittenOrReadEveryTurnTakeTheRoomOfTheLastTurns) {
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(*got, (Bytes{7, 8, 9}));
   EXPECT_EQ(got->data(), readRoom);
+  // Longer bytes than the room held take room to grow into: a little
+  // longer still next turn lands in the same room, and reads exactly.
+  auto readBytes = [&](std::size_t size) {
+    Bytes encodedBytes;
+    ByteWriter bw(encodedBytes);
+    EXPECT_TRUE(ValueCodec::WriteArray(bw, {Value(std::int32_t{2}), Value(Bytes(size, 0x5a))}, nullptr));
+    EXPECT_TRUE(read(encodedBytes));
+    return into.As<Value::Array>()->at(1).As<Bytes>();
+  };
+  const std::uint8_t* grown = readBytes(100)->data();
+  const Bytes* longer = readBytes(120);
+  EXPECT_EQ(longer->data(), grown);
+  EXPECT_EQ(*longer, Bytes(120, 0x5a));
+  EXPECT_EQ(*readBytes(3), Bytes(3, 0x5a));
   // Where the last read held another kind, the bytes still read.
   Bytes swapped;
   ByteWriter xw(swapped);

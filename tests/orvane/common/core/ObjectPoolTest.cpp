@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Assert.hpp"
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
@@ -87,6 +90,31 @@ TEST_F(ObjectPoolTest, ReservedInstancesWaitParkedAndReservationsAddUp) {
   EXPECT_EQ(multi->UsedCount(), 3u);
   pool->Reserve(nullptr, 1);
   EXPECT_EQ(multi->FreeCount(nullptr), 0u);
+}
+
+// Instances made while others wait parked, the queue wrapped round its
+// ring, take it past its room: the waiting ones still come out first, in the
+// order they were returned, and the new ones after them.
+TEST_F(ObjectPoolTest, TheQueueKeepsItsOrderWhenItGrowsWhileWrapped) {
+  auto pool = PoolFactory::GetPool<Spark>(PoolType::MultiInstance);
+  auto* multi = static_cast<MultiInstancePool<Spark>*>(pool.get());
+  std::vector<Spark*> first;
+  for (int i = 0; i < 6; ++i) first.push_back(pool->Get(template_));
+  for (Spark* s : first) pool->Return(s);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pool->Get(template_), first[static_cast<std::size_t>(i)]);
+  pool->Return(first[0]);  // behind first[5], at the ring's far end
+  pool->Reserve(template_, 20);
+  EXPECT_EQ(multi->FreeCount(template_), 16u);
+  EXPECT_EQ(pool->Get(template_), first[5]);
+  EXPECT_EQ(pool->Get(template_), first[0]);
+  std::vector<Spark*> made;
+  for (int i = 0; i < 14; ++i) made.push_back(pool->Get(template_));
+  for (Spark* s : made) {
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(std::count(first.begin(), first.end(), s), 0) << "an instance handed out twice";
+  }
+  EXPECT_EQ(multi->FreeCount(template_), 0u);
+  EXPECT_EQ(multi->UsedCount(), 20u);
 }
 
 // A parked instance destroyed with its scene is never handed out again.

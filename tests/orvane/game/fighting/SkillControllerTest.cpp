@@ -17,10 +17,12 @@
 #include "orvane/common/characters/CharacterInitializer.hpp"
 #include "orvane/common/characters/NPCInfo.hpp"
 #include "orvane/common/characters/SpecificCharacterData.hpp"
+#include "orvane/common/core/MultiInstancePool.hpp"
 #include "orvane/game/fighting/FightingComponents.hpp"
 #include "orvane/game/fighting/GralSkillController.hpp"
 #include "orvane/game/fighting/ISkillsData.hpp"
 #include "orvane/game/fighting/SkillContexts.hpp"
+#include "orvane/game/fighting/SkillReservations.hpp"
 #include "orvane/game/fighting/TargetController.hpp"
 
 namespace orvane::gralmok {
@@ -223,6 +225,38 @@ TEST_F(SkillControllerTest, AFighterBuiltLaterCastsWithTheContextAnotherFighters
   EXPECT_GT(contexts.Count(heal->GetSkillData()), 0u);
   EXPECT_NE(heal->CurrentContext().get(), first);
   EXPECT_EQ(contexts.Count(attack->GetSkillData()), made);
+}
+
+TEST_F(SkillControllerTest, ASkillsActionGetsAPooledInstanceAtTheEndOfTheFrameTheSkillWasBuiltIn) {
+  const auto actions = common::MultiInstancePool<common::Action>::Instance();
+  const SkillReservations& reservations = SkillReservations::Of(world_);
+  GralSkillController* a = Fighter({"Skills/BasicAttack"});
+  Skill* attack = a->SkillAt(0);
+  common::Action* action = attack->ActionTemplate();
+  ASSERT_NE(action, nullptr);
+  // Not while the character is built, among its own data: after it.
+  EXPECT_EQ(actions->FreeCount(action), 0u);
+  Frame();
+  EXPECT_EQ(actions->FreeCount(action), 1u);
+
+  // A skill gone before its frame ends is passed over.
+  GralSkillController* gone = Fighter({"Skills/BasicAttack"}, {10.0f, 0.0f, 0.0f});
+  engine::DestroyImmediate(&gone->GetObject());
+  Frame();
+  EXPECT_EQ(actions->FreeCount(action), 1u);
+  EXPECT_EQ(reservations.Reserved(action), 1u);
+
+  // A cast takes what was made for it.
+  attack->UseSkill(*CacheOf(a));
+  EXPECT_EQ(attack->RunningCasts(), 1u);
+  EXPECT_EQ(actions->FreeCount(action), 0u);
+
+  // A crowd gets no more than its share made ahead.
+  for (std::size_t i = 0; i < SkillReservations::kInstancesPerAction + 4; ++i)
+    Fighter({"Skills/BasicAttack"}, {20.0f + 3.0f * static_cast<float>(i), 0.0f, 0.0f});
+  Frame();
+  EXPECT_EQ(reservations.Reserved(action), SkillReservations::kInstancesPerAction);
+  EXPECT_EQ(actions->FreeCount(action), SkillReservations::kInstancesPerAction - 1);
 }
 
 TEST_F(SkillControllerTest, AnAnimalTakesItsDataSkillsAndADataChangeAddsUsableSlots) {
