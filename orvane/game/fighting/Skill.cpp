@@ -123,6 +123,10 @@ void Skill::FillContext(common::ActionParams& params, const std::shared_ptr<cons
              std::shared_ptr<const common::SkillParameters>(parameters));
 }
 
+void Skill::ReserveCastContexts(std::size_t count) {
+  GetWorld().Service<SkillContexts>().Reserve(skillData_, count);
+}
+
 common::ActionParamsPtr Skill::CreateContext(CharacterCache* source, CharacterCache* target) {
   // A context the actions have let go of is filled again, also one another
   // skill with the same data used.

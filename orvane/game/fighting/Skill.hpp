@@ -54,6 +54,8 @@ class Skill : public engine::Component {
   void SetActionTemplate(common::Action* t) { actionTemplate_ = t; }
   common::Action* ReactionTemplate() const { return reactionTemplate_.Get(); }
   void SetReactionTemplate(common::Action* t) { reactionTemplate_ = t; }
+  // Cast contexts made ahead, shared by the skills with this one's data.
+  void ReserveCastContexts(std::size_t count);
   std::int16_t NextUseNumber() const { return nextUseNumber_; }
   const common::ActionParamsPtr& CurrentContext() const { return currentContext_; }
 

@@ -32,6 +32,11 @@ const SkillContexts::Context& SkillContexts::Free(const std::shared_ptr<const Sk
   return shelf.contexts[had];
 }
 
+void SkillContexts::Reserve(const std::shared_ptr<const SkillData>& data, std::size_t count) {
+  Shelf& shelf = ShelfOf(data);
+  if (shelf.contexts.size() < count) Add(shelf, count - shelf.contexts.size());
+}
+
 void SkillContexts::Add(Shelf& shelf, std::size_t count) {
   shelf.contexts.reserve(shelf.contexts.size() + count);
   for (std::size_t i = 0; i < count; ++i) {

@@ -25,6 +25,8 @@ class SkillContexts {
   // A context of skills with this data (null for none) that no run holds any
   // more, or a new one; valid until the next call.
   const Context& Free(const std::shared_ptr<const SkillData>& data);
+  // Makes contexts ahead until the shelf of this data holds `count`.
+  void Reserve(const std::shared_ptr<const SkillData>& data, std::size_t count);
   std::size_t Count(const SkillData* data) const;
 
  private:

@@ -25,11 +25,12 @@ void SkillReservations::Add(Skill& skill) { waiting_.emplace_back(&skill); }
 void SkillReservations::ReserveWaiting() {
   // Reserving builds action instances, not skills, so the list holds still.
   for (const engine::Ref<Skill>& waiting : waiting_)
-    if (Skill* skill = waiting.Get()) ReserveFor(skill->ActionTemplate());
+    if (Skill* skill = waiting.Get()) ReserveFor(*skill);
   waiting_.clear();  // keeps its room for the next skills built
 }
 
-void SkillReservations::ReserveFor(common::Action* action) {
+void SkillReservations::ReserveFor(Skill& skill) {
+  common::Action* action = skill.ActionTemplate();
   if (!action) return;
   auto it =
       std::find_if(reserved_.begin(), reserved_.end(), [&](const auto& r) { return r.first == action; });
@@ -37,6 +38,8 @@ void SkillReservations::ReserveFor(common::Action* action) {
   if (it->second >= kInstancesPerAction) return;
   ++it->second;
   common::ActionManager::Instance()->Reserve(action, 1);
+  // A cast fills a context as well as an instance.
+  skill.ReserveCastContexts(it->second);
 }
 
 std::size_t SkillReservations::Reserved(const common::Action* action) const {

@@ -14,9 +14,9 @@ namespace orvane::gralmok {
 
 class Skill;
 
-// Pooled instances of the actions of skills made during a frame, made at the
-// end of that frame for all of them in one pass: one a skill, up to
-// kInstancesPerAction of one action, so that a room's characters casting at
+// Pooled instances of the actions of skills made during a frame, and cast
+// contexts as many, made at the end of that frame for all of them in one
+// pass: one a skill, up to kInstancesPerAction of one action, so that a room's characters casting at
 // once build none in play. Made while each character is built, the instances
 // would land among the character's own data; and a crowd of hundreds gets no
 // more than it grows to by fighting, since every idle instance made ahead is
@@ -42,7 +42,7 @@ class SkillReservations {
   std::size_t Reserved(const common::Action* action) const;
 
  private:
-  void ReserveFor(common::Action* action);
+  void ReserveFor(Skill& skill);
 
   engine::World& world_;
   engine::World::HookId hook_ = 0;

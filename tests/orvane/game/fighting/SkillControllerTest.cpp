@@ -238,6 +238,8 @@ TEST_F(SkillControllerTest, ASkillsActionGetsAPooledInstanceAtTheEndOfTheFrameTh
   EXPECT_EQ(actions->FreeCount(action), 0u);
   Frame();
   EXPECT_EQ(actions->FreeCount(action), 1u);
+  const SkillContexts& contexts = world_.Service<SkillContexts>();
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), 1u) << "a cast context made with it";
 
   // A skill gone before its frame ends is passed over.
   GralSkillController* gone = Fighter({"Skills/BasicAttack"}, {10.0f, 0.0f, 0.0f});
@@ -257,6 +259,7 @@ TEST_F(SkillControllerTest, ASkillsActionGetsAPooledInstanceAtTheEndOfTheFrameTh
   Frame();
   EXPECT_EQ(reservations.Reserved(action), SkillReservations::kInstancesPerAction);
   EXPECT_EQ(actions->FreeCount(action), SkillReservations::kInstancesPerAction - 1);
+  EXPECT_EQ(contexts.Count(attack->GetSkillData()), SkillReservations::kInstancesPerAction);
 }
 
 TEST_F(SkillControllerTest, AnAnimalTakesItsDataSkillsAndADataChangeAddsUsableSlots) {
