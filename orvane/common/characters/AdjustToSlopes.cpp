@@ -1,13 +1,13 @@
 #include "orvane/common/characters/AdjustToSlopes.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/VectorMath.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
@@ -35,8 +35,6 @@ glm::vec3 AlongAxes(const glm::vec3& origin, const Axes& axes, const glm::vec3& 
   return origin + axes.right * offset.x + axes.up * offset.y + axes.forward * offset.z;
 }
 constexpr float kMovedSquared = 0.1f;
-
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 float AngleToUp(const glm::vec3& normal) {
   const float len = glm::length(normal);
@@ -113,8 +111,9 @@ glm::vec3 AdjustToSlopes::GetGroundNormal() const {
 bool AdjustToSlopes::Settled(const engine::Transform& m, const engine::Transform* collider,
                              float deltaTime) const {
   return modelWatch_.Unchanged(m) && collider == easedCollider_ &&
-         (!collider || colliderWatch_.Unchanged(*collider)) && SameBits(deltaTime, easedDeltaTime_) &&
-         SameBits(alignSpeed, easedAlignSpeed_);
+         (!collider || colliderWatch_.Unchanged(*collider)) &&
+         engine::vec::SameBits(deltaTime, easedDeltaTime_) &&
+         engine::vec::SameBits(alignSpeed, easedAlignSpeed_);
 }
 
 void AdjustToSlopes::OnLateFrame() {

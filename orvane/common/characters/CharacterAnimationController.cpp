@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Object.hpp"
@@ -116,7 +115,7 @@ void CharacterAnimationController::OnFrame() {
     directionsWatch_.Note(t);
     ground_.known = false;
   }
-  if (!ground_.known || std::memcmp(&ground_.velocity, &velocity, sizeof velocity) != 0) {
+  if (!ground_.known || !engine::vec::SameBits(ground_.velocity, velocity)) {
     const glm::vec3 horizontal = velocity - up_ * glm::dot(velocity, up_);
     ground_ = {velocity, glm::length(horizontal), glm::dot(forward_, horizontal) < 0.0f ? -1.0f : 1.0f, true};
   }

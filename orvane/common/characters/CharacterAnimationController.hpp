@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/PoseWatch.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/VectorMath.hpp"
 #include "engine/data/Fields.hpp"
 #include "orvane/common/characters/SpecificCharacterData.hpp"
 
@@ -121,10 +121,8 @@ class CharacterAnimationController : public engine::Component {
     // very values (bit for bit), so that writing them again would change
     // nothing.
     bool Holds(const engine::Animator& a, float h, float turn, bool ground) const {
-      return to == &a && changes == a.ParameterChanges() &&
-             std::bit_cast<std::uint32_t>(horizontal) == std::bit_cast<std::uint32_t>(h) &&
-             std::bit_cast<std::uint32_t>(angular) == std::bit_cast<std::uint32_t>(turn) &&
-             grounded == ground;
+      return to == &a && changes == a.ParameterChanges() && engine::vec::SameBits(horizontal, h) &&
+             engine::vec::SameBits(angular, turn) && grounded == ground;
     }
   };
   Written written_;

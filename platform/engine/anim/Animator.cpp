@@ -1,12 +1,12 @@
 #include "engine/anim/Animator.hpp"
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/VectorMath.hpp"
 #include "log/Log.hpp"
 
 namespace engine {
@@ -140,7 +140,7 @@ const Animator::Param* Animator::FindParam(int hash) const {
 // it is not counted.
 void Animator::SetFloat(int id, float value) {
   Param* p = FindParam(id, AnimatorParameterType::Float);
-  if (!p || std::bit_cast<std::uint32_t>(p->f) == std::bit_cast<std::uint32_t>(value)) return;
+  if (!p || vec::SameBits(p->f, value)) return;
   p->f = value;
   ++paramChanges_;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -40,6 +42,16 @@ glm::quat FromToRotation(glm::vec3 from, glm::vec3 to);
 // Equal within a squared distance of kEqualSquaredDistance.
 bool ApproxEqual(glm::vec2 a, glm::vec2 b);
 bool ApproxEqual(glm::vec3 a, glm::vec3 b);
+
+// The same bits (0 and -0 differ, a NaN equals itself): what an answer kept
+// from the last inputs is keyed on, so that using it is exactly working it
+// out again.
+inline bool SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+inline bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 }  // namespace vec
 }  // namespace engine

@@ -8,12 +8,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/core/VectorMath.hpp"
+
 namespace engine {
 
 namespace {
 glm::vec3 G(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof(glm::vec3)) == 0; }
 
 // The crowd drops every corner closer than a centimetre, the path's end
 // included, and stops steering there: an agent on a complete path with no
@@ -333,7 +334,7 @@ bool NavCrowd::Still(int index) {
   Slot& slot = slots_[static_cast<std::size_t>(index)];
   const dtPolyRef poly = ag->corridor.getFirstPoly();
   const glm::vec3 centre = G(ag->boundary.getCenter());
-  if (poly != 0 && slot.validPoly == poly && SameBits(slot.validCentre, centre)) return true;
+  if (poly != 0 && slot.validPoly == poly && vec::SameBits(slot.validCentre, centre)) return true;
   const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
   dtNavMeshQuery* query = mesh_.Query();
   if (!query->isValidPolyRef(poly, filter) || !ag->boundary.isValid(query, filter)) return false;
