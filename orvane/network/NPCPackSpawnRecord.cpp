@@ -35,12 +35,6 @@ bool NPCPackSpawnRecord::FromSpawnArea(const gralmok::NPCSpawnArea& area, NPCPac
   return true;
 }
 
-std::optional<NPCPackSpawnRecord> NPCPackSpawnRecord::FromSpawnArea(const gralmok::NPCSpawnArea& area) {
-  NPCPackSpawnRecord record;
-  if (!FromSpawnArea(area, record)) return std::nullopt;
-  return record;
-}
-
 void NPCPackSpawnRecord::Write(const NPCPackSpawnRecord& record, std::span<std::uint8_t> out,
                                std::size_t at) {
   out[at] = record.AreaId;

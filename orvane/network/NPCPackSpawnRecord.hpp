@@ -26,10 +26,9 @@ struct NPCPackSpawnRecord {
   std::string TypeName;
   std::vector<NPCPackMemberRecord> Members;
 
-  // Nothing for an area without a pack, with an empty pack, with an id that
-  // does not fit a byte or with more members than a byte counts (logged).
-  static std::optional<NPCPackSpawnRecord> FromSpawnArea(const gralmok::NPCSpawnArea& area);
-  // The same into an existing record, reusing its storage.
+  // Into an existing record, reusing its storage. False for an area without
+  // a pack, with an empty pack, with an id that does not fit a byte or with
+  // more members than a byte counts (logged).
   static bool FromSpawnArea(const gralmok::NPCSpawnArea& area, NPCPackSpawnRecord& into);
   std::size_t Size() const { return kHeaderSize + NPCPackMemberRecord::kSize * Members.size(); }
   // The caller has sized the buffer: Size() bytes from the offset.

@@ -36,7 +36,7 @@ bool NetworkLowRateSyncManager::RegisterSerializable(INetworkSerializable* seria
     logging::Error(kLowRateSyncTag, kNotInitialized);
     return false;
   }
-  auto [it, added] = serializables_.emplace(id, serializable);
+  auto [it, added] = spareNodes_.Emplace(serializables_, id, serializable);
   if (added) return true;
   // A view id that meets a fixed serialisable's id would mix two streams.
   if (id < nextId_)
@@ -52,8 +52,12 @@ void NetworkLowRateSyncManager::UnregisterSerializable(int id) {
     logging::Error(kLowRateSyncTag, kNotInitialized);
     return;
   }
-  if (serializables_.erase(id) == 0)
+  auto it = serializables_.find(id);
+  if (it == serializables_.end()) {
     logging::Warn(kLowRateSyncTag, "NetworkLowRateSyncManager does not contain serializable with id: {}", id);
+    return;
+  }
+  spareNodes_.Erase(serializables_, it);
 }
 
 void NetworkLowRateSyncManager::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
+#include "orvane/common/core/NodeShelf.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/network/INetworkSerializableContainer.hpp"
 #include "rooms/Stream.hpp"
@@ -61,6 +62,8 @@ class NetworkLowRateSyncManager : public common::SingletonBehaviour<NetworkLowRa
   void OnEvent(std::uint8_t code, const rooms::Value& content);
 
   std::map<int, INetworkSerializable*> serializables_;
+  // Animals come into play and leave with their views' ids.
+  common::NodeShelf<std::map<int, INetworkSerializable*>> spareNodes_;
   rooms::Stream writeStream_{true};
   rooms::Stream readStream_{false};
   std::vector<std::size_t> lengthSlots_;

@@ -93,10 +93,12 @@ void NetworkNPCSpawnManager::SendPackSpawn(gralmok::NPCSpawnArea* area) {
   if (!area || !client || !client->IsMasterClient()) return;
   rooms::NetworkViewComponent* view = view_.Get();
   if (!view) return;
-  std::optional<NPCPackSpawnRecord> record = NPCPackSpawnRecord::FromSpawnArea(*area);
-  if (!record) return;
-  rooms::Bytes bytes(record->Size());
-  NPCPackSpawnRecord::Write(*record, bytes, 0);
+  // Room for the largest pack from the first one, which the master sends
+  // as the room fills.
+  sent_.Members.reserve(NPCPackSpawnRecord::kMaxMembers);
+  if (!NPCPackSpawnRecord::FromSpawnArea(*area, sent_)) return;
+  rooms::Bytes bytes(sent_.Size());
+  NPCPackSpawnRecord::Write(sent_, bytes, 0);
   view->View().Rpc(kSpawnRPC, rooms::RpcTarget::Others, {rooms::Value(std::move(bytes))});
 }
 

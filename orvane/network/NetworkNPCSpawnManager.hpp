@@ -61,6 +61,8 @@ class NetworkNPCSpawnManager : public common::SingletonBehaviour<NetworkNPCSpawn
   engine::Ref<NetworkNPCPackFactory> packFactory_;
   engine::Ref<gralmok::NPCSpawnManager> spawnManager_;
   engine::Ref<rooms::NetworkViewComponent> view_;
+  // The pack being announced, reused from spawn to spawn.
+  NPCPackSpawnRecord sent_;
   bool wasMaster_ = false;
   engine::CallbackId spawnedId_ = 0;
   bool listening_ = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.hpp"
 #include "log/Log.hpp"
+#include "orvane/common/characters/CharacterCache.hpp"
 #include "orvane/network/ISnapshotController.hpp"
 #include "orvane/network/Mathd.hpp"
 #include "orvane/network/NetworkBehaviour.hpp"
@@ -40,6 +41,15 @@ class NetworkSnapshotController : public NetworkBehaviour, public ISnapshotContr
     extraDelay = o.extraDelay;
     paused = o.paused;
     return *this;
+  }
+
+  // The actions that pause and resume a character's stream find it through
+  // the character's cache: found now, as the character is built, and not in
+  // play when a pooled animal first goes back to its pool.
+  void OnCreate() override {
+    NetworkBehaviour::OnCreate();
+    if (auto* character = GetComponent<common::CharacterCache>())
+      character->GetCachedComponent<ISnapshotController>();
   }
 
   bool Paused() const override { return paused; }

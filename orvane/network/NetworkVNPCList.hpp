@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "orvane/common/core/SingletonBehaviour.hpp"
 
@@ -25,12 +25,15 @@ class NetworkVNPCList : public common::SingletonBehaviour<NetworkVNPCList> {
   bool RegisterVNPC(NetworkVirtualNPC& npc);
   void UnregisterVNPC(const NetworkVirtualNPC& npc);
   NetworkVirtualNPC* GetVNPC(std::int16_t id) const;
-  std::size_t Count() const { return byId_.size(); }
+  std::size_t Count() const { return count_; }
 
   NetworkVirtualNPC& ScratchVNPC() { return *scratch_; }
 
  private:
-  std::unordered_map<std::int16_t, NetworkVirtualNPC*> byId_;
+  // Indexed by id, with room for every animal id from the start: animals
+  // come and go with each pack, and a map would make a node for each.
+  std::vector<NetworkVirtualNPC*> byId_;
+  std::size_t count_ = 0;
   std::unique_ptr<NetworkVirtualNPC> scratch_;
 };
 

@@ -43,7 +43,7 @@ void LODGroup::TakeLimits() {
     auto limits = LODPresetUtils::GetPresetDistances(preset);
     // Without level data the object has one band: its first model everywhere.
     if (!limits) logging::Warn("quality", "'{}' has no detail distances for its preset.", Name());
-    if (limits) squaredDistances_ = std::move(*limits);
+    if (limits) squaredDistances_.assign(limits->begin(), limits->end());
   } else {
     squaredDistances_ = distanceRanges;
   }

@@ -7,7 +7,7 @@ ENGINE_TYPE(LODPresetData3);
 ENGINE_TYPE(LODPresetData5);
 ENGINE_TYPE(LODPreset);
 
-std::optional<std::vector<float>> LODPreset::GetValues(LODPresetType type) const {
+std::optional<LODPresetValues> LODPreset::GetValues(LODPresetType type) const {
   switch (type) {
     case LODPresetType::Player:
       return player.PresetValues();

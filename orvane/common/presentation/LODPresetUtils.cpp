@@ -4,7 +4,7 @@
 
 namespace orvane::quality {
 
-std::optional<std::vector<float>> LODPresetUtils::GetPresetDistances(LODPresetType type) {
+std::optional<LODPresetValues> LODPresetUtils::GetPresetDistances(LODPresetType type) {
   const quality::CameraQualityData* camera = QualityController::Instance()->CameraQualityData();
   if (!camera) return std::nullopt;
   return camera->LodDistances.GetValues(type);

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
-#include <vector>
 
+#include "orvane/common/presentation/LODPreset.hpp"
 #include "orvane/common/presentation/QualityEnums.hpp"
 
 namespace orvane::quality {
@@ -10,7 +10,7 @@ class LODPresetUtils {
  public:
   // The current quality level's limits for the kind, nearest first; nothing
   // without camera data for the level.
-  static std::optional<std::vector<float>> GetPresetDistances(LODPresetType type);
+  static std::optional<LODPresetValues> GetPresetDistances(LODPresetType type);
 };
 
 }  // namespace orvane::quality

@@ -24,10 +24,10 @@ int UniformCount(int min, int max) { return Rng().Range(min, max + 1); }
 VirtualNPCPackPtr NPCPackFactory::AcquirePack(const NPCSpawnArea& area, float championRatio,
                                               int playersForMaxTier2, int playersForMaxTier3) {
   outOfRecords_ = false;
-  const std::vector<std::string> types = NPCSpawnRules::GetAllowedNpcTypes(area);
-  if (types.empty()) return nullptr;
-  const float n = static_cast<float>(types.size());
-  const std::string& type = types[static_cast<std::size_t>(std::clamp(Rng().Value() * n, 0.0f, n - 1.0f))];
+  NPCSpawnRules::GetAllowedNpcTypes(area, types_);
+  if (types_.empty()) return nullptr;
+  const float n = static_cast<float>(types_.size());
+  const std::string& type = *types_[static_cast<std::size_t>(std::clamp(Rng().Value() * n, 0.0f, n - 1.0f))];
   auto data = std::dynamic_pointer_cast<common::SpecificNPCData>(
       common::SpecificCharacterDataProvider::Instance()->GetNpcData(type));
   if (!data || !data->CustomData()) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/game/animals/VirtualNPCPack.hpp"
@@ -34,6 +35,7 @@ class NPCPackFactory : public common::SingletonBehaviour<NPCPackFactory> {
 
  private:
   bool outOfRecords_ = false;
+  std::vector<const std::string*> types_;  // the area's allowed types, reused from spawn to spawn
 };
 
 }  // namespace orvane::gralmok

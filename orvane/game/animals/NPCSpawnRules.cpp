@@ -11,14 +11,12 @@
 
 namespace orvane::gralmok {
 
-std::vector<std::string> NPCSpawnRules::GetAllowedNpcTypes(const NPCSpawnArea& area) {
+void NPCSpawnRules::GetAllowedNpcTypes(const NPCSpawnArea& area, std::vector<const std::string*>& out) {
+  out.clear();
   const std::vector<std::string>& types = GameDifficultyProvider::Instance()->GetNpcsByTier(area.Tier());
   const std::vector<std::string>& allowed = area.AllowedNpcs();
-  if (allowed.empty()) return types;
-  std::vector<std::string> result;
   for (const std::string& t : types)
-    if (std::find(allowed.begin(), allowed.end(), t) != allowed.end()) result.push_back(t);
-  return result;
+    if (allowed.empty() || std::find(allowed.begin(), allowed.end(), t) != allowed.end()) out.push_back(&t);
 }
 
 bool NPCSpawnRules::IsPlayerNear(const NPCSpawnArea& area, float distance) {

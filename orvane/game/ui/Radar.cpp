@@ -142,7 +142,7 @@ void Radar::ShowBlip(common::CharacterCache* character, bool isPlayer) {
     }
   }
   if (!icon) return;
-  icons_.emplace(character, engine::Ref<quality::ImageReusable>(icon));
+  spareIcons_.Emplace(icons_, character, engine::Ref<quality::ImageReusable>(icon));
   if (engine::ui::RectTransform* map = container.Get())
     icon->GetTransform().SetParent(&map->GetTransform(), false);
   icon->GetTransform().SetLocalScale(glm::vec3(scale));
@@ -152,7 +152,7 @@ void Radar::HideBlip(common::CharacterCache* character) {
   auto it = icons_.find(character);
   if (it == icons_.end()) return;
   if (pool_) pool_->Return(it->second.Get());
-  icons_.erase(it);
+  spareIcons_.Erase(icons_, it);
 }
 
 void Radar::PlaceBlip(common::CharacterCache* character, const glm::vec3& delta, float distanceSquared) {

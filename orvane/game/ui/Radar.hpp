@@ -9,6 +9,7 @@
 #include "engine/data/Fields.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
+#include "orvane/common/core/NodeShelf.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
 #include "orvane/common/presentation/ImageReusable.hpp"
 
@@ -80,7 +81,9 @@ class Radar : public engine::Component {
   std::shared_ptr<common::ObjectPool<quality::ImageReusable>> pool_;
   // Icons by character; a character is unregistered (and its icon freed) before
   // it goes, so the key never outlives it.
-  std::unordered_map<const common::CharacterCache*, engine::Ref<quality::ImageReusable>> icons_;
+  using Icons = std::unordered_map<const common::CharacterCache*, engine::Ref<quality::ImageReusable>>;
+  Icons icons_;
+  common::NodeShelf<Icons> spareIcons_;  // characters come and go with their pools
   float radarRangeSquared_ = 0.0f;
   float tier2RangeSquared_ = 0.0f;
   float tier3RangeSquared_ = 0.0f;

@@ -574,6 +574,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
       }
     }
     std::swap(current, previous);
+    // A body switched off or destroyed exits some of these pairs, each once:
+    // with their room, the first body to go in play allocates nothing.
+    if (pendingExits.capacity() < previous.capacity()) pendingExits.reserve(previous.capacity());
   }
 
   // Calls fn with every broadphase leaf whose bounds meet the box, the

@@ -94,6 +94,22 @@ TEST_F(NetworkVirtualNPCTest, ReacquiringAPooledRecordLeavesTheAnimalHoldingItsO
   EXPECT_EQ(List().GetVNPC(101), c.get());
 }
 
+TEST_F(NetworkVirtualNPCTest, RegistryKeepsIdsPastTheAnimalsRangeBesideThoseInIt) {
+  NetworkVirtualNPC inRange("Wolf", false, 0.0f, 101);
+  {
+    NetworkVirtualNPC far("Wolf", false, 0.0f, 5000);
+    NetworkVirtualNPC last("Wolf", false, 0.0f, 32767);
+    EXPECT_EQ(List().GetVNPC(5000), &far);
+    EXPECT_EQ(List().GetVNPC(32767), &last);
+    EXPECT_EQ(List().GetVNPC(101), &inRange) << "still found after the registry grew";
+    EXPECT_EQ(List().GetVNPC(4999), nullptr);
+    EXPECT_EQ(List().Count(), 3u);
+  }
+  EXPECT_EQ(List().GetVNPC(5000), nullptr);
+  EXPECT_EQ(List().GetVNPC(32767), nullptr);
+  EXPECT_EQ(List().Count(), 1u);
+}
+
 TEST_F(NetworkVirtualNPCTest, RegistryRefusesIdsBelowOneAndKeepsTheFirstHolder) {
   NetworkVirtualNPC none("Wolf", false, 0.0f, -1);
   NetworkVirtualNPC zero("Wolf", false, 0.0f, 0);

@@ -204,11 +204,18 @@ TEST_F(AnimalPopulationTest, AWhitelistKeepsOnlyItsTypesOfTheTier) {
   GralGameDifficultyProvider* p = Provider();
   p->SetNpcsByTier({std::vector<std::string>{}, {"Wolf", "Fox"}, {}, {}});
   NPCSpawnArea* area = AddArea(0, 1, {0, 0, 0});
-  EXPECT_EQ(NPCSpawnRules::GetAllowedNpcTypes(*area), (std::vector<std::string>{"Wolf", "Fox"}));
+  auto allowed = [area] {
+    std::vector<const std::string*> found{nullptr};  // cleared by the call
+    NPCSpawnRules::GetAllowedNpcTypes(*area, found);
+    std::vector<std::string> names;
+    for (const std::string* t : found) names.push_back(t ? *t : "(null)");
+    return names;
+  };
+  EXPECT_EQ(allowed(), (std::vector<std::string>{"Wolf", "Fox"}));
   area->allowedNpcs = {"Fox", "Bear"};
-  EXPECT_EQ(NPCSpawnRules::GetAllowedNpcTypes(*area), std::vector<std::string>{"Fox"});
+  EXPECT_EQ(allowed(), std::vector<std::string>{"Fox"});
   area->allowedNpcs = {"Bear"};
-  EXPECT_TRUE(NPCSpawnRules::GetAllowedNpcTypes(*area).empty());
+  EXPECT_TRUE(allowed().empty());
 }
 
 TEST(NPCPackFactory, AdjustedPackCountsGrowWithThePlayers) {
