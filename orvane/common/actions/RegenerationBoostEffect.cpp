@@ -80,7 +80,7 @@ void RegenerationBoostEffect::SetEffectBaseParameter(std::string_view name) {
 }
 
 bool RegenerationBoostEffect::RateHolds(std::uint64_t stamp, const CharacterCache* source) const {
-  // Without a source, or a provider alive, the look-up runs again: the
+  // Without a source or a living provider the look-up runs again: the
   // source's cache may have been given a provider since.
   return rateKnown_ && stamp == rateStamp_ && namesVersion_ == rateNamesVersion_ && source &&
          rateSource_.Get() == source && statsComponent_.Get();

@@ -72,8 +72,8 @@ class CharacterAnimationController : public engine::Component {
 
  private:
   void FindAnimator();
-  // The mover as the character's cache gives it, kept while it lives (so
-  // does the cache) and asked for again once it is gone.
+  // The mover the character's cache gives, kept while it lives (the cache
+  // too keeps a living one) and asked for again once it is gone.
   IMovementController* Mover(CharacterCache& cache) {
     return moverComponent_.Get() ? mover_ : FindMover(cache);
   }
