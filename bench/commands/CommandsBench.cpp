@@ -107,8 +107,8 @@ class Field {
     stats->statName = "Defence";
     stats->parameterName = "Blessing";
     auto* regeneration = m->AddComponent<common::RegenerationBoostEffect>();
-    regeneration->effectValuePerSecName = "PerPoint";
-    regeneration->effectBaseParameter = "Attack";
+    regeneration->SetEffectValuePerSecName("PerPoint");
+    regeneration->SetEffectBaseParameter("Attack");
     m->AddComponent<common::MovementSwitchModifierEffect>();
     m->AddComponent<gralmok::SkillsSwitchModifierEffect>();
 

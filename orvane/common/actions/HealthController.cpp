@@ -15,21 +15,28 @@ ENGINE_TYPE(HealthController);
 
 void HealthController::SetCurrentHealth(float value) {
   // A NaN would pass every comparison below and then travel to the other phones.
-  if (std::isnan(value)) {
-    logging::Warn("health", "HealthController: refused a health of NaN on {}", GetObject().Name());
-    return;
-  }
+  if (std::isnan(value)) return RefuseNaN();
   const float clamped = std::clamp(value, 0.0f, std::max(maxHealth, 0.0f));
   if (clamped == currentHealth) return;
   const float old = currentHealth;
   currentHealth = clamped;
-  HealthChanged.Invoke(this, old, clamped);
+  // Out of the way of the changes nobody hears (a regeneration's, each
+  // frame, on a character without a health bar).
+  if (!HealthChanged.Empty()) AnnounceChange(old, clamped);
   // A listener may have changed it again.
   if (currentHealth <= 0.0f && !isDead_) {
     Die();
   } else if (currentHealth > 0.0f && isDead_) {
     Revive();
   }
+}
+
+void HealthController::RefuseNaN() {
+  logging::Warn("health", "HealthController: refused a health of NaN on {}", GetObject().Name());
+}
+
+void HealthController::AnnounceChange(float oldHealth, float newHealth) {
+  HealthChanged.Invoke(this, oldHealth, newHealth);
 }
 
 void HealthController::SetMaxHealth(float value) {

@@ -77,6 +77,8 @@ class HealthController : public engine::Component {
  private:
   static float PositivePart(float v) { return v > 0.0f ? v : 0.0f; }
   void ChangeHealth(float delta);
+  [[gnu::noinline]] void AnnounceChange(float oldHealth, float newHealth);
+  [[gnu::noinline, gnu::cold]] void RefuseNaN();
   void Die();
   void Revive();
 

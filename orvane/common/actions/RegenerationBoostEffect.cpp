@@ -42,6 +42,7 @@ void RegenerationBoostEffect::OnRecycle() {
   targetCache_ = nullptr;
   healthController_ = nullptr;
   currentPerSecond_ = 0.0f;
+  rateSource_ = nullptr;
   FollowStats(nullptr);  // the next stay reads its source's stats anew
 }
 
@@ -68,28 +69,48 @@ const ActionParams* RegenerationBoostEffect::Context() const {
   return modifier ? modifier->actionParams.get() : nullptr;
 }
 
+void RegenerationBoostEffect::SetEffectValuePerSecName(std::string_view name) {
+  effectValuePerSecName_.assign(name);
+  ++namesVersion_;
+}
+
+void RegenerationBoostEffect::SetEffectBaseParameter(std::string_view name) {
+  effectBaseParameter_.assign(name);
+  ++namesVersion_;
+}
+
+bool RegenerationBoostEffect::RateHolds(std::uint64_t stamp, const CharacterCache* source) const {
+  // Without a source or a living provider the look-up runs again: the
+  // source's cache may have been given a provider since.
+  return rateKnown_ && stamp == rateStamp_ && namesVersion_ == rateNamesVersion_ && source &&
+         rateSource_.Get() == source && statsComponent_.Get();
+}
+
 float RegenerationBoostEffect::RateFromParameters() {
   const ActionParams* context = Context();
   const SkillParameters* numbers = context ? context->GetSkillParameters() : nullptr;
   CharacterCache* source = context ? context->SourceCache() : nullptr;
+  if (RateHolds(numbers ? numbers->Stamp() : 0, source)) return rate_;
+  return LookUpRate(numbers, source);
+}
+
+float RegenerationBoostEffect::LookUpRate(const SkillParameters* numbers, CharacterCache* source) {
   IStatsProvider* provider = source ? source->GetCachedComponent<IStatsProvider>() : nullptr;
   // The provider listened to is the same only while it lives: a new one may
   // take a destroyed one's address.
   if (provider != statsProvider_ || (provider && !statsComponent_.Get())) FollowStats(provider);
   const std::uint64_t stamp = numbers ? numbers->Stamp() : 0;
-  if (rateKnown_ && stamp == rateStamp_ && effectValuePerSecName == numberName_ &&
-      effectBaseParameter == statName_)
-    return rate_;
+  if (rateSource_.Get() != source) rateSource_ = source;
+  if (rateKnown_ && stamp == rateStamp_ && namesVersion_ == rateNamesVersion_) return rate_;
 
   float number = 0.0f;
-  if (numbers) numbers->TryGet(effectValuePerSecName, number);
+  if (numbers) numbers->TryGet(effectValuePerSecName_, number);
   CharacterStats* stats = provider ? provider->GetStats() : nullptr;
-  const StatData* stat = stats ? stats->GetStat(effectBaseParameter) : nullptr;
+  const StatData* stat = stats ? stats->GetStat(effectBaseParameter_) : nullptr;
   const float base = stat ? FloatTruncation::TruncateDecimals(stat->Value(), 4) : 0.0f;
   rate_ = number * base;
   rateStamp_ = stamp;
-  numberName_.assign(effectValuePerSecName);
-  statName_.assign(effectBaseParameter);
+  rateNamesVersion_ = namesVersion_;
   // Kept only while a change would be heard.
   rateKnown_ = !provider || statsComponent_.Get();
   return rate_;

@@ -24,15 +24,21 @@ class RegenerationBoostEffect : public ModifierEffect {
   RegenerationBoostEffect(const RegenerationBoostEffect& o)
       : ModifierEffect(o),
         useParameters(o.useParameters),
-        effectValuePerSecName(o.effectValuePerSecName),
-        effectBaseParameter(o.effectBaseParameter),
-        regenerationPerSecond(o.regenerationPerSecond) {}
+        regenerationPerSecond(o.regenerationPerSecond),
+        effectValuePerSecName_(o.effectValuePerSecName_),
+        effectBaseParameter_(o.effectBaseParameter_) {}
   RegenerationBoostEffect& operator=(const RegenerationBoostEffect&) = delete;
 
   bool useParameters = true;
-  std::string effectValuePerSecName;
-  std::string effectBaseParameter;
   float regenerationPerSecond = 25.0f;
+
+  // The skill's number per second and the source's stat it is multiplied
+  // by, by name. Set through these (or by data), so that a frame tells a
+  // renamed one by a count rather than by comparing the names.
+  const std::string& EffectValuePerSecName() const { return effectValuePerSecName_; }
+  void SetEffectValuePerSecName(std::string_view name);
+  const std::string& EffectBaseParameter() const { return effectBaseParameter_; }
+  void SetEffectBaseParameter(std::string_view name);
 
   // The rate of the last frame.
   float CurrentPerSecond() const { return currentPerSecond_; }
@@ -46,9 +52,13 @@ class RegenerationBoostEffect : public ModifierEffect {
   engine::Routine ModifyHealth();
   void ApplyRegeneration();
   // The skill's number times the source's stat, looked up again only when
-  // one of them may have moved: the numbers' stamp, the source's stats
-  // provider or a change it announces, or the names asked for.
+  // one of them may have moved: the numbers' stamp, the source, the death
+  // of its stats provider or a change it announces, or the names asked for.
   float RateFromParameters();
+  // Whether the rate last looked up still holds for these numbers and this
+  // source.
+  bool RateHolds(std::uint64_t stamp, const CharacterCache* source) const;
+  [[gnu::noinline]] float LookUpRate(const SkillParameters* numbers, CharacterCache* source);
   // Listens to the stats of `provider` (null: to none) in place of the
   // ones listened to before.
   void FollowStats(IStatsProvider* provider);
@@ -58,13 +68,21 @@ class RegenerationBoostEffect : public ModifierEffect {
   // modifier holds the newer one).
   const ActionParams* Context() const;
 
+  // Data may write the names behind the setters.
+  void FieldsVisited() { ++namesVersion_; }
+
+  // Counts the changes of the names.
+  std::uint32_t namesVersion_ = 1;
+
   // The rate as last looked up and what it was looked up from. A list's
-  // stamp names its content, whichever list holds it (0: no numbers).
+  // stamp names its content, whichever list holds it (0: no numbers). The
+  // source's cache keeps the provider it found while that lives, so an
+  // unchanged source with a living provider has the same one.
   bool rateKnown_ = false;
   float rate_ = 0.0f;
   std::uint64_t rateStamp_ = 0;
-  std::string numberName_;
-  std::string statName_;
+  std::uint32_t rateNamesVersion_ = 0;
+  engine::Ref<CharacterCache> rateSource_;
 
   // The source's stats provider listened to, and the same as a component
   // while it lives: a rate read from a provider whose changes are not heard
@@ -79,8 +97,12 @@ class RegenerationBoostEffect : public ModifierEffect {
   float currentPerSecond_ = 0.0f;
   engine::RoutineHandle regenerationRoutine_;
 
-  ENGINE_FIELDS_WITH_BASE(RegenerationBoostEffect, ModifierEffect, useParameters, effectValuePerSecName,
-                          effectBaseParameter, regenerationPerSecond)
+  // Behind what a frame reads.
+  std::string effectValuePerSecName_;
+  std::string effectBaseParameter_;
+
+  ENGINE_FIELDS_WITH_BASE(RegenerationBoostEffect, ModifierEffect, useParameters, effectValuePerSecName_,
+                          effectBaseParameter_, regenerationPerSecond)
 };
 
 }  // namespace orvane::common

@@ -37,6 +37,12 @@ void CharacterAnimationController::FindAnimator() {
   written_ = {};
 }
 
+IMovementController* CharacterAnimationController::FindMover(CharacterCache& cache) {
+  mover_ = cache.GetCachedComponent<IMovementController>();
+  moverComponent_ = dynamic_cast<engine::Component*>(mover_);
+  return mover_;
+}
+
 void CharacterAnimationController::OnCharacterInitialized(
     const std::shared_ptr<SpecificCharacterData>& data) {
   FindAnimator();
@@ -97,7 +103,7 @@ void CharacterAnimationController::OnFrame() {
   engine::Animator* a = animator_.Get();
   if (!a) return;
   CharacterCache* cache = cache_.Get();
-  IMovementController* mover = cache ? cache->GetCachedComponent<IMovementController>() : nullptr;
+  IMovementController* mover = cache ? Mover(*cache) : nullptr;
   if (!mover && !reportedNoMover_) {
     reportedNoMover_ = true;
     logging::Warn("characters", "'{}' has no mover; it is animated as standing.", Name());

@@ -16,6 +16,7 @@
 namespace orvane::common {
 
 class CharacterCache;
+class IMovementController;
 
 struct IdleAnimationInfo {
   std::string StartTrigger;
@@ -71,6 +72,12 @@ class CharacterAnimationController : public engine::Component {
 
  private:
   void FindAnimator();
+  // The mover the character's cache gives, kept while it lives (the cache
+  // too keeps a living one) and asked for again once it is gone.
+  IMovementController* Mover(CharacterCache& cache) {
+    return moverComponent_.Get() ? mover_ : FindMover(cache);
+  }
+  [[gnu::noinline]] IMovementController* FindMover(CharacterCache& cache);
   void OnCharacterInitialized(const std::shared_ptr<SpecificCharacterData>& data);
   // Sets the speed, turning and ground contact parameters and notes them.
   void WriteParameters(engine::Animator& a, float horizontal, float angular, bool grounded);
@@ -85,6 +92,8 @@ class CharacterAnimationController : public engine::Component {
 
   engine::Ref<CharacterCache> cache_;
   engine::Ref<engine::Animator> animator_;
+  engine::Ref<engine::Component> moverComponent_;
+  IMovementController* mover_ = nullptr;
   std::shared_ptr<SpecificCharacterData> characterData_;
   float idleWait_ = 0.0f;
   float idleTime_ = 0.0f;

@@ -15,7 +15,7 @@ std::size_t CharacterCache::NextTypeSlot() {
 
 ENGINE_TYPE(CharacterCache);
 
-bool CharacterCache::IsPlayer() { return GetCachedComponent<NPCInfo>() == nullptr; }
+bool CharacterCache::SearchIsPlayer() { return GetCachedComponent<NPCInfo>() == nullptr; }
 
 void CharacterCache::OnCreate() {
   EnsureCharacterComponents();

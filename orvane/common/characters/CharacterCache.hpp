@@ -10,6 +10,8 @@
 
 namespace orvane::common {
 
+class NPCInfo;
+
 // The component every character carries and the handle by which all other
 // code refers to it: its components cached by type, its identity (player or
 // animal, controlled here or not), and its entry in the character registry,
@@ -29,7 +31,8 @@ class CharacterCache : public engine::Component {
   template <class T>
   T* GetCachedComponent(bool refresh = false);
 
-  // No NPCInfo on the character.
+  // No NPCInfo on the character (as GetCachedComponent finds it). Asked by
+  // many every frame: the known answer is read in the caller.
   bool IsPlayer();
   // Controlled by this device. True offline; the networked cache overrides it.
   virtual bool IsMine() const { return true; }
@@ -61,8 +64,13 @@ class CharacterCache : public engine::Component {
     void* typed = nullptr;  // the component as the asked type (interfaces cross-cast)
     bool searched = false;
   };
+  // The entry of a type already searched for, or null.
+  const Entry* Searched(std::size_t slot) const {
+    return slot < componentCache_.size() && componentCache_[slot].searched ? &componentCache_[slot] : nullptr;
+  }
   template <class T>
   [[gnu::noinline]] T* SearchComponent(std::size_t slot);
+  [[gnu::noinline]] bool SearchIsPlayer();
   engine::Routine AddCacheCor();
   void CollectRenderers();
 
@@ -77,14 +85,16 @@ T* CharacterCache::GetCachedComponent(bool refresh) {
   // The answer already known stays in the caller (asked thousands of times a
   // frame); only a search goes out of line.
   const std::size_t slot = TypeSlot<T>();
-  if (slot < componentCache_.size()) {
-    const Entry& e = componentCache_[slot];
-    if (e.searched) {
-      if (e.component.Get()) return static_cast<T*>(e.typed);
-      if (!refresh) return nullptr;
-    }
+  if (const Entry* e = Searched(slot)) {
+    if (e->component.Get()) return static_cast<T*>(e->typed);
+    if (!refresh) return nullptr;
   }
   return SearchComponent<T>(slot);
+}
+
+inline bool CharacterCache::IsPlayer() {
+  if (const Entry* e = Searched(TypeSlot<NPCInfo>())) return !e->component.Get();
+  return SearchIsPlayer();
 }
 
 template <class T>

@@ -37,6 +37,20 @@ class ModifierEffectsTest : public CommandFixture {
   std::pair<Modifier*, Effect*> MakeModifier(const char* name) {
     return MakeModifier<Effect>(name, [](Effect&) {});
   }
+  // A regeneration of the skill's "PerPoint" a second for each point of the
+  // source's "Healing".
+  std::pair<Modifier*, RegenerationBoostEffect*> PerPointOfHealing() {
+    return MakeModifier<RegenerationBoostEffect>("regen", [](RegenerationBoostEffect& e) {
+      e.SetEffectValuePerSecName("PerPoint");
+      e.SetEffectBaseParameter("Healing");
+    });
+  }
+  // A change made between two frames and the rate the second should show.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float expected;
+  };
   Modifier* Stats(const char* stat, const char* parameter) {
     return MakeModifier<StatsModifierEffect>("stats",
                                              [&](StatsModifierEffect& e) {
@@ -98,8 +112,8 @@ TEST_F(ModifierEffectsTest, RegenerationRestoresItsRateOverTheFramesAndFollowsTh
   hero.health->currentHealth = 10.0f;
   auto [scaled, scaledEffect] =
       MakeModifier<RegenerationBoostEffect>("scaled", [](RegenerationBoostEffect& e) {
-        e.effectValuePerSecName = "PerPoint";
-        e.effectBaseParameter = "Healing";
+        e.SetEffectValuePerSecName("PerPoint");
+        e.SetEffectBaseParameter("Healing");
       });
   hero.modifiers->AddModifier(scaled, nullptr, Params(healer, hero, {{"PerPoint", 5.0f}}), false);
   RunFor(1.0f, 0.02f);
@@ -130,7 +144,7 @@ TEST_F(ModifierEffectsTest, RegenerationRestoresItsRateOverTheFramesAndFollowsTh
   hero.modifiers->AddModifier(scaled, nullptr, Params(healer, hero, {{"PerPoint", 0.5f}}), false);
   RunFor(0.05f, 0.02f);
   EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 2.0f) << "a newer context";
-  scaledEffect->effectValuePerSecName = "Missing";
+  scaledEffect->SetEffectValuePerSecName("Missing");
   RunFor(0.05f, 0.02f);
   EXPECT_FLOAT_EQ(scaledEffect->CurrentPerSecond(), 0.0f) << "another number asked for";
   hero.modifiers->RemoveModifier(scaled, nullptr, false);
@@ -138,8 +152,8 @@ TEST_F(ModifierEffectsTest, RegenerationRestoresItsRateOverTheFramesAndFollowsTh
   // A rate of 0 damages by 0: nothing changes.
   hero.health->currentHealth = 40.0f;
   auto [zero, zeroEffect] = MakeModifier<RegenerationBoostEffect>("zero", [](RegenerationBoostEffect& e) {
-    e.effectValuePerSecName = "Nothing";
-    e.effectBaseParameter = "Healing";
+    e.SetEffectValuePerSecName("Nothing");
+    e.SetEffectBaseParameter("Healing");
   });
   hero.modifiers->AddModifier(zero, nullptr, Params(healer, hero, {{"Nothing", 0.0f}}), false);
   RunFor(0.5f, 0.02f);
@@ -155,10 +169,7 @@ TEST_F(ModifierEffectsTest, RegenerationFollowsEveryChangeOfTheSourcesStatTheFra
   other.base->SetStat("Healing", 7.0f);
   Character hero = MakeCharacter("hero", {3.0f, 0.0f, 0.0f});
   hero.health->currentHealth = 10.0f;
-  auto [regen, effect] = MakeModifier<RegenerationBoostEffect>("regen", [](RegenerationBoostEffect& e) {
-    e.effectValuePerSecName = "PerPoint";
-    e.effectBaseParameter = "Healing";
-  });
+  auto [regen, effect] = PerPointOfHealing();
   hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false);
   world_.Step(0.02f);
   ASSERT_FLOAT_EQ(effect->CurrentPerSecond(), 4.0f);
@@ -166,11 +177,6 @@ TEST_F(ModifierEffectsTest, RegenerationFollowsEveryChangeOfTheSourcesStatTheFra
   ASSERT_FLOAT_EQ(effect->CurrentPerSecond(), 4.0f);
 
   Modifier* boost = Stats("Healing", "Boost");
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    float expected;
-  };
   const Step steps[] = {
       {"the base stat", [&] { healer.base->SetStat("Healing", 3.0f); }, 6.0f},
       {"a modifier on the source",
@@ -207,6 +213,60 @@ TEST_F(ModifierEffectsTest, RegenerationFollowsEveryChangeOfTheSourcesStatTheFra
   hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false);
   world_.Step(0.02f);
   EXPECT_FLOAT_EQ(effect->CurrentPerSecond(), 10.0f);
+}
+
+// The names may change under a running effect, through its setters or by
+// data written over it; the next frame asks for the new ones.
+TEST_F(ModifierEffectsTest, RegenerationFollowsItsNamesWhicheverWayTheyChange) {
+  Character healer = MakeCharacter("healer");
+  Character hero = MakeCharacter("hero", {3.0f, 0.0f, 0.0f});
+  hero.health->currentHealth = 10.0f;
+  auto [regen, effect] = PerPointOfHealing();
+  hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}, {"Other", 3.0f}}),
+                              false);
+  world_.Step(0.02f);
+  ASSERT_FLOAT_EQ(effect->CurrentPerSecond(), 4.0f);
+  RegenerationBoostEffect* e = effect;
+  const auto write = [&](const char* fields) {
+    ASSERT_TRUE(engine::ReadValue(nlohmann::json::parse(fields), *e).Ok()) << fields;
+  };
+  const Step steps[] = {
+      {"the number's name set", [&] { e->SetEffectValuePerSecName("Other"); }, 6.0f},
+      {"the stat's name set", [&] { e->SetEffectBaseParameter("Defence"); }, 30.0f},
+      {"the number's name by data", [&] { write(R"({"effectValuePerSecName": "PerPoint"})"); }, 20.0f},
+      {"the stat's name by data", [&] { write(R"({"effectBaseParameter": "Healing"})"); }, 4.0f},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    world_.Step(0.02f);
+    EXPECT_FLOAT_EQ(effect->CurrentPerSecond(), s.expected) << s.what;
+  }
+}
+
+// A source that loses its cache or its stats has no stat to give: the next
+// frame's rate is nothing, as if it had none from the start.
+TEST_F(ModifierEffectsTest, RegenerationGivesNothingOnceTheSourcesCacheOrStatsAreGone) {
+  struct Case {
+    const char* what;
+    std::function<engine::Component*(const Character&)> gone;
+  };
+  const Case cases[] = {
+      {"the source's cache", [](const Character& c) -> engine::Component* { return c.cache; }},
+      {"the source's stats", [](const Character& c) -> engine::Component* { return c.modifiers; }},
+  };
+  for (const Case& c : cases) {
+    Character healer = MakeCharacter("healer");
+    Character hero = MakeCharacter("hero", {3.0f, 0.0f, 0.0f});
+    hero.health->currentHealth = 10.0f;
+    auto [regen, effect] = PerPointOfHealing();
+    hero.modifiers->AddModifier(regen, nullptr, Params(healer, hero, {{"PerPoint", 2.0f}}), false);
+    world_.Step(0.02f);
+    ASSERT_FLOAT_EQ(effect->CurrentPerSecond(), 4.0f) << c.what;
+    engine::DestroyImmediate(c.gone(healer));
+    world_.Step(0.02f);
+    EXPECT_FLOAT_EQ(effect->CurrentPerSecond(), 0.0f) << c.what;
+    hero.modifiers->RemoveModifier(regen, nullptr, false);
+  }
 }
 
 TEST_F(ModifierEffectsTest, RegenerationWithoutTheTargetsCacheOrHealthLogsAndDoesNothing) {

@@ -284,6 +284,28 @@ TEST_F(AnimationTest, ACharacterWithoutAMoverAnimatesAsStandingWithOneLogLine) {
   EXPECT_TRUE(animator_->GetBool("IsGrounded"));
 }
 
+// The mover is the one the character's cache gives: once it is gone the
+// character stands, and a mover the cache is given afterwards is followed.
+TEST_F(AnimationTest, TheMoverReadIsTheOneTheCacheGivesNow) {
+  logging::Capture capture;
+  Make(false);
+  const auto run = [this](int frames) {
+    for (int i = 0; i < frames; ++i) world_.Step(0.1f);
+  };
+  mover_->velocity = {0.0f, 0.0f, 8.0f};
+  run(5);
+  ASSERT_NEAR(Velocity(), 8.0f, 1e-4f);
+  engine::DestroyImmediate(mover_);
+  run(5);
+  EXPECT_NEAR(Velocity(), 0.0f, 1e-4f) << "its mover gone";
+  EXPECT_EQ(capture.Count(logging::Level::Warn, "has no mover"), 1u);
+  auto* next = root_->AddComponent<ScriptedMover>();
+  next->velocity = {0.0f, 0.0f, 4.0f};
+  ASSERT_EQ(root_->GetComponent<CharacterCache>()->GetCachedComponent<IMovementController>(true), next);
+  run(5);
+  EXPECT_NEAR(Velocity(), 4.0f, 1e-4f) << "the cache's new mover";
+}
+
 TEST_F(AnimationTest, TheWalkClipsFootstepEventsReachTheFootsteps) {
   Make(false);
   animator_->SetController(

@@ -86,6 +86,18 @@ TEST_F(CharactersTest, IdentityFollowsAnimalInfoAndOwnership) {
   engine::Object* offline = engine::Object::Create("offline");
   auto* plain = offline->AddComponent<NetworkCharacterCache>();
   EXPECT_TRUE(plain->IsMine() && plain->IsPlayer() && plain->IsMe());
+
+  // The answer is the cache's: an animal whose info is gone reads as a
+  // player from then on, and info added to one already asked about is not
+  // seen until the cache looks again.
+  CharacterCache* wolf = Make("wolf", true);
+  ASSERT_FALSE(wolf->IsPlayer());
+  engine::DestroyImmediate(wolf->GetObject().GetComponent<NPCInfo>());
+  EXPECT_TRUE(wolf->IsPlayer()) << "its info destroyed";
+  wolf->GetObject().AddComponent<NPCInfo>();
+  EXPECT_TRUE(wolf->IsPlayer()) << "the miss is remembered";
+  EXPECT_NE(wolf->GetCachedComponent<NPCInfo>(true), nullptr);
+  EXPECT_FALSE(wolf->IsPlayer()) << "found once the cache looked again";
 }
 
 TEST_F(CharactersTest, RegistryListsCharactersAtTheEndOfTheFrameWithCallbacksInOrder) {
