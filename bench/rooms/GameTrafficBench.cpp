@@ -333,11 +333,13 @@ void GameTraffic(benchmark::State& state) {
   state.counters["allocations_per_packet_in"] =
       static_cast<double>(allocations) / static_cast<double>(after.packetsIn - before.packetsIn);
 }
-// From one address, and four clients to an address.
+// From one address, and four clients to an address (there only the hosts
+// whose ratio is the goal, to keep the run short).
 void GameTrafficArgs(benchmark::internal::Benchmark* b) {
-  for (int spread : {0, 1})
-    for (int clients : {800, 2400})
-      for (int threads : {1, 2, 4}) b->Args({clients, threads, spread ? clients / 4 : 1});
+  for (int clients : {800, 2400})
+    for (int threads : {1, 2, 4}) b->Args({clients, threads, 1});
+  for (int clients : {800, 2400})
+    for (int threads : {1, 4}) b->Args({clients, threads, clients / 4});
 }
 BENCHMARK(GameTraffic)
     ->Apply(GameTrafficArgs)
