@@ -9,6 +9,14 @@
 // so that 4 threads carry at least 3.5 times what one does
 // (threads_x_clients_per_core); and the share of a core with nobody
 // connected (goal: under 0.5%).
+//
+// The clients come either all from 127.0.0.1 (addresses:1), or as real
+// players do, from addresses of their own: four to an address (a household
+// behind one router), under the server's usual cap per address counted over
+// all its hosts. From one address every datagram the hosts send shares
+// the kernel's state for that pair of addresses (the IP id counter of the
+// pair), which threads sending at once fight over; players spread over
+// many addresses never do.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <fmt/format.h>
@@ -75,16 +83,25 @@ bool PumpUntil(std::vector<GameClient>& clients, const std::function<bool()>& do
   return false;
 }
 
+// Client i's local address of `addresses`: none (the system's choice, all
+// 127.0.0.1) for one; otherwise 127.0.x.y, the neighbours in a room on
+// different ones and each address's clients in rooms on different hosts.
+std::string ClientAddress(int i, int addresses) {
+  if (addresses <= 1) return {};
+  const int a = i % addresses;
+  return fmt::format("127.0.{}.{}", 1 + a / 250, 1 + a % 250);
+}
+
 // The client process: connects, fills the rooms, then plays until killed.
 // The rooms take turns over the hosts: room r on host r % hosts.
-[[noreturn]] void RunClients(const std::vector<std::uint16_t>& ports, int count) {
+[[noreturn]] void RunClients(const std::vector<std::uint16_t>& ports, int count, int addresses) {
   std::vector<GameClient> clients(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     ClientDef cd;
     cd.userId = fmt::format("p{}", i);
     const std::uint16_t port = ports[static_cast<std::size_t>(i / kRoomSize) % ports.size()];
     cd.regions = {{"eu", fmt::format("127.0.0.1:{}", port)}};
-    cd.connector = EnetClientTransport::Connector();
+    cd.connector = EnetClientTransport::Connector(ClientAddress(i, addresses));
     cd.timeout = 60;
     auto& c = clients[static_cast<std::size_t>(i)];
     c.client = std::make_unique<RoomClient>(cd);
@@ -161,12 +178,17 @@ struct Hosts {
   std::vector<std::unique_ptr<RoomHostThread>> hosts;
   std::vector<std::uint16_t> ports;
 
-  bool Start(int count, std::size_t maxPeers) {
+  // From one address the cap per address is lifted; from many it is the
+  // usual one, over all the hosts.
+  bool Start(int count, std::size_t maxPeers, bool oneAddress) {
+    auto shares =
+        oneAddress ? nullptr : std::make_shared<AddressShares>(EnetServerTransport::kDefaultPerAddress);
     for (int k = 0; k < count; ++k) {
       RoomHostDef def;
       def.server.maxPeers = maxPeers;
       def.bind = "127.0.0.1";
-      def.maxPerAddress = maxPeers;  // every client is on loopback
+      def.maxPerAddress = oneAddress ? maxPeers : EnetServerTransport::kDefaultPerAddress;
+      def.addressShares = shares;
       auto host = RoomHostThread::Start(def);
       if (!host) return false;
       ports.push_back(host->Port());
@@ -210,11 +232,17 @@ struct Hosts {
   }
 };
 
-// The process's context switches so far: each sleep a host wakes from is one.
-std::uint64_t ContextSwitches() {
+// The process's context switches so far: each sleep a host wakes from is
+// one (voluntary); a host that was ready to run but lost its core to
+// another process is the other kind.
+struct Switches {
+  std::uint64_t voluntary = 0;
+  std::uint64_t involuntary = 0;
+};
+Switches ContextSwitches() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return static_cast<std::uint64_t>(usage.ru_nvcsw) + static_cast<std::uint64_t>(usage.ru_nivcsw);
+  return {static_cast<std::uint64_t>(usage.ru_nvcsw), static_cast<std::uint64_t>(usage.ru_nivcsw)};
 }
 
 // The process CPU time of `seconds` of serving.
@@ -227,8 +255,9 @@ double Serve(double seconds) {
 void GameTraffic(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int threads = static_cast<int>(state.range(1));
+  const int addresses = static_cast<int>(state.range(2));
   Hosts server;
-  if (!server.Start(threads, 8000)) {
+  if (!server.Start(threads, 8000, addresses <= 1)) {
     state.SkipWithError("cannot listen");
     return;
   }
@@ -236,7 +265,7 @@ void GameTraffic(benchmark::State& state) {
   const double idle = Serve(idleSeconds) / idleSeconds;
 
   const pid_t child = fork();
-  if (child == 0) RunClients(server.ports, count);
+  if (child == 0) RunClients(server.ports, count, addresses);
   const auto ready = [&] {
     const auto [peers, seated] = server.Seated();
     return peers == static_cast<std::size_t>(count) && seated == static_cast<std::size_t>(count);
@@ -256,7 +285,7 @@ void GameTraffic(benchmark::State& state) {
   const ServerStats before = server.Stats();
   const ServerTransport::Datagrams wireBefore = server.Wire();
   const std::uint64_t allocationsBefore = bench::Allocations();
-  const std::uint64_t switchesBefore = ContextSwitches();
+  const Switches switchesBefore = ContextSwitches();
   double busy = 0, wall = 0;
   for (auto _ : state) {
     const double s = Serve(1.0);
@@ -267,13 +296,16 @@ void GameTraffic(benchmark::State& state) {
   const ServerStats after = server.Stats();
   const ServerTransport::Datagrams wireAfter = server.Wire();
   const std::uint64_t allocations = bench::Allocations() - allocationsBefore;
-  const std::uint64_t switches = ContextSwitches() - switchesBefore;
+  const Switches switchesAfter = ContextSwitches();
+  const std::uint64_t voluntary = switchesAfter.voluntary - switchesBefore.voluntary;
+  const std::uint64_t involuntary = switchesAfter.involuntary - switchesBefore.involuntary;
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   const double share = busy / wall;
   const double perCore = share > 0 ? count / share : 0;
   state.counters["clients"] = count;
   state.counters["threads"] = threads;
+  state.counters["addresses"] = addresses;
   state.counters["idle_core_share"] = idle;
   state.counters["server_core_share"] = share;
   state.counters["core_share_per_thread"] = share / threads;
@@ -286,17 +318,32 @@ void GameTraffic(benchmark::State& state) {
   // What the kernel carries: the packets above, batched into datagrams.
   state.counters["datagrams_in_per_s"] = static_cast<double>(wireAfter.in - wireBefore.in) / wall;
   state.counters["datagrams_out_per_s"] = static_cast<double>(wireAfter.out - wireBefore.out) / wall;
+  // Beside clients per core, which moves with how the turns batch the
+  // traffic: the CPU each datagram sent costs, most of a host's time.
+  state.counters["server_us_per_datagram_out"] =
+      wireAfter.out > wireBefore.out ? busy / static_cast<double>(wireAfter.out - wireBefore.out) * 1e6 : 0;
   state.counters["bytes_in_per_packet"] = static_cast<double>(after.bytesIn - before.bytesIn) /
                                           static_cast<double>(after.packetsIn - before.packetsIn);
   state.counters["timeouts"] = static_cast<double>(after.timeouts);
-  state.counters["context_switches_per_s"] = static_cast<double>(switches) / wall;
+  state.counters["context_switches_per_s"] = static_cast<double>(voluntary + involuntary) / wall;
+  // Many of these say the machine was short of cores: a host kept waiting
+  // turns less often, so batches more, than it would on a machine of its own.
+  state.counters["involuntary_switches_per_s"] = static_cast<double>(involuntary) / wall;
   // The server's own (ENet's packets come from malloc, not counted).
   state.counters["allocations_per_packet_in"] =
       static_cast<double>(allocations) / static_cast<double>(after.packetsIn - before.packetsIn);
 }
+// From one address, and four clients to an address (there only the hosts
+// whose ratio is the goal, to keep the run short).
+void GameTrafficArgs(benchmark::internal::Benchmark* b) {
+  for (int clients : {800, 2400})
+    for (int threads : {1, 2, 4}) b->Args({clients, threads, 1});
+  for (int clients : {800, 2400})
+    for (int threads : {1, 4}) b->Args({clients, threads, clients / 4});
+}
 BENCHMARK(GameTraffic)
-    ->ArgsProduct({{800, 2400}, {1, 2, 4}})
-    ->ArgNames({"clients", "threads"})
+    ->Apply(GameTrafficArgs)
+    ->ArgNames({"clients", "threads", "addresses"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

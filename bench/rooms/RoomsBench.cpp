@@ -326,6 +326,6 @@ BENCHMARK(OverEnet)
 int main(int argc, char** argv) {
   return benchsupport::RunWithBaselines(
       argc, argv,
-      {{"GameTraffic/clients:800/threads:1", "BareEnetRelay/800", "clients_per_core"},
-       {"GameTraffic/clients:2400/threads:1", "BareEnetRelay/2400", "clients_per_core"}});
+      {{"GameTraffic/clients:800/threads:1/addresses:1", "BareEnetRelay/800", "clients_per_core"},
+       {"GameTraffic/clients:2400/threads:1/addresses:1", "BareEnetRelay/2400", "clients_per_core"}});
 }

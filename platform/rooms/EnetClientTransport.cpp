@@ -2,18 +2,33 @@
 
 #include <charconv>
 
+#include "log/Log.hpp"
 #include "rooms/EnetLibrary.hpp"
 #include "rooms/Protocol.hpp"
 
 namespace rooms {
+namespace {
+constexpr const char* kTransportTag = "rooms";
+}  // namespace
 
-EnetClientTransport::EnetClientTransport(const std::string& host, std::uint16_t port) {
+EnetClientTransport::EnetClientTransport(const std::string& host, std::uint16_t port,
+                                         const std::string& bindHost) {
   if (!enetlib::Acquire()) {
     failed_ = true;
     return;
   }
   acquired_ = true;
-  host_ = enet_host_create(nullptr, 1, 2, 0, 0);
+  ENetAddress local{};
+  if (!bindHost.empty()) {
+    if (enet_address_set_host(&local, bindHost.c_str()) != 0) {
+      logging::Error(kTransportTag, "cannot resolve the local address {}", bindHost);
+      failed_ = true;
+      return;
+    }
+    local.port = ENET_PORT_ANY;
+  }
+  host_ = enet_host_create(bindHost.empty() ? nullptr : &local, 1, 2, 0, 0);
+  if (!host_ && !bindHost.empty()) logging::Error(kTransportTag, "cannot bind a client to {}", bindHost);
   ENetAddress address{};
   if (!host_ || enet_address_set_host(&address, host.c_str()) != 0) {
     failed_ = true;
@@ -104,8 +119,8 @@ void EnetClientTransport::Disconnect() {
   }
 }
 
-ClientConnector EnetClientTransport::Connector() {
-  return [](const std::string& address) -> std::unique_ptr<ClientTransport> {
+ClientConnector EnetClientTransport::Connector(const std::string& bindHost) {
+  return [bindHost](const std::string& address) -> std::unique_ptr<ClientTransport> {
     const std::size_t colon = address.rfind(':');
     if (colon == std::string::npos) return nullptr;
     unsigned port = 0;
@@ -113,7 +128,8 @@ ClientConnector EnetClientTransport::Connector() {
     const char* end = address.data() + address.size();
     const auto res = std::from_chars(begin, end, port);
     if (res.ec != std::errc() || res.ptr != end || port == 0 || port > 65535) return nullptr;
-    return std::make_unique<EnetClientTransport>(address.substr(0, colon), static_cast<std::uint16_t>(port));
+    return std::make_unique<EnetClientTransport>(address.substr(0, colon), static_cast<std::uint16_t>(port),
+                                                 bindHost);
   };
 }
 

@@ -13,7 +13,9 @@ namespace rooms {
 // The client's side of the UDP transport; see EnetServerTransport.
 class EnetClientTransport final : public ClientTransport {
  public:
-  EnetClientTransport(const std::string& host, std::uint16_t port);
+  // To host:port, from the local address `bindHost` (empty: the one the
+  // system picks for the route).
+  EnetClientTransport(const std::string& host, std::uint16_t port, const std::string& bindHost = "");
   ~EnetClientTransport() override;
 
   bool Poll(TransportEvent& out) override;
@@ -21,8 +23,8 @@ class EnetClientTransport final : public ClientTransport {
   void Flush() override;
   void Disconnect() override;
 
-  // Opens transports to "host:port" addresses.
-  static ClientConnector Connector();
+  // Opens transports to "host:port" addresses, from `bindHost` as above.
+  static ClientConnector Connector(const std::string& bindHost = "");
 
  private:
   _ENetHost* host_ = nullptr;

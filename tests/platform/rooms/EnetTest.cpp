@@ -39,7 +39,7 @@ struct EnetRig {
     def.userId = name;
     def.nickname = name;
     def.regions = {{"eu", fmt::format("127.0.0.1:{}", via ? via : port)}};
-    def.connector = EnetClientTransport::Connector();
+    if (!def.connector) def.connector = EnetClientTransport::Connector();
     auto c = std::make_unique<C>();
     c->client = std::make_unique<RoomClient>(def);
     c->client->AddListener(&c->rec);
@@ -242,6 +242,34 @@ TEST(OverEnet, OneAddressGetsOnlyItsShareOfConnectionsAndTheRestAreCounted) {
   EXPECT_GE(rig.transport->Refused().crowdedAddress, 1u);
   EXPECT_EQ(rig.transport->Refused().noFreeSlot, 0u);
   EXPECT_NE(rig.server->StatsLine().find("from a crowded address"), std::string::npos);
+}
+
+TEST(OverEnet, AClientBoundToALocalAddressIsCountedAsThatAddress) {
+  // One connection an address: a client from 127.0.0.1 and one bound to
+  // 127.0.0.2 both get in, a second from 127.0.0.2 does not, and one bound
+  // to an address this machine does not have fails rather than connecting
+  // from another.
+  EnetRig rig({}, 64, 1);
+  ClientDef quick;
+  quick.connectTimeout = 1.5;
+  const auto from = [&](const std::string& local) {
+    ClientDef def = quick;
+    def.connector = EnetClientTransport::Connector(local);
+    return def;
+  };
+  auto& plain = rig.Add("plain");
+  auto& bound = rig.Add("bound", from("127.0.0.2"));
+  auto& crowded = rig.Add("crowded", from("127.0.0.2"));
+  auto& foreign = rig.Add("foreign", from("192.0.2.1"));
+  for (auto* x : {&plain, &bound}) {
+    x->client->ConnectToRegion("eu", "1.0");
+    ASSERT_TRUE(rig.PumpUntil([&] { return x->client->IsConnectedAndReady(); }));
+  }
+  for (auto* x : {&crowded, &foreign}) x->client->ConnectToRegion("eu", "1.0");
+  ASSERT_TRUE(rig.PumpUntil(
+      [&] { return crowded.rec.Has("FailedToConnect") && foreign.rec.Has("FailedToConnect"); }));
+  EXPECT_EQ(rig.server->PeerCount(), 2u);
+  EXPECT_GE(rig.transport->Refused().crowdedAddress, 1u);
 }
 
 TEST(OverEnet, APacketLargerThanTheProtocolEverSendsIsRefusedByTheTransport) {
