@@ -49,8 +49,9 @@ void WorldSpaceGUI::OnFrame() {
   const engine::Transform& camera = cameraObject->GetTransform();
   engine::Transform& own = GetTransform();
   // Most frames neither the panel nor the camera moved: the distance, and
-  // the turn and scale applied at it, still hold.
-  const bool moved = !panelWatch_.Unchanged(own) || !cameraWatch_.Unchanged(camera);
+  // the turn and scale applied at it, still hold. The camera is asked first:
+  // when it moved, the panel's own line need not be walked.
+  const bool moved = !cameraWatch_.Unchanged(camera) || !panelWatch_.Unchanged(own);
   const PanelCamera::View* view = nullptr;
   if (moved) {
     view = &GetWorld().Service<PanelCamera>().Of(camera, GetWorld().GetTime().frameCount);

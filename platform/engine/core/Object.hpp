@@ -75,6 +75,9 @@ class Object : public Trackable {
   Component* AttachComponent(std::unique_ptr<Component> component);
 
   std::size_t ComponentCount() const { return components_.size(); }
+  // Counts the components added and removed: while it reads the same, the
+  // object has the very components it had, each in its place.
+  std::uint64_t ComponentsVersion() const { return componentsVersion_; }
   Component* ComponentAt(std::size_t i) const {
     return i < components_.size() ? components_[i].get() : nullptr;
   }
@@ -131,6 +134,7 @@ class Object : public Trackable {
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsVersion_ = 1;
   std::uint32_t registryIndex_ = 0;
   int layer_ = 0;
   int scene_ = 0;

@@ -129,6 +129,7 @@ Component* ObjectRegistry::Attach(Object& o, std::unique_ptr<Component> c, const
   p->type_ = &type;
   p->hooks_ = type.Hooks();
   o.components_.push_back(std::move(c));
+  ++o.componentsVersion_;
   index_.Add(*p, o.activeInHierarchy_);
   if (o.activeInHierarchy_) {
     const std::size_t from = scratch_.size();
@@ -555,6 +556,7 @@ void ObjectRegistry::DestroyComponentNow(Component& c) {
     if (it->get() == &c) {
       deadComponents_.push_back(std::move(*it));
       list.erase(it);
+      ++c.object_->componentsVersion_;
       break;
     }
   }

@@ -122,8 +122,9 @@ const glm::mat4& Transform::WorldToLocal() const {
 
 void Transform::ForgetWorld() {
   kept_ = Kept::None;
+  keptParts_ = 0;
   for (Transform* child : children_)
-    if (child->kept_ != Kept::None) child->ForgetWorld();
+    if (child->KeepsAnything()) child->ForgetWorld();
 }
 
 glm::vec3 Transform::Position() const {
@@ -138,7 +139,12 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  // Kept at the root too: a write there must reach the rotations kept below.
+  if (!(keptParts_ & kRotationKept)) {
+    rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    keptParts_ |= kRotationKept;
+  }
+  return rotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -150,7 +156,11 @@ void Transform::SetRotation(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LossyScale() const {
-  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+  if (!(keptParts_ & kScaleKept)) {
+    scale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    keptParts_ |= kScaleKept;
+  }
+  return scale_;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {

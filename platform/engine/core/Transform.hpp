@@ -113,11 +113,12 @@ class Transform {
   friend class ObjectRegistry;
   explicit Transform(Object& o) : object_(&o) {}
   // Every write of the local pose or the parent: counts it and drops the
-  // kept world matrices of this transform and its descendants.
+  // kept world matrices and rotations of this transform and its descendants.
   void Touch() {
     ++version_;
-    if (kept_ != Kept::None) ForgetWorld();
+    if (KeepsAnything()) ForgetWorld();
   }
+  bool KeepsAnything() const { return kept_ != Kept::None || keptParts_ != 0; }
   void ForgetWorld();
 
   Object* object_;
@@ -128,10 +129,18 @@ class Transform {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
-  // A transform keeps its world matrix only while its parent keeps its own,
-  // so forgetting stops at the first descendant that keeps nothing.
+  // A transform keeps its world matrix (or rotation) only while its parent
+  // keeps its own, so forgetting stops at the first descendant that keeps
+  // nothing.
   enum class Kept : std::uint8_t { None, World, WorldAndInverse };
   mutable Kept kept_ = Kept::None;
+  // The world rotation and scale are kept apart from the matrices: turning
+  // a panel to the camera or a character along its path reads those of the
+  // whole line above it, and most of the line stands still.
+  enum KeptPart : std::uint8_t { kRotationKept = 1, kScaleKept = 2 };
+  mutable std::uint8_t keptParts_ = 0;
+  mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 scale_{1.0f};
   mutable std::uint32_t worldCount_ = 0;
   mutable glm::mat4 world_{1.0f};
   mutable glm::mat4 inverseWorld_{1.0f};

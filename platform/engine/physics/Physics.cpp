@@ -42,6 +42,7 @@ std::uint64_t Physics::Register(Collider* collider) {
   Entry& e = entries_[index];
   e.collider = collider;
   e.generation = e.generation + 1 == 0 ? 1 : e.generation + 1;
+  e.handlers = {};
   return (std::uint64_t(e.generation) << 32) | index;
 }
 
@@ -86,23 +87,39 @@ void Physics::FixedStep(float dt) {
 namespace {
 
 // A handler may destroy either side at once (memory and all): the delivery
-// stops as soon as one of them is gone.
+// stops as soon as one of them is gone. The components are visited in their
+// order, the handlers among them by their known places; once a handler
+// changed the object's components, the places no longer hold and the walk
+// goes on from where it stood, asking each component.
 template <class Fn>
-void ForEachHandler(Object& o, const Collider& other, Fn&& fn) {
+void ForEachHandler(Object& o, const Collider& other, ContactHandlerPlaces places, Fn&& fn) {
   const Ref<Object> self(&o);
   const Ref<const Collider> peer(&other);
-  for (std::size_t i = 0; self && peer && i < o.ComponentCount(); ++i) {
+  std::size_t i = 0;
+  if (places.count != ContactHandlerPlaces::kMany) {
+    const std::uint64_t version = o.ComponentsVersion();
+    for (std::size_t k = 0; k < places.count; ++k) {
+      if (!self || !peer) return;
+      i = places.at[k];
+      Component* c = o.ComponentAt(i++);
+      if (!c || !c->IsActiveAndEnabled()) continue;
+      fn(*ComponentAs<ContactHandler>(c));
+      if (self && o.ComponentsVersion() != version) break;
+    }
+    if (!self || o.ComponentsVersion() == version) return;
+  }
+  for (; self && peer && i < o.ComponentCount(); ++i) {
     Component* c = o.ComponentAt(i);
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (auto* h = ComponentAs<ContactHandler>(c)) fn(*h);
   }
 }
 
-void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip) {
+void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip, ContactHandlerPlaces places) {
   Object& o = self.GetObject();
   if (!o.Alive()) return;
   if (e.trigger) {
-    ForEachHandler(o, other, [&](ContactHandler& h) {
+    ForEachHandler(o, other, places, [&](ContactHandler& h) {
       switch (e.phase) {
         case ContactPhase::Enter:
           h.OnTriggerEnter(other);
@@ -127,7 +144,7 @@ void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip) 
   c.rigidbody = other.AttachedRigidbody();
   c.object = &other.GetObject();
   c.contacts = std::span<const ContactPoint>(points, static_cast<std::size_t>(e.pointCount));
-  ForEachHandler(o, other, [&](ContactHandler& h) {
+  ForEachHandler(o, other, places, [&](ContactHandler& h) {
     switch (e.phase) {
       case ContactPhase::Enter:
         h.OnCollisionEnter(c);
@@ -144,15 +161,36 @@ void Deliver(const ContactEvent& e, Collider& self, Collider& other, bool flip) 
 
 }  // namespace
 
+ContactHandlerPlaces Physics::HandlersOf(std::uint64_t user) {
+  Entry& entry = entries_[static_cast<std::uint32_t>(user & 0xffffffffu)];
+  ContactHandlerPlaces& places = entry.handlers;
+  const Object& o = entry.collider->GetObject();
+  if (places.foundAt == o.ComponentsVersion()) return places;
+  places.foundAt = o.ComponentsVersion();
+  places.count = 0;
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+    if (!ComponentAs<ContactHandler>(o.ComponentAt(i))) continue;
+    if (places.count == places.at.size() || i >= ContactHandlerPlaces::kMany) {
+      places.count = ContactHandlerPlaces::kMany;
+      break;
+    }
+    places.at[places.count++] = static_cast<std::uint8_t>(i);
+  }
+  return places;
+}
+
 void Physics::Dispatch(const ContactEvent& e) {
   Collider* a = ColliderOf(e.userA);
   Collider* b = ColliderOf(e.userB);
   if (!a || !b) return;
   // Normals point from b to a: as a sees it, they point towards itself.
-  Deliver(e, *a, *b, false);
+  // By value: a handler that adds a collider may move the entries.
+  const ContactHandlerPlaces onA = HandlersOf(e.userA);
+  if (onA.count != 0) Deliver(e, *a, *b, false, onA);
   // A handler may have destroyed b's collider in the meantime.
   if (ColliderOf(e.userB) != b || ColliderOf(e.userA) != a) return;
-  Deliver(e, *b, *a, true);
+  const ContactHandlerPlaces onB = HandlersOf(e.userB);
+  if (onB.count != 0) Deliver(e, *b, *a, true, onB);
 }
 
 ColliderHit Physics::ToColliderHit(const RaycastHit& h) const { return ColliderHit{ColliderOf(h.user), h}; }

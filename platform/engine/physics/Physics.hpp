@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +17,16 @@ class Rigidbody;
 struct ColliderHit {
   Collider* collider = nullptr;
   RaycastHit hit;
+};
+
+// Where the contact handlers sit among the components of a collider's
+// object, found again only when its components change: a contact goes to a
+// few handlers among many components, every fixed step it lasts.
+struct ContactHandlerPlaces {
+  static constexpr std::uint8_t kMany = 0xff;  // more than are kept: every component is asked
+  std::uint64_t foundAt = 0;                   // the object's components version; 0: not yet
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, 6> at{};
 };
 
 // The physics of an engine world: its PhysicsWorld, the colliders of its
@@ -115,7 +126,10 @@ class Physics {
   struct Entry {
     Collider* collider = nullptr;
     std::uint32_t generation = 0;
+    ContactHandlerPlaces handlers;
   };
+  // Up to date for the collider's object as it is now.
+  ContactHandlerPlaces HandlersOf(std::uint64_t user);
   std::vector<Entry> entries_;
   std::vector<Collider*> simulated_;  // as of the last sync
   std::vector<std::uint32_t> freeEntries_;

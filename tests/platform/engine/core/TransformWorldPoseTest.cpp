@@ -17,6 +17,12 @@ using engine::Transform;
 glm::mat4 Chain(const Transform& t) {
   return t.Parent() ? Chain(*t.Parent()) * t.LocalMatrix() : t.LocalMatrix();
 }
+glm::quat RotationChain(const Transform& t) {
+  return t.Parent() ? RotationChain(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+glm::vec3 ScaleChain(const Transform& t) {
+  return t.Parent() ? ScaleChain(*t.Parent()) * t.LocalScale() : t.LocalScale();
+}
 
 struct WorldPoseFixture : ::testing::Test {
   engine::World world;
@@ -38,11 +44,20 @@ struct WorldPoseFixture : ::testing::Test {
     elsewhere.SetLocalPosition({-4, 0, 0});
     elsewhere.SetLocalEulerAngles({0, 0, 45});
   }
-  // Asks every world pose the moves can touch, so that each is kept.
-  void ReadAll() {
+  // Asks every world pose the moves can touch, so that each is kept: the
+  // matrices too, or only the rotations and scales (kept on their own).
+  void ReadAll(bool matrices = true) {
+    // A write of each root as it stands drops whatever the last checks kept.
+    if (!matrices)
+      for (Transform* t : {&root, &middle, &leaf, &sibling, &elsewhere})
+        if (!t->Parent()) t->SetLocalPosition(t->LocalPosition());
     for (const Transform* t : {&root, &middle, &leaf, &sibling, &elsewhere}) {
-      (void)t->Position();
-      (void)t->WorldToLocal();
+      if (matrices) {
+        (void)t->Position();
+        (void)t->WorldToLocal();
+      }
+      (void)t->Rotation();
+      (void)t->LossyScale();
     }
   }
   static void ExpectFresh(const Transform& t, const char* move) {
@@ -51,6 +66,8 @@ struct WorldPoseFixture : ::testing::Test {
     const glm::vec3 fresh =
         t.Parent() ? glm::vec3(Chain(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f)) : t.LocalPosition();
     EXPECT_EQ(t.Position(), fresh) << move;
+    EXPECT_EQ(t.Rotation(), RotationChain(t)) << move;
+    EXPECT_EQ(t.LossyScale(), ScaleChain(t)) << move;
   }
 };
 
@@ -77,10 +94,13 @@ TEST_F(WorldPoseFixture, AWorldPoseReadBeforeAWriteToItOrAnAncestorIsWorkedOutAg
       {"a new parent, local pose kept", [&] { leaf.SetParent(&root, false); }},
       {"taken out of the hierarchy", [&] { leaf.SetParent(nullptr); }},
   };
-  for (const auto& m : moves) {
-    ReadAll();
-    m.apply();
-    for (const Transform* t : {&root, &middle, &leaf, &sibling, &elsewhere}) ExpectFresh(*t, m.move);
+  for (const bool matrices : {true, false}) {
+    SCOPED_TRACE(matrices ? "matrices read" : "rotations and scales read alone");
+    for (const auto& m : moves) {
+      ReadAll(matrices);
+      m.apply();
+      for (const Transform* t : {&root, &middle, &leaf, &sibling, &elsewhere}) ExpectFresh(*t, m.move);
+    }
   }
 }
 

@@ -456,5 +456,80 @@ TEST_F(PhysicsObjects, AControllersHitReachesTheHandlersItsObjectHasAtThatMoment
   EXPECT_EQ(recruiter->recruit->Count(hit), 2);
 }
 
+// A component that handles no contact, between the handlers.
+class Bystander : public Component {};
+
+// Counts the trigger stays it gets; on the first, adds a counter to its
+// object or destroys the component given, when asked to.
+class StayCounter : public Component, public ContactHandler {
+ public:
+  int stays = 0;
+  bool recruits = false;
+  Component* victim = nullptr;
+  StayCounter* recruit = nullptr;
+  void OnTriggerStay(Collider& /*other*/) override {
+    if (stays++ > 0) return;
+    if (victim) DestroyImmediate(victim);
+    if (recruits) recruit = GetObject().AddComponent<StayCounter>();
+  }
+};
+
+// The places of the handlers are remembered between steps: every change of
+// the object's components in between, and any made by a handler during the
+// delivery, must reach it as a walk of the components at that moment would.
+TEST_F(PhysicsObjects, AContactReachesTheHandlersItsObjectHasAtThatMoment) {
+  Floor();
+  Object* zone = Object::Create("zone");
+  zone->GetTransform().SetPosition({0, 1, 0});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->SetSize({4, 2, 4});
+  box->SetTrigger(true);
+  auto* reference = zone->AddComponent<StayCounter>();
+  zone->AddComponent<Bystander>();
+  Object* walker = Object::Create("walker");
+  walker->GetTransform().SetPosition({0, 0.01f, 0});
+  walker->AddComponent<CharacterController>()->SetCenter({0, 1, 0});
+  Run(2);
+  ASSERT_GT(reference->stays, 0);
+  // Each step, every handler still listening gets as many stays as the first.
+  int before = reference->stays;
+  const auto step = [&] {
+    before = reference->stays;
+    Run(1);
+    return reference->stays - before;
+  };
+
+  auto* second = zone->AddComponent<StayCounter>();
+  const int first = step();
+  EXPECT_EQ(second->stays, first) << "a handler added between steps";
+
+  second->SetEnabled(false);
+  step();
+  EXPECT_EQ(second->stays, first) << "a switched-off handler";
+  second->SetEnabled(true);
+
+  auto* third = zone->AddComponent<StayCounter>();
+  DestroyImmediate(second);
+  EXPECT_EQ(step(), third->stays) << "the handler after a destroyed one";
+
+  auto* recruiter = zone->AddComponent<StayCounter>();
+  recruiter->recruits = true;
+  const int withRecruit = step();
+  ASSERT_NE(recruiter->recruit, nullptr);
+  EXPECT_EQ(recruiter->recruit->stays, withRecruit)
+      << "a handler added by an earlier one during the delivery";
+  EXPECT_EQ(recruiter->stays, withRecruit);
+
+  auto* killer = zone->AddComponent<StayCounter>();
+  auto* doomed = zone->AddComponent<StayCounter>();
+  auto* last = zone->AddComponent<StayCounter>();
+  killer->victim = doomed;
+  Ref<Component> doomedRef = doomed;
+  const int withKiller = step();
+  EXPECT_FALSE(doomedRef) << "destroyed by an earlier handler during the delivery";
+  EXPECT_EQ(last->stays, withKiller) << "the handler after the destroyed one still gets the stay";
+  EXPECT_EQ(recruiter->recruit->stays, withRecruit + withKiller);
+}
+
 }  // namespace
 }  // namespace engine
