@@ -16,7 +16,10 @@ TimedQueue::Lane* TimedQueue::LaneFor(double length) {
   const auto bits = std::bit_cast<std::uint64_t>(length);
   Lane* free = nullptr;
   for (Lane& lane : lanes_) {
-    if (std::bit_cast<std::uint64_t>(lane.length) == bits) return &lane;
+    if (std::bit_cast<std::uint64_t>(lane.length) == bits) {
+      free = &lane;
+      break;
+    }
     if (!free && lane.Empty()) free = &lane;
   }
   if (!free) {
@@ -29,20 +32,25 @@ TimedQueue::Lane* TimedQueue::LaneFor(double length) {
 }
 
 void TimedQueue::Push(const Entry& e, double length) {
-  Lane* lane = LaneFor(length);
+  // A few waits are cheapest in the heap alone; lanes pay once there are many.
+  Lane* lane = inLanes_ == 0 && heap_.size() < kHeapAlone ? nullptr : LaneFor(length);
   if (lane && (lane->Empty() || !Before(e, lane->entries.back()))) {
+    earliestDue_ = std::min(earliestDue_, e.due);
     lane->entries.push_back(e);
+    ++inLanes_;
     return;
   }
   PutBack(e);
 }
 
 void TimedQueue::PutBack(const Entry& e) {
+  earliestDue_ = std::min(earliestDue_, e.due);
   heap_.push_back(e);
   std::push_heap(heap_.begin(), heap_.end(), LaterFirst{});
 }
 
 void TimedQueue::PopFront(Lane& lane) {
+  --inLanes_;
   if (++lane.head == lane.entries.size()) {
     lane.entries.clear();
     lane.head = 0;
@@ -53,6 +61,7 @@ void TimedQueue::PopFront(Lane& lane) {
 }
 
 bool TimedQueue::PopDue(double now, Entry& out) {
+  if (now < earliestDue_) return false;
   Lane* from = nullptr;
   const Entry* earliest = heap_.empty() ? nullptr : &heap_.front();
   for (Lane& lane : lanes_) {
@@ -63,7 +72,11 @@ bool TimedQueue::PopDue(double now, Entry& out) {
       from = &lane;
     }
   }
-  if (!earliest || !(earliest->due <= now)) return false;
+  if (!earliest || !(earliest->due <= now)) {
+    // Exact again: the frames until then cost a compare.
+    earliestDue_ = earliest ? earliest->due : kNever;
+    return false;
+  }
   out = *earliest;
   if (from) {
     PopFront(*from);
@@ -82,6 +95,8 @@ bool TimedQueue::Empty() const {
 }
 
 void TimedQueue::Clear() {
+  earliestDue_ = kNever;
+  inLanes_ = 0;
   heap_.clear();
   for (Lane& lane : lanes_) {
     lane.entries.clear();

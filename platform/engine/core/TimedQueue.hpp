@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace engine {
 // down a heap of every wait. What does not keep its lane's order (a clock
 // going back, an entry put back) or finds no lane free goes to a heap that
 // takes part in the same choice, so the order handed out is the same as one
-// heap of everything would give.
+// heap of everything would give. A few hundred waits are cheapest in the heap
+// alone, so lanes are only taken once there are more.
 class TimedQueue {
  public:
   struct Entry {
@@ -43,6 +45,7 @@ class TimedQueue {
     bool Empty() const { return head == entries.size(); }
   };
   static constexpr std::size_t kMostLanes = 8;
+  static constexpr std::size_t kHeapAlone = 256;  // lanes are taken from this many waits on
   static bool Before(const Entry& a, const Entry& b) {
     return a.due < b.due || (a.due == b.due && a.seq < b.seq);
   }
@@ -54,6 +57,10 @@ class TimedQueue {
 
   std::vector<Lane> lanes_;
   std::vector<Entry> heap_;
+  // Nothing is due before this: a frame with nothing due costs a compare.
+  double earliestDue_ = kNever;
+  std::size_t inLanes_ = 0;  // entries in lanes
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine

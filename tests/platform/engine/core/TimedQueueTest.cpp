@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -34,15 +35,8 @@ TEST(TimedQueue, HandsOutEarliestFirstAndPushOrderAmongEqualTimesWhateverTheLeng
     std::vector<Entry> expected;  // what is in the queue, in no order
     std::uint64_t seq = 0;
     double clock = 10.0;
-    for (int batch = 0; batch < 60; ++batch) {
-      for (int i = 0; i < 25; ++i) {
-        const double length = 0.1 * static_cast<double>(random() % static_cast<unsigned>(c.lengths));
-        const Entry e{clock + length, seq++, 0, static_cast<std::uint32_t>(i), 0};
-        queue.Push(e, length);
-        expected.push_back(e);
-      }
-      clock += c.clockStep;
-      const double now = clock + 0.15;
+    // Takes what is due by now and checks it against the sorted expectation.
+    const auto takeDue = [&](double now, int batch) {
       std::sort(expected.begin(), expected.end(), [](const Entry& a, const Entry& b) {
         return a.due < b.due || (a.due == b.due && a.seq < b.seq);
       });
@@ -51,17 +45,29 @@ TEST(TimedQueue, HandsOutEarliestFirstAndPushOrderAmongEqualTimesWhateverTheLeng
       const auto due = static_cast<std::size_t>(
           std::find_if(expected.begin(), expected.end(), [&](const Entry& e) { return !(e.due <= now); }) -
           expected.begin());
-      ASSERT_EQ(taken.size(), due) << c.name << ", batch " << batch;
-      for (std::size_t i = 0; i < due; ++i)
-        ASSERT_EQ(taken[i].seq, expected[i].seq) << c.name << ", batch " << batch << ", entry " << i;
+      EXPECT_EQ(taken.size(), due) << c.name << ", batch " << batch;
+      for (std::size_t i = 0; i < std::min(due, taken.size()); ++i)
+        EXPECT_EQ(taken[i].seq, expected[i].seq) << c.name << ", batch " << batch << ", entry " << i;
       expected.erase(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(due));
+      return taken;
+    };
+    for (int batch = 0; batch < 60 && !testing::Test::HasFailure(); ++batch) {
+      for (int i = 0; i < 80; ++i) {
+        const double length = 0.1 * static_cast<double>(random() % static_cast<unsigned>(c.lengths));
+        const Entry e{clock + length, seq++, 0, static_cast<std::uint32_t>(i), 0};
+        queue.Push(e, length);
+        expected.push_back(e);
+      }
+      clock += c.clockStep;
+      const std::vector<Entry> taken = takeDue(clock + 0.15, batch);
       if (c.putBack)
         for (std::size_t i = 0; i < taken.size(); i += 3) {
           queue.PutBack(taken[i]);
           expected.push_back(taken[i]);
         }
     }
-    EXPECT_EQ(queue.Empty(), expected.empty()) << c.name;
+    takeDue(std::numeric_limits<double>::infinity(), -1);
+    EXPECT_TRUE(queue.Empty()) << c.name;
   }
 }
 
