@@ -19,14 +19,6 @@ constexpr const char* kTag = "engine";
 // so 0.1 s at 50 frames per second takes 5 frames, not 6.
 constexpr double kDueSlack = 1e-5;
 
-bool Later(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
-struct LaterCmp {
-  template <class T>
-  bool operator()(const T& a, const T& b) const {
-    return Later(a, b);
-  }
-};
-
 // A frame wait's test (WaitFrameUntil); one that throws counts as due, so the
 // routine goes on rather than waiting for ever.
 bool Due(bool (*due)(const void*), const void* context) {
@@ -38,6 +30,12 @@ bool Due(bool (*due)(const void*), const void* context) {
     logging::Error(kTag, "a routine's frame test threw");
   }
   return true;
+}
+
+// The run a parked wait was made in, if it is still on and not stopped.
+RoutineTask* Current(const Parked& e) {
+  RoutineTask* t = e.task;
+  return t->live && t->generation == e.generation && !t->stopped ? t : nullptr;
 }
 
 // The outermost-to-innermost chain of steps shares one task.
@@ -320,16 +318,11 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return t && !t->finished;
 }
 
-void RoutineScheduler::PushTimed(std::vector<Timed>& heap, const Timed& t) {
-  heap.push_back(t);
-  std::push_heap(heap.begin(), heap.end(), LaterCmp{});
-}
-
 void RoutineScheduler::ParkFrame(RoutineTask& t) {
   // Routines that run every frame park here at every resume: straight to
   // the list, reading no clock.
   t.wait = WaitKind::Frame;
-  frame_.push_back({t.slot, t.generation, Frame() + 1});
+  frame_.Push({&t, t.generation, Frame() + 1});
 }
 
 void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
@@ -341,22 +334,25 @@ void RoutineScheduler::Park(RoutineTask& t, WaitKind kind, double seconds) {
   const std::uint64_t ready = Frame() + 1;
   const Time& time = world_->GetTime();
   switch (kind) {
-    case WaitKind::Seconds:
-      PushTimed(seconds_, {time.time + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
+    case WaitKind::Seconds: {
+      const double length = std::max(0.0, seconds);
+      seconds_.Push({time.time + length, seq_++, ready, t.slot, t.generation}, length);
       break;
-    case WaitKind::SecondsRealtime:
-      PushTimed(realtime_,
-                {time.realtimeSinceStartup + std::max(0.0, seconds), seq_++, ready, t.slot, t.generation});
+    }
+    case WaitKind::SecondsRealtime: {
+      const double length = std::max(0.0, seconds);
+      realtime_.Push({time.realtimeSinceStartup + length, seq_++, ready, t.slot, t.generation}, length);
       break;
+    }
     case WaitKind::EndOfFrame:
-      endOfFrame_.push_back({t.slot, t.generation, 0});
+      endOfFrame_.Push({&t, t.generation, 0});
       break;
     case WaitKind::FixedStep:
-      fixed_.push_back({t.slot, t.generation, 0});
+      fixed_.Push({&t, t.generation, 0});
       break;
     case WaitKind::Until:
     case WaitKind::While:
-      predicate_.push_back({t.slot, t.generation, ready});
+      predicate_.Push({&t, t.generation, ready});
       break;
     case WaitKind::Frame:  // parked above
     case WaitKind::FrameUntil:
@@ -374,16 +370,14 @@ void RoutineScheduler::ParkFrameUntil(RoutineTask& t, bool (*due)(const void*), 
   gates_[t.slot] = {due, context};
   t.wait = WaitKind::FrameUntil;
   // Among the every-frame waits: asked in the order those resume.
-  frame_.push_back({t.slot, t.generation, Frame() + 1});
+  frame_.Push({&t, t.generation, Frame() + 1});
 }
 
-void RoutineScheduler::RunHeap(std::vector<Timed>& heap, double now) {
+void RoutineScheduler::RunTimed(TimedQueue& queue, double now) {
   const std::uint64_t frame = Frame();
   deferred_.clear();
-  while (!heap.empty() && heap.front().due <= now) {
-    std::pop_heap(heap.begin(), heap.end(), LaterCmp{});
-    const Timed e = heap.back();
-    heap.pop_back();
+  Timed e;
+  while (queue.PopDue(now, e)) {
     RoutineTask* t = Valid(e.slot, e.generation);
     if (!t) continue;
     if (e.readyFrame > frame) {
@@ -392,50 +386,58 @@ void RoutineScheduler::RunHeap(std::vector<Timed>& heap, double now) {
     }
     Resume(*t);
   }
-  for (const Timed& e : deferred_) PushTimed(heap, e);
+  for (const Timed& d : deferred_) queue.PutBack(d);
   deferred_.clear();
 }
 
-void RoutineScheduler::RunParked(std::vector<Parked>& list, std::vector<Parked>& spare, bool checkReady) {
+void RoutineScheduler::RunParked(ParkedList& list, ParkedList& spare, bool checkReady) {
   if (list.empty()) return;
   const std::uint64_t frame = Frame();
   spare.clear();
   spare.swap(list);  // waits parked while these run land in list, for next time
   for (const Parked& e : spare) {
-    RoutineTask* t = Valid(e.slot, e.generation);
+    RoutineTask* t = Current(e);
     if (!t) continue;
     if (checkReady && e.readyFrame > frame) {
-      list.push_back(e);
+      list.Push(e);
       continue;
     }
-    if (t->wait == WaitKind::FrameUntil) {
-      const FrameGate& gate = gates_[e.slot];
-      if (gate.due && !Due(gate.due, gate.context)) {
-        list.push_back(e);
-        continue;
+    switch (t->wait) {
+      case WaitKind::FrameUntil: {
+        const FrameGate& gate = gates_[t->slot];
+        if (gate.due && !Due(gate.due, gate.context)) {
+          list.Push(e);
+          continue;
+        }
+        // A test that broke its promise and ended its own routine.
+        if (!Current(e)) continue;
+        break;
       }
-      // A test that broke its promise and ended its own routine.
-      if (!Valid(e.slot, e.generation)) continue;
-    } else if (t->wait == WaitKind::Until || t->wait == WaitKind::While) {
-      bool holds = true;
-      t->executing = true;
-      try {
-        std::function<bool()>& predicate = predicates_[t->slot];
-        holds = !predicate || predicate();
-      } catch (const std::exception& ex) {
-        logging::Error(kTag, "a routine's wait condition threw: {}", ex.what());
+      case WaitKind::Until:
+      case WaitKind::While: {
+        bool holds = true;
+        t->executing = true;
+        try {
+          std::function<bool()>& predicate = predicates_[t->slot];
+          holds = !predicate || predicate();
+        } catch (const std::exception& ex) {
+          logging::Error(kTag, "a routine's wait condition threw: {}", ex.what());
+        }
+        t->executing = false;
+        if (t->stopped) {
+          Release(*t);
+          continue;
+        }
+        const bool resume = t->wait == WaitKind::Until ? holds : !holds;
+        if (!resume) {
+          list.Push(e);
+          continue;
+        }
+        predicates_[t->slot] = nullptr;
+        break;
       }
-      t->executing = false;
-      if (t->stopped) {
-        Release(*t);
-        continue;
-      }
-      const bool resume = t->wait == WaitKind::Until ? holds : !holds;
-      if (!resume) {
-        list.push_back(e);
-        continue;
-      }
-      predicates_[t->slot] = nullptr;
+      default:  // a frame, a fixed step, the end of the frame: due now
+        break;
     }
     Resume(*t);
   }
@@ -446,8 +448,8 @@ void RoutineScheduler::RunFixedStep() { RunParked(fixed_, fixedSpare_, false); }
 
 void RoutineScheduler::RunFrame() {
   const Time& time = world_->GetTime();
-  RunHeap(seconds_, time.time + kDueSlack);
-  RunHeap(realtime_, time.realtimeSinceStartup + kDueSlack);
+  RunTimed(seconds_, time.time + kDueSlack);
+  RunTimed(realtime_, time.realtimeSinceStartup + kDueSlack);
   RunParked(frame_, frameSpare_, true);
   RunParked(predicate_, predicateSpare_, true);
   RunInvokes();
@@ -466,9 +468,9 @@ void RoutineScheduler::Clear() {
   }
   for (std::uint32_t i = 0; i < calls_.size(); ++i)
     if (calls_[i].live) KillCall(i);
-  seconds_.clear();
-  realtime_.clear();
-  invokes_.clear();
+  seconds_.Clear();
+  realtime_.Clear();
+  invokes_.Clear();
   frame_.clear();
   predicate_.clear();
   endOfFrame_.clear();
@@ -497,8 +499,8 @@ bool RoutineScheduler::Invoke(Component& owner, const MethodEntry& method, float
   c.nextInOwner = owner.firstInvoke_;
   owner.firstInvoke_ = slot;
   ++invokesPending_;
-  PushTimed(invokes_,
-            {world_->GetTime().time + std::max(0.0f, delay), seq_++, Frame() + 1, slot, c.generation});
+  const double length = std::max(0.0f, delay);
+  invokes_.Push({world_->GetTime().time + length, seq_++, Frame() + 1, slot, c.generation}, length);
   return true;
 }
 
@@ -544,12 +546,13 @@ void RoutineScheduler::RunInvokes() {
   const double now = world_->GetTime().time + kDueSlack;
   const std::uint64_t frame = Frame();
   deferred_.clear();
-  while (!invokes_.empty() && invokes_.front().due <= now) {
-    std::pop_heap(invokes_.begin(), invokes_.end(), LaterCmp{});
-    Timed e = invokes_.back();
-    invokes_.pop_back();
-    if (e.slot >= calls_.size() || !calls_[e.slot].live || calls_[e.slot].generation != e.generation)
-      continue;
+  repeats_.clear();
+  const auto live = [this](const Timed& t) {
+    return t.slot < calls_.size() && calls_[t.slot].live && calls_[t.slot].generation == t.generation;
+  };
+  Timed e;
+  while (invokes_.PopDue(now, e)) {
+    if (!live(e)) continue;
     if (e.readyFrame > frame) {
       deferred_.push_back(e);
       continue;
@@ -564,14 +567,16 @@ void RoutineScheduler::RunInvokes() {
       e.due = c.rate > 0.0 ? e.due + c.rate : now;
       e.readyFrame = frame + 1;
       e.seq = seq_++;
-      deferred_.push_back(e);
+      repeats_.push_back(e);
     }
     owner->CallEntry(*method, Arg{});
   }
-  for (const Timed& e : deferred_)
-    if (e.slot < calls_.size() && calls_[e.slot].live && calls_[e.slot].generation == e.generation)
-      PushTimed(invokes_, e);
+  for (const Timed& d : deferred_)
+    if (live(d)) invokes_.PutBack(d);
+  for (const Timed& r : repeats_)
+    if (live(r)) invokes_.Push(r, std::max(0.0, calls_[r.slot].rate));
   deferred_.clear();
+  repeats_.clear();
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ParkedList.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/TimedQueue.hpp"
 
 namespace engine {
 
@@ -16,8 +18,8 @@ class Component;
 struct MethodEntry;
 
 // Runs the routines and timed invocations of one world's components. Timed
-// waits sit in heaps ordered by due time, so a frame costs little more than the
-// routines that are actually due. Stale entries (stopped routines, cancelled
+// waits sit in queues ordered by due time, so a frame costs little more than
+// the routines that are actually due. Stale entries (stopped routines, cancelled
 // calls) are recognised by a generation and skipped.
 class RoutineScheduler {
  public:
@@ -63,18 +65,7 @@ class RoutineScheduler {
 
  private:
   static constexpr std::uint32_t kNone = 0xffffffffu;
-  struct Timed {
-    double due;
-    std::uint64_t seq;
-    std::uint64_t readyFrame;
-    std::uint32_t slot;
-    std::uint32_t generation;
-  };
-  struct Parked {
-    std::uint32_t slot;
-    std::uint32_t generation;
-    std::uint64_t readyFrame;
-  };
+  using Timed = TimedQueue::Entry;
   struct FrameGate {
     bool (*due)(const void*) = nullptr;
     const void* context = nullptr;
@@ -94,11 +85,10 @@ class RoutineScheduler {
   void Release(RoutineTask& t);
   void StopTask(RoutineTask& t);
   void Unlink(RoutineTask& t);
-  void RunHeap(std::vector<Timed>& heap, double now);
-  void RunParked(std::vector<Parked>& list, std::vector<Parked>& spare, bool checkReady);
+  void RunTimed(TimedQueue& queue, double now);
+  void RunParked(ParkedList& list, ParkedList& spare, bool checkReady);
   void RunInvokes();
   void KillCall(std::uint32_t slot);
-  void PushTimed(std::vector<Timed>& heap, const Timed& t);
   std::uint64_t Frame() const;
 
   World* world_;
@@ -115,9 +105,9 @@ class RoutineScheduler {
   std::vector<FrameGate> gates_;
   std::vector<std::uint32_t> freeTasks_;
   std::size_t running_ = 0;
-  std::vector<Timed> seconds_, realtime_, invokes_, deferred_;
-  std::vector<Parked> frame_, frameSpare_, predicate_, predicateSpare_, endOfFrame_, endSpare_, fixed_,
-      fixedSpare_;
+  TimedQueue seconds_, realtime_, invokes_;
+  std::vector<Timed> deferred_, repeats_;
+  ParkedList frame_, frameSpare_, predicate_, predicateSpare_, endOfFrame_, endSpare_, fixed_, fixedSpare_;
   std::vector<Call> calls_;
   std::vector<std::uint32_t> freeCalls_;
   std::size_t invokesPending_ = 0;

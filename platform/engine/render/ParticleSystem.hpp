@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -32,9 +33,9 @@ class ParticleSystem : public Component {
   bool IsEmitting() const { return playing_ && !paused_ && !stopped_; }
   bool IsPaused() const { return paused_; }
   // Something is left to show (or still to emit).
-  bool IsAlive() const { return (playing_ && !stopped_) || !ages_.empty(); }
+  bool IsAlive() const { return (playing_ && !stopped_) || ParticleCount() > 0; }
   float Time() const { return time_; }
-  int ParticleCount() const { return static_cast<int>(ages_.size()); }
+  int ParticleCount() const { return static_cast<int>(byAge_ ? ages_.size() : births_.size() - oldest_); }
 
   void Simulate(float dt);
 
@@ -48,7 +49,32 @@ class ParticleSystem : public Component {
   friend class RenderSystem;
   template <class F>
   void ForTree(bool withChildren, F f);
-  std::vector<float> ages_;
+  void Age(float dt);
+  void DropDue();
+  bool CountLifeSteps(float dt, float life);
+  void SwitchToAges();
+  void DropAll();
+
+  // A particle's age is the sum, in float, of the step times since its
+  // birth. While every step since the oldest living one was born took the
+  // same time, that sum depends on the number of steps alone, so a particle
+  // is kept as the step it was born after and lives exactly lifeSteps_
+  // steps: a frame costs nothing per particle. Once the step time changes
+  // under living particles, their ages are worked out and kept (ages_,
+  // byAge_) until the system is empty again. Both ways a particle goes in
+  // the same step.
+  std::vector<std::uint32_t> births_;  // oldest first, from oldest_ on
+  std::size_t oldest_ = 0;
+  std::uint32_t steps_ = 0;
+  std::uint32_t nextDeath_ = 0;  // the step the oldest goes in; steps_ itself with nobody alive
+  float stepTime_ = 0.0f;
+  float lifeCounted_ = 0.0f;  // the lifetime and step time lifeSteps_ was counted for
+  float lifeStepTime_ = 0.0f;
+  std::uint32_t lifeSteps_ = 0;  // 0: not counted, or no bounded count
+  bool lifeCountKnown_ = false;
+  bool bySteps_ = false;  // the last step went by steps: the next may too, at the same step time and lifetime
+  bool byAge_ = false;
+  std::vector<float> ages_;  // oldest first, while byAge_
   float time_ = 0.0f;
   float delayLeft_ = 0.0f;
   float emitCarry_ = 0.0f;
