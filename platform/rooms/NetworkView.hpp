@@ -56,7 +56,7 @@ class NetworkView {
   OwnershipOption Ownership() const { return ownership_; }
   void SetOwnership(OwnershipOption o) { ownership_ = o; }
   ViewSynchronization Synchronization() const { return sync_; }
-  void SetSynchronization(ViewSynchronization s) { sync_ = s; }
+  void SetSynchronization(ViewSynchronization s);
 
   // Observed components; the view does not own them, and a component
   // removes itself before it goes away.
