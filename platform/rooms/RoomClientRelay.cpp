@@ -108,7 +108,7 @@ bool RoomClient::OnRpcCall(ByteReader& r) {
   struct GiveBack {
     RpcArgsShelf& shelf;
     RpcArgsShelf::Lent& lent;
-    ~GiveBack() { shelf.GiveBack(std::move(lent)); }
+    ~GiveBack() { shelf.GiveBack(lent); }
   } giveBack{rpcArgs_, lent};
   ByteReader body(m.args.data, m.args.size);
   if (!ValueCodec::ReadArray(body, args, &types_, def_.decodeLimits) || !body.AtEnd()) return false;

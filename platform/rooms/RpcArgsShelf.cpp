@@ -1,7 +1,5 @@
 #include "rooms/RpcArgsShelf.hpp"
 
-#include <utility>
-
 namespace rooms {
 
 std::size_t RpcArgsShelf::SlotOf(std::string_view method) {
@@ -12,12 +10,5 @@ std::size_t RpcArgsShelf::SlotOf(std::string_view method) {
   kept_.push_back(Kept{std::string(method), {}});
   return last_ = kept_.size() - 1;
 }
-
-RpcArgsShelf::Lent RpcArgsShelf::Take(std::string_view method) {
-  const std::size_t slot = SlotOf(method);
-  return {std::move(At(slot)), slot};
-}
-
-void RpcArgsShelf::GiveBack(Lent lent) { At(lent.slot) = std::move(lent.args); }
 
 }  // namespace rooms

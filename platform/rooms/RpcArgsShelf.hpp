@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rooms/Value.hpp"
@@ -25,9 +26,12 @@ class RpcArgsShelf {
   };
   // A handler may take a call of the same method in turn, which then decodes
   // into a fresh array.
-  Lent Take(std::string_view method);
+  Lent Take(std::string_view method) {
+    const std::size_t slot = SlotOf(method);
+    return {std::move(At(slot)), slot};
+  }
   // Back after the call, for the next one of the method.
-  void GiveBack(Lent lent);
+  void GiveBack(Lent& lent) { At(lent.slot).swap(lent.args); }
 
   std::size_t OwnArrays() const { return kept_.size(); }
 

@@ -21,14 +21,14 @@ void Receive(RpcArgsShelf& shelf, std::string_view method, const Value::Array& s
   ByteReader r(bytes.data(), bytes.size());
   ASSERT_TRUE(ValueCodec::ReadArray(r, lent.args, nullptr, DecodeLimits{}));
   EXPECT_EQ(lent.args, sent);
-  shelf.GiveBack(std::move(lent));
+  shelf.GiveBack(lent);
 }
 
 const char* StringRoom(RpcArgsShelf& shelf, std::string_view method) {
   RpcArgsShelf::Lent lent = shelf.Take(method);
   const Value::Array& args = lent.args;
   const char* room = args.empty() || !args[0].As<std::string>() ? nullptr : args[0].As<std::string>()->data();
-  shelf.GiveBack(std::move(lent));
+  shelf.GiveBack(lent);
   return room;
 }
 
