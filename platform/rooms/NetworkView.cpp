@@ -68,7 +68,7 @@ void NetworkView::SetSynchronization(ViewSynchronization s) {
   if (s == ViewSynchronization::UnreliableOnChange) lastSent_.reserve(kUsualStateBytes);
 }
 
-bool NetworkView::Rpc(std::string_view method, RpcTarget target, Value::Array args,
+bool NetworkView::Rpc(std::string_view method, RpcTarget target, const Value::Array& args,
                       const RpcOptions& options) {
   if (!client_) {
     logging::Warn("rooms", "remote call {} on a view without a client", method);
