@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Callbacks.hpp"
+#include "engine/core/NodeShelf.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/data/Fields.hpp"
-#include "orvane/common/core/NodeShelf.hpp"
 #include "orvane/common/core/SingletonBehaviour.hpp"
 #include "orvane/network/INetworkSerializableContainer.hpp"
 #include "rooms/Stream.hpp"
@@ -63,7 +63,7 @@ class NetworkLowRateSyncManager : public common::SingletonBehaviour<NetworkLowRa
 
   std::map<int, INetworkSerializable*> serializables_;
   // Animals come into play and leave with their views' ids.
-  common::NodeShelf<std::map<int, INetworkSerializable*>> spareNodes_;
+  engine::NodeShelf<std::map<int, INetworkSerializable*>> spareNodes_;
   rooms::Stream writeStream_{true};
   rooms::Stream readStream_{false};
   std::vector<std::size_t> lengthSlots_;

@@ -97,9 +97,15 @@ void NetworkNPCSpawnManager::SendPackSpawn(gralmok::NPCSpawnArea* area) {
   // as the room fills.
   sent_.Members.reserve(NPCPackSpawnRecord::kMaxMembers);
   if (!NPCPackSpawnRecord::FromSpawnArea(*area, sent_)) return;
-  rooms::Bytes bytes(sent_.Size());
+  // The record is written over the last one's bytes, in an argument list
+  // kept for it, so a respawn's call allocates nothing for it.
+  if (spawnArgs_.size() != 1) spawnArgs_.resize(1);
+  rooms::Bytes& bytes = spawnArgs_[0].BytesInPlace();
+  bytes.reserve(NPCPackSpawnRecord::kHeaderSize +
+                NPCPackMemberRecord::kSize * NPCPackSpawnRecord::kMaxMembers);
+  bytes.resize(sent_.Size());
   NPCPackSpawnRecord::Write(sent_, bytes, 0);
-  view->View().Rpc(kSpawnRPC, rooms::RpcTarget::Others, {rooms::Value(std::move(bytes))});
+  view->View().Rpc(kSpawnRPC, rooms::RpcTarget::Others, spawnArgs_);
 }
 
 void NetworkNPCSpawnManager::SpawnRPC(const rooms::Value::Array& args) {

@@ -63,6 +63,7 @@ class NetworkNPCSpawnManager : public common::SingletonBehaviour<NetworkNPCSpawn
   engine::Ref<rooms::NetworkViewComponent> view_;
   // The pack being announced, reused from spawn to spawn.
   NPCPackSpawnRecord sent_;
+  rooms::Value::Array spawnArgs_;  // the spawn call's one argument, its bytes kept
   bool wasMaster_ = false;
   engine::CallbackId spawnedId_ = 0;
   bool listening_ = false;

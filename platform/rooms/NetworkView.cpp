@@ -58,7 +58,17 @@ void NetworkView::RemoveRpc(std::string_view method) {
   if (it != rpcs_.end()) rpcs_.erase(it);
 }
 
-bool NetworkView::Rpc(std::string_view method, RpcTarget target, Value::Array args,
+void NetworkView::SetSynchronization(ViewSynchronization s) {
+  sync_ = s;
+  // A view sent on change keeps the state it sent last. Room for a usual one
+  // is made as the view is set up, most often as its object loads, so its
+  // first send (for a pooled character, in play when it is first lent out)
+  // allocates nothing.
+  constexpr std::size_t kUsualStateBytes = 64;
+  if (s == ViewSynchronization::UnreliableOnChange) lastSent_.reserve(kUsualStateBytes);
+}
+
+bool NetworkView::Rpc(std::string_view method, RpcTarget target, const Value::Array& args,
                       const RpcOptions& options) {
   if (!client_) {
     logging::Warn("rooms", "remote call {} on a view without a client", method);

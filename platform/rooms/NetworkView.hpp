@@ -56,7 +56,7 @@ class NetworkView {
   OwnershipOption Ownership() const { return ownership_; }
   void SetOwnership(OwnershipOption o) { ownership_ = o; }
   ViewSynchronization Synchronization() const { return sync_; }
-  void SetSynchronization(ViewSynchronization s) { sync_ = s; }
+  void SetSynchronization(ViewSynchronization s);
 
   // Observed components; the view does not own them, and a component
   // removes itself before it goes away.
@@ -68,7 +68,8 @@ class NetworkView {
   void RemoveRpc(std::string_view method);
   bool HasRpc(std::string_view method) const { return rpcs_.find(method) != rpcs_.end(); }
   // False (and a log line) when there is no room or the call could not be encoded.
-  bool Rpc(std::string_view method, RpcTarget target, Value::Array args = {}, const RpcOptions& options = {});
+  bool Rpc(std::string_view method, RpcTarget target, const Value::Array& args = {},
+           const RpcOptions& options = {});
   // The same with the arguments listed in place; they go through an array
   // the view keeps, so a call in a steady game allocates nothing for them.
   bool Rpc(std::string_view method, RpcTarget target, std::initializer_list<Value> args,

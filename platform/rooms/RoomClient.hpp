@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/NodeShelf.hpp"
 #include "rooms/ClientListener.hpp"
 #include "rooms/ConnectionState.hpp"
 #include "rooms/CustomTypes.hpp"
@@ -18,6 +19,7 @@
 #include "rooms/Regions.hpp"
 #include "rooms/Room.hpp"
 #include "rooms/RoomOptions.hpp"
+#include "rooms/RpcArgsShelf.hpp"
 #include "rooms/SettingsStore.hpp"
 #include "rooms/Stream.hpp"
 #include "rooms/Transport.hpp"
@@ -333,7 +335,9 @@ class RoomClient {
   mutable Player outsidePlayer_;
   std::bitset<256> groups_;
 
-  std::unordered_map<int, NetworkView*> views_;
+  using Views = std::unordered_map<int, NetworkView*>;
+  Views views_;
+  engine::NodeShelf<Views> spareViewNodes_;  // views of pooled characters come and go
   std::vector<NetworkView*> attached_;
   std::vector<int> allocatedIds_;
 
@@ -347,7 +351,7 @@ class RoomClient {
   std::vector<std::uint8_t> entryScratch_;
   std::vector<std::uint8_t> eventBuffer_;    // PollTransport's, between calls
   PropertyTable changesScratch_;             // property changes are read into it
-  Value::Array rpcArgsScratch_;              // and remote calls' arguments
+  RpcArgsShelf rpcArgs_;                     // and remote calls' arguments
   Value eventContent_;                       // and events' contents
   std::vector<std::uint8_t> encodeScratch_;  // a value encoded before it goes into a message
   msg::SerializeData serializeIn_;           // kept so its list keeps its room

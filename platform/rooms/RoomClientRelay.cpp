@@ -101,14 +101,15 @@ bool RoomClient::OnRpcCall(ByteReader& r) {
   info.sentServerTime = m.sentTime;
   const std::int32_t viewId = m.view;
   const std::string_view method = m.method;
-  // The arguments are read into a kept array, handed back afterwards, so a
-  // call allocates nothing for them once the array has its room.
-  Value::Array args = std::move(rpcArgsScratch_);
+  // The arguments are read into the method's kept array, handed back
+  // afterwards, so a call allocates nothing for them once the array has its room.
+  RpcArgsShelf::Lent lent = rpcArgs_.Take(method);
+  Value::Array& args = lent.args;
   struct GiveBack {
-    Value::Array& args;
-    Value::Array& kept;
-    ~GiveBack() { kept = std::move(args); }
-  } giveBack{args, rpcArgsScratch_};
+    RpcArgsShelf& shelf;
+    RpcArgsShelf::Lent& lent;
+    ~GiveBack() { shelf.GiveBack(lent); }
+  } giveBack{rpcArgs_, lent};
   ByteReader body(m.args.data, m.args.size);
   if (!ValueCodec::ReadArray(body, args, &types_, def_.decodeLimits) || !body.AtEnd()) return false;
   if (!room_) return true;

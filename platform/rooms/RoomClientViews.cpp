@@ -21,7 +21,7 @@ void RoomClient::RegisterView(NetworkView& view) {
 void RoomClient::UnregisterView(NetworkView& view) {
   if (view.client_ != this) return;
   auto it = views_.find(view.viewId_);
-  if (it != views_.end() && it->second == &view) views_.erase(it);
+  if (it != views_.end() && it->second == &view) spareViewNodes_.Erase(views_, it);
   attached_.erase(std::remove(attached_.begin(), attached_.end(), &view), attached_.end());
   view.client_ = nullptr;
 }
@@ -29,10 +29,10 @@ void RoomClient::UnregisterView(NetworkView& view) {
 void RoomClient::MoveView(NetworkView& view, int oldId, int newId) {
   if (oldId != 0) {
     auto it = views_.find(oldId);
-    if (it != views_.end() && it->second == &view) views_.erase(it);
+    if (it != views_.end() && it->second == &view) spareViewNodes_.Erase(views_, it);
   }
   if (newId == 0) return;
-  auto [it, inserted] = views_.emplace(newId, &view);
+  auto [it, inserted] = spareViewNodes_.Emplace(views_, newId, &view);
   if (!inserted && it->second != &view)
     logging::Warn(kTag, "view id {} is already taken here: the second view is not registered", newId);
 }

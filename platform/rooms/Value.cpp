@@ -49,6 +49,11 @@ const char* ValueKindName(ValueKind kind) {
 
 Value::Value(PropertyTable table) : v_(std::make_shared<const PropertyTable>(std::move(table))) {}
 
+Bytes& Value::BytesInPlace() {
+  if (auto* held = std::get_if<Bytes>(&v_)) return *held;
+  return v_.emplace<Bytes>();
+}
+
 Value Value::CustomBytes(std::uint8_t code, Bytes bytes) {
   auto c = std::make_shared<CustomValue>();
   c->code = code;

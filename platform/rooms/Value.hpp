@@ -99,6 +99,10 @@ class Value {
     if (const T* p = std::get_if<T>(&v_)) return *p;
     return fallback;
   }
+  // The bytes held, to be written over in place, so a kept value sent
+  // again and again keeps their room; a value of another kind is made
+  // empty bytes first.
+  Bytes& BytesInPlace();
   const PropertyTable* AsTable() const;
   const CustomValue* AsCustom() const;
   // The object of a custom value when it holds a T.

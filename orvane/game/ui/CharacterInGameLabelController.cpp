@@ -59,8 +59,11 @@ void CharacterInGameLabelController::OnEnable() {
       h->HealthChanged.Add(this, &CharacterInGameLabelController::HandleHealthChange);
       h->MaxHealthChanged.Add(this, &CharacterInGameLabelController::HandleMaxHealthChange);
     }
-    common::Messenger<common::CharacterCache*>::AddListener(
-        kCriticalDamage, this, &CharacterInGameLabelController::HandleCriticalDamage);
+    if (!listensForCriticals_) {
+      common::Messenger<common::CharacterCache*>::AddListener(
+          kCriticalDamage, this, &CharacterInGameLabelController::HandleCriticalDamage);
+      listensForCriticals_ = true;
+    }
     PlayerInfo* info = character->GetCachedComponent<PlayerInfo>();
     rpgController_ = info ? info->playerRPGController() : nullptr;
     if (rpgController_) {
@@ -83,12 +86,16 @@ void CharacterInGameLabelController::OnDisable() {
     h->HealthChanged.RemoveOwner(this);
     h->MaxHealthChanged.RemoveOwner(this);
   }
-  common::Messenger<common::CharacterCache*>::RemoveListener(
-      kCriticalDamage, this, &CharacterInGameLabelController::HandleCriticalDamage);
   if (rpgController_) {
     rpgController_->OnExpChange.RemoveOwner(this);
     rpgController_->OnLevelChange.RemoveOwner(this);
   }
+}
+
+void CharacterInGameLabelController::OnDestroy() {
+  if (listensForCriticals_)
+    common::Messenger<common::CharacterCache*>::RemoveListener(
+        kCriticalDamage, this, &CharacterInGameLabelController::HandleCriticalDamage);
 }
 
 void CharacterInGameLabelController::HandleHealthChange(common::HealthController*, float previous,
@@ -138,7 +145,7 @@ engine::Routine CharacterInGameLabelController::RefreshRegeneration() {
 }
 
 void CharacterInGameLabelController::HandleCriticalDamage(common::CharacterCache* dealer) {
-  if (dealer != characterCache_.Get() || !dealer) return;
+  if (!IsActiveAndEnabled() || dealer != characterCache_.Get() || !dealer) return;
   if (common::InGameLabelController* labels = Labels())
     labels->ShowLabel("critical\nstrike", common::InGameLabelType::Critical, GetLabelAnchor(),
                       kStyleDuration);

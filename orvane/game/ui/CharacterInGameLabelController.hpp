@@ -30,6 +30,7 @@ class CharacterInGameLabelController : public engine::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // The character's overhead canvas handle, looked up again while unset.
   engine::Transform* GetLabelAnchor();
@@ -71,6 +72,10 @@ class CharacterInGameLabelController : public engine::Component {
   engine::Routine regenerationRoutine_;
   double lastDamageLabelTime_ = -1.0;
   bool healthTracked_ = false;
+  // The critical-strike listener is added on the first enable and kept
+  // until the controller goes: a pooled character enabled again and again
+  // would otherwise wrap a new handler on the bus each time.
+  bool listensForCriticals_ = false;
 
   ENGINE_FIELDS(CharacterInGameLabelController, damageRefreshTime, regenerationRefreshTime)
 };

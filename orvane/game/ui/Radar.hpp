@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/NodeShelf.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/data/Fields.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "orvane/common/characters/CharacterCache.hpp"
-#include "orvane/common/core/NodeShelf.hpp"
 #include "orvane/common/core/ObjectPool.hpp"
 #include "orvane/common/presentation/ImageReusable.hpp"
 
@@ -83,7 +83,7 @@ class Radar : public engine::Component {
   // it goes, so the key never outlives it.
   using Icons = std::unordered_map<const common::CharacterCache*, engine::Ref<quality::ImageReusable>>;
   Icons icons_;
-  common::NodeShelf<Icons> spareIcons_;  // characters come and go with their pools
+  engine::NodeShelf<Icons> spareIcons_;  // characters come and go with their pools
   float radarRangeSquared_ = 0.0f;
   float tier2RangeSquared_ = 0.0f;
   float tier3RangeSquared_ = 0.0f;

@@ -31,6 +31,32 @@ TEST(NetworkViewComponentTest, InTheClientsRegistryWhileEnabledAndUnderItsCurren
   EXPECT_EQ(c->FindView(9), nullptr);
 }
 
+// Views of pooled characters leave the registry and come back under other
+// ids, in the registry's kept entries: an id let go of finds nothing, even
+// once another view took its entry, and an id already taken stays its
+// first view's.
+TEST(NetworkViewComponentTest, AnIdLetGoOfFindsNothingAfterAnotherViewTakesItsPlace) {
+  roomstest::Harness h;
+  roomstest::TestClient& c = h.AddClient("a");
+  engine::World::Scope scope(*c.world);
+  NetworkView a, b;
+  a.SetViewId(7);
+  c->RegisterView(a);
+  c->UnregisterView(a);
+  b.SetViewId(8);
+  c->RegisterView(b);
+  EXPECT_EQ(c->FindView(7), nullptr);
+  EXPECT_EQ(c->FindView(8), &b);
+  a.SetViewId(8);
+  c->RegisterView(a);  // taken: refused with a log line
+  EXPECT_EQ(c->FindView(8), &b);
+  c->UnregisterView(b);
+  EXPECT_EQ(c->FindView(8), nullptr) << "the refused view did not slip in";
+  a.SetViewId(9);
+  EXPECT_EQ(c->FindView(9), &a);
+  EXPECT_EQ(c->FindView(7), nullptr);
+}
+
 TEST(NetworkViewComponentTest, ALocalPlayersViewTakesAnIdOfItsRangeInARoom) {
   roomstest::Harness h;
   roomstest::TestClient& c = h.AddClient("a");

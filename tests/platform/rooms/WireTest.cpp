@@ -328,6 +328,19 @@ TEST(Wire, ByteStringsWrittenOrReadEveryTurnTakeTheRoomOfTheLastTurns) {
   EXPECT_EQ(into.As<Value::Array>()->at(1).Get<std::int32_t>(0), 4);
 }
 
+TEST(Wire, BytesWrittenInPlaceKeepTheirRoomAndAnotherKindBecomesEmptyBytes) {
+  Value v(std::int32_t{3});
+  Bytes& first = v.BytesInPlace();
+  EXPECT_TRUE(first.empty());
+  first.assign(40, 1);
+  const std::uint8_t* room = first.data();
+  Bytes& again = v.BytesInPlace();
+  EXPECT_EQ(again.size(), 40u) << "held bytes are handed over as they stand";
+  again.assign(30, 2);
+  EXPECT_EQ(v.As<Bytes>()->data(), room);
+  EXPECT_EQ(v, Value(Bytes(30, 2)));
+}
+
 TEST(LobbyFilterTest, MatchesRoomsByTheirListedProperties) {
   PropertyTable room;
   room.Set("C0", std::int32_t{1})

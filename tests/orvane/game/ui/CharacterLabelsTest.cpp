@@ -184,6 +184,25 @@ TEST_F(CharacterLabelsTest, ACriticalStrikeIsShownAboveTheCharacterThatDealtIt) 
   EXPECT_TRUE(Shown(target).empty());
 }
 
+// A pooled character is put away and lent out again many times: while put
+// away it shows no critical strike, and lent out again it shows one per
+// strike, however often it went round.
+TEST_F(CharacterLabelsTest, ACriticalStrikeShowsOnceOnACharacterLentOutAgainAndNotWhilePutAway) {
+  Character attacker = Make(Kind::Animal);
+  auto* dealer = attacker.root->GetComponent<common::CharacterCache>();
+  auto strike = [&] {
+    common::Messenger<common::CharacterCache*>::Broadcast("OnCharacterCriticalDamage", dealer);
+  };
+  for (int round = 0; round < 3; ++round) {
+    attacker.root->SetActive(false);
+    strike();
+    EXPECT_TRUE(Shown(attacker).empty()) << "put away, round " << round;
+    attacker.root->SetActive(true);
+  }
+  strike();
+  EXPECT_EQ(Shown(attacker), std::vector<std::string>{"critical\nstrike"});
+}
+
 TEST_F(CharacterLabelsTest, ExperienceAndLevelUpAreQueuedApartAndOnlyALevelUpShowsOnOthers) {
   Character mine = Make(Kind::Mine);
   Character remote = Make(Kind::Remote);

@@ -5,9 +5,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "orvane/common/core/NodeShelf.hpp"
+#include "engine/core/NodeShelf.hpp"
 
-namespace orvane::common {
+namespace engine {
 namespace {
 
 template <class Map>
@@ -52,4 +52,4 @@ TYPED_TEST(NodeShelfTest, AKeyAlreadyThereKeepsItsValueAndTheShelfKeepsTheNode) 
 }
 
 }  // namespace
-}  // namespace orvane::common
+}  // namespace engine

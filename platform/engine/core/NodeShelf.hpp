@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvane::common {
+namespace engine {
 
 // The nodes a node-based map (std::map, std::unordered_map) let go of, kept
 // to hold the next entries: maps whose entries come and go in play, as the
@@ -57,4 +57,4 @@ class NodeShelf {
   std::vector<typename Map::node_type> spares_;
 };
 
-}  // namespace orvane::common
+}  // namespace engine
