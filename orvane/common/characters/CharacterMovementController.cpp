@@ -59,12 +59,15 @@ void CharacterMovementController::Stop() {
 
 void CharacterMovementController::OnFrame() {
   const float dt = GetWorld().GetTime().deltaTime;
-  RotateCharacter(dt);
-  MoveCharacter(dt);
+  if (movementEnabled && rotationEnabled) RotateCharacter(dt);
+  const glm::vec3 previous = velocity_;
+  velocity_ = glm::vec3(0.0f, -kFallSpeed, 0.0f);
+  if (movementEnabled) velocity_ += CalculatePlanarVelocity(previous, dt);
+  // A character held still with no listener and no controller is done here.
+  if (!OnBeforeMove.Empty() || controller_.Get()) MoveCharacter(dt);
 }
 
 void CharacterMovementController::RotateCharacter(float dt) {
-  if (!movementEnabled || !rotationEnabled) return;
   rotation_ = rotationInput_ * angularSpeed;
   engine::Transform& t = GetTransform();
   // About +Y a positive angle takes +Z (forward) toward +X (right).
@@ -73,9 +76,6 @@ void CharacterMovementController::RotateCharacter(float dt) {
 }
 
 void CharacterMovementController::MoveCharacter(float dt) {
-  const glm::vec3 previous = velocity_;
-  velocity_ = glm::vec3(0.0f, -kFallSpeed, 0.0f);
-  if (movementEnabled) velocity_ += CalculatePlanarVelocity(previous, dt);
   if (!OnBeforeMove.Empty()) OnBeforeMove.Invoke();
   engine::CharacterController* c = controller_.Get();
   if (!c) return;

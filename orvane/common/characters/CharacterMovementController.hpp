@@ -87,8 +87,12 @@ class CharacterMovementController : public engine::Component, public IMovementCo
   bool rotationEnabled = true;
 
  private:
-  void RotateCharacter(float dt);
-  void MoveCharacter(float dt);
+  // Turns by the input; called with movement and rotation on. Both are out
+  // of line so that the frame of a character held still stays a few loads
+  // and compares.
+  [[gnu::noinline]] void RotateCharacter(float dt);
+  // Lets the listeners correct the velocity, then moves the controller by it.
+  [[gnu::noinline]] void MoveCharacter(float dt);
 
   engine::Ref<engine::CharacterController> controller_;
   engine::Ref<CharacterCache> cache_;

@@ -55,8 +55,12 @@ void CharacterSounds::OnFrame() {
   if (!group) return;
   roamTimer_ -= GetWorld().GetTime().deltaTime;
   if (roamTimer_ > 0.0f) return;
+  PlayRoamSound(*group);
+}
+
+void CharacterSounds::PlayRoamSound(const AudioGroup& group) {
   const std::shared_ptr<engine::AudioClip> clip =
-      SoundManager::Instance()->PlayGroup(group, characterAudioSource.Get(), AudioType::SOUND, -1.0f);
+      SoundManager::Instance()->PlayGroup(&group, characterAudioSource.Get(), AudioType::SOUND, -1.0f);
   roamInterval_ = (clip ? clip->length : 0.0f) + DrawPause();
   roamTimer_ = roamInterval_;
 }

@@ -49,6 +49,9 @@ class CharacterSounds : public engine::Component {
   void OnCharacterDataChanged() { ApplySoundProperties(); }
   void ApplySoundProperties();
   float DrawPause();
+  // Out of the frame's way: most frames only count down, and a character
+  // without roam sounds not even that.
+  [[gnu::noinline]] void PlayRoamSound(const AudioGroup& group);
 
   float roamTimer_ = 0.0f;
   float roamInterval_ = 0.0f;

@@ -60,8 +60,7 @@ void TimedQueue::PopFront(Lane& lane) {
   }
 }
 
-bool TimedQueue::PopDue(double now, Entry& out) {
-  if (now < earliestDue_) return false;
+bool TimedQueue::PopEarliest(double now, Entry& out) {
   Lane* from = nullptr;
   const Entry* earliest = heap_.empty() ? nullptr : &heap_.front();
   for (Lane& lane : lanes_) {

@@ -32,8 +32,9 @@ class TimedQueue {
   // An entry taken too early goes back (to the heap: it is older than its
   // lane's newest).
   void PutBack(const Entry& e);
-  // Takes the earliest entry if it is due by now.
-  bool PopDue(double now, Entry& out);
+  // Takes the earliest entry if it is due by now. Asked every frame of
+  // every queue, mostly with nothing due: that answer is a compare here.
+  bool PopDue(double now, Entry& out) { return !(now < earliestDue_) && PopEarliest(now, out); }
   bool Empty() const;
   void Clear();
 
@@ -53,6 +54,8 @@ class TimedQueue {
     bool operator()(const Entry& a, const Entry& b) const { return Before(b, a); }
   };
   Lane* LaneFor(double length);
+  // PopDue once something may be due.
+  bool PopEarliest(double now, Entry& out);
   void PopFront(Lane& lane);
 
   std::vector<Lane> lanes_;

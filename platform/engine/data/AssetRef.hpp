@@ -40,11 +40,14 @@ class AssetRef {
   const std::string& Path() const { return path_; }
 
   // Read every frame by many components: a target already at hand is
-  // returned without taking a share of it.
+  // returned without taking a share of it, and a reference to nothing
+  // answers at once (only a path is ever loaded, so with none there is no
+  // target to look for).
   T* Get() const {
     if (owned_) return owned_.get();
+    if (path_.empty()) return nullptr;
     if (loadedRaw_ && !loaded_.expired()) return loadedRaw_;
-    return Shared().get();
+    return Load();
   }
   std::shared_ptr<T> Shared() const {
     if (owned_) return owned_;
@@ -65,6 +68,8 @@ class AssetRef {
  private:
   friend struct CodecTraits<AssetRef<T>>;
   static const void* CurrentWorldTag() { return detail::CurrentResourcesTag(); }
+  // Get's rare way, kept out of its callers so that theirs stay short.
+  [[gnu::noinline]] T* Load() const { return Shared().get(); }
   void Remember(const std::shared_ptr<T>& target) const {
     loaded_ = target;
     loadedRaw_ = target.get();
