@@ -139,29 +139,14 @@ bool CharacterController::SimpleMove(glm::vec3 speed) {
   return grounded;
 }
 
-bool CharacterController::HitReceiversHold() {
-  const Object& o = GetObject();
-  const std::uint64_t version = GetWorld().Objects().ShapeVersion();
-  if (version == receiversVersion_) return true;
-  if (o.ComponentCount() != walked_.size()) return false;
-  for (std::size_t i = 0; i < walked_.size(); ++i) {
-    const Component* c = o.ComponentAt(i);
-    if (c != walked_[i].first || &c->Type() != walked_[i].second) return false;
-  }
-  receiversVersion_ = version;
-  return true;
-}
-
 void CharacterController::FindHitReceivers() {
   const Object& o = GetObject();
   receivers_.clear();
-  walked_.clear();
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     Component* c = o.ComponentAt(i);
-    walked_.emplace_back(c, &c->Type());
     if (auto* handler = ComponentAs<ContactHandler>(c)) receivers_.push_back({c, handler, i});
   }
-  receiversVersion_ = GetWorld().Objects().ShapeVersion();
+  receiversVersion_ = o.ComponentsVersion();
   ++receiversFound_;
 }
 

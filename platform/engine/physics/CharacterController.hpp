@@ -74,19 +74,18 @@ class CharacterController : public Collider {
   // The contact handlers of the object, in their order, with their place
   // among its components. A character meets the ground at every move and
   // carries a few dozen components: walking them with a cast each was most
-  // of what a hit cost. The list is checked against the components (by
-  // address and type) only after the world's shape changed.
+  // of what a hit cost. The list holds while the object's components are
+  // the ones it was found among (Object::ComponentsVersion).
   struct HitReceiver {
     Component* component;
     ContactHandler* handler;
     std::size_t at;
   };
-  bool HitReceiversHold();
+  bool HitReceiversHold() const { return receiversVersion_ == GetObject().ComponentsVersion(); }
   void FindHitReceivers();
 
   std::vector<HitReceiver> receivers_;
-  std::vector<std::pair<const Component*, const ComponentType*>> walked_;
-  std::uint64_t receiversVersion_ = 0;  // the shape version they were checked at
+  std::uint64_t receiversVersion_ = 0;  // the components version they were found at; 0: never
   std::uint64_t receiversFound_ = 0;    // counts the times they were found again
 
   std::unique_ptr<CharacterMover> mover_;
