@@ -1,10 +1,10 @@
 #include "engine/render/ParticleSystem.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/VectorMath.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 namespace engine {
@@ -19,8 +19,6 @@ constexpr std::uint32_t kMostLifeSteps = 1u << 16;
 // Births of particles gone are dropped from the front of the list once
 // they are this many and at least half of it.
 constexpr std::size_t kDropGoneAfter = 64;
-
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 }  // namespace
 
@@ -99,7 +97,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::CountLifeSteps(float dt, float life) {
-  if (lifeCountKnown_ && SameBits(dt, lifeStepTime_) && SameBits(life, lifeCounted_)) return lifeSteps_ != 0;
+  if (lifeCountKnown_ && vec::SameBits(dt, lifeStepTime_) && vec::SameBits(life, lifeCounted_))
+    return lifeSteps_ != 0;
   lifeCountKnown_ = true;
   lifeStepTime_ = dt;
   lifeCounted_ = life;
@@ -158,7 +157,7 @@ void ParticleSystem::Age(float dt) {
       oldest_ = 0;
       stepTime_ = dt;
     }
-    bySteps_ = SameBits(dt, stepTime_) && CountLifeSteps(dt, life);
+    bySteps_ = vec::SameBits(dt, stepTime_) && CountLifeSteps(dt, life);
     if (bySteps_) {
       ++steps_;
       DropDue();
@@ -181,7 +180,7 @@ void ParticleSystem::Age(float dt) {
 void ParticleSystem::Simulate(float dt) {
   if (!playing_ || paused_ || !(dt > 0.0f)) return;
   dt *= std::max(simulationSpeed, 0.0f);
-  if (bySteps_ && SameBits(dt, stepTime_) && SameBits(startLifetime, lifeCounted_)) {
+  if (bySteps_ && vec::SameBits(dt, stepTime_) && vec::SameBits(startLifetime, lifeCounted_)) {
     if (++steps_ == nextDeath_) DropDue();
   } else {
     Age(dt);
