@@ -3,7 +3,7 @@
 //   gralmok-rooms --port 5055                 one region ("eu") on 5055
 //   gralmok-rooms --port 5055 --regions eu,us one region per port from 5055 up
 //   gralmok-rooms --region eu=5055 --region us=6000
-//   gralmok-rooms --port 5055 --hosts 4      region eu on 5055 to 5058, a thread each
+//   gralmok-rooms --port 5055 --hosts 4      region eu on 5055 to 5058, on up to 4 cores
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -21,7 +21,7 @@
 #include "log/Log.hpp"
 #include "orvane/network/connection/NetworkCustomTypeForms.hpp"
 #include "rooms/EnetServerTransport.hpp"
-#include "rooms/RoomHostThread.hpp"
+#include "rooms/RoomHosts.hpp"
 #include "rooms/RoomServer.hpp"
 
 namespace {
@@ -144,12 +144,9 @@ int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) return 2;
 
-  // Every region's hosts, each serving on a thread of its own.
-  struct Running {
-    std::string region;
-    std::unique_ptr<rooms::RoomHostThread> host;
-  };
-  std::vector<Running> servers;
+  // Every region's hosts, served by a thread for each host.
+  std::vector<std::string> regionOf;
+  std::vector<rooms::RoomHostDef> defs;
   // One rule for the whole process, whatever host a connection comes in
   // on: a user id is connected once, an address holds its share.
   auto users = std::make_shared<rooms::ConnectedUsers>();
@@ -166,25 +163,29 @@ int main(int argc, char** argv) {
       def.port = static_cast<std::uint16_t>(r.port + k);
       def.bind = opt.bind;
       def.maxPerAddress = static_cast<std::size_t>(opt.maxPerAddress);
-      auto host = rooms::RoomHostThread::Start(def);
-      if (!host) {
-        std::fprintf(stderr, "gralmok-rooms: cannot listen on port %ld for region %s\n", r.port + k,
-                     r.name.c_str());
-        return 1;
-      }
-      std::printf("gralmok-rooms: region %s on UDP port %u\n", r.name.c_str(), host->Port());
-      servers.push_back({r.name, std::move(host)});
+      defs.push_back(def);
+      regionOf.push_back(r.name);
     }
   }
+  std::size_t failed = 0;
+  auto hosts = rooms::RoomHosts::Start(defs, &failed);
+  if (!hosts) {
+    std::fprintf(stderr, "gralmok-rooms: cannot listen on port %u for region %s\n", defs[failed].port,
+                 regionOf[failed].c_str());
+    return 1;
+  }
+  for (std::size_t k = 0; k < hosts->Count(); ++k)
+    std::printf("gralmok-rooms: region %s on UDP port %u\n", regionOf[k].c_str(), hosts->Port(k));
   std::fflush(stdout);
 
   const std::atomic<bool>& stop = cli::StopOnSignals();
   // SIGUSR1 asks for the counters while running.
   std::signal(SIGUSR1, [](int) { statsAsked = 1; });
   auto printStats = [&] {
-    for (auto& s : servers)
-      s.host->Call(
-          [](rooms::RoomServer& server) { std::printf("gralmok-rooms: %s\n", server.StatsLine().c_str()); });
+    for (std::size_t k = 0; k < hosts->Count(); ++k)
+      hosts->Call(k, [](rooms::RoomServer& server) {
+        std::printf("gralmok-rooms: %s\n", server.StatsLine().c_str());
+      });
     std::fflush(stdout);
   };
   while (!stop) {
@@ -195,8 +196,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   std::printf("gralmok-rooms: stopping\n");
-  for (auto& s : servers) s.host->Stop();
+  hosts->Stop();
   printStats();
-  servers.clear();
+  hosts.reset();
   return 0;
 }

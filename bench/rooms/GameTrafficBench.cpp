@@ -2,7 +2,7 @@
 // process so that the server's process is measured alone: rooms of 8, each
 // client serialising its character 10 times a second, pinging once a second
 // and making a remote call every 2 s. The server runs 1, 2 or 4 hosts, each
-// on a thread and a port of its own, the rooms spread over them. Figures:
+// on a port of its own, with a thread for each, the rooms spread over them. Figures:
 // the server process's share of a core, its CPU time per client per second,
 // and from these the clients one core serves (goal: 4,000 or more at every
 // load and thread count); with more threads, clients per core should hold,
@@ -38,7 +38,7 @@
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/NetworkView.hpp"
 #include "rooms/RoomClient.hpp"
-#include "rooms/RoomHostThread.hpp"
+#include "rooms/RoomHosts.hpp"
 #include "rooms/RoomServer.hpp"
 
 using namespace rooms;
@@ -175,7 +175,7 @@ std::string ClientAddress(int i, int addresses) {
 // The server process: its hosts serve on their own threads while this one
 // only waits and asks them for their counters.
 struct Hosts {
-  std::vector<std::unique_ptr<RoomHostThread>> hosts;
+  std::unique_ptr<RoomHosts> hosts;
   std::vector<std::uint16_t> ports;
 
   // From one address the cap per address is lifted; from many it is the
@@ -183,24 +183,23 @@ struct Hosts {
   bool Start(int count, std::size_t maxPeers, bool oneAddress) {
     auto shares =
         oneAddress ? nullptr : std::make_shared<AddressShares>(EnetServerTransport::kDefaultPerAddress);
-    for (int k = 0; k < count; ++k) {
-      RoomHostDef def;
+    std::vector<RoomHostDef> defs(static_cast<std::size_t>(count));
+    for (RoomHostDef& def : defs) {
       def.server.maxPeers = maxPeers;
       def.bind = "127.0.0.1";
       def.maxPerAddress = oneAddress ? maxPeers : EnetServerTransport::kDefaultPerAddress;
       def.addressShares = shares;
-      auto host = RoomHostThread::Start(def);
-      if (!host) return false;
-      ports.push_back(host->Port());
-      hosts.push_back(std::move(host));
     }
+    hosts = RoomHosts::Start(defs);
+    if (!hosts) return false;
+    for (std::size_t k = 0; k < hosts->Count(); ++k) ports.push_back(hosts->Port(k));
     return true;
   }
   // The counters of all the hosts added up.
   ServerStats Stats() {
     ServerStats sum;
-    for (auto& h : hosts)
-      h->Call([&](RoomServer& s) {
+    for (std::size_t k = 0; k < hosts->Count(); ++k)
+      hosts->Call(k, [&](RoomServer& s) {
         const ServerStats& x = s.Stats();
         sum.packetsIn += x.packetsIn;
         sum.bytesIn += x.bytesIn;
@@ -213,8 +212,8 @@ struct Hosts {
   // The datagrams all the hosts carried.
   ServerTransport::Datagrams Wire() {
     ServerTransport::Datagrams sum;
-    for (auto& h : hosts)
-      h->Call([&](RoomServer& s) {
+    for (std::size_t k = 0; k < hosts->Count(); ++k)
+      hosts->Call(k, [&](RoomServer& s) {
         sum.in += s.Wire().in;
         sum.out += s.Wire().out;
       });
@@ -223,8 +222,8 @@ struct Hosts {
   // Clients connected, and seated in rooms.
   std::pair<std::size_t, std::size_t> Seated() {
     std::size_t peers = 0, seated = 0;
-    for (auto& h : hosts)
-      h->Call([&](RoomServer& s) {
+    for (std::size_t k = 0; k < hosts->Count(); ++k)
+      hosts->Call(k, [&](RoomServer& s) {
         peers += s.PeerCount();
         for (const auto& r : s.Rooms()) seated += r.activeActors.size();
       });

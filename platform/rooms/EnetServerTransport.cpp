@@ -1,12 +1,9 @@
 #include "rooms/EnetServerTransport.hpp"
 
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "log/Log.hpp"
 #include "rooms/EnetLibrary.hpp"
@@ -109,12 +106,10 @@ EnetServerTransport::EnetServerTransport(std::uint16_t port, std::size_t maxUser
   enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
   ENetAddress bound{};
   if (enet_socket_get_address(host_->socket, &bound) == 0) port_ = bound.port;
-  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   batch_ = std::make_unique<DatagramBatch>(host_);
 }
 
 EnetServerTransport::~EnetServerTransport() {
-  if (wakeFd_ >= 0) close(wakeFd_);
   if (!host_) return;
   batch_.reset();                      // what it holds goes out; the goodbyes go at once
   host_->peerCount = allocatedSlots_;  // every slot reset and freed
@@ -272,30 +267,33 @@ double EnetServerTransport::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-void EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue) {
-  if (!host_) return;
+EnetServerTransport::NextTurn EnetServerTransport::EndTurn(std::chrono::steady_clock::time_point turnStart,
+                                                           std::uint32_t serverDue) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!host_) return {now + std::chrono::milliseconds(kLongestWait), false};
   batch_->Send();  // nothing waits through a sleep, flushed or not
   // A turn that read nothing (a timer's, a call's) has no batch to wait for.
   const bool readSome = host_->totalReceivedPackets != readAtTurnEnd_;
   readAtTurnEnd_ = host_->totalReceivedPackets;
   // More already waiting: the next turn takes in what comes until this one
-  // has lasted its shortest. Nothing: the burst is over and the host sleeps
+  // has lasted its shortest. Nothing: the burst is over and the loop sleeps
   // at once, rather than waking once more only to find the socket quiet.
-  if (readSome && WaitForSocket(0) != Woken::Nothing) {
-    std::this_thread::sleep_until(turnStart + kShortestTurn);
-    return;
-  }
+  if (readSome && WaitForSocket(0)) return {turnStart + kShortestTurn, false};
   const std::uint32_t due = std::min(serverDue, EnetDue());
-  if (due == 0) {
-    // Due now (a full reliable window, a timer): the turns go on, but at
-    // their shortest rather than spinning.
-    std::this_thread::sleep_until(turnStart + kShortestTurn);
-    return;
-  }
+  // Due now (a full reliable window, a timer): the turns go on, but at
+  // their shortest rather than spinning.
+  if (due == 0) return {turnStart + kShortestTurn, false};
+  return {now + std::chrono::milliseconds(due), true};
+}
+
+std::chrono::steady_clock::time_point EnetServerTransport::GatheredBy(
+    std::chrono::steady_clock::time_point woken) {
   // The first datagram after a quiet spell is mostly the first of a burst:
   // the turn takes in the shortest turn's worth of it, not that datagram alone.
-  if (WaitForSocket(due) == Woken::Datagram) std::this_thread::sleep_for(kShortestTurn);
+  return woken + kShortestTurn;
 }
+
+int EnetServerTransport::SocketFd() const { return host_ ? static_cast<int>(host_->socket) : -1; }
 
 void EnetServerTransport::Wait(std::uint32_t milliseconds) {
   if (!host_) return;
@@ -303,30 +301,13 @@ void EnetServerTransport::Wait(std::uint32_t milliseconds) {
   WaitForSocket(milliseconds);
 }
 
-EnetServerTransport::Woken EnetServerTransport::WaitForSocket(std::uint32_t milliseconds) {
+bool EnetServerTransport::WaitForSocket(std::uint32_t milliseconds) {
   // Datagrams already taken from the socket are waiting work.
-  if (batch_->Unread()) return Woken::Datagram;
+  if (batch_->Unread()) return true;
   // On the socket itself, without consuming an event (a short service
-  // would swallow one), and on the wake-up.
-  pollfd fds[2] = {{host_->socket, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-  const nfds_t count = wakeFd_ >= 0 ? 2 : 1;
-  if (poll(fds, count, static_cast<int>(std::min(milliseconds, kLongestWait))) <= 0) return Woken::Nothing;
-  if (count == 2 && (fds[1].revents & POLLIN)) {
-    std::uint64_t wakes = 0;
-    if (read(wakeFd_, &wakes, sizeof wakes) < 0) {
-      // Already drained by another wait: nothing lost.
-    }
-    return Woken::Call;
-  }
-  return Woken::Datagram;
-}
-
-void EnetServerTransport::Wake() {
-  if (wakeFd_ < 0) return;
-  const std::uint64_t one = 1;
-  if (write(wakeFd_, &one, sizeof one) < 0) {
-    // The counter is full, so a wake-up is pending anyway.
-  }
+  // would swallow one).
+  pollfd fd{host_->socket, POLLIN, 0};
+  return poll(&fd, 1, static_cast<int>(std::min(milliseconds, kLongestWait))) > 0;
 }
 
 std::uint32_t EnetServerTransport::EnetDue() const {

@@ -41,21 +41,33 @@ class EnetServerTransport final : public ServerTransport {
   Refusals Refused() const override { return refused_; }
   std::uint32_t AddressOf(PeerId peer) const override;
   Datagrams Wire() const override;
-  // Waits up to `milliseconds` for traffic or Wake; for a server loop that sleeps.
+  // Waits up to `milliseconds` for traffic; for a server loop that sleeps.
   void Wait(std::uint32_t milliseconds);
-  // Ends a server loop's turn that began at `turnStart`; the server's own
-  // next timer is due in `serverDue` milliseconds. While datagrams keep
-  // coming, a turn lasts at least two milliseconds whatever arrives, so
-  // that the next Update takes in all that came meanwhile at once: ENet
-  // walks every slot of its window at each service and flush, and an
-  // Update per datagram would cost peers times datagrams. Once the socket
-  // is quiet it sleeps on it until a datagram comes (and two milliseconds
-  // more, for the rest of its burst), ENet or the server has something due
-  // (a resend, a ping, a timer) or Wake is called: a quiet host turns only
-  // when there is work, however many hosts a process runs.
-  void EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue);
-  // Ends a Wait or EndTurn now; from any thread.
-  void Wake();
+  // When a server loop's next turn is due, as EndTurn plans it: at `at`,
+  // or, `onSocket`, as soon as a datagram arrives (and two milliseconds
+  // more, for the rest of its burst) if that is sooner.
+  struct NextTurn {
+    std::chrono::steady_clock::time_point at;
+    bool onSocket = false;
+  };
+  // Ends a server loop's turn that began at `turnStart`: sends what the
+  // turn made and plans the next; the server's own next timer is due in
+  // `serverDue` milliseconds. While datagrams keep coming, a turn lasts at
+  // least two milliseconds whatever arrives, so that the next Update takes
+  // in all that came meanwhile at once: ENet walks every slot of its window
+  // at each service and flush, and an Update per datagram would cost peers
+  // times datagrams. Once the socket is quiet the loop sleeps on it until a
+  // datagram comes or ENet or the server has something due (a resend, a
+  // ping, a timer): a quiet host turns only when there is work, however
+  // many hosts a process runs.
+  NextTurn EndTurn(std::chrono::steady_clock::time_point turnStart, std::uint32_t serverDue);
+  // The turn after a datagram woke a loop sleeping on the socket.
+  static std::chrono::steady_clock::time_point GatheredBy(std::chrono::steady_clock::time_point woken);
+  // What a loop sleeps on: readable when a datagram waits (-1: none).
+  int SocketFd() const;
+  // Datagrams already taken from the socket wait for ENet: not a time to
+  // sleep on the socket.
+  bool Unread() const { return batch_ && batch_->Unread(); }
   // Milliseconds until ENet next has something to do of its own accord.
   std::uint32_t EnetDue() const;
 
@@ -71,9 +83,8 @@ class EnetServerTransport final : public ServerTransport {
   // once its upper part has long been empty.
   void GrowWindow();
   void ShrinkWindow();
-  // Sleeps on the socket and the wake-up up to `milliseconds`.
-  enum class Woken { Nothing, Datagram, Call };
-  Woken WaitForSocket(std::uint32_t milliseconds);
+  // Sleeps on the socket up to `milliseconds`: whether a datagram waits.
+  bool WaitForSocket(std::uint32_t milliseconds);
   // The server forgets a peer: its address's share is given back.
   void Forget(std::unordered_map<PeerId, _ENetPeer*>::iterator it);
 
@@ -91,7 +102,6 @@ class EnetServerTransport final : public ServerTransport {
   std::shared_ptr<AddressShares> shares_;
   std::size_t allocatedSlots_ = 0;  // what the host was made with; host_->peerCount is the window
   double lastShrink_ = 0;
-  int wakeFd_ = -1;                  // an eventfd that Wake signals
   bool serviced_ = false;            // ENet has read the socket this turn
   bool unread_ = false;              // and may have left datagrams on it
   std::uint32_t readAtTurnEnd_ = 0;  // host_->totalReceivedPackets when the last turn ended

@@ -1,6 +1,9 @@
 // Rooms: creating, entering (and coming back), leaving, closing, and the
 // room's open and visible flags.
+#include <sys/random.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "log/Log.hpp"
@@ -20,9 +23,17 @@ msg::PlayerEntry EntryOf(const RoomServer::Actor& a) { return {a.number, a.userI
 }  // namespace
 
 std::string RoomServer::NewToken() {
-  // Unpredictable, unlike the seeded generator that names rooms.
-  std::random_device rd;
-  return fmt::format("{:08x}{:08x}{:08x}{:08x}", rd(), rd(), rd(), rd());
+  // Unpredictable, unlike the seeded generator that names rooms. From the
+  // kernel's generator in one call: std::random_device here asks the
+  // processor's seed instruction word by word, which retries for up to a
+  // few hundred microseconds a token once the processor runs short, and
+  // every player's hello and room entry draws one.
+  std::uint32_t words[4];
+  if (getrandom(words, sizeof words, 0) != static_cast<ssize_t>(sizeof words)) {
+    std::random_device rd;
+    for (std::uint32_t& w : words) w = rd();
+  }
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", words[0], words[1], words[2], words[3]);
 }
 
 RoomServer::Room* RoomServer::FindRoom(const std::string& version, const std::string& name) {

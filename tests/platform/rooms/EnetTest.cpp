@@ -11,7 +11,7 @@
 #include "rooms/EnetClientTransport.hpp"
 #include "rooms/EnetServerTransport.hpp"
 #include "rooms/ErrorCode.hpp"
-#include "rooms/RoomHostThread.hpp"
+#include "rooms/RoomHosts.hpp"
 
 using namespace rooms;
 
@@ -361,9 +361,9 @@ TEST(OverEnet, AHostOnItsOwnThreadSleepsBetweenQuietTurnsYetResendsThroughLossAn
   RoomHostDef def;
   def.bind = "127.0.0.1";
   def.server.peerTimeout = 2.0;
-  auto host = RoomHostThread::Start(def);
+  auto host = RoomHosts::Start({def});
   ASSERT_TRUE(host);
-  roomstest::LossyRelay relay(host->Port(), 0.0, 0.02);
+  roomstest::LossyRelay relay(host->Port(0), 0.0, 0.02);
   std::vector<std::unique_ptr<RoomClient>> clients;
   roomstest::Recorder recA, recB;
   for (auto* rec : {&recA, &recB}) {
@@ -410,7 +410,7 @@ TEST(OverEnet, AHostOnItsOwnThreadSleepsBetweenQuietTurnsYetResendsThroughLossAn
   // sleep: forty calls take far less than forty of its longest sleeps.
   const auto start = std::chrono::steady_clock::now();
   std::uint64_t timeouts = 0;
-  for (int i = 0; i < 40; ++i) host->Call([&](RoomServer& s) { timeouts = s.Stats().timeouts; });
+  for (int i = 0; i < 40; ++i) host->Call(0, [&](RoomServer& s) { timeouts = s.Stats().timeouts; });
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_EQ(timeouts, 0u);
   host->Stop();
