@@ -73,6 +73,7 @@ std::unique_ptr<RoomHosts> RoomHosts::Start(const std::vector<RoomHostDef>& defs
     return nullptr;
   }
   group->serving_ = true;
+  group->helpers_ = group->hosts_.size() > 1;
   for (std::size_t k = 0; k < group->hosts_.size(); ++k)
     group->threads_.emplace_back([g = group.get()] { g->Serve(); });
   return group;
@@ -116,7 +117,7 @@ void RoomHosts::Serve() {
     if (Host* h = ClaimDue(woke)) {
       // Nobody watches the other hosts while this one turns: past kLongTurn
       // the deputy takes over.
-      if (!watching_ && !lateSet_ && threads_.size() > 1) {
+      if (!watching_ && !lateSet_ && helpers_) {
         const itimerspec late{{0, 0}, Span(kLongTurn)};
         timerfd_settime(lateFd_, 0, &late, nullptr);
         lateSet_ = true;
@@ -137,7 +138,7 @@ void RoomHosts::Serve() {
     }
     if (!watching_) {
       Watch(lock);
-    } else if (!standing_ && threads_.size() > 1) {
+    } else if (!standing_ && helpers_) {
       Stand(lock);
     } else {
       idle_.wait(lock);

@@ -94,6 +94,7 @@ class RoomHosts {
   std::condition_variable idle_;  // threads with nothing to do but stand by
   bool watching_ = false;         // a thread sleeps on the sockets
   bool standing_ = false;         // a thread waits to take over the watch
+  bool helpers_ = false;          // more threads than one: a deputy can take over
   bool lateSet_ = false;          // lateFd_ runs
   bool stop_ = false;
   Clock::time_point watchUntil_;      // when the watch ends at the latest
