@@ -51,8 +51,8 @@ void Usage() {
       "  --regions LIST  region names, one port each counting up from --port (default eu)\n"
       "  --region N=P    a region on a port of its own (repeatable)\n"
       "  --bind HOST     address to listen on (default all)\n"
-      "  --hosts N       serve each region with N hosts, each on a thread and a port of its own,\n"
-      "                  counting up from the region's port; a room lives on one host (default 1)\n"
+      "  --hosts N       serve each region with N hosts, each on a port of its own counting up\n"
+      "                  from the region's port, on up to N cores; a room lives on one host (default 1)\n"
       "  --max-per-address N\n"
       "                  connections one address may hold, over all hosts (default 64; raise it for a\n"
       "                  load test from one machine)");
